@@ -1,0 +1,56 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+function(reelwright_warnings target)
+    # Designated initialisers leave out what they do not change, which is their purpose.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    # At -O2, GCC 12 reports these inside the standard library's own strings and vectors.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
+    if(PROJECT_IS_TOP_LEVEL)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# The target of the layer in a folder: "features/TUMBLING" gives features_TUMBLING.
+function(reelwright_layer_target folder result)
+    string(REPLACE "/" "_" target ${folder})
+    set(${result} ${target} PARENT_SCOPE)
+endfunction()
+
+# Makes reelwright::<target> of the sources in a folder, and adds it to reelwright::layers.
+# Modules register themselves, so linking a layer links all of its objects, which a static library would not.
+# A layer that calls another's functions names that layer's folder in a file called "needs", one to a line.
+function(reelwright_add_layer folder)
+    reelwright_layer_target(${folder} target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+
+    add_library(${target}_objects OBJECT ${sources})
+    target_link_libraries(${target}_objects PRIVATE reelwright::core)
+    target_precompile_headers(${target}_objects REUSE_FROM reelwright_core)
+    reelwright_warnings(${target}_objects)
+
+    add_library(reelwright_${target} INTERFACE)
+    add_library(reelwright::${target} ALIAS reelwright_${target})
+    target_sources(reelwright_${target} INTERFACE $<TARGET_OBJECTS:${target}_objects>)
+    target_link_libraries(reelwright_${target} INTERFACE reelwright::core)
+    target_link_libraries(reelwright_layers INTERFACE reelwright::${target})
+
+    if(NOT folder STREQUAL common)
+        target_link_libraries(reelwright_${target} INTERFACE reelwright::common)
+    endif()
+    set(needs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/needs)
+    if(EXISTS ${needs})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${needs})
+        file(STRINGS ${needs} needed_folders)
+        foreach(needed IN LISTS needed_folders)
+            reelwright_layer_target(${needed} needed)
+            target_link_libraries(reelwright_${target} INTERFACE reelwright::${needed})
+        endforeach()
+    endif()
+endfunction()
+
+add_library(reelwright_layers INTERFACE)
+add_library(reelwright::layers ALIAS reelwright_layers)

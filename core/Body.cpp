@@ -1,0 +1,31 @@
+#include "core/Body.h"
+
+namespace rw::detail {
+
+AnyBody::AnyBody(Code thunk, Code function, Link* link) noexcept : thunk(thunk), function(function), link(link) {
+    if (link) ++link->references;
+}
+
+AnyBody::AnyBody(const AnyBody& other) noexcept : AnyBody(other.thunk, other.function, other.link) {}
+
+AnyBody& AnyBody::operator=(const AnyBody& other) noexcept {
+    AnyBody copy = other;
+    thunk = copy.thunk;
+    function = copy.function;
+    std::swap(link, copy.link);
+    return *this;
+}
+
+AnyBody::~AnyBody() {
+    if (link && --link->references == 0) delete link;
+}
+
+Link::Link(const AnyBody& previous) : previous(previous) {}
+
+Link::~Link() = default;
+
+AnyBody Wrapping(AnyBody::Code thunk, AnyBody::Code function, const AnyBody& previous) {
+    return {thunk, function, new Link(previous)};
+}
+
+}  // namespace rw::detail

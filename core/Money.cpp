@@ -1,0 +1,185 @@
+#include "core/Money.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "core/Error.h"
+
+namespace rw {
+namespace {
+
+using Integer = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+
+constexpr std::size_t Decimals = 4;
+
+bool AllDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class Number>
+Number FlooredRemainder(const Number& a, const Number& b) {
+    const Number remainder = a % b;
+    return remainder != 0 && (remainder < 0) != (b < 0) ? Number(remainder + b) : remainder;
+}
+
+}  // namespace
+
+struct Money::Big {
+    Integer units;
+};
+
+struct Money::Arithmetic {
+    // Leaves room to add, subtract and scale two small amounts without overflow.
+    static constexpr Units Limit = Units{1} << 100;
+
+    static Integer Wide(const Money& amount) { return amount.big_ ? amount.big_->units : Integer(amount.units_); }
+
+    static Money From(Units units) {
+        Money amount;
+        if (units > -Limit && units < Limit)
+            amount.units_ = units;
+        else
+            amount.big_ = std::make_shared<Big>(Big{units});
+        return amount;
+    }
+
+    static Money From(const Integer& units) {
+        if (units > -Limit && units < Limit) return From(units.convert_to<Units>());
+        Money amount;
+        amount.big_ = std::make_shared<Big>(Big{units});
+        return amount;
+    }
+
+    // Runs an operation on the units of two amounts, in the narrowest type that holds both.
+    template <class Operation>
+    static Money Apply(const Money& a, const Money& b, Operation operation) {
+        return a.big_ || b.big_ ? From(operation(Wide(a), Wide(b))) : From(operation(a.units_, b.units_));
+    }
+
+    static Money MultiplyDivide(const Money& amount, const Money& factor, Units divisor) {
+        Units product = 0;
+        if (!amount.big_ && !factor.big_ && !__builtin_mul_overflow(amount.units_, factor.units_, &product)) return From(product / divisor);
+        return From(Wide(amount) * Wide(factor) / divisor);
+    }
+
+    template <class Number>
+    static Money FromDigits(std::string_view whole, std::string_view fraction) {
+        Number units = 0;
+        for (const char digit : whole) units = units * 10 + (digit - '0');
+        for (std::size_t place = 0; place < Decimals; ++place) units = units * 10 + (place < fraction.size() ? fraction[place] - '0' : 0);
+        return From(units);
+    }
+
+    static Money FromWholeNumber(double units) {
+        if (!std::isfinite(units)) Fail("{} is not an amount", units);
+        return std::abs(units) < static_cast<double>(Limit) ? From(static_cast<Units>(units)) : From(Integer(units));
+    }
+};
+
+Money Money::Parse(std::string_view text) {
+    if (const std::optional<Money> amount = TryParse(text)) return *amount;
+    Fail("\"{}\" is not an amount", text);
+}
+
+std::optional<Money> Money::TryParse(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const std::string_view whole = text.substr(0, text.find('.'));
+    const std::string_view fraction = text.substr(std::min(whole.size() + 1, text.size()));
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;
+
+    constexpr std::size_t NarrowDigits = 30;
+    const Money amount =
+        whole.size() <= NarrowDigits ? Arithmetic::FromDigits<Units>(whole, fraction) : Arithmetic::FromDigits<Integer>(whole, fraction);
+    return negative ? -amount : amount;
+}
+
+Money Money::FromNumber(double cents) {
+    const double whole = std::trunc(cents);
+    return Arithmetic::FromWholeNumber(whole) * UnitsPerCent + Arithmetic::FromWholeNumber(std::round((cents - whole) * UnitsPerCent));
+}
+
+std::string Money::ToText() const {
+    const Money size = Abs();
+    std::string text = size.big_ ? Integer(size.big_->units / UnitsPerCent).str() : fmt::format("{}", size.units_ / UnitsPerCent);
+    if (const auto fraction = static_cast<int>((size % 1).units_); fraction != 0) {
+        text += fmt::format(".{:04}", fraction);
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    if (*this < 0) text.insert(text.begin(), '-');
+    return text;
+}
+
+double Money::ToDouble() const {
+    if (big_) return std::clamp(big_->units.convert_to<double>() / UnitsPerCent, -1e300, 1e300);
+    return static_cast<double>(units_ / UnitsPerCent) + static_cast<double>(units_ % UnitsPerCent) / UnitsPerCent;
+}
+
+std::int64_t Money::ToInteger() const {
+    if (Abs() > std::numeric_limits<std::int64_t>::max()) Fail("the amount {} does not fit a whole number", *this);
+    return static_cast<std::int64_t>(units_ / UnitsPerCent);
+}
+
+Money Money::Floor() const {
+    return *this - *this % 1;
+}
+
+Money Money::Ceil() const {
+    return -(-*this).Floor();
+}
+
+Money Money::Round() const {
+    return (*this + Arithmetic::From(Units{UnitsPerCent / 2})).Floor();
+}
+
+Money Money::Abs() const {
+    return *this < 0 ? -*this : *this;
+}
+
+Money Money::Scaled(double factor) const {
+    // Twelve decimals of the factor: 0.1 then means a tenth, not the nearest binary fraction.
+    constexpr std::int64_t One = 1'000'000'000'000;
+    return Arithmetic::MultiplyDivide(*this, Arithmetic::FromWholeNumber(std::round(factor * One)), One);
+}
+
+Money operator+(const Money& a, const Money& b) {
+    return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return x + y; });
+}
+
+Money operator-(const Money& a, const Money& b) {
+    return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return x - y; });
+}
+
+Money operator*(const Money& a, const Money& b) {
+    return Money::Arithmetic::MultiplyDivide(a, b, Money::UnitsPerCent);
+}
+
+Money operator/(const Money& a, const Money& b) {
+    if (b == 0) Fail("the amount {} is divided by zero", a);
+    return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return x * Money::UnitsPerCent / y; });
+}
+
+Money operator%(const Money& a, const Money& b) {
+    if (b == 0) Fail("the amount {} is divided by zero", a);
+    return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return FlooredRemainder(x, y); });
+}
+
+std::strong_ordering operator<=>(const Money& a, const Money& b) {
+    if (!a.big_ && !b.big_) return a.units_ <=> b.units_;
+    return Money::Arithmetic::Wide(a).compare(Money::Arithmetic::Wide(b)) <=> 0;
+}
+
+double Ratio(const Money& part, const Money& whole) {
+    return whole == 0 ? 0 : part.ToDouble() / whole.ToDouble();
+}
+
+std::ostream& operator<<(std::ostream& stream, const Money& amount) {
+    return stream << amount.ToText();
+}
+
+}  // namespace rw

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rw {
+
+// An exact amount of cents (or of experience, or of anything else that the host counts) of any size.
+// Quotients keep four decimals. Amounts that fit 64 bits never allocate.
+class Money {
+public:
+    Money() = default;
+    template <std::integral Whole>
+    Money(Whole cents) : units_(static_cast<Units>(cents) * UnitsPerCent) {}
+    Money(double) = delete;
+
+    // From decimal text such as "-1234" or "12.5". Parse makes anything else an Error.
+    static Money Parse(std::string_view text);
+    static std::optional<Money> TryParse(std::string_view text);
+    // For amounts that a layout states as numbers; rounds to four decimals.
+    static Money FromNumber(double cents);
+
+    // Every digit, with decimals only where the amount has some.
+    std::string ToText() const;
+    // For ratios, durations and bar lengths; never on the way to a meter.
+    double ToDouble() const;
+    // The whole part; an Error when it does not fit.
+    std::int64_t ToInteger() const;
+
+    Money Floor() const;
+    Money Ceil() const;
+    // To the nearest cent, halves upwards.
+    Money Round() const;
+    Money Abs() const;
+    // This amount times a factor such as the progress of a roll-up. Exact for the factors 0 and 1.
+    Money Scaled(double factor) const;
+
+    friend Money operator+(const Money& a, const Money& b);
+    friend Money operator-(const Money& a, const Money& b);
+    friend Money operator*(const Money& a, const Money& b);
+    // Cut after four decimals. A divisor of 0 is an Error.
+    friend Money operator/(const Money& a, const Money& b);
+    // Floored.
+    friend Money operator%(const Money& a, const Money& b);
+    Money operator-() const { return 0 - *this; }
+    Money& operator+=(const Money& other) { return *this = *this + other; }
+    Money& operator-=(const Money& other) { return *this = *this - other; }
+    Money& operator*=(const Money& other) { return *this = *this * other; }
+
+    friend std::strong_ordering operator<=>(const Money& a, const Money& b);
+    friend bool operator==(const Money& a, const Money& b) { return (a <=> b) == 0; }
+
+private:
+    __extension__ using Units = __int128;
+    static constexpr int UnitsPerCent = 10'000;
+    struct Big;
+    struct Arithmetic;
+
+    Units units_ = 0;
+    std::shared_ptr<const Big> big_;  // Set, in place of units_, only for amounts too large for them.
+};
+
+// part / whole at double precision; 0 when the whole is 0.
+double Ratio(const Money& part, const Money& whole);
+
+std::ostream& operator<<(std::ostream& stream, const Money& amount);
+
+}  // namespace rw
+
+template <>
+struct fmt::formatter<rw::Money> : formatter<string_view> {
+    template <class Context>
+    auto format(const rw::Money& amount, Context& context) const {
+        return formatter<string_view>::format(amount.ToText(), context);
+    }
+};

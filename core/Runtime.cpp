@@ -1,0 +1,86 @@
+#include "core/Runtime.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/Text.h"
+
+namespace rw {
+namespace {
+
+struct Path {
+    std::vector<Module::Function> modules;
+    const Layer* lastLayer = nullptr;
+    bool loaded = false;
+};
+
+bool Takes(const Layer& layer, std::string_view path) {
+    return layer.only.empty() || std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
+}
+
+}  // namespace
+
+struct Runtime::Paths : std::unordered_map<std::string, Path> {};
+
+Runtime::Runtime(Game& game, const std::vector<Layer>& layers) : Object(game, *this), paths_(std::make_unique<Paths>()) {
+    for (const Layer& layer : layers) {
+        const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
+        if (!modules) Fail("no layer \"{}\" is linked into this program", layer.name);
+        for (const Module* module : *modules) {
+            if (!Takes(layer, module->path)) continue;
+            Path& path = (*paths_)[ToLower(module->path)];
+            if (std::exchange(path.lastLayer, &layer) == &layer) Fail("layer \"{}\" has two modules \"{}\"", layer.name, module->path);
+            if (module->load) path.modules.push_back(module->load);
+        }
+        for (const std::string& only : layer.only)
+            if ((*paths_)[ToLower(only)].lastLayer != &layer) Fail("layer \"{}\" has no module \"{}\"", layer.name, only);
+    }
+}
+
+// Objects can refer to each other in circles, so counting references does not end them all.
+Runtime::~Runtime() {
+    const std::vector<Ref<Object>> pinned = Objects();
+    while (cells_.next != &cells_) {
+        detail::Cell* const cell = cells_.next;
+        cells_.next = cell->next;
+        cell->previous = cell->next = cell;
+        delete std::exchange(cell->object, nullptr);
+    }
+}
+
+void Runtime::Load(std::string_view path) {
+    const auto found = paths_->find(ToLower(path));
+    if (found == paths_->end()) Fail("no layer has a module \"{}\"", path);
+    if (std::exchange(found->second.loaded, true)) return;
+    for (const Module::Function load : found->second.modules) load(game);
+}
+
+void Runtime::Load(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) Load(path);
+}
+
+bool Runtime::HasModule(std::string_view path) const {
+    return paths_->contains(ToLower(path));
+}
+
+std::vector<Ref<Object>> Runtime::Objects() const {
+    std::vector<Ref<Object>> objects;
+    for (const detail::Cell* cell = cells_.next; cell != &cells_; cell = cell->next) objects.emplace_back(*cell->object);
+    return objects;
+}
+
+detail::AnyRef Runtime::Adopt(Object* object) {
+    object->cell_ = new detail::Cell{.object = object, .previous = cells_.previous, .next = &cells_};
+    cells_.previous = cells_.previous->next = object->cell_;
+    return detail::AnyRef(*object);
+}
+
+Object* Runtime::Clone() const {
+    Fail("a game cannot be copied");
+}
+
+void Runtime::Assign(const Object&) {
+    Fail("a game cannot be assigned to");
+}
+
+}  // namespace rw

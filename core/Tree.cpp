@@ -1,0 +1,311 @@
+#include "core/Tree.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/Text.h"
+
+namespace rw {
+namespace {
+
+const Tree Absent;
+
+// Layers look up dozens of keys a frame, so this reads only the length and four characters.
+std::size_t Hash(std::string_view key) {
+    if (key.empty()) return 0;
+    const auto at = [key](std::size_t index) { return std::uint64_t{static_cast<unsigned char>(key[index])}; };
+    const std::size_t size = key.size();
+    return (size | at(0) << 8 | at(size / 2) << 16 | at(size * 3 / 4) << 24 | at(size - 1) << 32) * 0x9E3779B97F4A7C15 >> 40;
+}
+
+std::string Join(std::string_view parent, std::string_view path) {
+    return Cat(parent, parent.empty() || path.empty() ? "" : ".", path);
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(Blanks), text.size()));
+}
+
+}  // namespace
+
+struct Tree::Node {
+    std::string name;
+    List<Tree> items;
+    std::vector<Entry> entries;
+    std::vector<int> buckets;  // Open addressing over the entries; -1 is free.
+
+    Entry* Find(std::string_view key) {
+        if (buckets.empty()) return nullptr;
+        for (std::size_t bucket = Hash(key);; ++bucket) {
+            const int index = buckets[bucket & (buckets.size() - 1)];
+            if (index < 0) return nullptr;
+            if (entries[index].key == key) return &entries[index];
+        }
+    }
+
+    void Add(std::string_view key, Tree value) {
+        entries.push_back({std::string(key), std::move(value)});
+        if (entries.size() * 3 > buckets.size()) return Reindex();
+        Place(static_cast<int>(entries.size()) - 1);
+    }
+
+    void Remove(Entry& entry) {
+        entries.erase(entries.begin() + (&entry - entries.data()));
+        Reindex();
+    }
+
+    void Reindex() {
+        buckets.assign(std::bit_ceil(entries.size() * 4 + 1), -1);
+        for (int index = 0; index < std::ssize(entries); ++index) Place(index);
+    }
+
+    void Place(int index) {
+        std::size_t bucket = Hash(entries[index].key);
+        while (buckets[bucket & (buckets.size() - 1)] >= 0) ++bucket;
+        buckets[bucket & (buckets.size() - 1)] = index;
+    }
+};
+
+Tree::Tree(bool flag) : type_(Type::Flag), number_(flag), text_(flag ? "TRUE" : "FALSE") {}
+Tree::Tree(int number) : type_(Type::Number), number_(number), text_(Cat(number)) {}
+Tree::Tree(double number) : type_(Type::Number), number_(number), text_(NumberText(number)) {}
+Tree::Tree(const char* text) : Tree(std::string(text)) {}
+Tree::Tree(std::string_view text) : Tree(std::string(text)) {}
+Tree::Tree(std::string text) : type_(Type::Text), text_(std::move(text)) {}
+
+Tree Tree::Table(std::string_view name) {
+    Tree table;
+    table.Writable().name = name;
+    return table;
+}
+
+const Tree& Tree::Find(std::string_view path) const {
+    const Tree* value = this;
+    while (!path.empty()) {
+        const std::size_t dot = path.find('.');
+        value = &value->At(path.substr(0, dot));
+        if (dot == path.npos) break;
+        path.remove_prefix(dot + 1);
+    }
+    return *value;
+}
+
+const Tree& Tree::At(std::string_view key) const {
+    const Entry* entry = node_ ? node_->Find(key) : nullptr;
+    return entry ? entry->value : Absent;
+}
+
+bool Tree::IsSet(std::string_view path) const {
+    const Tree& value = Find(path);
+    return value.IsFlag() ? value.number_ != 0 : !value.IsAbsent();
+}
+
+bool Tree::IsTrue(std::string_view path) const {
+    const Tree& value = Find(path);
+    return value.IsFlag() && value.number_ != 0;
+}
+
+bool Tree::Is(std::string_view path, std::string_view text) const {
+    const Tree& value = Find(path);
+    return value.IsFlag() ? EqualIgnoringCase(value.text_, text) : value.FindText() == text;
+}
+
+double Tree::Number(std::string_view path) const {
+    const std::optional<double> number = FindNumber(path);
+    if (!number) FailToRead(path, "a number");
+    return *number;
+}
+
+double Tree::Number(std::string_view path, double fallback) const {
+    return FindNumber(path).value_or(fallback);
+}
+
+std::optional<double> Tree::FindNumber(std::string_view path) const {
+    const Tree& value = Find(path);
+    if (value.IsNumber()) return value.number_;
+    if (!value.IsSet()) return std::nullopt;
+    const std::optional<double> number = ParseNumber(value.text_);
+    if (!number) FailToRead(path, "a number");
+    return number;
+}
+
+int Tree::Int(std::string_view path) const {
+    // Half the range, so that depths and counts can be added to each other.
+    const double number = Number(path);
+    if (!(std::abs(number) <= std::numeric_limits<int>::max() / 2)) FailToRead(path, "a whole number in range");
+    return static_cast<int>(std::floor(number));
+}
+
+int Tree::Int(std::string_view path, int fallback) const {
+    return IsSet(path) ? Int(path) : fallback;
+}
+
+std::string_view Tree::Text(std::string_view path) const {
+    const std::optional<std::string_view> text = FindText(path);
+    if (!text) FailToRead(path, "a text");
+    return *text;
+}
+
+std::string_view Tree::Text(std::string_view path, std::string_view fallback) const {
+    return FindText(path).value_or(fallback);
+}
+
+std::optional<std::string_view> Tree::FindText(std::string_view path) const {
+    const Tree& value = Find(path);
+    if (value.IsAbsent() || value.IsTable()) return std::nullopt;
+    return value.text_;
+}
+
+Tree Tree::Section(std::string_view path) const {
+    const Tree& value = Find(path);
+    if (!value.IsTable()) FailToRead(path, "a table");
+    return value;
+}
+
+const List<Tree>& Tree::Items(std::string_view path) const {
+    static const List<Tree> none;
+    const Tree& value = Find(path);
+    return value.node_ ? value.node_->items : none;
+}
+
+const std::vector<Tree::Entry>& Tree::Entries(std::string_view path) const {
+    static const std::vector<Entry> none;
+    const Tree& value = Find(path);
+    return value.node_ ? value.node_->entries : none;
+}
+
+void Tree::Set(std::string_view path, Tree value) {
+    const std::size_t dot = path.find('.');
+    if (dot == path.npos) return SetAt(path, std::move(value));
+
+    const std::string_view key = path.substr(0, dot);
+    if (!At(key).IsTable()) {
+        if (value.IsAbsent()) return;
+        SetAt(key, Table());
+    }
+    node_->Find(key)->value.Set(path.substr(dot + 1), std::move(value));
+}
+
+void Tree::SetAt(std::string_view key, Tree value) {
+    Node& node = Writable();
+    Entry* const entry = node.Find(key);
+    value.Christen(node.name, key);
+    if (value.IsAbsent()) {
+        if (entry) node.Remove(*entry);
+    } else if (entry) {
+        entry->value = std::move(value);
+    } else {
+        node.Add(key, std::move(value));
+    }
+}
+
+void Tree::Erase(std::string_view path) {
+    Set(path, {});
+}
+
+void Tree::Append(Tree item) {
+    Writable().items.push_back(std::move(item));
+}
+
+Tree Tree::Clone() const {
+    Tree copy = *this;
+    if (!node_) return copy;
+    copy.node_ = std::make_shared<Node>(*node_);
+    for (Entry& entry : copy.node_->entries) entry.value = entry.value.Clone();
+    for (Tree& item : copy.node_->items) item = item.Clone();
+    return copy;
+}
+
+bool Tree::operator==(const Tree& other) const {
+    return type_ == other.type_ && node_ == other.node_ && (IsText() ? text_ == other.text_ : number_ == other.number_);
+}
+
+Tree::Node& Tree::Writable() {
+    if (!node_) {
+        *this = {};
+        type_ = Type::Table;
+        node_ = std::make_shared<Node>();
+    }
+    return *node_;
+}
+
+// A table is known by the first place that it was put in.
+void Tree::Christen(std::string_view parent, std::string_view key) const {
+    if (!node_ || !node_->name.empty()) return;
+    node_->name = Join(parent, key);
+    for (const Entry& entry : node_->entries) {
+        if (entry.value.node_ && entry.value.node_->name == entry.key) entry.value.node_->name.clear();
+        entry.value.Christen(node_->name, entry.key);
+    }
+}
+
+void Tree::FailToRead(std::string_view path, std::string_view wanted) const {
+    const std::string whole = Join(node_ ? std::string_view(node_->name) : "", path);
+    const Tree& value = Find(path);
+    if (value.IsAbsent()) Fail("layout value {} is absent", whole);
+    Fail("layout value {} is not {}: it is {}", whole, wanted, value.IsTable() ? "a table" : Cat("\"", value.text_, "\""));
+}
+
+Tree Tree::Typed(std::string_view text) {
+    Tree value(text);
+    if (const std::optional<double> number = ParseNumber(text)) {
+        value.type_ = Type::Number;
+        value.number_ = *number;
+    } else if (const bool flag = EqualIgnoringCase(text, "true"); flag || EqualIgnoringCase(text, "false")) {
+        value.type_ = Type::Flag;
+        value.number_ = flag;
+    }
+    return value;
+}
+
+// Consumes `text` from after an opening brace to after its closing one.
+Tree Tree::ParseList(std::string_view& text, int depth) {
+    constexpr int DeepestList = 64;
+    if (depth > DeepestList) Fail("a layout list is nested more than {} deep", DeepestList);
+
+    Tree list = Table();
+    while (!(text = SkipBlanks(text)).empty()) {
+        const std::string_view item = text.substr(0, std::min(text.find_first_of(",{}"), text.find_first_of(Blanks)));
+        const char mark = text.front();
+        text.remove_prefix(std::max<std::size_t>(item.size(), 1));
+        if (!item.empty())
+            list.Append(Typed(item));
+        else if (mark == '{')
+            list.Append(ParseList(text, depth + 1));
+        else if (mark == '}')
+            break;
+    }
+    return list;
+}
+
+Tree ConvertTableTypes(Tree table) {
+    if (!table.node_) return table;
+    const auto convert = [](Tree& value) {
+        if (value.IsTable()) ConvertTableTypes(value);
+        if (!value.IsText()) return;
+        std::string_view text = SkipBlanks(value.text_);
+        const bool list = text.starts_with('{');
+        if (list) text.remove_prefix(1);
+        value = list ? Tree::ParseList(text, 1) : Tree::Typed(text);
+    };
+    for (Tree::Entry& entry : table.node_->entries) convert(entry.value);
+    for (Tree& item : table.node_->items) convert(item);
+    return table;
+}
+
+ScopedValue::ScopedValue(const Tree& table, std::string_view path, Tree value) {
+    const std::size_t dot = path.rfind('.');
+    table_ = table.Section(dot == path.npos ? "" : path.substr(0, dot));
+    key_ = path.substr(dot + 1);
+    saved_ = table_.At(key_);
+    table_.SetAt(key_, std::move(value));
+}
+
+ScopedValue::~ScopedValue() {
+    table_.SetAt(key_, std::move(saved_));
+}
+
+}  // namespace rw

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/List.h"
+
+namespace rw {
+
+// A plain value of a layout: absent, a flag, a number, a text, or a table of keys and list items.
+// Copies of a table share it, so sections can be aliased, and outlive a rebuild; Clone makes a separate one.
+// Members take a dotted path from this value ("ZOOM.GLOW.ALPHA"); the empty path is the value itself.
+// A required value that is absent or of the wrong type is an Error that names its whole path.
+class Tree {
+public:
+    struct Entry;
+
+    Tree() = default;
+    Tree(bool flag);
+    Tree(int number);
+    Tree(double number);
+    Tree(const char* text);
+    Tree(std::string_view text);
+    Tree(std::string text);
+    // An empty table; errors call it by this name until it is put into another.
+    static Tree Table(std::string_view name = {});
+
+    bool IsAbsent() const { return type_ == Type::Absent; }
+    bool IsFlag() const { return type_ == Type::Flag; }
+    bool IsNumber() const { return type_ == Type::Number; }
+    bool IsText() const { return type_ == Type::Text; }
+    bool IsTable() const { return type_ == Type::Table; }
+
+    // An absent value when the path leads nowhere. The reference lasts until its table is next written to.
+    const Tree& Find(std::string_view path) const;
+    // The same for one key, which may hold dots.
+    const Tree& At(std::string_view key) const;
+
+    bool Has(std::string_view path) const { return !Find(path).IsAbsent(); }
+    // Present and not false: 0 and every text count as set.
+    bool IsSet(std::string_view path = {}) const;
+    // The flag true and nothing else.
+    bool IsTrue(std::string_view path = {}) const;
+    // Present and written as this text: Is("TYPE", "Random"). A flag matches "TRUE" or "FALSE" in any case.
+    bool Is(std::string_view path, std::string_view text) const;
+
+    // A text that reads as a number serves as one. Int rounds down.
+    double Number(std::string_view path = {}) const;
+    double Number(std::string_view path, double fallback) const;
+    std::optional<double> FindNumber(std::string_view path = {}) const;
+    int Int(std::string_view path = {}) const;
+    int Int(std::string_view path, int fallback) const;
+    // Numbers and flags answer as they were written, so "01110" keeps its zero. Lasts as long as the value.
+    std::string_view Text(std::string_view path = {}) const;
+    std::string_view Text(std::string_view path, std::string_view fallback) const;
+    std::optional<std::string_view> FindText(std::string_view path = {}) const;
+    // A required table.
+    Tree Section(std::string_view path) const;
+
+    // The list items and the keys (in order of arrival) of a table; none for any other value.
+    const List<Tree>& Items(std::string_view path = {}) const;
+    const std::vector<Entry>& Entries(std::string_view path = {}) const;
+
+    // These make the tables that are missing on the way. Setting an absent value erases the key.
+    void Set(std::string_view path, Tree value);
+    void SetAt(std::string_view key, Tree value);
+    void Erase(std::string_view path);
+    void Append(Tree item);
+
+    Tree Clone() const;
+    // The same value, or the very same table.
+    bool operator==(const Tree& other) const;
+
+    friend Tree ConvertTableTypes(Tree table);
+
+private:
+    enum class Type : char { Absent, Flag, Number, Text, Table };
+    struct Node;
+
+    Node& Writable();
+    void Christen(std::string_view parent, std::string_view key) const;
+    [[noreturn]] void FailToRead(std::string_view path, std::string_view wanted) const;
+    static Tree Typed(std::string_view text);
+    static Tree ParseList(std::string_view& text, int depth);
+
+    Type type_ = Type::Absent;
+    double number_ = 0;
+    std::string text_;
+    std::shared_ptr<Node> node_;
+};
+
+struct Tree::Entry {
+    std::string key;
+    Tree value;
+};
+
+// Turns the texts of a table and of its tables, in place, into the numbers, flags and {lists} that they spell.
+Tree ConvertTableTypes(Tree table);
+
+// Gives a layout value another for as long as this lives, then puts back what was there, absence included.
+class ScopedValue {
+public:
+    ScopedValue(const Tree& table, std::string_view path, Tree value);
+    ScopedValue(const ScopedValue&) = delete;
+    ~ScopedValue();
+
+private:
+    Tree table_;
+    std::string key_;
+    Tree saved_;
+};
+
+}  // namespace rw
