@@ -29,7 +29,7 @@ struct StoredExtension final : AnyExtension {
         if constexpr (std::is_convertible_v<T*, HookOwner*>) return &value;
         return nullptr;
     }
-    T value{};
+    T value = T();
 };
 
 }  // namespace detail
