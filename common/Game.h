@@ -1,0 +1,125 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/StateTable.h"
+#include "core/Functor.h"
+#include "core/List.h"
+#include "core/Money.h"
+#include "core/Numbers.h"
+#include "core/Runtime.h"
+#include "core/Text.h"
+#include "core/Tree.h"
+#include "host/Exchange.h"
+
+namespace rw {
+
+namespace host {
+class Host;
+}
+
+struct Act;
+
+// Every global of one loaded game. Modules fill it; a layer keeps globals of its own in `game.Ext<T>()`.
+class Game : public Runtime, public host::Exchange {
+public:
+    Game(host::Host& host, const std::vector<rw::Layer>& layers);
+    ~Game() override;
+
+    host::Host& host;
+
+    // The stage in play, "Main" or "Bonus", and what belongs to it or to a named one.
+    std::string_view StageName() const;
+    bool InBonus() const;
+    StageStates& States();
+    StageStates& States(std::string_view stage);
+    struct StageUtility& Utility();
+    struct StageUtility& Utility(std::string_view stage);
+    Ref<State>& CurrentState();
+    // `Utility().GetCurrentAct()`; an Error before the host's first answer.
+    Act& CurrentAct();
+
+    // Seconds of the process clock, and since the stage's timer was last set.
+    double Now() const { return clock(); }
+    double StateTime();
+    HOOK(clock, double());
+
+    // From `low` to `high`, both included; and from 0 up to, but never, 1.
+    int Random(int low, int high);
+    double Random();
+
+    template <class... Args>
+    void Print(fmt::format_string<Args...> format, Args&&... arguments) const {
+        print(fmt::vformat(format, fmt::make_format_args(arguments...)));
+    }
+    HOOK(print, void(std::string_view line));
+
+    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    Tree LYT;
+    int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
+    HOOK(LoadLYT, void());
+
+    // The host's objects. Stage is MainStage or BonusStage; a game without a bonus has no BonusStage.
+    Ref<struct GameStage> Stage, MainStage, BonusStage;
+    Ref<struct SlotObject> Slot;
+    Ref<struct InputObject> Input;
+    Ref<struct Surface> Top, DigitalTopper, Kelpad, DigitalGlass;
+    Ref<struct Surface> SymbolDrawObject;
+
+    // The game flow.
+    StageStates MainStates, BonusStates;
+    StateTable TransitionStates;
+    Ref<struct StageUtility> MainUtility, BonusUtility;
+    Ref<State> CurrentMainState, CurrentBonusState;
+    Ref<struct StateMachine> SlotState;
+    Ref<class EventBus> Event;
+    Ref<class SpecialFunctions> specialFunction;
+    Ref<class ShadowStateLibrary> ShadowState;
+    // Where layers keep their shadow events and templates, for later layers to find.
+    std::map<std::string, Ref<Object>, std::less<>> ShadowStates;
+
+    // Start-up steps that later layers replace.
+    HOOK(winAnimationExists, bool());
+    HOOK(checkQualityLevel, void());
+    HOOK(overrideMobileOpTags, void());
+    HOOK(MakeModules, void(GameStage& stage));
+
+    // Money and bets.
+    Ref<struct Debug> Debug;
+
+    // Reels and symbols.
+    Ref<struct Settings> Settings_Definition, Settings2;
+    Ref<struct Reel> Reel;
+    Ref<struct Symbol> Symbol;
+    Ref<struct IntelliSymbols> IntelliSymbols;
+    Ref<struct VisibleSymbolAttr> VisibleSymbolAttr;
+    Ref<struct StandardSpinner> StandardSpinner;
+    Ref<struct Spinner> ReelTumbler, IndependentSpinner;
+    Ref<struct ReelSpinSound> ReelSpinSound;
+
+    // Presentation services.
+    Ref<struct BannerManager> BannerManager;
+    Ref<struct RollupPlayer> RollupPlayer;
+    Ref<struct SystemText> SystemText;
+    Ref<struct UnderscoreMusic> UnderscoreMusic;
+    Ref<struct ProgressiveHelper> ProgressiveHelper;
+    Ref<State> CurrentTransition;
+    bool TransitionPlaying = false;
+    bool DELAY_TRANSITION = false;
+
+    // The platform.
+    std::string PLATFORM, PUBLISHER;
+    Ref<struct Platform> Platform;
+    Ref<struct Autoplay> Autoplay;
+    Ref<struct MetaGame> MetaGame;
+    bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
+    bool UI_ACTIVE = true;
+    bool LITE = false;
+
+    // For automated test runs: a spin has completed, and its frame has been scraped.
+    bool SpinComplete = false;
+    bool FrameScraped = false;
+};
+
+}  // namespace rw

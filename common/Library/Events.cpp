@@ -1,0 +1,147 @@
+#include "common/Library/Events.h"
+
+#include "common/Game.h"
+
+namespace rw {
+namespace {
+
+template <class T, class Variant>
+const T& Read(const Variant& value, std::string_view wanted) {
+    const T* const content = std::get_if<T>(&value);
+    if (!content) Fail("an event's parameter is not {}", wanted);
+    return *content;
+}
+
+void Load(Game& game) {
+    game.Event = game.Make<EventBus>();
+}
+
+const Module module{"Library/Events", Load};
+
+}  // namespace
+
+bool EventValue::IsSet() const {
+    const bool* const flag = std::get_if<bool>(&value_);
+    return flag ? *flag : !IsAbsent();
+}
+
+double EventValue::Number() const {
+    return Read<double>(value_, "a number");
+}
+
+int EventValue::Int() const {
+    return Floor(Number());
+}
+
+std::string_view EventValue::Text() const {
+    return Read<std::string>(value_, "a text");
+}
+
+Object& EventValue::AsObject() const {
+    return *Read<Ref<Object>>(value_, "an object");
+}
+
+List<Callback>& EventBus::CallbacksOf(std::string_view name) {
+    const auto found = callbacks_.find(name);
+    return found != callbacks_.end() ? found->second : callbacks_[std::string(name)];
+}
+
+void EventBus::New(std::string_view name) {
+    CallbacksOf(name);
+}
+
+void EventBus::Delete(std::string_view name) {
+    CallbacksOf(name).clear();
+}
+
+void EventBus::Register(std::string_view name, const Callback& callback) {
+    CallbacksOf(name).push_back(callback);
+}
+
+void EventBus::Unregister(std::string_view name, const Callback& callback) {
+    List<Callback>& callbacks = CallbacksOf(name);
+    if (const int position = callbacks.IndexOf(callback)) callbacks.Remove(position);
+}
+
+void EventBus::Trigger(std::string_view name, EventValue p1, EventValue p2, EventValue p3) {
+    const auto found = callbacks_.find(name);
+    const bool known = found != callbacks_.end();
+    if (!known && !observer) return;
+
+    // The bus's own copy of the name outlasts whatever the callbacks do to the caller's.
+    const EventArgs event{known ? std::string_view(found->first) : name, std::move(p1), std::move(p2), std::move(p3)};
+    observer(game, event);
+    if (!known) return;
+    for (int position = 1; position <= found->second.size(); ++position) found->second[position](game, event);
+}
+
+void EventBus::TriggerOnCondition(std::string_view name, bool condition, double delay, bool enduring, EventValue p1, EventValue p2,
+                                  EventValue p3) {
+    if (delay > 0 || (condition && enduring)) TriggerDelayedEvent(name, condition, delay, enduring, p1, p2, p3);
+    if (delay == 0 && condition) Trigger(name, std::move(p1), std::move(p2), std::move(p3));
+}
+
+void EventBus::TriggerDelayedEvent(std::string_view name, bool condition, double delay, bool enduring, EventValue p1, EventValue p2,
+                                   EventValue p3) {
+    // Names are never removed from the bus, so a record can refer to one without a copy.
+    New(name);
+    name = callbacks_.find(name)->first;
+    CancelDelayedEvent(name);
+    delayed_.push_back({name, condition, game.Now() + delay, enduring, std::move(p1), std::move(p2), std::move(p3), ++serial_});
+}
+
+void EventBus::CancelDelayedEvent(std::string_view name, bool condition) {
+    if (condition) delayed_.RemoveIf([name](const Delayed& record) { return record.name == name; });
+}
+
+// Records are in order of their serial numbers, which keep the pass's place while callbacks add and cancel them.
+void EventBus::Update() {
+    const long newest = serial_;
+    long examined = 0;
+    for (int position = 1; position <= delayed_.size(); ++position) {
+        const Delayed& record = delayed_[position];
+        if (record.serial <= examined || record.serial > newest) continue;
+        examined = record.serial;
+        if (game.Now() <= record.targetTime) continue;
+
+        const Delayed due = record;
+        TriggerOnCondition(due.name, due.condition, 0, due.enduring, due.p1, due.p2, due.p3);
+        CancelDelayedEvent(due.name, !due.enduring);
+        position = 0;
+    }
+}
+
+int SpecialFunctions::AddSpecialFunction(Ref<SpecialFunction> entry) {
+    slots_.push_back(std::move(entry));
+    return slots_.size();
+}
+
+void SpecialFunctions::RemoveSpecialFunction(const Ref<SpecialFunction>& entry) {
+    RemoveSpecialFunctionByKey(slots_.IndexOf(entry));
+}
+
+void SpecialFunctions::RemoveSpecialFunctionByKey(int key) {
+    if (!slots_.Has(key)) return;
+    slots_.Remove(key);
+    if (key <= passEnd_) --passEnd_;
+}
+
+void SpecialFunctions::UpdateCondition(int key, bool value) {
+    if (const Ref<SpecialFunction> entry = slots_.ValueOr(key)) entry->UpdateCondition(key, value);
+}
+
+void SpecialFunctions::Update() {
+    bool anyEntry = false;
+    passEnd_ = slots_.size();
+    for (int key = 1; key <= passEnd_; ++key) {
+        const Ref<SpecialFunction> entry = slots_.ValueOr(key);
+        if (!entry) continue;
+        anyEntry = true;
+        if (entry->condition && !entry->condition(key)) continue;
+        if (!entry->called) entry->onfirstfunccall(key);
+        entry->func(key);
+    }
+    if (!anyEntry) slots_.clear();
+}
+
+}  // namespace rw

@@ -1,0 +1,182 @@
+#include "common/Library/ShadowState.h"
+
+namespace rw {
+
+// One run of a shadow event.
+struct ShadowRun : Kind<ShadowRun, SpecialFunction> {
+    using Kind::Kind;
+
+    Ref<ShadowEvent> parent;
+    ShadowEvent::Condition exitCondition;
+    ShadowEvent::Condition updateCondition;
+};
+
+namespace {
+
+void Hold(ShadowEvent& event, bool held) {
+    for (const Ref<State>& state : event.StatesToHold) state->WaitForShadowState = held;
+}
+
+void EndRun(const Ref<ShadowRun> run) {
+    run->parent->OnStateEnd();
+    Hold(*run->parent, false);
+    run->called = false;
+    run->game.specialFunction->RemoveSpecialFunction(run);
+}
+
+bool RunMayStep(ShadowRun& run) {
+    return !run.updateCondition || run.updateCondition(*run.parent);
+}
+
+void FirstStep(ShadowRun& run) {
+    run.parent->OnStateStart();
+    run.called = true;
+}
+
+void Step(ShadowRun& run) {
+    if (run.exitCondition(*run.parent))
+        EndRun(run);
+    else
+        run.parent->OnStateUpdate();
+}
+
+void StartRun(ShadowEvent& event) {
+    Game& game = event.game;
+    if (event.specialFunc && event.specialFunc->called) EndRun(event.specialFunc);
+    // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
+    if (event.specialFunc) game.specialFunction->RemoveSpecialFunction(event.specialFunc);
+
+    const Ref<ShadowRun> run = game.Make<ShadowRun>();
+    run->parent = event;
+    run->condition = RunMayStep;
+    run->onfirstfunccall = FirstStep;
+    run->func = Step;
+    event.specialFunc = run;
+    event.key = game.specialFunction->AddSpecialFunction(run);
+    Hold(event, true);
+}
+
+bool HasRun(const ShadowEvent& event, std::string_view complaint) {
+    if (event.specialFunc) return true;
+    event.game.Print("\t{}", complaint);
+    event.game.Print("\tShadowState > Try invoking from your OnState[...] functions");
+    return false;
+}
+
+void FinishState(InsertedState& self) {
+    self.Complete = true;
+}
+
+std::string GetNextState(InsertedState& self) {
+    self.FinishState();
+    if (self.afterFunctor) {
+        self.afterState = self.afterFunctor();
+        self.afterFunctor.Clear();
+    }
+    return self.afterState;
+}
+
+void Install(ShadowStateLibrary& self, StateTable& states, const ShadowStateLibrary::Insertion& insertion) {
+    const std::string& name = insertion.state->Name;
+    if (const Ref<State> existing = states.Find(name); existing && !existing->TryAs<InsertedState>()) {
+        self.game.Print("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: {}", name);
+        return;
+    }
+
+    const Ref<InsertedState> copy = TableCopy(insertion.state);
+    states.Add(copy);
+    State& target = *states[insertion.target];
+    if (insertion.before) {
+        target.PreShadowStates.push_back(name);
+        target.PreShadowIter = 1;
+    } else {
+        target.ShadowStates.push_back(name);
+        target.ShadowIter = 1;
+        copy->parentState = target.Name;
+    }
+}
+
+void InstallAll(Game& game) {
+    ShadowStateLibrary& library = *game.ShadowState;
+    for (const auto& insertion : library.mainInsertions) library.Install(game.MainStates, insertion);
+    if (!game.BonusStage) return;
+    for (const auto& insertion : library.bonusInsertions) library.Install(game.BonusStates, insertion);
+}
+
+void Load(Game& game) {
+    game.ShadowState = game.Make<ShadowStateLibrary>();
+    game.ShadowState->Install = Install;
+    game.Event->Register("JustBootedUp", InstallAll);
+}
+
+const Module module{"Library/ShadowState", Load};
+
+}  // namespace
+
+void ShadowEvent::SetExitCondition(bool exit) {
+    SetExitCondition(exit ? Condition([](ShadowEvent&) { return true; }) : Condition());
+}
+
+void ShadowEvent::SetExitCondition(const Condition& condition) {
+    if (HasRun(*this, "ERROR: ShadowState > Must Set Exit Condition during the life of the State")) specialFunc->exitCondition = condition;
+}
+
+void ShadowEvent::SetUpdateCondition(const Condition& condition) {
+    if (!condition)
+        game.Print("\tERROR: ShadowState > Must set Update Condition to a function");
+    else if (HasRun(*this, "ERROR: ShadowState > Must Set Update Condition during the life of the State"))
+        specialFunc->updateCondition = condition;
+}
+
+Ref<SpecialFunction> ShadowEvent::GetSpecialFunction() const {
+    return specialFunc;
+}
+
+void ShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
+    Events.push_back(event);
+    event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartRun(*event); });
+    event->endCallback = Callback::Capturing([event](Game&, const EventArgs&) {
+        if (event->specialFunc) EndRun(event->specialFunc);
+    });
+}
+
+void ShadowStateLibrary::Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
+    game.Event->Register(startEvent, event.startCallback);
+    if (!endEvent.empty()) game.Event->Register(endEvent, event.endCallback);
+}
+
+bool ShadowStateLibrary::FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
+    if (!stages.main && !stages.bonus) {
+        game.Print("\tERROR: ShadowState > Check your State Event parameters.");
+        return false;
+    }
+    CreateEvent(event);
+    if (stages.main) Listen(*event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
+    if (stages.bonus) Listen(*event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+    return true;
+}
+
+bool ShadowStateLibrary::HoldState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
+    if (stateName == "winCycle" || stateName == "spin") {
+        game.Print("\tWARNING: ShadowState > Cannot create a Sync-State with winCycle |OR| spin");
+        return false;
+    }
+    if (const Ref<State> state = game.MainStates.Find(stateName); state && stages.main) event->StatesToHold.push_back(state);
+    if (const Ref<State> state = game.BonusStates.Find(stateName); state && stages.bonus) event->StatesToHold.push_back(state);
+    return FollowState(event, stateName, stages);
+}
+
+void ShadowStateLibrary::Prepare(InsertedState& state, const BodyOf<&State::exec>& body) {
+    state.exec = body;
+    state.GetNextState = GetNextState;
+    state.FinishState = FinishState;
+}
+
+void ShadowStateLibrary::Insert(Names targets, Stages stages, const Ref<InsertedState>& state, bool before) {
+    for (const std::string_view target : targets) {
+        if (stages.main) mainInsertions.push_back({std::string(target), state, before});
+        if (stages.bonus) bonusInsertions.push_back({std::string(target), state, before});
+    }
+}
+
+}  // namespace rw

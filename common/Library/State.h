@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Functor.h"
+#include "core/List.h"
+#include "core/Routine.h"
+
+namespace rw {
+
+// A named step of the game flow, called once a frame while it is current. A change of state is a change of Name.
+// Make one with `game.Make<T>("name")`.
+struct State : Kind<State> {
+    State(Game& game, std::string_view name);
+
+    // One frame; gives the state of the next.
+    Ref<State> operator()();
+    // One frame of this state's body on behalf of a copy of it. The per-frame services run in it too.
+    Ref<State> CallFor(State& copy);
+
+    // The body. It ends with `return self.DeriveNextState(name)`, where "invalid" means stay.
+    HOOK(exec, Ref<State>());
+    HOOK(DeriveNextState, Ref<State>(std::string_view name));
+    HOOK(OnStateStart, void(State* previous));
+    HOOK(OnStateEnd, void(State* next));
+    // Keeps this state's picture up beneath a transition.
+    HOOK(TransitionCallback, void());
+    HOOK(PrepareRendering, void());
+
+    std::string Name;
+    // The state that this one interrupted and will return to.
+    Ref<State> SuspendedState;
+
+    // The states inserted after and before this one, and the next of each to try.
+    List<std::string> ShadowStates;
+    int ShadowIter = 1;
+    List<std::string> PreShadowStates;
+    int PreShadowIter = 1;
+    // Of an inserted state: the one that it follows.
+    std::string parentState;
+    // While set, the state cannot be left.
+    bool WaitForShadowState = false;
+};
+
+// Whether there is a state, and it has this name: `IsNamed(previous, "levelUp")`.
+inline bool IsNamed(const State* state, std::string_view name) {
+    return state && state->Name == name;
+}
+
+// A copy of a state under another name.
+template <class Slot>
+RefTo<Slot> extend(std::string_view name, const Slot& parent) {
+    RefTo<Slot> copy = extend(parent);
+    copy->Name = name;
+    return copy;
+}
+
+// `game.SlotState`: runs the states of both stages.
+struct StateMachine : Kind<StateMachine> {
+    using Kind::Kind;
+    using Resolution = BodyOf<&State::DeriveNextState>;
+
+    // One frame: the change of state, if any, the body of `called` run for `running`, and the per-frame services.
+    HOOK(Step, Ref<State>(State& called, State& running));
+
+    // The plain resolution, which new states start with and overrides end with: `game.SlotState->DeriveNextState(self, name)`.
+    Resolution DeriveNextState;
+    // Stored as DeriveNextState, it makes the next such call leave the bonus, and puts the plain one back.
+    Resolution SkipBonus;
+
+    Ref<State> lastState;
+
+    struct Thread {
+        Ref<State> state;
+        std::shared_ptr<Routine> routine;
+    };
+    List<Thread> threadbundle;
+};
+
+// Resumes a routine once a frame after the current state's body, and keeps that state current until it has finished.
+void CoRoutineHandle(Game& game, Routine routine);
+
+}  // namespace rw
