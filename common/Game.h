@@ -16,10 +16,11 @@
 namespace rw {
 
 namespace host {
-class Host;
+struct Host;
 }
 
-struct Act;
+using host::Act;
+using host::Award;
 
 // Every global of one loaded game. Modules fill it; a layer keeps globals of its own in `game.Ext<T>()`.
 class Game : public Runtime, public host::Exchange {

@@ -6,10 +6,10 @@
 #include "core/Functor.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "host/Results.h"
 
 namespace rw {
 
-struct Act;
 struct GameStage;
 struct State;
 
@@ -50,7 +50,7 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(InitializeShaders, void());
 
     // These answer for the stage in play, whichever record they are reached through.
-    HOOK(GetCurrentAct, Act&());
+    HOOK(GetCurrentAct, host::Act&());
     bool CheckFeature(std::string_view name) const;
 };
 

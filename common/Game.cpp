@@ -1,0 +1,60 @@
+#include "common/Game.h"
+
+#include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+
+Game::Game(host::Host& host, const std::vector<rw::Layer>& layers) : Runtime(*this, layers), host(host) {}
+
+Game::~Game() = default;
+
+std::string_view Game::StageName() const {
+    return Stage ? Stage->GetName() : std::string_view("Main");
+}
+
+bool Game::InBonus() const {
+    return StageName() == "Bonus";
+}
+
+StageStates& Game::States() {
+    return States(StageName());
+}
+
+StageStates& Game::States(std::string_view stage) {
+    return stage == "Bonus" ? BonusStates : MainStates;
+}
+
+StageUtility& Game::Utility() {
+    return Utility(StageName());
+}
+
+StageUtility& Game::Utility(std::string_view stage) {
+    return stage == "Bonus" ? *BonusUtility : *MainUtility;
+}
+
+Ref<State>& Game::CurrentState() {
+    return InBonus() ? CurrentBonusState : CurrentMainState;
+}
+
+host::Act& Game::CurrentAct() {
+    return Utility().GetCurrentAct();
+}
+
+double Game::StateTime() {
+    return Now() - Utility().timer;
+}
+
+int Game::Random(int low, int high) {
+    if (high < low) Fail("Random({}, {}) has no numbers to choose from", low, high);
+    const double span = static_cast<double>(high) - low + 1;
+    return low + std::min(Floor(Random() * span), high - low);
+}
+
+double Game::Random() {
+    return host.clock ? host.clock->Random() : 0;
+}
+
+}  // namespace rw

@@ -1,0 +1,149 @@
+// The host's own bodies for the members of every surface, and for the game's clock and console.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+using host::Screen;
+
+// A surface without host assets draws nothing and finds nothing.
+template <class Result = void, class Call>
+Result OnScreen(Surface& self, Call call) {
+    if (!self.screen) return Result();
+    return call(*self.screen);
+}
+
+void DrawSprite(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
+                double scaleY, const SpriteOptions& options) {
+    OnScreen(self, [&](Screen& screen) {
+        host::SpriteDraw draw;
+        draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX, draw.scaleY = scaleY;
+        draw.color = color;
+        if (source) draw.source = *source;
+        draw.renderKey = options.renderKey;
+        draw.widgetTag = options.widgetTag;
+        draw.rotation = options.rotation;
+        screen.DrawSprite(name, draw);
+    });
+}
+
+void DrawString(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<std::string_view> widgetTag) {
+    OnScreen(self, [&](Screen& screen) {
+        host::StringDraw draw;
+        draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX.value_or(1), draw.scaleY = scaleY.value_or(1);
+        draw.alignment = alignment;
+        draw.color = color;
+        draw.widgetTag = widgetTag.value_or("");
+        screen.DrawString(font, text, draw);
+    });
+}
+
+void DrawStringClipped(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                       const Rect& clip, const Tint& color, const Tint& outline) {
+    OnScreen(self, [&](Screen& screen) {
+        host::StringDraw draw;
+        draw.x = x, draw.y = y, draw.layer = layer;
+        draw.alignment = alignment;
+        draw.color = color;
+        draw.clip = clip;
+        draw.outline = outline;
+        screen.DrawString(font, text, draw);
+    });
+}
+
+host::MovieDraw MoviePlacement(double x, double y, int layer, double scaleX, double scaleY, const Tint& color, const Rect* source) {
+    host::MovieDraw draw;
+    draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX, draw.scaleY = scaleY;
+    draw.color = color;
+    if (source) draw.source = *source;
+    return draw;
+}
+
+bool DrawMovie(Surface& self, std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
+               const Rect* source) {
+    return OnScreen<bool>(
+        self, [&](Screen& screen) { return screen.DrawMovie(name, MoviePlacement(x, y, layer, scaleX, scaleY, color, source)); });
+}
+
+bool DrawAnimation(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX, double scaleY) {
+    return OnScreen<bool>(
+        self, [&](Screen& screen) { return screen.DrawAnimation(name, MoviePlacement(x, y, layer, scaleX, scaleY, color, nullptr)); });
+}
+
+Voice PlaySound(Surface& self, std::string_view name, std::optional<std::string_view> option) {
+    return OnScreen<Voice>(self, [&](Screen& screen) { return screen.PlaySound(name, option.value_or("")); });
+}
+
+// The members that pass their arguments straight on.
+template <auto Member, class Result, class... Args>
+Result Forward(Surface& self, Args... arguments) {
+    return OnScreen<Result>(self, [&](Screen& screen) { return (screen.*Member)(arguments...); });
+}
+
+void Load(Game& game) {
+    for (Surface* surface :
+         std::initializer_list<Surface*>{game.MainStage.get(), game.BonusStage.get(), static_cast<Surface*>(game.Slot.get()),
+                                         game.Top.get(), game.DigitalTopper.get(), game.DigitalGlass.get(), game.Kelpad.get()}) {
+        if (!surface) continue;
+        Surface& s = *surface;
+        s.DrawSprite = DrawSprite;
+        s.SpriteExists = Forward<&Screen::SpriteExists, bool, std::string_view>;
+        s.GetSpriteWidth = Forward<&Screen::GetSpriteWidth, double, std::string_view>;
+        s.GetSpriteHeight = Forward<&Screen::GetSpriteHeight, double, std::string_view>;
+        s.DrawString = DrawString;
+        s.DrawStringClipped = DrawStringClipped;
+        s.GetStringPixelWidth = Forward<&Screen::GetStringPixelWidth, double, std::string_view, std::string_view>;
+        s.FontExists = Forward<&Screen::FontExists, bool, std::string_view>;
+        s.SetVarValue = Forward<&Screen::SetVarValue, void, std::string_view, std::string_view>;
+        s.DrawMovie = DrawMovie;
+        s.MovieExists = Forward<&Screen::MovieExists, bool, std::string_view>;
+        s.MovieIsDone = Forward<&Screen::MovieIsDone, bool, std::string_view>;
+        s.RewindMovie = Forward<&Screen::RewindMovie, void, std::string_view>;
+        s.GetMovieTime = Forward<&Screen::GetMovieTime, double, std::string_view>;
+        s.GetMovieDuration = Forward<&Screen::GetMovieDuration, double, std::string_view>;
+        s.GetMovieWidth = Forward<&Screen::GetMovieWidth, double, std::string_view>;
+        s.GetMovieHeight = Forward<&Screen::GetMovieHeight, double, std::string_view>;
+        s.DrawAnimation = DrawAnimation;
+        s.AnimationIsDone = Forward<&Screen::AnimationIsDone, bool, std::string_view>;
+        s.RewindAnimation = Forward<&Screen::RewindAnimation, void, std::string_view>;
+        s.PlaySound = PlaySound;
+        s.StopSound = Forward<&Screen::StopSound, void, std::string_view>;
+        s.StopVoice = Forward<&Screen::StopVoice, void, Voice>;
+        s.StopAllSounds = Forward<&Screen::StopAllSounds, void>;
+        s.IsSoundPlaying = Forward<&Screen::IsSoundPlaying, bool, std::string_view>;
+        s.SoundExists = Forward<&Screen::SoundExists, bool, std::string_view>;
+        s.GetSoundDuration = Forward<&Screen::GetSoundDuration, double, std::string_view>;
+        s.GetSoundPosition = Forward<&Screen::GetSoundPosition, double, std::string_view>;
+        s.SetSoundPosition = Forward<&Screen::SetSoundPosition, void, std::string_view, double>;
+        s.SetSoundVolume = Forward<&Screen::SetSoundVolume, void, std::string_view, double>;
+        s.SetVoiceVolume = Forward<&Screen::SetVoiceVolume, void, Voice, double>;
+        s.SetSoundLoopPoints = Forward<&Screen::SetSoundLoopPoints, void, Voice, double, double>;
+        if (s.screen && s.screen->CanPauseSound()) {
+            s.PauseSound = Forward<&Screen::PauseSound, void, Voice, bool>;
+            s.GetPauseSound = Forward<&Screen::GetPauseSound, bool, Voice>;
+        }
+    }
+}
+
+const Module module{"Legacy/Surface", Load};
+
+double HostClock(Game& game) {
+    return game.host.clock ? game.host.clock->Now() : 0;
+}
+
+void HostPrint(Game& game, std::string_view line) {
+    if (game.host.console) game.host.console->Print(line);
+}
+
+void LoadHost(Game& game) {
+    game.clock = HostClock;
+    game.print = HostPrint;
+}
+
+const Module hostModule{"Library/Host", LoadHost};
+
+}  // namespace
+}  // namespace rw

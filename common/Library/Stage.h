@@ -1,0 +1,183 @@
+#pragma once
+
+#include <string>
+
+#include "core/Functor.h"
+#include "core/List.h"
+#include "core/Money.h"
+#include "host/Screen.h"
+
+namespace rw {
+
+namespace host {
+class Screen;
+}
+
+using host::Align;
+using host::Color;
+using host::Point;
+using host::Rect;
+using host::Rotation;
+using host::Tint;
+using host::Voice;
+
+// What the longer draw calls may add at their end.
+struct SpriteOptions {
+    static constexpr bool omittable = true;
+    // An entry of the render attributes.
+    std::string_view renderKey;
+    // The layout item that places and sizes the sprite.
+    std::string_view widgetTag;
+    std::optional<Rotation> rotation;
+};
+
+// The drawing, movies and sound of one set of host assets: a stage's, the shared ones of `Slot`, or an extra screen's.
+// Every member is a hook, since platform and publisher layers replace them; "Legacy/Surface" gives them the host's bodies.
+struct Surface : Kind<Surface> {
+    Surface(Game& game, host::Screen* screen) : Kind(game), screen(screen) {}
+
+    // Null for a surface that the host does not have: its members then draw nothing and find nothing.
+    host::Screen* screen;
+
+    HOOK(DrawSprite, void(std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
+                          double scaleY, const SpriteOptions& options));
+    HOOK(SpriteExists, bool(std::string_view name));
+    HOOK(GetSpriteWidth, double(std::string_view name));
+    HOOK(GetSpriteHeight, double(std::string_view name));
+
+    // The text may be a key of the string table.
+    HOOK(DrawString, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment, const Tint& color,
+                          std::optional<double> scaleX, std::optional<double> scaleY, std::optional<std::string_view> widgetTag));
+    HOOK(DrawStringClipped, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                                 const Rect& clip, const Tint& color, const Tint& outline));
+    HOOK(GetStringPixelWidth, double(std::string_view font, std::string_view text));
+    HOOK(FontExists, bool(std::string_view name));
+    HOOK(SetVarValue, void(std::string_view variable, std::string_view text));
+
+    // True while the movie plays.
+    HOOK(DrawMovie, bool(std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
+                         const Rect* source));
+    HOOK(MovieExists, bool(std::string_view name));
+    HOOK(MovieIsDone, bool(std::string_view name));
+    HOOK(RewindMovie, void(std::string_view name));
+    HOOK(GetMovieTime, double(std::string_view name));
+    HOOK(GetMovieDuration, double(std::string_view name));
+    HOOK(GetMovieWidth, double(std::string_view name));
+    HOOK(GetMovieHeight, double(std::string_view name));
+    HOOK(DrawAnimation, bool(std::string_view name, double x, double y, int layer, const Tint& color, double scaleX, double scaleY));
+    HOOK(AnimationIsDone, bool(std::string_view name));
+    HOOK(RewindAnimation, void(std::string_view name));
+
+    // Option: empty, "loop", or "pan=<p>".
+    HOOK(PlaySound, Voice(std::string_view name, std::optional<std::string_view> option));
+    HOOK(StopSound, void(std::string_view name));
+    HOOK(StopVoice, void(Voice voice));
+    HOOK(StopAllSounds, void());
+    HOOK(IsSoundPlaying, bool(std::string_view name));
+    HOOK(SoundExists, bool(std::string_view name));
+    // Seconds, 0 when missing; the position in milliseconds.
+    HOOK(GetSoundDuration, double(std::string_view name));
+    HOOK(GetSoundPosition, double(std::string_view name));
+    HOOK(SetSoundPosition, void(std::string_view name, double milliseconds));
+    HOOK(SetSoundVolume, void(std::string_view name, double volume));
+    HOOK(SetVoiceVolume, void(Voice voice, double volume));
+    HOOK(SetSoundLoopPoints, void(Voice voice, double startMilliseconds, double endMilliseconds));
+    // Empty where the host cannot pause a voice.
+    HOOK(PauseSound, void(Voice voice, bool paused));
+    HOOK(GetPauseSound, bool(Voice voice));
+
+    // Components from 0 to 1.
+    static Color GenerateColor(double alpha, double red, double green, double blue) { return {alpha, red, green, blue}; }
+};
+
+// `MainStage` and `BonusStage`: a stage's assets, and the reel, symbol and bet queries that "Legacy/MainStage" and
+// "Legacy/BonusStage" forward to the host's evaluator and meta-game service. Symbols count from 0; reels, rows and stops from 1.
+struct GameStage : Kind<GameStage, Surface> {
+    GameStage(Game& game, host::Screen* screen, std::string_view name) : Kind(game, screen), name(name) {}
+
+    // "Main" or "Bonus": the key of the stage's states, utility, results and layout.
+    std::string name;
+    std::string_view GetName() const { return name; }
+
+    HOOK(GetBetMultiplier, double());
+    HOOK(SetBetMultiplier, void(int option));
+    HOOK(GetBetOption, double(int index));
+    HOOK(SetBetMultiplierLevel, void(int level));
+    HOOK(GetBet, Money());
+    HOOK(GetBaseBet, Money());
+    // 1 is the highest.
+    HOOK(GetBetLevel, int());
+    HOOK(SetBaseBet, void(const Money& bet));
+    HOOK(GetActivePaylines, int());
+    HOOK(SetBetGroupPay, void(const Money& bet));
+    HOOK(GetNumberOfBetLevels, int());
+    HOOK(GetLinesInBetLevel, int(int level));
+    HOOK(SetBetLevel, void(int level));
+
+    HOOK(GetReelCount, int());
+    HOOK(GetSegmentCount, int(int reel));
+    HOOK(GetStopCount, int(int reel));
+    HOOK(GetAuxStopCount, int(int strip, int reel));
+    HOOK(GetSymbolFromReel, int(int reel, int stop));
+    HOOK(GetSymbolFromAuxReel, int(int strip, int reel, int stop));
+    HOOK(GetReelPicture, int(int act, int reel, int segment));
+    HOOK(GetBasicSymbolType, int(int symbol));
+    HOOK(GetSymbolQuantity, int(int symbol));
+    HOOK(GetWildMultiple, int(int symbol));
+    HOOK(GetSymbolName, std::string(int symbol));
+    HOOK(CheckSymbolAttr, bool(int symbol, std::string_view attribute));
+    // The position counts from 1; without one, the first symbol that has the attribute.
+    HOOK(GetSymbolAtAttr, int(std::string_view attribute, std::optional<int> position));
+    HOOK(GetSymbolAttr, std::string(int symbol));
+    HOOK(GetBonusSymbol, int());
+    HOOK(GetPay, Money(int symbol, int count, std::optional<int> payline));
+    HOOK(RedoChoiceEvaluation, void(int act));
+    HOOK(GetMathFlags, std::string());
+    HOOK(GetPaylines, List<List<int>>());
+
+    // Asks the host for a spin; in the bonus, false when no free spin remains.
+    HOOK(DoGame, bool());
+    // The free spin being played, from 1; all the spins of the bonus; the most that it may reach.
+    HOOK(spinsPlayed, int());
+    HOOK(totalSpins, int());
+    HOOK(spinCap, int());
+};
+
+// `Slot`: the game's shared assets, and the credits, experience, transitions and stage swaps that "Legacy/Slot" forwards.
+struct SlotObject : Kind<SlotObject, Surface> {
+    using Kind::Kind;
+
+    HOOK(GetWindowRect, Rect());
+    HOOK(GetCredits, Money());
+    // A signed amount.
+    HOOK(AddCredits, void(const Money& amount));
+    HOOK(UpdateBankroll, void(std::string_view credits));
+    HOOK(GetCreditsAsString, std::string());
+    HOOK(GetPlayerLevel, int());
+    HOOK(GetPlayerXP, Money());
+    HOOK(GetLastPlayerLevelXP, Money());
+    HOOK(GetNextPlayerLevelXP, Money());
+    HOOK(GetGameLevel, int());
+    HOOK(GetGameXP, Money());
+    HOOK(GetLastGameLevelXP, Money());
+    HOOK(GetNextGameLevelXP, Money());
+    HOOK(GetNumberOfBetOptions, int());
+    HOOK(GetBetOption, double(int option));
+    // Runs the host's transition of that name.
+    HOOK(StartTransition, void(std::string_view target));
+    HOOK(SwapStages, void());
+};
+
+// `Input`: keys and mouse buttons, by the codes of "Library/KeyCodes".
+struct InputObject : Kind<InputObject> {
+    using Kind::Kind;
+
+    HOOK(GetKey, bool(int key));
+    HOOK(GetBufferedKey, bool(int key));
+    HOOK(GetMouseButton, bool(int button));
+    HOOK(GetBufferedMouseButton, bool(int button));
+    HOOK(GetMouseButtonReleased, bool(int button));
+    HOOK(GetMouseCoords, Point());
+};
+
+}  // namespace rw

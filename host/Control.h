@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/Screen.h"
+
+namespace rw::host {
+
+// What the game asks of the host application itself.
+class Control {
+public:
+    virtual std::string GetRuntimePlatform() = 0;
+    virtual std::string GetGamePublisher() = 0;
+    virtual std::string GetSubDirectory() = 0;
+
+    // Runs the host's own transition of that name; an empty name ends it.
+    virtual void StartTransition(std::string_view name) = 0;
+    // Swaps to the act's next stage; the host then calls PrepStage of the new stage.
+    virtual void SwapStages() = 0;
+    virtual void ForceTransition(std::string_view name) = 0;
+
+    virtual void SwitchAssets(std::string_view assets) = 0;
+    virtual void SwitchLanguage(std::string_view language) = 0;
+    virtual void RefreshAssets() = 0;
+    // Reloads the game's modules once the frame has ended.
+    virtual void ReloadLua() = 0;
+
+    virtual Rect GetWindowRect() = 0;
+    // Values that outlive the game, such as whether a tutorial has been shown.
+    virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
+    virtual void RegistrySet(std::string_view key, std::string_view value) = 0;
+
+protected:
+    ~Control() = default;
+};
+
+// Seconds and randomness: a game takes both from its host, so that a run can be repeated.
+class Clock {
+public:
+    virtual double Now() = 0;
+    // Uniform in [0, 1).
+    virtual double Random() = 0;
+
+protected:
+    ~Clock() = default;
+};
+
+class Console {
+public:
+    virtual void Print(std::string_view line) = 0;
+
+protected:
+    ~Console() = default;
+};
+
+}  // namespace rw::host

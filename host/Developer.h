@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rw::host {
+
+// The host's developer menus: forced outcomes ("gaffes"), replays and shortcuts, fed with the left button each frame.
+class Developer {
+public:
+    virtual void UpdateGaffes(bool leftButtonHeld) = 0;
+    // How long the left button has been held on the gaffe menu; not every host measures it.
+    virtual bool MeasuresMouseHeld() const { return false; }
+    virtual double GetMouseHeldDuration() { return 0; }
+    virtual void ClearMouseHeldDuration() {}
+    virtual bool CanGaffe() = 0;
+    // The gaffe that the next spin will take, or empty.
+    virtual std::string CurrentGaffe() = 0;
+    virtual void ClearGaffe() = 0;
+    virtual void UpdateReplays(bool leftButtonHeld) = 0;
+    virtual void UpdateShortcuts(bool leftButtonHeld) = 0;
+    // The shortcut chosen this frame, from 1, or 0.
+    virtual int GetShortcutIndex() = 0;
+    virtual void Breakpoint() = 0;
+    virtual void ObserveTable(std::string_view description) = 0;
+
+protected:
+    ~Developer() = default;
+};
+
+}  // namespace rw::host

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/List.h"
+#include "core/Money.h"
+
+namespace rw::host {
+
+// The host's evaluator, keyed by stage name ("Main" or "Bonus"). Symbols and stops count from 0; reels, rows and strip positions from 1.
+// It writes its answers into the Exchange: a spin's result, and the flags of requests in flight.
+class Evaluator {
+public:
+    virtual int GetReelCount(std::string_view stage) = 0;
+    // Visible rows of a reel.
+    virtual int GetSegmentCount(std::string_view stage, int reel) = 0;
+    // Length of a reel's strip.
+    virtual int GetStopCount(std::string_view stage, int reel) = 0;
+    virtual int GetSymbolFromReel(std::string_view stage, int reel, int position) = 0;
+    virtual int GetAuxStopCount(int strip, int reel) = 0;
+    virtual int GetSymbolFromAuxReel(int strip, int reel, int position) = 0;
+    // The symbol that an act of a spin shows at a cell once stopped; nothing when the evaluator cannot say.
+    virtual std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) = 0;
+
+    virtual int GetSymbolCount(std::string_view stage) = 0;
+    virtual std::string GetSymbolName(std::string_view stage, int symbol) = 0;
+    virtual int GetBasicSymbolType(int symbol) = 0;
+    virtual int GetSymbolQuantity(int symbol) = 0;
+    virtual int GetSymbolWildQuantity(int symbol) = 0;
+    // Attributes such as "Wild", "Bonus" and "Oversized".
+    virtual bool CheckSymbolAttr(std::string_view stage, int symbol, std::string_view attribute) = 0;
+    // The symbol at this position, from 0, among those with the attribute; -1 when there is none.
+    virtual int GetSymbolAtAttributeIndex(std::string_view stage, std::string_view attribute, int position) = 0;
+    virtual std::string GetSymbolAttribute(std::string_view stage, int symbol) = 0;
+    virtual int GetBonusSymbol(std::string_view stage) = 0;
+    virtual std::string GetMathFlags(std::string_view stage) = 0;
+    // Pays for one line; without a payline, the pay of the paytable.
+    virtual Money GetPay(std::string_view stage, int symbol, int count, std::optional<int> payline = {}) = 0;
+    // Per payline, its row on each reel.
+    virtual List<List<int>> GetPaylines(std::string_view stage) = 0;
+
+    // Starts a spin of the stage. In the bonus, false when no free spin remains.
+    virtual bool DoGame(std::string_view stage) = 0;
+    // The free spin being played, from 1, the spins the bonus has in all, and the most that it may reach.
+    virtual int SpinsPlayed(std::string_view stage) = 0;
+    virtual int TotalSpins(std::string_view stage) = 0;
+    virtual int SpinCap(std::string_view stage) = 0;
+    virtual void IncrementSpin() = 0;
+    // The player's choice, from 1.
+    virtual void DoPickProcess(int choice) = 0;
+    virtual void RedoChoiceEvaluation(std::string_view stage, int act) = 0;
+    virtual void DoReplayProcess(int replay) = 0;
+
+    // A feature's presentation component, which the evaluator's results may name.
+    virtual void AddPresentationComponent(std::string_view name) = 0;
+
+protected:
+    ~Evaluator() = default;
+};
+
+}  // namespace rw::host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/Results.h"
+
+namespace rw::host {
+
+// A swipe on a touch screen, as the host measured it.
+struct Swipe {
+    double startX = 0, startY = 0, endX = 0, endY = 0;
+    double velocityX = 0, velocityY = 0;
+};
+
+// What the host and the game write for each other between calls: results, requests in flight, and flags.
+struct Exchange {
+    ResultsByStage GameResults;
+    // One stage result for each stored free spin.
+    List<StageResult> StoredBonusSpins;
+
+    // True while a spin or pick request is outstanding.
+    bool WAIT_FOR_SERVER_RESPONSE = false;
+    bool SPIN_RESPONSE_RECEIVED = false;
+    // Text of a failed request. "SERVER_RECONNECTED" and "RELEASE MODE ERROR. IGNORE" have meanings of their own.
+    std::optional<std::string> SERVER_ERROR_MESSAGE;
+    bool NOT_ENOUGH_CASH = false;
+    bool SPIN_BUTTON_WAIT = false;
+    // Starting credits of a replayed spin.
+    std::optional<Money> REPLAY_START_CREDITS;
+    // The id of the host's own button pressed this frame; "REPLAY" asks for a replay.
+    std::string PRESSED_BUTTON;
+    std::optional<Swipe> SWIPE_DATA;
+    bool PENDING_PAYTABLE_STATE_REQUEST = false;
+};
+
+}  // namespace rw::host

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/Bridge.h"
+#include "host/Control.h"
+#include "host/Developer.h"
+#include "host/Evaluator.h"
+#include "host/Exchange.h"
+#include "host/Input.h"
+#include "host/MetaGame.h"
+#include "host/Scenes.h"
+#include "host/Screen.h"
+
+namespace rw::host {
+
+// Everything that a studio's host gives one game. It outlives the game; the optional parts may be null.
+struct Host {
+    // Each stage's own assets by stage name ("Main", and "Bonus" in a game with free spins), and the shared ones.
+    std::map<std::string, Screen*, std::less<>> stages;
+    Screen* shared = nullptr;
+    // Extra screens by name: "Top", "DigitalTopper", "DigitalGlass", and the button deck "Kelpad".
+    std::map<std::string, Screen*, std::less<>> screens;
+
+    Scenes* scenes = nullptr;
+    Evaluator* evaluator = nullptr;
+    MetaGame* metaGame = nullptr;
+    Input* input = nullptr;
+    Control* control = nullptr;
+    Clock* clock = nullptr;
+    Console* console = nullptr;
+    Developer* developer = nullptr;
+    Bridge* bridge = nullptr;
+
+    Screen* Stage(std::string_view name) const {
+        const auto found = stages.find(name);
+        return found == stages.end() ? nullptr : found->second;
+    }
+    Screen* Extra(std::string_view name) const {
+        const auto found = screens.find(name);
+        return found == screens.end() ? nullptr : found->second;
+    }
+};
+
+}  // namespace rw::host

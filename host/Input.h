@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/Screen.h"
+
+namespace rw::host {
+
+// Keys and mouse buttons by the codes that the game names them with.
+class Input {
+public:
+    // While held.
+    virtual bool GetKey(int key) = 0;
+    // Once for each press.
+    virtual bool GetBufferedKey(int key) = 0;
+    virtual bool GetMouseButton(int button) = 0;
+    virtual bool GetBufferedMouseButton(int button) = 0;
+    // In the frame in which the button is let go.
+    virtual bool GetMouseButtonReleased(int button) = 0;
+    // Design-screen pixels.
+    virtual Point GetMouseCoords() = 0;
+
+protected:
+    ~Input() = default;
+};
+
+}  // namespace rw::host

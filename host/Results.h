@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/Extensible.h"
+#include "core/List.h"
+#include "core/Money.h"
+
+namespace rw::host {
+
+// A cell of the reel window, both counted from 0 as the evaluator counts them.
+struct Cell {
+    int reel = 0;
+    int segment = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// One win of an act. A pack keeps fields of its own in `award.Ext<T>()`.
+struct Award : Extensible {
+    Money win;
+    // The winning symbol from 0; -1 for an award tied to no symbol.
+    int type = -1;
+    // Payline numbers from 1; empty for scatter and ways awards.
+    List<int> paylines;
+    List<Cell> involved;
+    int ofAKindCount = 0;
+    // "ScatterRecord", "Ways", "PickBonus", "ScatterTallex", "Empty", or empty for a payline award.
+    std::string outcomeType;
+    bool bonusexplicit = false;
+};
+
+// One step of a spin: a spin continues in further acts through respins, tumbles and picks.
+// Fields that only a feature reads live in `act.Ext<T>()`; absent differs from empty, hence the optionals.
+struct Act : Extensible {
+    Money win;
+    // Per reel, the strip stop at the top visible row, from 0.
+    List<int> stops;
+    List<Award> awards;
+    // "Bonus" into the bonus, "Main" back out of it; absent when the act stays.
+    std::optional<std::string> nextStageKey;
+    int nextStageSpins = 0;
+
+    // Per reel, the symbols that the act replaces, and the same for the position before the act.
+    struct Replacement {
+        List<std::map<int, int>> reels;
+        List<std::map<int, int>> prev;
+    };
+    std::optional<Replacement> replacement;
+    std::optional<List<int>> prevStops;
+    // Ways of each winning symbol; present on ways games only.
+    std::optional<std::map<int, int>> ways;
+    std::optional<Money> captureWin;
+    int captureType = 0;
+    std::optional<Money> JackpotCreditsValue;
+
+    // Experience and levels after the act, on builds with a meta-game.
+    std::optional<Money> gameXP, playerXP, gameXPPrev, gameXPNext, playerXPPrev, playerXPNext;
+    std::optional<int> gameLV, playerLV;
+
+    // A pick bonus: the options, and the picks made as 0-based indexes into them.
+    List<double> optionsList;
+    List<int> pickedList;
+};
+
+// The result of the spin in play of one stage.
+struct StageResult : Extensible {
+    Money win;
+    List<Act> acts;
+};
+
+// By stage name. Absent until the host has answered the first spin request.
+using ResultsByStage = std::map<std::string, StageResult, std::less<>>;
+
+}  // namespace rw::host

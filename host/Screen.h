@@ -1,0 +1,159 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rw::host {
+
+// Colour components from 0 to 1, in the host's order.
+struct Color {
+    double alpha = 1, red = 1, green = 1, blue = 1;
+    bool operator==(const Color&) const = default;
+};
+// No colour draws the asset untinted.
+using Tint = std::optional<Color>;
+
+// In pixels of the source image before scaling.
+struct Rect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
+};
+
+struct Rotation {
+    double rotation = 0, pivotX = 0, pivotY = 0;
+};
+
+struct Point {
+    double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// Design-screen pixels from the top left, y downward; a larger layer draws over a smaller one.
+struct Placement {
+    double x = 0, y = 0;
+    int layer = 0;
+    double scaleX = 1, scaleY = 1;
+};
+
+struct SpriteDraw : Placement {
+    Tint color;
+    std::optional<Rect> source;
+    // An entry of the render attributes, or empty.
+    std::string_view renderKey;
+    // The layout item that places and sizes the sprite, or empty.
+    std::string_view widgetTag;
+    std::optional<Rotation> rotation;
+};
+
+struct MovieDraw : Placement {
+    Tint color;
+    std::optional<Rect> source;
+};
+
+enum class Align { Left, Center, Right };
+
+struct StringDraw : Placement {
+    Align alignment = Align::Left;
+    Tint color;
+    std::string_view widgetTag;
+    // With a clip, what lies outside it is not drawn, and `outline` colours the edge of the glyphs.
+    std::optional<Rect> clip;
+    Tint outline;
+};
+
+// A playing sound; 0 is none.
+struct Voice {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const Voice&) const = default;
+};
+
+// A shader that the host compiled, with parameters that the game sets.
+class Material {
+public:
+    virtual void PSSetFloat(double value, std::string_view parameter) = 0;
+    virtual void PSSetFloat4(double a, double b, double c, double d, std::string_view parameter) = 0;
+    virtual void PSSetTexture(std::string_view texture, int slot) = 0;
+
+protected:
+    ~Material() = default;
+};
+
+// Immediate mode: a draw call shows the asset for this frame only, and a movie advances only while it is drawn.
+class Drawing {
+public:
+    virtual void DrawSprite(std::string_view name, const SpriteDraw& draw) = 0;
+    virtual bool SpriteExists(std::string_view name) = 0;
+    virtual double GetSpriteWidth(std::string_view name) = 0;
+    virtual double GetSpriteHeight(std::string_view name) = 0;
+
+    // The text may be a key of the string table, whose variables SetVarValue fills.
+    virtual void DrawString(std::string_view font, std::string_view text, const StringDraw& draw) = 0;
+    virtual double GetStringPixelWidth(std::string_view font, std::string_view text) = 0;
+    virtual bool FontExists(std::string_view name) = 0;
+    virtual void SetVarValue(std::string_view variable, std::string_view text) = 0;
+
+    // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
+    virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;
+
+protected:
+    ~Drawing() = default;
+};
+
+class Movies {
+public:
+    // True while the movie plays; false once it has ended, or when there is none.
+    virtual bool DrawMovie(std::string_view name, const MovieDraw& draw) = 0;
+    virtual bool MovieExists(std::string_view name) = 0;
+    // True once played to its end, until RewindMovie.
+    virtual bool MovieIsDone(std::string_view name) = 0;
+    virtual void RewindMovie(std::string_view name) = 0;
+    virtual double GetMovieTime(std::string_view name) = 0;
+    virtual double GetMovieDuration(std::string_view name) = 0;
+    virtual double GetMovieWidth(std::string_view name) = 0;
+    virtual double GetMovieHeight(std::string_view name) = 0;
+
+    virtual bool DrawAnimation(std::string_view name, const MovieDraw& draw) = 0;
+    virtual bool AnimationIsDone(std::string_view name) = 0;
+    virtual void RewindAnimation(std::string_view name) = 0;
+
+protected:
+    ~Movies() = default;
+};
+
+class Sound {
+public:
+    // Option: empty, "loop", or "pan=<p>" with p from -1 (left) to 1 (right).
+    virtual Voice PlaySound(std::string_view name, std::string_view option = {}) = 0;
+    virtual void StopSound(std::string_view name) = 0;
+    virtual void StopVoice(Voice voice) = 0;
+    virtual void StopAllSounds() = 0;
+    virtual bool IsSoundPlaying(std::string_view name) = 0;
+    virtual bool SoundExists(std::string_view name) = 0;
+    // Seconds; 0 when there is no such sound.
+    virtual double GetSoundDuration(std::string_view name) = 0;
+    // Milliseconds.
+    virtual double GetSoundPosition(std::string_view name) = 0;
+    virtual void SetSoundPosition(std::string_view name, double milliseconds) = 0;
+    virtual void SetSoundVolume(std::string_view name, double volume) = 0;
+    virtual void SetVoiceVolume(Voice voice, double volume) = 0;
+    virtual void SetSoundLoopPoints(Voice voice, double startMilliseconds, double endMilliseconds) = 0;
+    // Not every host can pause a voice.
+    virtual bool CanPauseSound() const { return false; }
+    virtual void PauseSound(Voice, bool) {}
+    virtual bool GetPauseSound(Voice) { return false; }
+
+protected:
+    ~Sound() = default;
+};
+
+// A stage's own assets, the game's shared ones, or an extra screen's: each finds a name among its own.
+class Screen : public Drawing, public Movies, public Sound {
+protected:
+    ~Screen() = default;
+};
+
+}  // namespace rw::host
