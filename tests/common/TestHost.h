@@ -1,0 +1,298 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Game.h"
+#include "host/Entry.h"
+#include "host/Host.h"
+
+namespace rw::test {
+
+// Calls are written to one log, each as "Screen.Member name", so that a test can assert their order.
+struct Log {
+    std::vector<std::string> lines;
+    void Add(std::string line) { lines.push_back(std::move(line)); }
+    // The lines that begin with this text.
+    std::vector<std::string> Starting(std::string_view prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : lines)
+            if (line.starts_with(prefix)) found.push_back(line);
+        return found;
+    }
+    void clear() { lines.clear(); }
+};
+
+// Assets exist only when declared; a movie plays for `movieFrames` draws.
+class TestScreen final : public host::Screen {
+public:
+    TestScreen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+
+    std::set<std::string, std::less<>> sprites, movies, sounds, fonts;
+    std::map<std::string, double, std::less<>> soundDurations;
+    int movieFrames = 3;
+    std::map<std::string, int, std::less<>> movieDraws;
+    std::set<std::string, std::less<>> playing;
+
+    void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override {
+        Write("DrawSprite", name, fmt::format(" {} {} {}", draw.x, draw.y, draw.layer));
+    }
+    bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
+    double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
+    double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
+    void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
+        Write("DrawString", font, fmt::format(" \"{}\" {} {}", text, draw.x, draw.y));
+    }
+    double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }
+    bool FontExists(std::string_view name) override { return fonts.contains(name); }
+    void SetVarValue(std::string_view variable, std::string_view text) override { Write("SetVarValue", variable, Cat(" ", text)); }
+    host::Material* RenderAttrs(std::string_view, std::string_view) override { return nullptr; }
+
+    bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
+        if (!movies.contains(name)) return false;
+        Write("DrawMovie", name);
+        return ++movieDraws[std::string(name)] < movieFrames;
+    }
+    bool MovieExists(std::string_view name) override { return movies.contains(name); }
+    bool MovieIsDone(std::string_view name) override {
+        const auto found = movieDraws.find(name);
+        return found != movieDraws.end() && found->second >= movieFrames;
+    }
+    void RewindMovie(std::string_view name) override {
+        movieDraws.erase(std::string(name));
+        Write("RewindMovie", name);
+    }
+    double GetMovieTime(std::string_view name) override { return movieDraws.contains(name) ? movieDraws.find(name)->second / 60.0 : 0; }
+    double GetMovieDuration(std::string_view name) override { return movies.contains(name) ? movieFrames / 60.0 : 0; }
+    double GetMovieWidth(std::string_view name) override { return movies.contains(name) ? 200 : 0; }
+    double GetMovieHeight(std::string_view name) override { return movies.contains(name) ? 200 : 0; }
+    bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override { return DrawMovie(name, draw); }
+    bool AnimationIsDone(std::string_view name) override { return MovieIsDone(name); }
+    void RewindAnimation(std::string_view name) override { RewindMovie(name); }
+
+    host::Voice PlaySound(std::string_view name, std::string_view option) override {
+        Write("PlaySound", name, option.empty() ? "" : Cat(" ", option));
+        if (!sounds.contains(name)) return {};
+        playing.insert(std::string(name));
+        return {++voices_};
+    }
+    void StopSound(std::string_view name) override {
+        Write("StopSound", name);
+        playing.erase(std::string(name));
+    }
+    void StopVoice(host::Voice voice) override { Write("StopVoice", std::to_string(voice.id)); }
+    void StopAllSounds() override {
+        Write("StopAllSounds", "");
+        playing.clear();
+    }
+    bool IsSoundPlaying(std::string_view name) override { return playing.contains(name); }
+    bool SoundExists(std::string_view name) override { return sounds.contains(name); }
+    double GetSoundDuration(std::string_view name) override {
+        const auto found = soundDurations.find(name);
+        return found != soundDurations.end() ? found->second : sounds.contains(name) ? 1 : 0;
+    }
+    double GetSoundPosition(std::string_view) override { return 0; }
+    void SetSoundPosition(std::string_view name, double milliseconds) override {
+        Write("SetSoundPosition", name, Cat(" ", int(milliseconds)));
+    }
+    void SetSoundVolume(std::string_view name, double volume) override { Write("SetSoundVolume", name, fmt::format(" {}", volume)); }
+    void SetVoiceVolume(host::Voice voice, double volume) override {
+        Write("SetVoiceVolume", std::to_string(voice.id), fmt::format(" {}", volume));
+    }
+    void SetSoundLoopPoints(host::Voice voice, double, double) override { Write("SetSoundLoopPoints", std::to_string(voice.id)); }
+
+private:
+    void Write(std::string_view member, std::string_view name, std::string_view rest = {}) {
+        log_.Add(Cat(name_, ".", member, " ", name, rest));
+    }
+
+    std::string name_;
+    Log& log_;
+    int voices_ = 0;
+};
+
+// A host for the framework's tests: a clock that the test advances, scene values that it sets, and a 5x3 evaluator
+// whose strips hold the symbols in order. Whatever a test does not set answers as the host does when something is missing.
+class TestHost final : public host::Scenes,
+                       public host::Evaluator,
+                       public host::MetaGame,
+                       public host::Input,
+                       public host::Control,
+                       public host::Clock,
+                       public host::Console {
+public:
+    TestHost() {
+        host.stages = {{"Main", &main}, {"Bonus", &bonus}};
+        host.shared = &slot;
+        host.scenes = this;
+        host.evaluator = this;
+        host.metaGame = this;
+        host.input = this;
+        host.control = this;
+        host.clock = this;
+        host.console = this;
+    }
+
+    Log log;
+    TestScreen main{"Main", log}, bonus{"Bonus", log}, slot{"Slot", log};
+    host::Host host;
+
+    double now = 0;
+    std::vector<double> randoms;
+    std::vector<std::string> printed;
+    std::map<std::string, Tree, std::less<>> tags;
+    std::map<std::string, std::string, std::less<>> scene;
+    std::map<std::string, std::string, std::less<>> mathFlags{{"Main", ""}, {"Bonus", ""}};
+    std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
+    Point mouse;
+    std::map<std::string, std::string, std::less<>> registry;
+    std::string platform = "PROTOTYPE", publisher = "VRX";
+    Money credits = 100000, bet = 100;
+    int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
+    std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
+    bool raz = false;
+
+    // Scene values are set as "ITEM/KEY".
+    std::string SceneValue(std::string_view item, std::string_view key) const {
+        const auto found = scene.find(Cat(item, "/", key));
+        return found == scene.end() ? std::string() : found->second;
+    }
+    double SceneNumber(std::string_view item, std::string_view key) const { return ParseNumber(SceneValue(item, key)).value_or(0); }
+
+    Tree GetTagAsTable(std::string_view tag) override {
+        const auto found = tags.find(tag);
+        return found == tags.end() ? Tree::Table(tag) : found->second.Clone();
+    }
+    double GetSceneX(std::string_view item, std::string_view) override { return SceneNumber(item, "X"); }
+    double GetSceneY(std::string_view item, std::string_view) override { return SceneNumber(item, "Y"); }
+    double GetSceneWidth(std::string_view item, std::string_view) override { return SceneNumber(item, "WIDTH"); }
+    double GetSceneHeight(std::string_view item, std::string_view) override { return SceneNumber(item, "HEIGHT"); }
+    int GetSceneInt(std::string_view item, std::string_view key) override { return Floor(SceneNumber(item, key)); }
+    double GetSceneFloat(std::string_view item, std::string_view key) override { return SceneNumber(item, key); }
+    std::string GetSceneString(std::string_view item, std::string_view key) override { return SceneValue(item, key); }
+    bool GetSceneBool(std::string_view item, std::string_view key) override { return EqualIgnoringCase(SceneValue(item, key), "true"); }
+    void SetSceneValue(std::string_view item, std::string_view key, std::string_view value) override {
+        scene[Cat(item, "/", key)] = std::string(value);
+    }
+
+    int GetReelCount(std::string_view) override { return reels; }
+    int GetSegmentCount(std::string_view, int) override { return rows; }
+    int GetStopCount(std::string_view, int) override { return stopCount; }
+    int GetSymbolFromReel(std::string_view, int, int position) override { return Modulo(position - 1, symbolCount); }
+    int GetAuxStopCount(int, int) override { return stopCount; }
+    int GetSymbolFromAuxReel(int, int, int position) override { return Modulo(position - 1, symbolCount); }
+    std::optional<int> GetReelPicture(std::string_view, int, int, int, int) override { return {}; }
+    int GetSymbolCount(std::string_view) override { return symbolCount; }
+    std::string GetSymbolName(std::string_view, int symbol) override {
+        return symbol >= 0 && symbol < int(symbolNames.size()) ? symbolNames[symbol] : "";
+    }
+    int GetBasicSymbolType(int symbol) override { return symbol; }
+    int GetSymbolQuantity(int) override { return 1; }
+    int GetSymbolWildQuantity(int) override { return 1; }
+    bool CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) override {
+        return (attribute == "Wild" && symbol == 0) || (attribute == "Bonus" && symbol == 1);
+    }
+    int GetSymbolAtAttributeIndex(std::string_view, std::string_view attribute, int position) override {
+        return position == 0 ? (attribute == "Wild" ? 0 : attribute == "Bonus" ? 1 : -1) : -1;
+    }
+    std::string GetSymbolAttribute(std::string_view, int symbol) override { return symbol == 0 ? "Wild" : symbol == 1 ? "Bonus" : ""; }
+    int GetBonusSymbol(std::string_view) override { return 1; }
+    std::string GetMathFlags(std::string_view stage) override { return mathFlags[std::string(stage)]; }
+    Money GetPay(std::string_view, int, int count, std::optional<int>) override { return count * 10; }
+    List<List<int>> GetPaylines(std::string_view) override { return {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}}; }
+    bool DoGame(std::string_view stage) override {
+        log.Add(Cat("DoGame ", stage));
+        return true;
+    }
+    int SpinsPlayed(std::string_view) override { return 1; }
+    int TotalSpins(std::string_view) override { return 10; }
+    int SpinCap(std::string_view) override { return 0; }
+    void IncrementSpin() override { log.Add("IncrementSpin"); }
+    void DoPickProcess(int choice) override { log.Add(Cat("DoPickProcess ", choice)); }
+    void RedoChoiceEvaluation(std::string_view stage, int act) override { log.Add(Cat("RedoChoiceEvaluation ", stage, " ", act)); }
+    void DoReplayProcess(int replay) override { log.Add(Cat("DoReplayProcess ", replay)); }
+    void AddPresentationComponent(std::string_view name) override { log.Add(Cat("AddPresentationComponent ", name)); }
+
+    bool RAZ() const override { return raz; }
+    Money GetCredits() override { return credits; }
+    std::string GetCreditsAsString() override { return credits.ToText(); }
+    void AddCredits(const Money& amount) override { credits += amount; }
+    void UpdateBankroll(std::string_view shown) override { log.Add(Cat("UpdateBankroll ", shown)); }
+    void SyncCredits() override { log.Add("SyncCredits"); }
+    Money GetBet() override { return bet; }
+    Money GetBaseBet() override { return bet; }
+    void SetBaseBet(const Money& value) override { bet = value; }
+    double GetBetMultiplier() override { return 1; }
+    void SetBetMultiplier(int option) override { log.Add(Cat("SetBetMultiplier ", option)); }
+    int GetNumberOfBetOptions() override { return 1; }
+    double GetBetOption(int) override { return 1; }
+    int GetBetLevel() override { return betLevel; }
+    void SetBetLevel(int level) override { betLevel = level; }
+    int GetNumberOfBetLevels() override { return 5; }
+    int GetLinesInBetLevel(int) override { return 3; }
+    int GetActivePaylines() override { return 3; }
+    void SetBetCharmedChoice(int choice) override { log.Add(Cat("SetBetCharmedChoice ", choice)); }
+    Money GetPlayerXP() override { return 0; }
+    Money GetLastPlayerLevelXP() override { return 0; }
+    Money GetNextPlayerLevelXP() override { return 100; }
+    int GetPlayerLevel() override { return 1; }
+    Money GetGameXP() override { return 0; }
+    Money GetLastGameLevelXP() override { return 0; }
+    Money GetNextGameLevelXP() override { return 100; }
+    int GetGameLevel() override { return 1; }
+    std::string GetPlayerID() override { return "player"; }
+    bool IsInTournament() override { return false; }
+    bool IsTimeLeft() override { return true; }
+    bool HasMaxSpins() override { return false; }
+    Money GetTournamentBet() override { return bet; }
+    double GetScoreMultiplier() override { return 1; }
+    void SendEndOfActPresentation() override { log.Add("SendEndOfActPresentation"); }
+    void ExitTournament() override { log.Add("ExitTournament"); }
+
+    bool GetKey(int key) override { return keysHeld.contains(key); }
+    bool GetBufferedKey(int key) override { return keysPressed.erase(key) > 0; }
+    bool GetMouseButton(int button) override { return buttonsHeld.contains(button); }
+    bool GetBufferedMouseButton(int button) override { return buttonsPressed.erase(button) > 0; }
+    bool GetMouseButtonReleased(int button) override { return buttonsReleased.erase(button) > 0; }
+    Point GetMouseCoords() override { return mouse; }
+
+    std::string GetRuntimePlatform() override { return platform; }
+    std::string GetGamePublisher() override { return publisher; }
+    std::string GetSubDirectory() override { return platform; }
+    void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
+    void SwapStages() override { log.Add("SwapStages"); }
+    void ForceTransition(std::string_view name) override { log.Add(Cat("ForceTransition ", name)); }
+    void SwitchAssets(std::string_view assets) override { log.Add(Cat("SwitchAssets ", assets)); }
+    void SwitchLanguage(std::string_view language) override { log.Add(Cat("SwitchLanguage ", language)); }
+    void RefreshAssets() override { log.Add("RefreshAssets"); }
+    void ReloadLua() override { log.Add("ReloadLua"); }
+    Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
+    std::optional<std::string> RegistryGet(std::string_view key) override {
+        const auto found = registry.find(key);
+        return found == registry.end() ? std::nullopt : std::optional(found->second);
+    }
+    void RegistrySet(std::string_view key, std::string_view value) override { registry[std::string(key)] = std::string(value); }
+
+    double Now() override { return now; }
+    // The queued numbers first, then 0.5.
+    double Random() override {
+        if (randoms.empty()) return 0.5;
+        const double next = randoms.front();
+        randoms.erase(randoms.begin());
+        return next;
+    }
+    void Print(std::string_view line) override { printed.emplace_back(line); }
+};
+
+// A game of the common layer alone on a TestHost.
+struct GameTest : testing::Test {
+    TestHost testHost;
+    std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    Game& game = *owned;
+};
+
+}  // namespace rw::test
