@@ -1,0 +1,64 @@
+// Paths that the root loads and that have no content yet. Whoever gives one content takes its line out.
+#include "core/Module.h"
+
+namespace rw {
+namespace {
+
+const Module debug{"Library/Debug"};
+const Module additionalScreens{"Library/AdditionalScreens"};
+const Module state{"Library/State"};
+const Module transitionState{"TransitionState"};
+const Module helper{"Library/Helper"};
+const Module systemText{"SystemText"};
+const Module layout{"Library/Layout"};
+const Module banners{"Library/Banners"};
+const Module bet{"Library/Bet"};
+const Module color{"Library/Color"};
+const Module directInputKeys{"Library/DirectInputKeys"};
+const Module formatting{"Library/Formatting"};
+const Module gaffe{"Library/Gaffe"};
+const Module replay{"Library/Replay"};
+const Module intelliSymbols{"Library/IntelliSymbols"};
+const Module reel{"Library/Reel"};
+const Module rollup{"Library/Rollup"};
+const Module spinnerConfig{"Library/SpinnerConfig"};
+const Module symbol{"Library/Symbol"};
+const Module uiButton{"Library/UIButton"};
+const Module sound{"Library/Sound"};
+const Module flyups{"Library/Flyups"};
+const Module reelZoom{"Library/ReelZoom"};
+const Module progressive{"Library/Progressive"};
+const Module platform{"Platform"};
+const Module rollupPlayer{"RollupPlayer"};
+const Module reelSpinner{"ReelSpinner"};
+const Module reelSpinSound{"ReelSpinSound"};
+const Module visibleSymbolAttr{"VisibleSymbolAttr"};
+const Module underscoreMusic{"UnderscoreMusic"};
+const Module mainIdle{"MainStates/MainIdle"};
+const Module mainWait{"MainStates/MainWait"};
+const Module mainPaytable{"MainStates/MainPaytable"};
+const Module mainLowCredits{"MainStates/MainLowCredits"};
+const Module mainSpin{"MainStates/MainSpin"};
+const Module mainAnimate{"MainStates/MainAnimate"};
+const Module mainPreshow{"MainStates/MainPreshow"};
+const Module mainWinCycle{"MainStates/MainWinCycle"};
+const Module mainPaylineSelect{"MainStates/MainPaylineSelect"};
+const Module mainBell{"MainStates/MainBell"};
+const Module mainReturnFromBonus{"MainStates/MainReturnFromBonus"};
+const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
+const Module mainCommonRender{"MainUtility/MainCommonRender"};
+const Module mainDrawSymbols{"MainUtility/MainDrawSymbols"};
+const Module mainParseAwards{"MainUtility/MainParseAwards"};
+const Module mainFinishAct{"MainUtility/MainFinishAct"};
+const Module mainNewBet{"MainUtility/MainNewBet"};
+const Module mainStackCheck{"MainUtility/MainStackCheck"};
+const Module mainPrintAwardList{"MainUtility/MainPrintAwardList"};
+const Module mainDescribeAward{"MainUtility/MainDescribeAward"};
+const Module mainGotoWinCycle{"MainUtility/MainGotoWinCycle"};
+const Module mainPrepStage{"MainUtility/MainPrepStage"};
+const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
+const Module transitions{"Transitions"};
+const Module transitionDemo{"TransitionDemo"};
+
+}  // namespace
+}  // namespace rw
