@@ -48,6 +48,9 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());
+    // Each frame's interface and banners, and the resting symbols: every state draws them first.
+    HOOK(CommonRender, void());
+    HOOK(DrawSymbols, void());
 
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());
