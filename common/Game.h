@@ -92,6 +92,12 @@ public:
     // Money and bets.
     Ref<struct Debug> Debug;
 
+    // Developer tools.
+    Ref<struct Gaffe> Gaffe;
+    Ref<struct Shortcut> Shortcut;
+    Ref<struct Replay> Replay;
+    Ref<struct DebugOverlay> DBO;
+
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
