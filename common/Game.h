@@ -87,6 +87,7 @@ public:
     HOOK(MakeModules, void(GameStage& stage));
 
     // Money and bets.
+    HOOK(MONETARY_FORMAT, std::string(const Money& amount, bool ignoreLetters));
     Ref<struct Debug> Debug;
 
     // Reels and symbols.

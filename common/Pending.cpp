@@ -9,7 +9,6 @@ const Module additionalScreens{"Library/AdditionalScreens"};
 const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
-const Module systemText{"SystemText"};
 const Module layout{"Library/Layout"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
