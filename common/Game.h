@@ -105,6 +105,9 @@ public:
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
+    Ref<struct Sound> Sound;
+    Ref<struct Flyup> Flyup;
+    Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;

@@ -23,8 +23,6 @@ const Module rollup{"Library/Rollup"};
 const Module spinnerConfig{"Library/SpinnerConfig"};
 const Module symbol{"Library/Symbol"};
 const Module uiButton{"Library/UIButton"};
-const Module sound{"Library/Sound"};
-const Module flyups{"Library/Flyups"};
 const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
 const Module platform{"Platform"};
