@@ -90,6 +90,7 @@ public:
     HOOK(MakeModules, void(GameStage& stage));
 
     // Money and bets.
+    HOOK(MONETARY_FORMAT, std::string(const Money& amount, bool ignoreLetters));
     Ref<struct Debug> Debug;
 
     // Developer tools.
@@ -113,6 +114,9 @@ public:
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
+    Ref<struct Sound> Sound;
+    Ref<struct Flyup> Flyup;
+    Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;
