@@ -292,8 +292,9 @@ public:
 struct GameTest : testing::Test {
     GameTest() {
         testHost.log.clear();
-        testHost.printed.clear();
+        bootPrinted = std::exchange(testHost.printed, {});
     }
+    std::vector<std::string> bootPrinted;
 
     TestHost testHost;
     std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
