@@ -19,7 +19,7 @@ struct Host;
 struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
 };
 
