@@ -14,7 +14,6 @@ const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
 const Module directInputKeys{"Library/DirectInputKeys"};
-const Module formatting{"Library/Formatting"};
 const Module gaffe{"Library/Gaffe"};
 const Module replay{"Library/Replay"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
