@@ -108,6 +108,12 @@ public:
     // One word of a message in title case. C++ reserves the older name, which began with two underscores.
     HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
+    // Developer tools.
+    Ref<struct Gaffe> Gaffe;
+    Ref<struct Shortcut> Shortcut;
+    Ref<struct Replay> Replay;
+    Ref<struct DebugOverlay> DBO;
+
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
@@ -123,6 +129,9 @@ public:
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
+    Ref<struct Sound> Sound;
+    Ref<struct Flyup> Flyup;
+    Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;

@@ -61,8 +61,9 @@ TEST_F(FormattingTest, CreditsShowTheCountWithLettersForLargeOnes) {
 }
 
 TEST_F(FormattingTest, TheDisplaySwitchAnnouncesEachFlip) {
-    game.Event->Register(
-        "ToggleMonetaryFormat", +[](Game& g) { g.Print("flipped"); });
+    const Callback announce = [](Game& g) { g.Print("flipped"); };
+    game.Event->Register("ToggleMonetaryFormat", announce);
+    testHost.printed.clear();
     EXPECT_TRUE(game.IS_MONETARY());
     game.TOGGLE_MONETARY_FORMAT();
     EXPECT_FALSE(game.IS_MONETARY());
