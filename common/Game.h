@@ -101,8 +101,23 @@ public:
     std::map<std::string, StageEvalModules, std::less<>> EvalModules;
 
     // Money and bets.
-    HOOK(MONETARY_FORMAT, std::string(const Money& amount, bool ignoreLetters));
     Ref<struct Debug> Debug;
+    // The exact arithmetic that amounts go through ("Library/Bignum").
+    Ref<struct Bignum> bignum;
+    // The money texts ("Library/Formatting"). Amounts are cents; publishers replace these, so call them through the game.
+    // The monetary display shows currency units with two decimals; the credits display shows cents as credits.
+    HOOK(MONETARY_FORMAT, std::string(const Amount& amount, bool ignoreLetters));
+    HOOK(PUT_COMMAS, std::string(const Amount& value, std::optional<std::string_view> delim, bool hasDecimal));
+    HOOK(SHORTNUM_FORMAT, std::string(const Amount& amount));
+    HOOK(MULTIPLIER_FORMAT, std::string(const Amount& multiplier));
+    HOOK(SOCIAL_CONCISE_FORMAT,
+         std::string(const Amount& number, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols));
+    HOOK(GL_CREDITS_FORMAT, std::string(const Amount& number));
+    HOOK(GET_FORMATTED_AS_CREDITS, std::string(const Amount& amount));
+    HOOK(IS_MONETARY, bool());
+    HOOK(TOGGLE_MONETARY_FORMAT, void());
+    // One word of a message in title case. C++ reserves the older name, which began with two underscores.
+    HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
     // Developer tools.
     Ref<struct Gaffe> Gaffe;

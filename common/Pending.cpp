@@ -11,7 +11,6 @@ const Module helper{"Library/Helper"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module formatting{"Library/Formatting"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
 const Module reel{"Library/Reel"};
 const Module rollup{"Library/Rollup"};
