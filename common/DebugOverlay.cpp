@@ -344,10 +344,6 @@ void DrawColumn(Browser& browser, const std::vector<Overlay::Node>& nodes, int d
 void Browse(Overlay& dbo) {
     Game& game = dbo.game;
     auto& bp = dbo.bp;
-    StageUtility& utility = game.Utility();
-    utility.CommonRender();
-    utility.DrawSymbols();
-
     Browser browser{dbo, game.Input->GetMouseCoords(), game.Input->GetBufferedMouseButton(MOUSE_LEFT)};
     double x = 10;
     for (int frame = 1; frame <= bp.callstack.size(); ++frame) {
