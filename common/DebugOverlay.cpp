@@ -7,6 +7,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -364,7 +365,8 @@ void Browse(Overlay& dbo) {
 
     if (game.Input->GetBufferedKey(KEY_F2)) bp.enabled = !bp.enabled;
     if (bp.enabled) Text(dbo, "BP", 10, 50, 0.7, Red);
-    if (!bp.enabled) dbo.broken = false;
+    const Ref<PlatformInput> input = game.Platform ? game.Platform->Input : nullptr;
+    if ((input && input->SpinPressed && input->SpinPressed()) || !bp.enabled) dbo.broken = false;
 }
 
 // --- The frame of every state ------------------------------------------------------------------------------------------
@@ -384,10 +386,6 @@ Ref<State> FrozenOrSlowed(Previous<&StateMachine::Step> previous, StateMachine& 
         return called;
     }
     if (dbo.slow > 0) Stall(dbo);
-    if (std::exchange(dbo.userBreak, false)) {
-        dbo.Break();
-        if (dbo.broken) return called;
-    }
     return previous(self, called, running);
 }
 
@@ -415,6 +413,13 @@ void RecordTransitions(Previous<&Game::print> previous, Game& game, std::string_
     previous(game, line);
 }
 
+// The break asked for by key is taken here, inside the interface render, so that the snapshot shows that context.
+void TakeUserBreak(Previous<&PlatformUI::DrawCustomizedUI> previous, PlatformUI& self) {
+    Overlay& dbo = OverlayOf(self.game);
+    if (std::exchange(dbo.userBreak, false)) dbo.Break();
+    previous(self);
+}
+
 void Load(Game& game) {
     game.DBO = game.ShadowState->CustomEvent<DebugOverlay>("JustBootedUp", "KillDebugOverlay");
     game.ShadowStates["DebugOverlay"] = game.DBO;
@@ -426,6 +431,7 @@ void Load(Game& game) {
     game.clock.Wrap(ClockLessSlowdown);
     game.print.Wrap(RecordTransitions);
     game.Debug->Flags.TraceStateMachine = true;
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawCustomizedUI.Wrap(TakeUserBreak);
 }
 
 const Module module{"DebugOverlay", Load};

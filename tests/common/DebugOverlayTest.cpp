@@ -4,6 +4,7 @@
 #include "common/Library/Gaffe.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "tests/common/Library/DeveloperHost.h"
 
@@ -191,15 +192,27 @@ TEST_F(DebugOverlayTest, TheSnapshotShowsTheCallsThatLedToTheBreak) {
     EXPECT_EQ(dbo.bp.frame, 3);
 }
 
-TEST_F(DebugOverlayTest, ControlBBreaksAtTheNextFrame) {
+TEST_F(DebugOverlayTest, ControlBBreaksInTheNextRender) {
     Boot(true);
     dbo.bp.enabled = true;
     testHost.keysHeld.insert(KEY_LCONTROL);
     Press(KEY_B);
     EXPECT_TRUE(dbo.userBreak);
-    Frame();
+    game.Platform->UI->DrawCustomizedUI();
     EXPECT_TRUE(dbo.broken);
     EXPECT_FALSE(dbo.userBreak);
+}
+
+TEST_F(DebugOverlayTest, PressingSpinLetsABreakGo) {
+    Boot(true);
+    dbo.bp.enabled = true;
+    game.Platform->Input->SpinPressed = [](PlatformInput& self) { return self.game.Ext<Frames>().count < 0; };
+    dbo.Break();
+    Frame();
+    EXPECT_TRUE(dbo.broken);
+    game.Ext<Frames>().count = -1;
+    Frame();
+    EXPECT_FALSE(dbo.broken);
 }
 
 TEST_F(DebugOverlayTest, TheSlowdownKeys) {
