@@ -144,6 +144,8 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
