@@ -17,7 +17,6 @@ const Module rollup{"Library/Rollup"};
 const Module spinnerConfig{"Library/SpinnerConfig"};
 const Module symbol{"Library/Symbol"};
 const Module reelZoom{"Library/ReelZoom"};
-const Module progressive{"Library/Progressive"};
 const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
