@@ -115,6 +115,54 @@ private:
     int voices_ = 0;
 };
 
+// A stage's evaluation that names the modules it makes, and notes in `installed` those it is given, as "Main Pre Tumbling".
+class TestStageEvaluator final : public host::StageEvaluator {
+public:
+    TestStageEvaluator(std::string stage, std::vector<std::string>& installed) : stage_(std::move(stage)), installed_(installed) {}
+
+    struct Named final : host::EvalModule {
+        explicit Named(std::string name) : name(std::move(name)) {}
+        std::string name;
+    };
+
+    std::shared_ptr<host::EvalModule> MakeBasicPreprocessor() override { return Make("Basic"); }
+    std::shared_ptr<host::EvalModule> MakeTumblingPreprocessor() override { return Make("Tumbling"); }
+    std::shared_ptr<host::EvalModule> MakeReplacementPreprocessor() override { return Make("Replacement"); }
+    std::shared_ptr<host::EvalModule> MakeIndependentReelsPreprocessor() override { return Make("IndependentReels"); }
+    std::shared_ptr<host::EvalModule> MakeBasicPostprocessor() override { return Make("Basic"); }
+    std::shared_ptr<host::EvalModule> MakeTumblingPostprocessor() override { return Make("Tumbling"); }
+    std::shared_ptr<host::EvalModule> MakeTumbleRevealPostprocessor() override { return Make("TumbleReveal"); }
+    std::shared_ptr<host::EvalModule> MakePaylineProcessor() override { return Make("Payline"); }
+    std::shared_ptr<host::EvalModule> MakeMultiwayProcessor() override { return Make("Multiway"); }
+    std::shared_ptr<host::EvalModule> MakeScatterProcessor() override { return Make("Scatter"); }
+    std::shared_ptr<host::EvalModule> MakeTumbleRevealProcessor() override { return Make("TumbleReveal"); }
+
+    void SetPreModule(std::shared_ptr<host::EvalModule> module) override { Note("Pre", *module); }
+    void SetProcModule(std::shared_ptr<host::EvalModule> module) override { Note("Proc", *module); }
+    void SetPostModule(std::shared_ptr<host::EvalModule> module) override { Note("Post", *module); }
+
+private:
+    static std::shared_ptr<host::EvalModule> Make(std::string name) { return std::make_shared<Named>(std::move(name)); }
+    void Note(std::string_view slot, const host::EvalModule& module) {
+        installed_.push_back(Cat(stage_, " ", slot, " ", static_cast<const Named&>(module).name));
+    }
+
+    std::string stage_;
+    std::vector<std::string>& installed_;
+};
+
+// The presentation bridge, offering the events that a test names; what it is sent goes to the log as "Bridge <event>".
+class TestBridge final : public host::Bridge {
+public:
+    TestBridge(Log& log, std::set<std::string, std::less<>> offered) : log_(log), offered_(std::move(offered)) {}
+    bool Offers(std::string_view event) const override { return offered_.contains(event); }
+    void Send(std::string_view event, std::initializer_list<host::BridgeValue>) override { log_.Add(Cat("Bridge ", event)); }
+
+private:
+    Log& log_;
+    std::set<std::string, std::less<>> offered_;
+};
+
 // A host for the framework's tests: a clock that the test advances, scene values that it sets, and a 5x3 evaluator
 // whose strips hold the symbols in order. Whatever a test does not set answers as the host does when something is missing.
 class TestHost final : public host::Scenes,
@@ -155,6 +203,15 @@ public:
     int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
     std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
     bool raz = false;
+    int startingRegion = -1;
+    int spinsPlayed = 1;
+    std::optional<int> picture;
+    // The host's subfolder of the platform, where it is not the platform's name.
+    std::string subDirectory;
+    // Without evaluation of its own, the host evaluates elsewhere.
+    bool evaluates = true;
+    std::vector<std::string> installedModules;
+    TestStageEvaluator mainEvaluator{"Main", installedModules}, bonusEvaluator{"Bonus", installedModules};
 
     // Scene values are set as "ITEM/KEY".
     std::string SceneValue(std::string_view item, std::string_view key) const {
@@ -185,7 +242,10 @@ public:
     int GetSymbolFromReel(std::string_view, int, int position) override { return Modulo(position - 1, symbolCount); }
     int GetAuxStopCount(int, int) override { return stopCount; }
     int GetSymbolFromAuxReel(int, int, int position) override { return Modulo(position - 1, symbolCount); }
-    std::optional<int> GetReelPicture(std::string_view, int, int, int, int) override { return {}; }
+    std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) override {
+        log.Add(fmt::format("GetReelPicture {} {} {} {} {}", stage, spin, act, reel, segment));
+        return picture;
+    }
     int GetSymbolCount(std::string_view) override { return symbolCount; }
     std::string GetSymbolName(std::string_view, int symbol) override {
         return symbol >= 0 && symbol < int(symbolNames.size()) ? symbolNames[symbol] : "";
@@ -202,13 +262,18 @@ public:
     std::string GetSymbolAttribute(std::string_view, int symbol) override { return symbol == 0 ? "Wild" : symbol == 1 ? "Bonus" : ""; }
     int GetBonusSymbol(std::string_view) override { return 1; }
     std::string GetMathFlags(std::string_view stage) override { return mathFlags[std::string(stage)]; }
-    Money GetPay(std::string_view, int, int count, std::optional<int>) override { return count * 10; }
+    int GetStartingRegionIndex(std::string_view) override { return startingRegion; }
+    host::StageEvaluator* GetEvaluator(std::string_view stage) override {
+        if (!evaluates) return nullptr;
+        return stage == "Bonus" ? &bonusEvaluator : &mainEvaluator;
+    }
+    Money GetPay(std::string_view stage, int, int count, std::optional<int>) override { return stage == "Main" ? count * 10 : -1; }
     List<List<int>> GetPaylines(std::string_view) override { return {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}}; }
     bool DoGame(std::string_view stage) override {
         log.Add(Cat("DoGame ", stage));
         return true;
     }
-    int SpinsPlayed(std::string_view) override { return 1; }
+    int SpinsPlayed(std::string_view) override { return spinsPlayed; }
     int TotalSpins(std::string_view) override { return 10; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }
@@ -262,7 +327,7 @@ public:
 
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
-    std::string GetSubDirectory() override { return platform; }
+    std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }
     void ForceTransition(std::string_view name) override { log.Add(Cat("ForceTransition ", name)); }
@@ -271,6 +336,7 @@ public:
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
+    void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     std::optional<std::string> RegistryGet(std::string_view key) override {
         const auto found = registry.find(key);
         return found == registry.end() ? std::nullopt : std::optional(found->second);

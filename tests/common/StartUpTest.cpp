@@ -1,0 +1,209 @@
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A layout whose table is the host's tags of these sections, rebuilt by `game.LoadLYT` as the framework's layout is.
+void BuildLayout(Game& game) {
+    game.LYT = Tree::Table("LYT");
+    for (const std::string_view section : {"SPINNER", "SPINNER_BONUS", "PRESENTATION", "WINCYCLE", "SOUND"})
+        game.LYT.SetAt(section, ConvertTableTypes(game.host.scenes->GetTagAsTable(section)));
+}
+
+void LoadLayout(Game& game) {
+    game.LoadLYT = BuildLayout;
+    game.LoadLYT();
+}
+
+const Module layout{"tests/startup", "Library/Layout", LoadLayout};
+
+// What the bonus stage's start does to the spinner section.
+void StartBonus(Game& game) {
+    if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+}
+
+struct StartUpTest : testing::Test {
+    StartUpTest() {
+        testHost.tags["SPINNER"] = Tree::Table();
+        testHost.tags["SPINNER"].Set("SPEED", "10");
+        testHost.tags["SPINNER_BONUS"] = Tree::Table();
+        testHost.tags["SPINNER_BONUS"].Set("SPEED", "20");
+    }
+
+    std::unique_ptr<Game> Boot() {
+        auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/startup"}}});
+        game->Event->Register("JustBootedUp", Count);
+        game->Event->Register("OnStageStart:Main", Count);
+        return game;
+    }
+
+    static void Count(Game&, const EventArgs& event) { ++events[std::string(event.name)]; }
+
+    TestHost testHost;
+    static inline std::map<std::string, int> events;
+};
+
+TEST_F(StartUpTest, TheBootSetsTheMainStageDefaultsAndRunsTheFirstStageStartOnce) {
+    events.clear();
+    testHost.platform = "SMARTPHONE";
+    testHost.subDirectory = "MOBILE";
+    const auto game = Boot();
+    StageUtility& main = *game->MainUtility;
+    EXPECT_FALSE(main.justBootedUp);
+    EXPECT_EQ(main.shortcutSelected, -1);
+    EXPECT_EQ(main.CurrentAct, 1);
+    EXPECT_EQ(main.credits, 0);
+    EXPECT_TRUE(game->UI_ACTIVE);
+
+    // The boot has run before these were registered; a later stage start raises only its own event.
+    host::OnStageStart(*game);
+    EXPECT_EQ(events["OnStageStart:Main"], 1);
+    EXPECT_EQ(events["JustBootedUp"], 0);
+}
+
+TEST_F(StartUpTest, EveryMainStageStartPutsTheMainSpinnerSettingsBackInForce) {
+    const auto game = Boot();
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 10);
+    StartBonus(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 20);
+    host::OnStageStart(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 10);
+
+    // The layout rebuilt during the bonus, which then puts its own section in force again: the main settings are still
+    // those of the table as built.
+    StartBonus(*game);
+    testHost.tags["SPINNER"].Set("SPEED", "11");
+    game->LoadLYT();
+    StartBonus(*game);
+    host::OnStageStart(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 11);
+    EXPECT_EQ(game->LYT.At("SPINNER_BONUS").Int("SPEED"), 20);
+}
+
+struct Launches {
+    int count = 0;
+};
+
+void CountLaunch(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
+    ++self.game.Ext<Launches>().count;
+    previous(self);
+}
+
+TEST_F(StartUpTest, TheBootLaunchesTheGameOnThePrototypePlatformOnly) {
+    for (const std::string platform : {"PROTOTYPE", "SMARTPHONE"}) {
+        testHost.platform = platform;
+        testHost.subDirectory = "MOBILE";
+        const auto game = Boot();
+        game->MainUtility->OnGameLaunch.Wrap(CountLaunch);
+        game->MainUtility->justBootedUp = true;
+        host::OnStageStart(*game);
+        host::OnStageStart(*game);
+        EXPECT_EQ(game->Ext<Launches>().count, platform == "PROTOTYPE" ? 1 : 0) << platform;
+    }
+}
+
+struct BetTest : GameTest {
+    std::vector<std::string> Sounds() const { return testHost.log.Starting("Slot.PlaySound"); }
+};
+
+TEST_F(BetTest, TheFirstLevelChangeIsTheHostsOwnAndSilent) {
+    testHost.log.clear();
+    testHost.now = 10;
+    host::OnBetLevelChange(game, 2);
+    EXPECT_FALSE(game.MainUtility->BetLevelChanged);
+    EXPECT_THAT(Sounds(), IsEmpty());
+
+    testHost.now = 11;
+    host::OnBetLevelChange(game, 1);
+    EXPECT_TRUE(game.MainUtility->BetLevelChanged);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect1"));
+    EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre("ToggleFeature 0", "ToggleFeature 1"));
+    EXPECT_EQ(game.MainUtility->timer, 11);
+
+    // Too soon after the last change.
+    testHost.now = 11.2;
+    host::OnBetLevelChange(game, 3);
+    EXPECT_EQ(Sounds().size(), 1u);
+}
+
+TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
+    testHost.log.clear();
+    testHost.now = 5;
+    testHost.randoms = {0.99};
+    host::OnBetMultiplierChange(game);
+    testHost.now = 5.2;
+    host::OnBetMultiplierChange(game);
+    testHost.now = 5.4;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect9"));
+    EXPECT_EQ(game.MainUtility->timer, 5.4);
+}
+
+TEST_F(BetTest, TheTopLevelChimeThatHasJustBegunSilencesTheNext) {
+    testHost.slot.sounds.insert("LineSelect10");
+    testHost.slot.playing.insert("LineSelect10");
+    testHost.now = 5;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), IsEmpty());
+}
+
+TEST_F(GameTest, AGameWithoutWinMoviesGetsTheReducedPresentation) {
+    for (const bool raz : {false, true}) {
+        testHost.raz = raz;
+        game.LYT = Tree::Table("LYT");
+        game.checkQualityLevel();
+        EXPECT_TRUE(game.LITE);
+        EXPECT_TRUE(game.LYT.IsTrue("WINCYCLE.SHOW_DIM"));
+        EXPECT_TRUE(game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
+        EXPECT_EQ(game.LYT.IsTrue("WINCYCLE.ZOOM.ZOOM"), !raz);
+        EXPECT_EQ(game.LYT.IsTrue("PRESENTATION.ANIMATE.ZOOM.ZOOM"), !raz);
+    }
+}
+
+TEST_F(GameTest, AWinMovieOfTheFirstSymbolAnywhereKeepsTheFullPresentation) {
+    for (TestScreen* screen : {&testHost.slot, &testHost.main}) {
+        game.LITE = false;
+        game.LYT = Tree::Table("LYT");
+        screen->movies = {"B1WinCycle"};
+        if (screen == &testHost.slot) screen->movies = {"B1"};
+        game.checkQualityLevel();
+        EXPECT_FALSE(game.LITE);
+        EXPECT_FALSE(game.LYT.Has("WINCYCLE.SHOW_DIM"));
+        screen->movies.clear();
+    }
+}
+
+TEST_F(GameTest, SymbolsAreDrawnOnTheSharedAssetsWhereTheLayoutSaysSo) {
+    game.LYT = Tree::Table("LYT");
+    game.Event->Trigger("GameStart");
+    EXPECT_EQ(game.SymbolDrawObject, game.Stage);
+    game.LYT.Set("PRESENTATION.USE_SHARED_SYMBOL_ASSETS", true);
+    game.Event->Trigger("SwapStages:Bonus");
+    EXPECT_EQ(game.SymbolDrawObject, game.Slot);
+}
+
+TEST_F(GameTest, CheckFeatureFindsTheNameAnywhereInTheMathFlags) {
+    testHost.mathFlags["Main"] = "Lines243WaysTumbling";
+    EXPECT_TRUE(game.MainUtility->CheckFeature("Ways"));
+    EXPECT_TRUE(game.BonusUtility->CheckFeature("Tumbling"));
+    EXPECT_FALSE(game.MainUtility->CheckFeature("Scatter"));
+}
+
+TEST_F(GameTest, TheCurrentActIsThatOfTheStageInPlay) {
+    EXPECT_THROW(game.CurrentAct(), Error);
+    game.GameResults["Main"].acts = {Act{}, Act{}};
+    game.GameResults["Main"].acts[2].nextStageSpins = 8;
+    game.MainUtility->CurrentAct = 2;
+    EXPECT_EQ(game.CurrentAct().nextStageSpins, 8);
+    game.MainUtility->CurrentAct = 3;
+    EXPECT_THROW(game.CurrentAct(), Error);
+}
+
+}  // namespace
+}  // namespace rw::test
