@@ -63,7 +63,10 @@ public:
     HOOK(print, void(std::string_view line));
 
     // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    // Values may be written at run time; LoadLYT replaces the whole table, so read it afresh each frame: a section held
+    // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;
+    Tree Layers;
     int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
     HOOK(LoadLYT, void());
 
@@ -99,6 +102,28 @@ public:
 
     // Money and bets.
     Ref<struct Debug> Debug;
+    // The exact arithmetic that amounts go through ("Library/Bignum").
+    Ref<struct Bignum> bignum;
+    // The money texts ("Library/Formatting"). Amounts are cents; publishers replace these, so call them through the game.
+    // The monetary display shows currency units with two decimals; the credits display shows cents as credits.
+    HOOK(MONETARY_FORMAT, std::string(const Amount& amount, bool ignoreLetters));
+    HOOK(PUT_COMMAS, std::string(const Amount& value, std::optional<std::string_view> delim, bool hasDecimal));
+    HOOK(SHORTNUM_FORMAT, std::string(const Amount& amount));
+    HOOK(MULTIPLIER_FORMAT, std::string(const Amount& multiplier));
+    HOOK(SOCIAL_CONCISE_FORMAT,
+         std::string(const Amount& number, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols));
+    HOOK(GL_CREDITS_FORMAT, std::string(const Amount& number));
+    HOOK(GET_FORMATTED_AS_CREDITS, std::string(const Amount& amount));
+    HOOK(IS_MONETARY, bool());
+    HOOK(TOGGLE_MONETARY_FORMAT, void());
+    // One word of a message in title case. C++ reserves the older name, which began with two underscores.
+    HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
+
+    // Developer tools.
+    Ref<struct Gaffe> Gaffe;
+    Ref<struct Shortcut> Shortcut;
+    Ref<struct Replay> Replay;
+    Ref<struct DebugOverlay> DBO;
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
@@ -115,6 +140,9 @@ public:
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
+    Ref<struct Sound> Sound;
+    Ref<struct Flyup> Flyup;
+    Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;

@@ -25,6 +25,10 @@ void RebuildLayout(Previous<&Game::LoadLYT> previous, Game& game) {
     RememberMainSpinner(game);
 }
 
+int GetNumberOfLines(StageUtility& self) {
+    return self.game.Stage->GetActivePaylines();
+}
+
 host::Act& GetCurrentAct(StageUtility& self) {
     Game& game = self.game;
     const auto results = game.GameResults.find(game.StageName());
@@ -221,6 +225,7 @@ void Load(Game& game) {
 
     StageUtility& main = *game.MainUtility;
     main.GetCurrentAct = GetCurrentAct;
+    main.GetNumberOfLines = GetNumberOfLines;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;
     main.OnBetLevelChange = OnBetLevelChange;

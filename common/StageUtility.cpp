@@ -23,10 +23,6 @@ double StageUtility::GetBetMultiplier() const {
     return game.Stage->GetBetMultiplier();
 }
 
-int StageUtility::GetNumberOfLines() const {
-    return game.Stage->GetActivePaylines();
-}
-
 int StageUtility::GetBetLevel() const {
     return game.Stage->GetBetLevel();
 }

@@ -19,18 +19,27 @@ struct DeveloperFlags {
     bool gaffes = false, shortcuts = false, replays = false, pays = false, stops = false, symbols = false, overlay = false;
 };
 
-// A message line: the text may be a key of the host's string table; the colour is the system text's colour name.
+// One message line: its text, and its colour, or none for the area's own.
 struct MessageLine {
     std::string text;
-    std::string color;
+    host::Tint color;
 };
 
-// The three message lines, the asset-version message until its end time, and the forced outcome of the spin in play.
+// The three message areas of a stage, which the platform draws every frame, and the developer notices beside them.
 struct Messages {
     MessageLine left, center, right;
     std::string assetMessage;
     double assetTimer = 0;
+    // The forced outcome chosen in the developer tools.
     std::string CurrentGaffe;
+
+    // "left", "center" or "right"; any other name is an Error.
+    MessageLine& Area(std::string_view name) {
+        if (name == "left") return left;
+        if (name == "center") return center;
+        if (name == "right") return right;
+        Fail("there is no message area \"{}\"", name);
+    }
 };
 
 // The symbols of the reel window [reel][segment], and per reel those just above its top row and below its bottom row.
@@ -134,9 +143,10 @@ struct StageUtility : Kind<StageUtility> {
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());
     bool CheckFeature(std::string_view name) const;
+    // The count that the bet message shows: the active paylines, unless a layer counts otherwise.
+    HOOK(GetNumberOfLines, int());
     Money GetBet() const;
     double GetBetMultiplier() const;
-    int GetNumberOfLines() const;
     int GetBetLevel() const;
     // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.
     void CopyReelPicture(Grid<int>& target, int act) const;

@@ -28,6 +28,8 @@ public:
     virtual void ReloadLua() = 0;
 
     virtual Rect GetWindowRect() = 0;
+    // Opens a page in the player's default web browser.
+    virtual void OpenInBrowser(std::string_view) {}
     // Switches the host's maximum-bet feature; not every host has one.
     virtual void ToggleFeature(bool) {}
     // Values that outlive the game, such as whether a tutorial has been shown.
