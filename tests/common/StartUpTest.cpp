@@ -1,5 +1,6 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
@@ -164,6 +165,42 @@ TEST_F(GameTest, AGameWithoutWinMoviesGetsTheReducedPresentation) {
         EXPECT_EQ(game.LYT.IsTrue("WINCYCLE.ZOOM.ZOOM"), !raz);
         EXPECT_EQ(game.LYT.IsTrue("PRESENTATION.ANIMATE.ZOOM.ZOOM"), !raz);
     }
+}
+
+TEST_F(GameTest, TheReducedPresentationShortensTheWinCycleAndDrawsItsBoxes) {
+    game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+    game.LYT = Tree::Table("LYT");
+    game.MainUtility->LYTOverride();
+    const WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.CycleLength, 2);
+    EXPECT_FALSE(winCycle.ShowPaylines);
+    EXPECT_TRUE(winCycle.AnimatedWinbox);
+    EXPECT_EQ(winCycle.WinBoxSize.Height, 256);
+    EXPECT_EQ(winCycle.CelebrationMovie, "MobileCelebration_Common");
+    EXPECT_TRUE(game.LYT.IsTrue("WINCYCLE.SHOW_WINBOX"));
+}
+
+TEST_F(GameTest, TheLaunchMakesTheRenderAttributesThatTheLayoutAsksFor) {
+    testHost.main.shaders = {"GLOWSHADER", "MONOCHROMESHADER", "PaylineGlow", "ANTITEXTURESHADER"};
+    game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+    Tree& lyt = game.LYT = Tree::Table("LYT");
+    lyt.Set("PRESENTATION.ANIMATED_PAYLINES", true);
+    lyt.Set("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID", "PaylineGlow");
+    lyt.Set("PRESENTATION.PRESHOW.GLOW_EXPONENT", 2);
+    lyt.Set("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN", 0.25);
+    lyt.Set("PRESENTATION.PRESHOW.MIN_ALPHA", 0.5);
+    lyt.Set("PRESENTATION.PRESHOW.TAIL_LENGTH", 4);
+    lyt.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    lyt.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", 0);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.GLOW", true);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.ALPHA", 0.75);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.COLOR", "payline");
+    host::OnGameLaunch(game);
+    EXPECT_THAT(testHost.log.lines,
+                ElementsAre("Main.PAYLINE_OBJ1 constants 2 0.25 0.5 0.25", "Main.PAYLINE_OBJ2 constants 2 0.25 0.5 0.25",
+                            "Main.PAYLINE_OBJ3 constants 2 0.25 0.5 0.25", "Main.ANTITEXTURE tex0 AnticipationTexture",
+                            "Main.GLOW alpha 0.75", "Main.GLOW colorChoice 2"));
+    EXPECT_TRUE(game.MainStates.winCycle->PaylineGlowColor);
 }
 
 TEST_F(GameTest, AWinMovieOfTheFirstSymbolAnywhereKeepsTheFullPresentation) {

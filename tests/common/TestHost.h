@@ -32,7 +32,7 @@ class TestScreen final : public host::Screen {
 public:
     TestScreen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
 
-    std::set<std::string, std::less<>> sprites, movies, sounds, fonts;
+    std::set<std::string, std::less<>> sprites, movies, sounds, fonts, shaders;
     std::map<std::string, double, std::less<>> soundDurations;
     int movieFrames = 3;
     std::map<std::string, int, std::less<>> movieDraws;
@@ -50,7 +50,11 @@ public:
     double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }
     bool FontExists(std::string_view name) override { return fonts.contains(name); }
     void SetVarValue(std::string_view variable, std::string_view text) override { Write("SetVarValue", variable, Cat(" ", text)); }
-    host::Material* RenderAttrs(std::string_view, std::string_view) override { return nullptr; }
+    // Only the shaders that a test declares exist; their parameters go to the log as "Main.GLOW alpha 0.5".
+    host::Material* RenderAttrs(std::string_view key, std::string_view shader) override {
+        if (!shaders.contains(shader)) return nullptr;
+        return &materials.try_emplace(std::string(key), Cat(name_, ".", key), log_).first->second;
+    }
 
     bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
         if (!movies.contains(name)) return false;
@@ -110,9 +114,24 @@ private:
         log_.Add(Cat(name_, ".", member, " ", name, rest));
     }
 
+    class TestMaterial final : public host::Material {
+    public:
+        TestMaterial(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+        void PSSetFloat(double value, std::string_view parameter) override { log_.Add(fmt::format("{} {} {}", name_, parameter, value)); }
+        void PSSetFloat4(double a, double b, double c, double d, std::string_view parameter) override {
+            log_.Add(fmt::format("{} {} {} {} {} {}", name_, parameter, a, b, c, d));
+        }
+        void PSSetTexture(std::string_view texture, int slot) override { log_.Add(fmt::format("{} tex{} {}", name_, slot, texture)); }
+
+    private:
+        std::string name_;
+        Log& log_;
+    };
+
     std::string name_;
     Log& log_;
     int voices_ = 0;
+    std::map<std::string, TestMaterial, std::less<>> materials;
 };
 
 // A stage's evaluation that names the modules it makes, and notes in `installed` those it is given, as "Main Pre Tumbling".
