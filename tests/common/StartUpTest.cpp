@@ -1,6 +1,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
@@ -240,6 +241,26 @@ TEST_F(GameTest, TheCurrentActIsThatOfTheStageInPlay) {
     EXPECT_EQ(game.CurrentAct().nextStageSpins, 8);
     game.MainUtility->CurrentAct = 3;
     EXPECT_THROW(game.CurrentAct(), Error);
+}
+
+Ref<State> EnterFreeSpins(PrepStage&, StageUtility& utility, GameStage& previous) {
+    utility.justRetriggered = previous.GetName() == "Bonus";
+    return utility.game.BonusStates.Find("freeSpinMeterRollup");
+}
+
+TEST_F(GameTest, AfterASwapTheNewStageNamesItsFirstState) {
+    const Ref<State> rollup = game.Make<State>("freeSpinMeterRollup");
+    game.BonusStates.Add(rollup);
+    game.BonusUtility->PrepStage = game.Make<PrepStage>();
+    game.BonusUtility->PrepStage->exec = EnterFreeSpins;
+    game.Stage = game.BonusStage;
+    host::PrepStage(game, "Bonus");
+    EXPECT_EQ(game.CurrentBonusState, rollup);
+    EXPECT_TRUE(game.BonusUtility->justRetriggered);
+
+    // A stage record without the step cannot take the swap.
+    game.Stage = game.MainStage;
+    EXPECT_THROW(host::PrepStage(game, "Bonus"), Error);
 }
 
 }  // namespace
