@@ -1,6 +1,7 @@
 // The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
 // and the entry points that the host calls on it.
 #include "common/Game.h"
+#include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
@@ -186,6 +187,7 @@ void SetMainStageDefaults(Game& game) {
     game.DELAY_TRANSITION = false;
     game.LITE = false;
     game.SymbolDrawObject = nullptr;
+    if (game.bignum) game.bignum->digits(4);
 }
 
 void Load(Game& game) {

@@ -11,20 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A layout whose table is the host's tags of these sections, rebuilt by `game.LoadLYT` as the framework's layout is.
-void BuildLayout(Game& game) {
-    game.LYT = Tree::Table("LYT");
-    for (const std::string_view section : {"SPINNER", "SPINNER_BONUS", "PRESENTATION", "WINCYCLE", "SOUND"})
-        game.LYT.SetAt(section, ConvertTableTypes(game.host.scenes->GetTagAsTable(section)));
-}
-
-void LoadLayout(Game& game) {
-    game.LoadLYT = BuildLayout;
-    game.LoadLYT();
-}
-
-const Module layout{"tests/startup", "Library/Layout", LoadLayout};
-
 // What the bonus stage's start does to the spinner section.
 void StartBonus(Game& game) {
     if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
@@ -39,7 +25,7 @@ struct StartUpTest : testing::Test {
     }
 
     std::unique_ptr<Game> Boot() {
-        auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/startup"}}});
+        auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}});
         game->Event->Register("JustBootedUp", Count);
         game->Event->Register("OnStageStart:Main", Count);
         return game;
