@@ -90,6 +90,8 @@ public:
     Ref<class ShadowStateLibrary> ShadowState;
     // Where layers keep their shadow events and templates, for later layers to find.
     std::map<std::string, Ref<Object>, std::less<>> ShadowStates;
+    // Records of any layer that the host's backup saves and restores with the states and utilities.
+    std::map<std::string, Owned<Object>, std::less<>> CustomTables;
 
     // Start-up steps that later layers replace.
     HOOK(winAnimationExists, bool());
@@ -145,6 +147,8 @@ public:
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<State> CurrentTransition;
+    // The transition state that leads from one stage to another, or "" for none.
+    HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
 
@@ -170,7 +174,8 @@ public:
     bool UI_ACTIVE = true;
     bool LITE = false;
 
-    // For automated test runs: a spin has completed, and its frame has been scraped.
+    // For automated test runs: every presentation slams, a spin has completed, and its frame has been scraped.
+    bool ShouldSlamEverything = false;
     bool SpinComplete = false;
     bool FrameScraped = false;
 };

@@ -4,8 +4,6 @@
 namespace rw {
 namespace {
 
-const Module additionalScreens{"Library/AdditionalScreens"};
-const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
 const Module banners{"Library/Banners"};
