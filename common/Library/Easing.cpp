@@ -168,27 +168,8 @@ double timePointFade(const Game& game, double fadeInStart, double fadeInDuration
 }
 
 namespace easing {
-double linear(double t, double b, double c, double d) {
-    return Curve<Linear>(t, b, c, d);
-}
-double inSine(double t, double b, double c, double d) {
-    return Curve<Sine>(t, b, c, d);
-}
-double outSine(double t, double b, double c, double d) {
-    return Curve<Out<Sine>>(t, b, c, d);
-}
-double inOutSine(double t, double b, double c, double d) {
-    return Curve<InOut<Sine>>(t, b, c, d);
-}
-double inQuad(double t, double b, double c, double d) {
-    return Curve<Quad>(t, b, c, d);
-}
-double outQuad(double t, double b, double c, double d) {
-    return Curve<Out<Quad>>(t, b, c, d);
-}
-double inOutQuad(double t, double b, double c, double d) {
-    return Curve<InOut<Quad>>(t, b, c, d);
-}
+const EasingCurve linear = Curve<Linear>, inSine = Curve<Sine>, outSine = Curve<Out<Sine>>, inOutSine = Curve<InOut<Sine>>,
+                  inQuad = Curve<Quad>, outQuad = Curve<Out<Quad>>, inOutQuad = Curve<InOut<Quad>>;
 }  // namespace easing
 
 }  // namespace rw

@@ -31,13 +31,7 @@ double timePointFade(const Game& game, double fadeInStart, double fadeInDuration
 
 // The standard curves, for code that names one itself.
 namespace easing {
-double linear(double elapsed, double start, double change, double duration);
-double inSine(double elapsed, double start, double change, double duration);
-double outSine(double elapsed, double start, double change, double duration);
-double inOutSine(double elapsed, double start, double change, double duration);
-double inQuad(double elapsed, double start, double change, double duration);
-double outQuad(double elapsed, double start, double change, double duration);
-double inOutQuad(double elapsed, double start, double change, double duration);
+extern const EasingCurve linear, inSine, outSine, inOutSine, inQuad, outQuad, inOutQuad;
 }  // namespace easing
 
 }  // namespace rw
