@@ -11,6 +11,7 @@
 #include "core/Runtime.h"
 #include "core/Text.h"
 #include "core/Tree.h"
+#include "host/Evaluator.h"
 #include "host/Exchange.h"
 
 namespace rw {
@@ -21,6 +22,11 @@ struct Host;
 
 using host::Act;
 using host::Award;
+
+// The evaluation modules of one stage, as the host made them.
+struct StageEvalModules {
+    std::shared_ptr<host::EvalModule> PreEvalModule, ProcEvalModule, PostEvalModule;
+};
 
 // Every global of one loaded game. Modules fill it; a layer keeps globals of its own in `game.Ext<T>()`.
 class Game : public Runtime, public host::Exchange {
@@ -74,6 +80,8 @@ public:
     // The game flow.
     StageStates MainStates, BonusStates;
     StateTable TransitionStates;
+    // The legacy transition wrappers.
+    StateTable SlotStates;
     Ref<struct StageUtility> MainUtility, BonusUtility;
     Ref<State> CurrentMainState, CurrentBonusState;
     Ref<struct StateMachine> SlotState;
@@ -87,7 +95,10 @@ public:
     HOOK(winAnimationExists, bool());
     HOOK(checkQualityLevel, void());
     HOOK(overrideMobileOpTags, void());
+    // Chooses the stage's evaluation modules and reel spinner by its math flags.
     HOOK(MakeModules, void(GameStage& stage));
+    // By stage name, the evaluation modules that MakeModules installed.
+    std::map<std::string, StageEvalModules, std::less<>> EvalModules;
 
     // Money and bets.
     Ref<struct Debug> Debug;
@@ -142,6 +153,19 @@ public:
     Ref<struct Platform> Platform;
     Ref<struct Autoplay> Autoplay;
     Ref<struct MetaGame> MetaGame;
+    // What the host's meta-game service calls; the platform and publisher layers give them bodies.
+    HOOK(ON_CREDITS_SYNC, void(const Money& credits));
+    HOOK(EndLevelupPopupDisplay, void());
+    HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
+    HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));
+    HOOK(ASynchGameXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));
+    HOOK(ASynchPlayerXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));
+    HOOK(TournamentSetInitData, void(int lines, int maxSpins, double timeRemaining));
+    HOOK(TournamentSetScore, void(const Money& score));
+    HOOK(TournamentSetRank, void(int rank));
+    HOOK(AddBetExp, void(const Money& betXP));
+    HOOK(AddGameBetExp, void(const Money& betXP));
+    HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
     bool UI_ACTIVE = true;
     bool LITE = false;

@@ -19,7 +19,6 @@ const Module symbol{"Library/Symbol"};
 const Module uiButton{"Library/UIButton"};
 const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
-const Module platform{"Platform"};
 const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
@@ -50,6 +49,10 @@ const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
 const Module transitions{"Transitions"};
 const Module transitionDemo{"TransitionDemo"};
+// The platforms' root modules, which the platform loader loads.
+const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
+const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 
 }  // namespace
 }  // namespace rw
