@@ -146,6 +146,8 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
     Ref<State> CurrentTransition;
     // The transition state that leads from one stage to another, or "" for none.
     HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
