@@ -4,27 +4,19 @@
 namespace rw {
 namespace {
 
-const Module debug{"Library/Debug"};
 const Module additionalScreens{"Library/AdditionalScreens"};
 const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
-const Module systemText{"SystemText"};
-const Module layout{"Library/Layout"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module directInputKeys{"Library/DirectInputKeys"};
 const Module formatting{"Library/Formatting"};
-const Module gaffe{"Library/Gaffe"};
-const Module replay{"Library/Replay"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
 const Module rollup{"Library/Rollup"};
 const Module spinnerConfig{"Library/SpinnerConfig"};
 const Module symbol{"Library/Symbol"};
 const Module uiButton{"Library/UIButton"};
-const Module sound{"Library/Sound"};
-const Module flyups{"Library/Flyups"};
 const Module progressive{"Library/Progressive"};
 const Module platform{"Platform"};
 const Module rollupPlayer{"RollupPlayer"};
