@@ -2,6 +2,7 @@
 #include "common/SystemText.h"
 
 #include "common/Game.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -77,7 +78,7 @@ void ShowTotalWin(SystemTextUpdate& self, const Money& win) {
 
 void ShowWin(SystemTextUpdate& self, const Award& award, int line, const Tint& color) {
     Game& game = self.game;
-    Say(game, SystemText::Left, game.Utility().DescribeAward(award, line), color);
+    Say(game, SystemText::Left, (*game.Utility().DescribeAward)(award, line), color);
 }
 
 void PickBonusAwarded(SystemTextUpdate& self) {

@@ -26,7 +26,7 @@ struct PresentationTest : GameTest {
             };
             stage->spinsPlayed = [](GameStage& self) { return HostOf(self.game).SpinsPlayed(self.name); };
         }
-        game.MONETARY_FORMAT = [](Game&, const Money& amount, bool) { return amount.ToText(); };
+        game.MONETARY_FORMAT = [](Game&, const Amount& amount, bool) { return amount.Written(); };
         for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) {
             utility->GetNumberOfLines = [](StageUtility& self) { return self.game.Stage->GetActivePaylines(); };
             utility->GetCurrentAct = [](StageUtility& self) -> host::Act& {

@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/SystemText.h"
 #include "tests/common/Presentation.h"
 
@@ -88,7 +89,8 @@ TEST_F(SystemTextTest, TotalWinsAndTheReturnFromTheBonus) {
 }
 
 TEST_F(SystemTextTest, ShowWinWritesTheAwardsDescriptionInItsColour) {
-    game.MainUtility->DescribeAward = [](StageUtility&, const Award& award, int line) {
+    game.MainUtility->DescribeAward = game.Make<DescribeAward>();
+    game.MainUtility->DescribeAward->exec = [](DescribeAward&, const Award& award, int line) {
         return Cat("LINE ", line, " PAYS ", award.win.ToText());
     };
     Award award;
