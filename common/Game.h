@@ -148,6 +148,15 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
+    struct ProgressiveSymbol {
+        int Index = -99;
+        std::string Name;
+        double Width = 0, Height = 0;
+    } ProgressiveProperties;
+    // The progressive symbols landed in the spin, and per reel whether its landing gets the progressive treatment.
+    List<host::Cell> ProgressiveReplacedSymbols;
+    List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;

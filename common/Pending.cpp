@@ -14,7 +14,6 @@ const Module color{"Library/Color"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
 const Module rollup{"Library/Rollup"};
 const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module symbol{"Library/Symbol"};
 const Module uiButton{"Library/UIButton"};
 const Module progressive{"Library/Progressive"};
 const Module rollupPlayer{"RollupPlayer"};

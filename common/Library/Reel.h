@@ -104,7 +104,8 @@ struct Reel : Kind<Reel> {
     HOOK(GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
     HOOK(ShouldDrawOversizedAboveBelow, bool());
     HOOK(ShouldDrawOversizedBelow, bool());
-    HOOK(GetSymbolSpriteAtPosition, std::string(int symbol, int reel, int segment));
+    // The name getter of the standard drawer calls it with the symbol alone.
+    HOOK(GetSymbolSpriteAtPosition, std::string(int symbol, std::optional<int> reel, std::optional<int> segment));
     HOOK(SymbolPositionAdjustments, WindowCell(int reel, int segment));
     HOOK(GetSegCount, int(int reel, int segment));
     HOOK(GetSourceRect, SourceCut(double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment));
