@@ -92,6 +92,10 @@ public:
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
+    // The spin record of each reel, the motion table and the anticipation of the spin in play.
+    List<Ref<struct SpinRecord>> SpinnerState;
+    Ref<struct SpinnerConfig> SpinnerConfig;
+    Ref<struct AnticipationHandler> AnticipationHandler;
     Ref<struct Symbol> Symbol;
     Ref<struct IntelliSymbols> IntelliSymbols;
     Ref<struct VisibleSymbolAttr> VisibleSymbolAttr;
