@@ -30,7 +30,6 @@ const Module platform{"Platform"};
 const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
 const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};

@@ -18,6 +18,22 @@ struct DeveloperFlags {
     bool gaffes = false, shortcuts = false, replays = false, pays = false, stops = false, symbols = false, overlay = false;
 };
 
+// The symbols of the reel window [reel][segment], and per reel those just above its top row and below its bottom row.
+struct VisibleSymbolGrid : Grid<int> {
+    Grid<int> Above, Below;
+};
+
+// One visible cell. Layers keep fields of their own in `cell.Ext<T>()`.
+struct SymbolCell : Extensible {
+    int index = 0;
+    // The symbol's short name: its resting image, and the prefix of its movies.
+    std::string name;
+    // The resting image is drawn.
+    bool show = true;
+    // Part of a winning award of the act; with a win animation prepared; of the award that the win cycle shows now.
+    bool win = false, animatedWin = false, winningSymbol = false;
+};
+
 // The presentation of the spin in play in one stage, and the steps that carry it along.
 struct StageUtility : Kind<StageUtility> {
     using Kind::Kind;
@@ -39,6 +55,18 @@ struct StageUtility : Kind<StageUtility> {
     bool coinIn = false, coinJustPutIn = false, coinJustRemoved = false;
     double coinTimer = 0;
 
+    // Empty until the stage's reels are known.
+    VisibleSymbolGrid VisibleSymbols;
+    // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
+    // none, as before the stage's visible symbols are known.
+    Grid<SymbolCell>& SymbolAttr() {
+        if (!symbolAttr) BuildSymbolAttr();
+        if (!symbolAttr) Fail("SymbolAttr cannot be built before the stage's visible symbols are known");
+        return *symbolAttr;
+    }
+    // What there is, built or not: the builder writes it here.
+    std::optional<Grid<SymbolCell>> symbolAttr;
+
     Ref<struct Spinner> ReelSpinner;
 
     // What the host calls.
@@ -48,6 +76,8 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());
+    // The read rule of SymbolAttr.
+    HOOK(BuildSymbolAttr, void());
 
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());

@@ -45,6 +45,22 @@ struct SpinnerTest : GameTest {
         };
     }
 
+    // The window of a stage as the host fills it: the strip symbols from these stops, and one symbol above and below.
+    void ShowStops(const List<int>& stops, std::string_view stageName = "Main") {
+        GameStage& stage = stageName == "Bonus" ? *game.BonusStage : *game.MainStage;
+        VisibleSymbolGrid& visible = game.Utility(stageName).VisibleSymbols;
+        visible = {};
+        for (int reel = 1; reel <= stops.size(); ++reel) {
+            const auto at = [&](int segment) {
+                return stage.GetSymbolFromReel(reel, Modulo(stops[reel] + segment - 1, stage.GetStopCount(reel)) + 1);
+            };
+            List<int>& column = visible.push_back({});
+            for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) column.push_back(at(segment));
+            visible.Above.push_back({at(0)});
+            visible.Below.push_back({at(stage.GetSegmentCount(reel) + 1)});
+        }
+    }
+
     // One act with these stops in the stage's results.
     Act& SetStops(List<int> stops, std::string_view stage = "Main") {
         host::StageResult& result = game.GameResults[std::string(stage)];
