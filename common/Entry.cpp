@@ -1,6 +1,7 @@
 #include "host/Entry.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
@@ -22,7 +23,7 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
 
     // The host's own members exist before any module runs.
     game->Load({"Library/Host", "Legacy/Surface"});
-    if (game->HasModule(launch.settingsModule)) game->Load(launch.settingsModule);
+    LoadSettings(*game, launch.settingsModule);
     game->Load("Root");
     if (launch.hasBonus && game->HasModule("BonusRoot")) game->Load("BonusRoot");
     if (game->HasModule("LegacyRoot")) game->Load("LegacyRoot");

@@ -57,7 +57,10 @@ public:
     HOOK(print, void(std::string_view line));
 
     // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    // Values may be written at run time; LoadLYT replaces the whole table, so read it afresh each frame: a section held
+    // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;
+    Tree Layers;
     int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
     HOOK(LoadLYT, void());
 
@@ -89,6 +92,12 @@ public:
     // Money and bets.
     HOOK(MONETARY_FORMAT, std::string(const Money& amount, bool ignoreLetters));
     Ref<struct Debug> Debug;
+
+    // Developer tools.
+    Ref<struct Gaffe> Gaffe;
+    Ref<struct Shortcut> Shortcut;
+    Ref<struct Replay> Replay;
+    Ref<struct DebugOverlay> DBO;
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;

@@ -4,19 +4,14 @@
 namespace rw {
 namespace {
 
-const Module debug{"Library/Debug"};
 const Module additionalScreens{"Library/AdditionalScreens"};
 const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
-const Module layout{"Library/Layout"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module directInputKeys{"Library/DirectInputKeys"};
 const Module formatting{"Library/Formatting"};
-const Module gaffe{"Library/Gaffe"};
-const Module replay{"Library/Replay"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
 const Module reel{"Library/Reel"};
 const Module spinnerConfig{"Library/SpinnerConfig"};

@@ -19,7 +19,7 @@ struct Host;
 struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
 };
 
@@ -40,6 +40,13 @@ void NotEnoughCash(Game& game);
 void EbrinWantsToGoToPaytableState(Game& game);
 void BackupAllTables(Game& game);
 void RestoreAllTables(Game& game);
+// The game window's menu bar, for the host to build: its items in order, each under the caption of its menu. An "&" in a
+// caption marks the letter after it as the accelerator. SYSTEM_MENU runs the item chosen, counted from 1.
+struct MenuItem {
+    std::string_view menu;
+    std::string_view caption;
+};
+const std::vector<MenuItem>& SystemMenuItems();
 void SYSTEM_MENU(Game& game, int item);
 // Calls the current state of the current stage, which becomes the one it gives.
 void Frame(Game& game);

@@ -127,6 +127,7 @@ TEST_F(ScrollingTextTest, RetriggeringRestartsWithoutTheEndCallbackAndCancelling
 }
 
 TEST_F(ScrollingTextTest, AnUnregisteredTextOrAMissingOneIsReported) {
+    testHost.printed.clear();
     scrolling.TriggerScrollingText("Nameless", *game.MainStage, "Font", "WON", {}, 3, 4, -1);
     scrolling.SetFont("Other", "Font");
     scrolling.SetWindow("Other", {});

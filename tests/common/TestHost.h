@@ -288,8 +288,14 @@ public:
     void Print(std::string_view line) override { printed.emplace_back(line); }
 };
 
-// A game of the common layer alone on a TestHost.
+// A game of the common layer alone on a TestHost, with what its boot logged and printed cleared.
 struct GameTest : testing::Test {
+    GameTest() {
+        testHost.log.clear();
+        bootPrinted = std::exchange(testHost.printed, {});
+    }
+    std::vector<std::string> bootPrinted;
+
     TestHost testHost;
     std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
     Game& game = *owned;
