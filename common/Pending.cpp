@@ -11,7 +11,6 @@ const Module helper{"Library/Helper"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module formatting{"Library/Formatting"};
 const Module intelliSymbols{"Library/IntelliSymbols"};
 const Module reel{"Library/Reel"};
 const Module spinnerConfig{"Library/SpinnerConfig"};
@@ -19,7 +18,6 @@ const Module symbol{"Library/Symbol"};
 const Module uiButton{"Library/UIButton"};
 const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
-const Module platform{"Platform"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
 const Module visibleSymbolAttr{"VisibleSymbolAttr"};
@@ -48,6 +46,10 @@ const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
 const Module transitions{"Transitions"};
 const Module transitionDemo{"TransitionDemo"};
+// The platforms' root modules, which the platform loader loads.
+const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
+const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 
 }  // namespace
 }  // namespace rw

@@ -31,6 +31,7 @@ struct RollupTest : PresentationTest {
         game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
         game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
         game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
+        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
         for (const char* sound : {"Rollup1", "Rollup2", "Rollup4", "Underscore"}) testHost.main.sounds.insert(sound);
         testHost.main.soundDurations["Rollup2"] = 2;
         testHost.main.soundDurations["Rollup4"] = 6;

@@ -28,6 +28,7 @@ struct UnderscoreTest : PresentationTest {
 TEST_F(UnderscoreTest, TheMainUnderscoreStartsOnlyAfterBootWithItsLoopRegion) {
     game.LYT.Set("SOUND.BASE_UNDERSCORE_LOOP_START", 500);
     game.LYT.Set("SOUND.BASE_UNDERSCORE_LOOP_END", 9000);
+    game.MainUtility->justBootedUp = true;
     game.Event->Trigger("UnderScoreMusic:Start");
     EXPECT_FALSE(voice());
 
