@@ -10,9 +10,9 @@
 
 namespace rw::test {
 
-// A presentation bridge that offers every event and logs each as "Bridge <event> <arguments>".
-struct TestBridge final : host::Bridge {
-    explicit TestBridge(Log& log) : log(log) {}
+// A presentation bridge that offers every event and logs each with its arguments: "Bridge <event> <arguments>".
+struct ArgumentBridge final : host::Bridge {
+    explicit ArgumentBridge(Log& log) : log(log) {}
     Log& log;
     bool Offers(std::string_view) const override { return true; }
     void Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) override {
@@ -75,7 +75,7 @@ struct ProgressiveTest : GameTest {
     void Bet(Money bet) { helper.HandleBetChange(bet); }
 
     ProgressiveHelper& helper = *game.ProgressiveHelper;
-    TestBridge bridge{testHost.log};
+    ArgumentBridge bridge{testHost.log};
 };
 
 }  // namespace rw::test
