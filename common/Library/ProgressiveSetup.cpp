@@ -3,9 +3,11 @@
 #include "common/Game.h"
 #include "common/Library/Layout.h"
 #include "common/Library/ProgressiveHelper.h"
+#include "common/Library/Reel.h"
 #include "common/Library/ScrollingText.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "host/Entry.h"
 #include "host/Host.h"
 
@@ -28,11 +30,6 @@ const List<SymbolAsset> SymbolAssets{
 
 const List<std::string_view> TypeOrder{"STANDARD", "MINI", "MINOR", "MAJOR", "GRAND"};
 
-double BuildScale(Game& game) {
-    const host::XBridge* const xBridge = game.host.xBridge;
-    return xBridge && xBridge->Enabled ? xBridge->Scale : 1;
-}
-
 // The asset whose ratio is nearest the game's symbols', unless the layout names one.
 int ChooseSymbolAsset(Game& game, double ratio) {
     const int chosen = game.host.scenes ? game.host.scenes->GetSceneInt("PROGRESSIVE_INFORMATION", "SYMBOL_OVERRIDE") : 0;
@@ -47,7 +44,7 @@ void ChooseProgressiveSymbol(Helper& self) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
     const SymbolAsset& asset = SymbolAssets[ChooseSymbolAsset(game, settings.symbolWidth / settings.symbolHeight)];
-    const double scale = BuildScale(game);
+    const double scale = XBridgeScale(game);
     self.ProgressiveProperties = {.Index = -99,
                                   .Name = std::string(asset.name),
                                   .Width = asset.width,
@@ -55,6 +52,96 @@ void ChooseProgressiveSymbol(Helper& self) {
                                   .HSymbolScale = settings.symbolWidth / asset.width * scale,
                                   .VSymbolScale = settings.symbolHeight / asset.height * scale};
 }
+
+// --- The progressive symbol's drawers, for symbol index -99 and its asset name -------------------------------------------
+
+const ProgressiveHelper::Properties& PropertiesOf(Game& game) {
+    return game.ProgressiveHelper->ProgressiveProperties;
+}
+
+// Within the reel's window; a symbol that sticks out is cut to it.
+DrawnSymbol DrawProgressiveOnReel(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                  double symbolOffset) {
+    Game& game = self.game;
+    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    if (symbol != asset.Index) return previous(self, symbol, reel, segment, x, y, symbolOffset);
+
+    const Settings& settings = *game.Settings2;
+    const auto [found, first] = self.drawInfo.try_emplace(symbol);
+    SymbolDrawInfo& info = found->second;
+    if (first) {
+        const double scale = XBridgeScale(game), scaleY = settings.symbolHeight / asset.Height * scale;
+        info = {.height = settings.symbolHeight,
+                .scalex = settings.symbolWidth / asset.Width * scale,
+                .scaley = scaleY,
+                .name = asset.Name,
+                .imgheight = asset.Height,
+                .imgwidth = asset.Width,
+                .scaledheight = asset.Height * scaleY};
+    }
+    const YWindow window = self.GetYWindow(reel);
+    const CellPoint& cell = settings.Cell(reel, segment);
+    DrawnSymbol drawn{cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight};
+    if (drawn.y + info.scaledheight <= window.top || drawn.y >= window.bottom) return drawn;
+    if (drawn.y < window.top || drawn.y + info.scaledheight > window.bottom) {
+        drawn.source = Rect{0, std::max(0.0, (window.top - drawn.y) / info.scaley), info.imgwidth,
+                            std::min(info.imgheight, (window.bottom - drawn.y) / info.scaley)};
+        drawn.y = std::max(drawn.y, window.top);
+    }
+    const Rect* const source = drawn.source ? &*drawn.source : nullptr;
+    game.Slot->DrawSprite(asset.Name, drawn.x, drawn.y, game.Layer("SymbolStatic"), {}, source, info.scalex, info.scaley);
+    drawn.drawn = true;
+    return drawn;
+}
+
+// The movie over a cell, cut where the cell lies partly outside the reel.
+bool AnimateProgressiveCell(Previous<&Reel::AnimateSymbol> previous, Reel& self, int reel, int segment, std::string_view movie, double x,
+                            double y) {
+    Game& game = self.game;
+    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    if (movie != asset.Name) return previous(self, reel, segment, movie, x, y);
+    if (!game.Slot->MovieExists(movie)) return false;
+
+    const Settings& settings = *game.Settings2;
+    const double height = settings.symbolHeight;
+    const List<CellPoint>& cells = settings.reel[reel];
+    const CellPoint& cell = cells[segment];
+    Point at{cell.x + x, cell.y + y};
+    const double above = cells.front().y - at.y, below = cells.back().y + height - at.y;
+    std::optional<Rect> source;
+    if (above > 0 && above < height) {
+        source = Rect{0, std::floor(asset.Height - (height - above) / height * asset.Height), asset.Width, asset.Height};
+        at.y = cells.front().y;
+    } else if (below > 0 && below < height) {
+        source = Rect{0, 0, asset.Width, std::floor(below * asset.Height / height)};
+    } else if (below <= 0 || above >= height) {
+        source = Rect{};
+    }
+    game.Slot->DrawMovie(movie, at.x, at.y, game.Layer("SymbolAnimation"), asset.HSymbolScale, asset.VSymbolScale, {},
+                         source ? &*source : nullptr);
+    return !game.Slot->MovieIsDone(movie);
+}
+
+// As the symbol drawer desaturates resting symbols while the animate and win-cycle states run.
+bool Monochrome(Game& game) {
+    const Symbol& symbol = *game.Symbol;
+    return (symbol.DrawWincycleMonochrome && game.LYT.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME")) ||
+           (symbol.DrawAnimateMonochrome && game.LYT.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME"));
+}
+
+std::optional<Point> DrawProgressiveSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
+                                           std::optional<int> depth, std::optional<double> alpha) {
+    Game& game = self.game;
+    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    if (sprite != asset.Name) return previous(self, reel, segment, sprite, depth, alpha);
+    if (!game.Slot->SpriteExists(sprite)) return std::nullopt;
+    const CellPoint& cell = game.Settings2->Cell(reel, segment);
+    game.Slot->DrawSprite(sprite, cell.x, cell.y, depth.value_or(game.Layer("SymbolStatic")), Color{alpha.value_or(1), 1, 1, 1}, nullptr,
+                          asset.HSymbolScale, asset.VSymbolScale, {.renderKey = Monochrome(game) ? "MONOCHROME" : ""});
+    return Point{cell.x, cell.y};
+}
+
+// --- Set-up and updates ------------------------------------------------------------------------------------------------
 
 void OnSpinnerStart(Game& game) {
     game.ProgressiveHelper->HandleProgressiveSpinSetup();
@@ -103,6 +190,7 @@ void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
     self.LastUpdateTime = game.Now();
     self.timeToLive = setup.timeToLiveMilliseconds / 1000;
 
+    const bool drawersInstalled = self.installed;
     if (!std::exchange(self.installed, true)) {
         game.Event->Register("ReelSpinnerStart", OnSpinnerStart);
         game.Event->Register("ReelTumblerStart", OnTumblerStart);
@@ -116,6 +204,11 @@ void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
     game.Slot->SetVarValue("MIN_BET", minimum);
 
     ChooseProgressiveSymbol(self);
+    if (!drawersInstalled) {
+        game.Reel->DrawSymbol.Wrap(DrawProgressiveOnReel);
+        game.Reel->AnimateSymbol.Wrap(AnimateProgressiveCell);
+        game.Symbol->Draw.Wrap(DrawProgressiveSymbol);
+    }
     for (const std::string& name : self.ScrollingTextIDs)
         game.ScrollingText->CreateScrollingTextObject(name, OnScrollingUpdate, OnScrollingEnd);
 

@@ -1,5 +1,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/ProgressiveHelper.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Symbol.h"
 #include "tests/common/Library/ProgressiveTest.h"
 
 namespace rw::test {
@@ -228,6 +230,57 @@ TEST_F(ProgressiveTest, TheBridgeCallbacksNeedTheBridgeAndTheJackpots) {
     host::PROGRESSIVE_BET_OPTION_SCROLL_UPDATE(game, 2);
     EXPECT_EQ(helper.currentBet, 250);
     EXPECT_THAT(testHost.printed, Contains("Progressive Event recieved: Bet option scroll update. Index = 2"));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Five reels of three 256 by 200 cells, from (100, 100).
+struct ProgressiveDrawingTest : ProgressiveTest {
+    ProgressiveDrawingTest() {
+        Settings& settings = *game.Settings2;
+        settings.reel = Grid<CellPoint>::Filled(5, List<CellPoint>::Filled(3));
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment)
+                settings.reel[reel][segment] = {100.0 + 256 * (reel - 1), 100.0 + 200 * (segment - 1)};
+        testHost.slot.sprites.insert("ProgSymbol57-46");
+        testHost.slot.movies.insert("ProgSymbol57-46");
+        Init();
+        testHost.log.clear();
+    }
+};
+
+TEST_F(ProgressiveDrawingTest, TheReelsDrawTheProgressiveSymbolCutToTheirWindow) {
+    const DrawnSymbol whole = game.Reel->DrawSymbol(-99, 2, 2, 0, 0, 0);
+    EXPECT_TRUE(whole.drawn);
+    EXPECT_FALSE(whole.source);
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawSprite ProgSymbol57-46 356 300 10"));
+
+    const DrawnSymbol cut = game.Reel->DrawSymbol(-99, 2, 1, 0, -50, 0);
+    ASSERT_TRUE(cut.source);
+    EXPECT_EQ(cut.y, 100);
+    EXPECT_DOUBLE_EQ(cut.source->top, 50 / (200.0 / 180));
+    EXPECT_EQ(cut.source->bottom, 180);
+
+    EXPECT_FALSE(game.Reel->DrawSymbol(-99, 2, 1, 0, 0, -1).drawn);
+}
+
+TEST_F(ProgressiveDrawingTest, TheCellAnimatorAndSymbolDrawerUseTheAsset) {
+    EXPECT_TRUE(game.Reel->AnimateSymbol(3, 1, "ProgSymbol57-46", 0, 0));
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawMovie ProgSymbol57-46"));
+    testHost.slot.movies.clear();
+    EXPECT_FALSE(game.Reel->AnimateSymbol(3, 1, "ProgSymbol57-46", 0, 0));
+
+    testHost.log.clear();
+    const std::optional<Point> at = game.Symbol->Draw(4, 3, "ProgSymbol57-46", std::nullopt, 0.5);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->x, 868);
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawSprite ProgSymbol57-46 868 500 10"));
+    testHost.slot.sprites.clear();
+    EXPECT_FALSE(game.Symbol->Draw(4, 3, "ProgSymbol57-46", std::nullopt, std::nullopt));
 }
 
 }  // namespace
