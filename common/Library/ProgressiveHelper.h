@@ -136,13 +136,6 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
     HOOK(PROGRESSIVE_SET_QUILLON_BOUNDS, void());
     HOOK(PROGRESSIVE_BET_OPTION_SCROLL_UPDATE, void(int index));
 
-    // The progressive symbol: its index in strips and cells, and the asset that fits the game's symbols.
-    struct Properties {
-        int Index = -99;
-        std::string Name;
-        double Width = 0, Height = 0;
-        double HSymbolScale = 1, VSymbolScale = 1;
-    } ProgressiveProperties;
     // The spin handlers and drawing wrappers are installed by the first INIT_PROGRESSIVES only.
     bool installed = false;
 

@@ -45,7 +45,7 @@ void ChooseProgressiveSymbol(Helper& self) {
     const Settings& settings = *game.Settings2;
     const SymbolAsset& asset = SymbolAssets[ChooseSymbolAsset(game, settings.symbolWidth / settings.symbolHeight)];
     const double scale = XBridgeScale(game);
-    self.ProgressiveProperties = {.Index = -99,
+    game.ProgressiveProperties = {.Index = -99,
                                   .Name = std::string(asset.name),
                                   .Width = asset.width,
                                   .Height = asset.height,
@@ -55,15 +55,15 @@ void ChooseProgressiveSymbol(Helper& self) {
 
 // --- The progressive symbol's drawers, for symbol index -99 and its asset name -------------------------------------------
 
-const ProgressiveHelper::Properties& PropertiesOf(Game& game) {
-    return game.ProgressiveHelper->ProgressiveProperties;
+const Game::ProgressiveSymbol& PropertiesOf(Game& game) {
+    return game.ProgressiveProperties;
 }
 
 // Within the reel's window; a symbol that sticks out is cut to it.
 DrawnSymbol DrawProgressiveOnReel(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset) {
     Game& game = self.game;
-    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    const Game::ProgressiveSymbol& asset = PropertiesOf(game);
     if (symbol != asset.Index) return previous(self, symbol, reel, segment, x, y, symbolOffset);
 
     const Settings& settings = *game.Settings2;
@@ -98,7 +98,7 @@ DrawnSymbol DrawProgressiveOnReel(Previous<&Reel::DrawSymbol> previous, Reel& se
 bool AnimateProgressiveCell(Previous<&Reel::AnimateSymbol> previous, Reel& self, int reel, int segment, std::string_view movie, double x,
                             double y) {
     Game& game = self.game;
-    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    const Game::ProgressiveSymbol& asset = PropertiesOf(game);
     if (movie != asset.Name) return previous(self, reel, segment, movie, x, y);
     if (!game.Slot->MovieExists(movie)) return false;
 
@@ -132,7 +132,7 @@ bool Monochrome(Game& game) {
 std::optional<Point> DrawProgressiveSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
                                            std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
-    const ProgressiveHelper::Properties& asset = PropertiesOf(game);
+    const Game::ProgressiveSymbol& asset = PropertiesOf(game);
     if (sprite != asset.Name) return previous(self, reel, segment, sprite, depth, alpha);
     if (!game.Slot->SpriteExists(sprite)) return std::nullopt;
     const CellPoint& cell = game.Settings2->Cell(reel, segment);

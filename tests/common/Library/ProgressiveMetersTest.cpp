@@ -144,13 +144,13 @@ TEST_F(ProgressiveTest, TheSymbolAssetFitsTheGamesSymbols) {
         game.Settings2->symbolHeight = c.height;
         testHost.scene["PROGRESSIVE_INFORMATION/SYMBOL_OVERRIDE"] = c.override;
         Init();
-        EXPECT_EQ(helper.ProgressiveProperties.Name, c.asset) << c.width << " " << c.override;
+        EXPECT_EQ(game.ProgressiveProperties.Name, c.asset) << c.width << " " << c.override;
     }
     game.Settings2->symbolWidth = 256;
     testHost.scene["PROGRESSIVE_INFORMATION/SYMBOL_OVERRIDE"] = "0";
     Init();
-    EXPECT_DOUBLE_EQ(helper.ProgressiveProperties.HSymbolScale, 256.0 / 224);
-    EXPECT_DOUBLE_EQ(helper.ProgressiveProperties.VSymbolScale, 200.0 / 180);
+    EXPECT_DOUBLE_EQ(game.ProgressiveProperties.HSymbolScale, 256.0 / 224);
+    EXPECT_DOUBLE_EQ(game.ProgressiveProperties.VSymbolScale, 200.0 / 180);
     EXPECT_THAT(testHost.log.lines, Contains("Slot.SetVarValue MIN_BET 10"));
 }
 
