@@ -2,6 +2,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
@@ -10,6 +11,54 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A layer that notes when each part of the boot reaches it.
+struct Boot {
+    std::vector<std::string> steps;
+};
+
+template <const char* Step>
+void Note(Game& game) {
+    game.Ext<Boot>().steps.emplace_back(Step);
+}
+
+void NoteMakeModules(Previous<&Game::MakeModules> previous, Game& game, GameStage& stage) {
+    game.Ext<Boot>().steps.push_back(Cat("MakeModules ", stage.GetName()));
+    previous(game, stage);
+}
+
+void NoteStageStart(Game& game, const EventArgs& event) {
+    game.Ext<Boot>().steps.emplace_back(event.name);
+}
+
+constexpr char settings[] = "settings", platform[] = "platform", bonusRoot[] = "bonus root", legacyRoot[] = "legacy root",
+               mainOverride[] = "main override", bonusOverride[] = "bonus override";
+
+void LoadPrototype(Game& game) {
+    Note<platform>(game);
+    game.Platform->Overloads = {{"Main", {"MainOverride"}}, {"Bonus", {"BonusOverride"}}};
+}
+
+void LoadRoot(Game& game) {
+    game.Ext<Boot>().steps.emplace_back("root");
+    game.MakeModules.Wrap(NoteMakeModules);
+    game.Event->Register("OnStageStart:Main", NoteStageStart);
+}
+
+const Module orderSettings{"tests/order", "16X10_3X5_SETTINGS", Note<settings>};
+const Module orderPlatform{"tests/order", "Platform/PROTOTYPE/Platform_PROTOTYPE", LoadPrototype};
+const Module orderMainOverride{"tests/order", "Platform/PROTOTYPE/MainOverride", Note<mainOverride>};
+const Module orderBonusOverride{"tests/order", "Platform/PROTOTYPE/BonusOverride", Note<bonusOverride>};
+const Module orderRoot{"tests/order", "Root", LoadRoot};
+const Module orderBonusRoot{"tests/order", "BonusRoot", Note<bonusRoot>};
+const Module orderLegacyRoot{"tests/order", "LegacyRoot", Note<legacyRoot>};
+
+TEST(Boot, TheRootsComeBeforeEachStagesModulesAndPlatformAndTheFirstStageStartComesLast) {
+    TestHost testHost;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/order"}}});
+    EXPECT_THAT(game->Ext<Boot>().steps, ElementsAre("settings", "platform", "root", "bonus root", "legacy root", "MakeModules Main",
+                                                     "main override", "MakeModules Bonus", "bonus override", "OnStageStart:Main"));
+}
 
 // What the bonus stage's start does to the spinner section.
 void StartBonus(Game& game) {
