@@ -130,6 +130,10 @@ public:
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
+    // The spin record of each reel, the motion table and the anticipation of the spin in play.
+    List<Ref<struct SpinRecord>> SpinnerState;
+    Ref<struct SpinnerConfig> SpinnerConfig;
+    Ref<struct AnticipationHandler> AnticipationHandler;
     Ref<struct Symbol> Symbol;
     Ref<struct IntelliSymbols> IntelliSymbols;
     Ref<struct VisibleSymbolAttr> VisibleSymbolAttr;
@@ -139,6 +143,7 @@ public:
 
     // Presentation services.
     Ref<struct BannerManager> BannerManager;
+    Ref<struct Rollup> Rollup;
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
@@ -146,6 +151,17 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
+    // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
+    struct ProgressiveSymbol {
+        int Index = -99;
+        std::string Name;
+        double Width = 0, Height = 0;
+    } ProgressiveProperties;
+    // The progressive symbols landed in the spin, and per reel whether its landing gets the progressive treatment.
+    List<host::Cell> ProgressiveReplacedSymbols;
+    List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
     // The transition state that leads from one stage to another, or "" for none.
     HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
