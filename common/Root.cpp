@@ -1,11 +1,14 @@
 // The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
 // and the entry points that the host calls on it.
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -56,7 +59,15 @@ void OnStageStart(StageUtility& self) {
 }
 
 void OnGameLaunch(StageUtility& self) {
+    Game& game = self.game;
+    if (!game.Stage->IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName()))
+        game.Event->TriggerOnCondition("UnderScoreMusic:Start", game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"));
     self.InitializeShaders();
+}
+
+// The symbol attributes are built on their first read; the builder works on the stage in play.
+void BuildSymbolAttr(StageUtility& self) {
+    self.game.VisibleSymbolAttr->Init();
 }
 
 // A bet change within 0.3 seconds of a state change or of another bet change is silent, as is one that the chime of the
@@ -71,6 +82,7 @@ void OnBetLevelChange(StageUtility& self, int level) {
     Game& game = self.game;
     const bool first = !std::exchange(game.Ext<StartUp>().betLevelChangedBefore, true);
     if (!first) game.MainUtility->BetLevelChanged = true;
+    game.BannerManager->EnableBanner("VorpelBanner", level != 1);
     game.Slot->ToggleFeature(level == 1);
     if (!first && MayChime(game)) game.Slot->PlaySound("LineSelect1");
     game.Utility().timer = game.Now();
@@ -240,6 +252,7 @@ void Load(Game& game) {
 
     StageUtility& main = *game.MainUtility;
     main.GetCurrentAct = GetCurrentAct;
+    main.BuildSymbolAttr = BuildSymbolAttr;
     main.GetNumberOfLines = GetNumberOfLines;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;

@@ -1,3 +1,4 @@
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -155,7 +156,7 @@ TEST_F(GameTest, TheMathFlagsChooseTheEvaluationModulesAndTheSpinner) {
         EXPECT_THAT(testHost.installedModules, ElementsAreArray(test.installed)) << test.flags;
         EXPECT_THAT(testHost.printed, ElementsAre("Calling MakeModules for stage Main", test.made, test.processed, "Processes set!"));
         EXPECT_EQ(game.MainUtility->tumbling, test.tumbling) << test.flags;
-        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner.any()));
+        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner));
         EXPECT_EQ(testHost.betLevel, 1);
     }
 }

@@ -1,3 +1,4 @@
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
@@ -167,6 +168,18 @@ TEST_F(BetTest, TheFirstLevelChangeIsTheHostsOwnAndSilent) {
     testHost.now = 11.2;
     host::OnBetLevelChange(game, 3);
     EXPECT_EQ(Sounds().size(), 1u);
+}
+
+TEST_F(BetTest, OnlyTheTopLevelHasTheMaximumBetFeatureAndNoBannerForIt) {
+    BannerList& banners = game.BannerManager->Current();
+    ASSERT_NE(std::ranges::find(banners, "VorpelBanner", &Banner::tag), banners.end());
+    const auto vorpel = [&banners] { return *std::ranges::find(banners, "VorpelBanner", &Banner::tag); };
+    for (const auto& [level, enabled] : {std::pair{1, false}, {4, true}, {1, false}}) {
+        testHost.log.clear();
+        host::OnBetLevelChange(game, level);
+        EXPECT_EQ(vorpel().enabled, enabled) << level;
+        EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre(Cat("ToggleFeature ", !enabled))) << level;
+    }
 }
 
 TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
