@@ -5,6 +5,7 @@
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -289,6 +290,30 @@ TEST_F(GameTest, TheCurrentActIsThatOfTheStageInPlay) {
     EXPECT_EQ(game.CurrentAct().nextStageSpins, 8);
     game.MainUtility->CurrentAct = 3;
     EXPECT_THROW(game.CurrentAct(), Error);
+}
+
+TEST_F(GameTest, TheSymbolAttributesAreBuiltOnTheirFirstRead) {
+    StageUtility& main = *game.MainUtility;
+    main.symbolAttr.reset();
+    EXPECT_THROW(main.SymbolAttr(), Error);
+    main.VisibleSymbols.push_back({2, 3, 4});
+    EXPECT_EQ(main.SymbolAttr()[1][3].name, "M3");
+    EXPECT_TRUE(main.SymbolAttr()[1][3].show);
+}
+
+void CountUnderscoreStart(Game& game) {
+    game.Print("underscore");
+}
+
+TEST_F(GameTest, TheLaunchStartsTheUnderscoreWhereTheLayoutSaysSoAndNoneIsPlaying) {
+    game.Event->Register("UnderScoreMusic:Start", CountUnderscoreStart);
+    for (const bool playing : {false, true}) {
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
+        if (playing) testHost.main.playing.insert(game.UnderscoreMusic->GetUnderscoreName());
+        testHost.printed.clear();
+        host::OnGameLaunch(game);
+        EXPECT_EQ(std::ranges::count(testHost.printed, "underscore"), playing ? 0 : 1);
+    }
 }
 
 Ref<State> EnterFreeSpins(PrepStage&, StageUtility& utility, GameStage& previous) {
