@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
@@ -93,6 +94,11 @@ void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previo
     Game& game = self.game;
     if (MayChime(game)) game.Slot->PlaySound(Cat("LineSelect", game.Random(1, 9)));
     game.Utility().timer = game.Now();
+}
+
+void ReloadSettings(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
+    previous(self, swappingStages);
+    self.game.LoadProgressiveLYT();
 }
 
 void LYTOverride(StageUtility& self) {
@@ -263,6 +269,8 @@ void Load(Game& game) {
     game.winAnimationExists = WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
+
+    game.Platform->Settings->Reload.Wrap(ReloadSettings);
 
     // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
     RememberMainSpinner(game);
