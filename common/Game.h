@@ -119,6 +119,10 @@ public:
     // One word of a message in title case. C++ reserves the older name, which began with two underscores.
     HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
+    // Whether the left button was let go in this frame with the mouse strictly inside the rectangle; false without one
+    // ("Library/Helper"). Publishers replace it.
+    HOOK(ButtonPressed, bool(const struct Area* button));
+
     // Developer tools.
     Ref<struct Gaffe> Gaffe;
     Ref<struct Shortcut> Shortcut;

@@ -7,7 +7,6 @@ namespace {
 const Module additionalScreens{"Library/AdditionalScreens"};
 const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
-const Module helper{"Library/Helper"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};

@@ -150,7 +150,8 @@ struct StageUtility : Kind<StageUtility> {
     int GetBetLevel() const;
     // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.
     void CopyReelPicture(Grid<int>& target, int act) const;
-    void ClearAnimateMatrix();
+    // Sets every cell of the current stage's AnimateMatrix to its resting image ("Library/Helper").
+    HOOK(ClearAnimateMatrix, void());
 };
 
 }  // namespace rw
