@@ -4,24 +4,15 @@
 namespace rw {
 namespace {
 
-const Module additionalScreens{"Library/AdditionalScreens"};
-const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module intelliSymbols{"Library/IntelliSymbols"};
-const Module reel{"Library/Reel"};
 const Module rollup{"Library/Rollup"};
-const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module symbol{"Library/Symbol"};
-const Module uiButton{"Library/UIButton"};
-const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
 const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
 const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
