@@ -147,6 +147,7 @@ public:
 
     // Presentation services.
     Ref<struct BannerManager> BannerManager;
+    Ref<struct Rollup> Rollup;
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;

@@ -5,15 +5,10 @@ namespace rw {
 namespace {
 
 const Module transitionState{"TransitionState"};
-const Module banners{"Library/Banners"};
-const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module rollup{"Library/Rollup"};
 const Module progressive{"Library/Progressive"};
-const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};
