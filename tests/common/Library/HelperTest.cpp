@@ -3,7 +3,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
 #include "common/StageUtility.h"
-#include "tests/common/Presentation.h"
+#include "tests/common/TestHost.h"
 
 namespace rw::test {
 namespace {
@@ -129,7 +129,9 @@ TEST_F(HelperTest, DumpsPrintEachTableOnce) {
 }
 
 TEST_F(HelperTest, TheProfilerKeepsTheCountAndTheLatestDuration) {
-    game.MainUtility->OnGameLaunch = [](StageUtility& self) { HostOf(self.game).now += self.game.MainUtility->timer; };
+    game.MainUtility->OnGameLaunch = [](StageUtility& self) {
+        static_cast<TestHost&>(*self.game.host.clock).now += self.game.MainUtility->timer;
+    };
     Profiler& profiler = ProfilerOf(game);
     profiler.Init();
     game.MainUtility->OnGameLaunch();
