@@ -6,7 +6,9 @@
 
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -54,11 +56,40 @@ void PrintInto(Game& game, const Tree& value, std::string_view name, int indent,
     game.Print("{}}}", margin);
 }
 
+// What a skipped state puts back when it ends.
+struct Skipped {
+    bool pending = false;
+    BodyOf<&State::exec> body;
+    BodyOf<&State::OnStateEnd> end;
+};
+
+Ref<State> SkipToNewBet(State& self) {
+    Game& game = self.game;
+    game.Slot->StopAllSounds();
+    std::string next = (*game.Utility().newBet)();
+    // The bonus's spin state waits for the host's answer that the new bet asked for.
+    if (game.InBonus() && self.Name == "spin") next = "wait";
+    return self.DeriveNextState(next);
+}
+
+void EndSkip(State& self, State*) {
+    Skipped& skipped = self.Ext<Skipped>();
+    self.exec = skipped.body;
+    self.OnStateEnd = skipped.end;
+    skipped.pending = false;
+}
+
+void OnSkipThisSpin(Game& game) {
+    HandleSkipThisSpin(game);
+}
+
 void Load(Game& game) {
     HelperState& state = game.Ext<HelperState>();
     state.scaledBuild = game.host.xBridge && game.host.xBridge->Enabled;
     state.profiler = game.Make<Profiler>();
     game.ButtonPressed = ButtonPressed;
+    game.Event->New("SkipThisSpin");
+    game.Event->Register("SkipThisSpin", OnSkipThisSpin);
     for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()})
         if (utility) utility->ClearAnimateMatrix = ClearAnimateMatrix;
 }
@@ -114,6 +145,18 @@ void PrintTable(Game& game, const Tree& value) {
         game.Print("{}", value.Text(""));
     }
     game.Print("");
+}
+
+void HandleSkipThisSpin(Game& game) {
+    State& state = *game.CurrentState();
+    Skipped& skipped = state.Ext<Skipped>();
+    // A second skip before the state ends keeps the state's own steps, not the first skip's.
+    if (!std::exchange(skipped.pending, true)) {
+        skipped.body = state.exec;
+        skipped.end = state.OnStateEnd;
+    }
+    state.exec = SkipToNewBet;
+    state.OnStateEnd = EndSkip;
 }
 
 void Profiler::Init() {

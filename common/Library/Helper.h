@@ -106,6 +106,10 @@ void Print2DTable(Game& game, const Grid<T>& rows) {
 }
 void PrintTable(Game& game, const Tree& value);
 
+// The handler of "SkipThisSpin": the current state of the current stage gives up its presentation, stops every sound and
+// starts a new bet on its next frame. Its own body and end step come back when it ends, and its end step does not run then.
+void HandleSkipThisSpin(Game& game);
+
 // Times the hooks of the game and of every object alive when Init runs, while recording. A hook's key is "<Kind>.<hook>".
 // The timing stays installed for the game's life; Start and End only switch the recording.
 struct Profiler : Kind<Profiler>, Probe {

@@ -1,7 +1,9 @@
 #include "common/Library/Color.h"
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
 #include "common/Library/Helper.h"
+#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
@@ -126,6 +128,53 @@ TEST_F(HelperTest, DumpsPrintEachTableOnce) {
     Print2DTable(game, Grid<int>{{1, 2}, {3}});
     EXPECT_THAT(testHost.printed,
                 ElementsAre("--------Row: 1 --------", "Col: 1:   1", "Col: 2:   2", "--------Row: 2 --------", "Col: 1:   3"));
+}
+
+struct SkipTest : GameTest {
+    // A state that prints what it does, as the state of the stage in play.
+    Ref<State> Current(std::string_view name) {
+        Ref<State> state = game.Make<State>(name);
+        state->exec = [](State& self) {
+            self.game.Print("presenting");
+            return Ref<State>(self);
+        };
+        state->OnStateEnd = [](State& self, State*) { self.game.Print("own end"); };
+        state->DeriveNextState = [](State& self, std::string_view next) {
+            self.game.Print("next {}", next);
+            return Ref<State>(self);
+        };
+        for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) {
+            utility->newBet = game.Make<NewBet>();
+            utility->newBet->exec = [](NewBet& self) {
+                self.game.Print("new bet");
+                return std::string("idle");
+            };
+        }
+        game.CurrentState() = state;
+        testHost.printed.clear();
+        testHost.log.clear();
+        return state;
+    }
+};
+
+TEST_F(SkipTest, TheStateStartsANewBetAndGetsItsOwnStepsBackWhenItEnds) {
+    const Ref<State> state = Current("winCycle");
+    game.Event->Trigger("SkipThisSpin");
+    game.Event->Trigger("SkipThisSpin");
+    state->exec();
+    state->OnStateEnd(nullptr);
+    state->exec();
+    state->OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next idle", "presenting", "own end"));
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.StopAllSounds "));
+}
+
+TEST_F(SkipTest, TheBonusSpinWaitsForTheHostsAnswer) {
+    game.Stage = game.BonusStage;
+    const Ref<State> state = Current("spin");
+    game.Event->Trigger("SkipThisSpin");
+    state->exec();
+    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next wait"));
 }
 
 TEST_F(HelperTest, TheProfilerKeepsTheCountAndTheLatestDuration) {
