@@ -121,6 +121,15 @@ public:
     // One word of a message in title case. C++ reserves the older name, which began with two underscores.
     HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
+    // The bets of the current stage ("Library/Bet"). USE_MAX_BET sets the highest bet that the credits cover, and answers
+    // whether one does; CALC_INIT_BET lets the meta-game service choose the opening bet. Publishers replace both.
+    HOOK(USE_MAX_BET, bool());
+    HOOK(CALC_INIT_BET, void());
+
+    // Whether the left button was let go in this frame with the mouse strictly inside the rectangle; false without one
+    // ("Library/Helper"). Publishers replace it.
+    HOOK(ButtonPressed, bool(const struct Area* button));
+
     // Developer tools.
     Ref<struct Gaffe> Gaffe;
     Ref<struct Shortcut> Shortcut;
