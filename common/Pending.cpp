@@ -5,8 +5,6 @@ namespace rw {
 namespace {
 
 const Module transitionState{"TransitionState"};
-const Module helper{"Library/Helper"};
-const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
