@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
+#include "devhost/Window.h"
 
 namespace {
 
@@ -49,9 +50,13 @@ int main(int argc, char** argv) {
     app.add_subcommand("list", "A line for each configuration: id, platforms and gaffes, tab-separated");
 
     CLI::App* play = app.add_subcommand("play", "Opens a configuration in a window");
-    std::string playId = "standard", playPlatform;
+    std::string playId = "standard";
+    PlayOptions playOptions;
     play->add_option("id", playId, "A configuration's id or file")->capture_default_str();
-    play->add_option("--platform", playPlatform, "PLATFORM/PUBLISHER, as in PROTOTYPE/VRX; the first of the configuration's by default");
+    play->add_option("--platform", playOptions.platform,
+                     "PLATFORM/PUBLISHER, as in PROTOTYPE/VRX; the first of the configuration's by default");
+    play->add_option("--frames", playOptions.frames, "Close the window after this many frames");
+    play->add_option("--screenshot", playOptions.screenshot, "Write the last frame to this PNG file");
 
     CLI::App* run = app.add_subcommand("run", "Plays spins headless and checks every round");
     std::string runId;
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     run->add_option("--fps", options.fps, "Frames a second of the virtual clock")->capture_default_str();
     run->add_option("--trace", options.trace, "A file with a line for each state change, console line, sound and draw call");
-    run->add_option("--screenshot", options.screenshot, "A PNG of the frame given by --at");
+    run->add_option("--screenshot", options.screenshot, "A PNG of the frame given by --at, or of the last frame");
     run->add_option("--at", options.at, "STATE[+SECONDS], as in Main:spin+0.5");
     run->add_option("--frame-budget", options.frameBudget, "Frames a round may take before the game counts as stuck");
 
@@ -81,8 +86,10 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
 
+    SetScreenshotWriter(&WriteScreenshot);
     try {
         if (app.got_subcommand("list")) return List(folder);
+        if (app.got_subcommand("play")) return Play(LoadConfig(playId, folder), playOptions);
         options.player = player == "monkey" ? PlayerKind::Monkey : player == "impatient" ? PlayerKind::Impatient : PlayerKind::Patient;
         options.network = network == "slow" ? Network::Slow : network == "flaky" ? Network::Flaky : Network::Instant;
         options.command = CommandLine(argc, argv);

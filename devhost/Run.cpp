@@ -113,7 +113,6 @@ struct ScreenshotAt {
 };
 
 ScreenshotAt ParseAt(const Config& config, std::string_view at) {
-    if (at.empty()) throw ConfigError(config.file, "--at", "a screenshot needs --at STATE[+SECONDS]");
     const std::size_t plus = at.find('+');
     ScreenshotAt parsed{std::string(at.substr(0, plus))};
     if (parsed.state.find(':') == std::string::npos) parsed.state = Cat("Main:", parsed.state);
@@ -235,6 +234,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     }
     if (terminal && lastProgress != wallStart) std::fprintf(stderr, "\n");
     if (outcome.exitCode == 0 && shotAt && !shot) fail(Cat("the run never reached ", shotAt->state, " for the screenshot"));
+    if (!options.screenshot.empty() && !shotAt) {
+        std::string error;
+        if (!screenshotWriter) throw ConfigError(options.screenshot, "--screenshot", "this build has no window to draw with");
+        if (!screenshotWriter(session, options.screenshot, error)) throw ConfigError(options.screenshot, "--screenshot", error);
+    }
     outcome.summary =
         Json(session, static_cast<int>(host.spins().size()), wagered, won, session.game ? session.game->MainUtility->credits.ToText() : "");
     return outcome;

@@ -10,6 +10,7 @@
 #include "devhost/Run.h"
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
+#include "devhost/Window.h"
 
 namespace rw::dev {
 namespace {
@@ -353,6 +354,26 @@ TEST(Runs, EachCheckCanFail) {
     }
     // The framework alone has no states yet: that is a failure, not a pass.
     EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);
+}
+
+TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
+    const Configs configs;
+    SetScreenshotWriter(&WriteScreenshot);
+    RunOptions options = Options(3, PlayerKind::Patient, "big-win");
+    options.screenshot = (configs.folder / "win.png").string();
+    options.at = "win+0.2";
+    const RunOutcome outcome = dev::Run(configs.Game(), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::ifstream png(options.screenshot, std::ios::binary);
+    std::string magic(8, '\0');
+    png.read(magic.data(), 8);
+    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(fs::file_size(options.screenshot), 1440u * 900 * 4);
+    if (const char* keep = std::getenv("REELWRIGHT_KEEP_SCREENSHOT"))
+        fs::copy_file(options.screenshot, keep, fs::copy_options::overwrite_existing);
+
+    options.at = "nowhere";
+    EXPECT_EQ(dev::Run(configs.Game(), options).exitCode, 1);
 }
 
 }  // namespace

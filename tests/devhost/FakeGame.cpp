@@ -1,6 +1,7 @@
 // A tiny game for the host's own tests: idle, wait, spin and win, and free spins through stage swaps. The layout value
 // DEVTEST.BREAK breaks it on purpose ("credits", "win", "stick", "empty", "nan"), to show that each check can fail.
 #include <cmath>
+#include <tuple>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -28,19 +29,31 @@ Ref<State> Step(StateMachine& machine, State& called, State&) {
     return called.exec();
 }
 
-// The reels at rest: each cell's symbol, where the act's stops put it.
+// The picture of a slot game: background, reels at the act's stops, bezel, meters and, while a win shows, a movie.
 void DrawReels(Game& game) {
     const auto found = game.GameResults.find(game.StageName());
     host::Screen* screen = game.host.Stage(game.StageName());
     if (!screen) return;
+    screen->DrawSprite("Background", {{.layer = 0}});
+    screen->DrawSprite("ReelTexture", {{.x = 160, .y = 85, .layer = 10}});
     for (int reel = 1; reel <= game.host.evaluator->GetReelCount(game.StageName()); ++reel)
         for (int row = 1; row <= game.host.evaluator->GetSegmentCount(game.StageName(), reel); ++row) {
             const int stop = found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel];
             const int symbol = game.host.evaluator->GetSymbolFromReel(game.StageName(), reel, stop + row);
             const double x = Broken(game) == "nan" ? std::nan("") : 160.0 + 224 * (reel - 1);
+            const double scale = 224.0 / 256;
             screen->DrawSprite(game.host.evaluator->GetSymbolName(game.StageName(), symbol),
-                               {{.x = x, .y = 85.0 + 224 * (row - 1), .layer = 20}});
+                               {{.x = x, .y = 85.0 + 224 * (row - 1), .layer = 20, .scaleX = scale, .scaleY = scale}});
         }
+    screen->DrawSprite("Bezel", {{.layer = 60}});
+    const StageUtility& main = *game.MainUtility;
+    for (const auto& [label, value, x] :
+         {std::tuple{"CREDITS", main.credits, 300.0}, {"WIN", main.winMeter, 720.0}, {"BET", game.host.metaGame->GetBet(), 1140.0}}) {
+        screen->DrawString("MeterFont", label, {{.x = x, .y = 815, .layer = 80}, host::Align::Center});
+        screen->DrawString("MeterFont", value.ToText(), {{.x = x, .y = 850, .layer = 80}, host::Align::Center});
+    }
+    if (game.CurrentState() && game.CurrentState()->Name == "win")
+        screen->DrawMovie("Celebration", {{.x = 320, .y = 200, .layer = 90, .scaleX = 0.5, .scaleY = 0.5}});
 }
 
 Ref<State> Idle(State& self) {
@@ -85,7 +98,7 @@ Ref<State> Spin(State& self) {
 Ref<State> Win(State& self) {
     Game& game = self.game;
     DrawReels(game);
-    if (Broken(game) == "stick") return Ref<State>(self);
+    if (Broken(game) == "stick" || game.StateTime() < 0.5) return Ref<State>(self);
     Act& act = game.GameResults[std::string(game.StageName())].acts.back();
     StageUtility& main = *game.MainUtility;
     main.credits += act.win;
