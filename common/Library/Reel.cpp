@@ -407,9 +407,10 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
     Reel& reel = *game.Reel;
     Surface& surface = SymbolSurface(game);
     const int progressives = game.ProgressiveReplacedSymbols.size();
-    const std::optional<std::string>& next = game.CurrentAct().nextStageKey;
+    // The act is asked only when progressive symbols landed.
+    const auto next = [&game] { return game.CurrentAct().nextStageKey; };
     bool found = false, playing = false;
-    if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE") && ((next == "Bonus" && progressives < 3) || progressives == 0)) {
+    if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE") && (progressives == 0 || (progressives < 3 && next() == "Bonus"))) {
         GameStage& stage = *game.Stage;
         const int bonus = stage.GetBonusSymbol();
         for (int s = 1; s <= visible.size(); ++s) {
@@ -421,7 +422,7 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
             found = found || surface.MovieExists(intro) || surface.MovieExists(loop);
             playing = self.Draw(intro, loop, record.reelIndex, s, 0, y);
         }
-    } else if (game.ProgressiveSmartReels.ValueOr(record.reelIndex, false) && ((!next && progressives > 0) || progressives >= 3)) {
+    } else if (game.ProgressiveSmartReels.ValueOr(record.reelIndex, false) && (progressives >= 3 || (progressives > 0 && !next()))) {
         const Game::ProgressiveSymbol& progressive = game.ProgressiveProperties;
         for (int s = 1; s <= visible.size(); ++s)
             if (visible[s] == progressive.Index &&

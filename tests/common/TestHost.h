@@ -27,7 +27,15 @@ struct Log {
     void clear() { lines.clear(); }
 };
 
-// Assets exist only when declared; a movie plays for `movieFrames` draws.
+// A shader's parameters, as last set.
+struct TestMaterial final : host::Material {
+    std::map<std::string, double, std::less<>> floats;
+    void PSSetFloat(double value, std::string_view parameter) override { floats[std::string(parameter)] = value; }
+    void PSSetFloat4(double, double, double, double, std::string_view) override {}
+    void PSSetTexture(std::string_view, int) override {}
+};
+
+// Assets exist only when declared; a movie plays for `movieFrames` draws; render attributes only where a test adds them.
 class TestScreen final : public host::Screen {
 public:
     TestScreen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
@@ -50,7 +58,11 @@ public:
     double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }
     bool FontExists(std::string_view name) override { return fonts.contains(name); }
     void SetVarValue(std::string_view variable, std::string_view text) override { Write("SetVarValue", variable, Cat(" ", text)); }
-    host::Material* RenderAttrs(std::string_view, std::string_view) override { return nullptr; }
+    std::map<std::string, TestMaterial, std::less<>> materials;
+    host::Material* RenderAttrs(std::string_view key, std::string_view) override {
+        const auto found = materials.find(key);
+        return found == materials.end() ? nullptr : &found->second;
+    }
 
     bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
         if (!movies.contains(name)) return false;
