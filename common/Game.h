@@ -90,6 +90,8 @@ public:
     Ref<class ShadowStateLibrary> ShadowState;
     // Where layers keep their shadow events and templates, for later layers to find.
     std::map<std::string, Ref<Object>, std::less<>> ShadowStates;
+    // Records of any layer that the host's backup saves and restores with the states and utilities.
+    std::map<std::string, Owned<Object>, std::less<>> CustomTables;
 
     // Start-up steps that later layers replace.
     HOOK(winAnimationExists, bool());
@@ -141,6 +143,7 @@ public:
 
     // Presentation services.
     Ref<struct BannerManager> BannerManager;
+    Ref<struct Rollup> Rollup;
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
@@ -148,6 +151,8 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
     // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
     struct ProgressiveSymbol {
         int Index = -99;
@@ -158,6 +163,8 @@ public:
     List<host::Cell> ProgressiveReplacedSymbols;
     List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
+    // The transition state that leads from one stage to another, or "" for none.
+    HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
 
@@ -183,7 +190,8 @@ public:
     bool UI_ACTIVE = true;
     bool LITE = false;
 
-    // For automated test runs: a spin has completed, and its frame has been scraped.
+    // For automated test runs: every presentation slams, a spin has completed, and its frame has been scraped.
+    bool ShouldSlamEverything = false;
     bool SpinComplete = false;
     bool FrameScraped = false;
 };

@@ -4,23 +4,13 @@
 namespace rw {
 namespace {
 
-const Module additionalScreens{"Library/AdditionalScreens"};
-const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
-const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module intelliSymbols{"Library/IntelliSymbols"};
-const Module rollup{"Library/Rollup"};
-const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module uiButton{"Library/UIButton"};
 const Module progressive{"Library/Progressive"};
-const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
-const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};

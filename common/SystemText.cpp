@@ -22,9 +22,10 @@ void SetMessage(SystemText& self, std::string_view text, std::string_view area, 
 
 std::string BetText(SystemText& self) {
     Game& game = self.game;
-    const int lines = game.Utility().GetNumberOfLines();
-    const std::string bet = game.MONETARY_FORMAT(game.Stage->GetBet(), false);
-    if (Contains(game.Stage->GetMathFlags(), "Ways")) return Cat("Playing ", lines, " ways for ", bet);
+    StageUtility& utility = game.Utility();
+    const int lines = utility.GetNumberOfLines();
+    const std::string bet = game.MONETARY_FORMAT(utility.GetBet(), false);
+    if (utility.CheckFeature("Ways")) return Cat("Playing ", lines, " ways for ", bet);
     return Cat("Playing ", lines, game.Stage->GetActivePaylines() > 1 ? " lines" : " line", " for ", bet);
 }
 

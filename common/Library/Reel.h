@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/Library/ReelMotion.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
 namespace rw {

@@ -127,15 +127,15 @@ TEST_F(ReelDrawTest, SmartAnimationsHoldTheSpinWhileTheIntroPlaysWhenAsked) {
 TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 1.0);
     game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "circlefade");
-    TestMaterial& material = testHost.main.materials["ANTITEXTURE"];
+    testHost.main.shaders = {"ANTITEXTURESHADER"};
     game.Reel->DrawAnticipationFade(2);
     testHost.now = 0.5;
+    testHost.log.clear();
     game.Reel->DrawAnticipationFade(2);
-    EXPECT_DOUBLE_EQ(material.floats["radius"], 0.55);
-    EXPECT_EQ(material.floats["fadeType"], 1);
     game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "edgefade");
     game.Reel->DrawAnticipationFade(2);
-    EXPECT_DOUBLE_EQ(material.floats["radius"], 0.25);
+    EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE"), ElementsAre("Main.ANTITEXTURE radius 0.55", "Main.ANTITEXTURE fadeType 1",
+                                                                       "Main.ANTITEXTURE radius 0.25", "Main.ANTITEXTURE fadeType 2"));
     testHost.now = 1;
     game.Reel->DrawAnticipationFade(2);
     EXPECT_FALSE(game.Reel->Fade);

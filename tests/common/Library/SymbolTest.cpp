@@ -93,11 +93,11 @@ TEST_F(SymbolTest, RewindingTakesTheCellsNames) {
 
 TEST_F(SymbolTest, TheAnimateStatesTurnMonochromeOnAndOff) {
     testHost.main.sprites = {"M1"};
-    TestMaterial& material = testHost.main.materials["MONOCHROME"];
+    testHost.main.shaders = {"MONOCHROMESHADER"};
     game.LYT.Set("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME", true);
     game.LYT.Set("PRESENTATION.ANIMATE.MONOCHROME.MAIN_DESATURATION", 0.8);
     game.Event->Trigger("Mainanimate:Start");
-    EXPECT_EQ(material.floats["monochromaticRatio"], 0.8);
+    EXPECT_THAT(testHost.log.Starting("Main.MONOCHROME"), ElementsAre("Main.MONOCHROME monochromaticRatio 0.8"));
     symbol().Draw(1, 1, "M1");
     game.Event->Trigger("Mainanimate:End");
     symbol().Draw(1, 1, "M1");
