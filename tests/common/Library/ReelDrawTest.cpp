@@ -144,6 +144,27 @@ TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 1 1"));
 }
 
+TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
+    Tree zoom = Tree::Table();
+    zoom.Set("ZOOM", true);
+    zoom.Set("DURATION", 1.0);
+    zoom.Set("SCALE_UP_TIMER", 0.5);
+    zoom.Set("SCALE_DOWN_TIMER", 0.25);
+    zoom.Set("SCALE", 1);
+    zoom.Set("EASING_FUNCTION", "linear");
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM", zoom);
+    Record(30, "Done", 1);
+    Record(30, "Advance", 2);
+    game.AnticipationHandler->antiTrigger = {true};
+    testHost.now = 10;
+    Draw(2, 2, 0, 0, 2);
+    testHost.now = 10.25;
+    Draw(2, 2, 0, 0, 2);
+    Draw(2, 2, 0, 0, 3);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 100 100 11 1 1", "sprite M1 100 100 11 1.5 1.5", "sprite M1 200 100 10 1 1"));
+    EXPECT_EQ(game.Reel->AnimateStartTimer.at(2), 10);
+}
+
 TEST_F(ReelDrawTest, ALayersOwnDrawerSurvivesALayoutRefresh) {
     const auto own = [](Reel&, int, int, int, double, double, double) { return DrawnSymbol{.drawn = true}; };
     game.Event->Trigger("RefreshLayout");
