@@ -4,36 +4,10 @@
 namespace rw {
 namespace {
 
-const Module debug{"Library/Debug"};
-const Module additionalScreens{"Library/AdditionalScreens"};
-const Module state{"Library/State"};
 const Module transitionState{"TransitionState"};
-const Module helper{"Library/Helper"};
-const Module systemText{"SystemText"};
-const Module layout{"Library/Layout"};
-const Module banners{"Library/Banners"};
-const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module directInputKeys{"Library/DirectInputKeys"};
-const Module formatting{"Library/Formatting"};
-const Module gaffe{"Library/Gaffe"};
-const Module replay{"Library/Replay"};
-const Module intelliSymbols{"Library/IntelliSymbols"};
-const Module reel{"Library/Reel"};
-const Module rollup{"Library/Rollup"};
-const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module symbol{"Library/Symbol"};
-const Module uiButton{"Library/UIButton"};
-const Module sound{"Library/Sound"};
-const Module flyups{"Library/Flyups"};
-const Module reelZoom{"Library/ReelZoom"};
-const Module progressive{"Library/Progressive"};
-const Module platform{"Platform"};
-const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
-const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};
@@ -59,6 +33,10 @@ const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
 const Module transitions{"Transitions"};
 const Module transitionDemo{"TransitionDemo"};
+// The platforms' root modules, which the platform loader loads.
+const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
+const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 
 }  // namespace
 }  // namespace rw

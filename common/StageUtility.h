@@ -7,6 +7,7 @@
 #include "core/List.h"
 #include "core/Money.h"
 #include "host/Results.h"
+#include "host/Screen.h"
 
 namespace rw {
 
@@ -18,28 +19,121 @@ struct DeveloperFlags {
     bool gaffes = false, shortcuts = false, replays = false, pays = false, stops = false, symbols = false, overlay = false;
 };
 
-// The presentation of the spin in play in one stage, and the steps that carry it along.
+// One message line: its text, and its colour, or none for the area's own.
+struct MessageLine {
+    std::string text;
+    host::Tint color;
+};
+
+// The three message areas of a stage, which the platform draws every frame, and the developer notices beside them.
+struct Messages {
+    MessageLine left, center, right;
+    std::string assetMessage;
+    double assetTimer = 0;
+    // The forced outcome chosen in the developer tools.
+    std::string CurrentGaffe;
+
+    // "left", "center" or "right"; any other name is an Error.
+    MessageLine& Area(std::string_view name) {
+        if (name == "left") return left;
+        if (name == "center") return center;
+        if (name == "right") return right;
+        Fail("there is no message area \"{}\"", name);
+    }
+};
+
+// The symbols of the reel window [reel][segment], and per reel those just above its top row and below its bottom row.
+struct VisibleSymbolGrid : Grid<int> {
+    Grid<int> Above, Below;
+};
+
+// One visible cell. Layers keep fields of their own in `cell.Ext<T>()`.
+struct SymbolCell : Extensible {
+    int index = 0;
+    // The symbol's short name: its resting image, and the prefix of its movies.
+    std::string name;
+    // The resting image is drawn.
+    bool show = true;
+    // Part of a winning award of the act; with a win animation prepared; of the award that the win cycle shows now.
+    bool win = false, animatedWin = false, winningSymbol = false;
+};
+
+// `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).
+struct NewBet : Functor<NewBet, std::string()> {
+    using Functor::Functor;
+};
+
+// The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and
+// `game.BonusUtility`, the one in play being `game.Utility()`. The step slots are shared handles: the bonus record
+// holds copies of some and the very same object of others.
 struct StageUtility : Kind<StageUtility> {
     using Kind::Kind;
 
+    // Meters in cents.
     Money credits, winMeter;
     // When the state last changed; bet changes and spinning reels set it too.
     double timer = 0;
     int CurrentAct = 1, CurrentAward = 1, CurrentLine = 1;
     bool allAwardsShown = false;
     bool returnFromBonus = false;
+    // Set by finish act when another act of the same spin follows.
     bool isRespin = false;
+    // The stage spins with the cascading spinner.
     bool tumbling = false;
+    // The symbol whose win sound plays for the act.
     std::optional<int> highestWin;
     bool BetLevelChanged = false;
     bool justBootedUp = true;
 
     DeveloperFlags flags;
+    Messages messages;
+    // The developer shortcut row chosen this frame, or -1.
     int shortcutSelected = -1;
-    bool coinIn = false, coinJustPutIn = false, coinJustRemoved = false;
+    bool coinIn = false, coinIsIn = false, coinJustPutIn = false, coinJustRemoved = false;
     double coinTimer = 0;
 
+    // The bonus: free spins shown as awarded, its total win, and whether it was just retriggered.
+    int totalFreeSpinsMeter = 0;
+    Money totalBonusWin;
+    bool justRetriggered = false;
+    // The playing underscore loop, if any.
+    host::Voice UnderscoreVoice;
+    // The act's bonus is a bonus select or a pick bonus.
+    bool bonusSelect = false, pickBonus = false;
+
+    // Empty until the stage's reels are known.
+    VisibleSymbolGrid VisibleSymbols;
+    // Cells whose symbol animates in place of its resting image.
+    Grid<bool> AnimateMatrix;
+    // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
+    // none, as before the stage's visible symbols are known.
+    Grid<SymbolCell>& SymbolAttr();
+    // What there is, built or not: the builder writes it here.
+    std::optional<Grid<SymbolCell>> symbolAttr;
+    // The same for the cells above and below each reel.
+    Grid<SymbolCell> AboveSymbolAttr, BelowSymbolAttr;
+
     Ref<struct Spinner> ReelSpinner;
+
+    // The steps of a spin.
+    Ref<struct NewBet> newBet;
+    Ref<struct ParseAwards> parseAwards;
+    Ref<struct GoToWinCycle> GoToWinCycle;
+    Ref<struct FinishAct> finishAct;
+    Ref<struct DescribeAward> DescribeAward;
+    Ref<struct PrepStage> PrepStage;
+    Ref<struct CommonRender> CommonRender;
+    Ref<struct DrawSymbols> DrawSymbols;
+    HOOK(_printAwardList, void());
+    HOOK(CreditsToZero, void());
+    HOOK(CoinIn, void());
+    HOOK(SetupCoinObject, void());
+    // Given by the layers that have them.
+    HOOK(StackCheck, int());
+    HOOK(DrawAboveSymbols, void());
+    HOOK(DrawSymbolOverLay, void());
+    // The overlay sprite of a cell, if any.
+    HOOK(DrawReelSymbolOverLay, std::optional<std::string>(int reel, int segment, int symbol));
 
     // What the host calls.
     HOOK(OnStageStart, void());
@@ -48,10 +142,21 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());
+    // The read rule of SymbolAttr.
+    HOOK(BuildSymbolAttr, void());
 
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());
     bool CheckFeature(std::string_view name) const;
+    // The count that the bet message shows: the active paylines, unless a layer counts otherwise.
+    HOOK(GetNumberOfLines, int());
+    Money GetBet() const;
+    double GetBetMultiplier() const;
+    int GetBetLevel() const;
+    // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.
+    void CopyReelPicture(Grid<int>& target, int act) const;
+    // Sets every cell of the current stage's AnimateMatrix to its resting image ("Library/Helper").
+    HOOK(ClearAnimateMatrix, void());
 };
 
 }  // namespace rw

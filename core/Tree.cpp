@@ -36,6 +36,7 @@ struct Tree::Node {
     List<Tree> items;
     std::vector<Entry> entries;
     std::vector<int> buckets;  // Open addressing over the entries; -1 is free.
+    std::shared_ptr<Observer> observer;
 
     Entry* Find(std::string_view key) {
         if (buckets.empty()) return nullptr;
@@ -177,20 +178,24 @@ const std::vector<Tree::Entry>& Tree::Entries(std::string_view path) const {
     return value.node_ ? value.node_->entries : none;
 }
 
-void Tree::Set(std::string_view path, Tree value) {
+void Tree::Set(std::string_view path, Tree value, std::source_location place) {
     const std::size_t dot = path.find('.');
-    if (dot == path.npos) return SetAt(path, std::move(value));
+    if (dot == path.npos) return SetAt(path, std::move(value), place);
 
     const std::string_view key = path.substr(0, dot);
     if (!At(key).IsTable()) {
         if (value.IsAbsent()) return;
-        SetAt(key, Table());
+        SetAt(key, Table(), place);
     }
-    node_->Find(key)->value.Set(path.substr(dot + 1), std::move(value));
+    node_->Find(key)->value.Set(path.substr(dot + 1), std::move(value), place);
 }
 
-void Tree::SetAt(std::string_view key, Tree value) {
+void Tree::SetAt(std::string_view key, Tree value, std::source_location place) {
     Node& node = Writable();
+    if (node.observer) [[unlikely]] {
+        const std::shared_ptr<Observer> observer = node.observer;
+        observer->Writing(key, At(key), value, place);
+    }
     Entry* const entry = node.Find(key);
     value.Christen(node.name, key);
     if (value.IsAbsent()) {
@@ -202,8 +207,16 @@ void Tree::SetAt(std::string_view key, Tree value) {
     }
 }
 
-void Tree::Erase(std::string_view path) {
-    Set(path, {});
+void Tree::Erase(std::string_view path, std::source_location place) {
+    Set(path, {}, place);
+}
+
+void Tree::Observe(std::shared_ptr<Observer> observer) {
+    Writable().observer = std::move(observer);
+}
+
+std::shared_ptr<Tree::Observer> Tree::observer() const {
+    return node_ ? node_->observer : nullptr;
 }
 
 void Tree::Append(Tree item) {
@@ -214,6 +227,7 @@ Tree Tree::Clone() const {
     Tree copy = *this;
     if (!node_) return copy;
     copy.node_ = std::make_shared<Node>(*node_);
+    copy.node_->observer = nullptr;
     for (Entry& entry : copy.node_->entries) entry.value = entry.value.Clone();
     for (Tree& item : copy.node_->items) item = item.Clone();
     return copy;

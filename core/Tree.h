@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace rw {
 class Tree {
 public:
     struct Entry;
+    class Observer;
 
     Tree() = default;
     Tree(bool flag);
@@ -65,10 +67,14 @@ public:
     const std::vector<Entry>& Entries(std::string_view path = {}) const;
 
     // These make the tables that are missing on the way. Setting an absent value erases the key.
-    void Set(std::string_view path, Tree value);
-    void SetAt(std::string_view key, Tree value);
-    void Erase(std::string_view path);
+    void Set(std::string_view path, Tree value, std::source_location place = std::source_location::current());
+    void SetAt(std::string_view key, Tree value, std::source_location place = std::source_location::current());
+    void Erase(std::string_view path, std::source_location place = std::source_location::current());
     void Append(Tree item);
+
+    // Told of every write to a key of this table, for debugging tools; null stops it. A clone has none.
+    void Observe(std::shared_ptr<Observer> observer);
+    std::shared_ptr<Observer> observer() const;
 
     Tree Clone() const;
     // The same value, or the very same table.
@@ -95,6 +101,13 @@ private:
 struct Tree::Entry {
     std::string key;
     Tree value;
+};
+
+class Tree::Observer {
+public:
+    virtual ~Observer() = default;
+    // Before the write: `before` is what the key holds now.
+    virtual void Writing(std::string_view key, const Tree& before, const Tree& after, std::source_location place) = 0;
 };
 
 // Turns the texts of a table and of its tables, in place, into the numbers, flags and {lists} that they spell.

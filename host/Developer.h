@@ -21,8 +21,12 @@ public:
     virtual void UpdateShortcuts(bool leftButtonHeld) = 0;
     // The shortcut chosen this frame, from 1, or 0.
     virtual int GetShortcutIndex() = 0;
+    // Writes out the gaffe menu's picture of the spin, with a note.
+    virtual void PrintGaffe(std::string_view) {}
     virtual void Breakpoint() = 0;
     virtual void ObserveTable(std::string_view description) = 0;
+    // Captures the frame of a completed spin for an automated test run, with the state that draws it.
+    virtual void StartDataScrape(std::string_view) {}
 
 protected:
     ~Developer() = default;

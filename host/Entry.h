@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Module.h"
+#include "core/Money.h"
+#include "host/Progressives.h"
 
 namespace rw {
 class Game;
@@ -19,12 +21,13 @@ struct Host;
 struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
 };
 
 // The entry points that a host calls, all on its one script thread. LoadGame runs the settings, the main, bonus and
-// legacy roots; then the host calls MakeModules and InitPlatform for each stage, OnStageStart, and Frame once a frame.
+// legacy roots, MakeModules and InitPlatform for each stage, and the first OnStageStart; then the host calls Frame once
+// a frame, and the others as they happen.
 std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch);
 
 void MakeModules(Game& game, std::string_view stage);
@@ -40,8 +43,35 @@ void NotEnoughCash(Game& game);
 void EbrinWantsToGoToPaytableState(Game& game);
 void BackupAllTables(Game& game);
 void RestoreAllTables(Game& game);
+// The game window's menu bar, for the host to build: its items in order, each under the caption of its menu. An "&" in a
+// caption marks the letter after it as the accelerator. SYSTEM_MENU runs the item chosen, counted from 1.
+struct MenuItem {
+    std::string_view menu;
+    std::string_view caption;
+};
+const std::vector<MenuItem>& SystemMenuItems();
 void SYSTEM_MENU(Game& game, int item);
+// The jackpot server's data: when the game starts, on every update and spin response, when the presentation bridge needs
+// the meters' screen bounds, and when the player scrolls the bridge's bet options (counted from 0).
+void INIT_PROGRESSIVES(Game& game, const ProgressiveSetup& setup);
+void UPDATE_PROGRESSIVES(Game& game, const ProgressiveUpdate& update, bool isSpinResponse);
+void PROGRESSIVE_SET_QUILLON_BOUNDS(Game& game);
+void PROGRESSIVE_BET_OPTION_SCROLL_UPDATE(Game& game, int index);
 // Calls the current state of the current stage, which becomes the one it gives.
 void Frame(Game& game);
+
+// What the meta-game service tells the game. Experience and credits are exact amounts.
+void ON_CREDITS_SYNC(Game& game, const Money& credits);
+void EndLevelupPopupDisplay(Game& game);
+void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins);
+void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock);
+void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);
+void ASynchPlayerXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);
+void TournamentSetInitData(Game& game, int lines, int maxSpins, double timeRemaining);
+void TournamentSetScore(Game& game, const Money& score);
+void TournamentSetRank(Game& game, int rank);
+void AddBetExp(Game& game, const Money& betXP);
+void AddGameBetExp(Game& game, const Money& betXP);
+void InitRollupTracking(Game& game, const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP);
 
 }  // namespace rw::host

@@ -16,6 +16,12 @@
 
 namespace rw::host {
 
+// A scaled web build draws every asset at `Scale` while `Enabled`. Other builds have none.
+struct XBridge {
+    bool Enabled = false;
+    double Scale = 1;
+};
+
 // Everything that a studio's host gives one game. It outlives the game; the optional parts may be null.
 struct Host {
     // Each stage's own assets by stage name ("Main", and "Bonus" in a game with free spins), and the shared ones.
@@ -33,6 +39,7 @@ struct Host {
     Console* console = nullptr;
     Developer* developer = nullptr;
     Bridge* bridge = nullptr;
+    XBridge* xBridge = nullptr;
 
     Screen* Stage(std::string_view name) const {
         const auto found = stages.find(name);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Functor.h"
+
+namespace rw {
+
+// `game.Gaffe`: feeds the left button to the host's gaffe menu (forced spin outcomes) while the stage shows it.
+struct Gaffe : Kind<Gaffe> {
+    using Kind::Kind;
+
+    HOOK(Update, void());
+    // How long the left button has been held on the gaffe menu; 0 while it is hidden or when the host does not measure it.
+    HOOK(GetMouseHeldDuration, double());
+    HOOK(ClearMouseHeldDuration, void());
+
+    // A hold this long on the gaffe menu counts as a spin press in the idle states.
+    double DurationToSpin = 1.5;
+};
+
+// `game.Shortcut`: the same for the host's shortcut menu, which belongs to the main stage in either stage.
+// The platform sets `shortcutSelected` of MainUtility to -1 before each Update, and acts on a choice above 0 after it.
+struct Shortcut : Kind<Shortcut> {
+    using Kind::Kind;
+
+    HOOK(Update, void());
+};
+
+// `game.Replay`: the same for the host's replay menu.
+struct Replay : Kind<Replay> {
+    using Kind::Kind;
+
+    HOOK(Update, void());
+};
+
+}  // namespace rw

@@ -1,0 +1,70 @@
+// The layout table: the scene tags that the whole game shares, typed, by section.
+#include "common/Library/Layout.h"
+
+#include "common/Library/Settings.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+// Keeps only what the drawing reads: the scales into a symbol cell, the offsets, and the scaled build's extra scale.
+Tree AssetEntry(Game& game, const Tree& scene) {
+    Tree entry = Tree::Table();
+    if (scene.Has("WIDTH")) {
+        const Settings& cell = Require(game.Settings2.get(), "Settings2, whose symbol size the layout's asset sizes are scaled to,");
+        entry.Set("width", cell.symbolWidth / scene.Number("WIDTH"));
+        entry.Set("height", cell.symbolHeight / scene.Number("HEIGHT"));
+    }
+    if (scene.Has("XSCALE") && scene.Has("YSCALE")) {
+        entry.Set("width", scene.Number("XSCALE"));
+        entry.Set("height", scene.Number("YSCALE"));
+    }
+    if (scene.Has("XOFFSET")) {
+        entry.Set("xOffset", scene.Number("XOFFSET"));
+        entry.Set("yOffset", scene.Number("YOFFSET"));
+    }
+    const host::XBridge* const xBridge = game.host.xBridge;
+    if (xBridge && xBridge->Enabled && scene.At("XBRIDGE").IsTable())
+        entry.Set("xBridgeAdditionalScale", scene.Number("XBRIDGE.ADDITIONAL_SCALE"));
+    return entry;
+}
+
+// Assets by name, each by stage name or "All".
+void ConvertAssetProperties(Game& game, const Tree& section) {
+    for (const Tree::Entry& asset : section.Entries())
+        for (const Tree::Entry& stage : asset.value.Entries()) {
+            Tree table = asset.value;
+            table.SetAt(stage.key, AssetEntry(game, stage.value));
+        }
+}
+
+void Load(Game& game) {
+    game.LoadLYT = LoadLayoutTable;
+    game.LoadLYT();
+}
+
+const Module module{"Library/Layout", Load};
+
+}  // namespace
+
+Tree TagAsTable(Game& game, std::string_view tag) {
+    return game.host.scenes ? game.host.scenes->GetTagAsTable(tag) : Tree::Table(tag);
+}
+
+void LoadLayoutTable(Game& game) {
+    Tree layout = Tree::Table();
+    for (const auto& [section, tag] : LayoutSections) {
+        const std::string scene =
+            section == "ROLLUP" && game.host.scenes ? Cat(tag, ".", game.host.scenes->GetSceneString("ROLLUP", "TYPE")) : std::string(tag);
+        layout.SetAt(section, TagAsTable(game, scene));
+    }
+    ConvertTableTypes(layout);
+
+    ConvertAssetProperties(game, layout.At("MOVIE_PROPERTIES"));
+    ConvertAssetProperties(game, layout.At("SPRITE_PROPERTIES"));
+
+    game.Layers = layout.At("LAYERS");
+    game.LYT = layout;
+}
+
+}  // namespace rw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "common/Game.h"
+
+namespace rw {
+
+// The sections of `game.LYT` and the scene tags that they are read from, in the order of loading.
+// ROLLUP is read from "ROLLUP." followed by the scene text TYPE of the tag "ROLLUP": the game's roll-up variant.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> LayoutSections{{
+    {"LAYERS", "LAYERS"},
+    {"SPINNER", "SPINNER"},
+    {"SPINNER_BONUS", "SPINNER_BONUS"},
+    {"PRESENTATION", "PRESENTATION"},
+    {"INTERFACE", "INTERFACE"},
+    {"TUMBLER", "TUMBLER"},
+    {"WINCYCLE", "WINCYCLE"},
+    {"ROLLUP", "ROLLUP"},
+    {"SOUND", "SOUND"},
+    {"MOVIE_PROPERTIES", "MOVIE_SIZES"},
+    {"SPRITE_PROPERTIES", "SPRITE_SIZES"},
+    {"FEATURE", "GAME_FEATURE"},
+    {"SUPERSYMBOLS", "SUPERSYMBOLS"},
+    {"TOP_SCREEN", "TOP_SCREEN"},
+}};
+
+// A scene tag as the host gives it: a table of texts, with sub-tags as tables; empty when the tag, or the host's scenes, are
+// missing. Layers that read a tag of their own type it with ConvertTableTypes.
+Tree TagAsTable(Game& game, std::string_view tag);
+
+// The first body of `game.LoadLYT`: a new table from the scene tags, typed, with the asset property entries reduced to their draw
+// scales and offsets; it becomes `game.LYT`, and its LAYERS section `game.Layers`. Tables that callers held keep the old values.
+void LoadLayoutTable(Game& game);
+
+}  // namespace rw

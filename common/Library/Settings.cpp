@@ -1,0 +1,368 @@
+#include "common/Library/Settings.h"
+
+#include "common/Library/Stage.h"
+#include "host/Host.h"
+
+namespace rw {
+
+Point StageScale::For(std::string_view stage) const {
+    const auto found = stages.find(stage);
+    if (found != stages.end()) return found->second;
+    return pair.value_or(Point{1, 1});
+}
+
+namespace {
+
+// How a geometry turns its inputs into cells and scales.
+struct Rules {
+    bool perStageScale = true;
+    // The cell spacing and the symbol scales shrink by these.
+    double shrinkX = 1, shrinkY = 1;
+    // Reels lowered by half a cell, and the reel whose rows give the divider rows.
+    List<int> lowered;
+    int dividerRowsReel = 1;
+    bool reportReels = false;
+};
+
+// Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
+void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
+    Game& game = self.game;
+    const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
+    game.Print("Calculating settings...");
+    self.horizontalSymbolScale = W / self.symbolImageWidth * rules.shrinkX;
+    self.verticalSymbolScale = H / self.symbolImageHeight * rules.shrinkY;
+    self.horizontalAnimationScale = W / self.symbolAnimationWidth;
+    self.verticalAnimationScale = H / self.symbolAnimationHeight;
+
+    StageScale scale;
+    if (rules.perStageScale) {
+        for (const auto& [stage, size] : self.backgroundDimensions)
+            scale.stages[stage] = {size.Width / size.SrcImageWidth, size.Height / size.SrcImageHeight};
+    } else {
+        // A game that supplies no one-pair background takes the main stage's.
+        const BackgroundSize main =
+            self.backgroundDimensions.contains("Main") ? self.backgroundDimensions.find("Main")->second : BackgroundSize{};
+        scale.pair = Point{self.backgroundWidth.value_or(main.Width) / self.backgroundImageWidth.value_or(main.SrcImageWidth),
+                           self.backgroundHeight.value_or(main.Height) / self.backgroundImageHeight.value_or(main.SrcImageHeight)};
+    }
+    self.scale = scale;
+
+    self.reel.clear();
+    self.dividerX.clear();
+    self.dividerY.clear();
+    game.Print("Re-initializing tables...");
+
+    game.Print("Recalculating reel X and Y offsets...");
+    const double stepX = W * rules.shrinkX, stepY = H * rules.shrinkY;
+    int longest = 1;
+    for (int r = 1; r <= reels.size(); ++r) {
+        List<CellPoint>& cells = self.reel.push_back({});
+        const double lowered = rules.lowered.Contains(r) ? H / 2 : 0;
+        for (int s = 1; s <= reels[r]; ++s)
+            cells.push_back({self.reelStripStart.x + (stepX + dW) * (r - 1),
+                             self.reelStripStart.y + stepY * (s - 1) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
+        longest = std::max(longest, reels[r]);
+    }
+
+    game.Print("Recalculating divider X and Y offsets...");
+    for (const List<CellPoint>& cells : self.reel) self.dividerX.push_back(cells[1].x - dW);
+    if (rules.reportReels) game.Print("reels calculated");
+    for (int s = 1; s <= longest; ++s) self.dividerY.push_back(self.reel[rules.dividerRowsReel][s].y - dH);
+    game.Print("====== Settings calculated! ======");
+}
+
+void CalculatePerStage(Settings& self, const List<int>& reels) {
+    Calculate(self, reels, {});
+}
+
+void CalculateOnePair(Settings& self, const List<int>& reels) {
+    Calculate(self, reels, {.perStageScale = false, .reportReels = true});
+}
+
+void CalculateReduced(Settings& self, const List<int>& reels) {
+    Calculate(self, reels,
+              {.perStageScale = false,
+               .shrinkX = self.BonusStageSymbolWidth.value_or(1),
+               .shrinkY = self.BonusStageSymbolHeight.value_or(1),
+               .reportReels = true});
+}
+
+// Reels 1 and 5 have a row less, and sit half a cell lower to centre against the others.
+void Calculate34443(Settings& self, const List<int>& reels) {
+    Calculate(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
+}
+
+constexpr double ReducedWidth = 171.0 / 191.0, ReducedHeight = 137.0 / 154.0;
+
+PanelPoint At(double x, double y) {
+    return {.x = x, .y = y};
+}
+
+// The meters, labels, texts and buttons of the 16:10 and 3-4-4-4-3 panels, which differ in a few points.
+struct Panel {
+    Point credit, creditMeter, win, winMeter, bet, betMeter, totalSpins, spinsPlayed, left, center, right;
+};
+
+void PlacePanel(Settings& self, const Panel& panel, bool wide) {
+    self.creditDisplay = At(panel.credit.x, panel.credit.y);
+    self.creditMeter = At(panel.creditMeter.x, panel.creditMeter.y);
+    self.winDisplay = At(panel.win.x, panel.win.y);
+    self.winMeter = At(panel.winMeter.x, panel.winMeter.y);
+    self.betDisplay = At(panel.bet.x, panel.bet.y);
+    self.betMeter = At(panel.betMeter.x, panel.betMeter.y);
+    self.totalSpins = At(panel.totalSpins.x, panel.totalSpins.y);
+    self.spinsPlayed = At(panel.spinsPlayed.x, panel.spinsPlayed.y);
+    self.spinsMeter = At(100, 10);
+    self.messageArea = MessageAreas{At(panel.left.x, panel.left.y), At(panel.center.x, panel.center.y), At(panel.right.x, panel.right.y)};
+    self.banner = PanelPoint{.x = 200, .y = 0, .z = 5};
+    self.creditsSummary = PanelPoint{.x = 640, .y = 430, .z = 6};
+    const double buttons = wide ? 819 : 690;
+    self.doubleUpButton = PanelPoint{.x = 118, .y = buttons, .width = 100, .height = 81};
+    self.gameOptionsButton = At(15, buttons);
+    self.denomButton = At(wide ? 1334 : 1184, buttons);
+    self.autoPlayButton = At(wide ? 1200 : 1080, buttons);
+    if (!wide) return;
+    self.leftGauge = self.rightGauge = At(-100, 21);
+    self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
+    self.informationMeter = At(1130, 677);
+}
+
+const Panel Panel16x10{{472, 837}, {380, 825}, {722, 837}, {580, 825}, {962, 837}, {872, 825},
+                       {255, 27},  {190, 27},  {95, 780},  {730, 780}, {1337, 780}};
+const Panel Panel4x6{{472, 832}, {380, 820}, {712, 832}, {570, 820}, {943, 832}, {853, 820},
+                     {248, 27},  {195, 27},  {75, 790},  {725, 790}, {1387, 790}};
+const Panel Panel34443{{472, 835}, {380, 825}, {712, 835}, {570, 825}, {948, 835}, {853, 825},
+                       {248, 27},  {195, 27},  {75, 750},  {720, 750}, {1327, 750}};
+const Panel Panel16x9{{432, 706}, {340, 694}, {675, 706}, {535, 694}, {915, 706}, {825, 694},
+                      {255, 27},  {190, 27},  {70, 660},  {660, 660}, {1300, 660}};
+
+Settings& NewRecord(Game& game) {
+    game.Print("Package path: {}", game.host.control ? game.host.control->GetSubDirectory() : std::string());
+    game.Settings_Definition = game.Make<Settings>();
+    return *game.Settings_Definition;
+}
+
+// Reads the scene-key style's items, each under the module's prefix and with its layer from the module's layer items.
+class SceneReader {
+public:
+    SceneReader(Game& game, const SceneNames& names) : scenes_(Require(game.host.scenes, "the host's layout scenes")), names_(names) {}
+
+    std::string Item(std::string_view item) const { return Cat(names_.prefix, item); }
+    double X(std::string_view item, std::string_view key = "X") { return scenes_.GetSceneX(Item(item), key); }
+    double Y(std::string_view item, std::string_view key = "Y") { return scenes_.GetSceneY(Item(item), key); }
+    double Width(std::string_view item) { return scenes_.GetSceneWidth(Item(item), "WIDTH"); }
+    double Height(std::string_view item) { return scenes_.GetSceneHeight(Item(item), "HEIGHT"); }
+    int Int(std::string_view item, std::string_view key) { return scenes_.GetSceneInt(Item(item), key); }
+    double Float(std::string_view item, std::string_view key) { return scenes_.GetSceneFloat(Item(item), key); }
+    std::string String(std::string_view item, std::string_view key) { return scenes_.GetSceneString(Item(item), key); }
+
+    enum class Group { Main, Bonus, Transition };
+    // A layer as the style names it: "SymbolStatic" on LAYERS, or "SYMBOL_STATIC" on LAYERS, LAYERS.BONUS or LAYERS.TRANSITION.
+    int Layer(std::string_view named, std::string_view upper, Group group = Group::Main) {
+        const bool up = names_.upperCaseLayers;
+        const std::string_view bonus = up ? ".BONUS" : ".Bonus";
+        const std::string_view section = group == Group::Bonus ? bonus : group == Group::Transition && up ? ".TRANSITION" : "";
+        return Int(Cat(names_.layers, section), up ? upper : named);
+    }
+
+    PanelPoint Point(std::string_view item, std::string_view x, std::string_view y, std::optional<int> z = {},
+                     std::string_view alignment = {}) {
+        PanelPoint point{.x = X(item, x), .y = Y(item, y), .z = z};
+        if (!alignment.empty()) point.alignment = String(item, alignment);
+        return point;
+    }
+
+    host::Scenes& scenes() { return scenes_; }
+
+private:
+    host::Scenes& scenes_;
+    const SceneNames& names_;
+};
+
+}  // namespace
+
+Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
+    SceneReader read(game, names);
+    using Group = SceneReader::Group;
+    Settings& self = NewRecord(game);
+    self.symbolWidth = read.Width("SYMBOL");
+    self.symbolHeight = read.Height("SYMBOL");
+    self.symbolImageWidth = self.symbolAnimationWidth = read.Int("SYMBOL", "IMAGEWIDTH");
+    self.symbolImageHeight = self.symbolAnimationHeight = read.Int("SYMBOL", "IMAGEHEIGHT");
+    const BackgroundSize bezel{read.Width("GAME_BEZEL"), read.Height("GAME_BEZEL")};
+    const Point bezelAt{read.X("GAME_BEZEL"), read.Y("GAME_BEZEL")};
+    self.backgroundDimensions = {{"Main", bezel}, {"Bonus", bezel}};
+    self.backgroundOffsets = {{{"Main", bezelAt}, {"Bonus", bezelAt}}};
+    self.reelStripStart = {read.X("REELS_TOP_LEFT"), read.Y("REELS_TOP_LEFT")};
+    self.dividerWidth = read.Width("DIVIDER");
+    self.dividerHeight = read.Height("DIVIDER");
+
+    self.background = read.Point("BACKGROUND", "X", "Y", read.Layer("Background", "BACKGROUND"));
+    self.backgroundX = self.background->x;
+    self.backgroundY = self.background->y;
+    self.bezel = read.Point("BEZEL", "X", "Y", read.Layer("Bezel", "BEZEL"));
+    self.reelTexture = read.Point("REEL_TEXTURE", "X", "Y", read.Layer("ReelTexture", "REEL_TEXTURE"));
+    self.banner = read.Point("BANNERS", "X", "Y", read.Layer("Banners", "BANNER"));
+    self.coinPrompt = read.Point("COINPROMPT", "X", "Y", read.Layer("CoinPrompt", "COINPROMPT"));
+    self.transitionOffset = read.Point("BACKGROUND", "X", "Y", read.Layer("TransitionIntoBonus", "MOVIE", Group::Transition));
+    self.introFont = read.Point("TRANSITION", "INTROFONT_X", "INTROFONT_Y", read.Layer("TransitionIntoBonus", "MOVIE", Group::Transition),
+                                "INTRO_ALIGNMENT");
+    self.outroFont = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus", "MOVIE", Group::Transition),
+                                "OUTRO_ALIGNMENT");
+    self.totalWin = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y");
+
+    const int systemText = read.Layer("SystemText", "SYSTEM_TEXT");
+    self.messageArea = MessageAreas{read.Point("MESSAGE.LEFT", "X", "Y", systemText, "ALIGNMENT"),
+                                    read.Point("MESSAGE.CENTER", "X", "Y", systemText, "ALIGNMENT"),
+                                    read.Point("MESSAGE.RIGHT", "X", "Y", systemText, "ALIGNMENT")};
+    const int meters = read.Layer("MeterPanel", "METER_PANEL");
+    self.creditDisplay = read.Point("METER.CREDIT", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.winDisplay = read.Point("METER.WIN", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.betDisplay = read.Point("METER.BET", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.creditMeter = read.Point("METER.CREDIT", "LABELX", "LABELY", meters);
+    self.winMeter = read.Point("METER.WIN", "LABELX", "LABELY", meters);
+    self.betMeter = read.Point("METER.BET", "LABELX", "LABELY", meters);
+    const int counter = read.Layer("FreeGamesCounter", "FREE_GAMES_COUNTER", Group::Bonus);
+    self.totalSpins = read.Point("BONUSSPINMETER.TOTALSPINS", "X", "Y", counter, "ALIGNMENT");
+    self.spinsPlayed = read.Point("BONUSSPINMETER.SPINPLAYED", "X", "Y", counter, "ALIGNMENT");
+    self.spinsMeter = read.Point("BONUSSPINMETER.LABEL", "X", "Y", counter);
+    const int retrigger = read.Layer("RetriggerMovie", "RETRIGGER_MOVIE", Group::Bonus);
+    self.retrigger = read.Point("RETRIGGER", "OFFSET_X", "OFFSET_Y", retrigger);
+    self.retriggerFont = read.Point("RETRIGGER.FONT", "X", "Y", retrigger, "ALIGNMENT");
+    self.retriggerLimitFont = read.Point("RETRIGGER.LIMIT_FONT", "X", "Y", retrigger, "ALIGNMENT");
+    self.retriggerCapFont = read.Point("RETRIGGER.CAP_FONT", "X", "Y", retrigger, "ALIGNMENT");
+
+    self.symbolAnimationScale = {read.Float("SYMBOL_ANIM_SCALE", "X"), read.Float("SYMBOL_ANIM_SCALE", "Y")};
+    self.winboxScale = Point{read.Float("WINBOXSCALE", "X"), read.Float("WINBOXSCALE", "Y")};
+    self.postRollup = read.String("PRESENTATION", "POST_ROLL_UP");
+
+    // Each symbol with an entry among the sprite or movie sizes gets the offsets of its entries.
+    self.symbolOffsets.clear();
+    for (const auto& [tag, member] : {std::pair{"SPRITE_SIZES", &SymbolOffset::offset}, {"MOVIE_SIZES", &SymbolOffset::animationOffset}})
+        for (const Tree sizes = read.scenes().GetTagAsTable(read.Item(tag)); const Tree::Entry& entry : sizes.Entries()) {
+            const std::string item = Cat(tag, ".", entry.key);
+            self.symbolOffsets[entry.key].*member = Point{read.Float(item, "XOFFSET"), read.Float(item, "YOFFSET")};
+        }
+
+    self.symbolStatic = read.Layer("SymbolStatic", "SYMBOL_STATIC");
+    self.symbolAnimation = read.Layer("SymbolAnimation", "SYMBOL_ANIMATION");
+    self.stackAnimation = read.Layer("StackAnimation", "STACK_ANIMATION");
+    self.reelTextureRect = read.Layer("ReelTextureRect", "REEL_TEXTURE_RECT");
+    self.reelFade = read.Layer("ReelFade", "REEL_FADE");
+    self.winBox = read.Layer("WinBox", "WIN_BOX");
+    self.CalculateSettings = CalculatePerStage;
+    return self;
+}
+
+Settings& MakeSettings(Game& game, Geometry geometry) {
+    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    Settings& self = NewRecord(game);
+
+    const bool wide = geometry == Geometry::k16x9_4x5 || geometry == Geometry::k16x9_4x5B;
+    const bool fromLayout = geometry == Geometry::k16x10_3x5 || geometry == Geometry::k16x10_4x5 || geometry == Geometry::k16x10_4x6;
+    if (wide) self.screen = {1366, 768};
+    if (fromLayout) {
+        self.symbolWidth = scenes.GetSceneWidth("SYMBOL", "WIDTH");
+        self.symbolHeight = scenes.GetSceneHeight("SYMBOL", "HEIGHT");
+    } else {
+        self.symbolWidth = wide ? 232 : 224;
+        self.symbolHeight = wide ? 155 : 168;
+    }
+    if (geometry == Geometry::k16x10_4x5 || geometry == Geometry::k34443) self.symbolAnimationHeight = 168;
+    if (geometry == Geometry::k16x10_4x6) self.symbolAnimationWidth = 192, self.symbolAnimationHeight = 166;
+
+    const std::string_view bonusBezel = fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL";
+    self.backgroundDimensions["Main"] = {scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT")};
+    self.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth(bonusBezel, "WIDTH"), scenes.GetSceneHeight(bonusBezel, "HEIGHT")};
+    self.backgroundOffsets.emplace();
+    (*self.backgroundOffsets)["Main"] = {scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
+    (*self.backgroundOffsets)["Bonus"] = {scenes.GetSceneX(bonusBezel, "X"), scenes.GetSceneY(bonusBezel, "Y")};
+    self.backgroundClipping = wide;
+
+    switch (geometry) {
+        case Geometry::k16x10_4x6:
+            self.reelStripStart = {120, 85};
+            break;
+        case Geometry::k16x9_4x5:
+            self.reelStripStart = {82, 15};
+            break;
+        // Keeps the centre and the bottom edge of the full-size block of 5 x 4 cells.
+        case Geometry::k16x9_4x5B:
+            self.reelStripStart = {82 + (1 - ReducedWidth) * 232 * 5 / 2, 15 + (1 - ReducedHeight) * 155 * 4};
+            self.screen = {1366 * ReducedWidth, 768 * ReducedHeight};
+            self.BonusStageSymbolWidth = ReducedWidth;
+            self.BonusStageSymbolHeight = ReducedHeight;
+            break;
+        case Geometry::k34443:
+            self.reelStripStart = {144, 85};
+            break;
+        default:
+            self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")};
+    }
+    if (geometry == Geometry::k16x9_4x5) self.bonusReelStripStart = Point{82 + (1 - ReducedWidth) * 5 / 2, 15 + (1 - ReducedHeight) * 4};
+    self.dividerWidth = scenes.GetSceneWidth("DIVIDER", "WIDTH");
+    self.dividerHeight = scenes.GetSceneHeight("DIVIDER", "HEIGHT");
+    if (geometry == Geometry::k16x10_4x6) self.reelOffsets = List<Point>::Filled(6);
+
+    if (geometry == Geometry::k16x10_4x5) {
+        self.animationsLayout = true;
+        self.symbolAnimationScale = {scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "Y")};
+    } else {
+        self.symbolAnimationScale = {scenes.GetSceneX("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneY("SYMBOL_ANIM_SCALE", "Y")};
+    }
+    if (geometry == Geometry::k34443) self.symbolOffsets.clear();
+    if (geometry == Geometry::k16x10_4x6) self.groupedPaylines.reset();
+
+    switch (geometry) {
+        case Geometry::k16x10_4x6:
+            PlacePanel(self, Panel4x6, true);
+            break;
+        case Geometry::k34443:
+            PlacePanel(self, Panel34443, true);
+            break;
+        case Geometry::k16x9_4x5:
+        case Geometry::k16x9_4x5B:
+            PlacePanel(self, Panel16x9, false);
+            break;
+        default:
+            PlacePanel(self, Panel16x10, true);
+    }
+
+    switch (geometry) {
+        case Geometry::k16x9_4x5:
+            self.CalculateSettings = CalculateOnePair;
+            break;
+        case Geometry::k16x9_4x5B:
+            self.CalculateSettings = CalculateReduced;
+            break;
+        case Geometry::k34443:
+            self.CalculateSettings = Calculate34443;
+            break;
+        default:
+            self.CalculateSettings = CalculatePerStage;
+    }
+    return self;
+}
+
+List<int> SegmentCounts(Game& game, std::string_view stage) {
+    host::Evaluator& evaluator = Require(game.host.evaluator, "the host's evaluator");
+    List<int> counts;
+    const int reels = evaluator.GetReelCount(stage);
+    for (int r = 1; r <= reels; ++r) counts.push_back(evaluator.GetSegmentCount(stage, r));
+    return counts;
+}
+
+void PublishSettings(Game& game, std::string_view stage) {
+    Settings& settings = Require(game.Settings_Definition.get(), "Settings_Definition");
+    settings.CalculateSettings(SegmentCounts(game, stage), stage);
+    game.Settings2 = game.Settings_Definition;
+}
+
+void LoadSettings(Game& game, std::string_view module) {
+    game.Load(module);
+    if (!game.Settings_Definition) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    game.Print("Settings loaded");
+    PublishSettings(game);
+}
+
+}  // namespace rw

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+
+namespace rw {
+
+struct Size {
+    double width = 0, height = 0;
+};
+
+// A stage's background: its size on screen and the size of its source image.
+struct BackgroundSize {
+    double Width = 0, Height = 0, SrcImageWidth = 1024, SrcImageHeight = 768;
+};
+
+// Where a meter, label, text or button sits; the optional members only where its readers take them.
+struct PanelPoint {
+    double x = 0, y = 0;
+    std::optional<int> z;
+    std::optional<double> width, height;
+    std::optional<std::string> alignment;
+};
+
+struct MessageAreas {
+    PanelPoint left, center, right;
+};
+
+// The top-left corner of a reel cell; `height` where rows differ in height.
+struct CellPoint {
+    double x = 0, y = 0;
+    std::optional<double> height;
+};
+
+// Moves one symbol's static image, and its movies besides `symbolAnimationOffset`.
+struct SymbolOffset {
+    std::optional<Point> offset, animationOffset;
+};
+
+// The background scale: one pair for all stages, or an entry per stage name.
+struct StageScale {
+    std::optional<Point> pair;
+    std::map<std::string, Point, std::less<>> stages;
+
+    // The stage's entry, else the pair, else 1 x 1.
+    Point For(std::string_view stage) const;
+};
+
+// `Settings_Definition`, which becomes `Settings2` once published: the screen and reel geometry of a game.
+// A settings module starts from a template (MakeSettings) and states its differences; `Keys` holds a game's own keys,
+// such as "B1ImageWidth". The defaults are those of the common template.
+struct Settings : Kind<Settings> {
+    using Kind::Kind;
+
+    // Rebuilds the derived fields from the others, for these segment counts per reel; a stage name for layers that place
+    // the bonus reels elsewhere.
+    HOOK(CalculateSettings, void(const List<int>& reels, std::optional<std::string_view> stageName));
+
+    Size screen{1440, 900};
+
+    double symbolWidth = 0, symbolHeight = 0;
+    double symbolImageWidth = 256, symbolImageHeight = 256;
+    double symbolAnimationWidth = 224, symbolAnimationHeight = 224;
+
+    std::map<std::string, BackgroundSize, std::less<>> backgroundDimensions;
+    std::optional<std::map<std::string, Point, std::less<>>> backgroundOffsets;
+    // The one-pair form, which the one-pair scale is taken from.
+    std::optional<double> backgroundWidth, backgroundHeight, backgroundImageWidth, backgroundImageHeight;
+    bool backgroundClipping = false;
+
+    Point reelStripStart;
+    std::optional<Point> bonusReelStripStart;
+    double dividerWidth = 0, dividerHeight = 0;
+    // One per reel: `y` lowers every cell of the reel. Bounds the reels that can be placed.
+    List<Point> reelOffsets = List<Point>::Filled(5);
+
+    Point symbolAnimationOffset;
+    std::map<std::string, SymbolOffset, std::less<>> symbolOffsets{{"B1", {Point{}, Point{}}}};
+    bool animationsShouldScale = true;
+    bool animationsLayout = false;
+    Point symbolAnimationScale{1, 1};
+    bool animationsLoop = false;
+
+    PanelPoint transitionOffset{-100, -100};
+    double horizontalTransitionScale = 1, verticalTransitionScale = 1;
+
+    int blankSymbol = 99;
+    double howManyTimesTheBetYouMustWinToTriggerAnimation = 1;
+    std::optional<bool> groupedPaylines = false;
+
+    std::optional<PanelPoint> leftGauge, rightGauge;
+    std::optional<PanelPoint> creditDisplay, creditMeter, creditLabel;
+    std::optional<PanelPoint> winDisplay, winMeter, winLabel;
+    std::optional<PanelPoint> betDisplay, betMeter, betLabel;
+    std::optional<PanelPoint> informationMeter;
+    std::optional<PanelPoint> totalSpins, spinsPlayed, spinsMeter;
+    std::optional<MessageAreas> messageArea;
+    std::optional<PanelPoint> banner;
+    std::optional<PanelPoint> doubleUpButton, gameOptionsButton, denomButton, autoPlayButton;
+    std::optional<PanelPoint> creditsSummary;
+
+    // Fields of later settings modules that common code reads when present.
+    std::optional<PanelPoint> background, bezel, reelTexture, coinPrompt;
+    std::optional<PanelPoint> retriggerFont, retriggerLimitFont, retriggerCapFont;
+    std::optional<PanelPoint> totalWin;
+    std::optional<int> FeatureIndicators;
+
+    // The further points, texts and draw layers of the scene-key style.
+    std::optional<double> backgroundX, backgroundY;
+    std::optional<PanelPoint> introFont, outroFont, retrigger;
+    std::optional<Point> winboxScale;
+    std::optional<std::string> postRollup;
+    std::optional<int> symbolStatic, symbolAnimation, stackAnimation, reelTextureRect, reelFade, winBox;
+
+    // The reduced-symbol geometry's factors on the drawn symbols and their spacing.
+    std::optional<double> BonusStageSymbolWidth, BonusStageSymbolHeight;
+
+    // Derived by CalculateSettings.
+    double horizontalSymbolScale = 1, verticalSymbolScale = 1;
+    double horizontalAnimationScale = 1, verticalAnimationScale = 1;
+    std::optional<StageScale> scale;
+    // Per reel, its cells from the top: the lengths are the reel and segment counts.
+    Grid<CellPoint> reel;
+    List<double> dividerX, dividerY;
+
+    Tree Keys = Tree::Table("Settings");
+
+    const CellPoint& Cell(int reelNumber, int segment) const { return reel[reelNumber][segment]; }
+};
+
+// The six standard geometries.
+enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
+
+// Makes the game's settings record from a template, reading its layout values from the host's scenes now, and makes it
+// `Settings_Definition`. A settings module then states its differences.
+Settings& MakeSettings(Game& game, Geometry geometry);
+
+// How a settings module of the scene-key style names its layout items.
+struct SceneNames {
+    // Put before every item, as in "INTERFACE.METER.CREDIT".
+    std::string prefix;
+    // Layer attributes in upper case ("SYMBOL_STATIC") on the items `layers`, `layers`.BONUS and `layers`.TRANSITION,
+    // rather than as the layers are named ("SymbolStatic") on `layers` and `layers`.Bonus.
+    bool upperCaseLayers = false;
+    std::string layers = "LAYERS";
+};
+
+// Makes the settings record with every point, size, layer and alignment read from the layout through the host's scenes,
+// and makes it `Settings_Definition`.
+Settings& MakeSceneSettings(Game& game, const SceneNames& names = {});
+
+// Runs the settings module that a configuration names, then calculates and publishes the record, as the host does
+// before the framework's root.
+void LoadSettings(Game& game, std::string_view module);
+
+// Calculates the record for the stage's segment counts and publishes it as `Settings2`: what game code does after it
+// changes the cell size, the strip start or the dividers.
+void PublishSettings(Game& game, std::string_view stage = "Main");
+
+// The segment count of each reel of a stage, as CalculateSettings takes them.
+List<int> SegmentCounts(Game& game, std::string_view stage);
+
+}  // namespace rw

@@ -1,0 +1,69 @@
+// The game window's menu bar: the host builds it from SystemMenuItems and calls SYSTEM_MENU with the item chosen.
+#include <cstdlib>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "host/Entry.h"
+#include "host/Host.h"
+
+namespace rw::host {
+namespace {
+
+constexpr std::string_view ControlsPage = "https://reelwright.dev/docs/controls";
+
+// These toggle the menus and overlays of the stage in play only.
+void PrintGaffe(Game& game) {
+    if (game.host.developer) game.host.developer->PrintGaffe("");
+}
+
+void Exit(Game&) {
+    std::exit(EXIT_SUCCESS);
+}
+
+void ToggleGaffeMenu(Game& game) {
+    bool& shown = game.Utility().flags.gaffes;
+    shown = !shown;
+}
+
+void ToggleSymbolNames(Game& game) {
+    bool& shown = game.Utility().flags.symbols;
+    shown = !shown;
+}
+
+void TogglePayOverlays(Game& game) {
+    bool& shown = game.Utility().flags.pays;
+    shown = !shown;
+}
+
+void ShowControls(Game& game) {
+    if (game.host.control) game.host.control->OpenInBrowser(ControlsPage);
+}
+
+struct Action {
+    MenuItem item;
+    void (*run)(Game&);
+};
+
+const std::vector<Action> Actions{
+    {{"&File", "&Print Gaffe"}, PrintGaffe},         {{"&File", "&Exit"}, Exit},
+    {{"&View", "&Gaffe Menu"}, ToggleGaffeMenu},     {{"&View", "&Symbol Names"}, ToggleSymbolNames},
+    {{"&View", "&Pay Overlays"}, TogglePayOverlays}, {{"&Help", "&Controls"}, ShowControls},
+};
+
+}  // namespace
+
+const std::vector<MenuItem>& SystemMenuItems() {
+    static const std::vector<MenuItem> items = [] {
+        std::vector<MenuItem> all;
+        for (const Action& action : Actions) all.push_back(action.item);
+        return all;
+    }();
+    return items;
+}
+
+void SYSTEM_MENU(Game& game, int item) {
+    if (item < 1 || item > static_cast<int>(Actions.size())) Fail("the window menu has no item {}", item);
+    Actions[item - 1].run(game);
+}
+
+}  // namespace rw::host

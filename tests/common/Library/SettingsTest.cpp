@@ -1,0 +1,166 @@
+#include "common/Library/Settings.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Point> Points(const List<CellPoint>& cells) {
+    std::vector<Point> points;
+    for (const CellPoint& cell : cells) points.push_back({cell.x, cell.y});
+    return points;
+}
+
+struct SettingsTest : GameTest {
+    Settings& Make(Geometry geometry) {
+        Settings& settings = MakeSettings(game, geometry);
+        testHost.printed.clear();
+        return settings;
+    }
+};
+
+TEST_F(SettingsTest, TheHostPublishesTheCalculatedRecordItselfBeforeTheRoot) {
+    ASSERT_TRUE(game.Settings2);
+    EXPECT_EQ(game.Settings2.get(), game.Settings_Definition.get());
+    EXPECT_EQ(game.Settings2->reel.size(), 5);
+    EXPECT_EQ(game.Settings2->reel[1].size(), 3);
+    game.Settings2->symbolWidth = 7;
+    EXPECT_EQ(game.Settings_Definition->symbolWidth, 7);
+}
+
+TEST(Settings, TheSettingsModuleTakesLayoutValuesAndReportsItsSteps) {
+    TestHost testHost;
+    testHost.scene = {{"SYMBOL/WIDTH", "224"},       {"SYMBOL/HEIGHT", "224"},     {"REELS_TOP_LEFT/X", "100"},
+                      {"REELS_TOP_LEFT/Y", "50"},    {"DIVIDER/WIDTH", "10"},      {"DIVIDER/HEIGHT", "5"},
+                      {"GAME_BEZEL/WIDTH", "1440"},  {"GAME_BEZEL/HEIGHT", "900"}, {"SYMBOL_ANIM_SCALE/X", "1.5"},
+                      {"SYMBOL_ANIM_SCALE/Y", "0.5"}};
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = "16x10_3x5_settings"});
+    testHost.printed.resize(7);
+    EXPECT_THAT(testHost.printed, ElementsAre("Package path: PROTOTYPE", "Settings loaded", "Calculating settings...",
+                                              "Re-initializing tables...", "Recalculating reel X and Y offsets...",
+                                              "Recalculating divider X and Y offsets...", "====== Settings calculated! ======"));
+    const Settings& settings = *game->Settings2;
+    EXPECT_THAT(Points(settings.reel[2]), ElementsAre(Point{334, 50}, Point{334, 279}, Point{334, 508}));
+    EXPECT_THAT(settings.dividerX, ElementsAre(90, 324, 558, 792, 1026));
+    EXPECT_THAT(settings.dividerY, ElementsAre(45, 274, 503));
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, 224.0 / 256);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 1);
+    EXPECT_DOUBLE_EQ(settings.scale->For("Bonus").x, 1440.0 / 1024);
+    EXPECT_DOUBLE_EQ(settings.scale->For("Main").y, 900.0 / 768);
+    EXPECT_EQ(settings.symbolAnimationScale, (Point{1.5, 0.5}));
+    EXPECT_EQ(settings.messageArea->right.x, 1337);
+}
+
+TEST_F(SettingsTest, ThreeFourFourFourThreeCentresTheShortReels) {
+    testHost.scene = {{"DIVIDER/WIDTH", "10"}, {"DIVIDER/HEIGHT", "5"}};
+    Settings& settings = Make(Geometry::k34443);
+    settings.CalculateSettings({3, 4, 4, 4, 3});
+    EXPECT_THAT(Points(settings.reel[1]), ElementsAre(Point{144, 169}, Point{144, 342}, Point{144, 515}));
+    EXPECT_THAT(Points(settings.reel[2]), ElementsAre(Point{378, 85}, Point{378, 258}, Point{378, 431}, Point{378, 604}));
+    EXPECT_THAT(Points(settings.reel[5]), ElementsAre(Point{1080, 169}, Point{1080, 342}, Point{1080, 515}));
+    EXPECT_THAT(settings.dividerX, ElementsAre(134, 368, 602, 836, 1070));
+    EXPECT_THAT(settings.dividerY, ElementsAre(80, 253, 426, 599));
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    // A calculation again rebuilds the lists rather than extending them.
+    settings.CalculateSettings({3, 4, 4, 4, 3});
+    EXPECT_EQ(settings.reel.size(), 5);
+    EXPECT_EQ(settings.dividerY.size(), 4);
+}
+
+TEST_F(SettingsTest, AReelOffsetLowersOnlyItsReel) {
+    testHost.scene = {{"SYMBOL/WIDTH", "200"}, {"SYMBOL/HEIGHT", "100"}};
+    Settings& settings = Make(Geometry::k16x10_4x5);
+    settings.reelOffsets[2].y = 20;
+    settings.CalculateSettings({4, 4, 4, 4, 4});
+    EXPECT_EQ(settings.reel[2][1].y, 20);
+    EXPECT_EQ(settings.reel[3][1].y, 0);
+    // Dividers of 0: the cells touch and the dividers lie on the reels.
+    EXPECT_THAT(settings.dividerX, ElementsAre(0, 200, 400, 600, 800));
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 100.0 / 168);
+    EXPECT_TRUE(settings.animationsLayout);
+}
+
+TEST_F(SettingsTest, TheReducedGeometryShrinksTheSpacingButNotTheDividers) {
+    testHost.scene = {{"DIVIDER/WIDTH", "10"}, {"DIVIDER/HEIGHT", "4"}, {"GAME_BEZEL/WIDTH", "2048"}, {"GAME_BEZEL/HEIGHT", "768"}};
+    Settings& settings = Make(Geometry::k16x9_4x5B);
+    settings.CalculateSettings({4, 4, 4, 4, 4});
+    const double w = 232 * 171.0 / 191, h = 155 * 137.0 / 154;
+    EXPECT_NEAR(settings.reelStripStart.x, 142.733, 1e-3);
+    EXPECT_NEAR(settings.reelStripStart.y, 83.442, 1e-3);
+    EXPECT_DOUBLE_EQ(settings.reel[2][1].x - settings.reel[1][1].x, w + 10);
+    EXPECT_DOUBLE_EQ(settings.reel[1][2].y - settings.reel[1][1].y, h + 4);
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, 232.0 / 256 * 171 / 191);
+    // The one-pair scale comes from the main background when the game gives none of its own.
+    ASSERT_TRUE(settings.scale->pair);
+    EXPECT_EQ(settings.scale->For("Bonus"), (Point{2, 1}));
+    EXPECT_THAT(testHost.printed, testing::Contains("reels calculated"));
+}
+
+TEST_F(SettingsTest, AScaleAnswersForTheStageThenThePairThenOne) {
+    StageScale scale{.pair = Point{1, 1}, .stages = {{"Bonus", {0.5, 0.5}}}};
+    EXPECT_EQ(scale.For("Bonus"), (Point{0.5, 0.5}));
+    EXPECT_EQ(scale.For("Main"), (Point{1, 1}));
+    EXPECT_EQ(StageScale{}.For("Main"), (Point{1, 1}));
+}
+
+TEST_F(SettingsTest, MoreReelsThanOffsetsIsAnError) {
+    Settings& settings = Make(Geometry::k16x10_3x5);
+    EXPECT_THROW(settings.CalculateSettings({3, 3, 3, 3, 3, 3}), Error);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(SettingsTest, TheSceneKeyStyleReadsEveryPointAndLayerFromTheLayout) {
+    testHost.scene = {{"SYMBOL/WIDTH", "224"},
+                      {"SYMBOL/HEIGHT", "168"},
+                      {"SYMBOL/IMAGEWIDTH", "256"},
+                      {"SYMBOL/IMAGEHEIGHT", "192"},
+                      {"METER.CREDIT/FONTX", "470"},
+                      {"METER.CREDIT/LABELX", "380"},
+                      {"METER.CREDIT/ALIGNMENT", "right"},
+                      {"LAYERS/MeterPanel", "12"},
+                      {"LAYERS.Bonus/RetriggerMovie", "30"},
+                      {"RETRIGGER.CAP_FONT/X", "640"},
+                      {"TRANSITION/OUTROFONT_Y", "500"},
+                      {"LAYERS/TransitionFromBonus", "40"},
+                      {"SPRITE_SIZES.B1/XOFFSET", "4"},
+                      {"PRESENTATION/POST_ROLL_UP", "Hold"}};
+    testHost.tags["SPRITE_SIZES"] = Tree::Table();
+    testHost.tags["SPRITE_SIZES"].Set("B1.XOFFSET", "4");
+    Settings& settings = MakeSceneSettings(game);
+    EXPECT_EQ(settings.symbolAnimationHeight, 192);
+    EXPECT_EQ(settings.creditDisplay->x, 470);
+    EXPECT_EQ(settings.creditMeter->x, 380);
+    EXPECT_EQ(settings.creditDisplay->alignment, "right");
+    EXPECT_EQ(settings.creditMeter->z, 12);
+    EXPECT_EQ(settings.retriggerCapFont->x, 640);
+    EXPECT_EQ(settings.retriggerCapFont->z, 30);
+    EXPECT_EQ(settings.outroFont->y, 500);
+    EXPECT_EQ(settings.outroFont->z, 40);
+    EXPECT_EQ(settings.totalWin->y, 500);
+    EXPECT_EQ(settings.symbolOffsets.at("B1").offset, (Point{4, 0}));
+    EXPECT_EQ(settings.postRollup, "Hold");
+    settings.CalculateSettings({3, 3, 3, 3, 3});
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, 168.0 / 192);
+}
+
+TEST_F(SettingsTest, TheUpperCaseNamingTakesItsLayersFromTheirOwnItems) {
+    testHost.scene = {{"INTERFACE.LAYER/SYMBOL_STATIC", "7"},
+                      {"INTERFACE.LAYER.BONUS/FREE_GAMES_COUNTER", "8"},
+                      {"INTERFACE.LAYER.TRANSITION/MOVIE", "9"},
+                      {"INTERFACE.METER.WIN/FONTY", "800"}};
+    Settings& settings = MakeSceneSettings(game, {.prefix = "INTERFACE.", .upperCaseLayers = true, .layers = "LAYER"});
+    EXPECT_EQ(settings.symbolStatic, 7);
+    EXPECT_EQ(settings.totalSpins->z, 8);
+    EXPECT_EQ(settings.introFont->z, 9);
+    EXPECT_EQ(settings.transitionOffset.z, 9);
+    EXPECT_EQ(settings.winDisplay->y, 800);
+}
+
+}  // namespace
+}  // namespace rw::test
