@@ -119,6 +119,28 @@ TEST_F(FrameTest, ACopyRunsItsParentsBodyOnItselfAndTheServicesOnceMore) {
                                               "special 1", "flyups"));
 }
 
+// The older generation runs the services before the body, and resolves every name to idle.
+Ref<State> StepServicesFirst(StateMachine& self, State& called, State& running) {
+    self.game.specialFunction->Update();
+    self.lastState = running;
+    return called.exec.Get()(running);
+}
+
+Ref<State> AlwaysIdle(State& self, std::string_view) {
+    return self.game.MainStates.Find("idle");
+}
+
+TEST_F(FrameTest, AnotherBaseLayerMayReplaceTheStepAndThePlainResolution) {
+    game.SlotState->Step = StepServicesFirst;
+    game.SlotState->DeriveNextState = AlwaysIdle;
+    State& spin = AddState("spin");
+    AddState("idle");
+    Ask(spin, "winCycle");
+    Start(spin);
+    EXPECT_EQ(Frame(), "idle");
+    EXPECT_THAT(Lines(), testing::ElementsAre("special 1", "body spin"));
+}
+
 struct Resolution {
     std::string_view stage;
     std::string_view request;
