@@ -4,6 +4,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -26,13 +28,127 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     LoadSettings(*game, launch.settingsModule);
     game->Load("Root");
     if (launch.hasBonus && game->HasModule("BonusRoot")) game->Load("BonusRoot");
-    if (game->HasModule("LegacyRoot")) game->Load("LegacyRoot");
+    game->Load("LegacyRoot");
+
+    // The bonus copies of the main states are made by now, so what the platform does to a stage reaches that stage alone.
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        if (stage == "Bonus" && !game->BonusStage) continue;
+        MakeModules(*game, stage);
+        InitPlatform(*game, stage);
+    }
+    OnStageStart(*game);
+    if (!game->CurrentMainState) game->CurrentMainState = game->MainStates.Find("idle");
     return game;
+}
+
+namespace {
+
+GameStage& StageNamed(Game& game, std::string_view stage) {
+    GameStage* const found = stage == "Bonus" ? game.BonusStage.get() : stage == "Main" ? game.MainStage.get() : nullptr;
+    if (!found) Fail("the game has no stage \"{}\"", stage);
+    return *found;
+}
+
+}  // namespace
+
+void MakeModules(Game& game, std::string_view stage) {
+    game.MakeModules(StageNamed(game, stage));
+}
+
+void DestroyModules(Game& game, std::string_view stage) {
+    const auto found = game.EvalModules.find(stage);
+    if (found != game.EvalModules.end()) found->second = {};
+}
+
+void InitPlatform(Game& game, std::string_view stage) {
+    game.Platform->Init(stage);
+}
+
+void OnStageStart(Game& game) {
+    game.Utility().OnStageStart();
+}
+
+void OnGameLaunch(Game& game) {
+    game.MainUtility->OnGameLaunch();
+}
+
+// The host has made the new stage current; its record names the state to run there.
+void PrepStage(Game& game, std::string_view previousStage) {
+    StageUtility& utility = game.Utility();
+    const Ref<State> next =
+        Require(utility.PrepStage, Cat("PrepStage of the stage ", game.StageName()))(utility, StageNamed(game, previousStage));
+    if (next) game.CurrentState() = next;
+}
+
+void OnBetLevelChange(Game& game, int level) {
+    game.Utility().OnBetLevelChange(level);
+}
+
+void OnBetMultiplierChange(Game& game) {
+    game.Utility().OnBetMultiplierChange();
+}
+
+void NotEnoughCash(Game& game) {
+    game.NOT_ENOUGH_CASH = true;
+    game.SPIN_BUTTON_WAIT = false;
+    if (game.host.metaGame) game.host.metaGame->SyncCredits();
+}
+
+void EbrinWantsToGoToPaytableState(Game& game) {
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
 }
 
 void Frame(Game& game) {
     Ref<State>& current = game.CurrentState();
     if (current) current = (*current)();
+}
+
+void ON_CREDITS_SYNC(Game& game, const Money& credits) {
+    game.ON_CREDITS_SYNC(credits);
+}
+
+void EndLevelupPopupDisplay(Game& game) {
+    game.EndLevelupPopupDisplay();
+}
+
+void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins) {
+    game.GameLevelUp(level, previousXP, nextXP, credits, spins);
+}
+
+void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock) {
+    game.PlayerLevelUp(level, previousXP, nextXP, credits, spins, unlock);
+}
+
+void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
+    game.ASynchGameXPUp(level, xp, previousXP, nextXP);
+}
+
+void ASynchPlayerXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
+    game.ASynchPlayerXPUp(level, xp, previousXP, nextXP);
+}
+
+void TournamentSetInitData(Game& game, int lines, int maxSpins, double timeRemaining) {
+    game.TournamentSetInitData(lines, maxSpins, timeRemaining);
+}
+
+void TournamentSetScore(Game& game, const Money& score) {
+    game.TournamentSetScore(score);
+}
+
+void TournamentSetRank(Game& game, int rank) {
+    game.TournamentSetRank(rank);
+}
+
+void AddBetExp(Game& game, const Money& betXP) {
+    game.AddBetExp(betXP);
+}
+
+void AddGameBetExp(Game& game, const Money& betXP) {
+    game.AddGameBetExp(betXP);
+}
+
+void InitRollupTracking(Game& game, const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP) {
+    game.InitRollupTracking(finalCredits, finalPlayerXP, finalGameXP);
 }
 
 }  // namespace rw::host

@@ -11,6 +11,7 @@
 #include "core/Runtime.h"
 #include "core/Text.h"
 #include "core/Tree.h"
+#include "host/Evaluator.h"
 #include "host/Exchange.h"
 
 namespace rw {
@@ -21,6 +22,11 @@ struct Host;
 
 using host::Act;
 using host::Award;
+
+// The evaluation modules of one stage, as the host made them.
+struct StageEvalModules {
+    std::shared_ptr<host::EvalModule> PreEvalModule, ProcEvalModule, PostEvalModule;
+};
 
 // Every global of one loaded game. Modules fill it; a layer keeps globals of its own in `game.Ext<T>()`.
 class Game : public Runtime, public host::Exchange {
@@ -74,6 +80,8 @@ public:
     // The game flow.
     StageStates MainStates, BonusStates;
     StateTable TransitionStates;
+    // The legacy transition wrappers.
+    StateTable SlotStates;
     Ref<struct StageUtility> MainUtility, BonusUtility;
     Ref<State> CurrentMainState, CurrentBonusState;
     Ref<struct StateMachine> SlotState;
@@ -89,11 +97,29 @@ public:
     HOOK(winAnimationExists, bool());
     HOOK(checkQualityLevel, void());
     HOOK(overrideMobileOpTags, void());
+    // Chooses the stage's evaluation modules and reel spinner by its math flags.
     HOOK(MakeModules, void(GameStage& stage));
+    // By stage name, the evaluation modules that MakeModules installed.
+    std::map<std::string, StageEvalModules, std::less<>> EvalModules;
 
     // Money and bets.
-    HOOK(MONETARY_FORMAT, std::string(const Money& amount, bool ignoreLetters));
     Ref<struct Debug> Debug;
+    // The exact arithmetic that amounts go through ("Library/Bignum").
+    Ref<struct Bignum> bignum;
+    // The money texts ("Library/Formatting"). Amounts are cents; publishers replace these, so call them through the game.
+    // The monetary display shows currency units with two decimals; the credits display shows cents as credits.
+    HOOK(MONETARY_FORMAT, std::string(const Amount& amount, bool ignoreLetters));
+    HOOK(PUT_COMMAS, std::string(const Amount& value, std::optional<std::string_view> delim, bool hasDecimal));
+    HOOK(SHORTNUM_FORMAT, std::string(const Amount& amount));
+    HOOK(MULTIPLIER_FORMAT, std::string(const Amount& multiplier));
+    HOOK(SOCIAL_CONCISE_FORMAT,
+         std::string(const Amount& number, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols));
+    HOOK(GL_CREDITS_FORMAT, std::string(const Amount& number));
+    HOOK(GET_FORMATTED_AS_CREDITS, std::string(const Amount& amount));
+    HOOK(IS_MONETARY, bool());
+    HOOK(TOGGLE_MONETARY_FORMAT, void());
+    // One word of a message in title case. C++ reserves the older name, which began with two underscores.
+    HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
     // Developer tools.
     Ref<struct Gaffe> Gaffe;
@@ -104,6 +130,10 @@ public:
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
+    // The spin record of each reel, the motion table and the anticipation of the spin in play.
+    List<Ref<struct SpinRecord>> SpinnerState;
+    Ref<struct SpinnerConfig> SpinnerConfig;
+    Ref<struct AnticipationHandler> AnticipationHandler;
     Ref<struct Symbol> Symbol;
     Ref<struct IntelliSymbols> IntelliSymbols;
     Ref<struct VisibleSymbolAttr> VisibleSymbolAttr;
@@ -113,6 +143,7 @@ public:
 
     // Presentation services.
     Ref<struct BannerManager> BannerManager;
+    Ref<struct Rollup> Rollup;
     Ref<struct RollupPlayer> RollupPlayer;
     Ref<struct SystemText> SystemText;
     Ref<struct UnderscoreMusic> UnderscoreMusic;
@@ -120,6 +151,17 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
+    // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
+    struct ProgressiveSymbol {
+        int Index = -99;
+        std::string Name;
+        double Width = 0, Height = 0;
+    } ProgressiveProperties;
+    // The progressive symbols landed in the spin, and per reel whether its landing gets the progressive treatment.
+    List<host::Cell> ProgressiveReplacedSymbols;
+    List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
     // The transition state that leads from one stage to another, or "" for none.
     HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
@@ -131,6 +173,19 @@ public:
     Ref<struct Platform> Platform;
     Ref<struct Autoplay> Autoplay;
     Ref<struct MetaGame> MetaGame;
+    // What the host's meta-game service calls; the platform and publisher layers give them bodies.
+    HOOK(ON_CREDITS_SYNC, void(const Money& credits));
+    HOOK(EndLevelupPopupDisplay, void());
+    HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
+    HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));
+    HOOK(ASynchGameXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));
+    HOOK(ASynchPlayerXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));
+    HOOK(TournamentSetInitData, void(int lines, int maxSpins, double timeRemaining));
+    HOOK(TournamentSetScore, void(const Money& score));
+    HOOK(TournamentSetRank, void(int rank));
+    HOOK(AddBetExp, void(const Money& betXP));
+    HOOK(AddGameBetExp, void(const Money& betXP));
+    HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
     bool UI_ACTIVE = true;
     bool LITE = false;

@@ -6,24 +6,11 @@ namespace {
 
 const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
-const Module banners{"Library/Banners"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module formatting{"Library/Formatting"};
-const Module intelliSymbols{"Library/IntelliSymbols"};
-const Module reel{"Library/Reel"};
-const Module rollup{"Library/Rollup"};
-const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module symbol{"Library/Symbol"};
-const Module uiButton{"Library/UIButton"};
-const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
-const Module platform{"Platform"};
-const Module rollupPlayer{"RollupPlayer"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
-const Module underscoreMusic{"UnderscoreMusic"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};
@@ -49,6 +36,10 @@ const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
 const Module transitions{"Transitions"};
 const Module transitionDemo{"TransitionDemo"};
+// The platforms' root modules, which the platform loader loads.
+const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
+const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 
 }  // namespace
 }  // namespace rw

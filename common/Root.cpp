@@ -1,9 +1,194 @@
-// The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults.
+// The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
+// and the entry points that the host calls on it.
 #include "common/Game.h"
+#include "common/Library/Bignum.h"
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
+
+// The root's own memory.
+struct StartUp {
+    // The main stage's spinner section of the layout table as last built: the bonus puts its own in its place.
+    Tree mainSpinner;
+    bool betLevelChangedBefore = false;
+};
+
+void RememberMainSpinner(Game& game) {
+    game.Ext<StartUp>().mainSpinner = game.LYT.At("SPINNER");
+}
+
+void RebuildLayout(Previous<&Game::LoadLYT> previous, Game& game) {
+    previous(game);
+    RememberMainSpinner(game);
+}
+
+int GetNumberOfLines(StageUtility& self) {
+    return self.game.Stage->GetActivePaylines();
+}
+
+host::Act& GetCurrentAct(StageUtility& self) {
+    Game& game = self.game;
+    const auto results = game.GameResults.find(game.StageName());
+    if (results == game.GameResults.end()) Fail("the stage \"{}\" has no result yet", game.StageName());
+    return results->second.acts[game.Utility().CurrentAct];
+}
+
+void OnStageStart(StageUtility& self) {
+    Game& game = self.game;
+    game.Event->Trigger("OnStageStart:Main");
+    StageUtility& stage = game.Utility();
+    if (!stage.symbolAttr) stage.BuildSymbolAttr();
+    game.LYT.SetAt("SPINNER", game.Ext<StartUp>().mainSpinner);
+    game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
+    if (self.justBootedUp) {
+        self.LYTOverride();
+        if (game.IsPrototype()) {
+            self.OnGameLaunch();
+            game.BonusUtility->OnGameLaunch();
+        }
+    }
+    self.justBootedUp = false;
+}
+
+void OnGameLaunch(StageUtility& self) {
+    self.InitializeShaders();
+}
+
+// A bet change within 0.3 seconds of a state change or of another bet change is silent, as is one that the chime of the
+// top level has only just begun.
+bool MayChime(Game& game) {
+    SlotObject& slot = *game.Slot;
+    const bool chiming = slot.IsSoundPlaying("LineSelect10") && slot.GetSoundPosition("LineSelect10") < 0.05;
+    return game.StateTime() > 0.3 && !chiming;
+}
+
+void OnBetLevelChange(StageUtility& self, int level) {
+    Game& game = self.game;
+    const bool first = !std::exchange(game.Ext<StartUp>().betLevelChangedBefore, true);
+    if (!first) game.MainUtility->BetLevelChanged = true;
+    game.Slot->ToggleFeature(level == 1);
+    if (!first && MayChime(game)) game.Slot->PlaySound("LineSelect1");
+    game.Utility().timer = game.Now();
+}
+
+void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previous, StageUtility& self) {
+    previous(self);
+    Game& game = self.game;
+    if (MayChime(game)) game.Slot->PlaySound(Cat("LineSelect", game.Random(1, 9)));
+    game.Utility().timer = game.Now();
+}
+
+void LYTOverride(StageUtility& self) {
+    self.game.checkQualityLevel();
+    self.game.overrideMobileOpTags();
+}
+
+bool WinAnimationExists(Game& game) {
+    const std::string symbol = game.Stage->GetSymbolName(1);
+    return game.Slot->MovieExists(symbol) || game.Stage->MovieExists(symbol) || game.Stage->MovieExists(Cat(symbol, "WinCycle"));
+}
+
+// A game without win movies for its symbols gets the reduced presentation.
+void CheckQualityLevel(Game& game) {
+    if (!game.winAnimationExists()) {
+        game.LITE = true;
+        if (const Ref<WinCycle> winCycle = game.MainStates.winCycle) {
+            winCycle->CycleLength = 2;
+            winCycle->ShowPaylines = false;
+            winCycle->AnimatedWinbox = true;
+            winCycle->WinBoxSize = {.Width = 256, .Height = 256};
+            winCycle->ContinuousAnimation = false;
+            winCycle->CelebrationMovie = "MobileCelebration_Common";
+        }
+        for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
+                                            "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
+            game.LYT.Set(path, true);
+    }
+    if (game.host.metaGame && game.host.metaGame->RAZ()) {
+        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", false);
+        game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
+    }
+}
+
+void OverrideMobileOpTags(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (winCycle && winCycle->AnimatedWinbox) game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+}
+
+// Materials live on each of the host's screens that draws the game's symbols and paylines.
+List<host::Material*> MakeMaterial(Game& game, std::string_view key, std::string_view shader) {
+    List<host::Material*> materials;
+    for (host::Screen* screen : {game.host.Stage("Main"), game.host.Stage("Bonus"), game.host.shared})
+        if (host::Material* const material = screen ? screen->RenderAttrs(key, shader) : nullptr) materials.push_back(material);
+    return materials;
+}
+
+void InitializeShaders(StageUtility& self) {
+    Game& game = self.game;
+    const Tree& lyt = game.LYT;
+    if (lyt.IsSet("PRESENTATION.ANIMATED_PAYLINES")) {
+        const std::string shader(lyt.Text("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID"));
+        for (int line = 1; line <= game.Stage->GetActivePaylines(); ++line)
+            for (host::Material* material : MakeMaterial(game, Cat("PAYLINE_OBJ", line), shader))
+                material->PSSetFloat4(lyt.Number("PRESENTATION.PRESHOW.GLOW_EXPONENT"),
+                                      lyt.Number("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN"), lyt.Number("PRESENTATION.PRESHOW.MIN_ALPHA"),
+                                      1 / lyt.Number("PRESENTATION.PRESHOW.TAIL_LENGTH"), "constants");
+    }
+    if (lyt.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE"))
+        for (host::Material* material : MakeMaterial(game, "ANTITEXTURE", "ANTITEXTURESHADER"))
+            material->PSSetTexture("AnticipationTexture", 0);
+    if (lyt.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME") || lyt.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME"))
+        MakeMaterial(game, "MONOCHROME", "MONOCHROMESHADER");
+    if (lyt.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
+        const std::string_view color = lyt.Text("WINCYCLE.ZOOM.GLOW.COLOR", "");
+        const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+        if (color == "payline" && winCycle) winCycle->PaylineGlowColor = true;
+        const int colorChoice = color == "symbol" ? 1 : color == "payline" ? 2 : color == "white" ? 3 : 0;
+        for (host::Material* material : MakeMaterial(game, "GLOW", "GLOWSHADER")) {
+            material->PSSetFloat(lyt.Number("WINCYCLE.ZOOM.GLOW.ALPHA"), "alpha");
+            if (colorChoice == 3) material->PSSetFloat4(1, 1, 1, 1, "Color");
+            if (colorChoice) material->PSSetFloat(colorChoice, "colorChoice");
+        }
+    }
+}
+
+void ChooseSymbolDrawObject(Game& game) {
+    if (game.LYT.IsSet("PRESENTATION.USE_SHARED_SYMBOL_ASSETS"))
+        game.SymbolDrawObject = game.Slot;
+    else
+        game.SymbolDrawObject = game.Stage;
+}
+
+void SetMainStageDefaults(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    main.credits = main.winMeter = 0;
+    main.timer = 0;
+    main.allAwardsShown = false;
+    main.ReelSpinner = nullptr;
+    main.returnFromBonus = false;
+    main.highestWin.reset();
+    main.shortcutSelected = -1;
+    main.isRespin = false;
+    main.coinIn = main.coinJustPutIn = main.coinJustRemoved = false;
+    main.coinTimer = 0;
+    main.flags = {};
+    main.messages = {};
+    main.CurrentAct = main.CurrentAward = main.CurrentLine = 1;
+    main.BetLevelChanged = false;
+    main.justBootedUp = true;
+
+    game.SpinComplete = game.FrameScraped = false;
+    game.UI_ACTIVE = true;
+    game.DELAY_TRANSITION = false;
+    game.LITE = false;
+    game.SymbolDrawObject = nullptr;
+    if (game.bignum) game.bignum->digits(4);
+}
 
 void Load(Game& game) {
     game.MainUtility = game.Make<StageUtility>();
@@ -47,6 +232,28 @@ void Load(Game& game) {
                "MainUtility/MainNewBet", "MainUtility/MainStackCheck", "MainUtility/MainPrintAwardList", "MainUtility/MainDescribeAward",
                "MainUtility/MainGotoWinCycle", "MainUtility/MainPrepStage", "MainUtility/MainCashPrompt"});
     game.Load({"Transitions", "TransitionDemo"});
+
+    // Every module has loaded, so these defaults overwrite whatever a module gave the same members.
+    SetMainStageDefaults(game);
+    for (const std::string_view event : {"GameStart", "RefreshLayout", "SwapStages:Main", "SwapStages:Bonus"})
+        game.Event->Register(event, ChooseSymbolDrawObject);
+
+    StageUtility& main = *game.MainUtility;
+    main.GetCurrentAct = GetCurrentAct;
+    main.GetNumberOfLines = GetNumberOfLines;
+    main.OnStageStart = OnStageStart;
+    main.OnGameLaunch = OnGameLaunch;
+    main.OnBetLevelChange = OnBetLevelChange;
+    main.OnBetMultiplierChange.Wrap(OnBetMultiplierChange);
+    main.LYTOverride = LYTOverride;
+    main.InitializeShaders = InitializeShaders;
+    game.winAnimationExists = WinAnimationExists;
+    game.checkQualityLevel = CheckQualityLevel;
+    game.overrideMobileOpTags = OverrideMobileOpTags;
+
+    // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
+    RememberMainSpinner(game);
+    game.LoadLYT.Wrap(RebuildLayout);
 }
 
 const Module module{"Root", Load};

@@ -42,34 +42,93 @@ struct Messages {
     }
 };
 
-// The presentation of the spin in play in one stage, and the steps that carry it along.
+// The symbols of the reel window [reel][segment], and per reel those just above its top row and below its bottom row.
+struct VisibleSymbolGrid : Grid<int> {
+    Grid<int> Above, Below;
+};
+
+// One visible cell. Layers keep fields of their own in `cell.Ext<T>()`.
+struct SymbolCell : Extensible {
+    int index = 0;
+    // The symbol's short name: its resting image, and the prefix of its movies.
+    std::string name;
+    // The resting image is drawn.
+    bool show = true;
+    // Part of a winning award of the act; with a win animation prepared; of the award that the win cycle shows now.
+    bool win = false, animatedWin = false, winningSymbol = false;
+};
+
+// The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and
+// `game.BonusUtility`, the one in play being `game.Utility()`. The step slots are shared handles: the bonus record
+// holds copies of some and the very same object of others.
 struct StageUtility : Kind<StageUtility> {
     using Kind::Kind;
 
+    // Meters in cents.
     Money credits, winMeter;
     // When the state last changed; bet changes and spinning reels set it too.
     double timer = 0;
     int CurrentAct = 1, CurrentAward = 1, CurrentLine = 1;
     bool allAwardsShown = false;
     bool returnFromBonus = false;
+    // Set by finish act when another act of the same spin follows.
     bool isRespin = false;
+    // The stage spins with the cascading spinner.
     bool tumbling = false;
+    // The symbol whose win sound plays for the act.
     std::optional<int> highestWin;
     bool BetLevelChanged = false;
     bool justBootedUp = true;
 
     DeveloperFlags flags;
+    Messages messages;
+    // The developer shortcut row chosen this frame, or -1.
     int shortcutSelected = -1;
-    bool coinIn = false, coinJustPutIn = false, coinJustRemoved = false;
+    bool coinIn = false, coinIsIn = false, coinJustPutIn = false, coinJustRemoved = false;
     double coinTimer = 0;
+
+    // The bonus: free spins shown as awarded, its total win, and whether it was just retriggered.
+    int totalFreeSpinsMeter = 0;
+    Money totalBonusWin;
+    bool justRetriggered = false;
+    // The playing underscore loop, if any.
+    host::Voice UnderscoreVoice;
+    // The act's bonus is a bonus select or a pick bonus.
+    bool bonusSelect = false, pickBonus = false;
+
+    // Empty until the stage's reels are known.
+    VisibleSymbolGrid VisibleSymbols;
+    // Cells whose symbol animates in place of its resting image.
+    Grid<bool> AnimateMatrix;
+    // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
+    // none, as before the stage's visible symbols are known.
+    Grid<SymbolCell>& SymbolAttr();
+    // What there is, built or not: the builder writes it here.
+    std::optional<Grid<SymbolCell>> symbolAttr;
+    // The same for the cells above and below each reel.
+    Grid<SymbolCell> AboveSymbolAttr, BelowSymbolAttr;
 
     Ref<struct Spinner> ReelSpinner;
 
-    Messages messages;
-    // The stage's underscore, while one was started.
-    host::Voice UnderscoreVoice;
-    // Of the bonus: the free spins shown as awarded so far.
-    int totalFreeSpinsMeter = 0;
+    // The steps of a spin.
+    Ref<struct NewBet> newBet;
+    Ref<struct ParseAwards> parseAwards;
+    Ref<struct GoToWinCycle> GoToWinCycle;
+    Ref<struct FinishAct> finishAct;
+    Ref<struct DescribeAward> DescribeAward;
+    Ref<struct PrepStage> PrepStage;
+    Ref<struct CommonRender> CommonRender;
+    Ref<struct DrawSymbols> DrawSymbols;
+    HOOK(_printAwardList, void());
+    HOOK(CreditsToZero, void());
+    HOOK(CoinIn, void());
+    HOOK(SetupCoinObject, void());
+    // Given by the layers that have them.
+    HOOK(StackCheck, int());
+    HOOK(DrawAboveSymbols, void());
+    HOOK(DrawSymbolOverLay, void());
+    // The overlay sprite of a cell, if any.
+    HOOK(DrawReelSymbolOverLay, std::optional<std::string>(int reel, int segment, int symbol));
 
     // What the host calls.
     HOOK(OnStageStart, void());
@@ -78,14 +137,20 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());
+    // The read rule of SymbolAttr.
+    HOOK(BuildSymbolAttr, void());
 
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());
     bool CheckFeature(std::string_view name) const;
     // The count that the bet message shows: the active paylines, unless a layer counts otherwise.
     HOOK(GetNumberOfLines, int());
-    // The text of an award for the left message line.
-    HOOK(DescribeAward, std::string(const host::Award& award, int line));
+    Money GetBet() const;
+    double GetBetMultiplier() const;
+    int GetBetLevel() const;
+    // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.
+    void CopyReelPicture(Grid<int>& target, int act) const;
+    void ClearAnimateMatrix();
 };
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 #include "common/SystemText.h"
 
 #include "common/Game.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -21,9 +22,10 @@ void SetMessage(SystemText& self, std::string_view text, std::string_view area, 
 
 std::string BetText(SystemText& self) {
     Game& game = self.game;
-    const int lines = game.Utility().GetNumberOfLines();
-    const std::string bet = game.MONETARY_FORMAT(game.Stage->GetBet(), false);
-    if (Contains(game.Stage->GetMathFlags(), "Ways")) return Cat("Playing ", lines, " ways for ", bet);
+    StageUtility& utility = game.Utility();
+    const int lines = utility.GetNumberOfLines();
+    const std::string bet = game.MONETARY_FORMAT(utility.GetBet(), false);
+    if (utility.CheckFeature("Ways")) return Cat("Playing ", lines, " ways for ", bet);
     return Cat("Playing ", lines, game.Stage->GetActivePaylines() > 1 ? " lines" : " line", " for ", bet);
 }
 
@@ -77,7 +79,7 @@ void ShowTotalWin(SystemTextUpdate& self, const Money& win) {
 
 void ShowWin(SystemTextUpdate& self, const Award& award, int line, const Tint& color) {
     Game& game = self.game;
-    Say(game, SystemText::Left, game.Utility().DescribeAward(award, line), color);
+    Say(game, SystemText::Left, (*game.Utility().DescribeAward)(award, line), color);
 }
 
 void PickBonusAwarded(SystemTextUpdate& self) {

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 namespace rw {
 namespace {
@@ -172,6 +173,29 @@ Money operator%(const Money& a, const Money& b) {
 std::strong_ordering operator<=>(const Money& a, const Money& b) {
     if (!a.big_ && !b.big_) return a.units_ <=> b.units_;
     return Money::Arithmetic::Wide(a).compare(Money::Arithmetic::Wide(b)) <=> 0;
+}
+
+Amount::Amount(double number) : kind_(Kind::Number), number_(number) {
+    if (std::isfinite(number)) exact_ = Money::FromNumber(number);
+}
+
+Amount::Amount(std::string_view text) : kind_(Kind::Text), text_(text) {
+    exact_ = Money::TryParse(text);
+    // Layouts and hosts also write numbers with blanks, exponents or in hexadecimal.
+    if (const std::optional<double> number = exact_ ? std::nullopt : ParseNumber(text)) exact_ = Money::FromNumber(*number);
+}
+
+std::string Amount::Written() const {
+    switch (kind_) {
+        case Kind::Exact:
+            return exact_->ToText();
+        // Whole numbers in full, where the shortest form would switch to an exponent.
+        case Kind::Number:
+            return exact_ && *exact_ % 1 == 0 ? exact_->ToText() : NumberText(number_);
+        case Kind::Text:
+            break;
+    }
+    return text_;
 }
 
 double Ratio(const Money& part, const Money& whole) {

@@ -71,6 +71,35 @@ private:
 // part / whole at double precision; 0 when the whole is 0.
 double Ratio(const Money& part, const Money& whole);
 
+// An amount as it reaches a formatter: exact, a plain number, or the decimal text that hosts and spin results carry.
+// A text is read exactly, so amounts beyond 64 bits keep every digit; one that reads as no number keeps only its text.
+class Amount {
+public:
+    Amount(const Money& amount) : exact_(amount), kind_(Kind::Exact) {}
+    template <std::integral Whole>
+    Amount(Whole number) : exact_(Money(number)), kind_(Kind::Number), number_(static_cast<double>(number)) {}
+    Amount(double number);
+    Amount(std::string_view text);
+    Amount(const char* text) : Amount(std::string_view(text)) {}
+    Amount(const std::string& text) : Amount(std::string_view(text)) {}
+
+    // Absent for a text that is no number.
+    const std::optional<Money>& ToMoney() const { return exact_; }
+    // Given as a Money, not as a plain number or a text.
+    bool IsExact() const { return kind_ == Kind::Exact; }
+    bool IsText() const { return kind_ == Kind::Text; }
+    // As the caller wrote it: the text itself, a number's shortest decimal form, or every digit of an exact amount.
+    std::string Written() const;
+
+private:
+    enum class Kind : char { Exact, Number, Text };
+
+    std::optional<Money> exact_;
+    Kind kind_;
+    double number_ = 0;
+    std::string text_;
+};
+
 std::ostream& operator<<(std::ostream& stream, const Money& amount);
 
 }  // namespace rw

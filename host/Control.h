@@ -30,6 +30,8 @@ public:
     virtual Rect GetWindowRect() = 0;
     // Opens a page in the player's default web browser.
     virtual void OpenInBrowser(std::string_view) {}
+    // Switches the host's maximum-bet feature; not every host has one.
+    virtual void ToggleFeature(bool) {}
     // Values that outlive the game, such as whether a tutorial has been shown.
     virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
     virtual void RegistrySet(std::string_view key, std::string_view value) = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Module.h"
+#include "core/Money.h"
 
 namespace rw {
 class Game;
@@ -24,7 +25,8 @@ struct Launch {
 };
 
 // The entry points that a host calls, all on its one script thread. LoadGame runs the settings, the main, bonus and
-// legacy roots; then the host calls MakeModules and InitPlatform for each stage, OnStageStart, and Frame once a frame.
+// legacy roots, MakeModules and InitPlatform for each stage, and the first OnStageStart; then the host calls Frame once
+// a frame, and the others as they happen.
 std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch);
 
 void MakeModules(Game& game, std::string_view stage);
@@ -50,5 +52,19 @@ const std::vector<MenuItem>& SystemMenuItems();
 void SYSTEM_MENU(Game& game, int item);
 // Calls the current state of the current stage, which becomes the one it gives.
 void Frame(Game& game);
+
+// What the meta-game service tells the game. Experience and credits are exact amounts.
+void ON_CREDITS_SYNC(Game& game, const Money& credits);
+void EndLevelupPopupDisplay(Game& game);
+void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins);
+void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock);
+void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);
+void ASynchPlayerXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);
+void TournamentSetInitData(Game& game, int lines, int maxSpins, double timeRemaining);
+void TournamentSetScore(Game& game, const Money& score);
+void TournamentSetRank(Game& game, int rank);
+void AddBetExp(Game& game, const Money& betXP);
+void AddGameBetExp(Game& game, const Money& betXP);
+void InitRollupTracking(Game& game, const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP);
 
 }  // namespace rw::host

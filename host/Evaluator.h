@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,36 @@
 #include "core/Money.h"
 
 namespace rw::host {
+
+// A step of one stage's evaluation. The host makes it and runs it.
+class EvalModule {
+public:
+    virtual ~EvalModule() = default;
+};
+
+// The evaluation of one stage: one pre-processing, one processing and one post-processing module, chosen by the game
+// from the stage's math flags.
+class StageEvaluator {
+public:
+    virtual std::shared_ptr<EvalModule> MakeBasicPreprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeTumblingPreprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeReplacementPreprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeIndependentReelsPreprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeBasicPostprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeTumblingPostprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeTumbleRevealPostprocessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakePaylineProcessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeMultiwayProcessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeScatterProcessor() = 0;
+    virtual std::shared_ptr<EvalModule> MakeTumbleRevealProcessor() = 0;
+
+    virtual void SetPreModule(std::shared_ptr<EvalModule> module) = 0;
+    virtual void SetProcModule(std::shared_ptr<EvalModule> module) = 0;
+    virtual void SetPostModule(std::shared_ptr<EvalModule> module) = 0;
+
+protected:
+    ~StageEvaluator() = default;
+};
 
 // The host's evaluator, keyed by stage name ("Main" or "Bonus"). Symbols and stops count from 0; reels, rows and strip positions from 1.
 // It writes its answers into the Exchange: a spin's result, and the flags of requests in flight.
@@ -36,6 +67,10 @@ public:
     virtual std::string GetSymbolAttribute(std::string_view stage, int symbol) = 0;
     virtual int GetBonusSymbol(std::string_view stage) = 0;
     virtual std::string GetMathFlags(std::string_view stage) = 0;
+    // The region of the strips where a replacement starts, or -1 for none.
+    virtual int GetStartingRegionIndex(std::string_view) { return -1; }
+    // Null where the stage is evaluated elsewhere, as by a server: its modules are then not the game's to choose.
+    virtual StageEvaluator* GetEvaluator(std::string_view) { return nullptr; }
     // Pays for one line; without a payline, the pay of the paytable.
     virtual Money GetPay(std::string_view stage, int symbol, int count, std::optional<int> payline = {}) = 0;
     // Per payline, its row on each reel.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Money.h"
+#include "core/Object.h"
 
 namespace rw::host {
 
@@ -67,6 +68,9 @@ public:
     virtual bool CanReportPresentation() const { return false; }
     virtual void PresentationComplete(bool) {}
     virtual void SetBonusFlag(bool) {}
+    // Keeps the game's meta-game record, where the service wants it.
+    virtual bool CanRegisterNotificationTable() const { return false; }
+    virtual void RegisterNotificationTable(Object&) {}
 
 protected:
     ~MetaGame() = default;

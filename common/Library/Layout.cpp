@@ -1,22 +1,19 @@
 // The layout table: the scene tags that the whole game shares, typed, by section.
 #include "common/Library/Layout.h"
 
+#include "common/Library/Settings.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
 
-// The scale that a symbol cell gives an asset of a stated source size.
-struct CellSize {
-    double width = 0, height = 0;
-};
-
 // Keeps only what the drawing reads: the scales into a symbol cell, the offsets, and the scaled build's extra scale.
-Tree AssetEntry(const Tree& scene, const CellSize& cell, const host::XBridge* xBridge) {
+Tree AssetEntry(Game& game, const Tree& scene) {
     Tree entry = Tree::Table();
     if (scene.Has("WIDTH")) {
-        entry.Set("width", cell.width / scene.Number("WIDTH"));
-        entry.Set("height", cell.height / scene.Number("HEIGHT"));
+        const Settings& cell = *game.Settings2;
+        entry.Set("width", cell.symbolWidth / scene.Number("WIDTH"));
+        entry.Set("height", cell.symbolHeight / scene.Number("HEIGHT"));
     }
     if (scene.Has("XSCALE") && scene.Has("YSCALE")) {
         entry.Set("width", scene.Number("XSCALE"));
@@ -26,17 +23,18 @@ Tree AssetEntry(const Tree& scene, const CellSize& cell, const host::XBridge* xB
         entry.Set("xOffset", scene.Number("XOFFSET"));
         entry.Set("yOffset", scene.Number("YOFFSET"));
     }
+    const host::XBridge* const xBridge = game.host.xBridge;
     if (xBridge && xBridge->Enabled && scene.At("XBRIDGE").IsTable())
         entry.Set("xBridgeAdditionalScale", scene.Number("XBRIDGE.ADDITIONAL_SCALE"));
     return entry;
 }
 
 // Assets by name, each by stage name or "All".
-void ConvertAssetProperties(const Tree& section, const CellSize& cell, const host::XBridge* xBridge) {
+void ConvertAssetProperties(Game& game, const Tree& section) {
     for (const Tree::Entry& asset : section.Entries())
         for (const Tree::Entry& stage : asset.value.Entries()) {
             Tree table = asset.value;
-            table.SetAt(stage.key, AssetEntry(stage.value, cell, xBridge));
+            table.SetAt(stage.key, AssetEntry(game, stage.value));
         }
 }
 
@@ -62,9 +60,8 @@ void LoadLayoutTable(Game& game) {
     }
     ConvertTableTypes(layout);
 
-    const CellSize cell;
-    ConvertAssetProperties(layout.At("MOVIE_PROPERTIES"), cell, game.host.xBridge);
-    ConvertAssetProperties(layout.At("SPRITE_PROPERTIES"), cell, game.host.xBridge);
+    ConvertAssetProperties(game, layout.At("MOVIE_PROPERTIES"));
+    ConvertAssetProperties(game, layout.At("SPRITE_PROPERTIES"));
 
     game.Layers = layout.At("LAYERS");
     game.LYT = layout;

@@ -11,7 +11,8 @@ namespace rw {
 
 namespace host {
 class Screen;
-}
+class StageEvaluator;
+}  // namespace host
 
 using host::Align;
 using host::Color;
@@ -134,6 +135,10 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(RedoChoiceEvaluation, void(int act));
     HOOK(GetMathFlags, std::string());
     HOOK(GetPaylines, List<List<int>>());
+    // -1 when the strips have no replacement region.
+    HOOK(GetStartingRegionIndex, int());
+    // Null where the stage is evaluated elsewhere.
+    HOOK(GetEvaluator, host::StageEvaluator*());
 
     // Asks the host for a spin; in the bonus, false when no free spin remains.
     HOOK(DoGame, bool());
@@ -165,7 +170,13 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(GetBetOption, double(int option));
     // Runs the host's transition of that name.
     HOOK(StartTransition, void(std::string_view target));
+    // Tells the presentation bridge when the bonus ends, then has the host swap stages.
     HOOK(SwapStages, void());
+    // The host's maximum-bet feature.
+    HOOK(ToggleFeature, void(bool on));
+    // Exact arithmetic for layers that work in texts: "+", "-", "*", "/", "%"; and "<", "<=", ">", ">=", "==", "~=".
+    HOOK(PreciseOp, Money(const Money& a, std::string_view operation, const Money& b));
+    HOOK(PreciseCompare, bool(const Money& a, std::string_view comparison, const Money& b));
 };
 
 // `Input`: keys and mouse buttons, by the codes of "Library/KeyCodes".

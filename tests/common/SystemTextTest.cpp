@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/SystemText.h"
 #include "tests/common/Presentation.h"
 
@@ -16,8 +17,8 @@ TEST_F(SystemTextTest, TheBetTextCountsLinesOrWays) {
         std::string flags;
         std::string expected;
     };
-    for (const Case& c : {Case{1, "", "Playing 1 line for 100"}, Case{20, "", "Playing 20 lines for 100"},
-                          Case{243, "Scatter,Ways", "Playing 243 ways for 100"}}) {
+    for (const Case& c : {Case{1, "", "Playing 1 line for 1.00"}, Case{20, "", "Playing 20 lines for 1.00"},
+                          Case{243, "Scatter,Ways", "Playing 243 ways for 1.00"}}) {
         testHost.mathFlags["Main"] = c.flags;
         game.MainStage->GetActivePaylines = Body<GameStage, int()>::Capturing([n = c.lines](GameStage&) { return n; });
         EXPECT_EQ(text.BetMessage(), c.expected);
@@ -27,14 +28,14 @@ TEST_F(SystemTextTest, TheBetTextCountsLinesOrWays) {
 TEST_F(SystemTextTest, NewBetWishesLuckInTheMainStageAndCountsFreeGamesInTheBonus) {
     text.SetMessage("old", SystemText::Right);
     update.NewBet();
-    EXPECT_EQ(Lines().left.text, "Playing 3 lines for 100. Good Luck!");
+    EXPECT_EQ(Lines().left.text, "Playing 3 lines for 1.00. Good Luck!");
     EXPECT_EQ(Lines().right.text, "");
 
     EnterBonus();
     game.BonusUtility->totalFreeSpinsMeter = 8;
     update.NewBet();
     EXPECT_EQ(Lines().left.text, "Free Game 1 of 8");
-    EXPECT_EQ(game.MainUtility->messages.left.text, "Playing 3 lines for 100. Good Luck!") << "each stage keeps its own lines";
+    EXPECT_EQ(game.MainUtility->messages.left.text, "Playing 3 lines for 1.00. Good Luck!") << "each stage keeps its own lines";
 }
 
 TEST_F(SystemTextTest, ShowLinesCountsOnlyActivePaylines) {
@@ -69,7 +70,7 @@ TEST_F(SystemTextTest, AnnouncementsAreRedAndGameOverKeepsWhatTheWinCycleShows) 
 
 TEST_F(SystemTextTest, TotalWinsAndTheReturnFromTheBonus) {
     update.ShowTotalWin(Money::Parse("123456789012345678901234567890"));
-    EXPECT_EQ(Lines().right.text, "GAME PAYS 123456789012345678901234567890");
+    EXPECT_EQ(Lines().right.text, "GAME PAYS 1,234,567,890,123,456,789,012,345,678");
 
     text.SetMessage("centre", SystemText::Center);
     update.ReturnFromBonus();
@@ -79,16 +80,17 @@ TEST_F(SystemTextTest, TotalWinsAndTheReturnFromTheBonus) {
     text.SetMessage("centre", SystemText::Center);
     game.BonusUtility->winMeter = 2500;
     update.ReturnFromBonus();
-    EXPECT_EQ(Lines().right.text, "GAME PAYS 2500");
+    EXPECT_EQ(Lines().right.text, "GAME PAYS 25.00");
     EXPECT_EQ(Lines().center.text, "centre");
 
     EnterBonus();
     update.ShowTotalWin(40);
-    EXPECT_EQ(Lines().right.text, "BONUS WIN PAYS 40");
+    EXPECT_EQ(Lines().right.text, "BONUS WIN PAYS 0.40");
 }
 
 TEST_F(SystemTextTest, ShowWinWritesTheAwardsDescriptionInItsColour) {
-    game.MainUtility->DescribeAward = [](StageUtility&, const Award& award, int line) {
+    game.MainUtility->DescribeAward = game.Make<DescribeAward>();
+    game.MainUtility->DescribeAward->exec = [](DescribeAward&, const Award& award, int line) {
         return Cat("LINE ", line, " PAYS ", award.win.ToText());
     };
     Award award;

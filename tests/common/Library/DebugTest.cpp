@@ -11,8 +11,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct DebugTest : DeveloperTest {
-    DebugTest() { booted = Printed(); }
-    std::vector<std::string> booted;
     Debug& debug = *game.Debug;
 };
 
@@ -169,7 +167,7 @@ TEST(KeyCodes, PunctuationSharesTheCodesOfOtherKeys) {
 }
 
 TEST_F(DebugTest, TheKeyCodesModuleReportsItself) {
-    EXPECT_THAT(booted, testing::IsSupersetOf({"DirectInputKeys", "DIK done"}));
+    EXPECT_THAT(bootPrinted, testing::IsSupersetOf({"DirectInputKeys", "DIK done"}));
 }
 
 TEST_F(DebugTest, TheWindowMenuTogglesTheStagesOwnFlags) {

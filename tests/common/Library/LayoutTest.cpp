@@ -1,4 +1,5 @@
 #include "common/Library/Layout.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "tests/common/TestHost.h"
 
@@ -116,6 +117,22 @@ TEST_F(LayoutTest, AliasedSectionsAreOneTable) {
     game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
     game.LYT.Set("SPINNER.SPEED", 31);
     EXPECT_EQ(game.LYT.Number("SPINNER_BONUS.SPEED"), 31);
+}
+
+TEST_F(LayoutTest, AnAssetsSourceSizeScalesItIntoASymbolCell) {
+    game.Settings2->symbolWidth = 256;
+    game.Settings2->symbolHeight = 200;
+    Tag("MOVIE_SIZES", {{"M1Win.Main.WIDTH", "128"},
+                        {"M1Win.Main.HEIGHT", "400"},
+                        {"M2Win.All.WIDTH", "128"},
+                        {"M2Win.All.HEIGHT", "100"},
+                        {"M2Win.All.XSCALE", "1.5"},
+                        {"M2Win.All.YSCALE", "1.5"}});
+    game.LoadLYT();
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.width"), 2);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.height"), 0.5);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.width"), 1.5);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.height"), 1.5);
 }
 
 TEST_F(LayoutTest, AssetEntriesKeepOnlyTheirScalesAndOffsets) {

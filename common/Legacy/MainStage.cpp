@@ -1,0 +1,195 @@
+// The queries of `MainStage`, over the services that own the answers.
+#include "common/Game.h"
+#include "common/Legacy/StageQueries.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+host::MetaGame& Service(GameStage& self) {
+    return Require(self.game.host.metaGame, "the host's meta-game service");
+}
+
+host::Evaluator& Evaluator(GameStage& self) {
+    return Require(self.game.host.evaluator, "the host's evaluator");
+}
+
+double GetBetMultiplier(GameStage& self) {
+    return Service(self).GetBetMultiplier();
+}
+void SetBetMultiplier(GameStage& self, int option) {
+    Service(self).SetBetMultiplier(option);
+}
+double GetBetOption(GameStage& self, int index) {
+    return Service(self).GetBetOption(index);
+}
+void SetBetMultiplierLevel(GameStage& self, int level) {
+    host::MetaGame& service = Service(self);
+    if (service.CanSetBetMultiplierLevel())
+        service.SetBetMultiplierLevel(level);
+    else
+        service.SetBetMultiplier(level);
+}
+Money GetBet(GameStage& self) {
+    return Service(self).GetBet();
+}
+Money GetBaseBet(GameStage& self) {
+    return Service(self).GetBaseBet();
+}
+int GetBetLevel(GameStage& self) {
+    return Service(self).GetBetLevel();
+}
+void SetBaseBet(GameStage& self, const Money& bet) {
+    Service(self).SetBaseBet(bet);
+}
+int GetActivePaylines(GameStage& self) {
+    return Service(self).GetActivePaylines();
+}
+int GetNumberOfBetLevels(GameStage& self) {
+    return Service(self).GetNumberOfBetLevels();
+}
+int GetLinesInBetLevel(GameStage& self, int level) {
+    return Service(self).GetLinesInBetLevel(level);
+}
+void SetBetLevel(GameStage& self, int level) {
+    Service(self).SetBetLevel(level);
+}
+
+int GetReelCount(GameStage& self) {
+    return Evaluator(self).GetReelCount(self.name);
+}
+int GetSegmentCount(GameStage& self, int reel) {
+    return Evaluator(self).GetSegmentCount(self.name, reel);
+}
+int GetStopCount(GameStage& self, int reel) {
+    return Evaluator(self).GetStopCount(self.name, reel);
+}
+int GetAuxStopCount(GameStage& self, int strip, int reel) {
+    return Evaluator(self).GetAuxStopCount(strip, reel);
+}
+int GetSymbolFromReel(GameStage& self, int reel, int stop) {
+    return Evaluator(self).GetSymbolFromReel(self.name, reel, stop);
+}
+int GetSymbolFromAuxReel(GameStage& self, int strip, int reel, int stop) {
+    return Evaluator(self).GetSymbolFromAuxReel(strip, reel, stop);
+}
+
+// The bonus asks for the free spin in play. Where the evaluator cannot say, the stage shows the answer now.
+int GetReelPicture(GameStage& self, int act, int reel, int segment) {
+    Game& game = self.game;
+    const int spin = self.name == "Bonus" ? game.Stage->spinsPlayed() : 1;
+    if (const std::optional<int> symbol = Evaluator(self).GetReelPicture(self.name, spin, act, reel, segment)) return *symbol;
+    return game.Utility(self.name).VisibleSymbols[reel][segment];
+}
+
+int GetBasicSymbolType(GameStage& self, int symbol) {
+    return Evaluator(self).GetBasicSymbolType(symbol);
+}
+int GetSymbolQuantity(GameStage& self, int symbol) {
+    return Evaluator(self).GetSymbolQuantity(symbol);
+}
+int GetWildMultiple(GameStage& self, int symbol) {
+    return Evaluator(self).GetSymbolWildQuantity(symbol);
+}
+std::string GetSymbolName(GameStage& self, int symbol) {
+    return Evaluator(self).GetSymbolName(self.name, symbol);
+}
+bool CheckSymbolAttr(GameStage& self, int symbol, std::string_view attribute) {
+    return Evaluator(self).CheckSymbolAttr(self.name, symbol, attribute);
+}
+int GetSymbolAtAttr(GameStage& self, std::string_view attribute, std::optional<int> position) {
+    return Evaluator(self).GetSymbolAtAttributeIndex(self.name, attribute, position ? *position - 1 : 0);
+}
+std::string GetSymbolAttr(GameStage& self, int symbol) {
+    return Evaluator(self).GetSymbolAttribute(self.name, symbol);
+}
+int GetBonusSymbol(GameStage& self) {
+    return Evaluator(self).GetBonusSymbol(self.name);
+}
+// Both stages pay from the main stage's table.
+Money GetPay(GameStage& self, int symbol, int count, std::optional<int> payline) {
+    return Evaluator(self).GetPay("Main", symbol, count, payline);
+}
+void RedoChoiceEvaluation(GameStage& self, int act) {
+    Evaluator(self).RedoChoiceEvaluation(self.name, act);
+}
+std::string GetMathFlags(GameStage& self) {
+    return Evaluator(self).GetMathFlags(self.name);
+}
+List<List<int>> GetPaylines(GameStage& self) {
+    return Evaluator(self).GetPaylines(self.name);
+}
+int GetStartingRegionIndex(GameStage& self) {
+    return Evaluator(self).GetStartingRegionIndex(self.name);
+}
+host::StageEvaluator* GetEvaluator(GameStage& self) {
+    return Evaluator(self).GetEvaluator(self.name);
+}
+
+bool DoGame(GameStage& self) {
+    return Evaluator(self).DoGame(self.name);
+}
+int SpinsPlayed(GameStage& self) {
+    return Evaluator(self).SpinsPlayed(self.name);
+}
+int TotalSpins(GameStage& self) {
+    return Evaluator(self).TotalSpins(self.name);
+}
+int SpinCap(GameStage& self) {
+    return Evaluator(self).SpinCap(self.name);
+}
+
+void Load(Game& game) {
+    InstallStageQueries(Require(game.MainStage.get(), "MainStage"));
+}
+
+const Module module{"Legacy/MainStage", Load};
+
+}  // namespace
+
+void InstallStageQueries(GameStage& stage) {
+    stage.GetBetMultiplier = GetBetMultiplier;
+    stage.SetBetMultiplier = SetBetMultiplier;
+    stage.GetBetOption = GetBetOption;
+    stage.SetBetMultiplierLevel = SetBetMultiplierLevel;
+    stage.GetBet = GetBet;
+    stage.GetBaseBet = GetBaseBet;
+    stage.GetBetLevel = GetBetLevel;
+    stage.SetBaseBet = SetBaseBet;
+    stage.GetActivePaylines = GetActivePaylines;
+    stage.SetBetGroupPay = SetBaseBet;
+    stage.GetNumberOfBetLevels = GetNumberOfBetLevels;
+    stage.GetLinesInBetLevel = GetLinesInBetLevel;
+    stage.SetBetLevel = SetBetLevel;
+
+    stage.GetReelCount = GetReelCount;
+    stage.GetSegmentCount = GetSegmentCount;
+    stage.GetStopCount = GetStopCount;
+    stage.GetAuxStopCount = GetAuxStopCount;
+    stage.GetSymbolFromReel = GetSymbolFromReel;
+    stage.GetSymbolFromAuxReel = GetSymbolFromAuxReel;
+    stage.GetReelPicture = GetReelPicture;
+    stage.GetBasicSymbolType = GetBasicSymbolType;
+    stage.GetSymbolQuantity = GetSymbolQuantity;
+    stage.GetWildMultiple = GetWildMultiple;
+    stage.GetSymbolName = GetSymbolName;
+    stage.CheckSymbolAttr = CheckSymbolAttr;
+    stage.GetSymbolAtAttr = GetSymbolAtAttr;
+    stage.GetSymbolAttr = GetSymbolAttr;
+    stage.GetBonusSymbol = GetBonusSymbol;
+    stage.GetPay = GetPay;
+    stage.RedoChoiceEvaluation = RedoChoiceEvaluation;
+    stage.GetMathFlags = GetMathFlags;
+    stage.GetPaylines = GetPaylines;
+    stage.GetStartingRegionIndex = GetStartingRegionIndex;
+    stage.GetEvaluator = GetEvaluator;
+
+    stage.DoGame = DoGame;
+    stage.spinsPlayed = SpinsPlayed;
+    stage.totalSpins = TotalSpins;
+    stage.spinCap = SpinCap;
+}
+
+}  // namespace rw

@@ -1,0 +1,114 @@
+// The credits, experience, transitions and stage swaps of `Slot`, over the meta-game service and the host's control.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+host::MetaGame& Service(SlotObject& self) {
+    return Require(self.game.host.metaGame, "the host's meta-game service");
+}
+
+host::Control& Control(SlotObject& self) {
+    return Require(self.game.host.control, "the host's control");
+}
+
+Rect GetWindowRect(SlotObject& self) {
+    return Control(self).GetWindowRect();
+}
+Money GetCredits(SlotObject& self) {
+    return Service(self).GetCredits();
+}
+void AddCredits(SlotObject& self, const Money& amount) {
+    Service(self).AddCredits(amount);
+}
+void UpdateBankroll(SlotObject& self, std::string_view credits) {
+    Service(self).UpdateBankroll(credits);
+}
+std::string GetCreditsAsString(SlotObject& self) {
+    return Service(self).GetCreditsAsString();
+}
+int GetNumberOfBetOptions(SlotObject& self) {
+    return Service(self).GetNumberOfBetOptions();
+}
+double GetBetOption(SlotObject& self, int option) {
+    return Service(self).GetBetOption(option);
+}
+
+// The experience getters of the same names.
+template <auto Getter>
+auto Experience(SlotObject& self) {
+    return (Service(self).*Getter)();
+}
+
+void StartTransition(SlotObject& self, std::string_view target) {
+    Control(self).StartTransition(target);
+}
+
+void ToggleFeature(SlotObject& self, bool on) {
+    Control(self).ToggleFeature(on);
+}
+
+// Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps.
+void SwapStages(SlotObject& self) {
+    Game& game = self.game;
+    if (host::Bridge* const bridge = game.host.bridge; bridge && game.InBonus() && bridge->Offers("OnBonusEnd")) {
+        const auto results = game.GameResults.find("Bonus");
+        const Act* const act = results == game.GameResults.end() ? nullptr : results->second.acts.Find(game.BonusUtility->CurrentAct);
+        const std::optional<std::string> next = act ? act->nextStageKey : std::nullopt;
+        if (!next || next->empty() || *next == "Main") bridge->Send("OnBonusEnd", {});
+    }
+    Control(self).SwapStages();
+}
+
+Money PreciseOp(SlotObject&, const Money& a, std::string_view operation, const Money& b) {
+    if (operation == "+") return a + b;
+    if (operation == "-") return a - b;
+    if (operation == "*") return a * b;
+    if (operation == "/") return a / b;
+    if (operation == "%") return a % b;
+    Fail("PreciseOp has no operation \"{}\"", operation);
+}
+
+bool PreciseCompare(SlotObject&, const Money& a, std::string_view comparison, const Money& b) {
+    if (comparison == "<") return a < b;
+    if (comparison == "<=") return a <= b;
+    if (comparison == ">") return a > b;
+    if (comparison == ">=") return a >= b;
+    if (comparison == "==") return a == b;
+    if (comparison == "~=" || comparison == "!=") return a != b;
+    Fail("PreciseCompare has no comparison \"{}\"", comparison);
+}
+
+void Load(Game& game) {
+    if (!game.Slot) game.Slot = game.Make<SlotObject>(nullptr);
+    SlotObject& slot = *game.Slot;
+    using host::MetaGame;
+    slot.GetWindowRect = GetWindowRect;
+    slot.GetCredits = GetCredits;
+    slot.AddCredits = AddCredits;
+    slot.UpdateBankroll = UpdateBankroll;
+    slot.GetCreditsAsString = GetCreditsAsString;
+    slot.GetPlayerLevel = Experience<&MetaGame::GetPlayerLevel>;
+    slot.GetPlayerXP = Experience<&MetaGame::GetPlayerXP>;
+    slot.GetLastPlayerLevelXP = Experience<&MetaGame::GetLastPlayerLevelXP>;
+    slot.GetNextPlayerLevelXP = Experience<&MetaGame::GetNextPlayerLevelXP>;
+    slot.GetGameLevel = Experience<&MetaGame::GetGameLevel>;
+    slot.GetGameXP = Experience<&MetaGame::GetGameXP>;
+    slot.GetLastGameLevelXP = Experience<&MetaGame::GetLastGameLevelXP>;
+    slot.GetNextGameLevelXP = Experience<&MetaGame::GetNextGameLevelXP>;
+    slot.GetNumberOfBetOptions = GetNumberOfBetOptions;
+    slot.GetBetOption = GetBetOption;
+    slot.StartTransition = StartTransition;
+    slot.SwapStages = SwapStages;
+    slot.ToggleFeature = ToggleFeature;
+    slot.PreciseOp = PreciseOp;
+    slot.PreciseCompare = PreciseCompare;
+}
+
+const Module module{"Legacy/Slot", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rw {
+
+struct GameStage;
+
+// Gives a stage the members that forward its bet queries to the meta-game service and its reel, symbol and pay queries to
+// the evaluator under the stage's own key. "Legacy/BonusStage" then makes the bonus setters do nothing.
+void InstallStageQueries(GameStage& stage);
+
+}  // namespace rw

@@ -1,0 +1,186 @@
+// The banner manager: the current stage's banners cycle, can be enabled, disabled, jumped to and held.
+#include "common/Library/Banners.h"
+
+#include "common/Game.h"
+#include "common/Library/Debug.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+
+BannerList& BannerManager::Current() {
+    return Banners[std::string(game.StageName())];
+}
+
+void BannerManager::RestoreStage(std::string_view stage) {
+    Banners[std::string(stage)] = stage == "Bonus" ? InitBonusBanners : InitMainBanners;
+    frozen = false;
+}
+
+namespace {
+
+bool Quiet(Game& game) {
+    return game.Debug && game.Debug->Flags.SuppressAssetWarnings;
+}
+
+int Find(const BannerList& list, std::string_view tag) {
+    for (int position = 1; position <= list.size(); ++position)
+        if (list[position].tag == tag) return position;
+    return 0;
+}
+
+void ReportMissing(BannerManager& self, std::string_view member, std::string_view tag) {
+    Game& game = self.game;
+    if (!Quiet(game)) game.Print("BannerManager.{}(): Banner \"{}\" does not exist for stage \"{}\"!", member, tag, game.StageName());
+}
+
+void Update(BannerManager& self) {
+    Game& game = self.game;
+    const BannerList& list = self.Current();
+    const Banner* const banner = list.Find(self.currentBanner);
+    if (!banner) return;
+    const double now = game.Now();
+    GameStage& stage = *game.Stage;
+    if (banner->animated) {
+        if (!stage.MovieIsDone(banner->tag)) return;
+        stage.RewindMovie(banner->tag);
+        self.Next();
+        self.alpha = 0;
+        self.timer = now;
+        return;
+    }
+    if (self.lastTime == 0) self.lastTime = now;
+    if (now > self.timer + self.interval && list.size() > 1 && self.CheckEnabledBanners() > 1) {
+        self.timer = now;
+        self.Next();
+        self.alpha = 0;
+    }
+    // A static banner fades in over one second.
+    self.alpha = std::min(self.alpha + now - self.lastTime, 1.0);
+    self.lastTime = now;
+}
+
+void Draw(BannerManager& self) {
+    Game& game = self.game;
+    const Banner* const banner = self.Current().Find(self.currentBanner);
+    if (!banner) return;
+    const host::XBridge* const bridge = game.host.xBridge;
+    const double scale = bridge && bridge->Enabled ? bridge->Scale : 1;
+    const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
+    const double x = point ? point->x : 0, y = point ? point->y : 0;
+    const int layer = game.Layer("Banners");
+    GameStage& stage = *game.Stage;
+    if (banner->animated) {
+        stage.DrawMovie(banner->tag, x, y, layer, scale, scale);
+        return;
+    }
+    stage.DrawSprite(banner->tag, x, y, layer, Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, nullptr, scale, scale);
+    if (self.WIN_BANNER_QTY <= 0) return;
+    Surface& on = game.Slot->FontExists(self.BannerFont) ? static_cast<Surface&>(*game.Slot) : stage;
+    on.DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right, {}, {}, {}, {});
+}
+
+void Next(BannerManager& self) {
+    if (!self.frozen) {
+        self.WIN_BANNER_QTY = 0;
+        self.WIN_BANNER_TYPE.clear();
+        const BannerList& list = self.Current();
+        const int count = list.size();
+        // Every banner and two more: with all of them disabled, the walk ends where it is.
+        bool found = count == 0;
+        for (int advance = 1; advance <= count + 2 && !found; ++advance) {
+            self.currentBanner = self.currentBanner >= count ? 1 : self.currentBanner + 1;
+            found = list[self.currentBanner].enabled;
+            if (!found) ++self.nextAttempts;
+        }
+        if (!found) self.game.Print("BannerManager.Next(): Trying to switch banners but all banners are disabled!");
+    }
+    self.nextAttempts = 0;
+}
+
+std::optional<int> GoTo(BannerManager& self, std::string_view tag, bool freeze) {
+    self.frozen = freeze;
+    BannerList& list = self.Current();
+    const int position = Find(list, tag);
+    if (!position) {
+        ReportMissing(self, "GoTo", tag);
+        return std::nullopt;
+    }
+    self.currentBanner = position;
+    list[position].enabled = true;
+    self.timer = self.game.Now();
+    return position;
+}
+
+void EnableBanner(BannerManager& self, std::string_view tag, bool enabled) {
+    Game& game = self.game;
+    BannerList& list = self.Current();
+    const int position = Find(list, tag);
+    if (!position) return ReportMissing(self, "EnableBanner", tag);
+    list[position].enabled = enabled;
+    if (!enabled)
+        game.Print("Disabling \"{}\"", tag);
+    else if (!Quiet(game))
+        game.Print("Enabling \"{}\"", tag);
+}
+
+void SetWinBanner(BannerManager& self, const Award& award) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const Grid<int>& visible = game.Utility().VisibleSymbols;
+    self.WIN_BANNER_QTY = 0;
+    self.WIN_BANNER_TYPE = stage.GetSymbolName(award.type);
+    const bool awardIsWild = stage.CheckSymbolAttr(award.type, "Wild");
+    for (int position = 1; position <= award.involved.size(); ++position) {
+        const host::Cell& cell = award.involved[position];
+        // A grouped payline starts its second group back at a lower reel.
+        if (position > 1 && cell.reel < award.involved[position - 1].reel) break;
+        const int symbol = visible[cell.reel + 1][cell.segment + 1];
+        if (stage.CheckSymbolAttr(symbol, "Wild") && !awardIsWild)
+            self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), stage.GetWildMultiple(award.type));
+        else
+            self.WIN_BANNER_QTY += stage.GetSymbolQuantity(symbol);
+    }
+
+    const std::string winBanner = Cat(self.WIN_BANNER_TYPE, "WinBanner");
+    if (Find(self.Current(), winBanner)) {
+        self.GoTo(winBanner, true);
+        self.EnableBanner(winBanner, false);
+        return;
+    }
+    self.WIN_BANNER_QTY = 0;
+    const Banner* const current = self.Current().Find(self.currentBanner);
+    if (current && !current->enabled) self.GoTo("LogoBanner", false);
+}
+
+int CheckEnabledBanners(BannerManager& self) {
+    int enabled = 0;
+    for (const Banner& banner : self.Current())
+        if (banner.enabled) ++enabled;
+    return enabled;
+}
+
+void Load(Game& game) {
+    game.BannerManager = game.Make<BannerManager>();
+    BannerManager& banners = *game.BannerManager;
+    game.Load("Banners");
+    banners.InitMainBanners = banners.MainBanners;
+    banners.InitBonusBanners = banners.BonusBanners;
+    banners.Banners = {{"Main", banners.MainBanners}, {"Bonus", banners.BonusBanners}};
+    banners.interval = game.LYT.Number("PRESENTATION.BANNER_INTERVAL", 0);
+
+    banners.Update = Update;
+    banners.Draw = Draw;
+    banners.Next = Next;
+    banners.GoTo = GoTo;
+    banners.EnableBanner = EnableBanner;
+    banners.SetWinBanner = SetWinBanner;
+    banners.CheckEnabledBanners = CheckEnabledBanners;
+}
+
+const Module module{"Library/Banners", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,62 @@
+// Exact amounts from numbers and texts, and their decimal texts.
+#include "common/Library/Bignum.h"
+
+namespace rw {
+namespace {
+
+constexpr int MoneyDecimals = 4;
+
+Money PowerOfTen(int exponent) {
+    Money power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// Toward zero.
+Money Truncated(const Money& value) {
+    return value < 0 ? value.Ceil() : value.Floor();
+}
+
+void Load(Game& game) {
+    game.bignum = game.Make<Bignum>();
+}
+
+const Module module{"Library/Bignum", Load};
+
+}  // namespace
+
+Money Bignum::number(const Amount& value) const {
+    if (!value.ToMoney()) Fail("\"{}\" is not an amount", value.Written());
+    return *value.ToMoney();
+}
+
+std::string Bignum::tostring(const Money& value, int decimals) const {
+    if (decimals < 0) Fail("an amount cannot be written with {} decimals", decimals);
+    const int kept = std::min(decimals, MoneyDecimals);
+    const Money scale = PowerOfTen(kept);
+    std::string digits = (value.Abs() * scale).Round().ToText();
+    if (kept > 0) {
+        if (std::ssize(digits) <= kept) digits.insert(0, kept + 1 - digits.size(), '0');
+        digits.insert(digits.size() - kept, ".");
+        digits.append(decimals - kept, '0');
+    }
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? Cat("-", digits) : digits;
+}
+
+void Bignum::digits(int count) {
+    if (plainNumbers) return;
+    if (count < 0 || count > MoneyDecimals) Fail("amounts keep from 0 to {} decimals, not {}", MoneyDecimals, count);
+    fractionDigits = count;
+}
+
+Money Bignum::Quotient(const Money& a, const Money& b) const {
+    const Money scale = PowerOfTen(fractionDigits);
+    return Truncated(a / b * scale) / scale;
+}
+
+bool IS_BIGNUM(const Game& game, const Amount& value) {
+    return value.IsExact() && !(game.bignum && game.bignum->plainNumbers);
+}
+
+}  // namespace rw

@@ -1,0 +1,192 @@
+// The money texts of meters, banners, pop-ups and messages. Amounts are exact cents however they arrive.
+#include "common/Library/Formatting.h"
+
+#include <fmt/format.h>
+
+#include "common/Library/Bignum.h"
+#include "common/Library/Events.h"
+
+namespace rw {
+namespace {
+
+const Money Thousand = 1'000, Million = 1'000'000, Billion = 1'000'000'000;
+
+// Whether amounts show as currency units; credits otherwise. One switch for the game.
+struct MoneyDisplay {
+    bool monetary = true;
+};
+
+// The digits of the whole part, toward zero.
+std::string WholeDigits(const Money& value) {
+    return (value < 0 ? value.Ceil() : value.Floor()).ToText();
+}
+
+// A text that reads as no amount loses what would have been its cents.
+std::string WithoutCents(std::string_view text) {
+    return std::string(text.size() > 1 ? text.substr(0, text.size() - 2) : text);
+}
+
+// Every "." followed by two digits goes: the decimals of an amount that has gained a letter.
+std::string WithoutDecimals(std::string text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t point = text.find('.'); point != text.npos; point = text.find('.', point))
+        if (point + 2 < text.size() && digit(text[point + 1]) && digit(text[point + 2]))
+            text.erase(point, 3);
+        else
+            ++point;
+    return text;
+}
+
+std::string Erased(std::string text, std::string_view piece) {
+    for (std::size_t found = text.find(piece); found != text.npos; found = text.find(piece, found)) text.erase(found, piece.size());
+    return text;
+}
+
+std::string MonetaryFormat(Game& game, const Amount& amount, bool ignoreLetters) {
+    const std::optional<Money>& cents = amount.ToMoney();
+    if (game.IS_MONETARY()) {
+        if (!cents) return game.PUT_COMMAS(WithoutCents(amount.Written()));
+        // From 1,000.00 up the cents are cut, never rounded.
+        if (*cents > 99'999) return game.PUT_COMMAS(WithoutCents(cents->Floor().ToText()));
+        return game.GET_FORMATTED_AS_CREDITS(*cents);
+    }
+    if (cents && !ignoreLetters) {
+        if (*cents >= Billion) return Cat(WholeDigits(*cents / Million), "M");
+        if (*cents >= Million) return Cat(WholeDigits(*cents / Thousand), "K");
+    }
+    return amount.Written();
+}
+
+std::string GetFormattedAsCredits(Game& game, const Amount& amount) {
+    if (!amount.ToMoney()) return amount.Written();
+    return game.bignum->tostring(*amount.ToMoney() / 100, 2);
+}
+
+std::string PutCommas(Game&, const Amount& value, std::optional<std::string_view> delim, bool hasDecimal) {
+    std::string text = value.IsExact() ? WholeDigits(*value.ToMoney()) : value.Written();
+    // A sign, and with hasDecimal a point and two decimals, stay outside the groups.
+    const std::size_t first = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    std::size_t end = text.size();
+    if (hasDecimal && end >= first + 3 && text[end - 3] == '.') end -= 3;
+    const std::string_view separator = delim.value_or(",");
+    for (std::size_t place = end; place > first + 3; place -= 3) text.insert(place - 3, separator);
+    return text;
+}
+
+std::string ShortnumFormat(Game& game, const Amount& amount) {
+    const std::optional<Money>& cents = amount.ToMoney();
+    if (!cents) return game.PUT_COMMAS(WithoutCents(amount.Written()));
+    if (*cents >= Billion) return WithoutDecimals(Cat(game.MONETARY_FORMAT((*cents / Million).Floor()), "M"));
+    if (*cents >= Million) return WithoutDecimals(Cat(game.MONETARY_FORMAT((*cents / Thousand).Floor()), "K"));
+    return game.MONETARY_FORMAT(amount);
+}
+
+std::string MultiplierFormat(Game& game, const Amount& multiplier) {
+    const std::optional<Money>& count = multiplier.ToMoney();
+    if (!count) return Cat("x", game.PUT_COMMAS(WithoutCents(multiplier.Written())));
+    if (*count >= Million) return Cat("x", Erased(Cat(game.bignum->tostring(*count / Million, 2), "M"), ".00"));
+    if (*count >= 10'000) return Cat("x", Erased(Cat(game.bignum->tostring(*count / Thousand, 1), "K"), ".0"));
+    // A fraction such as that of x2.5 stays outside the groups.
+    const std::string text = count->ToText();
+    const std::size_t point = std::min(text.find('.'), text.size());
+    return Cat("x", game.PUT_COMMAS(text.substr(0, point)), text.substr(point));
+}
+
+std::string SocialConciseFormat(Game& game, const Amount& number, int maxLength, bool addCommas, bool isMonetary,
+                                bool lengthIncludesSymbols) {
+    if (!number.ToMoney()) return game.PUT_COMMAS(WithoutCents(number.Written()));
+    const bool negative = *number.ToMoney() < 0;
+    Money value = number.ToMoney()->Abs();
+
+    std::string decimals, suffix;
+    if (isMonetary) {
+        decimals = fmt::format(".{:02}", (value.Round() % 100).ToInteger());
+        value = value / 100;
+    }
+    std::string units = value.Floor().ToText();
+    if (maxLength > 0) {
+        const auto longer = [&units](int length) { return std::ssize(units) > length; };
+        const int room = maxLength - (lengthIncludesSymbols ? 1 : 0);
+        if (isMonetary && longer(maxLength - 2)) decimals.clear();
+        const auto shorten = [&](const Money& size, const char* letter) {
+            units = (value / size).Floor().ToText();
+            suffix = letter;
+        };
+        if (longer(maxLength)) shorten(Thousand, "K");
+        if (suffix == "K" && longer(room)) shorten(Million, "M");
+        if (suffix == "M" && longer(room)) shorten(Billion, "B");
+    }
+    if (addCommas) units = game.PUT_COMMAS(units);
+    return Cat(negative ? "-" : "", units, suffix.empty() ? decimals : suffix);
+}
+
+std::string GlCreditsFormat(Game& game, const Amount& number) {
+    if (!number.ToMoney()) return number.Written();
+    const Money count = number.ToMoney()->Abs().Floor();
+    for (const auto& [size, letter] : {std::pair{Billion, "B"}, {Million, "M"}, {Thousand, "K"}}) {
+        if (count < size) continue;
+        const std::string lead = game.PUT_COMMAS((count / size).Floor());
+        // The tenth is cut, never rounded.
+        const std::string tenth = (count % size / (size / 10)).Floor().ToText();
+        return tenth == "0" ? Cat(lead, letter) : Cat(lead, ".", tenth, letter);
+    }
+    return game.PUT_COMMAS(count);
+}
+
+bool IsMonetary(Game& game) {
+    return game.Ext<MoneyDisplay>().monetary;
+}
+
+void ToggleMonetaryFormat(Game& game) {
+    bool& monetary = game.Ext<MoneyDisplay>().monetary;
+    monetary = !monetary;
+    if (game.Event) game.Event->Trigger("ToggleMonetaryFormat");
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A word that starts in lower case stays as it came; any other is capitalised.
+std::string TitleCase(Game&, std::string_view first, std::string_view rest) {
+    if (first.size() == 1 && first[0] >= 'a' && first[0] <= 'z') return Cat(first, rest);
+    return Cat(ToUpper(first), ToLower(rest));
+}
+
+void Load(Game& game) {
+    game.Load("Library/Bignum");
+    game.MONETARY_FORMAT = MonetaryFormat;
+    game.PUT_COMMAS = PutCommas;
+    game.SHORTNUM_FORMAT = ShortnumFormat;
+    game.MULTIPLIER_FORMAT = MultiplierFormat;
+    game.SOCIAL_CONCISE_FORMAT = SocialConciseFormat;
+    game.GL_CREDITS_FORMAT = GlCreditsFormat;
+    game.GET_FORMATTED_AS_CREDITS = GetFormattedAsCredits;
+    game.IS_MONETARY = IsMonetary;
+    game.TOGGLE_MONETARY_FORMAT = ToggleMonetaryFormat;
+    game.TITLE_CASE = TitleCase;
+}
+
+const Module module{"Library/Formatting", Load};
+
+}  // namespace
+
+std::string TitleCaseWords(Game& game, std::string_view text) {
+    std::string result;
+    std::size_t place = 0;
+    while (place < text.size()) {
+        if (!IsLetter(text[place])) {
+            result += text[place++];
+            continue;
+        }
+        std::size_t end = place + 1;
+        while (end < text.size() &&
+               (IsLetter(text[end]) || (text[end] >= '0' && text[end] <= '9') || text[end] == '_' || text[end] == '\''))
+            ++end;
+        result += game.TITLE_CASE(text.substr(place, 1), text.substr(place + 1, end - place - 1));
+        place = end;
+    }
+    return result;
+}
+
+}  // namespace rw

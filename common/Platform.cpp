@@ -1,0 +1,130 @@
+// The platform loader: which platform and publisher the game runs for, the `Platform` table, and its per-stage overrides.
+#include "common/Platform.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+
+void Platform::OpenDialog(std::string_view name) {
+    CloseDialog();
+    const auto found = Dialogs.find(name);
+    if (found == Dialogs.end() || !found->second) return;
+    UI->ActiveDialog = found->second;
+    found->second->OnOpen();
+}
+
+void Platform::CloseDialog() {
+    const Ref<Dialog> open = std::exchange(UI->ActiveDialog, nullptr);
+    if (open) open->OnClose();
+}
+
+std::string Platform::PublisherFolder() const {
+    if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA")) return "VRX";
+    return game.PUBLISHER;
+}
+
+namespace {
+
+void LoadAll(Game& game, std::string_view prefix, const Platform::Paths& lists, std::string_view stage) {
+    const auto found = lists.find(stage);
+    if (found == lists.end()) return;
+    // A module may append to the list that is being loaded.
+    const List<std::string>& paths = found->second;
+    for (int position = 1; position <= paths.size(); ++position) game.Load(Cat(prefix, paths[position]));
+}
+
+void Init(Platform& self, std::string_view stage) {
+    Game& game = self.game;
+    LoadAll(game, Cat("Platform/", self.folder, "/"), self.Overloads, stage);
+    if (!game.PUBLISHER.empty())
+        LoadAll(game, Cat("Platform/", self.folder, "/Publisher/", self.PublisherFolder(), "/"), self.PublisherOverloads, stage);
+}
+
+using host::StageEvaluator;
+using Maker = std::shared_ptr<host::EvalModule> (StageEvaluator::*)();
+
+// What a stage's pre- and post-processing and its spinner are, by its math flags.
+struct Processing {
+    Maker pre, post;
+    std::string_view message;
+    Ref<Spinner> spinner;
+    bool tumbling = false;
+};
+
+Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags) {
+    const auto has = [flags](std::string_view name) { return Contains(flags, name); };
+    // The spinner objects are all Spinners; their slots keep their own kinds for the layers that use them.
+    const Ref<Spinner> standard(game.StandardSpinner.any());
+    if (has("Tumbling")) {
+        const bool reveal = has("MysteryTallex");
+        return {&StageEvaluator::MakeTumblingPreprocessor,
+                reveal ? &StageEvaluator::MakeTumbleRevealPostprocessor : &StageEvaluator::MakeTumblingPostprocessor,
+                reveal ? "Made a Tumbling Reveal Post-processor." : "Made a Tumbling Post-processor.", game.ReelTumbler, true};
+    }
+    if (stage.GetStartingRegionIndex() > -1)
+        return {&StageEvaluator::MakeReplacementPreprocessor, &StageEvaluator::MakeBasicPostprocessor,
+                "Made a Replacement Pre-processor and basic post-processor.", standard};
+    if (has("Independent"))
+        return {&StageEvaluator::MakeIndependentReelsPreprocessor, &StageEvaluator::MakeBasicPostprocessor,
+                "Made an IndependentReels Pre-processor and basic post-processor.", game.IndependentSpinner};
+    return {&StageEvaluator::MakeBasicPreprocessor, &StageEvaluator::MakeBasicPostprocessor, "Made a Basic Pre- and Post-processor.",
+            standard};
+}
+
+std::pair<Maker, std::string_view> ChooseProcessor(std::string_view flags) {
+    if (Contains(flags, "Ways")) return {&StageEvaluator::MakeMultiwayProcessor, "Made a Multiway Processor."};
+    if (Contains(flags, "Scatter")) return {&StageEvaluator::MakeScatterProcessor, "Made a Scatter Processor."};
+    if (Contains(flags, "MysteryTallex")) return {&StageEvaluator::MakeTumbleRevealProcessor, "Made a Tumble Reveal Processor."};
+    return {&StageEvaluator::MakePaylineProcessor, "Made a Payline Processor."};
+}
+
+// A stage evaluated elsewhere has no modules to install, but still needs the spinner that its flags call for.
+void MakeModules(Game& game, GameStage& stage) {
+    game.Print("Calling MakeModules for stage {}", stage.GetName());
+    StageEvalModules& modules = game.EvalModules[stage.name];
+    const std::string flags = stage.GetMathFlags();
+    StageEvaluator* const evaluator = stage.GetEvaluator();
+
+    const Processing processing = ChooseProcessing(game, stage, flags);
+    const auto [processor, processorMessage] = ChooseProcessor(flags);
+    if (evaluator) {
+        modules.PreEvalModule = (evaluator->*processing.pre)();
+        modules.PostEvalModule = (evaluator->*processing.post)();
+        evaluator->SetPreModule(modules.PreEvalModule);
+        evaluator->SetPostModule(modules.PostEvalModule);
+        game.Print("{}", processing.message);
+        modules.ProcEvalModule = (evaluator->*processor)();
+        evaluator->SetProcModule(modules.ProcEvalModule);
+        game.Print("{}", processorMessage);
+    }
+    StageUtility& utility = game.Utility(stage.name);
+    utility.ReelSpinner = processing.spinner;
+    utility.tumbling = processing.tumbling;
+    game.Print("Processes set!");
+    stage.SetBetLevel(1);
+}
+
+void Load(Game& game) {
+    game.MakeModules = MakeModules;
+    host::Control& control = Require(game.host.control, "the host's control");
+    game.PLATFORM = control.GetRuntimePlatform();
+    game.PUBLISHER = control.GetGamePublisher();
+
+    game.Platform = game.Make<Platform>();
+    Platform& platform = *game.Platform;
+    platform.folder = game.IsPrototype() ? "PROTOTYPE" : control.GetSubDirectory();
+    platform.UI = game.Make<PlatformUI>();
+    platform.Input = game.Make<PlatformInput>();
+    platform.Settings = game.Make<PlatformSettings>();
+
+    game.Load(Cat("Platform/", platform.folder, "/Platform_", platform.folder));
+    platform.Init = Init;
+}
+
+const Module module{"Platform", Load};
+
+}  // namespace
+}  // namespace rw

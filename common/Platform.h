@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/Functor.h"
+#include "core/List.h"
+
+namespace rw {
+
+// A pop-up of the platform interface, opened by name.
+struct Dialog : Kind<Dialog> {
+    using Kind::Kind;
+    HOOK(OnOpen, void());
+    HOOK(OnClose, void());
+};
+
+// The platform's interface, drawn each frame by the stage's common render. A platform keeps its meters in Ext.
+struct PlatformUI : Kind<PlatformUI> {
+    using Kind::Kind;
+
+    HOOK(Init, void());
+    // The meters and the meta-game of this frame.
+    HOOK(Update, void());
+    // The interface of this frame; a layer draws it at its own layer where one is given.
+    HOOK(Render, void(std::optional<int> layer));
+    // Called by Render after the system messages, for games that draw a part of their own.
+    HOOK(DrawCustomizedUI, void());
+    HOOK(DrawDimOnReelArea, void(int layer));
+    HOOK(DrawDimOverlay, void(int layer));
+    HOOK(Customize, void());
+    // The one dialog that is open, if any.
+    Ref<Dialog> ActiveDialog;
+};
+
+// The platform's input, read once a frame before the state's own exits.
+struct PlatformInput : Kind<PlatformInput> {
+    using Kind::Kind;
+
+    // Developer keys, the shortcut menu, tap to slam.
+    HOOK(Update, void());
+    // On the frame on which the player pressed spin.
+    HOOK(SpinPressed, bool());
+    HOOK(Enable, void(bool enabled));
+    HOOK(IsEnabled, bool());
+    // Whether the row of the shortcut menu with this key label ("F5") was chosen this frame.
+    HOOK(ShortcutPressed, bool(std::string_view key));
+};
+
+// The reel window in design-screen pixels.
+struct Area {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+struct PlatformSettings : Kind<PlatformSettings> {
+    using Kind::Kind;
+
+    // Rereads the stage's settings and layout; while swapping stages the layout table stays.
+    HOOK(Reload, void(bool swappingStages));
+    Area reelArea;
+};
+
+// `game.Platform`: made by the "Platform" loader and filled by the platform's root module ("Platform/<folder>/Platform_<folder>")
+// and by the override modules that Init loads for each stage.
+struct Platform : Kind<Platform> {
+    using Kind::Kind;
+    using Paths = std::map<std::string, List<std::string>, std::less<>>;
+
+    Ref<PlatformUI> UI;
+    Ref<PlatformInput> Input;
+    Ref<PlatformSettings> Settings;
+    // Reserved for the platform's state updates.
+    std::map<std::string, Ref<Object>, std::less<>> StateUpdates;
+    std::map<std::string, Ref<Dialog>, std::less<>> Dialogs;
+
+    // Closes the open dialog, then opens the named one, if there is one.
+    void OpenDialog(std::string_view name);
+    void CloseDialog();
+
+    // Loads the stage's overrides: each path of Overloads under "Platform/<folder>/", then each of PublisherOverloads
+    // under "Platform/<folder>/Publisher/<publisher folder>/", in list order. Layers may append to both lists.
+    HOOK(Init, void(std::string_view stage));
+    // By stage name, module paths relative to the platform folder; the publisher's root goes last.
+    Paths Overloads;
+    // By stage name, module paths relative to the publisher's folder; most platforms have none.
+    Paths PublisherOverloads;
+
+    // "PROTOTYPE" on the prototype platform, else the host's subfolder ("MOBILE", "CANVAS").
+    std::string folder;
+    // Where the publisher's modules lie: mobile keeps QEP and DURNA under VRX.
+    std::string PublisherFolder() const;
+};
+
+}  // namespace rw

@@ -1,0 +1,271 @@
+// The credit roll-up: a win counts up on the meters over a time set by its size against the bet, with the sound of its tier.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/Library/Sound.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view PopupIntro = "common_RollupPopupIntro", BeatCheck = "CheckCurrentBeatRollUp";
+
+std::string RollupType(Game& game) {
+    return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+}
+
+// A value of the ROLLUP section of a stage, or of the section itself.
+const Tree& Setting(Game& game, std::string_view stage, std::string_view key) {
+    return game.LYT.Find(stage.empty() ? Cat("ROLLUP.", key) : Cat("ROLLUP.", stage, ".", key));
+}
+
+List<double> Thresholds(Game& game, std::string_view stage) {
+    List<double> thresholds;
+    const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
+    for (int tier = 1; tier < tiers; ++tier) thresholds.push_back(game.LYT.Number(Cat("ROLLUP.", stage, ".ROLLUP_", tier)));
+    return thresholds;
+}
+
+bool InTournament(Game& game) {
+    return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
+}
+
+// The clock at which the roll-up ends.
+double EndTime(RollupPlayer& self, std::string_view type, std::string_view stage, const Money& win, double ratio, double now) {
+    Game& game = self.game;
+    Rollup& rollup = *game.Rollup;
+    if (type == "QEP") {
+        if (InTournament(game)) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
+        const double multiplier = game.Stage->GetBetMultiplier();
+        double end = now;
+        const int tiers = game.LYT.Int("ROLLUP.SPEED.NUM_SPEED");
+        for (int tier = 1; tier <= tiers; ++tier) {
+            const double limit = game.LYT.Number(Cat("ROLLUP.SPEED.LIMIT_", tier));
+            if (win < Money::FromNumber(limit * multiplier)) continue;
+            const double speed = game.LYT.Number(Cat("ROLLUP.SPEED.SPEED_", tier)) * multiplier;
+            end = now + rollup.CalculateTargetTimeBySpeed(speed, win.ToDouble());
+        }
+        return end;
+    }
+    if (self.celebration || Setting(game, stage, "SYNC").IsSet()) {
+        if (ratio > game.LYT.Number("ROLLUP.CELEBRATION.CAP")) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
+        return now + rollup.CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), ratio);
+    }
+    const double duration = rollup.CalculateTargetTimeBySound(self.rollupName);
+    game.Print("{} Duration: {}", self.rollupName, NumberText(duration));
+    return now + duration - Setting(game, stage, "TERM_OFFSET").Number({}, 0);
+}
+
+void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
+    Game& game = self.game;
+    const double share = ratio ? *ratio : Ratio(win, bet);
+    const double now = game.Now();
+    self.startTime = self.currentTime = now;
+    self.targetValue = win;
+    self.muteTerm = false;
+    self.slammed = true;
+    game.Slot->RewindMovie(PopupIntro);
+
+    if (share <= 0) return;
+
+    const std::string type = RollupType(game), stage = self.GetCurrentStage();
+    const RollupTier tier = game.Rollup->CalculateIndex(share, Thresholds(game, stage));
+    self.index = tier.index;
+    self.celebration = tier.celebration;
+    RollupSounds sounds = self.GetRollupSounds(win, bet);
+    self.rollupName = std::move(sounds.rollup);
+    self.rollupTermName = std::move(sounds.term);
+    if (Setting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
+
+    self.targetTime = EndTime(self, type, stage, win, share, now);
+    self.HandleSoundsOnStart();
+    if (self.celebration) game.Event->Trigger("CelebrationStart");
+    if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
+}
+
+RollupSounds GetRollupSounds(RollupPlayer& self) {
+    return {Cat("Rollup", self.index), Cat("RollupTerm", self.index)};
+}
+
+std::string GetCurrentStage(RollupPlayer& self) {
+    return std::string(self.game.StageName());
+}
+
+bool UnderscoreHasLength(RollupPlayer& self) {
+    return self.game.Stage->GetSoundDuration(self.UnderscoreName) != 0;
+}
+
+void ArmBeatCheck(Game& game, bool isRollUp, bool isRollUpLoop, bool isCelebration) {
+    game.Event->TriggerOnCondition(BeatCheck, true, 0, true, isRollUp, isRollUpLoop, isCelebration);
+}
+
+void HandleSoundsOnStart(RollupPlayer& self) {
+    Game& game = self.game;
+    const std::string stage = self.GetCurrentStage(), type = RollupType(game);
+    self.CurrentBeat = 0;
+    if (game.Utility(stage).UnderscoreVoice) {
+        if (self.celebration) {
+            game.UnderscoreMusic->SetUnderscoreVolume(0);
+            if (game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self)) ArmBeatCheck(game, false, false, true);
+        } else {
+            const bool main = stage == "Main";
+            game.UnderscoreMusic->SetUnderscoreVolume(
+                game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
+        }
+    }
+
+    const bool sync = Setting(game, stage, "SYNC").IsSet();
+    const bool loop = (sync && !self.celebration) || (self.celebration && type == "QEP");
+    if (!game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") || !UnderscoreHasLength(self))
+        game.Event->Trigger("PlayRollUpSound", loop);
+    else
+        ArmBeatCheck(game, true, loop, false);
+
+    GameStage& on = *game.Stage;
+    const double underscoreAt = on.GetSoundPosition(self.UnderscoreName);
+    if (sync && !self.celebration) on.SetSoundPosition(self.rollupName, underscoreAt);
+    const std::optional<int>& major = game.BonusUtility->highestWin;
+    if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && stage == "Bonus" && major) {
+        const std::string name = Cat(on.GetSymbolName(*major), "Sync");
+        on.PlaySound(name);
+        on.SetSoundPosition(name, underscoreAt);
+    }
+}
+
+void PlayRollUpSound(Game& game, const EventArgs& event) {
+    const std::string& name = game.RollupPlayer->rollupName;
+    if (event.p1.IsSet())
+        game.Stage->PlaySound(name, "loop");
+    else
+        game.Stage->PlaySound(name);
+}
+
+void CheckCurrentBeatRollUp(Game& game, const EventArgs& event) {
+    RollupPlayer& self = *game.RollupPlayer;
+    // Without a tempo there is no beat to wait for.
+    if (const int tempo = game.Sound->GetCurrentUnderscoreBPM(); tempo > 0) {
+        const int beat = game.Sound->GetCurrentBeat(self.UnderscoreName, 60000.0 / tempo);
+        if (self.CurrentBeat == 0) self.CurrentBeat = beat;
+        if (beat == self.CurrentBeat) return;
+    }
+    if (event.p1.IsSet()) game.Event->Trigger("PlayRollUpSound", event.p2.IsSet());
+    if (event.p3.IsSet()) game.Slot->PlaySound("Celebration", "loop");
+    game.Event->CancelDelayedEvent(BeatCheck);
+}
+
+std::optional<bool> Update(RollupPlayer& self) {
+    if (self.index <= 0) return std::nullopt;
+    Game& game = self.game;
+    const double now = game.Now();
+    self.currentTime = now;
+    if (now < self.targetTime) return false;
+    if (Setting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet() && !self.celebration) self.muteTerm = true;
+    self.slammed = false;
+    self.Slam();
+    return true;
+}
+
+void Slam(RollupPlayer& self) {
+    if (self.index <= 0) return;
+    Game& game = self.game;
+    self.slamTime = game.Now();
+    self.currentTime = self.targetTime;
+    if (self.slammed) self.drawRollupPopUp = false;
+
+    const std::string stage = self.GetCurrentStage();
+    const bool plainFirstTier =
+        RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" && !Setting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    if (!plainFirstTier && !self.muteTerm) {
+        game.Stage->PlaySound(self.rollupTermName);
+        game.Stage->StopSound(self.rollupName);
+    }
+    if (self.celebration) game.Event->Trigger("CelebrationEnd");
+    game.Slot->StopSound("Celebration");
+    // The main underscore comes back by itself on "RollupPlayerSlam".
+    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    self.celebration = false;
+    self.index = 0;
+    game.Event->Trigger("RollupPlayerSlam");
+}
+
+bool IsRollingUp(RollupPlayer& self) {
+    if (self.index > 0) {
+        self.alpha = 1;
+        return true;
+    }
+    if (!self.drawRollupPopUp) return false;
+    self.DrawRollupPopUp();
+    return true;
+}
+
+void DrawRollupPopUp(RollupPlayer& self) {
+    if (self.slammed) {
+        self.drawRollupPopUp = false;
+        return;
+    }
+    const Tree& lyt = self.game.LYT;
+    const double hold = lyt.Number("PRESENTATION.ROLLUP_POPUP_HOLD_TIME"), fade = lyt.Number("PRESENTATION.ROLLUP_POPUP_FADE_TIME");
+    const double shown = self.game.Now() - self.slamTime;
+    if (shown <= hold)
+        self.alpha = 1;
+    else if (shown <= hold + fade)
+        self.alpha = 1 - (shown - hold) / fade;
+    else
+        self.drawRollupPopUp = false;
+}
+
+bool IsCelebrating(RollupPlayer& self) {
+    return self.celebration;
+}
+
+double Elapsed(const RollupPlayer& self) {
+    return Progress(self.currentTime - self.startTime, self.targetTime - self.startTime);
+}
+
+double Lambda(RollupPlayer& self) {
+    return self.IsRollingUp() ? Elapsed(self) : 1;
+}
+
+Money GetTargetValue(RollupPlayer& self) {
+    return self.IsRollingUp() ? self.targetValue : Money();
+}
+
+Money GetCurrentValue(RollupPlayer& self) {
+    return self.targetValue.Scaled(Elapsed(self));
+}
+
+double GetAlpha(RollupPlayer& self) {
+    return self.alpha;
+}
+
+void Load(Game& game) {
+    game.RollupPlayer = game.Make<RollupPlayer>();
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Start = Start;
+    player.Update = Update;
+    player.Slam = Slam;
+    player.IsRollingUp = IsRollingUp;
+    player.IsCelebrating = IsCelebrating;
+    player.Lambda = Lambda;
+    player.GetTargetValue = GetTargetValue;
+    player.GetCurrentValue = GetCurrentValue;
+    player.GetAlpha = GetAlpha;
+    player.GetRollupSounds = GetRollupSounds;
+    player.GetCurrentStage = GetCurrentStage;
+    player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.DrawRollupPopUp = DrawRollupPopUp;
+    player.PlayRollUpSound = PlayRollUpSound;
+    player.CheckCurrentBeatRollUp = CheckCurrentBeatRollUp;
+
+    game.Event->New("RollupPlayerSlam");
+    game.Event->Register("PlayRollUpSound", player.PlayRollUpSound);
+    game.Event->Register(BeatCheck, player.CheckCurrentBeatRollUp);
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Library/Events.h"
+#include "core/Functor.h"
+#include "core/Money.h"
+
+namespace rw {
+
+// The tier of a roll-up, and whether the win passed every threshold.
+struct RollupTier {
+    int index = 1;
+    bool celebration = false;
+    bool operator==(const RollupTier&) const = default;
+};
+
+// `game.Rollup`: how long a roll-up lasts and which tier it has.
+struct Rollup : Kind<Rollup> {
+    using Kind::Kind;
+
+    // The tier is 1 plus the leading thresholds that the ratio reaches.
+    HOOK(CalculateIndex, RollupTier(double ratio, const List<double>& thresholds));
+    // Seconds of the named sound on the current stage.
+    HOOK(CalculateTargetTimeBySound, double(std::string_view sound));
+    HOOK(CalculateTargetTimeBySpeed, double(double speed, double ratio));
+};
+
+struct RollupSounds {
+    std::string rollup, term;
+};
+
+// `game.RollupPlayer`: counts a win up on the meters, with the sound of its tier, and ends by itself or when slammed.
+// One for both stages. The meters show their value less GetTargetValue() scaled by 1 − Lambda(), so they climb linearly.
+// A jackpot roll-up writes index (99), startTime, currentTime, targetTime and targetValue itself.
+struct RollupPlayer : Kind<RollupPlayer> {
+    using Kind::Kind;
+
+    // Above 0 while a roll-up runs.
+    int index = 0;
+    double startTime = 0, currentTime = 0, targetTime = 0;
+    Money targetValue;
+    bool celebration = false;
+    std::string rollupName, rollupTermName;
+    std::string UnderscoreName = "Underscore";
+    // When the last roll-up ended: the start of the pop-up's hold.
+    double slamTime = 0;
+    // The ending plays no term sound and leaves the roll-up sound playing.
+    bool muteTerm = false;
+    bool drawRollupPopUp = false;
+    // From Start until the roll-up reaches its end time by itself.
+    bool slammed = true;
+    double alpha = 0;
+    // The beat that the pending beat check noted; 0 for none.
+    int CurrentBeat = 0;
+
+    // The ratio defaults to win ÷ bet; a tournament passes the win against its own bet.
+    HOOK(Start, void(const Money& win, const Money& bet, std::optional<double> ratio));
+    // True on the frame on which the roll-up reached its end, false while it runs, nothing when none runs.
+    HOOK(Update, std::optional<bool>());
+    HOOK(Slam, void());
+    // While a roll-up runs or its pop-up still shows.
+    HOOK(IsRollingUp, bool());
+    HOOK(IsCelebrating, bool());
+    // Progress from 0 to 1; 1 when nothing rolls up.
+    HOOK(Lambda, double());
+    HOOK(GetTargetValue, Money());
+    HOOK(GetCurrentValue, Money());
+    HOOK(GetAlpha, double());
+    HOOK(GetRollupSounds, RollupSounds(const Money& win, const Money& bet));
+    // The stage whose ROLLUP settings apply.
+    HOOK(GetCurrentStage, std::string());
+    HOOK(HandleSoundsOnStart, void());
+    HOOK(DrawRollupPopUp, void());
+    // The handlers of "PlayRollUpSound" (p1: loop) and "CheckCurrentBeatRollUp" (p1: play the roll-up sound, p2: loop it,
+    // p3: start the celebration loop).
+    GAME_HOOK(PlayRollUpSound, void(const EventArgs& event));
+    GAME_HOOK(CheckCurrentBeatRollUp, void(const EventArgs& event));
+};
+
+}  // namespace rw

@@ -1,0 +1,133 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Debug.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+
+// Prints the banners' tags and flags.
+inline void PrintTo(const Banner& banner, std::ostream* out) {
+    *out << banner.tag << (banner.enabled ? "" : " (disabled)");
+}
+
+namespace {
+
+struct BannerTest : PresentationTest {
+    BannerManager& banners = *game.BannerManager;
+
+    BannerTest() {
+        game.LYT.Set("LAYERS.Banners", 12);
+        banners.interval = 5;
+    }
+    // Frames a tenth of a second apart, up to that time.
+    void RunTo(double until) {
+        while (testHost.now + 0.05 < until) Frame(testHost.now + 0.1);
+    }
+    std::string Shown() { return banners.Current()[banners.currentBanner].tag; }
+    void Frame(double now) {
+        testHost.now = now;
+        banners.Update();
+    }
+};
+
+TEST_F(BannerTest, TheCommonListsAreLoadedWithTheirPristineCopies) {
+    EXPECT_EQ(banners.Current(), (BannerList{{"LogoBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"VorpelBanner", false}}));
+    EXPECT_EQ(banners.Banners["Bonus"], banners.InitBonusBanners);
+    banners.EnableBanner("VorpelBanner", true);
+    banners.RestoreStage("Main");
+    EXPECT_FALSE(banners.Current()[4].enabled) << "enabling lasts one visit of the stage";
+}
+
+TEST_F(BannerTest, TwoEnabledStaticBannersTakeTurnsAndFadeIn) {
+    RunTo(5);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    RunTo(5.1);
+    EXPECT_EQ(Shown(), "3InitiatesBanner") << "the first change comes once the clock is past the interval";
+    EXPECT_NEAR(banners.alpha, 0.1, 1e-9);
+    RunTo(5.6);
+    EXPECT_NEAR(banners.alpha, 0.6, 1e-9);
+    RunTo(10);
+    EXPECT_EQ(banners.alpha, 1);
+    RunTo(10.2);
+    EXPECT_EQ(Shown(), "LogoBanner") << "the disabled banners are skipped";
+
+    testHost.log.clear();
+    banners.alpha = 0.25;
+    banners.Draw();
+    EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.DrawSprite LogoBanner 200 0 12"));
+}
+
+TEST_F(BannerTest, OneEnabledBannerNeverChanges) {
+    banners.EnableBanner("3InitiatesBanner", false);
+    for (const double now : {1.0, 7.0, 20.0}) Frame(now);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    EXPECT_EQ(banners.alpha, 1);
+}
+
+TEST_F(BannerTest, AnAnimatedBannerAdvancesWhenItsMovieEnds) {
+    banners.Current() = {{"Intro", true, true}, {"LogoBanner"}};
+    testHost.main.movies.insert("Intro");
+    for (int frame = 0; frame < 3; ++frame) {
+        banners.Draw();
+        Frame(0.1);
+    }
+    EXPECT_EQ(Shown(), "LogoBanner");
+    EXPECT_EQ(testHost.log.Starting("Main.RewindMovie"), std::vector<std::string>{"Main.RewindMovie Intro"});
+}
+
+TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
+    banners.Current().push_back({"M1WinBanner"});
+    game.MainStage->GetWildMultiple = [](GameStage&, int symbol) { return symbol == 0 ? 2 : 1; };
+    Grid<int>& visible = game.MainUtility->VisibleSymbols;
+    visible = Grid<int>::Filled(5, List<int>::Filled(3, 5));
+    visible[1][2] = visible[2][2] = 2;
+    visible[3][2] = 0;
+    Award award;
+    award.type = 2;
+    award.involved = {{0, 1}, {1, 1}, {2, 1}, {0, 0}};
+
+    banners.SetWinBanner(award);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "the second group of a grouped payline does not count";
+    EXPECT_EQ(Shown(), "M1WinBanner");
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_FALSE(banners.Current()[5].enabled);
+    testHost.log.clear();
+    banners.Draw();
+    EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.DrawSprite M1WinBanner 200 0 12", "Main.DrawString BannerFont \"4\" 0 0"));
+
+    banners.Next();
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "a held banner keeps its count";
+
+    award.type = 3;
+    banners.SetWinBanner(award);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+}
+
+TEST_F(BannerTest, MissingTagsAndAllDisabledBannersAreReported) {
+    game.Debug->Flags.SuppressAssetWarnings = false;
+    EXPECT_EQ(banners.GoTo("NoSuchBanner", true), std::nullopt);
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    banners.EnableBanner("NoSuchBanner", true);
+    banners.frozen = false;
+    banners.EnableBanner("LogoBanner", false);
+    banners.EnableBanner("3InitiatesBanner", false);
+    banners.Next();
+    EXPECT_THAT(testHost.printed,
+                testing::ElementsAre("BannerManager.GoTo(): Banner \"NoSuchBanner\" does not exist for stage \"Main\"!",
+                                     "BannerManager.EnableBanner(): Banner \"NoSuchBanner\" does not exist for stage \"Main\"!",
+                                     "Disabling \"LogoBanner\"", "Disabling \"3InitiatesBanner\"",
+                                     "BannerManager.Next(): Trying to switch banners but all banners are disabled!"));
+    EXPECT_EQ(banners.nextAttempts, 0);
+
+    banners.currentBanner = 9;
+    testHost.log.clear();
+    banners.Draw();
+    banners.Update();
+    EXPECT_TRUE(testHost.log.lines.empty()) << "a position past the end of the list shows nothing";
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,117 @@
+#include "common/Game.h"
+#include "common/UnderscoreMusic.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+namespace {
+
+struct UnderscoreTest : PresentationTest {
+    UnderscoreMusic& music = *game.UnderscoreMusic;
+    static inline double position = 0;
+    static inline std::map<int, bool> paused;
+
+    UnderscoreTest() {
+        testHost.main.sounds.insert("Underscore");
+        game.MainStage->GetSoundPosition = [](Surface&, std::string_view) { return position; };
+        game.MainStage->PauseSound = [](Surface&, Voice voice, bool pause) { paused[voice.id] = pause; };
+        game.MainStage->GetPauseSound = [](Surface&, Voice voice) { return paused[voice.id]; };
+        paused.clear();
+    }
+    void Booted() { game.MainUtility->justBootedUp = false; }
+    Voice voice() { return game.MainUtility->UnderscoreVoice; }
+    void Frame(double now) {
+        testHost.now = now;
+        game.Event->Update();
+    }
+};
+
+TEST_F(UnderscoreTest, TheMainUnderscoreStartsOnlyAfterBootWithItsLoopRegion) {
+    game.LYT.Set("SOUND.BASE_UNDERSCORE_LOOP_START", 500);
+    game.LYT.Set("SOUND.BASE_UNDERSCORE_LOOP_END", 9000);
+    game.MainUtility->justBootedUp = true;
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_FALSE(voice());
+
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(testHost.log.lines,
+                testing::ElementsAre("Main.PlaySound Underscore loop", "Main.SetVoiceVolume 1 1", "Main.SetSoundLoopPoints 1"));
+    EXPECT_EQ(music.CurrentVolume["Main"], 1);
+
+    game.Event->Trigger("Mainbell:Start");
+    EXPECT_TRUE(paused[voice().id]);
+    game.Event->Trigger("UnderScoreMusic:Resume");
+    EXPECT_FALSE(paused[voice().id]);
+
+    game.Event->Trigger("UnderScoreMusic:Stop");
+    testHost.main.playing.clear();
+    testHost.log.clear();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_EQ(testHost.log.lines.front(), "Main.StopVoice 1");
+    EXPECT_EQ(voice().id, 2) << "a stopped underscore plays again from the beginning";
+}
+
+TEST_F(UnderscoreTest, APausedUnderscoreResumesAtTheNextPointOfItsSequence) {
+    Tree sequence = Tree::Table();
+    for (const int point : {0, 800, 1600}) sequence.Append(point);
+    game.LYT.Set("SOUND.UNDERSCORE_SEQUENCE", sequence);
+    game.LYT.Set("SOUND.UNDERSCORE_LOOP_START", 200);
+    for (const auto& [at, restart] : {std::pair{950.0, 1600.0}, {1700.0, 200.0}, {800.0, 800.0}}) {
+        position = at;
+        EXPECT_EQ(music.GetRestartTime(), restart) << at;
+    }
+
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->Trigger("UnderScoreMusic:Pause");
+    position = 950;
+    testHost.log.clear();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.SetSoundPosition Underscore 1600", "Main.SetVoiceVolume 1 1"));
+}
+
+TEST_F(UnderscoreTest, TheIdleTimerFadesTheMusicOutUnlessASpinComesFirst) {
+    game.LYT.Set("SOUND.IDLE_TIMER", 30);
+    game.LYT.Set("SOUND.UNDERSCORE_FADE_OUT_DURATION", 4);
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    int inactive = 0;
+    game.Event->Register("Inactive:Start", Callback::Capturing([&inactive](Game&, const EventArgs&) { ++inactive; }));
+
+    game.Event->Trigger("Mainidle:Start");
+    Frame(20);
+    game.Event->Trigger("Mainspin:Start");
+    Frame(40);
+    EXPECT_EQ(inactive, 0);
+
+    game.Event->Trigger("Mainidle:Start");
+    Frame(70.5);
+    EXPECT_EQ(inactive, 1);
+    testHost.log.clear();
+    Frame(72.5);
+    EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.SetVoiceVolume 1 0.5"));
+    Frame(75);
+    EXPECT_TRUE(paused[voice().id]) << "the fade-out ends in a pause";
+    Frame(200);
+    EXPECT_EQ(inactive, 1);
+}
+
+TEST_F(UnderscoreTest, SettingTheVolumeStopsAFade) {
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeOut", true, 0, true, 0.0, 10.0, 1.0);
+    music.SetUnderscoreVolume(0.4);
+    testHost.log.clear();
+    Frame(5);
+    EXPECT_TRUE(testHost.log.lines.empty());
+    EXPECT_EQ(music.CurrentVolume["Main"], 0.4);
+}
+
+TEST_F(UnderscoreTest, AVolumeIsRecordedEvenWhenNothingPlays) {
+    music.SetUnderscoreVolume(0.2, "Bonus");
+    EXPECT_EQ(music.CurrentVolume["Bonus"], 0.2);
+    EXPECT_TRUE(testHost.log.lines.empty());
+}
+
+}  // namespace
+}  // namespace rw::test
