@@ -1,15 +1,15 @@
 // A family layer written as the design shows one, over a win cycle that a feature layer makes.
 #include "common/Library/Stage.h"
-#include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
 namespace {
 
-struct WinCycle : Kind<WinCycle, State> {
+// The framework's win cycle, with the one member of it that the example changes.
+struct WinCycle : Kind<WinCycle, rw::WinCycle> {
     using Kind::Kind;
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
-    std::string CelebrationMovie = "MobileCelebration";
 };
 
 void DrawSprite(WinCycle& self, int reel, int segment, std::string_view sprite) {
@@ -44,6 +44,8 @@ const Module module{"families/EXAMPLE", "MainStates/MainWinCycle", Load};
 
 TEST(Layers, AFamilyWrapsWhatTheLayersBeforeItMade) {
     TestHost testHost;
+    // With win movies for its symbols the game keeps its full win cycle.
+    testHost.slot.movies.insert("B1");
     const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"features/EXAMPLE"}, {"families/EXAMPLE"}}});
     testHost.log.clear();
     WinCycle& winCycle = *game->MainStates.Slot<WinCycle>("winCycle");

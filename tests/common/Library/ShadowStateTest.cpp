@@ -28,7 +28,11 @@ struct ShadowStateTest : StatesTest {
         for (const char* name : {"idle", "spin", "winCycle"}) AddState(name, game.BonusStates);
     }
 
-    void Boot() { game.Event->Trigger("JustBootedUp"); }
+    // The game booted as it loaded; these tests install what they insert as if it booted now.
+    void Boot() {
+        library.installed = false;
+        game.Event->Trigger("JustBootedUp");
+    }
     State& Main(std::string_view name) { return *game.MainStates[name]; }
     // The names of the states that the host calls on the next frames.
     std::vector<std::string> Frames(int count) {
@@ -80,7 +84,7 @@ TEST_F(ShadowStateTest, EachStageGetsItsOwnCopyOfTheTemplateAsItWasAtBoot) {
     Boot();
     progressive->afterState = "set after boot";
     library.InsertAfter({"spin"}, MainOnly, "late", Present);
-    Boot();
+    game.Event->Trigger("JustBootedUp");
 
     InsertedState& main = *game.MainStates.Slot<InsertedState>("Progressive");
     InsertedState& bonus = *game.BonusStates.Slot<InsertedState>("Progressive");
