@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Library/States.h"
+#include "tests/core/CountingNew.h"
 
 namespace rw::test {
 namespace {
@@ -139,6 +140,23 @@ TEST_F(FrameTest, AnotherBaseLayerMayReplaceTheStepAndThePlainResolution) {
     Start(spin);
     EXPECT_EQ(Frame(), "idle");
     EXPECT_THAT(Lines(), testing::ElementsAre("special 1", "body spin"));
+}
+
+Ref<State> Stay(State& self) {
+    return self.DeriveNextState("invalid");
+}
+
+TEST_F(StatesTest, AFrameInWhichNothingChangesAllocatesNothing) {
+    State& idle = AddState("idle");
+    idle.exec = Stay;
+    game.specialFunction->AddSpecialFunction(game.Make<SpecialFunction>());
+    game.Event->TriggerDelayedEvent("Later", true, 100);
+    Start(idle);
+    Frame();
+
+    const CountedAllocations allocations;
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 struct Resolution {
