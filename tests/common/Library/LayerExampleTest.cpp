@@ -39,8 +39,7 @@ const Module module{"families/EXAMPLE", "MainStates/MainWinCycle", Load};
 
 TEST(Layers, AFamilyWrapsWhatTheLayersBeforeItMade) {
     TestHost testHost;
-    // With a win movie for its symbols, the game keeps the full win cycle at boot.
-    testHost.main.movies.insert("B1");
+    testHost.slot.movies.insert("B1");  // a win movie, so that the game is not the reduced one
     const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"features/EXAMPLE"}, {"families/EXAMPLE"}}});
     testHost.log.clear();
     WinCycle& winCycle = *game->MainStates.Slot<WinCycle>("winCycle");
