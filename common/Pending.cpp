@@ -6,7 +6,6 @@ namespace {
 
 const Module transitionState{"TransitionState"};
 const Module color{"Library/Color"};
-const Module progressive{"Library/Progressive"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
 const Module mainIdle{"MainStates/MainIdle"};

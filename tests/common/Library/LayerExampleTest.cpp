@@ -1,16 +1,11 @@
 // A family layer written as the design shows one, over a win cycle that a feature layer makes.
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
 namespace {
-
-struct WinCycle : Kind<WinCycle, State> {
-    using Kind::Kind;
-    HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
-    std::string CelebrationMovie = "MobileCelebration";
-};
 
 void DrawSprite(WinCycle& self, int reel, int segment, std::string_view sprite) {
     self.game.Stage->DrawSprite(sprite, 100 * reel, 100 * segment, 1, {}, nullptr, 1, 1);
@@ -44,6 +39,7 @@ const Module module{"families/EXAMPLE", "MainStates/MainWinCycle", Load};
 
 TEST(Layers, AFamilyWrapsWhatTheLayersBeforeItMade) {
     TestHost testHost;
+    testHost.slot.movies.insert("B1");  // a win movie, so that the game is not the reduced one
     const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"features/EXAMPLE"}, {"families/EXAMPLE"}}});
     testHost.log.clear();
     WinCycle& winCycle = *game->MainStates.Slot<WinCycle>("winCycle");

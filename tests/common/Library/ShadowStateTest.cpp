@@ -28,7 +28,12 @@ struct ShadowStateTest : StatesTest {
         for (const char* name : {"idle", "spin", "winCycle"}) AddState(name, game.BonusStates);
     }
 
-    void Boot() { game.Event->Trigger("JustBootedUp"); }
+    // The fixture's game has booted already: these tests insert their states first, then boot it as if for the first time.
+    void Boot() {
+        if (!std::exchange(rebooted, true)) library.installed = false;
+        game.Event->Trigger("JustBootedUp");
+    }
+    bool rebooted = false;
     State& Main(std::string_view name) { return *game.MainStates[name]; }
     // The names of the states that the host calls on the next frames.
     std::vector<std::string> Frames(int count) {
