@@ -151,6 +151,8 @@ void PrintTable(Game& game, const Tree& value) {
 }
 
 void HandleSkipThisSpin(Game& game) {
+    // Before the first frame there is nothing under way to skip.
+    if (!game.CurrentState()) return;
     State& state = *game.CurrentState();
     Skipped& skipped = state.Ext<Skipped>();
     // A second skip before the state ends keeps the state's own steps, not the first skip's.
