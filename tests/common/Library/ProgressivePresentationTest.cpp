@@ -198,7 +198,7 @@ TEST_F(JackpotPresentationTest, TheShareButtonPostsOncePerPresentation) {
     testHost.scene["CELEBRATION_SHARE/Y"] = "100";
     testHost.scene["CELEBRATION_SHARE/WIDTH"] = "50";
     testHost.scene["CELEBRATION_SHARE/HEIGHT"] = "50";
-    LoadProgressiveLYT(game);
+    game.LoadProgressiveLYT();
     Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
     State().OnStateStart(nullptr);
     testHost.now = 1.5;
