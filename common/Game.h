@@ -145,6 +145,7 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    Ref<struct Transition> Transition;
     Ref<State> CurrentTransition;
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;

@@ -6,7 +6,6 @@ namespace {
 
 const Module additionalScreens{"Library/AdditionalScreens"};
 const Module state{"Library/State"};
-const Module transitionState{"TransitionState"};
 const Module helper{"Library/Helper"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
