@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -69,6 +70,14 @@ void OnStageStart(Game& game) {
 
 void OnGameLaunch(Game& game) {
     game.MainUtility->OnGameLaunch();
+}
+
+// The host has made the new stage current; its record names the state to run there.
+void PrepStage(Game& game, std::string_view previousStage) {
+    StageUtility& utility = game.Utility();
+    const Ref<State> next =
+        Require(utility.PrepStage, Cat("PrepStage of the stage ", game.StageName()))(utility, StageNamed(game, previousStage));
+    if (next) game.CurrentState() = next;
 }
 
 void OnBetLevelChange(Game& game, int level) {

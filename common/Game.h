@@ -90,6 +90,8 @@ public:
     Ref<class ShadowStateLibrary> ShadowState;
     // Where layers keep their shadow events and templates, for later layers to find.
     std::map<std::string, Ref<Object>, std::less<>> ShadowStates;
+    // Records of any layer that the host's backup saves and restores with the states and utilities.
+    std::map<std::string, Owned<Object>, std::less<>> CustomTables;
 
     // Start-up steps that later layers replace.
     HOOK(winAnimationExists, bool());
@@ -128,6 +130,10 @@ public:
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
     Ref<struct Reel> Reel;
+    // The spin record of each reel, the motion table and the anticipation of the spin in play.
+    List<Ref<struct SpinRecord>> SpinnerState;
+    Ref<struct SpinnerConfig> SpinnerConfig;
+    Ref<struct AnticipationHandler> AnticipationHandler;
     Ref<struct Symbol> Symbol;
     Ref<struct IntelliSymbols> IntelliSymbols;
     Ref<struct VisibleSymbolAttr> VisibleSymbolAttr;
@@ -146,7 +152,20 @@ public:
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<struct Transition> Transition;
+    // Set by the host in games with network jackpots.
+    bool PROGRESSIVE_ENABLED = false;
+    // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
+    struct ProgressiveSymbol {
+        int Index = -99;
+        std::string Name;
+        double Width = 0, Height = 0;
+    } ProgressiveProperties;
+    // The progressive symbols landed in the spin, and per reel whether its landing gets the progressive treatment.
+    List<host::Cell> ProgressiveReplacedSymbols;
+    List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
+    // The transition state that leads from one stage to another, or "" for none.
+    HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
 
@@ -172,7 +191,8 @@ public:
     bool UI_ACTIVE = true;
     bool LITE = false;
 
-    // For automated test runs: a spin has completed, and its frame has been scraped.
+    // For automated test runs: every presentation slams, a spin has completed, and its frame has been scraped.
+    bool ShouldSlamEverything = false;
     bool SpinComplete = false;
     bool FrameScraped = false;
 };

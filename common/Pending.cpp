@@ -4,21 +4,12 @@
 namespace rw {
 namespace {
 
-const Module additionalScreens{"Library/AdditionalScreens"};
-const Module state{"Library/State"};
 const Module helper{"Library/Helper"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module intelliSymbols{"Library/IntelliSymbols"};
-const Module reel{"Library/Reel"};
-const Module spinnerConfig{"Library/SpinnerConfig"};
-const Module symbol{"Library/Symbol"};
-const Module uiButton{"Library/UIButton"};
-const Module reelZoom{"Library/ReelZoom"};
 const Module progressive{"Library/Progressive"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
-const Module visibleSymbolAttr{"VisibleSymbolAttr"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};

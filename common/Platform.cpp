@@ -55,7 +55,7 @@ struct Processing {
 };
 
 Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags) {
-    const auto has = [flags](std::string_view name) { return flags.find(name) != flags.npos; };
+    const auto has = [flags](std::string_view name) { return Contains(flags, name); };
     // The spinner objects are all Spinners; their slots keep their own kinds for the layers that use them.
     const Ref<Spinner> standard(game.StandardSpinner.any());
     if (has("Tumbling")) {
@@ -75,9 +75,9 @@ Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags
 }
 
 std::pair<Maker, std::string_view> ChooseProcessor(std::string_view flags) {
-    if (flags.find("Ways") != flags.npos) return {&StageEvaluator::MakeMultiwayProcessor, "Made a Multiway Processor."};
-    if (flags.find("Scatter") != flags.npos) return {&StageEvaluator::MakeScatterProcessor, "Made a Scatter Processor."};
-    if (flags.find("MysteryTallex") != flags.npos) return {&StageEvaluator::MakeTumbleRevealProcessor, "Made a Tumble Reveal Processor."};
+    if (Contains(flags, "Ways")) return {&StageEvaluator::MakeMultiwayProcessor, "Made a Multiway Processor."};
+    if (Contains(flags, "Scatter")) return {&StageEvaluator::MakeScatterProcessor, "Made a Scatter Processor."};
+    if (Contains(flags, "MysteryTallex")) return {&StageEvaluator::MakeTumbleRevealProcessor, "Made a Tumble Reveal Processor."};
     return {&StageEvaluator::MakePaylineProcessor, "Made a Payline Processor."};
 }
 

@@ -1,8 +1,10 @@
 // The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
 // and the entry points that the host calls on it.
 #include "common/Game.h"
+#include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -95,6 +97,14 @@ bool WinAnimationExists(Game& game) {
 void CheckQualityLevel(Game& game) {
     if (!game.winAnimationExists()) {
         game.LITE = true;
+        if (const Ref<WinCycle> winCycle = game.MainStates.winCycle) {
+            winCycle->CycleLength = 2;
+            winCycle->ShowPaylines = false;
+            winCycle->AnimatedWinbox = true;
+            winCycle->WinBoxSize = {.Width = 256, .Height = 256};
+            winCycle->ContinuousAnimation = false;
+            winCycle->CelebrationMovie = "MobileCelebration_Common";
+        }
         for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
                                             "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
             game.LYT.Set(path, true);
@@ -103,6 +113,11 @@ void CheckQualityLevel(Game& game) {
         game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", false);
         game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
     }
+}
+
+void OverrideMobileOpTags(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (winCycle && winCycle->AnimatedWinbox) game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
 }
 
 // Materials live on each of the host's screens that draws the game's symbols and paylines.
@@ -131,14 +146,13 @@ void InitializeShaders(StageUtility& self) {
         MakeMaterial(game, "MONOCHROME", "MONOCHROMESHADER");
     if (lyt.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
         const std::string_view color = lyt.Text("WINCYCLE.ZOOM.GLOW.COLOR", "");
+        const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+        if (color == "payline" && winCycle) winCycle->PaylineGlowColor = true;
+        const int colorChoice = color == "symbol" ? 1 : color == "payline" ? 2 : color == "white" ? 3 : 0;
         for (host::Material* material : MakeMaterial(game, "GLOW", "GLOWSHADER")) {
             material->PSSetFloat(lyt.Number("WINCYCLE.ZOOM.GLOW.ALPHA"), "alpha");
-            if (color == "symbol") material->PSSetFloat(1, "colorChoice");
-            if (color == "payline") material->PSSetFloat(2, "colorChoice");
-            if (color == "white") {
-                material->PSSetFloat4(1, 1, 1, 1, "Color");
-                material->PSSetFloat(3, "colorChoice");
-            }
+            if (colorChoice == 3) material->PSSetFloat4(1, 1, 1, 1, "Color");
+            if (colorChoice) material->PSSetFloat(colorChoice, "colorChoice");
         }
     }
 }
@@ -173,6 +187,7 @@ void SetMainStageDefaults(Game& game) {
     game.DELAY_TRANSITION = false;
     game.LITE = false;
     game.SymbolDrawObject = nullptr;
+    if (game.bignum) game.bignum->digits(4);
 }
 
 void Load(Game& game) {
@@ -234,6 +249,7 @@ void Load(Game& game) {
     main.InitializeShaders = InitializeShaders;
     game.winAnimationExists = WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
+    game.overrideMobileOpTags = OverrideMobileOpTags;
 
     // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
     RememberMainSpinner(game);

@@ -12,7 +12,7 @@ Grid<SymbolCell>& StageUtility::SymbolAttr() {
 }
 
 bool StageUtility::CheckFeature(std::string_view name) const {
-    return game.Stage->GetMathFlags().find(name) != std::string::npos;
+    return Contains(game.Stage->GetMathFlags(), name);
 }
 
 Money StageUtility::GetBet() const {

@@ -14,19 +14,39 @@ Ref<State> StateTable::Find(std::string_view name) const {
     return found == entries_.end() ? Ref<State>() : Ref<State>(found->second);
 }
 
+std::string_view StateTable::NameOf(const State& state) const {
+    for (const auto& [name, entry] : entries_)
+        if (entry.get() == &state) return name;
+    return {};
+}
+
 void StateTable::Add(const Ref<State>& state) {
     Entry(state->Name).second = state;
 }
 
 StateTable::Entries StateTable::Backup() const {
     Entries backup;
-    for (const auto& [name, state] : entries_)
-        if (state) backup.emplace(name, TableCopy(state));
+    std::map<const State*, Ref<State>> copies;
+    for (const auto& [name, state] : entries_) {
+        if (!state) continue;
+        Ref<State>& copy = copies[state.get()];
+        if (!copy) copy = TableCopy(state);
+        backup.emplace(name, copy);
+    }
     return backup;
 }
 
 void StateTable::Restore(Runtime& runtime, const Entries& backup) {
-    for (const auto& [name, state] : backup) runtime.Restore(Entry(name).second, state);
+    std::map<const State*, Ref<State>> restored;
+    for (const auto& [name, saved] : backup) {
+        Owned<State>& live = Entry(name).second;
+        Ref<State>& done = restored[saved.get()];
+        if (!live && done)
+            live = done;
+        else if (!live || live != done)
+            runtime.Restore(live, saved);
+        done = live;
+    }
 }
 
 StateTable::Entries::value_type& StateTable::Entry(std::string_view name) {

@@ -61,12 +61,15 @@ public:
 
     // Empty when the table has no such state.
     Ref<State> Find(std::string_view name) const;
+    // A name under which the table holds this very state; empty when it does not.
+    std::string_view NameOf(const State& state) const;
     // Puts a state under its own name.
     void Add(const Ref<State>& state);
 
     // Erased and merely mentioned names have empty entries.
     const Entries& entries() const { return entries_; }
     // A deep copy of every state, and its way back: data returns, while bodies and later states stay.
+    // A state under two names is copied, and put back, once.
     Entries Backup() const;
     void Restore(Runtime& runtime, const Entries& backup);
 

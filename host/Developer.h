@@ -25,6 +25,8 @@ public:
     virtual void PrintGaffe(std::string_view) {}
     virtual void Breakpoint() = 0;
     virtual void ObserveTable(std::string_view description) = 0;
+    // Captures the frame of a completed spin for an automated test run, with the state that draws it.
+    virtual void StartDataScrape(std::string_view) {}
 
 protected:
     ~Developer() = default;

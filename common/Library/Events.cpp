@@ -14,6 +14,7 @@ const T& Read(const Variant& value, std::string_view wanted) {
 
 void Load(Game& game) {
     game.Event = game.Make<EventBus>();
+    game.specialFunction = game.Make<SpecialFunctions>();
 }
 
 const Module module{"Library/Events", Load};

@@ -78,7 +78,7 @@ std::string GetNextState(InsertedState& self) {
 
 void Install(ShadowStateLibrary& self, StateTable& states, const ShadowStateLibrary::Insertion& insertion) {
     const std::string& name = insertion.state->Name;
-    if (const Ref<State> existing = states.Find(name); existing && !existing->TryAs<InsertedState>()) {
+    if (const Ref<State> existing = states.Find(name); existing && !existing->isShadowState) {
         self.game.Print("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: {}", name);
         return;
     }
@@ -134,6 +134,7 @@ Ref<SpecialFunction> ShadowEvent::GetSpecialFunction() const {
 
 void ShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
     Events.push_back(event);
+    event->index = Events.size();
     event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartRun(*event); });
     event->endCallback = Callback::Capturing([event](Game&, const EventArgs&) {
         if (event->specialFunc) EndRun(event->specialFunc);
@@ -172,7 +173,7 @@ void ShadowStateLibrary::Prepare(InsertedState& state, const BodyOf<&State::exec
     state.FinishState = FinishState;
 }
 
-void ShadowStateLibrary::Insert(Names targets, Stages stages, const Ref<InsertedState>& state, bool before) {
+void ShadowStateLibrary::Queue(Names targets, Stages stages, const Ref<InsertedState>& state, bool before) {
     for (const std::string_view target : targets) {
         if (stages.main) mainInsertions.push_back({std::string(target), state, before});
         if (stages.bonus) bonusInsertions.push_back({std::string(target), state, before});

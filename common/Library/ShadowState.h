@@ -16,7 +16,7 @@ inline constexpr Stages BothStages{.main = true, .bonus = true};
 
 // A state that runs after or before another. Its body asks for its own name while busy, and then for GetNextState().
 struct InsertedState : Kind<InsertedState, State> {
-    using Kind::Kind;
+    InsertedState(Game& game, std::string_view name) : Kind(game, name) { isShadowState = true; }
 
     // Without a condition the state is always entered. A state inserted before another is told no name.
     HOOK(EntryCondition, bool(std::string_view wouldBeNextState));
@@ -57,6 +57,8 @@ struct ShadowEvent : Kind<ShadowEvent> {
     Callback endCallback;
     List<Ref<State>> StatesToHold;
     Ref<ShadowRun> specialFunc;
+    // Its place in the library's Events, and the key of its latest run, which later keys may have shifted.
+    int index = 0;
     int key = 0;
 };
 
@@ -97,14 +99,18 @@ public:
     template <class T = InsertedState>
     Ref<T> InsertAfter(Names targets, Stages stages, std::string_view name, const BodyOf<&State::exec>& body) {
         const Ref<T> state = CreateState<T>(name, body);
-        Insert(targets, stages, state, false);
+        Queue(targets, stages, state, false);
         return state;
     }
     template <class T = InsertedState>
     Ref<T> InsertBefore(Names targets, Stages stages, std::string_view name, const BodyOf<&State::exec>& body) {
         const Ref<T> state = CreateState<T>(name, body);
-        Insert(targets, stages, state, true);
+        Queue(targets, stages, state, true);
         return state;
+    }
+    template <class T = InsertedState>
+    Ref<T> Insert(Names targets, Stages stages, std::string_view name, const BodyOf<&State::exec>& body) {
+        return InsertAfter<T>(targets, stages, name, body);
     }
 
     struct Insertion {
@@ -125,7 +131,7 @@ private:
     bool FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     bool HoldState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     static void Prepare(InsertedState& state, const BodyOf<&State::exec>& body);
-    void Insert(Names targets, Stages stages, const Ref<InsertedState>& state, bool before);
+    void Queue(Names targets, Stages stages, const Ref<InsertedState>& state, bool before);
 };
 
 }  // namespace rw

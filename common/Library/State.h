@@ -9,14 +9,17 @@
 
 namespace rw {
 
+struct InsertedState;
+
 // A named step of the game flow, called once a frame while it is current. A change of state is a change of Name.
-// Make one with `game.Make<T>("name")`.
+// Make one with `game.Make<T>("name")`; it starts with the game's plain DeriveNextState.
 struct State : Kind<State> {
     State(Game& game, std::string_view name);
 
     // One frame; gives the state of the next.
     Ref<State> operator()();
-    // One frame of this state's body on behalf of a copy of it. The per-frame services run in it too.
+    // One frame of this state's body on behalf of a copy of it: `self.Parent("id").CallFor(self)`.
+    // The copy is already current, so no hooks run, but the per-frame services run once more.
     Ref<State> CallFor(State& copy);
 
     // The body. It ends with `return self.DeriveNextState(name)`, where "invalid" means stay.
@@ -39,6 +42,7 @@ struct State : Kind<State> {
     int PreShadowIter = 1;
     // Of an inserted state: the one that it follows.
     std::string parentState;
+    bool isShadowState = false;
     // While set, the state cannot be left.
     bool WaitForShadowState = false;
 };
@@ -48,10 +52,18 @@ inline bool IsNamed(const State* state, std::string_view name) {
     return state && state->Name == name;
 }
 
-// A copy of a state under another name.
+// A copy of a state under another name, whose `Parent()` is the original.
 template <class Slot>
 RefTo<Slot> extend(std::string_view name, const Slot& parent) {
     RefTo<Slot> copy = extend(parent);
+    copy->Name = name;
+    return copy;
+}
+
+// The same, whose `Parent(id)` is the original for this copy and every later copy of it.
+template <class Slot>
+RefTo<Slot> extendWithId(std::string_view name, const Slot& parent, std::string_view id) {
+    RefTo<Slot> copy = extendWithId(parent, id);
     copy->Name = name;
     return copy;
 }
@@ -69,16 +81,29 @@ struct StateMachine : Kind<StateMachine> {
     // Stored as DeriveNextState, it makes the next such call leave the bonus, and puts the plain one back.
     Resolution SkipBonus;
 
+    // The first state inserted after `state` that admits `name`, tried from its ShadowIter on; null when none does.
+    InsertedState* GetAfterState(State& state, std::string_view stage, std::string_view name);
+    // The first uncompleted state inserted before the stage's state `name` that admits entry; null when none does.
+    InsertedState* GetBeforeState(std::string_view stage, std::string_view name);
+
+    // The state that ran last, in either stage.
     Ref<State> lastState;
 
     struct Thread {
         Ref<State> state;
         std::shared_ptr<Routine> routine;
     };
+    // The routines beside the current state, in the order they were attached. They end when their state is left.
     List<Thread> threadbundle;
+    bool HasRoutines(const State& state) const;
+    void DropRoutines(const State& state);
 };
 
 // Resumes a routine once a frame after the current state's body, and keeps that state current until it has finished.
+// What the routine throws ends it, and is printed.
 void CoRoutineHandle(Game& game, Routine routine);
+
+// The name under which the main, else the bonus, table holds this state; "idle" when neither does.
+std::string GetCurrentStateName(Game& game, const State* state);
 
 }  // namespace rw

@@ -32,7 +32,7 @@ class TestScreen final : public host::Screen {
 public:
     TestScreen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
 
-    std::set<std::string, std::less<>> sprites, movies, sounds, fonts;
+    std::set<std::string, std::less<>> sprites, movies, sounds, fonts, shaders;
     std::map<std::string, double, std::less<>> soundDurations;
     int movieFrames = 3;
     std::map<std::string, int, std::less<>> movieDraws;
@@ -50,7 +50,11 @@ public:
     double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }
     bool FontExists(std::string_view name) override { return fonts.contains(name); }
     void SetVarValue(std::string_view variable, std::string_view text) override { Write("SetVarValue", variable, Cat(" ", text)); }
-    host::Material* RenderAttrs(std::string_view, std::string_view) override { return nullptr; }
+    // Only the shaders that a test declares exist; their parameters go to the log as "Main.GLOW alpha 0.5".
+    host::Material* RenderAttrs(std::string_view key, std::string_view shader) override {
+        if (!shaders.contains(shader)) return nullptr;
+        return &materials.try_emplace(std::string(key), Cat(name_, ".", key), log_).first->second;
+    }
 
     bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
         if (!movies.contains(name)) return false;
@@ -110,9 +114,72 @@ private:
         log_.Add(Cat(name_, ".", member, " ", name, rest));
     }
 
+    class TestMaterial final : public host::Material {
+    public:
+        TestMaterial(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+        void PSSetFloat(double value, std::string_view parameter) override { log_.Add(fmt::format("{} {} {}", name_, parameter, value)); }
+        void PSSetFloat4(double a, double b, double c, double d, std::string_view parameter) override {
+            log_.Add(fmt::format("{} {} {} {} {} {}", name_, parameter, a, b, c, d));
+        }
+        void PSSetTexture(std::string_view texture, int slot) override { log_.Add(fmt::format("{} tex{} {}", name_, slot, texture)); }
+
+    private:
+        std::string name_;
+        Log& log_;
+    };
+
     std::string name_;
     Log& log_;
     int voices_ = 0;
+    std::map<std::string, TestMaterial, std::less<>> materials;
+};
+
+// A stage's evaluation that names the modules it makes, and notes in `installed` those it is given, as "Main Pre Tumbling".
+class TestStageEvaluator final : public host::StageEvaluator {
+public:
+    TestStageEvaluator(std::string stage, std::vector<std::string>& installed) : stage_(std::move(stage)), installed_(installed) {}
+
+    struct Named final : host::EvalModule {
+        explicit Named(std::string name) : name(std::move(name)) {}
+        std::string name;
+    };
+
+    std::shared_ptr<host::EvalModule> MakeBasicPreprocessor() override { return Make("Basic"); }
+    std::shared_ptr<host::EvalModule> MakeTumblingPreprocessor() override { return Make("Tumbling"); }
+    std::shared_ptr<host::EvalModule> MakeReplacementPreprocessor() override { return Make("Replacement"); }
+    std::shared_ptr<host::EvalModule> MakeIndependentReelsPreprocessor() override { return Make("IndependentReels"); }
+    std::shared_ptr<host::EvalModule> MakeBasicPostprocessor() override { return Make("Basic"); }
+    std::shared_ptr<host::EvalModule> MakeTumblingPostprocessor() override { return Make("Tumbling"); }
+    std::shared_ptr<host::EvalModule> MakeTumbleRevealPostprocessor() override { return Make("TumbleReveal"); }
+    std::shared_ptr<host::EvalModule> MakePaylineProcessor() override { return Make("Payline"); }
+    std::shared_ptr<host::EvalModule> MakeMultiwayProcessor() override { return Make("Multiway"); }
+    std::shared_ptr<host::EvalModule> MakeScatterProcessor() override { return Make("Scatter"); }
+    std::shared_ptr<host::EvalModule> MakeTumbleRevealProcessor() override { return Make("TumbleReveal"); }
+
+    void SetPreModule(std::shared_ptr<host::EvalModule> module) override { Note("Pre", *module); }
+    void SetProcModule(std::shared_ptr<host::EvalModule> module) override { Note("Proc", *module); }
+    void SetPostModule(std::shared_ptr<host::EvalModule> module) override { Note("Post", *module); }
+
+private:
+    static std::shared_ptr<host::EvalModule> Make(std::string name) { return std::make_shared<Named>(std::move(name)); }
+    void Note(std::string_view slot, const host::EvalModule& module) {
+        installed_.push_back(Cat(stage_, " ", slot, " ", static_cast<const Named&>(module).name));
+    }
+
+    std::string stage_;
+    std::vector<std::string>& installed_;
+};
+
+// The presentation bridge, offering the events that a test names; what it is sent goes to the log as "Bridge <event>".
+class TestBridge final : public host::Bridge {
+public:
+    TestBridge(Log& log, std::set<std::string, std::less<>> offered) : log_(log), offered_(std::move(offered)) {}
+    bool Offers(std::string_view event) const override { return offered_.contains(event); }
+    void Send(std::string_view event, std::initializer_list<host::BridgeValue>) override { log_.Add(Cat("Bridge ", event)); }
+
+private:
+    Log& log_;
+    std::set<std::string, std::less<>> offered_;
 };
 
 // A host for the framework's tests: a clock that the test advances, scene values that it sets, and a 5x3 evaluator
@@ -155,6 +222,15 @@ public:
     int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
     std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
     bool raz = false;
+    int startingRegion = -1;
+    int spinsPlayed = 1;
+    std::optional<int> picture;
+    // The host's subfolder of the platform, where it is not the platform's name.
+    std::string subDirectory;
+    // Without evaluation of its own, the host evaluates elsewhere.
+    bool evaluates = true;
+    std::vector<std::string> installedModules;
+    TestStageEvaluator mainEvaluator{"Main", installedModules}, bonusEvaluator{"Bonus", installedModules};
 
     // Scene values are set as "ITEM/KEY".
     std::string SceneValue(std::string_view item, std::string_view key) const {
@@ -185,7 +261,10 @@ public:
     int GetSymbolFromReel(std::string_view, int, int position) override { return Modulo(position - 1, symbolCount); }
     int GetAuxStopCount(int, int) override { return stopCount; }
     int GetSymbolFromAuxReel(int, int, int position) override { return Modulo(position - 1, symbolCount); }
-    std::optional<int> GetReelPicture(std::string_view, int, int, int, int) override { return {}; }
+    std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) override {
+        log.Add(fmt::format("GetReelPicture {} {} {} {} {}", stage, spin, act, reel, segment));
+        return picture;
+    }
     int GetSymbolCount(std::string_view) override { return symbolCount; }
     std::string GetSymbolName(std::string_view, int symbol) override {
         return symbol >= 0 && symbol < int(symbolNames.size()) ? symbolNames[symbol] : "";
@@ -202,13 +281,18 @@ public:
     std::string GetSymbolAttribute(std::string_view, int symbol) override { return symbol == 0 ? "Wild" : symbol == 1 ? "Bonus" : ""; }
     int GetBonusSymbol(std::string_view) override { return 1; }
     std::string GetMathFlags(std::string_view stage) override { return mathFlags[std::string(stage)]; }
-    Money GetPay(std::string_view, int, int count, std::optional<int>) override { return count * 10; }
+    int GetStartingRegionIndex(std::string_view) override { return startingRegion; }
+    host::StageEvaluator* GetEvaluator(std::string_view stage) override {
+        if (!evaluates) return nullptr;
+        return stage == "Bonus" ? &bonusEvaluator : &mainEvaluator;
+    }
+    Money GetPay(std::string_view stage, int, int count, std::optional<int>) override { return stage == "Main" ? count * 10 : -1; }
     List<List<int>> GetPaylines(std::string_view) override { return {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}}; }
     bool DoGame(std::string_view stage) override {
         log.Add(Cat("DoGame ", stage));
         return true;
     }
-    int SpinsPlayed(std::string_view) override { return 1; }
+    int SpinsPlayed(std::string_view) override { return spinsPlayed; }
     int TotalSpins(std::string_view) override { return 10; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }
@@ -262,7 +346,7 @@ public:
 
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
-    std::string GetSubDirectory() override { return platform; }
+    std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }
     void ForceTransition(std::string_view name) override { log.Add(Cat("ForceTransition ", name)); }
@@ -271,6 +355,7 @@ public:
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
+    void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     std::optional<std::string> RegistryGet(std::string_view key) override {
         const auto found = registry.find(key);
         return found == registry.end() ? std::nullopt : std::optional(found->second);

@@ -30,6 +30,7 @@ struct TestDeveloper final : host::Developer {
     void PrintGaffe(std::string_view text) override { log.Add(Cat("PrintGaffe \"", text, "\"")); }
     void Breakpoint() override { ++breakpoints; }
     void ObserveTable(std::string_view description) override { observed.emplace_back(description); }
+    void StartDataScrape(std::string_view state) override { log.Add(Cat("StartDataScrape ", state)); }
 };
 
 // A game of the common layer with developer menus, and an Input whose members ask the test host.

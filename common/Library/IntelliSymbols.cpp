@@ -1,0 +1,86 @@
+// Which reels anticipate and which play a smart sound, decided from the act's final picture before the reels stop.
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+int Digit(std::string_view text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+}
+
+std::string CountingType(Game& game) {
+    return game.host.scenes ? game.host.scenes->GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE") : std::string();
+}
+
+int NumOfSymOnReel(IntelliSymbols& self, const List<int>& symbols, int type) {
+    GameStage& stage = *self.game.Stage;
+    int count = 0;
+    for (const int symbol : symbols)
+        if (symbol >= 0 && stage.GetBasicSymbolType(symbol) == type) count += stage.GetSymbolQuantity(symbol);
+    return count;
+}
+
+int CountOnReel(IntelliSymbols& self, const AnticipationHandler& record, int reel, int type) {
+    const List<int>* const picture = record.ReelPicture.Find(reel);
+    return picture ? self.NumOfSymOnReel(*picture, type) : 0;
+}
+
+// A reel anticipates once the reels before it reached the threshold, while the reels after it can still bring the
+// total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
+void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
+    Game& game = self.game;
+    const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
+    const std::string type = CountingType(game);
+    const int reels = record.symbolByReel.size();
+
+    // remaining[r]: the most that reels r to the last can still bring.
+    List<int> remaining = List<int>::Filled(reels + 1);
+    for (int reel = reels; reel >= 1; --reel) remaining[reel] = remaining.ValueOr(reel + 1) + Digit(record.symbolByReel[reel]);
+
+    int running = 0;
+    bool possible = true;
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int count = CountOnReel(self, record, reel, record.Symbol());
+        if (type == "SYMBOL")
+            running += count;
+        else if (type == "REEL" && count > 0)
+            ++running;
+
+        if (reel < reels) {
+            if (remaining[reel + 1] < record.threshold - running + offset) possible = false;
+            if (running >= record.threshold && possible && Digit(record.symbolByReel[reel + 1]) > 0) record.antiTrigger.Grow(reel) = true;
+        }
+        if (possible && count > 0) record.smartSound.Grow(reel) = true;
+    }
+}
+
+// Stacked anticipation: reels from reel 1 on, each full of the same listed symbol.
+void ProcessByStack(IntelliSymbols& self, AnticipationHandler& record) {
+    if (record.ReelPicture.empty()) return;
+    const int height = record.ReelPicture[1].size();
+    std::optional<int> stack;
+    for (const int type : record.Symbols())
+        if (CountOnReel(self, record, 1, type) == height) stack = type;
+    if (!stack) return;
+
+    int run = 1;
+    for (int reel = 2; reel <= record.ReelPicture.size(); ++reel) {
+        if (CountOnReel(self, record, reel, *stack) != record.ReelPicture[reel].size()) break;
+        if (++run > record.threshold) record.antiTrigger.Grow(reel) = true;
+    }
+}
+
+void Load(Game& game) {
+    game.IntelliSymbols = game.Make<IntelliSymbols>();
+    IntelliSymbols& intelli = *game.IntelliSymbols;
+    intelli.ProcessBySymbol = ProcessBySymbol;
+    intelli.ProcessByStack = ProcessByStack;
+    intelli.NumOfSymOnReel = NumOfSymOnReel;
+}
+
+const Module module{"Library/IntelliSymbols", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,506 @@
+// The reel library: the motion bodies come from ReelMotion.cpp, the drawing ones are here.
+#include "common/Library/Reel.h"
+
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+Settings& Active(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
+}
+
+SpinRecord* RecordOf(Reel& self, int reel) {
+    const Ref<SpinRecord>* record = self.GetSpinnerState().Find(reel);
+    return record ? record->get() : nullptr;
+}
+
+bool IsDone(Reel& self, int reel) {
+    const SpinRecord* record = RecordOf(self, reel);
+    return record && record->state == "Done";
+}
+
+// The landing of the reel before sets off this reel's anticipation.
+bool IsAnticipated(Reel& self, int reel) {
+    const AnticipationHandler* anticipation = self.game.AnticipationHandler.get();
+    return reel > 1 && anticipation && anticipation->antiTrigger.ValueOr(reel - 1, false) && IsDone(self, reel - 1);
+}
+
+void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
+                bool edges) {
+    const int reel = record.reelIndex;
+    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    if (edges)
+        for (int i = 1; i <= above.size(); ++i) self.DrawSymbol(above[i], reel, top, 0, y, -(above.size() - i + 1));
+    for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
+    if (edges)
+        for (int i = 1; i <= below.size(); ++i) self.DrawSymbol(below[i], reel, bottom, 0, y, i);
+}
+
+void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    if (record.isDisabled) return;
+    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
+    const double y = self.CalculateOffset(record);
+    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && IsAnticipated(self, record.reelIndex))
+        self.DrawAnticipationFade(record.reelIndex);
+    DrawColumn(self, record, visible, above, below, y, true);
+}
+
+// The zoom of an anticipated reel's symbols: 1 + eased value x SCALE, growing over SCALE_UP_TIMER of the duration and
+// shrinking over SCALE_DOWN_TIMER of it.
+std::optional<double> AnticipationZoom(Reel& self, int reel) {
+    Game& game = self.game;
+    const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
+    if (!zoom.IsSet("ZOOM") || !IsAnticipated(self, reel)) return {};
+    const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
+    const double duration = zoom.Number("DURATION"), up = duration * zoom.Number("SCALE_UP_TIMER"),
+                 down = duration * zoom.Number("SCALE_DOWN_TIMER");
+    const double t = game.Now() - start;
+    const double rise = Progress(t, up), fall = 1 - Progress(t - (duration - down), down);
+    return 1 + std::min(rise, fall) * zoom.Number("SCALE");
+}
+
+const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
+    if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
+    SymbolDrawInfo info;
+    const Point scale = self.GetSymbolScale(symbol);
+    info.scalex = scale.x, info.scaley = scale.y;
+    info.name = self.GetSymbolName(symbol);
+    info.height = self.GetSymbolHeight(symbol);
+    info.imgheight = self.GetImageHeight(symbol, info.name);
+    info.imgwidth = self.GetImageWidth(symbol, info.name);
+    info.scaledheight = info.imgheight * info.scaley;
+    return self.drawInfo.emplace(symbol, info).first->second;
+}
+
+// An oversized symbol is drawn whole across the window's edge while its reel stands or has just landed it at the bottom.
+bool DrawsOversizedWhole(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    if (self.game.LYT.IsSet("SPINNER.OVERSIZED_SRC_RECT_ON_SPIN_START") || symbolOffset != 0) return false;
+    if (record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done") return true;
+    return record.advances == record.currentAdvanceCount && segment == self.game.Stage->GetSegmentCount(reel);
+}
+
+DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    SymbolDrawInfo modified;
+    const SymbolDrawInfo* info = &DrawInfo(self, symbol);
+    if (self.ModifySymbolInfo) {
+        modified = *info;
+        self.ModifySymbolInfo(symbol, modified);
+        info = &modified;
+    }
+
+    const CellPoint& cell = settings.Cell(reel, segment);
+    x += cell.x;
+    y += cell.y + symbolOffset * settings.symbolHeight;
+    const YWindow window = self.GetYWindow(reel);
+    if (!(y + info->scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
+
+    Point offset;
+    if (const auto found = settings.symbolOffsets.find(info->name); found != settings.symbolOffsets.end() && found->second.offset)
+        offset = {found->second.offset->x / info->scalex, found->second.offset->y / info->scaley};
+    bool cut = y < window.top || y + info->scaledheight > window.bottom;
+
+    int layer = game.Layer("SymbolStatic");
+    if (const SpinRecord* record = RecordOf(self, reel); record && game.Symbol->Attr(symbol, "Oversized")) {
+        layer = game.Layer("OversizedStatic");
+        if (DrawsOversizedWhole(self, *record, reel, segment, symbolOffset))
+            cut = false;
+        else if (game.LYT.IsSet("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC"))
+            layer = game.Layer("SymbolStatic");
+    }
+
+    std::optional<Rect> source;
+    double drawY = y;
+    if (cut) {
+        source = Rect{0, std::max(0.0, std::floor((window.top - y) / info->scaley + 0.5)), info->imgwidth - offset.x,
+                      std::min(info->imgheight - offset.y, (window.bottom - y) / info->scaley)};
+        drawY = std::max(y, window.top);
+    }
+    double scaleX = info->scalex, scaleY = info->scaley;
+    if (const std::optional<double> zoom = AnticipationZoom(self, reel)) {
+        layer = game.Layer("SymbolStatic") + 1;
+        scaleX *= *zoom, scaleY *= *zoom;
+    }
+    SymbolSurface(game).DrawSprite(info->name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
+    return {x, drawY, source, true};
+}
+
+DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
+    const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
+    StageUtility& utility = game.Utility();
+    const std::optional<std::string> overlay =
+        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
+    const SpinRecord* record = RecordOf(self, reel);
+    if (game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel &&
+        game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS"))
+        return {};
+
+    const CellPoint& cell = settings.Cell(place.reel, place.segment);
+    const AssetProperties properties = game.Symbol->GetStaticProperties(sprite);
+    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, place.reel, place.segment,
+                                             false, {properties.x, properties.y}, place.topSegment);
+    const Rect* source = cut.source ? &*cut.source : nullptr;
+    const double atX = cut.position.x + properties.x, atY = cut.position.y + properties.y;
+    game.Stage->DrawSprite(sprite, atX, atY, game.Layer("SymbolStatic"), {}, source, properties.scaleX, properties.scaleY);
+    if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, properties.scaleX, properties.scaleY);
+    return {};
+}
+
+DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                  double symbolOffset) {
+    const Point offset = SpriteOffset(self.game, self.game.Stage->GetSymbolName(symbol));
+    return previous(self, symbol, reel, segment, x + offset.x, y + offset.y, symbolOffset);
+}
+
+DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                  double symbolOffset) {
+    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (!drawn.drawn || !utility.DrawReelSymbolOverLay) return drawn;
+    if (const std::optional<std::string> overlay = utility.DrawReelSymbolOverLay(reel, segment, symbol)) {
+        const Settings& settings = Active(game);
+        SymbolSurface(game).DrawSprite(*overlay, drawn.x, drawn.y, game.Layer("SymbolStatic") + 1, {},
+                                       drawn.source ? &*drawn.source : nullptr, settings.horizontalSymbolScale,
+                                       settings.verticalSymbolScale);
+    }
+    return drawn;
+}
+
+// A bonus symbol whose smart animation shows in its place.
+DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x,
+                                      double y, double symbolOffset) {
+    const SpinRecord* record = RecordOf(self, reel);
+    if (self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel) return {};
+    return previous(self, symbol, reel, segment, x, y, symbolOffset);
+}
+
+YWindow GetYWindow(Reel& self, int reel) {
+    const Settings& settings = Active(self.game);
+    const List<CellPoint>& cells = settings.reel[reel];
+    const Tree& cutoff = self.game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
+    return {cells.front().y + cutoff.Number("TOP", 0), cells.back().y + settings.symbolHeight + cutoff.Number("BOTTOM", 0)};
+}
+
+double GetSymbolHeight(Reel& self, int) {
+    return Active(self.game).symbolHeight;
+}
+
+double GetSymbolWidth(Reel& self, int) {
+    return Active(self.game).symbolWidth;
+}
+
+std::string GetSymbolName(Reel& self, int symbol) {
+    const Game::ProgressiveSymbol& progressive = self.game.ProgressiveProperties;
+    return symbol == progressive.Index ? progressive.Name : self.game.Stage->GetSymbolName(symbol);
+}
+
+std::string NameFromSpriteAtPosition(Reel& self, int symbol) {
+    return self.GetSymbolSpriteAtPosition(symbol);
+}
+
+// A source size that is fixed when Configure runs; the progressive symbol has its own.
+template <auto Member>
+BodyOf<Member> Fixed(double size, double Game::ProgressiveSymbol::*own) {
+    return BodyOf<Member>::Capturing([size, own](Reel& self, int symbol, std::string_view) {
+        const Game::ProgressiveSymbol& progressive = self.game.ProgressiveProperties;
+        return symbol == progressive.Index ? progressive.*own : size;
+    });
+}
+
+// A symbol's own source size: its settings key, else the default less its layout margins on both sides.
+template <auto Member>
+BodyOf<Member> PerSymbol(double size, std::string_view key, std::string_view margin) {
+    return BodyOf<Member>::Capturing([size, key, margin](Reel& self, int, std::string_view name) {
+        Game& game = self.game;
+        if (const std::optional<double> own = Active(game).Keys.FindNumber(Cat(name, key))) return *own;
+        const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
+        if (!entry.IsTable()) return size;
+        return size - 2 * StageEntry(game, entry).Number(margin, 0);
+    });
+}
+
+// Keys such as "B1ImageHeight": two or three characters of a symbol's name, then the suffix.
+bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
+    for (const Tree::Entry& entry : settings.Keys.Entries()) {
+        const std::string_view key = entry.key;
+        if (key.ends_with(suffix) && (key.size() == suffix.size() + 2 || key.size() == suffix.size() + 3)) return true;
+    }
+    return false;
+}
+
+void Configure(Reel& self) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    if (game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) {
+        self.DrawSymbol = DrawSymbolOld;
+        self.configuredDrawSymbol = self.DrawSymbol;
+        return;
+    }
+
+    self.DrawSymbol = DrawSymbolStandard;
+    const Tree spriteSizes = ConvertTableTypes(Require(game.host.scenes, "the host's layout scenes").GetTagAsTable("SPRITE_SIZES"));
+    const bool hasSpriteSizes = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
+    const bool hasOffsets = std::any_of(settings.symbolOffsets.begin(), settings.symbolOffsets.end(), [](const auto& entry) {
+        const std::optional<Point>& offset = entry.second.offset;
+        return offset && (offset->x != 0 || offset->y != 0);
+    });
+    if (hasSpriteSizes || hasOffsets) self.DrawSymbol.Wrap(DrawSymbolsWithOffset);
+    if (game.LYT.IsSet("FEATURE.SYMBOL_OVERLAY")) self.DrawSymbol.Wrap(DrawSymbolWithOverlay);
+    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS")) self.DrawSymbol.Wrap(DrawSymbolWithHiddenBonus);
+
+    self.SetYWindowGetter(GetYWindow);
+    if (HasSymbolKeys(settings, "ImageHeight") || hasSpriteSizes) {
+        self.SetImageHeightGetter(PerSymbol<&Reel::GetImageHeight>(settings.symbolImageHeight, "ImageHeight", "yOffset"));
+        self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
+    } else {
+        self.SetImageHeightGetter(Fixed<&Reel::GetImageHeight>(settings.symbolImageHeight, &Game::ProgressiveSymbol::Height));
+        self.SetImageWidthGetter(Fixed<&Reel::GetImageWidth>(settings.symbolImageWidth, &Game::ProgressiveSymbol::Width));
+    }
+    const double bridge = XBridgeScale(game);
+    self.SetSymbolScaleGetter(BodyOf<&Reel::GetSymbolScale>::Capturing([bridge](Reel& reel, int) {
+        const Settings& active = Active(reel.game);
+        return Point{active.horizontalSymbolScale * bridge, active.verticalSymbolScale * bridge};
+    }));
+    self.SetSymbolHeightGetter(GetSymbolHeight);
+    self.SetSymbolWidthGetter(GetSymbolWidth);
+    self.SetSymbolNameGetter(GetSymbolName);
+    self.configuredDrawSymbol = self.DrawSymbol;
+}
+
+// A layer's own drawer survives a layout reload.
+void OnRefreshLayout(Game& game) {
+    Reel& reel = *game.Reel;
+    if (reel.DrawSymbol.Get() == reel.configuredDrawSymbol) reel.Configure();
+}
+
+std::string GetSymbolSpriteAtPosition(Reel& self, int symbol) {
+    return self.game.Stage->GetSymbolName(symbol);
+}
+
+void OnGameStart(Game& game) {
+    Reel& reel = *game.Reel;
+    if (!reel.GetSymbolSpriteAtPosition.Is(GetSymbolSpriteAtPosition)) reel.SetSymbolNameGetter(NameFromSpriteAtPosition);
+}
+
+std::pair<int, int> GetTopAndBottomSegment(Reel&, const Column& visible) {
+    return {1, visible.size()};
+}
+
+bool ShouldDrawOversizedAboveBelow(Reel& self) {
+    return self.game.LYT.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW");
+}
+
+bool ShouldDrawOversizedBelow(Reel& self) {
+    return self.game.LYT.IsSet("PRESENTATION.DRAW_OVERSIZED_BELOW");
+}
+
+WindowCell SymbolPositionAdjustments(Reel&, int reel, int segment) {
+    return {1, reel, segment};
+}
+
+int GetSegCount(Reel& self, int reel) {
+    return Active(self.game).reel[reel].size();
+}
+
+// The part of a source image that shows inside the reel's window, which runs from the cells' own edges.
+SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const double cell = settings.symbolHeight;
+    const double top = settings.Cell(reel, topSegment).y;
+    const double bottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell;
+
+    const double bridge = XBridgeScale(game);
+    const double W = settings.symbolImageWidth / bridge, H = settings.symbolImageHeight / bridge;
+    if (oversized) offset = {offset.x / bridge, offset.y / bridge};
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
+    const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
+    const double h = own ? *own / bridge : H;
+
+    SourceCut result{{}, {x, y}, true};
+    const double dTop = top - y, dBottom = bottom - y;
+    if (dTop > 0 && dTop < cell) {
+        Rect rect{0, std::floor(H - H * (cell - dTop) / cell), W, h};
+        if (oversized) {
+            rect.right -= 2 * offset.x;
+            rect.bottom = h - 2 * offset.y;
+            rect.top -= offset.y;
+            result.offsetTop = false;
+        }
+        result.source = rect;
+        result.position.y = top;
+    } else if (dBottom > 0 && dBottom < cell) {
+        Rect rect{0, 0, W, std::floor(dBottom * h / cell)};
+        if (oversized) rect.right -= 2 * offset.x, rect.bottom -= offset.y;
+        result.source = rect;
+    } else if (dBottom <= 0 || dTop >= cell) {
+        result.source = Rect{};
+    }
+    return result;
+}
+
+bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, double x, double y) {
+    Game& game = self.game;
+    Surface& surface = SymbolSurface(game);
+    if (!surface.MovieExists(movie)) return false;
+    const Settings& settings = Active(game);
+    const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
+    const CellPoint& cell = settings.Cell(place.reel, place.segment);
+
+    const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
+    const Point extra{properties.x + settings.symbolAnimationOffset.x, properties.y + settings.symbolAnimationOffset.y};
+    Point offset = extra;
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[place.reel][place.segment]);
+    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
+        offset.x += found->second.animationOffset->x, offset.y += found->second.animationOffset->y;
+
+    const bool oversized = extra.x != 0 || extra.y != 0;
+    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment);
+    surface.DrawMovie(movie, cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0), game.Layer("SymbolAnimation"),
+                      properties.scaleX, properties.scaleY, {}, cut.source ? &*cut.source : nullptr);
+    return !surface.MovieIsDone(movie);
+}
+
+// The texture over an anticipated reel fades in once per arming, then shows plainly.
+void DrawAnticipationFade(Reel& self, int reel) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const double x = settings.reelStripStart.x + (settings.symbolWidth + settings.dividerWidth) * (reel - 1), y = settings.reelStripStart.y;
+    const int layer = game.Layer("ReelTexture") + 1;
+    GameStage& stage = *game.Stage;
+    if (!self.Fade) return stage.DrawSprite("AnticipationTexture", x, y, layer, {}, nullptr, 1, 1);
+
+    if (!self.FadeStart) self.FadeStart = game.Now();
+    const Tree& fade = game.LYT.Find("SPINNER.ANTICIPATION.FADE_IN_TEXTURE");
+    const double alpha = (game.Now() - *self.FadeStart) / fade.Number("DURATION");
+    const std::string_view function = fade.Text("FADING_FUNCTION", "");
+    const auto shade = [&](double radius, double type) {
+        if (host::Material* const material = stage.screen ? stage.screen->RenderAttrs("ANTITEXTURE", "ANTITEXTURESHADER") : nullptr) {
+            material->PSSetFloat(radius, "radius");
+            material->PSSetFloat(type, "fadeType");
+        }
+        stage.DrawSprite("AnticipationTexture", x, y, layer, {}, nullptr, 1, 1, {.renderKey = "ANTITEXTURE"});
+    };
+    if (function == "crossfade")
+        stage.DrawSprite("AnticipationTexture", x, y, layer, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, 1, 1);
+    else if (function == "circlefade")
+        shade(1.1 * alpha, 1);
+    else if (function == "edgefade")
+        shade(0.5 - alpha / 2, 2);
+    if (alpha >= 1) self.Fade = false;
+}
+
+// While the act leads into the bonus, or no progressive symbol landed, the bonus symbols play their landing movies;
+// otherwise a reel marked for it plays the landed progressive symbols' movie.
+bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& visible, bool previousReelDone) {
+    Game& game = self.game;
+    Reel& reel = *game.Reel;
+    Surface& surface = SymbolSurface(game);
+    const int progressives = game.ProgressiveReplacedSymbols.size();
+    const std::optional<std::string>& next = game.CurrentAct().nextStageKey;
+    bool found = false, playing = false;
+    if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE") && ((next == "Bonus" && progressives < 3) || progressives == 0)) {
+        GameStage& stage = *game.Stage;
+        const int bonus = stage.GetBonusSymbol();
+        for (int s = 1; s <= visible.size(); ++s) {
+            const int symbol = visible[s];
+            if (!((stage.GetBasicSymbolType(symbol) == bonus && self.CanDraw(record, s, previousReelDone)) || self.CustomCheck(symbol)))
+                continue;
+            const double y = self.GetYOffset(record, s);
+            const std::string intro = self.GetSmartIntroMovie(symbol, record), loop = self.GetSmartLoopMovie(symbol, record);
+            found = found || surface.MovieExists(intro) || surface.MovieExists(loop);
+            playing = self.Draw(intro, loop, record.reelIndex, s, 0, y);
+        }
+    } else if (game.ProgressiveSmartReels.ValueOr(record.reelIndex, false) && ((!next && progressives > 0) || progressives >= 3)) {
+        const Game::ProgressiveSymbol& progressive = game.ProgressiveProperties;
+        for (int s = 1; s <= visible.size(); ++s)
+            if (visible[s] == progressive.Index &&
+                !reel.AnimateSymbol(record.reelIndex, s, progressive.Name, 0, self.GetYOffset(record, s)))
+                game.Slot->RewindMovie(progressive.Name);
+    }
+    if (!found) {
+        playing = false;
+        self.HandleNoSmartAnimation(record);
+    }
+    return playing && game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS");
+}
+
+// An ended intro is still drawn, beneath the loop.
+bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y) {
+    Reel& reels = *self.game.Reel;
+    if (reels.AnimateSymbol(reel, segment, intro, x, y)) return true;
+    if (!loop.empty() && !reels.AnimateSymbol(reel, segment, loop, x, y)) SymbolSurface(self.game).RewindMovie(loop);
+    return false;
+}
+
+bool CanDraw(SmartAnimation&) {
+    return true;
+}
+
+bool CustomCheck(SmartAnimation&) {
+    return false;
+}
+
+double GetYOffset(SmartAnimation& self, SpinRecord& record) {
+    return record.state == "Done" ? 0 : self.game.Reel->CalculateOffset(record);
+}
+
+std::string GetSmartIntroMovie(SmartAnimation& self, int symbol, SpinRecord& record) {
+    Game& game = self.game;
+    return Cat(game.Stage->GetSymbolName(symbol), game.LYT.Text("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO"), record.reelIndex);
+}
+
+// Without a LOOP value there is no loop movie.
+std::string GetSmartLoopMovie(SmartAnimation& self, int symbol) {
+    Game& game = self.game;
+    const std::optional<std::string_view> loop = game.LYT.FindText("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP");
+    return loop ? Cat(game.Stage->GetSymbolName(symbol), *loop) : std::string();
+}
+
+void InstallSmartAnimation(Reel& reel) {
+    reel.DrawSmartAnimation = reel.game.Make<SmartAnimation>();
+    SmartAnimation& smart = *reel.DrawSmartAnimation;
+    smart.exec = DrawSmartAnimation;
+    smart.Draw = DrawSmartMovies;
+    smart.CanDraw = CanDraw;
+    smart.CustomCheck = CustomCheck;
+    smart.GetYOffset = GetYOffset;
+    smart.GetSmartIntroMovie = GetSmartIntroMovie;
+    smart.GetSmartLoopMovie = GetSmartLoopMovie;
+}
+
+void Load(Game& game) {
+    game.Reel = game.Make<Reel>();
+    Reel& reel = *game.Reel;
+    InstallReelMotion(reel);
+    reel.Draw = Draw;
+    reel.Configure = Configure;
+    reel.GetTopAndBottomSegment = GetTopAndBottomSegment;
+    reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;
+    reel.ShouldDrawOversizedBelow = ShouldDrawOversizedBelow;
+    reel.GetSymbolSpriteAtPosition = GetSymbolSpriteAtPosition;
+    reel.SymbolPositionAdjustments = SymbolPositionAdjustments;
+    reel.GetSegCount = GetSegCount;
+    reel.GetSourceRect = GetSourceRect;
+    reel.AnimateSymbol = AnimateSymbol;
+    reel.DrawAnticipationFade = DrawAnticipationFade;
+    InstallSmartAnimation(reel);
+    game.Event->Register("RefreshLayout", OnRefreshLayout);
+    game.Event->Register("GameStart", OnGameStart);
+    reel.Configure();
+}
+
+const Module module{"Library/Reel", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+
+namespace rw {
+
+// A reel's column of symbol indices, top to bottom: above the window, the visible segments, below it.
+using Column = List<int>;
+
+// What the standard drawer keeps of a symbol index for the rest of the game.
+struct SymbolDrawInfo {
+    double height = 0;
+    double scalex = 1, scaley = 1;
+    std::string name;
+    double imgheight = 0, imgwidth = 0;
+    double scaledheight = 0;
+};
+
+// Where a symbol went and how it was cut: `drawn` is false for a symbol outside its window.
+struct DrawnSymbol {
+    double x = 0, y = 0;
+    std::optional<Rect> source;
+    bool drawn = false;
+};
+
+// A cut of a source image at a window, and where the cut part goes; add the offset's y only while `offsetTop` holds.
+struct SourceCut {
+    std::optional<Rect> source;
+    Point position;
+    bool offsetTop = true;
+};
+
+struct YWindow {
+    double top = 0, bottom = 0;
+};
+
+// The window that a cell belongs to: its top segment, and the cell itself.
+struct WindowCell {
+    int topSegment = 1, reel = 1, segment = 1;
+};
+
+struct Reel;
+
+// `DrawSmartAnimation` of `Reel`: the landing movies of the bonus symbols on a reel; true while the spin must wait for them.
+struct SmartAnimation : Functor<SmartAnimation, bool(SpinRecord& record, const Column& visible, bool previousReelDone)> {
+    using Functor::Functor;
+
+    // Plays the intro, then loops the loop; true while the intro plays.
+    HOOK(Draw, bool(std::string_view intro, std::string_view loop, int reel, int segment, double x, double y));
+    HOOK(CanDraw, bool(SpinRecord& record, int segment, bool previousReelDone));
+    // True adds the symbol to those that get smart animations.
+    HOOK(CustomCheck, bool(int symbol));
+    HOOK(GetYOffset, double(SpinRecord& record, int segment));
+    HOOK(HandleNoSmartAnimation, void(SpinRecord& record));
+    HOOK(GetSmartIntroMovie, std::string(int symbol, SpinRecord& record));
+    HOOK(GetSmartLoopMovie, std::string(int symbol, SpinRecord& record));
+};
+
+// `Slam` of `Reel`: brings one reel to its last advances at base speed, once per spin.
+struct ReelSlam : Functor<ReelSlam, void(SpinRecord& record, Column& visible, Column& above, Column& below)> {
+    using Functor::Functor;
+
+    // Forgets the anticipation triggers and zoom timers of the spin.
+    HOOK(Reset, void());
+};
+
+// `game.Reel`: moves and draws the reels of the standard model. Other reel models replace most members; every caller goes
+// through them, never a copy.
+struct Reel : Kind<Reel> {
+    using Kind::Kind;
+
+    // Motion.
+    HOOK(GetSpinnerState, List<Ref<SpinRecord>>&());
+    // One frame of motion; true for a disabled reel. The anticipation record is for replacements.
+    HOOK(Spin, bool(SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler* anticipation));
+    Owned<ReelSlam> Slam;
+    HOOK(ShiftSymbolMatrix, void(SpinRecord& record, Column& visible, Column& above, Column& below));
+    HOOK(PullNewSymbol, int(SpinRecord& record));
+    HOOK(ReplacementCheck, int(SpinRecord& record, int symbol));
+    // Pixels, downward for "Down".
+    HOOK(CalculateOffset, double(SpinRecord& record));
+    HOOK(B1, double(double lambda));
+    HOOK(B2, double(double lambda));
+    HOOK(B3, double(double lambda));
+    HOOK(B4, double(double lambda));
+    HOOK(NumOfSymOnReel, int(const Column& symbols, int symbol));
+    HOOK(NumOfSymTypeOnReel, int(const Column& symbols, int symbol));
+
+    // For reel models that slam all reels together: asked for, and carried out in this spin.
+    bool DidBigSlam = false;
+    bool ShouldBigSlam = false;
+
+    // Drawing.
+    HOOK(Draw, void(SpinRecord& record, Column& visible, Column& above, Column& below));
+    // Symbol offset in cells: -1 is the place above the segment, +1 the one below.
+    HOOK(DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    HOOK(Configure, void());
+    HOOK(GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
+    HOOK(ShouldDrawOversizedAboveBelow, bool());
+    HOOK(ShouldDrawOversizedBelow, bool());
+    // The name getter of the standard drawer calls it with the symbol alone.
+    HOOK(GetSymbolSpriteAtPosition, std::string(int symbol, std::optional<int> reel, std::optional<int> segment));
+    HOOK(SymbolPositionAdjustments, WindowCell(int reel, int segment));
+    HOOK(GetSegCount, int(int reel, int segment));
+    HOOK(GetSourceRect, SourceCut(double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment));
+    // True while the movie plays.
+    HOOK(AnimateSymbol, bool(int reel, int segment, std::string_view movie, double x, double y));
+    Owned<SmartAnimation> DrawSmartAnimation;
+    HOOK(DrawAnticipationFade, void(int reel));
+
+    // The standard drawer's getters; Configure installs the standard ones each time it chooses that drawer.
+    HOOK(GetYWindow, YWindow(int reel));
+    HOOK(GetImageHeight, double(int symbol, std::string_view name));
+    HOOK(GetImageWidth, double(int symbol, std::string_view name));
+    HOOK(GetSymbolScale, Point(int symbol));
+    HOOK(GetSymbolHeight, double(int symbol));
+    HOOK(GetSymbolWidth, double(int symbol));
+    HOOK(GetSymbolName, std::string(int symbol));
+    void SetYWindowGetter(const BodyOf<&Reel::GetYWindow>& getter) { GetYWindow = getter; }
+    void SetImageHeightGetter(const BodyOf<&Reel::GetImageHeight>& getter) { GetImageHeight = getter; }
+    void SetImageWidthGetter(const BodyOf<&Reel::GetImageWidth>& getter) { GetImageWidth = getter; }
+    void SetSymbolScaleGetter(const BodyOf<&Reel::GetSymbolScale>& getter) { GetSymbolScale = getter; }
+    void SetSymbolHeightGetter(const BodyOf<&Reel::GetSymbolHeight>& getter) { GetSymbolHeight = getter; }
+    void SetSymbolWidthGetter(const BodyOf<&Reel::GetSymbolWidth>& getter) { GetSymbolWidth = getter; }
+    void SetSymbolNameGetter(const BodyOf<&Reel::GetSymbolName>& getter) { GetSymbolName = getter; }
+
+    // Changes a copy of a symbol's draw info for one draw, for instance its sprite while a feature runs.
+    HOOK(ModifySymbolInfo, void(int symbol, SymbolDrawInfo& info));
+    void SetModifySymbolInfo(const BodyOf<&Reel::ModifySymbolInfo>& hook) { ModifySymbolInfo = hook; }
+
+    // The anticipation texture is still fading in; one flag for all reels.
+    bool Fade = true;
+    std::optional<double> FadeStart;
+    // Reel -> when its anticipation zoom began.
+    std::map<int, double> AnimateStartTimer;
+
+    // Per symbol index, from its first draw on.
+    std::map<int, SymbolDrawInfo> drawInfo;
+    // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
+    BodyOf<&Reel::DrawSymbol> configuredDrawSymbol;
+};
+
+// The motion bodies, which "Library/Reel" installs.
+void InstallReelMotion(Reel& reel);
+
+}  // namespace rw

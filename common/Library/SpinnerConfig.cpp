@@ -1,0 +1,73 @@
+// The motion curves of the reels and the arithmetic from seconds to advances.
+#include <algorithm>
+
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+
+namespace rw {
+namespace {
+
+MotionTable StandardMotion() {
+    return {
+        {"BuckUp", {{0, -0.132795, -0.341463, -0.372, 0.1}, {-0.372, -0.372348, -0.372, -0.372, 0.01}}},
+        {"BuckDown", {{-0.372, -0.368067, -0.348501, -0.292455, 0.045}, {-0.292455, -0.237003, -0.14622, 0, 0.045}}},
+        {"Advance", {{0, 0.33, 0.67, 1.0, 0.057}}},
+        {"BounceDown",
+         {{0, 0.080598, 0.091887, 0.117723, 0.012},
+          {0.117723, 0.138141, 0.151806, 0.162378, 0.013},
+          {0.162378, 0.181221, 0.19104, 0.194490, 0.025}}},
+        {"BounceUp", {{0.194490, 0.193605, 0.179565, 0.161349, 0.025}, {0.161349, 0.108471, 0.008355, 0, 0.075}}},
+    };
+}
+
+// The tallest reel of the stage, but at least 3: a spin always brings a whole window of new symbols and one more.
+int TallestReel(Game& game) {
+    GameStage& stage = *game.Stage;
+    int tallest = 3;
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) tallest = std::max(tallest, stage.GetSegmentCount(reel));
+    return tallest;
+}
+
+int CalculateAdvanceCount(SpinnerConfig& self, double length, double delay, double speed, bool bounce) {
+    const double advance = self.GetAdvanceTime() / speed;
+    const double still = (self.GetBounceUpDownTime() + (bounce ? self.GetBuckUpDownTime() : 0)) / speed;
+    const double count = std::max((length - delay - still) / advance, static_cast<double>(TallestReel(self.game) + 1));
+    return Ceil(count);
+}
+
+int CalculateAdvanceOffset(SpinnerConfig& self, double length, double delay, double speed) {
+    return Ceil((length - delay) / (self.GetAdvanceTime() / speed));
+}
+
+void Load(Game& game) {
+    game.SpinnerConfig = game.Make<SpinnerConfig>();
+    SpinnerConfig& config = *game.SpinnerConfig;
+    config.states = StandardMotion();
+    config.CalculateAdvanceCount = CalculateAdvanceCount;
+    config.CalculateAdvanceOffset = CalculateAdvanceOffset;
+}
+
+const Module module{"Library/SpinnerConfig", Load};
+
+}  // namespace
+
+double SpinnerConfig::StateTime(std::string_view state) const {
+    double time = 0;
+    if (const auto found = states.find(state); found != states.end())
+        for (const SplineSegment& segment : found->second) time += segment.time;
+    return time;
+}
+
+int AnticipationHandler::Symbol() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return *one;
+    const List<int>& many = std::get<List<int>>(symbol);
+    if (many.empty()) Fail("the anticipation record counts no symbol");
+    return many.front();
+}
+
+List<int> AnticipationHandler::Symbols() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return {*one};
+    return std::get<List<int>>(symbol);
+}
+
+}  // namespace rw

@@ -1,0 +1,235 @@
+#include "common/Library/Symbol.h"
+
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+
+Surface& SymbolSurface(Game& game) {
+    return game.SymbolDrawObject ? *game.SymbolDrawObject : *game.Stage;
+}
+
+double XBridgeScale(Game& game) {
+    const host::XBridge* bridge = game.host.xBridge;
+    return bridge && bridge->Enabled ? bridge->Scale : 1;
+}
+
+const Tree& StageEntry(Game& game, const Tree& entry) {
+    const Tree& staged = entry.At(game.StageName());
+    return staged.IsTable() ? staged : entry.At("All");
+}
+
+Point SpriteOffset(Game& game, std::string_view name) {
+    const Settings& settings = Require(game.Settings2.get(), "Settings2");
+    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.offset)
+        return *found->second.offset;
+    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
+    if (!entry.IsTable()) return {};
+    const Tree& staged = StageEntry(game, entry);
+    return {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
+}
+
+namespace {
+
+Settings& Active(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
+}
+
+int VisibleSymbol(Game& game, int reel, int segment) {
+    return game.Utility().VisibleSymbols[reel][segment];
+}
+
+const std::string& CellName(Game& game, int reel, int segment) {
+    return game.Utility().SymbolAttr()[reel][segment].name;
+}
+
+bool Attr(Symbol& self, std::optional<int> symbol, std::string_view attribute) {
+    if (!symbol || *symbol < 0) return false;
+    return self.game.Stage->CheckSymbolAttr(*symbol, attribute);
+}
+
+std::string GetName(Symbol& self, int reel, int segment) {
+    return self.game.Stage->GetSymbolName(VisibleSymbol(self.game, reel, segment));
+}
+
+AssetProperties GetStaticProperties(Symbol& self, std::string_view symbolName) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const Point offset = SpriteOffset(game, symbolName);
+    const double bridge = XBridgeScale(game);
+    return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, offset.x, offset.y};
+}
+
+// The shortest pattern wins, and a prefix before a suffix of the same length; the match is kept under the movie's name,
+// so the search runs once per name until the layout is loaded again.
+Tree MovieEntry(Game& game, std::string_view movie) {
+    const Tree& section = game.LYT.Find("MOVIE_PROPERTIES");
+    if (!section.IsTable()) return {};
+    if (const Tree& exact = section.At(movie); !exact.IsAbsent()) return exact;
+    for (std::size_t n = 1; n <= movie.size(); ++n)
+        for (const std::string& pattern : {Cat(movie.substr(0, n), "*"), Cat("*", movie.substr(movie.size() - n))})
+            if (const Tree found = section.At(pattern); !found.IsAbsent()) {
+                Tree(section).SetAt(movie, found);
+                return found;
+            }
+    return {};
+}
+
+AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    AssetProperties properties;
+    if (settings.animationsShouldScale)
+        properties.scaleX = settings.horizontalAnimationScale, properties.scaleY = settings.verticalAnimationScale;
+    if (settings.animationsLayout) properties.scaleX = settings.symbolAnimationScale.x, properties.scaleY = settings.symbolAnimationScale.y;
+
+    if (const Tree entry = MovieEntry(game, movie); entry.IsTable()) {
+        const Tree& staged = StageEntry(game, entry);
+        if (staged.Has("width")) properties.scaleX = staged.Number("width"), properties.scaleY = staged.Number("height");
+        if (staged.Has("xOffset")) properties.x = staged.Number("xOffset"), properties.y = staged.Number("yOffset");
+        if (const std::optional<double> extra = staged.FindNumber("xBridgeAdditionalScale"))
+            properties.scaleX *= *extra, properties.scaleY *= *extra;
+    }
+    const Point gameScale = settings.scale ? settings.scale->For(game.StageName()) : Point{1, 1};
+    const double bridge = XBridgeScale(game);
+    return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
+}
+
+bool Monochrome(Symbol& self) {
+    const Tree& lyt = self.game.LYT;
+    return (self.DrawWincycleMonochrome && lyt.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME")) ||
+           (self.DrawAnimateMonochrome && lyt.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME"));
+}
+
+std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
+                          std::optional<double> alpha) {
+    Game& game = self.game;
+    Surface& surface = SymbolSurface(game);
+    if (!surface.SpriteExists(sprite)) return {};
+    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    const int layer =
+        depth ? *depth : game.Layer(self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const CellPoint& cell = Active(game).Cell(reel, segment);
+    const Point at{cell.x + properties.x, cell.y + properties.y};
+    surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
+                       properties.scaleY, {.renderKey = Monochrome(self) ? "MONOCHROME" : ""});
+    return at;
+}
+
+bool AnimationExists(Symbol& self, int reel, int segment) {
+    return self.game.Stage->MovieExists(CellName(self.game, reel, segment));
+}
+
+bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+             std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    Game& game = self.game;
+    Surface& surface = SymbolSurface(game);
+    if (!surface.MovieExists(movie)) return false;
+    const Settings& settings = Active(game);
+    const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
+    AssetProperties properties = self.GetAnimationProperties(movie);
+
+    Point offset{properties.x, properties.y};
+    const std::string name = game.Stage->GetSymbolName(VisibleSymbol(game, reel, segment));
+    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
+        offset.x += found->second.animationOffset->x * popX, offset.y += found->second.animationOffset->y * popY;
+    const CellPoint& cell = settings.Cell(reel, segment);
+    double atX = cell.x + settings.symbolAnimationOffset.x * popX + offset.x;
+    double atY = cell.y + settings.symbolAnimationOffset.y * popY + offset.y;
+    // An oversized movie is centred on its cell's corner and never pops up.
+    if (oversize) {
+        atX -= settings.symbolWidth / 2;
+        atY -= settings.symbolHeight / 2;
+    } else {
+        if (x) properties.scaleX *= popX, atX += *x;
+        if (y) properties.scaleY *= popY, atY += *y;
+    }
+    surface.DrawMovie(movie, atX, atY, depth.value_or(game.Layer("SymbolAnimation")), properties.scaleX, properties.scaleY, {}, nullptr);
+    return !surface.MovieIsDone(movie);
+}
+
+bool AnimateStatic(Symbol& self, int reel, int segment, std::string_view sprite, bool, std::optional<int> depth, double scaleX,
+                   double scaleY, std::optional<double> x, std::optional<double> y) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const double bridge = XBridgeScale(game);
+    const CellPoint& cell = settings.Cell(reel, segment);
+    SymbolSurface(game).DrawSprite(sprite, cell.x + x.value_or(0), cell.y + y.value_or(0), depth.value_or(game.Layer("SymbolStatic")), {},
+                                   nullptr, settings.horizontalSymbolScale * bridge * scaleX,
+                                   settings.verticalSymbolScale * bridge * scaleY);
+    return false;
+}
+
+void Rewind(Symbol& self, int reel, int segment, std::string_view prefix, std::string_view suffix) {
+    SymbolSurface(self.game).RewindMovie(Cat(prefix, CellName(self.game, reel, segment), suffix));
+}
+
+void RewindAllSymbolAnimation(Symbol& self, std::string_view prefix, std::string_view suffix) {
+    Game& game = self.game;
+    Surface& surface = SymbolSurface(game);
+    const int reels = game.Stage->GetReelCount();
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = game.Stage->GetSegmentCount(reel);
+        for (int segment = 1; segment <= segments; ++segment)
+            if (const std::string movie = Cat(prefix, CellName(game, reel, segment), suffix); surface.MovieExists(movie))
+                surface.RewindMovie(movie);
+    }
+}
+
+void DrawReelTextureRect(Symbol& self, int reel, int segment) {
+    Game& game = self.game;
+    const Settings& settings = Active(game);
+    const PanelPoint& texture = Require(settings.reelTexture, "reelTexture of the settings");
+    Rect source;
+    source.left = settings.reelStripStart.x - texture.x + (reel - 1) * (settings.symbolWidth + settings.dividerWidth);
+    source.top = settings.reelStripStart.y - texture.y + (segment - 1) * settings.symbolHeight;
+    source.right = source.left + settings.symbolWidth;
+    source.bottom = source.top + settings.symbolHeight;
+    const CellPoint& cell = settings.Cell(reel, segment);
+    game.Stage->DrawSprite("ReelTexture", cell.x, cell.y, game.Layer("SymbolAnimation"), {}, &source, 1, 1);
+}
+
+// Each Start turns the look on and the matching End turns it off again.
+void Swap(Game& game, bool& flag, std::string_view section) {
+    const Tree& monochrome = game.LYT.Find(section);
+    if (!monochrome.IsSet("DRAW_MONOCHROME")) return;
+    flag = !flag;
+    host::Screen* const screen = SymbolSurface(game).screen;
+    if (host::Material* const material = screen ? screen->RenderAttrs("MONOCHROME", "MONOCHROMESHADER") : nullptr)
+        material->PSSetFloat(monochrome.Number(game.InBonus() ? "BONUS_DESATURATION" : "MAIN_DESATURATION"), "monochromaticRatio");
+}
+
+void AnimateSwap(Game& game) {
+    Swap(game, game.Symbol->DrawAnimateMonochrome, "PRESENTATION.ANIMATE.MONOCHROME");
+}
+
+void WinCycleSwap(Game& game) {
+    Swap(game, game.Symbol->DrawWincycleMonochrome, "WINCYCLE.MONOCHROME");
+}
+
+void Load(Game& game) {
+    game.Symbol = game.Make<Symbol>();
+    Symbol& symbol = *game.Symbol;
+    symbol.Attr = Attr;
+    symbol.GetName = GetName;
+    symbol.Draw = Draw;
+    symbol.GetStaticProperties = GetStaticProperties;
+    symbol.AnimationExists = AnimationExists;
+    symbol.Animate = Animate;
+    symbol.AnimateStatic = AnimateStatic;
+    symbol.Rewind = Rewind;
+    symbol.RewindAllSymbolAnimation = RewindAllSymbolAnimation;
+    symbol.GetAnimationProperties = GetAnimationProperties;
+    symbol.DrawReelTextureRect = DrawReelTextureRect;
+    for (const std::string_view event : {"Mainanimate:Start", "Bonusanimate:Start", "Mainanimate:End", "Bonusanimate:End"})
+        game.Event->Register(event, AnimateSwap);
+    for (const std::string_view event : {"MainwinCycle:Start", "BonuswinCycle:Start", "MainwinCycle:End", "BonuswinCycle:End"})
+        game.Event->Register(event, WinCycleSwap);
+}
+
+const Module module{"Library/Symbol", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Library/Stage.h"
+#include "core/Tree.h"
+
+namespace rw {
+
+// How to draw a sprite or a movie: its scales and the offset to add to its cell's point.
+struct AssetProperties {
+    double scaleX = 1, scaleY = 1;
+    double x = 0, y = 0;
+};
+
+// `game.Symbol`: draws single symbols in reel cells outside the spinning reels: a resting sprite, a movie over a cell, or a
+// sprite in place of a movie; and switches the resting symbols to monochrome while the animate and win-cycle states run.
+// Assets come from `game.SymbolDrawObject`.
+struct Symbol : Kind<Symbol> {
+    using Kind::Kind;
+
+    // False for no symbol or a negative one, such as the progressive symbol; else the host's answer.
+    HOOK(Attr, bool(std::optional<int> symbol, std::string_view attribute));
+    // The host's name of the symbol visible in the cell; the sprite is for replacements.
+    HOOK(GetName, std::string(int reel, int segment, std::string_view sprite));
+    // Nothing when the sprite does not exist.
+    HOOK(Draw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth, std::optional<double> alpha));
+    HOOK(GetStaticProperties, AssetProperties(std::string_view symbolName));
+    HOOK(AnimationExists, bool(int reel, int segment));
+    // True while the movie plays. The scales and x and y make a pop-up, unless the movie is oversized.
+    HOOK(Animate, bool(int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth, std::optional<double> scaleX,
+                       std::optional<double> scaleY, std::optional<double> x, std::optional<double> y));
+    // Always false, so that nothing waits on it.
+    HOOK(AnimateStatic, bool(int reel, int segment, std::string_view sprite, bool oversize, std::optional<int> depth, double scaleX,
+                             double scaleY, std::optional<double> x, std::optional<double> y));
+    HOOK(Rewind, void(int reel, int segment, std::string_view prefix, std::string_view suffix));
+    HOOK(RewindAllSymbolAnimation, void(std::string_view prefix, std::string_view suffix));
+    HOOK(GetAnimationProperties, AssetProperties(std::string_view movie));
+    // The reel background behind a cell, drawn over it.
+    HOOK(DrawReelTextureRect, void(int reel, int segment));
+
+    // Resting symbols are drawn desaturated while either holds and its layout switch is set.
+    bool DrawAnimateMonochrome = false;
+    bool DrawWincycleMonochrome = false;
+};
+
+// The surface that symbols are drawn on: `SymbolDrawObject`, or the stage in play before it is chosen.
+Surface& SymbolSurface(Game& game);
+
+// `Scale` of the host's scaled build while it is enabled, else 1.
+double XBridgeScale(Game& game);
+
+// A symbol's static offset: its `symbolOffsets` entry, else its SPRITE_PROPERTIES entry, else none.
+Point SpriteOffset(Game& game, std::string_view symbolName);
+
+// The entry of a per-asset layout section (SPRITE_PROPERTIES, MOVIE_PROPERTIES) for the stage in play, else its `All`
+// entry; absent when it has neither.
+const Tree& StageEntry(Game& game, const Tree& entry);
+
+}  // namespace rw

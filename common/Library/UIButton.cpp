@@ -1,0 +1,67 @@
+#include "common/Library/UIButton.h"
+
+#include "common/Game.h"
+#include "common/Platform.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+// The progressive meters take room, so the layout moves and shrinks the buttons to fit around them.
+void ScaleForProgressives(Game& game, ButtonRect& area) {
+    if (area.progressiveScaled || !game.host.scenes) return;
+    host::Scenes& scenes = *game.host.scenes;
+    constexpr std::string_view tag = "PROGRESSIVE_SCALING_OVERRIDE";
+    const double scaleX = scenes.GetSceneFloat(tag, "XSCALE"), scaleY = scenes.GetSceneFloat(tag, "YSCALE");
+    area.x = area.x * scaleX + scenes.GetSceneFloat(tag, "XOFFSET");
+    area.y = area.y * scaleY + scenes.GetSceneFloat(tag, "YOFFSET");
+    area.width *= scaleX;
+    area.height *= scaleY;
+    area.progressiveScaled = true;
+}
+
+bool InputEnabled(Game& game) {
+    const Ref<PlatformInput> input = game.Platform ? game.Platform->Input : nullptr;
+    return !input || !input->IsEnabled || input->IsEnabled();
+}
+
+// Edges included.
+bool Over(const ButtonRect& area, Point point) {
+    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+}
+
+void Show(UIButton& button, const std::optional<std::string>& image) {
+    if (image) button.StateAsset = image;
+}
+
+void Update(UIButton& self, Point point, bool down, bool released) {
+    self.Clicked = false;
+    if (!InputEnabled(self.game) && self.Images.Disabled) {
+        self.StateAsset = self.Images.Disabled;
+        return;
+    }
+    if (!Over(*self.Area, point)) return Show(self, self.Images.Up);
+    if (down) return Show(self, self.Images.Down);
+    Show(self, self.Images.Hover ? self.Images.Hover : self.Images.Up);
+    if (released && self.Visible) self.Clicked = true;
+}
+
+const Module module{"Library/UIButton"};
+
+}  // namespace
+
+Ref<UIButton> NewUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages images, const BodyOf<&UIButton::OnClick>& onClick) {
+    if (game.PROGRESSIVE_ENABLED) ScaleForProgressives(game, *area);
+    const Ref<UIButton> button = game.Make<UIButton>();
+    button->Update = Update;
+    button->OnClick = onClick;
+    button->Images = std::move(images);
+    button->Area = area;
+    button->StateAsset = button->Images.Up;
+    button->Label = button->Images.Label;
+    button->Layer = game.Layer("UIBase");
+    button->Color = area->color;
+    return button;
+}
+
+}  // namespace rw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/State.h"
+
+namespace rw {
+
+// `winCycle` of the stage tables: one kind for the main, bonus and return-from-bonus win cycles. These are the members
+// that the start-up writes before the win cycle reads them; the win cycle's own module reads the rest from the layout.
+struct WinCycle : Kind<WinCycle, State> {
+    using Kind::Kind;
+
+    struct Size {
+        double Width = 0, Height = 0;
+    };
+
+    // Seconds that each award shows.
+    double CycleLength = 0;
+    bool ShowPaylines = true;
+    // Win boxes are drawn as movies.
+    bool AnimatedWinbox = false;
+    // The natural size of the win-box asset.
+    Size WinBoxSize;
+    // Every winner animates at once.
+    bool ContinuousAnimation = false;
+    std::string CelebrationMovie = "MobileCelebration";
+    // The glow takes the colour of the award's payline.
+    bool PaylineGlowColor = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/Library/State.h"
+#include "core/Functor.h"
+
+namespace rw {
+
+struct GameStage;
+struct StageUtility;
+
+// `PrepStage` of a stage record, which the host calls during every stage swap, in the new stage: it does the stage's entry
+// bookkeeping and gives the state to run there, the running transition when there is one.
+struct PrepStage : Functor<PrepStage, Ref<State>(StageUtility& utility, GameStage& previousStage)> {
+    using Functor::Functor;
+};
+
+}  // namespace rw

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/Library/Events.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/StageUtility.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+
+// The standard motion table.
+inline MotionTable StandardMotion() {
+    return {
+        {"BuckUp", {{0, -0.132795, -0.341463, -0.372, 0.1}, {-0.372, -0.372348, -0.372, -0.372, 0.01}}},
+        {"BuckDown", {{-0.372, -0.368067, -0.348501, -0.292455, 0.045}, {-0.292455, -0.237003, -0.14622, 0, 0.045}}},
+        {"Advance", {{0, 0.33, 0.67, 1.0, 0.057}}},
+        {"BounceDown",
+         {{0, 0.080598, 0.091887, 0.117723, 0.012},
+          {0.117723, 0.138141, 0.151806, 0.162378, 0.013},
+          {0.162378, 0.181221, 0.19104, 0.194490, 0.025}}},
+        {"BounceUp", {{0.194490, 0.193605, 0.179565, 0.161349, 0.025}, {0.161349, 0.108471, 0.008355, 0, 0.075}}},
+    };
+}
+
+// A booted game with reels of 100-pixel cells, the standard motion, and a log of the spinner's events.
+struct ReelTest : GameTest {
+    ReelTest() {
+        Settings& settings = *game.Settings2;
+        settings.symbolWidth = settings.symbolHeight = 100;
+        settings.CalculateSettings({3, 3, 3, 3, 3});
+        if (!game.SpinnerConfig) game.SpinnerConfig = game.Make<SpinnerConfig>();
+        game.SpinnerConfig->states = StandardMotion();
+        if (!game.AnticipationHandler) game.AnticipationHandler = game.Make<AnticipationHandler>();
+        game.LYT.Set("SPINNER.SPEED", 1.0);
+        for (const char* name : {"ReelSpinnerBuckDown", "ReelSpinnerAdvance", "ReelSpinnerBounceDown", "ReelSpinnerBounceUp",
+                                 "ReelSpinnerDone", "Spinner:PullNewSymbol"})
+            game.Event->Register(name, Callback::Capturing([this](Game&, const EventArgs& event) {
+                                     events.push_back(event.p1.IsAbsent() ? std::string(event.name) : Cat(event.name, " ", event.p1.Int()));
+                                 }));
+    }
+
+    // A reel of `currentAdvanceCount` advances whose strip holds 100 + its position.
+    SpinRecord& Record(int currentAdvanceCount = 30, std::string_view state = "BuckUp", int reel = 1) {
+        const Ref<SpinRecord> record = game.Make<SpinRecord>();
+        record->reelIndex = reel;
+        record->segCount = 3;
+        record->currentAdvanceCount = currentAdvanceCount;
+        record->state = state;
+        for (int i = 1; i <= currentAdvanceCount; ++i) record->advanceReelStrip.push_back(100 + i);
+        game.SpinnerState.Grow(reel) = record;
+        return *record;
+    }
+
+    // Steps the reel one frame of `seconds` on the stage timer.
+    bool Step(SpinRecord& record, double seconds = 1.0 / 60) {
+        game.Utility().timer += seconds;
+        return game.Reel->Spin(record, visible, above, below, game.AnticipationHandler.get());
+    }
+
+    int StepUntilDone(SpinRecord& record) {
+        int frames = 0;
+        while (record.state != "Done" && frames < 10000) Step(record), ++frames;
+        return frames;
+    }
+
+    Column above{1}, visible{2, 3, 4}, below{5};
+    std::vector<std::string> events;
+};
+
+}  // namespace rw::test

@@ -1,0 +1,159 @@
+#include "tests/common/Library/ReelFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct ReelMotionTest : ReelTest {};
+
+TEST_F(ReelMotionTest, AStartDelayHoldsTheReelStillThenItBucks) {
+    SpinRecord& record = Record();
+    record.splineTime = -0.2;
+    record.lastUpdateTime = game.Utility().timer;
+    for (int frame = 0; frame < 19; ++frame) {
+        Step(record, 0.01);
+        EXPECT_EQ(game.Reel->CalculateOffset(record), 0) << frame;
+    }
+    Step(record, 0.02);
+    Step(record, 0.02);
+    EXPECT_LT(game.Reel->CalculateOffset(record), 0);
+    EXPECT_EQ(record.state, "BuckUp");
+}
+
+TEST_F(ReelMotionTest, ALongFrameCompletesOneAdvanceAndKeepsTheRemainder) {
+    SpinRecord& record = Record(30, "Advance");
+    record.splineTime = 0.01;
+    record.lastUpdateTime = game.Utility().timer;
+    Step(record, 0.2);
+    EXPECT_EQ(record.advances, 2);
+    EXPECT_DOUBLE_EQ(record.splineTime, std::fmod(0.21, 0.057));
+    EXPECT_EQ(record.state, "Advance");
+}
+
+TEST_F(ReelMotionTest, AnUnslammedReelPullsItsStripAndLandsOnIt) {
+    SpinRecord& record = Record(30);
+    std::vector<std::string> landing;
+    record.OnReelLand = [](SpinRecord& self) { self.game.Print("land {}", self.advances); };
+    record.OnSpinDone = [](SpinRecord& self) { self.game.Print("done"); };
+    StepUntilDone(record);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Spinner:PullNewSymbol"), 29);
+    // Strip position 29 lands in segment 1, and 30 waits above the window.
+    EXPECT_THAT(visible, ElementsAre(129, 128, 127));
+    EXPECT_THAT(above, ElementsAre(130));
+    EXPECT_THAT(below, ElementsAre(126));
+    events.erase(std::remove(events.begin(), events.end(), "Spinner:PullNewSymbol"), events.end());
+    EXPECT_THAT(events, ElementsAre("ReelSpinnerBuckDown 1", "ReelSpinnerAdvance 1", "ReelSpinnerBounceDown 1", "ReelSpinnerBounceUp 1",
+                                    "ReelSpinnerDone 1"));
+    EXPECT_THAT(testHost.printed, Contains("land 30"));
+    EXPECT_EQ(testHost.printed.back(), "done");
+}
+
+TEST_F(ReelMotionTest, ASlamLeavesExactlyTheVisibleSegmentsToAdvanceOnce) {
+    SpinRecord& record = Record(30);
+    record.speed = 3;
+    record.splineTime = -0.5;
+    game.AnticipationHandler->antiTrigger = {true, true};
+    game.Reel->AnimateStartTimer[2] = 1;
+    game.Reel->Slam(record, visible, above, below);
+    EXPECT_EQ(record.advances, 27);
+    EXPECT_THAT(above, ElementsAre(127));
+    EXPECT_EQ(record.splineTime, 0);
+    EXPECT_EQ(record.speed, 1);
+    EXPECT_TRUE(record.slammed);
+    EXPECT_TRUE(game.AnticipationHandler->antiTrigger.empty());
+    EXPECT_TRUE(game.Reel->AnimateStartTimer.empty());
+
+    // A second slam in the same spin changes nothing.
+    record.advances = 5;
+    game.Reel->Slam(record, visible, above, below);
+    EXPECT_EQ(record.advances, 5);
+    record.advances = 27;
+
+    StepUntilDone(record);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Spinner:PullNewSymbol"), 4);
+    EXPECT_THAT(visible, ElementsAre(129, 128, 127));
+}
+
+TEST_F(ReelMotionTest, ASlamAfterLandingPullsTheSameSymbolAgain) {
+    SpinRecord& record = Record(30);
+    StepUntilDone(record);
+    const Column landed = above;
+    game.Reel->Slam(record, visible, above, below);
+    EXPECT_EQ(record.advances, 30);
+    EXPECT_EQ(above, landed);
+}
+
+TEST_F(ReelMotionTest, DontStopSpinsOnTwoStripEntriesAPassUntilItIsCleared) {
+    SpinRecord& record = Record(6, "Advance");
+    record.advances = 5;
+    record.dontStop = true;
+    record.lastUpdateTime = game.Utility().timer;
+    // Each frame of 0.06 s is one pass of 0.057 s.
+    Step(record, 0.06);
+    EXPECT_EQ(record.advances, 7);
+    Step(record, 0.06);
+    EXPECT_EQ(record.advances, 9);
+    EXPECT_EQ(record.state, "Advance");
+    record.dontStop = false;
+    Step(record, 0.06);
+    EXPECT_EQ(record.state, "BounceDown");
+}
+
+TEST_F(ReelMotionTest, ReplacementShowsAPulledSymbolAsAnother) {
+    SpinRecord& record = Record(5);
+    record.advanceReelStrip = {5, 5, 7, 5, 5};
+    record.replacementData = std::map<int, int>{{5, 12}};
+    record.advances = 2;
+    EXPECT_EQ(game.Reel->PullNewSymbol(record), 12);
+    record.advances = 3;
+    EXPECT_EQ(game.Reel->PullNewSymbol(record), 7);
+    // Past the strip's end the pulls wrap round.
+    record.advances = 7;
+    EXPECT_EQ(game.Reel->PullNewSymbol(record), 12);
+}
+
+TEST_F(ReelMotionTest, AnUpwardReelPullsBelowAndMovesUpScreen) {
+    SpinRecord& record = Record(30, "Advance");
+    record.direction = "Up";
+    record.splineTime = 0.03;
+    EXPECT_LT(game.Reel->CalculateOffset(record), 0);
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    EXPECT_THAT(above, ElementsAre(2));
+    EXPECT_THAT(visible, ElementsAre(3, 4, 5));
+    EXPECT_THAT(below, ElementsAre(101));
+
+    // Any other direction neither moves nor pulls.
+    record.direction = "Sideways";
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    EXPECT_THAT(visible, ElementsAre(3, 4, 5));
+    EXPECT_EQ(game.Reel->CalculateOffset(record), 0);
+}
+
+TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {
+    SpinRecord& record = Record(30, "BuckDown");
+    record.splineTime = -1;
+    EXPECT_DOUBLE_EQ(game.Reel->CalculateOffset(record), -37.2);
+    record.splineTime = 0.045;
+    EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
+    record.splineTime = 5;
+    EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
+}
+
+TEST_F(ReelMotionTest, ADisabledReelNeverMoves) {
+    SpinRecord& record = Record(30, "Advance");
+    record.isDisabled = true;
+    EXPECT_TRUE(Step(record, 1));
+    EXPECT_EQ(record.splineTime, 0);
+    EXPECT_FALSE(record.lastUpdateTime);
+}
+
+TEST_F(ReelMotionTest, SymbolsAreCountedByIndexOrByBasicType) {
+    EXPECT_EQ(game.Reel->NumOfSymOnReel({1, 2, 1}, 1), 2);
+    game.MainStage->GetBasicSymbolType = [](GameStage&, int symbol) { return symbol % 10; };
+    EXPECT_EQ(game.Reel->NumOfSymTypeOnReel({1, 11, 2}, 21), 2);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,253 @@
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "common/StageUtility.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// What the bonus stage's start does to the spinner section.
+void StartBonus(Game& game) {
+    if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+}
+
+struct StartUpTest : testing::Test {
+    StartUpTest() {
+        testHost.tags["SPINNER"] = Tree::Table();
+        testHost.tags["SPINNER"].Set("SPEED", "10");
+        testHost.tags["SPINNER_BONUS"] = Tree::Table();
+        testHost.tags["SPINNER_BONUS"].Set("SPEED", "20");
+    }
+
+    std::unique_ptr<Game> Boot() {
+        auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+        game->Event->Register("JustBootedUp", Count);
+        game->Event->Register("OnStageStart:Main", Count);
+        return game;
+    }
+
+    static void Count(Game&, const EventArgs& event) { ++events[std::string(event.name)]; }
+
+    TestHost testHost;
+    static inline std::map<std::string, int> events;
+};
+
+TEST_F(StartUpTest, TheBootSetsTheMainStageDefaultsAndRunsTheFirstStageStartOnce) {
+    events.clear();
+    testHost.platform = "SMARTPHONE";
+    testHost.subDirectory = "MOBILE";
+    const auto game = Boot();
+    StageUtility& main = *game->MainUtility;
+    EXPECT_FALSE(main.justBootedUp);
+    EXPECT_EQ(main.shortcutSelected, -1);
+    EXPECT_EQ(main.CurrentAct, 1);
+    EXPECT_EQ(main.credits, 0);
+    EXPECT_TRUE(game->UI_ACTIVE);
+
+    // The boot has run before these were registered; a later stage start raises only its own event.
+    host::OnStageStart(*game);
+    EXPECT_EQ(events["OnStageStart:Main"], 1);
+    EXPECT_EQ(events["JustBootedUp"], 0);
+}
+
+TEST_F(StartUpTest, EveryMainStageStartPutsTheMainSpinnerSettingsBackInForce) {
+    const auto game = Boot();
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 10);
+    StartBonus(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 20);
+    host::OnStageStart(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 10);
+
+    // The layout rebuilt during the bonus, which then puts its own section in force again: the main settings are still
+    // those of the table as built.
+    StartBonus(*game);
+    testHost.tags["SPINNER"].Set("SPEED", "11");
+    game->LoadLYT();
+    StartBonus(*game);
+    host::OnStageStart(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 11);
+    EXPECT_EQ(game->LYT.At("SPINNER_BONUS").Int("SPEED"), 20);
+}
+
+struct Launches {
+    int count = 0;
+};
+
+void CountLaunch(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
+    ++self.game.Ext<Launches>().count;
+    previous(self);
+}
+
+TEST_F(StartUpTest, TheBootLaunchesTheGameOnThePrototypePlatformOnly) {
+    for (const std::string platform : {"PROTOTYPE", "SMARTPHONE"}) {
+        testHost.platform = platform;
+        testHost.subDirectory = "MOBILE";
+        const auto game = Boot();
+        game->MainUtility->OnGameLaunch.Wrap(CountLaunch);
+        game->MainUtility->justBootedUp = true;
+        host::OnStageStart(*game);
+        host::OnStageStart(*game);
+        EXPECT_EQ(game->Ext<Launches>().count, platform == "PROTOTYPE" ? 1 : 0) << platform;
+    }
+}
+
+struct BetTest : GameTest {
+    std::vector<std::string> Sounds() const { return testHost.log.Starting("Slot.PlaySound"); }
+};
+
+TEST_F(BetTest, TheFirstLevelChangeIsTheHostsOwnAndSilent) {
+    testHost.log.clear();
+    testHost.now = 10;
+    host::OnBetLevelChange(game, 2);
+    EXPECT_FALSE(game.MainUtility->BetLevelChanged);
+    EXPECT_THAT(Sounds(), IsEmpty());
+
+    testHost.now = 11;
+    host::OnBetLevelChange(game, 1);
+    EXPECT_TRUE(game.MainUtility->BetLevelChanged);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect1"));
+    EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre("ToggleFeature 0", "ToggleFeature 1"));
+    EXPECT_EQ(game.MainUtility->timer, 11);
+
+    // Too soon after the last change.
+    testHost.now = 11.2;
+    host::OnBetLevelChange(game, 3);
+    EXPECT_EQ(Sounds().size(), 1u);
+}
+
+TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
+    testHost.log.clear();
+    testHost.now = 5;
+    testHost.randoms = {0.99};
+    host::OnBetMultiplierChange(game);
+    testHost.now = 5.2;
+    host::OnBetMultiplierChange(game);
+    testHost.now = 5.4;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect9"));
+    EXPECT_EQ(game.MainUtility->timer, 5.4);
+}
+
+TEST_F(BetTest, TheTopLevelChimeThatHasJustBegunSilencesTheNext) {
+    testHost.slot.sounds.insert("LineSelect10");
+    testHost.slot.playing.insert("LineSelect10");
+    testHost.now = 5;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), IsEmpty());
+}
+
+TEST_F(GameTest, AGameWithoutWinMoviesGetsTheReducedPresentation) {
+    for (const bool raz : {false, true}) {
+        testHost.raz = raz;
+        game.LYT = Tree::Table("LYT");
+        game.checkQualityLevel();
+        EXPECT_TRUE(game.LITE);
+        EXPECT_TRUE(game.LYT.IsTrue("WINCYCLE.SHOW_DIM"));
+        EXPECT_TRUE(game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
+        EXPECT_EQ(game.LYT.IsTrue("WINCYCLE.ZOOM.ZOOM"), !raz);
+        EXPECT_EQ(game.LYT.IsTrue("PRESENTATION.ANIMATE.ZOOM.ZOOM"), !raz);
+    }
+}
+
+TEST_F(GameTest, TheReducedPresentationShortensTheWinCycleAndDrawsItsBoxes) {
+    game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+    game.LYT = Tree::Table("LYT");
+    game.MainUtility->LYTOverride();
+    const WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.CycleLength, 2);
+    EXPECT_FALSE(winCycle.ShowPaylines);
+    EXPECT_TRUE(winCycle.AnimatedWinbox);
+    EXPECT_EQ(winCycle.WinBoxSize.Height, 256);
+    EXPECT_EQ(winCycle.CelebrationMovie, "MobileCelebration_Common");
+    EXPECT_TRUE(game.LYT.IsTrue("WINCYCLE.SHOW_WINBOX"));
+}
+
+TEST_F(GameTest, TheLaunchMakesTheRenderAttributesThatTheLayoutAsksFor) {
+    testHost.main.shaders = {"GLOWSHADER", "MONOCHROMESHADER", "PaylineGlow", "ANTITEXTURESHADER"};
+    game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+    Tree& lyt = game.LYT = Tree::Table("LYT");
+    lyt.Set("PRESENTATION.ANIMATED_PAYLINES", true);
+    lyt.Set("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID", "PaylineGlow");
+    lyt.Set("PRESENTATION.PRESHOW.GLOW_EXPONENT", 2);
+    lyt.Set("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN", 0.25);
+    lyt.Set("PRESENTATION.PRESHOW.MIN_ALPHA", 0.5);
+    lyt.Set("PRESENTATION.PRESHOW.TAIL_LENGTH", 4);
+    lyt.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    lyt.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", 0);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.GLOW", true);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.ALPHA", 0.75);
+    lyt.Set("WINCYCLE.ZOOM.GLOW.COLOR", "payline");
+    host::OnGameLaunch(game);
+    EXPECT_THAT(testHost.log.lines,
+                ElementsAre("Main.PAYLINE_OBJ1 constants 2 0.25 0.5 0.25", "Main.PAYLINE_OBJ2 constants 2 0.25 0.5 0.25",
+                            "Main.PAYLINE_OBJ3 constants 2 0.25 0.5 0.25", "Main.ANTITEXTURE tex0 AnticipationTexture",
+                            "Main.GLOW alpha 0.75", "Main.GLOW colorChoice 2"));
+    EXPECT_TRUE(game.MainStates.winCycle->PaylineGlowColor);
+}
+
+TEST_F(GameTest, AWinMovieOfTheFirstSymbolAnywhereKeepsTheFullPresentation) {
+    for (TestScreen* screen : {&testHost.slot, &testHost.main}) {
+        game.LITE = false;
+        game.LYT = Tree::Table("LYT");
+        screen->movies = {"B1WinCycle"};
+        if (screen == &testHost.slot) screen->movies = {"B1"};
+        game.checkQualityLevel();
+        EXPECT_FALSE(game.LITE);
+        EXPECT_FALSE(game.LYT.Has("WINCYCLE.SHOW_DIM"));
+        screen->movies.clear();
+    }
+}
+
+TEST_F(GameTest, SymbolsAreDrawnOnTheSharedAssetsWhereTheLayoutSaysSo) {
+    game.LYT = Tree::Table("LYT");
+    game.Event->Trigger("GameStart");
+    EXPECT_EQ(game.SymbolDrawObject, game.Stage);
+    game.LYT.Set("PRESENTATION.USE_SHARED_SYMBOL_ASSETS", true);
+    game.Event->Trigger("SwapStages:Bonus");
+    EXPECT_EQ(game.SymbolDrawObject, game.Slot);
+}
+
+TEST_F(GameTest, CheckFeatureFindsTheNameAnywhereInTheMathFlags) {
+    testHost.mathFlags["Main"] = "Lines243WaysTumbling";
+    EXPECT_TRUE(game.MainUtility->CheckFeature("Ways"));
+    EXPECT_TRUE(game.BonusUtility->CheckFeature("Tumbling"));
+    EXPECT_FALSE(game.MainUtility->CheckFeature("Scatter"));
+}
+
+TEST_F(GameTest, TheCurrentActIsThatOfTheStageInPlay) {
+    EXPECT_THROW(game.CurrentAct(), Error);
+    game.GameResults["Main"].acts = {Act{}, Act{}};
+    game.GameResults["Main"].acts[2].nextStageSpins = 8;
+    game.MainUtility->CurrentAct = 2;
+    EXPECT_EQ(game.CurrentAct().nextStageSpins, 8);
+    game.MainUtility->CurrentAct = 3;
+    EXPECT_THROW(game.CurrentAct(), Error);
+}
+
+Ref<State> EnterFreeSpins(PrepStage&, StageUtility& utility, GameStage& previous) {
+    utility.justRetriggered = previous.GetName() == "Bonus";
+    return utility.game.BonusStates.Find("freeSpinMeterRollup");
+}
+
+TEST_F(GameTest, AfterASwapTheNewStageNamesItsFirstState) {
+    const Ref<State> rollup = game.Make<State>("freeSpinMeterRollup");
+    game.BonusStates.Add(rollup);
+    game.BonusUtility->PrepStage = game.Make<PrepStage>();
+    game.BonusUtility->PrepStage->exec = EnterFreeSpins;
+    game.Stage = game.BonusStage;
+    host::PrepStage(game, "Bonus");
+    EXPECT_EQ(game.CurrentBonusState, rollup);
+    EXPECT_TRUE(game.BonusUtility->justRetriggered);
+
+    // A stage record without the step cannot take the swap.
+    game.Stage = game.MainStage;
+    EXPECT_THROW(host::PrepStage(game, "Bonus"), Error);
+}
+
+}  // namespace
+}  // namespace rw::test
