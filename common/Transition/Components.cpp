@@ -28,7 +28,8 @@ Tint ColorOf(Component& self) {
     if (!self.Color) return Color{};
     const ColorValues& color = *self.Color;
     Game& game = self.game;
-    return Surface::GenerateColor(Read(game, color.alpha, 1), Read(game, color.red, 1), Read(game, color.green, 1), Read(game, color.blue, 1));
+    return Surface::GenerateColor(Read(game, color.alpha, 1), Read(game, color.red, 1), Read(game, color.green, 1),
+                                  Read(game, color.blue, 1));
 }
 
 Point PlaceOf(Component& self) {
@@ -261,14 +262,8 @@ void ResetMove(MoveComponent& self) {
     if (self.LayerOverride && self.Child && self.Child->Position) self.Child->Position->z = Number(*self.LayerOverride);
 }
 
-// Every component a transition holds is made here, so that each one knows its game.
-template <class T>
-Ref<T> Make(Game& game) {
-    return game.Make<T>();
-}
-
 Ref<Component> Movie(Transition& self, Word asset, Flag loop, Number duration, Number delay) {
-    const Ref<MovieComponent> movie = Make<MovieComponent>(self.game);
+    const Ref<MovieComponent> movie = self.game.Make<MovieComponent>();
     movie->Asset = std::move(asset);
     movie->Loop = std::move(loop);
     movie->Duration = std::move(duration);
@@ -285,7 +280,7 @@ Ref<Component> Movie(Transition& self, Word asset, Flag loop, Number duration, N
 }
 
 Ref<Component> Animation(Transition& self, Word asset, Flag loop, Number duration) {
-    const Ref<AnimationComponent> animation = Make<AnimationComponent>(self.game);
+    const Ref<AnimationComponent> animation = self.game.Make<AnimationComponent>();
     animation->Asset = std::move(asset);
     animation->Loop = std::move(loop);
     animation->Duration = std::move(duration);
@@ -299,7 +294,7 @@ Ref<Component> Animation(Transition& self, Word asset, Flag loop, Number duratio
 }
 
 Ref<SoundComponent> MakeSound(Transition& self, Word asset, Flag loop, Number delay) {
-    const Ref<SoundComponent> sound = Make<SoundComponent>(self.game);
+    const Ref<SoundComponent> sound = self.game.Make<SoundComponent>();
     sound->Asset = std::move(asset);
     sound->Loop = std::move(loop);
     sound->Delay = delay.IsAbsent() ? Number(0.0) : std::move(delay);
@@ -323,7 +318,7 @@ Ref<Component> EnduringSound(Transition& self, Word asset, Flag loop, Number del
 }
 
 Ref<Component> Sprite(Transition& self, Word asset, const ColorValues& color) {
-    const Ref<SpriteComponent> sprite = Make<SpriteComponent>(self.game);
+    const Ref<SpriteComponent> sprite = self.game.Make<SpriteComponent>();
     sprite->Asset = std::move(asset);
     sprite->Color = color;
     sprite->Position = PositionValues{};
@@ -335,7 +330,7 @@ Ref<Component> Sprite(Transition& self, Word asset, const ColorValues& color) {
 }
 
 Ref<Component> Text(Transition& self, Word font, Word text, Word orientation, const ColorValues& color) {
-    const Ref<TextComponent> component = Make<TextComponent>(self.game);
+    const Ref<TextComponent> component = self.game.Make<TextComponent>();
     component->FontName = std::move(font);
     component->Text = std::move(text);
     component->Orientation = orientation.IsAbsent() ? Word("center") : std::move(orientation);
@@ -349,7 +344,7 @@ Ref<Component> Text(Transition& self, Word font, Word text, Word orientation, co
 }
 
 Ref<Component> CreditRollup(Transition& self, Number delay, Value<Money> win, Number postPause) {
-    const Ref<CreditRollupComponent> rollup = Make<CreditRollupComponent>(self.game);
+    const Ref<CreditRollupComponent> rollup = self.game.Make<CreditRollupComponent>();
     rollup->Delay = std::move(delay);
     rollup->Win = std::move(win);
     rollup->PostPause = std::move(postPause);
@@ -361,7 +356,7 @@ Ref<Component> CreditRollup(Transition& self, Number delay, Value<Money> win, Nu
 
 Ref<Component> AlphaBlend(Transition& self, const Ref<Component>& child, Number fadeInStart, Number fadeInDone, Number fadeOutStart,
                           Number fadeOutDone, Flag loop) {
-    const Ref<AlphaBlendComponent> blend = Make<AlphaBlendComponent>(self.game);
+    const Ref<AlphaBlendComponent> blend = self.game.Make<AlphaBlendComponent>();
     blend->Child = child;
     blend->KeyFrames = {std::move(fadeInStart), std::move(fadeInDone), std::move(fadeOutStart), std::move(fadeOutDone)};
     blend->LoopBlending = std::move(loop);
@@ -379,7 +374,7 @@ Ref<Component> AlphaText(Transition& self, Word font, Word text, Number fadeInSt
 
 Ref<Component> Move(Transition& self, const Ref<Component>& child, const PointValues& start, const PointValues& finish, Number duration,
                     std::optional<int> layerOverride) {
-    const Ref<MoveComponent> move = Make<MoveComponent>(self.game);
+    const Ref<MoveComponent> move = self.game.Make<MoveComponent>();
     move->Child = child;
     move->Start = start;
     move->Finish = finish;

@@ -63,13 +63,6 @@ bool AskAcknowledge(Condition& self) {
     return self.game.Transition->Condition->Acknowledge->Evaluate.Get()(self, nullptr, std::nullopt);
 }
 
-template <class T>
-Ref<T> Make(Game& game, bool (*evaluate)(T&, TransitionState*, std::optional<double>)) {
-    const Ref<T> condition = game.Make<T>();
-    condition->Evaluate = evaluate;
-    return condition;
-}
-
 Ref<Condition> MakeTimeElapsed(Conditions& self, Number seconds) {
     const Ref<TimeElapsedCondition> condition = self.game.Make<TimeElapsedCondition>();
     condition->Time = std::move(seconds);
