@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -158,6 +159,7 @@ void SwapStages(TransitionState& self) {
     // The state that the chain leads to draws under the rest of it.
     const std::string* const final = self.FinalName();
     self.SubState = final ? game.States().Find(*final) : nullptr;
+    if (game.StageName() != self.StageAtStart) game.VisibleSymbolAttr->Init();
     game.BannerManager->currentBanner = 1;
 }
 
@@ -233,7 +235,7 @@ Ref<State> BranchFrame(BranchState& self) {
     inner.Components.clear();
     const auto chosen = self.Presentations.find(self.choose(game));
     if (chosen != self.Presentations.end())
-        for (const Ref<Component>& component : chosen->second) inner.Components.push_back(Owned<Component>(component));
+        for (const Ref<Component>& component : chosen->second->items) inner.Components.push_back(Owned<Component>(component));
     inner.NextState = self.NextState;
     return self.InnerState;
 }
@@ -243,7 +245,7 @@ void TellBonusStartInBonus(Previous<&State::OnStateEnd> previous, State& self, S
     if (self.game.InBonus()) Tell(self.game, "OnBonusStart");
 }
 
-Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, const std::map<int, Components>& presentations,
+Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, const std::map<int, Ref<ComponentList>>& presentations,
                         const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
     Game& game = self.game;
     const Ref<BranchState> branch = game.Make<BranchState>("Branch");
@@ -252,9 +254,9 @@ Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, co
     if (const auto common = presentations.find(0); common != presentations.end())
         for (auto& [index, list] : branch->Presentations) {
             if (index == 0) continue;
-            Components joined = common->second;
-            for (const Ref<Component>& component : list) joined.push_back(component);
-            list = std::move(joined);
+            Components joined = common->second->items;
+            for (const Ref<Component>& component : list->items) joined.push_back(component);
+            list = game.Make<ComponentList>(std::move(joined));
         }
     branch->InnerState = self.New({}, done, swap);
     branch->InnerState->OnStateEnd.Wrap(TellBonusStartInBonus);
@@ -264,9 +266,9 @@ Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, co
     return branch;
 }
 
-Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitChooser, const Components& addSpins,
-                           const Components& addSpinsWithCap, const Components& addOneSpin, const Components& limitReached,
-                           const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
+Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitChooser, const Ref<ComponentList>& addSpins,
+                           const Ref<ComponentList>& addSpinsWithCap, const Ref<ComponentList>& addOneSpin,
+                           const Ref<ComponentList>& limitReached, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
     const Ref<BranchState> branch =
         self.Branch(limitChooser, {{1, addSpins}, {2, addSpinsWithCap}, {3, addOneSpin}, {4, limitReached}}, done, swap);
     branch->Layer = branch->InnerState->Layer = LayerOf(self.game, "Retrigger");

@@ -55,7 +55,7 @@ struct BranchState : Kind<BranchState, State> {
     using Chooser = Body<Game, int()>;
 
     // By index from 1; the entries at 0, when given, come first in every other list when the branch is built.
-    std::map<int, Components> Presentations;
+    std::map<int, Ref<ComponentList>> Presentations;
     Chooser choose;
     Ref<TransitionState> InnerState;
     StateTarget NextState;
@@ -91,15 +91,26 @@ struct Transition : Kind<Transition> {
     HOOK(IntoBonus, Ref<TransitionState>(const Components& components, const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
     // Leads to "returnFromBonus".
     HOOK(FromBonus, Ref<TransitionState>(const Components& components, const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
-    HOOK(Branch, Ref<BranchState>(const BranchState::Chooser& choose, const std::map<int, Components>& presentations,
+    HOOK(Branch, Ref<BranchState>(const BranchState::Chooser& choose, const std::map<int, Ref<ComponentList>>& presentations,
                                   const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
     // The lists for spins added, spins added up to the cap, one spin, and the limit reached.
-    HOOK(Retrigger, Ref<BranchState>(const BranchState::Chooser& limitChooser, const Components& addSpins,
-                                     const Components& addSpinsWithCap, const Components& addOneSpin, const Components& limitReached,
+    HOOK(Retrigger, Ref<BranchState>(const BranchState::Chooser& limitChooser, const Ref<ComponentList>& addSpins,
+                                     const Ref<ComponentList>& addSpinsWithCap, const Ref<ComponentList>& addOneSpin,
+                                     const Ref<ComponentList>& limitReached,
                                      const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
 
     Owned<Conditions> Condition;
+    Owned<struct TransitionLookupTable> Lookup;
     Owned<struct TransitionDemo> Demo;
+
+    // The parts of the standard transitions that later layers replace.
+    // The total-win text of the bonus; without a win, of the bonus win meter.
+    HOOK(GetMathscreenString, std::string(std::optional<Money> win));
+    // Which retrigger pop-up shows: 1 spins added, 2 spins added up to the cap, 3 one spin, 4 the cap reached.
+    GAME_HOOK(GetRetriggerBranch, int());
+    HOOK(SetUpRetriggerComponents, void());
+    // "AddSpins", "AddSpinsWithCap", "AddOneSpin" and "LimitReached"; the retrigger transition shares them.
+    std::map<std::string, Ref<ComponentList>, std::less<>> RetriggerComponents;
     // Of the states that New has built: each is named "Transition<count>".
     int built = 0;
 };

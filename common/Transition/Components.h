@@ -24,6 +24,7 @@ public:
     Value(T value) : raw_(std::move(value)) {}
     Value(const char* text) requires std::is_same_v<T, std::string> : raw_(std::string(text)) {}
     Value(Generator generator) : raw_(std::move(generator)) {}
+    Value(T (*generator)(Game& game)) : raw_(Generator(generator)) {}
     template <class Lambda>
     requires std::is_empty_v<Lambda> && requires(Lambda lambda, Game& game) {
         { lambda(game) } -> std::same_as<T>;
@@ -162,5 +163,11 @@ struct MoveComponent : Kind<MoveComponent, Component> {
 };
 
 using Components = List<Ref<Component>>;
+
+// A list of components that several holders share: a branch presents whatever its lists hold when it is entered.
+struct ComponentList : Kind<ComponentList> {
+    ComponentList(Game& game, Components items = {}) : Kind(game), items(std::move(items)) {}
+    Components items;
+};
 
 }  // namespace rw

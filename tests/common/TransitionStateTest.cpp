@@ -130,8 +130,10 @@ TEST_F(TransitionStateTest, ABranchPresentsTheCommonComponentsBeforeTheChosenLis
     testHost.slot.sprites.insert("Common");
     const Components common{transition.Sprite("Common"), transition.Sprite("Common")};
     const Ref<Component> chosen = transition.Movie("Intro");
-    const Ref<BranchState> branch =
-        transition.Branch([](Game&) { return 3; }, {{0, common}, {1, {}}, {3, {chosen}}}, conditions.AssetComplete(3));
+    const Ref<BranchState> branch = transition.Branch(
+        [](Game&) { return 3; },
+        {{0, game.Make<ComponentList>(common)}, {1, game.Make<ComponentList>()}, {3, game.Make<ComponentList>(Components{chosen})}},
+        conditions.AssetComplete(3));
     branch->NextState = std::string("after");
     Enter(branch);
     Frame(0);
