@@ -33,7 +33,6 @@ const Module mainDescribeAward{"MainUtility/MainDescribeAward"};
 const Module mainGotoWinCycle{"MainUtility/MainGotoWinCycle"};
 const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
-const Module transitionDemo{"TransitionDemo"};
 // The platforms' root modules, which the platform loader loads.
 const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
 const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};

@@ -1,5 +1,7 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/TransitionDemo.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "host/Entry.h"
@@ -75,6 +77,41 @@ TEST_F(TransitionsTest, TheIntroEndsWithItsMovieWhileItsSoundPlaysOn) {
     EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
     EXPECT_EQ(testHost.log.Starting("Slot.StopVoice").size(), 0u) << "an enduring sound outlives its transition";
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString"), testing::Contains("Slot.DrawString SpinsWon \"8\" 0 0"));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingStages) {
+    TransitionDemo& demo = *transition.Demo;
+    game.LYT.Set("PRESENTATION.DEMO_MODE.BONUS_FS_WIN", 12);
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    const BodyOf<& State::OnStateStart> start = intro->OnStateStart;
+    demo.DemoStart();
+    EXPECT_TRUE(demo.Looping);
+    EXPECT_EQ(game.CurrentTransition, intro);
+    EXPECT_EQ(game.CurrentAct().nextStageSpins, 12);
+    EXPECT_FALSE(intro->OnStateStart) << "running it every frame does not start it again";
+
+    game.BannerManager->currentBanner = 3;
+    for (int frame = 1; frame <= 2; ++frame) {
+        testHost.now = frame * 0.1;
+        demo.Demo();
+    }
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_EQ(game.BannerManager->currentBanner, 1);
+
+    for (const char* name : {"Mathscreen", "BonusComplete", "Retrigger", "TransitionIntro"}) {
+        demo.Next();
+        EXPECT_EQ(demo.TransitionHandlers[demo.CurrentTransition].transition, name);
+    }
+    demo.Exit();
+    EXPECT_FALSE(demo.Looping);
+    EXPECT_TRUE(intro->OnStateStart.Get() == start) << "the start members are given back";
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), testing::ElementsAre("StartTransition "));
 }
 
 }  // namespace
