@@ -1,6 +1,8 @@
 // Transition states: per frame they draw the stage, present their components, swap the stages once and lead on when done.
 #include "common/TransitionState.h"
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
@@ -21,16 +23,21 @@ TransitionState& TransitionState::Chain(TransitionState& next) {
     return *this;
 }
 
-TransitionState& TransitionState::Last() {
-    TransitionState* link = this;
+TransitionState* TransitionState::NextLink() const {
+    const Ref<State>* const next = std::get_if<Ref<State>>(&NextState);
+    return next && *next ? (*next)->TryAs<TransitionState>() : nullptr;
+}
+
+std::vector<TransitionState*> TransitionState::Links() {
+    std::vector<TransitionState*> links;
     // A chain that closes on itself ends where it would repeat.
-    for (int links = 0; links < 1000; ++links) {
-        const Ref<State>* const next = std::get_if<Ref<State>>(&link->NextState);
-        TransitionState* const following = next && *next ? (*next)->TryAs<TransitionState>() : nullptr;
-        if (!following || following == this) break;
-        link = following;
-    }
-    return *link;
+    for (TransitionState* link = this; link && std::ranges::find(links, link) == links.end(); link = link->NextLink())
+        links.push_back(link);
+    return links;
+}
+
+TransitionState& TransitionState::Last() {
+    return *Links().back();
 }
 
 const std::string* TransitionState::FinalName() {
@@ -105,12 +112,9 @@ void OnStateStart(TransitionState& self, State* previous) {
         self.StartTransitionChain(previous);
         if (!self.IsTerminal)
             // The fixed assets of every link are rewound once, when the chain starts.
-            for (TransitionState* link = &self; link;) {
+            for (TransitionState* const link : self.Links()) {
                 ResetWhere(*link, false);
                 link->IsInChain = true;
-                const Ref<State>* const next = std::get_if<Ref<State>>(&link->NextState);
-                link = next && *next ? (*next)->TryAs<TransitionState>() : nullptr;
-                if (link == &self || (link && link->IsInChain && link->IsInitial)) break;
             }
     }
     if (self.IsInChain) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "common/Library/State.h"
 #include "common/Transition/Conditions.h"
@@ -45,6 +46,10 @@ struct TransitionState : Kind<TransitionState, State> {
     // Makes next follow this one; gives this one.
     TransitionState& Chain(TransitionState& next);
     TransitionState& Last();
+    // The next link, or none when the chain ends here.
+    TransitionState* NextLink() const;
+    // This link and those after it, each once.
+    std::vector<TransitionState*> Links();
     // The state that the chain leads to by name, or none.
     const std::string* FinalName();
 };
