@@ -44,6 +44,10 @@ const std::string* TransitionState::FinalName() {
     return std::get_if<std::string>(&Last().NextState);
 }
 
+int TransitionLayer(const Game& game, std::string_view name) {
+    return game.LYT.Find(Cat("LAYERS.", name)).Int({}, 0);
+}
+
 namespace {
 
 void Tell(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments = {}) {
@@ -52,10 +56,6 @@ void Tell(Game& game, std::string_view event, std::initializer_list<host::Bridge
 
 bool ShowMeter(Game& game, std::string_view key) {
     return game.LYT.IsSet(Cat("PRESENTATION.", key));
-}
-
-int LayerOf(Game& game, std::string_view name) {
-    return game.LYT.Find(Cat("LAYERS.", name)).Int({}, 0);
 }
 
 // The stage underneath: its symbols, its interface and banners, and the picture of the interrupted state.
@@ -173,7 +173,7 @@ Ref<TransitionState> New(Transition& self, const Components& components, const R
     for (const Ref<Component>& component : components) state->Components.push_back(Owned<Component>(TableCopy(component)));
     if (done) state->StateDoneCondition = TableCopy(done);
     if (swap && *swap) state->SwapStageCondition = TableCopy(*swap);
-    state->Layer = LayerOf(game, "TransitionIntoBonus");
+    state->Layer = TransitionLayer(game, "TransitionIntoBonus");
     state->exec = Frame;
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
@@ -193,7 +193,7 @@ Ref<TransitionState> IntoBonus(Transition& self, const Components& components, c
                                std::optional<Ref<Condition>> swap) {
     const Ref<TransitionState> state = self.New(components, done, swap);
     state->NextState = std::string("freeSpinMeterRollup");
-    state->Layer = LayerOf(self.game, "TransitionIntoBonus");
+    state->Layer = TransitionLayer(self.game, "TransitionIntoBonus");
     state->OnStateEnd.Wrap(TellBonusStart);
     return state;
 }
@@ -202,7 +202,7 @@ Ref<TransitionState> FromBonus(Transition& self, const Components& components, c
                                std::optional<Ref<Condition>> swap) {
     const Ref<TransitionState> state = self.New(components, done, swap);
     state->NextState = std::string("returnFromBonus");
-    state->Layer = LayerOf(self.game, "TransitionFromBonus");
+    state->Layer = TransitionLayer(self.game, "TransitionFromBonus");
     return state;
 }
 
@@ -275,7 +275,7 @@ Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitCh
                            const Ref<ComponentList>& limitReached, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
     const Ref<BranchState> branch =
         self.Branch(limitChooser, {{1, addSpins}, {2, addSpinsWithCap}, {3, addOneSpin}, {4, limitReached}}, done, swap);
-    branch->Layer = branch->InnerState->Layer = LayerOf(self.game, "Retrigger");
+    branch->Layer = branch->InnerState->Layer = TransitionLayer(self.game, "Retrigger");
     branch->NextState = std::string("freeSpinMeterRollup");
     branch->OnStateStart = EnterRetrigger;
     return branch;

@@ -68,6 +68,9 @@ struct BranchState : Kind<BranchState, State> {
     int Layer = 0;
 };
 
+// A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
+int TransitionLayer(const Game& game, std::string_view name);
+
 // `game.Transition`: the constructors of components, modifiers and transition states, and the conditions.
 struct Transition : Kind<Transition> {
     using Kind::Kind;

@@ -14,10 +14,6 @@ double Presentation(Game& game, std::string_view key) {
     return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
 }
 
-int LayerOf(Game& game, std::string_view name) {
-    return game.LYT.Find(Cat("LAYERS.", name)).Int({}, 0);
-}
-
 // At the origin, on a layer of its own.
 Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
     return transition.Position(component, {0.0, 0.0}, Number(layer), {});
@@ -78,7 +74,7 @@ Ref<Component> PlacedText(Transition& transition, std::string_view font, Word te
     Game& game = transition.game;
     const Ref<Component> component =
         transition.Text(std::string(font), std::move(text), place && place->alignment ? Word(*place->alignment) : Word("center"));
-    return transition.Position(component, {place ? place->x : 0.0, place ? place->y : 0.0}, Number(LayerOf(game, "Retrigger")), {});
+    return transition.Position(component, {place ? place->x : 0.0, place ? place->y : 0.0}, Number(TransitionLayer(game, "Retrigger")), {});
 }
 
 void SetUpRetriggerComponents(Transition& self) {
@@ -91,7 +87,7 @@ void SetUpRetriggerComponents(Transition& self) {
     const std::optional<PanelPoint>& capFont = settings ? settings->retriggerCapFont : none;
     const std::optional<PanelPoint>& limitFont = settings ? settings->retriggerLimitFont : none;
     const auto sprite = [&](std::string_view name) {
-        return self.Position(self.Sprite(std::string(name)), reelOne, Number(LayerOf(game, "Retrigger")), {});
+        return self.Position(self.Sprite(std::string(name)), reelOne, Number(TransitionLayer(game, "Retrigger")), {});
     };
 
     Components addSpins{sprite("FGRetriggerAddSpins")}, withCap{sprite("FGRetriggerAddSpinsWithCap")};
@@ -116,7 +112,7 @@ void SetUpRetriggerComponents(Transition& self) {
 void Build(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& conditions = *transition.Condition;
-    const int intoBonus = LayerOf(game, "TransitionIntoBonus"), fromBonus = LayerOf(game, "TransitionFromBonus");
+    const int intoBonus = TransitionLayer(game, "TransitionIntoBonus"), fromBonus = TransitionLayer(game, "TransitionFromBonus");
 
     game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
         {OnLayer(transition, transition.Movie("TransitionIntro"), intoBonus), transition.EnduringSound("TransitionIntro"),

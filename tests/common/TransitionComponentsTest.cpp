@@ -104,8 +104,8 @@ TEST_F(ComponentTest, PositionPlacesABlendAndItsTextAlike) {
     testHost.log.clear();
     text->Present(1, 5);
     EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Slot.DrawString Font \"Hi\" 30 40"));
-    EXPECT_EQ(text->GetLayer ? text->GetLayer(5) : *text->Position->z->Get(game), 8);
-    EXPECT_EQ(text->Child->GetLayer(5), 8);
+    EXPECT_EQ(text->Position->z->Get(game), 8.0);
+    EXPECT_EQ(text->Child->GetLayer(5), 8) << "the text draws on the given layer";
 }
 
 TEST_F(ComponentTest, ValuesMayBeGeneratorsReadOnEveryUse) {
