@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
-#include "devhost/Framework.h"
+#include "host/Entry.h"
 
 namespace rw::dev {
 namespace {
@@ -320,10 +320,7 @@ void DevHost::Answer(std::function<void()> deliver) {
 void DevHost::RefuseBet() {
     if (!game_) return;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
-    if (Linked(host::NotEnoughCash))
-        host::NotEnoughCash(*game_);
-    else
-        game_->NOT_ENOUGH_CASH = true;
+    host::NotEnoughCash(*game_);
 }
 
 host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
@@ -596,7 +593,7 @@ void DevHost::SwapStages() {
     }
     recorder.Line("swap", Cat(previous, " ", next));
     game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
-    if (Linked(host::PrepStage)) host::PrepStage(game, previous);
+    host::PrepStage(game, previous);
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {

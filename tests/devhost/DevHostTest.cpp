@@ -232,6 +232,7 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     Session session(config, "PROTOTYPE/VRX", 3);
     session.Boot();
     DevHost& host = session.host;
+    host.SetBetLevel(5);
     EXPECT_EQ(host.GetBet(), 100);
     EXPECT_EQ(host.GetNumberOfBetLevels(), 5);
     host.SetBetLevel(1);
@@ -349,7 +350,7 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         }
     }
     // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won.
-    const Config progressive = configs.Game({}, "progressive");
+    const Config progressive = configs.Game("[wallet]\nbet_levels = [100]\nbet_level = 1\n", "progressive");
     const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
     EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 + 500000)));
     const Config ways = configs.Game({}, "ways");
