@@ -24,6 +24,7 @@ void Session::Boot() {
     // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say.
     if (!game->IsPrototype()) host::OnGameLaunch(*game);
     host::OnBetLevelChange(*game, host.GetBetLevel());
+    host.Started();
     Observe();
     lostState_ = false;
 }

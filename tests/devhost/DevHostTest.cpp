@@ -250,6 +250,11 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     session.Step();
     EXPECT_FALSE(session.game->WAIT_FOR_SERVER_RESPONSE);
     EXPECT_TRUE(session.game->GameResults.contains("Main"));
+    // Experience grows by the bet, as totals on this publisher.
+    const host::Act& first = session.game->GameResults["Main"].acts[1];
+    EXPECT_EQ(first.gameXP, Money(100));
+    EXPECT_EQ(first.playerLV, 1);
+    EXPECT_EQ(first.gameXPNext, Money(10000));
     const Money afterFirst = host.GetCredits();
     EXPECT_EQ(afterFirst, 150 - 100 + session.game->GameResults["Main"].win);
     host.AddCredits(-afterFirst + 50);
@@ -257,6 +262,15 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     EXPECT_TRUE(session.game->NOT_ENOUGH_CASH);
     EXPECT_EQ(host.GetCredits(), 50);
     EXPECT_FALSE(host.DoGame("Bonus"));  // no free spins were won
+
+    // The game's choice of evaluation modules must fit the maths.
+    host::StageEvaluator& modules = *host.GetEvaluator("Main");
+    modules.SetProcModule(modules.MakeMultiwayProcessor());
+    host.AddCredits(1000);
+    host.DoGame("Main");
+    session.Step();
+    EXPECT_THAT(host.ConsoleLines(),
+                testing::Contains("the game evaluates the Main stage with MultiwayProcessor, but its maths are lines"));
 }
 
 TEST(Gaffes, ForcedOutcomesReachTheResultAndTheBonusCountsItsSpins) {
