@@ -3,6 +3,7 @@
 
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -118,7 +119,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     std::optional<Rect> source;
     double drawY = y;
     if (cut) {
-        source = Rect{0, std::max(0.0, std::floor((window.top - y) / info->scaley + 0.5)), info->imgwidth - offset.x,
+        source = Rect{0, std::max(0.0, RoundNumber((window.top - y) / info->scaley)), info->imgwidth - offset.x,
                       std::min(info->imgheight - offset.y, (window.bottom - y) / info->scaley)};
         drawY = std::max(y, window.top);
     }
