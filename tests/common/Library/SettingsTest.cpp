@@ -164,3 +164,34 @@ TEST_F(SettingsTest, TheUpperCaseNamingTakesItsLayersFromTheirOwnItems) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A game's settings module: a template, then what differs.
+void LoadGameSettings(Game& game) {
+    Settings& settings = MakeSettings(game, Geometry::k16x10_4x5);
+    settings.reelStripStart = {120, 85};
+    settings.Keys.Set("B1ImageHeight", 300);
+}
+
+const Module gameSettings{"games/EXAMPLE", "EXAMPLE_SETTINGS", LoadGameSettings};
+
+TEST(Settings, AGamesModuleStatesOnlyItsDifferences) {
+    TestHost testHost;
+    testHost.rows = 4;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"games/EXAMPLE"}}, .settingsModule = "EXAMPLE_SETTINGS"});
+    const Settings& settings = *game->Settings2;
+    EXPECT_EQ(settings.reel[1][1].x, 120);
+    EXPECT_EQ(settings.reel[1].size(), 4);
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_EQ(settings.Keys.Int("B1ImageHeight"), 300);
+}
+
+TEST(Settings, AMissingSettingsModuleIsAnError) {
+    TestHost testHost;
+    EXPECT_THROW(host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = "NO_SUCH_SETTINGS"}), Error);
+}
+
+}  // namespace
+}  // namespace rw::test
