@@ -87,7 +87,7 @@ struct Config {
     // "PROTOTYPE/VRX", "SMARTPHONE/TALVO", "CANVAS".
     std::vector<std::string> platforms;
     std::vector<Layer> layers;
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
     bool bridge = false;
     std::uint64_t seed = 1;
