@@ -54,6 +54,12 @@ struct Maths {
     std::vector<long long> scatterPays;
     std::vector<int> freeSpins;
     std::map<std::string, StageMaths, std::less<>> stages;
+    // A progressive jackpot: paid on top of the line win when a line holds this many of the symbol.
+    struct Jackpot {
+        int symbol = -1, count = 5;
+        Money amount;
+    };
+    std::vector<Jackpot> jackpots;
 
     bool IsWild(int symbol) const;
     int SymbolIndex(std::string_view name) const;
