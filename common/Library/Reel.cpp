@@ -260,13 +260,14 @@ void Configure(Reel& self) {
     if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS")) self.DrawSymbol.Wrap(DrawSymbolWithHiddenBonus);
 
     self.SetYWindowGetter(GetYWindow);
-    if (HasSymbolKeys(settings, "ImageHeight") || hasSpriteSizes) {
+    if (HasSymbolKeys(settings, "ImageHeight") || hasSpriteSizes)
         self.SetImageHeightGetter(PerSymbol<&Reel::GetImageHeight>(settings.symbolImageHeight, "ImageHeight", "yOffset"));
-        self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
-    } else {
+    else
         self.SetImageHeightGetter(Fixed<&Reel::GetImageHeight>(settings.symbolImageHeight, &Game::ProgressiveSymbol::Height));
+    if (HasSymbolKeys(settings, "ImageWidth") || hasSpriteSizes)
+        self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
+    else
         self.SetImageWidthGetter(Fixed<&Reel::GetImageWidth>(settings.symbolImageWidth, &Game::ProgressiveSymbol::Width));
-    }
     const double bridge = XBridgeScale(game);
     self.SetSymbolScaleGetter(BodyOf<&Reel::GetSymbolScale>::Capturing([bridge](Reel& reel, int) {
         const Settings& active = Active(reel.game);
