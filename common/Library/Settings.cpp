@@ -268,7 +268,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
         self.symbolWidth = wide ? 232 : 224;
         self.symbolHeight = wide ? 155 : 168;
     }
-    if (geometry == Geometry::k16x10_4x5 || geometry == Geometry::k34443) self.symbolAnimationHeight = 168;
+    if (geometry == Geometry::k16x10_4x5) self.symbolAnimationHeight = 168;
     if (geometry == Geometry::k16x10_4x6) self.symbolAnimationWidth = 192, self.symbolAnimationHeight = 166;
 
     const std::string_view bonusBezel = fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL";

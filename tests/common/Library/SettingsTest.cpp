@@ -62,6 +62,8 @@ TEST_F(SettingsTest, ThreeFourFourFourThreeCentresTheShortReels) {
     EXPECT_THAT(settings.dividerX, ElementsAre(134, 368, 602, 836, 1070));
     EXPECT_THAT(settings.dividerY, ElementsAre(80, 253, 426, 599));
     EXPECT_TRUE(settings.symbolOffsets.empty());
+    // Cells of 224 x 168 over movie frames of 224 x 224.
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 0.75);
     // A calculation again rebuilds the lists rather than extending them.
     settings.CalculateSettings({3, 4, 4, 4, 3});
     EXPECT_EQ(settings.reel.size(), 5);
