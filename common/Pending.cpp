@@ -9,7 +9,6 @@ const Module helper{"Library/Helper"};
 const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
 const Module progressive{"Library/Progressive"};
-const Module reelSpinSound{"ReelSpinSound"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};
