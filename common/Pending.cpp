@@ -5,10 +5,7 @@ namespace rw {
 namespace {
 
 const Module transitionState{"TransitionState"};
-const Module helper{"Library/Helper"};
-const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module progressive{"Library/Progressive"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};

@@ -242,8 +242,10 @@ void Start(StandardStart& self) {
     game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
 }
 
-// The reels only take a new layout when none spins; otherwise at the next start.
+// The reels only take a new layout when none spins; otherwise at the next start. Before the first start there is nothing
+// to rebuild: the first call builds the records, and the stage may not know its reels yet.
 void Refresh(Game& game, const EventArgs&) {
+    if (game.SpinnerState.empty()) return;
     for (const Ref<SpinRecord>& record : game.SpinnerState)
         if (record->state != "Done") {
             Standard(game).RefreshLayout = true;

@@ -11,7 +11,7 @@ namespace {
 Tree AssetEntry(Game& game, const Tree& scene) {
     Tree entry = Tree::Table();
     if (scene.Has("WIDTH")) {
-        const Settings& cell = *game.Settings2;
+        const Settings& cell = Require(game.Settings2.get(), "Settings2, whose symbol size the layout's asset sizes are scaled to,");
         entry.Set("width", cell.symbolWidth / scene.Number("WIDTH"));
         entry.Set("height", cell.symbolHeight / scene.Number("HEIGHT"));
     }

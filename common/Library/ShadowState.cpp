@@ -98,6 +98,7 @@ void Install(ShadowStateLibrary& self, StateTable& states, const ShadowStateLibr
 
 void InstallAll(Game& game) {
     ShadowStateLibrary& library = *game.ShadowState;
+    if (std::exchange(library.installed, true)) return;
     for (const auto& insertion : library.mainInsertions) library.Install(game.MainStates, insertion);
     if (!game.BonusStage) return;
     for (const auto& insertion : library.bonusInsertions) library.Install(game.BonusStates, insertion);

@@ -124,6 +124,8 @@ public:
     List<Ref<ShadowEvent>> Events;
     List<Insertion> mainInsertions;
     List<Insertion> bonusInsertions;
+    // Insertions are installed at boot, once; those asked for later never are.
+    bool installed = false;
 
 private:
     void CreateEvent(const Ref<ShadowEvent>& event);

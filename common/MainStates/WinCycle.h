@@ -11,6 +11,8 @@ namespace rw {
 struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 
+    HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
+
     struct Size {
         double Width = 0, Height = 0;
     };

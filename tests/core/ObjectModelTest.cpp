@@ -1,3 +1,4 @@
+#include "core/List.h"
 #include "core/Text.h"
 #include "tests/core/Toy.h"
 
@@ -145,6 +146,13 @@ TEST_F(ObjectModel, AGameEndsEvenObjectsThatHoldEachOther) {
     }
     EXPECT_EQ(witness.use_count(), 1);
     EXPECT_THAT([&] { survivor->Start(); }, FailsNaming("no Toy"));
+}
+
+TEST(Lists, AnIndexOutOfRangeIsNamedWithItsPlace) {
+    const List<int> reels{1, 2, 3};
+    EXPECT_EQ(reels[3], 3);
+    EXPECT_THAT([&] { (void)reels[4]; }, FailsNaming("index 4 is outside 1 to 3 (ObjectModelTest.cpp:"));
+    EXPECT_THAT([] { (void)List<int>()[1]; }, FailsNaming("index 1 of an empty list"));
 }
 
 void LoadBase(Game& game) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "common/Library/Debug.h"
 #include "common/Library/Flyups.h"
 #include "common/Library/ShadowState.h"
@@ -252,6 +254,50 @@ TEST_F(StatesTest, GameStateNamesComeFromTheMainTableThenTheBonusTable) {
     EXPECT_EQ(GetCurrentStateName(game, &freeSpins), "freeSpins");
     EXPECT_EQ(GetCurrentStateName(game, loose.get()), "idle");
     EXPECT_EQ(GetCurrentStateName(game, nullptr), "idle");
+}
+
+TEST_F(StatesTest, AStateMayStandUnderTwoNamesAndInBothTables) {
+    State& spin = AddState("spin");
+    game.MainStates["respin"] = game.MainStates["spin"];
+    game.BonusStates["spin"] = game.MainStates["spin"];
+    spin.ShadowIter = 2;
+    EXPECT_EQ(game.BonusStates.Find("spin")->ShadowIter, 2);
+    EXPECT_EQ(game.MainStates.NameOf(spin), "respin");
+
+    game.MainStates["respin"] = nullptr;
+    EXPECT_FALSE(game.MainStates.Find("respin"));
+    EXPECT_EQ(game.MainStates.Find("spin").get(), &spin);
+    EXPECT_THAT([&] { game.MainStates.Slot<InsertedState>("spin")->Complete = true; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("a State is used as a InsertedState")));
+    EXPECT_THAT([&] { (void)game.MainStates["respin"]->Name; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("there is no state \"respin\"")));
+}
+
+// Each game alternates between two states, with an event on every change, on a thread of its own.
+void Play(int frames, std::vector<std::string>& lines) {
+    FreshGame fresh;
+    Game& game = fresh.game;
+    for (const auto& [name, next] : {std::pair{"idle", "spin"}, {"spin", "idle"}}) {
+        const Ref<State> state = game.Make<State>(name);
+        state->exec = AskForPlan;
+        state->Ext<Plan>().next = next;
+        game.MainStates.Add(state);
+    }
+    game.Event->Register("Mainspin:Start", NoteEvent);
+    game.CurrentMainState = game.MainStates.Find("idle");
+    while (frames-- > 0) host::Frame(game);
+    lines = game.Ext<Trail>().lines;
+}
+
+TEST(Games, TwoGamesRunOnTwoThreadsWithoutTouchingEachOther) {
+    std::vector<std::string> short_, long_;
+    std::thread first(Play, 10, std::ref(short_));
+    std::thread second(Play, 1000, std::ref(long_));
+    first.join();
+    second.join();
+    EXPECT_EQ(short_.size(), 15u);
+    EXPECT_EQ(long_.size(), 1500u);
+    EXPECT_TRUE(std::equal(short_.begin(), short_.end(), long_.begin()));
 }
 
 }  // namespace

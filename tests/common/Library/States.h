@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Library/Events.h"
+#include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
@@ -37,6 +38,11 @@ inline void NoteEnd(State& self, State* next) {
 inline void NoteEvent(Game& game, const EventArgs& event) {
     Note(game, Cat("event ", event.name));
 }
+
+// Another game, for a test that runs a case in each of several.
+struct FreshGame : GameTest {
+    void TestBody() override {}
+};
 
 // A booted common layer whose states note their frames and hooks; the host calls the current main state.
 struct StatesTest : GameTest {

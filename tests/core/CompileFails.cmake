@@ -1,0 +1,15 @@
+# Compiles SOURCE, which must fail with a short error that contains EXPECTED.
+execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${ROOT} ${DEFINES} ${SOURCE} RESULT_VARIABLE result ERROR_VARIABLE errors
+                OUTPUT_VARIABLE errors)
+if(result EQUAL 0)
+    message(FATAL_ERROR "${SOURCE} compiled, but must not")
+endif()
+string(FIND "${errors}" "${EXPECTED}" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "the error does not say \"${EXPECTED}\":\n${errors}")
+endif()
+string(REGEX MATCHALL "\n" lines "${errors}")
+list(LENGTH lines count)
+if(count GREATER 20)
+    message(FATAL_ERROR "the error takes ${count} lines:\n${errors}")
+endif()
