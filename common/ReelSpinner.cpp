@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
@@ -303,10 +304,9 @@ void DrawSmartAnimation(StandardUpdate& self, int reel) {
     const List<int>& visible = game.Utility().VisibleSymbols[reel];
     for (int segment = 1; segment <= visible.size(); ++segment) {
         if (visible[segment] < 0 || stage.GetBasicSymbolType(visible[segment]) != bonus) continue;
-        if (!game.Reel->AnimateSymbol(reel, segment, intro, 0, 0)) {
-            game.Reel->AnimateSymbol(reel, segment, loop, 0, 0);
-            if (stage.MovieIsDone(loop)) stage.RewindMovie(loop);
-        }
+        // A finished intro is not drawn again beneath its loop.
+        if (!SymbolSurface(game).MovieIsDone(intro) && game.Symbol->Animate(reel, segment, intro)) continue;
+        if (!game.Symbol->Animate(reel, segment, loop)) stage.RewindMovie(loop);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/UnderscoreMusic.h"
 #include "tests/common/Library/SpinnerFixture.h"
 
 namespace rw::test {
@@ -282,6 +283,48 @@ TEST_F(ReelSpinnerTest, ProgressiveSymbolsTakeTheSmartSoundsOfABonusAct) {
     Finish();
     EXPECT_EQ(Sounds("BonusStop").size(), 3u);
     EXPECT_TRUE(Sounds("Progressive").empty());
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(ReelSpinnerTest, TheUnderscoreDucksUnderAnticipationAndComesBackWithASlam) {
+    Anticipation("11111");
+    testHost.main.sounds = {"Anticipation", "Anticipation1", "Underscore"};
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_ANTICIPATION", 0.25);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_SMART", 0.5);
+    Start({0, 0, 3, 3, 3});
+    while (!Record(2).state.starts_with("Bounce")) Frame();
+    Frame();
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.25);
+    (*spinner.Slam)();
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1);
+    Finish();
+    EXPECT_EQ(Shown(), Expected({0, 0, 3, 3, 3}));
+}
+
+TEST_F(ReelSpinnerTest, SmartMoviesAreRewoundAtEachStartAndPlayTheirIntroThenTheirLoop) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    Start({0, 3, 3, 3, 3});
+    EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"),
+                testing::IsSupersetOf({"Main.RewindMovie B1Intro1", "Main.RewindMovie B1Loop", "Main.RewindMovie B1Intro5"}));
+    Finish();
+
+    // Reel 1 shows the bonus symbol in its second row.
+    testHost.main.movies = {"Intro1", "Loop"};
+    testHost.main.movieFrames = 2;
+    testHost.log.clear();
+    for (int frame = 0; frame < 6; ++frame) spinner.update().DrawSmartAnimation(1);
+    EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"),
+                testing::ElementsAre("Main.DrawMovie Intro1", "Main.DrawMovie Intro1", "Main.DrawMovie Loop", "Main.DrawMovie Loop",
+                                     "Main.DrawMovie Loop", "Main.DrawMovie Loop", "Main.DrawMovie Loop"));
+    // The loop starts again each time it ends.
+    EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), testing::ElementsAre("Main.RewindMovie Loop", "Main.RewindMovie Loop"));
 }
 
 }  // namespace
