@@ -202,7 +202,7 @@ void RewindSmartMovies(Game& game, const AnticipationHandler& record) {
             if (symbol < 0 || stage.GetBasicSymbolType(symbol) != bonus) continue;
             const std::string name = stage.GetSymbolName(symbol);
             stage.RewindMovie(Cat(name, intro, reel));
-            stage.RewindMovie(Cat(name, loop.value_or("")));
+            if (loop) stage.RewindMovie(Cat(name, *loop));
         }
     const std::string bonusName = stage.GetSymbolName(bonus);
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel) stage.RewindMovie(Cat(bonusName, intro, reel));

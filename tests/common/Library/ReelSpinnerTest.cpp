@@ -329,3 +329,35 @@ TEST_F(ReelSpinnerTest, SmartMoviesAreRewoundAtEachStartAndPlayTheirIntroThenThe
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+struct Handled {
+    std::vector<std::string> events;
+};
+
+void NoteEvent(Game& game, const EventArgs& event) {
+    game.Ext<Handled>().events.emplace_back(event.name);
+}
+
+// A layer below the spinner's module binds one handler; one bound after it is the layer's own to register.
+void BindEarly(Game& game) {
+    game.Ext<SpinnerEventHandlers>().HandleReelSpinningStart = NoteEvent;
+}
+void BindLate(Game& game) {
+    game.Ext<SpinnerEventHandlers>().HandleReelSpinningDone = NoteEvent;
+}
+const Module bindEarly{"tests/spinner", "Library/IntelliSymbols", BindEarly};
+const Module bindLate{"tests/spinner", "Root", BindLate};
+
+TEST(SpinnerEvents, TheModuleRegistersTheHandlersBoundBeforeItLoads) {
+    TestHost testHost;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/spinner"}}});
+    game->Event->Trigger("ReelSpinnerStart");
+    game->Event->Trigger("ReelSpinnerDone", 1);
+    EXPECT_THAT(game->Ext<Handled>().events, testing::ElementsAre("ReelSpinnerStart"));
+}
+
+}  // namespace
+}  // namespace rw::test
