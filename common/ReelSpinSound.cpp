@@ -75,21 +75,25 @@ void OnSpinStart(Game& game, const EventArgs&) {
     }
 }
 
+// The watcher's key: its place in the special-function list now, or 0 when it is not there.
+int FrozenKey(const ReelSpinSound& self) {
+    return self._frozenKey ? self.game.specialFunction->GetspecialFunctionTable().IndexOf(self._frozenKey) : 0;
+}
+
 // The frozen loop starts once and is resumed at full volume by every later spin, with its watcher in place.
 std::string StartFrozenLoop(ReelSpinSound& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     Voice& voice = self._frozelkeyChannel;
-    const bool paused = voice && stage.GetPauseSound && stage.GetPauseSound(voice);
-    const bool fresh = !voice || paused;
-    if (!voice) {
-        voice = stage.PlaySound(FrozenLoop, "loop");
-    } else {
-        if (self._frozenKey) self._frozenKey->As<FrozenWatcher>().armed = false;
+    const bool started = !voice;
+    const bool fresh = started || (stage.GetPauseSound && stage.GetPauseSound(voice));
+    if (started) voice = stage.PlaySound(FrozenLoop, "loop");
+    self.FrozenSound();
+    if (!started) {
+        game.specialFunction->UpdateCondition(FrozenKey(self), false);
         stage.PauseSound(voice, false);
         stage.SetSoundVolume(FrozenLoop, 1);
     }
-    self.FrozenSound();
     Require(SpinSoundOf(game), "the main spin state").SpinSoundIndex = fresh ? std::optional(1) : std::nullopt;
     return fresh ? std::string(FrozenLoop) : "ReelSpin";
 }
@@ -203,8 +207,7 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
             game.specialFunction->AddSpecialFunction(fading);
         }
     }
-    if (frozen && EnteredState(event) == "idle" && self._frozenKey)
-        game.specialFunction->UpdateCondition(game.specialFunction->GetspecialFunctionTable().IndexOf(self._frozenKey), true);
+    if (frozen && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(FrozenKey(self), true);
     if (game.Utility().UnderscoreVoice && !self.GoingToWinCycle && !(game.RollupPlayer && game.RollupPlayer->IsRollingUp()))
         game.UnderscoreMusic->SetUnderscoreVolume(1);
     self.GoingToWinCycle = false;
@@ -238,8 +241,7 @@ void ArmFrozen(FrozenWatcher& self, int, bool armed) {
 
 void FrozenSound(ReelSpinSound& self) {
     Game& game = self.game;
-    List<Ref<SpecialFunction>>& table = game.specialFunction->GetspecialFunctionTable();
-    if (self._frozenKey && table.Contains(self._frozenKey)) return;
+    if (FrozenKey(self)) return;
     const Ref<FrozenWatcher> watcher = game.Make<FrozenWatcher>();
     watcher->stage = game.StageName();
     watcher->condition = FrozenCondition;
