@@ -230,6 +230,22 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
         }
         if (const auto* spins = (*scatter)["spins"].node()) maths.freeSpins = reader.Ints(spins, "maths.scatter.spins");
     }
+    if (const auto* jackpots = table["jackpots"].node()) {
+        const toml::array& array = reader.Array(jackpots, "maths.jackpots");
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string key = fmt::format("maths.jackpots[{}]", i);
+            const toml::table& jackpot = reader.Table(array.get(i), key);
+            Maths::Jackpot& added = maths.jackpots.emplace_back();
+            added.symbol = Symbol(reader, maths, jackpot["symbol"].node(), key + ".symbol");
+            added.count = reader.Int(jackpot["count"].node(), key + ".count");
+            if (added.count < 3 || added.count > 5) reader.Fail(key + ".count", "a jackpot needs 3 to 5 symbols");
+            added.amount = reader.Amount(jackpot["amount"].node(), key + ".amount");
+        }
+    }
+    if (!hasBonus)
+        for (std::size_t i = 0; i < maths.freeSpins.size(); ++i)
+            if (maths.freeSpins[i] > 0)
+                reader.Fail(fmt::format("maths.scatter.spins[{}]", i), "the game has no bonus to give free spins in");
     const toml::table& main = reader.Table(table["Main"].node(), "maths.Main");
     ReadStage(reader, maths, main, "Main", nullptr);
     if (hasBonus) {
@@ -268,6 +284,9 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                 reader.Fail(actKey + ".nextStageKey", "is \"Main\" or \"Bonus\"");
         }
         if (const auto* spins = actTable["nextStageSpins"].node()) act.nextStageSpins = reader.Int(spins, actKey + ".nextStageSpins");
+        if (act.nextStageKey == "Bonus" && !config.hasBonus) reader.Fail(actKey + ".nextStageKey", "the game has no bonus");
+        if (const auto* jackpot = actTable["JackpotCreditsValue"].node())
+            act.JackpotCreditsValue = reader.Amount(jackpot, actKey + ".JackpotCreditsValue");
         Money awarded;
         if (const auto* awards = actTable["awards"].node()) {
             const toml::array& array = reader.Array(awards, actKey + ".awards");

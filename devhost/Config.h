@@ -54,6 +54,12 @@ struct Maths {
     std::vector<long long> scatterPays;
     std::vector<int> freeSpins;
     std::map<std::string, StageMaths, std::less<>> stages;
+    // A progressive jackpot: paid on top of the line win when a line holds this many of the symbol.
+    struct Jackpot {
+        int symbol = -1, count = 5;
+        Money amount;
+    };
+    std::vector<Jackpot> jackpots;
 
     bool IsWild(int symbol) const;
     int SymbolIndex(std::string_view name) const;
@@ -87,7 +93,7 @@ struct Config {
     // "PROTOTYPE/VRX", "SMARTPHONE/TALVO", "CANVAS".
     std::vector<std::string> platforms;
     std::vector<Layer> layers;
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
     bool bridge = false;
     std::uint64_t seed = 1;

@@ -405,6 +405,7 @@ void DevHost::SpinMain() {
     AddExperience(result.acts[result.acts.size()], bet);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
+    for (const host::Act& act : result.acts) credits_ += act.JackpotCreditsValue.value_or(0);
     spins_.push_back({.startCredits = start, .bet = bet, .main = result});
     game.GameResults["Main"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;
@@ -429,7 +430,7 @@ void DevHost::SpinBonus() {
     host::StageResult result;
     result.win = act.win;
     result.acts.push_back(std::move(act));
-    credits_ += result.win;
+    credits_ += result.win + result.acts[1].JackpotCreditsValue.value_or(0);
     if (!spins_.empty()) spins_.back().bonus.push_back(result);
     game.StoredBonusSpins.push_back(result);
     game.GameResults["Bonus"] = std::move(result);

@@ -55,6 +55,10 @@ void AddLineWins(const Maths& maths, const StageMaths& reels, const Picture& pic
             const host::Cell cell{reel, rows[reel] - 1};
             if (std::find(award.involved.begin(), award.involved.end(), cell) == award.involved.end()) award.involved.push_back(cell);
         }
+        for (const Maths::Jackpot& jackpot : maths.jackpots)
+            if (jackpot.symbol == win.symbol && win.count >= jackpot.count &&
+                (!act.JackpotCreditsValue || *act.JackpotCreditsValue < jackpot.amount))
+                act.JackpotCreditsValue = jackpot.amount;
     }
 }
 

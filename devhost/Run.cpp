@@ -124,6 +124,54 @@ ScreenshotAt ParseAt(const Config& config, std::string_view at) {
     return parsed;
 }
 
+// The symbol whose assets a name belongs to: the longest symbol name that begins it.
+int SymbolOfAsset(const Maths& maths, std::string_view name) {
+    int found = -1;
+    for (int symbol = 0; symbol < static_cast<int>(maths.symbols.size()); ++symbol)
+        if (name.starts_with(maths.symbols[symbol]) && (found < 0 || maths.symbols[symbol].size() > maths.symbols[found].size()))
+            found = symbol;
+    return found;
+}
+
+// At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
+// whose centre lies in the cell, by the layout's reel geometry.
+std::optional<std::string> PictureMismatch(Session& session) {
+    const Config& config = session.host.config;
+    const Game& game = *session.game;
+    const auto found = game.GameResults.find("Main");
+    if (found == game.GameResults.end() || found->second.acts.empty()) return std::nullopt;
+    const Tree& layout = config.layout;
+    const double left = layout.Number("REELS_TOP_LEFT.X", 0), top = layout.Number("REELS_TOP_LEFT.Y", 0);
+    const double width = layout.Number("SYMBOL.WIDTH", 0), height = layout.Number("SYMBOL.HEIGHT", 0);
+    const double dividerX = layout.Number("DIVIDER.WIDTH", 0), dividerY = layout.Number("DIVIDER.HEIGHT", 0);
+    if (width <= 0 || height <= 0) return std::nullopt;
+    DevHost& host = session.host;
+    for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
+        for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
+            const double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            const DrawCall* shown = nullptr;
+            int shownSymbol = -1;
+            for (const DrawCall& draw : host.recorder.draws) {
+                if (draw.kind == DrawCall::Kind::String || draw.screen != "Main") continue;
+                const int symbol = SymbolOfAsset(config.maths, draw.name);
+                if (symbol < 0) continue;
+                const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
+                const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
+                if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
+                if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
+            }
+            const std::optional<int> expected = host.GetReelPicture("Main", 1, found->second.acts.size(), reel, row);
+            if (!expected) continue;
+            if (!shown)
+                return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);
+            if (shownSymbol != *expected)
+                return fmt::format("reel {} row {} shows {} (\"{}\"), where the act has {}", reel, row, config.maths.symbols[shownSymbol],
+                                   shown->name, config.maths.symbols[*expected]);
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void SetScreenshotWriter(ScreenshotWriter writer) {
@@ -197,13 +245,19 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             const SpinRecord& spin = host.spins().back();
-            Money paid = spin.main.win;
+            Money paid = spin.main.win, jackpots;
             for (const host::StageResult& free : spin.bonus) paid += free.win;
+            for (const host::Act& act : spin.main.acts) jackpots += act.JackpotCreditsValue.value_or(0);
+            for (const host::StageResult& free : spin.bonus)
+                for (const host::Act& act : free.acts) jackpots += act.JackpotCreditsValue.value_or(0);
             wagered += spin.bet;
-            won += paid;
-            const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid : host.GetCredits();
+            won += paid + jackpots;
+            // Credits take the bet, every win and every jackpot; the win meter shows the wins.
+            const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             const StageUtility& main = *session.game->MainUtility;
-            if (main.credits != expected)
+            if (const std::optional<std::string> mismatch = PictureMismatch(session))
+                fail(Cat("the reels do not show the act's picture: ", *mismatch));
+            else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
             else if (main.winMeter != paid)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, paid));

@@ -1,5 +1,5 @@
 // A tiny game for the host's own tests: idle, wait, spin and win, and free spins through stage swaps. The layout value
-// DEVTEST.BREAK breaks it on purpose ("credits", "win", "stick", "empty", "nan"), to show that each check can fail.
+// DEVTEST.BREAK breaks it on purpose ("picture", "credits", "win", "stick", "empty", "nan"), to show that each check can fail.
 #include <cmath>
 #include <tuple>
 
@@ -38,7 +38,8 @@ void DrawReels(Game& game) {
     screen->DrawSprite("ReelTexture", {{.x = 160, .y = 85, .layer = 10}});
     for (int reel = 1; reel <= game.host.evaluator->GetReelCount(game.StageName()); ++reel)
         for (int row = 1; row <= game.host.evaluator->GetSegmentCount(game.StageName(), reel); ++row) {
-            const int stop = found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel];
+            const int stop =
+                (found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel]) + (Broken(game) == "picture" ? 1 : 0);
             const int symbol = game.host.evaluator->GetSymbolFromReel(game.StageName(), reel, stop + row);
             const double x = Broken(game) == "nan" ? std::nan("") : 160.0 + 224 * (reel - 1);
             const double scale = 224.0 / 256;
@@ -101,7 +102,7 @@ Ref<State> Win(State& self) {
     if (Broken(game) == "stick" || game.StateTime() < 0.5) return Ref<State>(self);
     Act& act = game.GameResults[std::string(game.StageName())].acts.back();
     StageUtility& main = *game.MainUtility;
-    main.credits += act.win;
+    main.credits += act.win + act.JackpotCreditsValue.value_or(0);
     main.winMeter += Broken(game) == "win" ? act.win + 1 : act.win;
     const std::optional<std::string> next = std::exchange(act.nextStageKey, std::nullopt);
     const bool inBonus = game.InBonus();
