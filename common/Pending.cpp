@@ -6,8 +6,6 @@ namespace {
 
 const Module transitionState{"TransitionState"};
 const Module color{"Library/Color"};
-const Module reelSpinner{"ReelSpinner"};
-const Module reelSpinSound{"ReelSpinSound"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};
