@@ -62,7 +62,8 @@ public:
     }
     HOOK(print, void(std::string_view line));
 
-    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes ("Library/Layout": the sections
+    // of LayoutSections, typed, with asset sizes turned into scales for the symbol cell of Settings2).
     // Values may be written at run time; LoadLYT replaces the whole table, so read it afresh each frame: a section held
     // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;

@@ -5,8 +5,6 @@ namespace rw {
 namespace {
 
 const Module color{"Library/Color"};
-const Module reelSpinner{"ReelSpinner"};
-const Module reelSpinSound{"ReelSpinSound"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
 const Module mainPaytable{"MainStates/MainPaytable"};

@@ -93,11 +93,13 @@ struct Config {
     // "PROTOTYPE/VRX", "SMARTPHONE/TALVO", "CANVAS".
     std::vector<std::string> platforms;
     std::vector<Layer> layers;
-    std::string settingsModule = "Settings";
+    std::string settingsModule = "16X10_3X5_SETTINGS";
     bool hasBonus = true;
     bool bridge = false;
     std::uint64_t seed = 1;
     double width = 1920, height = 1080;
+    // A scaled web build's scale, when it is one.
+    std::optional<double> xBridgeScale;
     // Tag -> key -> text, as the layout scenes hold them.
     Tree layout = Tree::Table("layout");
     Maths maths;

@@ -173,7 +173,11 @@ TEST_F(GameTest, TheMathFlagsChooseTheEvaluationModulesAndTheSpinner) {
         EXPECT_THAT(testHost.installedModules, ElementsAreArray(test.installed)) << test.flags;
         EXPECT_THAT(testHost.printed, ElementsAre("Calling MakeModules for stage Main", test.made, test.processed, "Processes set!"));
         EXPECT_EQ(game.MainUtility->tumbling, test.tumbling) << test.flags;
-        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner));
+        const bool independent = test.installed[0] == "Main Pre IndependentReels";
+        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler
+                                                 : independent ? game.IndependentSpinner
+                                                               : Ref<Spinner>(game.StandardSpinner))
+            << test.flags;
         EXPECT_EQ(testHost.betLevel, 1);
     }
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,8 @@ struct Configs {
         Write("devtest", fmt::format("extends = \"{}\"\nlayers = [\"common\", \"games/DEVTEST\"]\n{}", parent, extra));
         return Load("devtest");
     }
-    fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-configs-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    // Tests run side by side in processes of their own, so the folder is the process's.
+    fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-configs-{}", ::getpid());
 };
 
 std::string Names(const Maths& maths, const Picture& picture) {
@@ -232,6 +234,7 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     Session session(config, "PROTOTYPE/VRX", 3);
     session.Boot();
     DevHost& host = session.host;
+    host.SetBetLevel(5);
     EXPECT_EQ(host.GetBet(), 100);
     EXPECT_EQ(host.GetNumberOfBetLevels(), 5);
     host.SetBetLevel(1);
@@ -249,6 +252,11 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     session.Step();
     EXPECT_FALSE(session.game->WAIT_FOR_SERVER_RESPONSE);
     EXPECT_TRUE(session.game->GameResults.contains("Main"));
+    // Experience grows by the bet, as totals on this publisher.
+    const host::Act& first = session.game->GameResults["Main"].acts[1];
+    EXPECT_EQ(first.gameXP, Money(100));
+    EXPECT_EQ(first.playerLV, 1);
+    EXPECT_EQ(first.gameXPNext, Money(10000));
     const Money afterFirst = host.GetCredits();
     EXPECT_EQ(afterFirst, 150 - 100 + session.game->GameResults["Main"].win);
     host.AddCredits(-afterFirst + 50);
@@ -256,6 +264,15 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     EXPECT_TRUE(session.game->NOT_ENOUGH_CASH);
     EXPECT_EQ(host.GetCredits(), 50);
     EXPECT_FALSE(host.DoGame("Bonus"));  // no free spins were won
+
+    // The game's choice of evaluation modules must fit the maths.
+    host::StageEvaluator& modules = *host.GetEvaluator("Main");
+    modules.SetProcModule(modules.MakeMultiwayProcessor());
+    host.AddCredits(1000);
+    host.DoGame("Main");
+    session.Step();
+    EXPECT_THAT(host.ConsoleLines(),
+                testing::Contains("the game evaluates the Main stage with MultiwayProcessor, but its maths are lines"));
 }
 
 TEST(Gaffes, ForcedOutcomesReachTheResultAndTheBonusCountsItsSpins) {
@@ -349,7 +366,7 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         }
     }
     // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won.
-    const Config progressive = configs.Game({}, "progressive");
+    const Config progressive = configs.Game("[wallet]\nbet_levels = [100]\nbet_level = 1\n", "progressive");
     const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
     EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 + 500000)));
     const Config ways = configs.Game({}, "ways");
