@@ -1,12 +1,13 @@
 # make test: installs what is missing, builds, and runs every test. make play: the same, and opens a game in a window.
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make runs: every configuration played headless, and each of its gaffes, with the checks of every round.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play clean
+.PHONY: deps build dev test sanitize format format-check play runs clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -35,6 +36,20 @@ sanitize: deps
 
 play: dev
 	build/dev/reelwright play $(GAME)
+
+SPINS ?= 20
+runs: dev
+	@set -e; build/dev/reelwright list | while IFS="$$(printf '\t')" read -r id platforms gaffes; do \
+		for platform in $$(echo "$$platforms" | tr , ' '); do \
+			echo "run $$id on $$platform"; build/dev/reelwright run "$$id" --platform "$$platform" --spins $(SPINS) >/dev/null; \
+		done; \
+		for gaffe in $$(echo "$$gaffes" | tr , ' '); do \
+			echo "run $$id with $$gaffe"; build/dev/reelwright run "$$id" --gaffe "$$gaffe" --spins 2 >/dev/null; \
+		done; \
+		for player in impatient monkey; do \
+			echo "run $$id as $$player"; build/dev/reelwright run "$$id" --player $$player --network flaky --spins $(SPINS) >/dev/null; \
+		done; \
+	done
 
 FORMATTED = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 format:

@@ -62,7 +62,8 @@ public:
     }
     HOOK(print, void(std::string_view line));
 
-    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes ("Library/Layout": the sections
+    // of LayoutSections, typed, with asset sizes turned into scales for the symbol cell of Settings2).
     // Values may be written at run time; LoadLYT replaces the whole table, so read it afresh each frame: a section held
     // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;
@@ -121,6 +122,15 @@ public:
     // One word of a message in title case. C++ reserves the older name, which began with two underscores.
     HOOK(TITLE_CASE, std::string(std::string_view first, std::string_view rest));
 
+    // The bets of the current stage ("Library/Bet"). USE_MAX_BET sets the highest bet that the credits cover, and answers
+    // whether one does; CALC_INIT_BET lets the meta-game service choose the opening bet. Publishers replace both.
+    HOOK(USE_MAX_BET, bool());
+    HOOK(CALC_INIT_BET, void());
+
+    // Whether the left button was let go in this frame with the mouse strictly inside the rectangle; false without one
+    // ("Library/Helper"). Publishers replace it.
+    HOOK(ButtonPressed, bool(const struct Area* button));
+
     // Developer tools.
     Ref<struct Gaffe> Gaffe;
     Ref<struct Shortcut> Shortcut;
@@ -151,16 +161,26 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    // Rereads the progressive layout values; the start-up runs it after every reload of the platform's settings.
+    HOOK(LoadProgressiveLYT, void());
     // Set by the host in games with network jackpots.
     bool PROGRESSIVE_ENABLED = false;
     // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.
+    // Name, size and scales come from the first INIT_PROGRESSIVES, which chooses the asset nearest the symbols' shape.
     struct ProgressiveSymbol {
         int Index = -99;
         std::string Name;
         double Width = 0, Height = 0;
+        double HSymbolScale = 1, VSymbolScale = 1;
     } ProgressiveProperties;
-    // The progressive symbols landed in the spin, and per reel whether its landing gets the progressive treatment.
-    List<host::Cell> ProgressiveReplacedSymbols;
+    // The progressive symbols landed in the act, and per reel whether its landing gets the progressive treatment.
+    struct ReplacedSymbol {
+        // Both from 1.
+        int reel = 1, segment = 1;
+        // The symbol that the cell holds under the progressive symbol.
+        int SymbolID = 0;
+    };
+    List<ReplacedSymbol> ProgressiveReplacedSymbols;
     List<bool> ProgressiveSmartReels;
     Ref<State> CurrentTransition;
     // The transition state that leads from one stage to another, or "" for none.

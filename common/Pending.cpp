@@ -5,10 +5,7 @@ namespace rw {
 namespace {
 
 const Module transitionState{"TransitionState"};
-const Module helper{"Library/Helper"};
-const Module bet{"Library/Bet"};
 const Module color{"Library/Color"};
-const Module progressive{"Library/Progressive"};
 const Module reelSpinner{"ReelSpinner"};
 const Module reelSpinSound{"ReelSpinSound"};
 const Module mainIdle{"MainStates/MainIdle"};

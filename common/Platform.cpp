@@ -2,6 +2,7 @@
 #include "common/Platform.h"
 
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -56,8 +57,7 @@ struct Processing {
 
 Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags) {
     const auto has = [flags](std::string_view name) { return Contains(flags, name); };
-    // The spinner objects are all Spinners; their slots keep their own kinds for the layers that use them.
-    const Ref<Spinner> standard(game.StandardSpinner.any());
+    const Ref<Spinner> standard = game.StandardSpinner;
     if (has("Tumbling")) {
         const bool reveal = has("MysteryTallex");
         return {&StageEvaluator::MakeTumblingPreprocessor,

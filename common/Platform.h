@@ -32,6 +32,8 @@ struct PlatformUI : Kind<PlatformUI> {
     HOOK(Customize, void());
     // The one dialog that is open, if any.
     Ref<Dialog> ActiveDialog;
+    // Set by the host while the bet selector is open.
+    bool BetWidgetUp = false;
 };
 
 // The platform's input, read once a frame before the state's own exits.

@@ -1,11 +1,15 @@
 // The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
 // and the entry points that the host calls on it.
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -56,7 +60,15 @@ void OnStageStart(StageUtility& self) {
 }
 
 void OnGameLaunch(StageUtility& self) {
+    Game& game = self.game;
+    if (!game.Stage->IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName()))
+        game.Event->TriggerOnCondition("UnderScoreMusic:Start", game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"));
     self.InitializeShaders();
+}
+
+// The symbol attributes are built on their first read; the builder works on the stage in play.
+void BuildSymbolAttr(StageUtility& self) {
+    self.game.VisibleSymbolAttr->Init();
 }
 
 // A bet change within 0.3 seconds of a state change or of another bet change is silent, as is one that the chime of the
@@ -71,6 +83,7 @@ void OnBetLevelChange(StageUtility& self, int level) {
     Game& game = self.game;
     const bool first = !std::exchange(game.Ext<StartUp>().betLevelChangedBefore, true);
     if (!first) game.MainUtility->BetLevelChanged = true;
+    game.BannerManager->EnableBanner("VorpelBanner", level != 1);
     game.Slot->ToggleFeature(level == 1);
     if (!first && MayChime(game)) game.Slot->PlaySound("LineSelect1");
     game.Utility().timer = game.Now();
@@ -81,6 +94,11 @@ void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previo
     Game& game = self.game;
     if (MayChime(game)) game.Slot->PlaySound(Cat("LineSelect", game.Random(1, 9)));
     game.Utility().timer = game.Now();
+}
+
+void ReloadSettings(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
+    previous(self, swappingStages);
+    self.game.LoadProgressiveLYT();
 }
 
 void LYTOverride(StageUtility& self) {
@@ -240,6 +258,7 @@ void Load(Game& game) {
 
     StageUtility& main = *game.MainUtility;
     main.GetCurrentAct = GetCurrentAct;
+    main.BuildSymbolAttr = BuildSymbolAttr;
     main.GetNumberOfLines = GetNumberOfLines;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;
@@ -250,6 +269,8 @@ void Load(Game& game) {
     game.winAnimationExists = WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
+
+    game.Platform->Settings->Reload.Wrap(ReloadSettings);
 
     // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
     RememberMainSpinner(game);

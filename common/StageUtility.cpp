@@ -34,9 +34,4 @@ void StageUtility::CopyReelPicture(Grid<int>& target, int act) const {
             target[reel].Grow(segment) = stage.GetReelPicture(act, reel, segment);
 }
 
-void StageUtility::ClearAnimateMatrix() {
-    for (List<bool>& reel : game.Utility().AnimateMatrix)
-        for (bool& cell : reel) cell = false;
-}
-
 }  // namespace rw

@@ -58,6 +58,11 @@ struct SymbolCell : Extensible {
     bool win = false, animatedWin = false, winningSymbol = false;
 };
 
+// `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).
+struct NewBet : Functor<NewBet, std::string()> {
+    using Functor::Functor;
+};
+
 // The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and
 // `game.BonusUtility`, the one in play being `game.Utility()`. The step slots are shared handles: the bonus record
 // holds copies of some and the very same object of others.
@@ -150,7 +155,8 @@ struct StageUtility : Kind<StageUtility> {
     int GetBetLevel() const;
     // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.
     void CopyReelPicture(Grid<int>& target, int act) const;
-    void ClearAnimateMatrix();
+    // Sets every cell of the current stage's AnimateMatrix to its resting image ("Library/Helper").
+    HOOK(ClearAnimateMatrix, void());
 };
 
 }  // namespace rw

@@ -7,6 +7,7 @@
 
 #include "core/Module.h"
 #include "core/Money.h"
+#include "host/Progressives.h"
 
 namespace rw {
 class Game;
@@ -50,6 +51,12 @@ struct MenuItem {
 };
 const std::vector<MenuItem>& SystemMenuItems();
 void SYSTEM_MENU(Game& game, int item);
+// The jackpot server's data: when the game starts, on every update and spin response, when the presentation bridge needs
+// the meters' screen bounds, and when the player scrolls the bridge's bet options (counted from 0).
+void INIT_PROGRESSIVES(Game& game, const ProgressiveSetup& setup);
+void UPDATE_PROGRESSIVES(Game& game, const ProgressiveUpdate& update, bool isSpinResponse);
+void PROGRESSIVE_SET_QUILLON_BOUNDS(Game& game);
+void PROGRESSIVE_BET_OPTION_SCROLL_UPDATE(Game& game, int index);
 // Calls the current state of the current stage, which becomes the one it gives.
 void Frame(Game& game);
 

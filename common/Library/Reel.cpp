@@ -1,6 +1,7 @@
 // The reel library: the motion bodies come from ReelMotion.cpp, the drawing ones are here.
 #include "common/Library/Reel.h"
 
+#include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -50,18 +51,17 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
     DrawColumn(self, record, visible, above, below, y, true);
 }
 
-// The zoom of an anticipated reel's symbols: 1 + eased value x SCALE, growing over SCALE_UP_TIMER of the duration and
-// shrinking over SCALE_DOWN_TIMER of it.
+// The zoom of an anticipated reel's symbols: 1 + the named fade's weight x SCALE, growing over SCALE_UP_TIMER of the
+// duration and shrinking over SCALE_DOWN_TIMER of it.
 std::optional<double> AnticipationZoom(Reel& self, int reel) {
     Game& game = self.game;
     const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
     if (!zoom.IsSet("ZOOM") || !IsAnticipated(self, reel)) return {};
     const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
-    const double duration = zoom.Number("DURATION"), up = duration * zoom.Number("SCALE_UP_TIMER"),
-                 down = duration * zoom.Number("SCALE_DOWN_TIMER");
-    const double t = game.Now() - start;
-    const double rise = Progress(t, up), fall = 1 - Progress(t - (duration - down), down);
-    return 1 + std::min(rise, fall) * zoom.Number("SCALE");
+    const double duration = zoom.Number("DURATION"), down = duration * zoom.Number("SCALE_DOWN_TIMER");
+    const double weight =
+        EaseFade(game, zoom.Text("EASING_FUNCTION"), 0, duration * zoom.Number("SCALE_UP_TIMER"), duration - down, down, start);
+    return 1 + weight * zoom.Number("SCALE");
 }
 
 const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
@@ -407,9 +407,10 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
     Reel& reel = *game.Reel;
     Surface& surface = SymbolSurface(game);
     const int progressives = game.ProgressiveReplacedSymbols.size();
-    const std::optional<std::string>& next = game.CurrentAct().nextStageKey;
+    // The act is asked only when progressive symbols landed.
+    const auto next = [&game] { return game.CurrentAct().nextStageKey; };
     bool found = false, playing = false;
-    if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE") && ((next == "Bonus" && progressives < 3) || progressives == 0)) {
+    if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE") && (progressives == 0 || (progressives < 3 && next() == "Bonus"))) {
         GameStage& stage = *game.Stage;
         const int bonus = stage.GetBonusSymbol();
         for (int s = 1; s <= visible.size(); ++s) {
@@ -421,7 +422,7 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
             found = found || surface.MovieExists(intro) || surface.MovieExists(loop);
             playing = self.Draw(intro, loop, record.reelIndex, s, 0, y);
         }
-    } else if (game.ProgressiveSmartReels.ValueOr(record.reelIndex, false) && ((!next && progressives > 0) || progressives >= 3)) {
+    } else if (game.ProgressiveSmartReels.ValueOr(record.reelIndex, false) && (progressives >= 3 || (progressives > 0 && !next()))) {
         const Game::ProgressiveSymbol& progressive = game.ProgressiveProperties;
         for (int s = 1; s <= visible.size(); ++s)
             if (visible[s] == progressive.Index &&

@@ -136,13 +136,127 @@ const Panel Panel34443{{472, 835}, {380, 825}, {712, 835}, {570, 825}, {948, 835
 const Panel Panel16x9{{432, 706}, {340, 694}, {675, 706}, {535, 694}, {915, 706}, {825, 694},
                       {255, 27},  {190, 27},  {70, 660},  {660, 660}, {1300, 660}};
 
+Settings& NewRecord(Game& game) {
+    game.Print("Package path: {}", game.host.control ? game.host.control->GetSubDirectory() : std::string());
+    game.Settings_Definition = game.Make<Settings>();
+    return *game.Settings_Definition;
+}
+
+// Reads the scene-key style's items, each under the module's prefix and with its layer from the module's layer items.
+class SceneReader {
+public:
+    SceneReader(Game& game, const SceneNames& names) : scenes_(Require(game.host.scenes, "the host's layout scenes")), names_(names) {}
+
+    std::string Item(std::string_view item) const { return Cat(names_.prefix, item); }
+    double X(std::string_view item, std::string_view key = "X") { return scenes_.GetSceneX(Item(item), key); }
+    double Y(std::string_view item, std::string_view key = "Y") { return scenes_.GetSceneY(Item(item), key); }
+    double Width(std::string_view item) { return scenes_.GetSceneWidth(Item(item), "WIDTH"); }
+    double Height(std::string_view item) { return scenes_.GetSceneHeight(Item(item), "HEIGHT"); }
+    int Int(std::string_view item, std::string_view key) { return scenes_.GetSceneInt(Item(item), key); }
+    double Float(std::string_view item, std::string_view key) { return scenes_.GetSceneFloat(Item(item), key); }
+    std::string String(std::string_view item, std::string_view key) { return scenes_.GetSceneString(Item(item), key); }
+
+    enum class Group { Main, Bonus, Transition };
+    // A layer as the style names it: "SymbolStatic" on LAYERS, or "SYMBOL_STATIC" on LAYERS, LAYERS.BONUS or LAYERS.TRANSITION.
+    int Layer(std::string_view named, std::string_view upper, Group group = Group::Main) {
+        const bool up = names_.upperCaseLayers;
+        const std::string_view bonus = up ? ".BONUS" : ".Bonus";
+        const std::string_view section = group == Group::Bonus ? bonus : group == Group::Transition && up ? ".TRANSITION" : "";
+        return Int(Cat(names_.layers, section), up ? upper : named);
+    }
+
+    PanelPoint Point(std::string_view item, std::string_view x, std::string_view y, std::optional<int> z = {},
+                     std::string_view alignment = {}) {
+        PanelPoint point{.x = X(item, x), .y = Y(item, y), .z = z};
+        if (!alignment.empty()) point.alignment = String(item, alignment);
+        return point;
+    }
+
+    host::Scenes& scenes() { return scenes_; }
+
+private:
+    host::Scenes& scenes_;
+    const SceneNames& names_;
+};
+
 }  // namespace
+
+Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
+    SceneReader read(game, names);
+    using Group = SceneReader::Group;
+    Settings& self = NewRecord(game);
+    self.symbolWidth = read.Width("SYMBOL");
+    self.symbolHeight = read.Height("SYMBOL");
+    self.symbolImageWidth = self.symbolAnimationWidth = read.Int("SYMBOL", "IMAGEWIDTH");
+    self.symbolImageHeight = self.symbolAnimationHeight = read.Int("SYMBOL", "IMAGEHEIGHT");
+    const BackgroundSize bezel{read.Width("GAME_BEZEL"), read.Height("GAME_BEZEL")};
+    const Point bezelAt{read.X("GAME_BEZEL"), read.Y("GAME_BEZEL")};
+    self.backgroundDimensions = {{"Main", bezel}, {"Bonus", bezel}};
+    self.backgroundOffsets = {{{"Main", bezelAt}, {"Bonus", bezelAt}}};
+    self.reelStripStart = {read.X("REELS_TOP_LEFT"), read.Y("REELS_TOP_LEFT")};
+    self.dividerWidth = read.Width("DIVIDER");
+    self.dividerHeight = read.Height("DIVIDER");
+
+    self.background = read.Point("BACKGROUND", "X", "Y", read.Layer("Background", "BACKGROUND"));
+    self.backgroundX = self.background->x;
+    self.backgroundY = self.background->y;
+    self.bezel = read.Point("BEZEL", "X", "Y", read.Layer("Bezel", "BEZEL"));
+    self.reelTexture = read.Point("REEL_TEXTURE", "X", "Y", read.Layer("ReelTexture", "REEL_TEXTURE"));
+    self.banner = read.Point("BANNERS", "X", "Y", read.Layer("Banners", "BANNER"));
+    self.coinPrompt = read.Point("COINPROMPT", "X", "Y", read.Layer("CoinPrompt", "COINPROMPT"));
+    self.transitionOffset = read.Point("BACKGROUND", "X", "Y", read.Layer("TransitionIntoBonus", "MOVIE", Group::Transition));
+    self.introFont = read.Point("TRANSITION", "INTROFONT_X", "INTROFONT_Y", read.Layer("TransitionIntoBonus", "MOVIE", Group::Transition),
+                                "INTRO_ALIGNMENT");
+    self.outroFont = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus", "MOVIE", Group::Transition),
+                                "OUTRO_ALIGNMENT");
+    self.totalWin = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y");
+
+    const int systemText = read.Layer("SystemText", "SYSTEM_TEXT");
+    self.messageArea = MessageAreas{read.Point("MESSAGE.LEFT", "X", "Y", systemText, "ALIGNMENT"),
+                                    read.Point("MESSAGE.CENTER", "X", "Y", systemText, "ALIGNMENT"),
+                                    read.Point("MESSAGE.RIGHT", "X", "Y", systemText, "ALIGNMENT")};
+    const int meters = read.Layer("MeterPanel", "METER_PANEL");
+    self.creditDisplay = read.Point("METER.CREDIT", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.winDisplay = read.Point("METER.WIN", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.betDisplay = read.Point("METER.BET", "FONTX", "FONTY", meters, "ALIGNMENT");
+    self.creditMeter = read.Point("METER.CREDIT", "LABELX", "LABELY", meters);
+    self.winMeter = read.Point("METER.WIN", "LABELX", "LABELY", meters);
+    self.betMeter = read.Point("METER.BET", "LABELX", "LABELY", meters);
+    const int counter = read.Layer("FreeGamesCounter", "FREE_GAMES_COUNTER", Group::Bonus);
+    self.totalSpins = read.Point("BONUSSPINMETER.TOTALSPINS", "X", "Y", counter, "ALIGNMENT");
+    self.spinsPlayed = read.Point("BONUSSPINMETER.SPINPLAYED", "X", "Y", counter, "ALIGNMENT");
+    self.spinsMeter = read.Point("BONUSSPINMETER.LABEL", "X", "Y", counter);
+    const int retrigger = read.Layer("RetriggerMovie", "RETRIGGER_MOVIE", Group::Bonus);
+    self.retrigger = read.Point("RETRIGGER", "OFFSET_X", "OFFSET_Y", retrigger);
+    self.retriggerFont = read.Point("RETRIGGER.FONT", "X", "Y", retrigger, "ALIGNMENT");
+    self.retriggerLimitFont = read.Point("RETRIGGER.LIMIT_FONT", "X", "Y", retrigger, "ALIGNMENT");
+    self.retriggerCapFont = read.Point("RETRIGGER.CAP_FONT", "X", "Y", retrigger, "ALIGNMENT");
+
+    self.symbolAnimationScale = {read.Float("SYMBOL_ANIM_SCALE", "X"), read.Float("SYMBOL_ANIM_SCALE", "Y")};
+    self.winboxScale = Point{read.Float("WINBOXSCALE", "X"), read.Float("WINBOXSCALE", "Y")};
+    self.postRollup = read.String("PRESENTATION", "POST_ROLL_UP");
+
+    // Each symbol with an entry among the sprite or movie sizes gets the offsets of its entries.
+    self.symbolOffsets.clear();
+    for (const auto& [tag, member] : {std::pair{"SPRITE_SIZES", &SymbolOffset::offset}, {"MOVIE_SIZES", &SymbolOffset::animationOffset}})
+        for (const Tree sizes = read.scenes().GetTagAsTable(read.Item(tag)); const Tree::Entry& entry : sizes.Entries()) {
+            const std::string item = Cat(tag, ".", entry.key);
+            self.symbolOffsets[entry.key].*member = Point{read.Float(item, "XOFFSET"), read.Float(item, "YOFFSET")};
+        }
+
+    self.symbolStatic = read.Layer("SymbolStatic", "SYMBOL_STATIC");
+    self.symbolAnimation = read.Layer("SymbolAnimation", "SYMBOL_ANIMATION");
+    self.stackAnimation = read.Layer("StackAnimation", "STACK_ANIMATION");
+    self.reelTextureRect = read.Layer("ReelTextureRect", "REEL_TEXTURE_RECT");
+    self.reelFade = read.Layer("ReelFade", "REEL_FADE");
+    self.winBox = read.Layer("WinBox", "WIN_BOX");
+    self.CalculateSettings = CalculatePerStage;
+    return self;
+}
 
 Settings& MakeSettings(Game& game, Geometry geometry) {
     host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
-    game.Print("Package path: {}", game.host.control ? game.host.control->GetSubDirectory() : std::string());
-    game.Settings_Definition = game.Make<Settings>();
-    Settings& self = *game.Settings_Definition;
+    Settings& self = NewRecord(game);
 
     const bool wide = geometry == Geometry::k16x9_4x5 || geometry == Geometry::k16x9_4x5B;
     const bool fromLayout = geometry == Geometry::k16x10_3x5 || geometry == Geometry::k16x10_4x5 || geometry == Geometry::k16x10_4x6;

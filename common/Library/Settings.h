@@ -85,7 +85,7 @@ struct Settings : Kind<Settings> {
     Point symbolAnimationScale{1, 1};
     bool animationsLoop = false;
 
-    Point transitionOffset{-100, -100};
+    PanelPoint transitionOffset{-100, -100};
     double horizontalTransitionScale = 1, verticalTransitionScale = 1;
 
     int blankSymbol = 99;
@@ -109,6 +109,13 @@ struct Settings : Kind<Settings> {
     std::optional<PanelPoint> totalWin;
     std::optional<int> FeatureIndicators;
 
+    // The further points, texts and draw layers of the scene-key style.
+    std::optional<double> backgroundX, backgroundY;
+    std::optional<PanelPoint> introFont, outroFont, retrigger;
+    std::optional<Point> winboxScale;
+    std::optional<std::string> postRollup;
+    std::optional<int> symbolStatic, symbolAnimation, stackAnimation, reelTextureRect, reelFade, winBox;
+
     // The reduced-symbol geometry's factors on the drawn symbols and their spacing.
     std::optional<double> BonusStageSymbolWidth, BonusStageSymbolHeight;
 
@@ -131,6 +138,20 @@ enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B,
 // Makes the game's settings record from a template, reading its layout values from the host's scenes now, and makes it
 // `Settings_Definition`. A settings module then states its differences.
 Settings& MakeSettings(Game& game, Geometry geometry);
+
+// How a settings module of the scene-key style names its layout items.
+struct SceneNames {
+    // Put before every item, as in "INTERFACE.METER.CREDIT".
+    std::string prefix;
+    // Layer attributes in upper case ("SYMBOL_STATIC") on the items `layers`, `layers`.BONUS and `layers`.TRANSITION,
+    // rather than as the layers are named ("SymbolStatic") on `layers` and `layers`.Bonus.
+    bool upperCaseLayers = false;
+    std::string layers = "LAYERS";
+};
+
+// Makes the settings record with every point, size, layer and alignment read from the layout through the host's scenes,
+// and makes it `Settings_Definition`.
+Settings& MakeSceneSettings(Game& game, const SceneNames& names = {});
 
 // Runs the settings module that a configuration names, then calculates and publishes the record, as the host does
 // before the framework's root.

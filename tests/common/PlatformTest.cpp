@@ -1,3 +1,4 @@
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -20,8 +21,17 @@ void Note(Game& game) {
     game.Ext<Loaded>().paths.emplace_back(Path);
 }
 
+void ReloadSettings(PlatformSettings& self, bool swappingStages) {
+    self.game.Print("reload {}", swappingStages);
+}
+
+void LoadProgressiveLayout(Game& game) {
+    game.Print("progressive layout");
+}
+
 void LoadMobileRoot(Game& game) {
     Platform& platform = *game.Platform;
+    platform.Settings->Reload = ReloadSettings;
     platform.Overloads["Main"] = {"MainStates/MainIdle", "ReelSpinner"};
     platform.Overloads["Bonus"] = {"ReelSpinner", "BonusStates/BonusIdle"};
     platform.PublisherOverloads["Bonus"] = {"MainStates/MainIdle"};
@@ -63,6 +73,14 @@ TEST_F(PlatformTest, EachStageLoadsItsOverridesAndThenThoseOfThePublisher) {
         EXPECT_THAT(game->Ext<Loaded>().paths, ElementsAre("root", "MainIdle", "ReelSpinner", "BonusIdle", "Late", "Publisher MainIdle"))
             << publisher;
     }
+}
+
+TEST_F(PlatformTest, TheProgressiveLayoutFollowsEveryReloadOfTheSettings) {
+    const auto game = Boot("VRX");
+    game->LoadProgressiveLYT = LoadProgressiveLayout;
+    testHost.printed.clear();
+    game->Platform->Settings->Reload(true);
+    EXPECT_THAT(testHost.printed, ElementsAre("reload true", "progressive layout"));
 }
 
 TEST_F(PlatformTest, AnotherFolderKeepsThePublishersOwnAndAMissingOverrideIsAnError) {
@@ -155,7 +173,7 @@ TEST_F(GameTest, TheMathFlagsChooseTheEvaluationModulesAndTheSpinner) {
         EXPECT_THAT(testHost.installedModules, ElementsAreArray(test.installed)) << test.flags;
         EXPECT_THAT(testHost.printed, ElementsAre("Calling MakeModules for stage Main", test.made, test.processed, "Processes set!"));
         EXPECT_EQ(game.MainUtility->tumbling, test.tumbling) << test.flags;
-        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner.any()));
+        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner));
         EXPECT_EQ(testHost.betLevel, 1);
     }
 }

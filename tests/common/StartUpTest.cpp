@@ -1,8 +1,11 @@
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -10,6 +13,54 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A layer that notes when each part of the boot reaches it.
+struct Boot {
+    std::vector<std::string> steps;
+};
+
+template <const char* Step>
+void Note(Game& game) {
+    game.Ext<Boot>().steps.emplace_back(Step);
+}
+
+void NoteMakeModules(Previous<&Game::MakeModules> previous, Game& game, GameStage& stage) {
+    game.Ext<Boot>().steps.push_back(Cat("MakeModules ", stage.GetName()));
+    previous(game, stage);
+}
+
+void NoteStageStart(Game& game, const EventArgs& event) {
+    game.Ext<Boot>().steps.emplace_back(event.name);
+}
+
+constexpr char settings[] = "settings", platform[] = "platform", bonusRoot[] = "bonus root", legacyRoot[] = "legacy root",
+               mainOverride[] = "main override", bonusOverride[] = "bonus override";
+
+void LoadPrototype(Game& game) {
+    Note<platform>(game);
+    game.Platform->Overloads = {{"Main", {"MainOverride"}}, {"Bonus", {"BonusOverride"}}};
+}
+
+void LoadRoot(Game& game) {
+    game.Ext<Boot>().steps.emplace_back("root");
+    game.MakeModules.Wrap(NoteMakeModules);
+    game.Event->Register("OnStageStart:Main", NoteStageStart);
+}
+
+const Module orderSettings{"tests/order", "16X10_3X5_SETTINGS", Note<settings>};
+const Module orderPlatform{"tests/order", "Platform/PROTOTYPE/Platform_PROTOTYPE", LoadPrototype};
+const Module orderMainOverride{"tests/order", "Platform/PROTOTYPE/MainOverride", Note<mainOverride>};
+const Module orderBonusOverride{"tests/order", "Platform/PROTOTYPE/BonusOverride", Note<bonusOverride>};
+const Module orderRoot{"tests/order", "Root", LoadRoot};
+const Module orderBonusRoot{"tests/order", "BonusRoot", Note<bonusRoot>};
+const Module orderLegacyRoot{"tests/order", "LegacyRoot", Note<legacyRoot>};
+
+TEST(Boot, TheRootsComeBeforeEachStagesModulesAndPlatformAndTheFirstStageStartComesLast) {
+    TestHost testHost;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/order"}}});
+    EXPECT_THAT(game->Ext<Boot>().steps, ElementsAre("settings", "platform", "root", "bonus root", "legacy root", "MakeModules Main",
+                                                     "main override", "MakeModules Bonus", "bonus override", "OnStageStart:Main"));
+}
 
 // What the bonus stage's start does to the spinner section.
 void StartBonus(Game& game) {
@@ -120,6 +171,18 @@ TEST_F(BetTest, TheFirstLevelChangeIsTheHostsOwnAndSilent) {
     EXPECT_EQ(Sounds().size(), 1u);
 }
 
+TEST_F(BetTest, OnlyTheTopLevelHasTheMaximumBetFeatureAndNoBannerForIt) {
+    BannerList& banners = game.BannerManager->Current();
+    ASSERT_NE(std::ranges::find(banners, "VorpelBanner", &Banner::tag), banners.end());
+    const auto vorpel = [&banners] { return *std::ranges::find(banners, "VorpelBanner", &Banner::tag); };
+    for (const auto& [level, enabled] : {std::pair{1, false}, {4, true}, {1, false}}) {
+        testHost.log.clear();
+        host::OnBetLevelChange(game, level);
+        EXPECT_EQ(vorpel().enabled, enabled) << level;
+        EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre(Cat("ToggleFeature ", !enabled))) << level;
+    }
+}
+
 TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
     testHost.log.clear();
     testHost.now = 5;
@@ -227,6 +290,30 @@ TEST_F(GameTest, TheCurrentActIsThatOfTheStageInPlay) {
     EXPECT_EQ(game.CurrentAct().nextStageSpins, 8);
     game.MainUtility->CurrentAct = 3;
     EXPECT_THROW(game.CurrentAct(), Error);
+}
+
+TEST_F(GameTest, TheSymbolAttributesAreBuiltOnTheirFirstRead) {
+    StageUtility& main = *game.MainUtility;
+    main.symbolAttr.reset();
+    EXPECT_THROW(main.SymbolAttr(), Error);
+    main.VisibleSymbols.push_back({2, 3, 4});
+    EXPECT_EQ(main.SymbolAttr()[1][3].name, "M3");
+    EXPECT_TRUE(main.SymbolAttr()[1][3].show);
+}
+
+void CountUnderscoreStart(Game& game) {
+    game.Print("underscore");
+}
+
+TEST_F(GameTest, TheLaunchStartsTheUnderscoreWhereTheLayoutSaysSoAndNoneIsPlaying) {
+    game.Event->Register("UnderScoreMusic:Start", CountUnderscoreStart);
+    for (const bool playing : {false, true}) {
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
+        if (playing) testHost.main.playing.insert(game.UnderscoreMusic->GetUnderscoreName());
+        testHost.printed.clear();
+        host::OnGameLaunch(game);
+        EXPECT_EQ(std::ranges::count(testHost.printed, "underscore"), playing ? 0 : 1);
+    }
 }
 
 Ref<State> EnterFreeSpins(PrepStage&, StageUtility& utility, GameStage& previous) {

@@ -243,10 +243,11 @@ public:
         const auto found = tags.find(tag);
         return found == tags.end() ? Tree::Table(tag) : found->second.Clone();
     }
-    double GetSceneX(std::string_view item, std::string_view) override { return SceneNumber(item, "X"); }
-    double GetSceneY(std::string_view item, std::string_view) override { return SceneNumber(item, "Y"); }
-    double GetSceneWidth(std::string_view item, std::string_view) override { return SceneNumber(item, "WIDTH"); }
-    double GetSceneHeight(std::string_view item, std::string_view) override { return SceneNumber(item, "HEIGHT"); }
+    // Without a key, the coordinate queries read the key of their own name.
+    double GetSceneX(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "X" : key); }
+    double GetSceneY(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "Y" : key); }
+    double GetSceneWidth(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "WIDTH" : key); }
+    double GetSceneHeight(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "HEIGHT" : key); }
     int GetSceneInt(std::string_view item, std::string_view key) override { return Floor(SceneNumber(item, key)); }
     double GetSceneFloat(std::string_view item, std::string_view key) override { return SceneNumber(item, key); }
     std::string GetSceneString(std::string_view item, std::string_view key) override { return SceneValue(item, key); }

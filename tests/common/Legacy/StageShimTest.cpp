@@ -63,6 +63,15 @@ TEST_F(GameTest, TheReelPictureOfTheBonusIsThatOfTheFreeSpinInPlay) {
     EXPECT_EQ(game.BonusStage->GetReelPicture(1, 1, 2), 5);
 }
 
+TEST(Legacy, AGameWithoutABonusStageBootsWithoutOne) {
+    TestHost testHost;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}, .hasBonus = false});
+    EXPECT_FALSE(game->BonusStage);
+    EXPECT_FALSE(game->EvalModules.contains("Bonus"));
+    EXPECT_THROW(host::MakeModules(*game, "Bonus"), Error);
+    EXPECT_EQ(game->MainStage->GetReelCount(), 5);
+}
+
 struct SwapTest : GameTest {
     SwapTest() { testHost.host.bridge = &bridge; }
 

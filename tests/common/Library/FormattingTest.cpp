@@ -95,6 +95,7 @@ TEST_F(FormattingTest, ShortNumbersDropTheDecimalsWhenALetterComes) {
             {1000000000, "10M"},
             {2468135790, "24M"},
             {150000000000, "1,500M"},
+            {"123456789012345678901234567890", "1,234,567,890,123,456,789,012M"},
             {"abcdef", "a,bcd"}},
            [&](const Amount& a) { return game.SHORTNUM_FORMAT(a); });
     Credits();
@@ -133,6 +134,7 @@ TEST_F(FormattingTest, ConciseFormatsShortenToTheLengthAllowed) {
             {2468135790, "24M"},
             {24681357902468, "246B"},
             {-2468, "-24.68"},
+            {Money::Parse("123456789012345678901234567890"), "1,234,567,890,123,456,789B"},
             {"2468", "24.68"}},
            [&](const Amount& a) { return game.SOCIAL_CONCISE_FORMAT(a, 4, true, true, false); });
     Expect({{999, "999"}, {2468, "2,468"}, {24681, "24K"}, {2468135, "2,468K"}, {24681357, "24M"}},

@@ -1,16 +1,11 @@
 // A family layer written as the design shows one, over a win cycle that a feature layer makes.
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/MainStates/WinCycle.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
 namespace {
-
-// The framework's win cycle, with the one member of it that the example changes.
-struct WinCycle : Kind<WinCycle, rw::WinCycle> {
-    using Kind::Kind;
-    HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
-};
 
 void DrawSprite(WinCycle& self, int reel, int segment, std::string_view sprite) {
     self.game.Stage->DrawSprite(sprite, 100 * reel, 100 * segment, 1, {}, nullptr, 1, 1);
@@ -44,8 +39,7 @@ const Module module{"families/EXAMPLE", "MainStates/MainWinCycle", Load};
 
 TEST(Layers, AFamilyWrapsWhatTheLayersBeforeItMade) {
     TestHost testHost;
-    // With win movies for its symbols the game keeps its full win cycle.
-    testHost.slot.movies.insert("B1");
+    testHost.slot.movies.insert("B1");  // a win movie, so that the game is not the reduced one
     const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"features/EXAMPLE"}, {"families/EXAMPLE"}}});
     testHost.log.clear();
     WinCycle& winCycle = *game->MainStates.Slot<WinCycle>("winCycle");

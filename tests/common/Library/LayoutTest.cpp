@@ -133,6 +133,9 @@ TEST_F(LayoutTest, AnAssetsSourceSizeScalesItIntoASymbolCell) {
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.height"), 0.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.width"), 1.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.height"), 1.5);
+
+    game.Settings2 = nullptr;
+    EXPECT_THAT([&] { game.LoadLYT(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Settings2")));
 }
 
 TEST_F(LayoutTest, AssetEntriesKeepOnlyTheirScalesAndOffsets) {

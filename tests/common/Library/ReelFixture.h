@@ -27,11 +27,41 @@ struct ReelTest : GameTest {
     ReelTest() {
         Settings& settings = *game.Settings2;
         settings.symbolWidth = settings.symbolHeight = 100;
+        settings.symbolImageWidth = settings.symbolImageHeight = 100;
         settings.CalculateSettings({3, 3, 3, 3, 3});
+        game.Reel->Configure();
         if (!game.SpinnerConfig) game.SpinnerConfig = game.Make<SpinnerConfig>();
         game.SpinnerConfig->states = StandardMotion();
         if (!game.AnticipationHandler) game.AnticipationHandler = game.Make<AnticipationHandler>();
         game.LYT.Set("SPINNER.SPEED", 1.0);
+        for (const auto& [layer, depth] :
+             {std::pair{"SymbolStatic", 10}, {"OversizedStatic", 20}, {"SymbolAnimation", 30}, {"ReelTexture", 5}, {"OverLayDepth", 40}})
+            game.LYT.Set(Cat("LAYERS.", layer), depth);
+        StageUtility& utility = game.Utility();
+        utility.VisibleSymbols.clear();
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({2, 3, 4});
+        utility.symbolAttr.emplace();
+        for (int reel = 1; reel <= 5; ++reel) {
+            List<SymbolCell>& cells = utility.symbolAttr->push_back({});
+            for (int row = 1; row <= 3; ++row) cells.push_back({}).name = testHost.symbolNames[1 + row];
+        }
+        // Sprites and movies print where they go, how they are cut and how large they are.
+        game.MainStage->DrawSprite.Wrap([](Previous<&Surface::DrawSprite>, Surface& self, std::string_view name, double x, double y,
+                                           int layer, const Tint& color, const Rect* source, double scaleX, double scaleY,
+                                           const SpriteOptions& options) {
+            self.game.Print("sprite {} {} {} {}{}{} {} {}{}", name, x, y, layer, color ? fmt::format(" alpha {}", color->alpha) : "",
+                            source ? fmt::format(" [{} {} {} {}]", source->left, source->top, source->right, source->bottom) : "", scaleX,
+                            scaleY, options.renderKey.empty() ? "" : Cat(" ", options.renderKey));
+        });
+        game.MainStage->DrawMovie.Wrap([](Previous<&Surface::DrawMovie> previous, Surface& self, std::string_view name, double x, double y,
+                                          int layer, double scaleX, double scaleY, const Tint& color, const Rect* source) {
+            self.game.Print("movie {} {} {} {}{} {} {}", name, x, y, layer,
+                            source ? fmt::format(" [{} {} {} {}]", source->left, source->top, source->right, source->bottom) : "", scaleX,
+                            scaleY);
+            return previous(self, name, x, y, layer, scaleX, scaleY, color, source);
+        });
+        game.SymbolDrawObject = game.MainStage;
+        testHost.printed.clear();
         for (const char* name : {"ReelSpinnerBuckDown", "ReelSpinnerAdvance", "ReelSpinnerBounceDown", "ReelSpinnerBounceUp",
                                  "ReelSpinnerDone", "Spinner:PullNewSymbol"})
             game.Event->Register(name, Callback::Capturing([this](Game&, const EventArgs& event) {
@@ -61,6 +91,14 @@ struct ReelTest : GameTest {
         int frames = 0;
         while (record.state != "Done" && frames < 10000) Step(record), ++frames;
         return frames;
+    }
+
+    // What was printed, from the lines that begin with this text.
+    std::vector<std::string> Printed(std::string_view prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : testHost.printed)
+            if (line.starts_with(prefix)) found.push_back(line);
+        return found;
     }
 
     Column above{1}, visible{2, 3, 4}, below{5};

@@ -111,3 +111,56 @@ TEST_F(SettingsTest, MoreReelsThanOffsetsIsAnError) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(SettingsTest, TheSceneKeyStyleReadsEveryPointAndLayerFromTheLayout) {
+    testHost.scene = {{"SYMBOL/WIDTH", "224"},
+                      {"SYMBOL/HEIGHT", "168"},
+                      {"SYMBOL/IMAGEWIDTH", "256"},
+                      {"SYMBOL/IMAGEHEIGHT", "192"},
+                      {"METER.CREDIT/FONTX", "470"},
+                      {"METER.CREDIT/LABELX", "380"},
+                      {"METER.CREDIT/ALIGNMENT", "right"},
+                      {"LAYERS/MeterPanel", "12"},
+                      {"LAYERS.Bonus/RetriggerMovie", "30"},
+                      {"RETRIGGER.CAP_FONT/X", "640"},
+                      {"TRANSITION/OUTROFONT_Y", "500"},
+                      {"LAYERS/TransitionFromBonus", "40"},
+                      {"SPRITE_SIZES.B1/XOFFSET", "4"},
+                      {"PRESENTATION/POST_ROLL_UP", "Hold"}};
+    testHost.tags["SPRITE_SIZES"] = Tree::Table();
+    testHost.tags["SPRITE_SIZES"].Set("B1.XOFFSET", "4");
+    Settings& settings = MakeSceneSettings(game);
+    EXPECT_EQ(settings.symbolAnimationHeight, 192);
+    EXPECT_EQ(settings.creditDisplay->x, 470);
+    EXPECT_EQ(settings.creditMeter->x, 380);
+    EXPECT_EQ(settings.creditDisplay->alignment, "right");
+    EXPECT_EQ(settings.creditMeter->z, 12);
+    EXPECT_EQ(settings.retriggerCapFont->x, 640);
+    EXPECT_EQ(settings.retriggerCapFont->z, 30);
+    EXPECT_EQ(settings.outroFont->y, 500);
+    EXPECT_EQ(settings.outroFont->z, 40);
+    EXPECT_EQ(settings.totalWin->y, 500);
+    EXPECT_EQ(settings.symbolOffsets.at("B1").offset, (Point{4, 0}));
+    EXPECT_EQ(settings.postRollup, "Hold");
+    settings.CalculateSettings({3, 3, 3, 3, 3});
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, 168.0 / 192);
+}
+
+TEST_F(SettingsTest, TheUpperCaseNamingTakesItsLayersFromTheirOwnItems) {
+    testHost.scene = {{"INTERFACE.LAYER/SYMBOL_STATIC", "7"},
+                      {"INTERFACE.LAYER.BONUS/FREE_GAMES_COUNTER", "8"},
+                      {"INTERFACE.LAYER.TRANSITION/MOVIE", "9"},
+                      {"INTERFACE.METER.WIN/FONTY", "800"}};
+    Settings& settings = MakeSceneSettings(game, {.prefix = "INTERFACE.", .upperCaseLayers = true, .layers = "LAYER"});
+    EXPECT_EQ(settings.symbolStatic, 7);
+    EXPECT_EQ(settings.totalSpins->z, 8);
+    EXPECT_EQ(settings.introFont->z, 9);
+    EXPECT_EQ(settings.transitionOffset.z, 9);
+    EXPECT_EQ(settings.winDisplay->y, 800);
+}
+
+}  // namespace
+}  // namespace rw::test

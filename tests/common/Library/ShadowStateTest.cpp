@@ -24,6 +24,9 @@ struct ShadowStateTest : StatesTest {
     ShadowStateLibrary& library = *game.ShadowState;
 
     ShadowStateTest() {
+        // The game booted as it loaded. These tests ask for their insertions afterwards, as modules would have before the
+        // boot, and then boot it as it would have.
+        library.installed = false;
         for (const char* name : {"idle", "spin", "animate", "winCycle"}) AddState(name);
         for (const char* name : {"idle", "spin", "winCycle"}) AddState(name, game.BonusStates);
     }

@@ -1,0 +1,574 @@
+#include "devhost/Config.h"
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "core/Text.h"
+
+namespace rw::dev {
+namespace {
+
+namespace fs = std::filesystem;
+
+toml::table ParseFile(const fs::path& file) {
+    try {
+        return toml::parse_file(file.string());
+    } catch (const toml::parse_error& error) {
+        const auto& where = error.source().begin;
+        throw ConfigError(file.string(), "", fmt::format("line {}, column {}: {}", where.line, where.column, error.description()));
+    }
+}
+
+// Tables merge key by key; anything else in the child replaces the parent's.
+void Merge(toml::table& parent, const toml::table& child) {
+    for (const auto& [key, value] : child) {
+        toml::table* const mine = parent[key].as_table();
+        if (mine && value.is_table())
+            Merge(*mine, *value.as_table());
+        else
+            parent.insert_or_assign(key, value);
+    }
+}
+
+fs::path Locate(std::string_view idOrPath, const fs::path& folder) {
+    const fs::path asPath(idOrPath);
+    if (idOrPath.find('/') != idOrPath.npos || asPath.extension() == ".toml") {
+        if (!fs::exists(asPath)) throw ConfigError(std::string(idOrPath), "", "there is no such file");
+        return asPath;
+    }
+    const fs::path file = folder / Cat(idOrPath, ".toml");
+    if (!fs::exists(file)) throw ConfigError(file.string(), "", Cat("there is no configuration \"", idOrPath, "\""));
+    return file;
+}
+
+// The configuration's table with everything that it extends merged beneath it.
+toml::table Resolve(const fs::path& file, const fs::path& folder, std::vector<std::string>& chain) {
+    if (std::find(chain.begin(), chain.end(), file.string()) != chain.end())
+        throw ConfigError(file.string(), "extends", "the configurations extend each other in a circle");
+    chain.push_back(file.string());
+    toml::table own = ParseFile(file);
+    const auto extends = own["extends"];
+    if (!extends) return own;
+    const auto* parentId = extends.as_string();
+    if (!parentId) throw ConfigError(file.string(), "extends", "must be the id of another configuration");
+    fs::path parentFile;
+    try {
+        parentFile = Locate(parentId->get(), folder);
+    } catch (const ConfigError&) {
+        throw ConfigError(file.string(), "extends", Cat("there is no configuration \"", parentId->get(), "\""));
+    }
+    toml::table merged = Resolve(parentFile, folder, chain);
+    own.erase("extends");
+    Merge(merged, own);
+    return merged;
+}
+
+// Reads values with the file and the key path at hand, for errors that name both.
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(std::string_view key, std::string_view problem) const {
+        throw ConfigError(file_, std::string(key), std::string(problem));
+    }
+
+    std::string Text(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* text = node->as_string()) return text->get();
+        Fail(key, "must be a text");
+    }
+    long long Integer(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* number = node->as_integer()) return number->get();
+        Fail(key, "must be a whole number");
+    }
+    int Int(const toml::node* node, std::string_view key) const {
+        const long long number = Integer(node, key);
+        if (number < -1'000'000'000 || number > 1'000'000'000) Fail(key, "is out of range");
+        return static_cast<int>(number);
+    }
+    double Number(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto value = node->value<double>()) return *value;
+        Fail(key, "must be a number");
+    }
+    bool Flag(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* flag = node->as_boolean()) return flag->get();
+        Fail(key, "must be true or false");
+    }
+    // Whole cents as a number, or exact decimal text.
+    Money Amount(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* number = node->as_integer()) return Money(number->get());
+        if (const auto* text = node->as_string())
+            if (const auto parsed = Money::TryParse(text->get())) return *parsed;
+        Fail(key, "must be an amount: whole cents, or decimal text");
+    }
+    const toml::array& Array(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* array = node->as_array()) return *array;
+        Fail(key, "must be a list");
+    }
+    const toml::table& Table(const toml::node* node, std::string_view key) const {
+        if (!node) Fail(key, "is required");
+        if (const auto* table = node->as_table()) return *table;
+        Fail(key, "must be a table");
+    }
+    std::vector<int> Ints(const toml::node* node, std::string_view key) const {
+        std::vector<int> numbers;
+        const toml::array& array = Array(node, key);
+        for (std::size_t i = 0; i < array.size(); ++i) numbers.push_back(Int(array.get(i), fmt::format("{}[{}]", key, i)));
+        return numbers;
+    }
+
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+// A layout value as the layout scenes hold it: raw text, with flags as "TRUE" and "FALSE".
+Tree LayoutValue(const Reader& reader, const toml::node& node, const std::string& key) {
+    if (const auto* table = node.as_table()) {
+        Tree tree = Tree::Table(key);
+        for (const auto& [name, value] : *table) tree.SetAt(name.str(), LayoutValue(reader, value, Cat(key, ".", name.str())));
+        return tree;
+    }
+    if (const auto* text = node.as_string()) return Tree(text->get());
+    if (const auto* flag = node.as_boolean()) return Tree(flag->get() ? "TRUE" : "FALSE");
+    if (const auto* number = node.as_integer()) return Tree(std::to_string(number->get()));
+    if (const auto* number = node.as_floating_point()) return Tree(NumberText(number->get()));
+    if (const auto* array = node.as_array()) {
+        Tree tree = Tree::Table(key);
+        for (std::size_t i = 0; i < array->size(); ++i) tree.Append(LayoutValue(reader, *array->get(i), fmt::format("{}[{}]", key, i)));
+        return tree;
+    }
+    reader.Fail(key, "must be a text, number, flag, list or table");
+}
+
+int Symbol(const Reader& reader, const Maths& maths, const toml::node* node, std::string_view key) {
+    const std::string name = reader.Text(node, key);
+    const int symbol = maths.SymbolIndex(name);
+    if (symbol < 0) reader.Fail(key, Cat("names no symbol: \"", name, "\""));
+    return symbol;
+}
+
+void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, const std::string& stage, const StageMaths* base) {
+    StageMaths reels = base ? *base : StageMaths{};
+    const std::string key = Cat("maths.", stage);
+    if (const auto* strips = table["strips"].node()) {
+        reels.strips.clear();
+        const toml::array& array = reader.Array(strips, key + ".strips");
+        for (std::size_t reel = 0; reel < array.size(); ++reel) {
+            const std::string reelKey = fmt::format("{}.strips[{}]", key, reel);
+            const toml::array& strip = reader.Array(array.get(reel), reelKey);
+            std::vector<int>& symbols = reels.strips.emplace_back();
+            for (std::size_t stop = 0; stop < strip.size(); ++stop)
+                symbols.push_back(Symbol(reader, maths, strip.get(stop), fmt::format("{}[{}]", reelKey, stop)));
+            if (symbols.empty()) reader.Fail(reelKey, "a strip needs a symbol");
+        }
+    }
+    if (reels.strips.empty()) reader.Fail(key + ".strips", "is required");
+    if (const auto* rows = table["rows"].node()) reels.rows = reader.Int(rows, key + ".rows");
+    if (reels.rows < 1) reader.Fail(key + ".rows", "must be 1 or more");
+    if (const auto* paylines = table["paylines"].node()) {
+        reels.paylines.clear();
+        const toml::array& array = reader.Array(paylines, key + ".paylines");
+        for (std::size_t line = 0; line < array.size(); ++line) {
+            const std::string lineKey = fmt::format("{}.paylines[{}]", key, line);
+            reels.paylines.push_back(reader.Ints(array.get(line), lineKey));
+            if (reels.paylines.back().size() != reels.strips.size()) reader.Fail(lineKey, "needs a row for every reel");
+            for (const int row : reels.paylines.back())
+                if (row < 1 || row > reels.rows) reader.Fail(lineKey, "rows count from 1 to the rows of the reels");
+        }
+    }
+    if (const auto* ways = table["ways"].node()) reels.ways = reader.Flag(ways, key + ".ways");
+    if (!reels.ways && reels.paylines.empty()) reader.Fail(key + ".paylines", "a lines game needs paylines");
+    reels.betUnits = reels.ways ? 1 : static_cast<int>(reels.paylines.size());
+    if (const auto* units = table["bet_units"].node()) reels.betUnits = reader.Int(units, key + ".bet_units");
+    if (reels.betUnits < 1) reader.Fail(key + ".bet_units", "must be 1 or more");
+    if (const auto* flags = table["flags"].node()) reels.flags = reader.Text(flags, key + ".flags");
+    if (const auto* cap = table["spin_cap"].node()) reels.spinCap = reader.Int(cap, key + ".spin_cap");
+    maths.stages[stage] = std::move(reels);
+}
+
+Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
+    Maths maths;
+    const toml::array& symbols = reader.Array(table["symbols"].node(), "maths.symbols");
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const std::string name = reader.Text(symbols.get(i), fmt::format("maths.symbols[{}]", i));
+        if (maths.SymbolIndex(name) >= 0) reader.Fail(fmt::format("maths.symbols[{}]", i), Cat("repeats \"", name, "\""));
+        maths.symbols.push_back(name);
+    }
+    if (const auto* attributes = table["attributes"].as_table())
+        for (const auto& [name, value] : *attributes) {
+            const std::string key = Cat("maths.attributes.", name.str());
+            const int symbol = maths.SymbolIndex(name.str());
+            if (symbol < 0) reader.Fail(key, "names no symbol");
+            maths.attributes[symbol] = reader.Text(&value, key);
+        }
+    if (const auto* pays = table["pays"].as_table())
+        for (const auto& [name, value] : *pays) {
+            const std::string key = Cat("maths.pays.", name.str());
+            const int symbol = maths.SymbolIndex(name.str());
+            if (symbol < 0) reader.Fail(key, "names no symbol");
+            std::vector<long long>& row = maths.pays[symbol];
+            const toml::array& array = reader.Array(&value, key);
+            for (std::size_t i = 0; i < array.size(); ++i) row.push_back(reader.Integer(array.get(i), fmt::format("{}[{}]", key, i)));
+        }
+    if (const auto* scatter = table["scatter"].as_table()) {
+        maths.scatter = Symbol(reader, maths, (*scatter)["symbol"].node(), "maths.scatter.symbol");
+        if (const auto* pays = (*scatter)["pays"].node()) {
+            const toml::array& array = reader.Array(pays, "maths.scatter.pays");
+            for (std::size_t i = 0; i < array.size(); ++i)
+                maths.scatterPays.push_back(reader.Integer(array.get(i), fmt::format("maths.scatter.pays[{}]", i)));
+        }
+        if (const auto* spins = (*scatter)["spins"].node()) maths.freeSpins = reader.Ints(spins, "maths.scatter.spins");
+    }
+    if (const auto* jackpots = table["jackpots"].node()) {
+        const toml::array& array = reader.Array(jackpots, "maths.jackpots");
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string key = fmt::format("maths.jackpots[{}]", i);
+            const toml::table& jackpot = reader.Table(array.get(i), key);
+            Maths::Jackpot& added = maths.jackpots.emplace_back();
+            added.symbol = Symbol(reader, maths, jackpot["symbol"].node(), key + ".symbol");
+            added.count = reader.Int(jackpot["count"].node(), key + ".count");
+            if (added.count < 3 || added.count > 5) reader.Fail(key + ".count", "a jackpot needs 3 to 5 symbols");
+            added.amount = reader.Amount(jackpot["amount"].node(), key + ".amount");
+        }
+    }
+    if (!hasBonus)
+        for (std::size_t i = 0; i < maths.freeSpins.size(); ++i)
+            if (maths.freeSpins[i] > 0)
+                reader.Fail(fmt::format("maths.scatter.spins[{}]", i), "the game has no bonus to give free spins in");
+    const toml::table& main = reader.Table(table["Main"].node(), "maths.Main");
+    ReadStage(reader, maths, main, "Main", nullptr);
+    if (hasBonus) {
+        static const toml::table none;
+        const toml::table* bonus = table["Bonus"].as_table();
+        ReadStage(reader, maths, bonus ? *bonus : none, "Bonus", &maths.stages["Main"]);
+    }
+    return maths;
+}
+
+Money ResultAmount(const Reader& reader, const toml::table& table, const std::string& key) {
+    return reader.Amount(table["win"].node(), key + ".win");
+}
+
+host::StageResult ReadResult(const Reader& reader, const toml::table& table, const std::string& key, const Config& config) {
+    host::StageResult result;
+    result.win = ResultAmount(reader, table, key);
+    const toml::array& acts = reader.Array(table["acts"].node(), key + ".acts");
+    if (acts.empty()) reader.Fail(key + ".acts", "a result needs an act");
+    const StageMaths& reels = config.maths.Stage("Main");
+    Money total;
+    for (std::size_t a = 0; a < acts.size(); ++a) {
+        const std::string actKey = fmt::format("{}.acts[{}]", key, a);
+        const toml::table& actTable = reader.Table(acts.get(a), actKey);
+        host::Act& act = result.acts.push_back({});
+        act.win = ResultAmount(reader, actTable, actKey);
+        const std::vector<int> stops = reader.Ints(actTable["stops"].node(), actKey + ".stops");
+        if (stops.size() != reels.strips.size()) reader.Fail(actKey + ".stops", "needs a stop for every reel");
+        for (std::size_t r = 0; r < stops.size(); ++r)
+            if (stops[r] < 0 || stops[r] >= static_cast<int>(reels.strips[r].size()))
+                reader.Fail(actKey + ".stops", fmt::format("stop {} of reel {} is off its strip", stops[r], r + 1));
+        for (const int stop : stops) act.stops.push_back(stop);
+        if (const auto* next = actTable["nextStageKey"].node()) {
+            act.nextStageKey = reader.Text(next, actKey + ".nextStageKey");
+            if (*act.nextStageKey != "Main" && *act.nextStageKey != "Bonus")
+                reader.Fail(actKey + ".nextStageKey", "is \"Main\" or \"Bonus\"");
+        }
+        if (const auto* spins = actTable["nextStageSpins"].node()) act.nextStageSpins = reader.Int(spins, actKey + ".nextStageSpins");
+        if (act.nextStageKey == "Bonus" && !config.hasBonus) reader.Fail(actKey + ".nextStageKey", "the game has no bonus");
+        if (const auto* jackpot = actTable["JackpotCreditsValue"].node())
+            act.JackpotCreditsValue = reader.Amount(jackpot, actKey + ".JackpotCreditsValue");
+        Money awarded;
+        if (const auto* awards = actTable["awards"].node()) {
+            const toml::array& array = reader.Array(awards, actKey + ".awards");
+            for (std::size_t w = 0; w < array.size(); ++w) {
+                const std::string awardKey = fmt::format("{}.awards[{}]", actKey, w);
+                const toml::table& awardTable = reader.Table(array.get(w), awardKey);
+                host::Award& award = act.awards.push_back({});
+                award.win = ResultAmount(reader, awardTable, awardKey);
+                awarded += award.win;
+                if (const auto* type = awardTable["type"].node()) award.type = reader.Int(type, awardKey + ".type");
+                if (award.type < -1 || award.type >= static_cast<int>(config.maths.symbols.size()))
+                    reader.Fail(awardKey + ".type", "is a symbol index from 0, or -1");
+                if (const auto* lines = awardTable["paylines"].node())
+                    for (const int line : reader.Ints(lines, awardKey + ".paylines")) {
+                        if (line < 1 || line > static_cast<int>(reels.paylines.size()))
+                            reader.Fail(awardKey + ".paylines", fmt::format("there is no payline {}", line));
+                        award.paylines.push_back(line);
+                    }
+                if (const auto* cells = awardTable["involved"].node()) {
+                    const toml::array& list = reader.Array(cells, awardKey + ".involved");
+                    for (std::size_t c = 0; c < list.size(); ++c) {
+                        const std::vector<int> cell = reader.Ints(list.get(c), fmt::format("{}.involved[{}]", awardKey, c));
+                        if (cell.size() != 2 || cell[0] < 0 || cell[0] >= static_cast<int>(reels.strips.size()) || cell[1] < 0 ||
+                            cell[1] >= reels.rows)
+                            reader.Fail(fmt::format("{}.involved[{}]", awardKey, c), "is [reel, segment], both from 0, inside the reels");
+                        award.involved.push_back({cell[0], cell[1]});
+                    }
+                }
+                if (const auto* count = awardTable["ofAKindCount"].node())
+                    award.ofAKindCount = reader.Int(count, awardKey + ".ofAKindCount");
+                if (const auto* outcome = awardTable["outcomeType"].node())
+                    award.outcomeType = reader.Text(outcome, awardKey + ".outcomeType");
+            }
+        }
+        if (awarded != act.win) reader.Fail(actKey + ".win", fmt::format("is {} but its awards pay {}", act.win, awarded));
+        if (act.nextStageKey && act.awards.empty()) reader.Fail(actKey + ".awards", "an act that changes stage needs an award");
+        if (!act.nextStageKey && act.awards.empty() && a + 1 < acts.size())
+            reader.Fail(actKey + ".awards", "an act that is followed by another needs an award");
+        total += act.win;
+    }
+    if (total != result.win) reader.Fail(key + ".win", fmt::format("is {} but its acts pay {}", result.win, total));
+    return result;
+}
+
+Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table& table, const Config& config) {
+    const std::string key = Cat("gaffes.", name);
+    Gaffe gaffe{.name = name};
+    const StageMaths& main = config.maths.Stage("Main");
+    const auto checkStops = [&](const std::vector<int>& stops, const StageMaths& reels, const std::string& stopsKey) {
+        if (stops.size() != reels.strips.size()) reader.Fail(stopsKey, "needs a stop for every reel");
+        for (std::size_t r = 0; r < stops.size(); ++r)
+            if (stops[r] < 0 || stops[r] >= static_cast<int>(reels.strips[r].size()))
+                reader.Fail(stopsKey, fmt::format("stop {} of reel {} is off its strip", stops[r], r + 1));
+    };
+    if (const auto* result = table["result"].node()) {
+        gaffe.result = ReadResult(reader, reader.Table(result, key + ".result"), key + ".result", config);
+    } else {
+        gaffe.stops = reader.Ints(table["stops"].node(), key + ".stops");
+        checkStops(gaffe.stops, main, key + ".stops");
+    }
+    if (const auto* bonus = table["bonus"].node()) {
+        if (!config.hasBonus) reader.Fail(key + ".bonus", "the game has no bonus");
+        const toml::array& array = reader.Array(bonus, key + ".bonus");
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string spinKey = fmt::format("{}.bonus[{}]", key, i);
+            gaffe.bonusStops.push_back(reader.Ints(array.get(i), spinKey));
+            checkStops(gaffe.bonusStops.back(), config.maths.Stage("Bonus"), spinKey);
+        }
+    }
+    return gaffe;
+}
+
+void ReadAssets(const Reader& reader, const toml::table& table, std::vector<AssetDecl>& into, const std::string& key) {
+    static constexpr std::pair<std::string_view, AssetDecl::Kind> kinds[] = {{"sprites", AssetDecl::Kind::Sprite},
+                                                                             {"movies", AssetDecl::Kind::Movie},
+                                                                             {"sounds", AssetDecl::Kind::Sound},
+                                                                             {"fonts", AssetDecl::Kind::Font}};
+    for (const auto& [kindName, kind] : kinds) {
+        const auto* section = table[kindName].as_table();
+        if (!section) continue;
+        for (const auto& [name, value] : *section) {
+            const std::string assetKey = Cat(key, ".", kindName, ".\"", name.str(), "\"");
+            AssetDecl asset{.kind = kind, .name = std::string(name.str())};
+            // [width, height] for sprites, [width, height, seconds] for movies, seconds for sounds, true for fonts.
+            if (value.is_boolean()) {
+                if (!reader.Flag(&value, assetKey)) continue;
+            } else if (kind == AssetDecl::Kind::Sound) {
+                asset.duration = reader.Number(&value, assetKey);
+            } else {
+                const toml::array& numbers = reader.Array(&value, assetKey);
+                const std::size_t wanted = kind == AssetDecl::Kind::Movie ? 3 : 2;
+                if (numbers.size() != wanted)
+                    reader.Fail(assetKey, kind == AssetDecl::Kind::Movie ? "is [width, height, seconds]" : "is [width, height]");
+                asset.width = reader.Number(numbers.get(0), assetKey);
+                asset.height = reader.Number(numbers.get(1), assetKey);
+                if (wanted == 3) asset.duration = reader.Number(numbers.get(2), assetKey);
+            }
+            if (asset.width < 0 || asset.height < 0 || asset.duration < 0) reader.Fail(assetKey, "sizes and durations are not negative");
+            into.push_back(std::move(asset));
+        }
+    }
+}
+
+const std::set<std::string, std::less<>>& KnownPlatforms() {
+    static const std::set<std::string, std::less<>> known = {"CANVAS",           "PROTOTYPE/VRX",  "PROTOTYPE/DURNA", "PROTOTYPE/FERNWICK",
+                                                             "PROTOTYPE/ZOL",    "PROTOTYPE/K82",  "SMARTPHONE/VRX",  "SMARTPHONE/QEP",
+                                                             "SMARTPHONE/DURNA", "SMARTPHONE/NWQ", "SMARTPHONE/RAZ",  "SMARTPHONE/TALVO",
+                                                             "SMARTPHONE/OMRA",  "TABLET/VRX",     "TABLET/QEP",      "TABLET/DURNA",
+                                                             "TABLET/NWQ",       "TABLET/RAZ",     "TABLET/TALVO",    "TABLET/OMRA"};
+    return known;
+}
+
+Config Interpret(const toml::table& table, const std::string& id, const std::string& file) {
+    const Reader reader(file);
+    Config config;
+    config.id = id;
+    config.file = file;
+    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",
+                                                            "screen",    "layout", "maths",    "gaffes", "assets", "wallet"};
+    for (const auto& entry : table)
+        if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
+    const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+        const std::string key = fmt::format("platforms[{}]", i);
+        std::string platform = reader.Text(platforms.get(i), key);
+        if (!KnownPlatforms().contains(platform)) reader.Fail(key, Cat("is no platform: \"", platform, "\""));
+        config.platforms.push_back(std::move(platform));
+    }
+    if (config.platforms.empty()) reader.Fail("platforms", "a configuration runs on a platform at least");
+    const toml::array& layers = reader.Array(table["layers"].node(), "layers");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::string key = fmt::format("layers[{}]", i);
+        const toml::node* node = layers.get(i);
+        if (node->is_string()) {
+            config.layers.push_back({reader.Text(node, key)});
+            continue;
+        }
+        // A single module borrowed from another layer: { layer = "families/ABC", only = ["MainStates/MainIdle"] }.
+        const toml::table& borrowed = reader.Table(node, key);
+        Layer layer{reader.Text(borrowed["layer"].node(), key + ".layer")};
+        const toml::array& only = reader.Array(borrowed["only"].node(), key + ".only");
+        for (std::size_t p = 0; p < only.size(); ++p) layer.only.push_back(reader.Text(only.get(p), fmt::format("{}.only[{}]", key, p)));
+        config.layers.push_back(std::move(layer));
+    }
+    if (config.layers.empty() || config.layers.front().name != "common")
+        reader.Fail("layers", "the first layer is the base layer, \"common\"");
+    for (const Layer& layer : config.layers)
+        if (!Module::OfLayer(layer.name) && layer.name != "common") reader.Fail("layers", Cat("there is no layer \"", layer.name, "\""));
+    if (const auto* settings = table["settings"].node()) config.settingsModule = reader.Text(settings, "settings");
+    if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
+    if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
+    if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));
+    if (const auto* screen = table["screen"].node()) {
+        const std::vector<int> size = reader.Ints(screen, "screen");
+        if (size.size() != 2 || size[0] < 1 || size[1] < 1) reader.Fail("screen", "is [width, height] in design pixels");
+        config.width = size[0];
+        config.height = size[1];
+    }
+    if (const auto* layout = table["layout"].node()) config.layout = LayoutValue(reader, reader.Table(layout, "layout"), "layout");
+    config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
+    if (const auto* wallet = table["wallet"].as_table()) {
+        Wallet& w = config.wallet;
+        if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
+        if (const auto* levels = (*wallet)["bet_levels"].node()) {
+            w.betLevels.clear();
+            const toml::array& array = reader.Array(levels, "wallet.bet_levels");
+            for (std::size_t i = 0; i < array.size(); ++i)
+                w.betLevels.push_back(reader.Amount(array.get(i), fmt::format("wallet.bet_levels[{}]", i)));
+        }
+        if (const auto* level = (*wallet)["bet_level"].node()) w.betLevel = reader.Int(level, "wallet.bet_level");
+        if (const auto* options = (*wallet)["bet_options"].node()) {
+            w.betOptions.clear();
+            const toml::array& array = reader.Array(options, "wallet.bet_options");
+            for (std::size_t i = 0; i < array.size(); ++i)
+                w.betOptions.push_back(reader.Number(array.get(i), fmt::format("wallet.bet_options[{}]", i)));
+        }
+        if (const auto* raz = (*wallet)["real_money"].node()) w.raz = reader.Flag(raz, "wallet.real_money");
+        if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
+        if (const auto* tournament = (*wallet)["tournament"].as_table()) {
+            w.tournament = true;
+            if (const auto* spins = (*tournament)["spins"].node()) w.tournamentSpins = reader.Int(spins, "wallet.tournament.spins");
+            if (const auto* seconds = (*tournament)["seconds"].node())
+                w.tournamentSeconds = reader.Number(seconds, "wallet.tournament.seconds");
+        }
+    }
+    const Wallet& w = config.wallet;
+    if (w.betLevels.empty()) reader.Fail("wallet.bet_levels", "needs a bet");
+    if (w.betLevel < 1 || w.betLevel > static_cast<int>(w.betLevels.size()))
+        reader.Fail("wallet.bet_level", "is a level of bet_levels, from 1");
+    if (w.betOptions.empty()) reader.Fail("wallet.bet_options", "needs an option");
+    if (w.xpPerLevel <= 0) reader.Fail("wallet.xp_per_level", "must be more than 0");
+    // Every bet must divide into whole bet units, or wins would carry fractions of a cent.
+    for (const auto& [stage, reels] : config.maths.stages)
+        for (std::size_t level = 0; level < w.betLevels.size(); ++level)
+            for (const double option : w.betOptions) {
+                const Money bet = w.betLevels[level].Scaled(option);
+                if (bet <= 0 || bet % reels.betUnits != 0 || bet != bet.Floor())
+                    reader.Fail(fmt::format("wallet.bet_levels[{}]", level),
+                                fmt::format("a bet of {} does not divide into the {} units of the {} stage", bet, reels.betUnits, stage));
+            }
+    if (const auto* gaffes = table["gaffes"].node())
+        for (const auto& [name, value] : reader.Table(gaffes, "gaffes")) {
+            if (value.is_boolean() && !value.as_boolean()->get()) continue;  // an extension's way to remove one
+            config.gaffes.push_back(ReadGaffe(reader, std::string(name.str()), reader.Table(&value, Cat("gaffes.", name.str())), config));
+        }
+    if (const auto* assets = table["assets"].node()) {
+        const toml::table& all = reader.Table(assets, "assets");
+        std::vector<AssetDecl> shared;
+        ReadAssets(reader, all, shared, "assets");
+        for (const std::string_view screen : {"Main", "Bonus", "Slot"}) config.assets[std::string(screen)] = shared;
+        for (const auto& [name, value] : all) {
+            if (!value.is_table() || name == "sprites" || name == "movies" || name == "sounds" || name == "fonts") continue;
+            static const std::set<std::string, std::less<>> screens = {"Main",          "Bonus",        "Slot",  "Top",
+                                                                       "DigitalTopper", "DigitalGlass", "Kelpad"};
+            if (!screens.contains(name.str())) reader.Fail(Cat("assets.", name.str()), "is no screen");
+            ReadAssets(reader, *value.as_table(), config.assets[std::string(name.str())], Cat("assets.", name.str()));
+        }
+    }
+    return config;
+}
+
+}  // namespace
+
+ConfigError::ConfigError(const std::string& file, const std::string& key, const std::string& problem)
+    : std::runtime_error(key.empty() ? Cat(file, ": ", problem) : Cat(file, ": ", key, ": ", problem)) {}
+
+bool Maths::IsWild(int symbol) const {
+    const auto found = attributes.find(symbol);
+    return found != attributes.end() && Contains(found->second, "Wild");
+}
+
+int Maths::SymbolIndex(std::string_view name) const {
+    const auto found = std::find(symbols.begin(), symbols.end(), name);
+    return found == symbols.end() ? -1 : static_cast<int>(found - symbols.begin());
+}
+
+const StageMaths& Maths::Stage(std::string_view stage) const {
+    const auto found = stages.find(stage);
+    if (found == stages.end()) throw std::out_of_range(Cat("the maths have no stage \"", stage, "\""));
+    return found->second;
+}
+
+const Gaffe* Config::FindGaffe(std::string_view name) const {
+    for (const Gaffe& gaffe : gaffes)
+        if (gaffe.name == name) return &gaffe;
+    return nullptr;
+}
+
+std::pair<std::string, std::string> Config::SplitPlatform(std::string_view platform) {
+    const std::size_t slash = platform.find('/');
+    if (slash == platform.npos) return {std::string(platform), ""};
+    return {std::string(platform.substr(0, slash)), std::string(platform.substr(slash + 1))};
+}
+
+Config LoadConfig(std::string_view idOrPath, const fs::path& folder) {
+    const fs::path file = Locate(idOrPath, folder);
+    std::vector<std::string> chain;
+    const toml::table table = Resolve(file, folder, chain);
+    return Interpret(table, file.stem().string(), file.string());
+}
+
+std::vector<std::string> ConfigIds(const fs::path& folder) {
+    std::vector<std::string> ids;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".toml") ids.push_back(entry.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+fs::path DefaultConfigFolder() {
+    if (const char* folder = std::getenv("REELWRIGHT_CONFIGS")) return folder;
+    return fs::path(REELWRIGHT_SOURCE_DIR) / "configs";
+}
+
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*')
+        return MatchesPattern(pattern.substr(1), name) || (!name.empty() && MatchesPattern(pattern, name.substr(1)));
+    if (name.empty()) return false;
+    if (pattern.front() != '?' && pattern.front() != name.front()) return false;
+    return MatchesPattern(pattern.substr(1), name.substr(1));
+}
+
+}  // namespace rw::dev

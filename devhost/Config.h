@@ -1,0 +1,124 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Module.h"
+#include "core/Money.h"
+#include "core/Tree.h"
+#include "host/Results.h"
+
+namespace rw::dev {
+
+// Bad input: a configuration that cannot be read, or an unknown id, platform or gaffe. It names the file and the key.
+class ConfigError : public std::runtime_error {
+public:
+    ConfigError(const std::string& file, const std::string& key, const std::string& problem);
+};
+
+// What exists among a screen's assets. A pattern holds '*' and '?', and "{symbol}" stands for every symbol's name.
+struct AssetDecl {
+    enum class Kind { Sprite, Movie, Sound, Font };
+    Kind kind = Kind::Sprite;
+    std::string name;
+    double width = 0, height = 0;
+    // Seconds, for movies and sounds.
+    double duration = 0;
+};
+
+// The reels and lines of one stage. Strips hold symbol indexes; paylines hold rows from 1.
+struct StageMaths {
+    std::vector<std::vector<int>> strips;
+    int rows = 3;
+    std::vector<std::vector<int>> paylines;
+    bool ways = false;
+    // What the bet is divided by to give the amount that a pay multiplies: the lines, or a ways game's own figure.
+    int betUnits = 1;
+    std::string flags;
+    // The most free spins that retriggers may reach; 0 for no limit.
+    int spinCap = 0;
+};
+
+struct Maths {
+    std::vector<std::string> symbols;
+    std::map<int, std::string> attributes;
+    // Pays by symbol, for 1, 2, ... of a kind: multiples of the bet unit.
+    std::map<int, std::vector<long long>> pays;
+    // The scatter symbol, which also triggers free spins; -1 for none.
+    int scatter = -1;
+    // For 1, 2, ... scatters anywhere: multiples of the whole bet, and free spins.
+    std::vector<long long> scatterPays;
+    std::vector<int> freeSpins;
+    std::map<std::string, StageMaths, std::less<>> stages;
+    // A progressive jackpot: paid on top of the line win when a line holds this many of the symbol.
+    struct Jackpot {
+        int symbol = -1, count = 5;
+        Money amount;
+    };
+    std::vector<Jackpot> jackpots;
+
+    bool IsWild(int symbol) const;
+    int SymbolIndex(std::string_view name) const;
+    const StageMaths& Stage(std::string_view stage) const;
+};
+
+// A named forced outcome: the stops of the main spin and of the free spins that follow, or a whole literal result.
+struct Gaffe {
+    std::string name;
+    std::vector<int> stops;
+    std::vector<std::vector<int>> bonusStops;
+    std::optional<host::StageResult> result;
+};
+
+struct Wallet {
+    Money credits = 1'000'000;
+    // Level 1, the highest, first.
+    std::vector<Money> betLevels{5000, 2500, 1000, 500, 100};
+    int betLevel = 5;
+    std::vector<double> betOptions{1};
+    bool raz = false;
+    Money xpPerLevel = 10'000;
+    bool tournament = false;
+    int tournamentSpins = 0;
+    double tournamentSeconds = 600;
+};
+
+struct Config {
+    std::string id;
+    std::string file;
+    // "PROTOTYPE/VRX", "SMARTPHONE/TALVO", "CANVAS".
+    std::vector<std::string> platforms;
+    std::vector<Layer> layers;
+    std::string settingsModule = "16X10_3X5_SETTINGS";
+    bool hasBonus = true;
+    bool bridge = false;
+    std::uint64_t seed = 1;
+    double width = 1920, height = 1080;
+    // Tag -> key -> text, as the layout scenes hold them.
+    Tree layout = Tree::Table("layout");
+    Maths maths;
+    std::vector<Gaffe> gaffes;
+    // By screen: "Main", "Bonus", "Slot", "Top", ...
+    std::map<std::string, std::vector<AssetDecl>, std::less<>> assets;
+    Wallet wallet;
+
+    const Gaffe* FindGaffe(std::string_view name) const;
+    // The platform and publisher of "PLATFORM/PUBLISHER"; CANVAS has none.
+    static std::pair<std::string, std::string> SplitPlatform(std::string_view platform);
+};
+
+// Finds a configuration by id in the folder, or by path, and resolves what it extends.
+Config LoadConfig(std::string_view idOrPath, const std::filesystem::path& folder);
+// The ids of the folder's configurations, sorted.
+std::vector<std::string> ConfigIds(const std::filesystem::path& folder);
+// The folder that holds the configurations: $REELWRIGHT_CONFIGS, else the source tree's.
+std::filesystem::path DefaultConfigFolder();
+
+// Whether a name matches a pattern of '*' and '?'.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
+
+}  // namespace rw::dev

@@ -1,0 +1,686 @@
+#include "devhost/DevHost.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Framework.h"
+
+namespace rw::dev {
+namespace {
+
+const std::set<std::string, std::less<>>& BridgeEvents() {
+    static const std::set<std::string, std::less<>> events = {"OnSpinStart", "OnSpinEnd",     "OnExpRollupStart",  "OnRollupStart",
+                                                              "OnRollupEnd", "OnBigWinPopup", "OnBigBonusWinPopup"};
+    return events;
+}
+
+std::string ValueText(const host::BridgeValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, double>)
+                return NumberText(v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return Cat("\"", v, "\"");
+            else
+                return v.ToText();
+        },
+        value);
+}
+
+}  // namespace
+
+DevHost::DevHost(const Config& config, std::string_view platformName, std::uint64_t seed)
+    : config(config), generator_(seed), layout_(config.layout.Clone()), credits_(config.wallet.credits) {
+    if (std::find(config.platforms.begin(), config.platforms.end(), platformName) == config.platforms.end())
+        throw ConfigError(config.file, "platforms", Cat("the configuration does not run on \"", platformName, "\""));
+    std::tie(platform, publisher) = Config::SplitPlatform(platformName);
+    betLevel_ = config.wallet.betLevel;
+    tournament_ = config.wallet.tournament;
+
+    for (const auto& [name, assets] : config.assets)
+        screens_[name] = std::make_unique<DevScreen>(name, assets, config.maths.symbols, recorder);
+    static const std::vector<AssetDecl> none;
+    for (const std::string_view name : {"Main", "Bonus", "Slot"})
+        if (!screens_.contains(name))
+            screens_[std::string(name)] = std::make_unique<DevScreen>(std::string(name), none, config.maths.symbols, recorder);
+    host.stages["Main"] = screens_["Main"].get();
+    if (config.hasBonus) host.stages["Bonus"] = screens_["Bonus"].get();
+    host.shared = screens_["Slot"].get();
+    for (const auto& [name, screen] : screens_)
+        if (name != "Main" && name != "Bonus" && name != "Slot") host.screens[name] = screen.get();
+    host.scenes = this;
+    host.evaluator = this;
+    host.metaGame = this;
+    host.input = this;
+    host.control = this;
+    host.clock = this;
+    host.console = this;
+    host.developer = this;
+    host.bridge = config.bridge ? this : nullptr;
+}
+
+DevScreen& DevHost::Screen(std::string_view name) {
+    const auto found = screens_.find(name);
+    if (found == screens_.end()) throw std::out_of_range(Cat("there is no screen \"", name, "\""));
+    return *found->second;
+}
+
+void DevHost::BeginFrame(int frame) {
+    frame_ = frame;
+    while (!pending_.empty() && pending_.front().due <= frame) {
+        const auto deliver = std::move(pending_.front().deliver);
+        pending_.pop_front();
+        deliver();
+    }
+}
+
+void DevHost::EndFrame() {
+    keysPressed_.clear();
+    buttonsPressed_.clear();
+    buttonsReleased_.clear();
+    shortcut_ = 0;
+    if (game_) {
+        game_->PRESSED_BUTTON.clear();
+        game_->SWIPE_DATA.reset();
+    }
+}
+
+void DevHost::PressKey(int key) {
+    if (keysHeld_.insert(key).second) keysPressed_.insert(key);
+}
+
+void DevHost::ReleaseKey(int key) {
+    keysHeld_.erase(key);
+}
+
+void DevHost::PressButton(int button) {
+    if (buttonsHeld_.insert(button).second) buttonsPressed_.insert(button);
+}
+
+void DevHost::ReleaseButton(int button) {
+    if (buttonsHeld_.erase(button)) buttonsReleased_.insert(button);
+}
+
+void DevHost::SetSwipe(const host::Swipe& swipe) {
+    if (game_) game_->SWIPE_DATA = swipe;
+}
+
+void DevHost::PressHostButton(std::string_view id) {
+    if (game_) game_->PRESSED_BUTTON = std::string(id);
+}
+
+void DevHost::ArmGaffe(std::string_view name) {
+    armed_ = config.FindGaffe(name);
+    if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), "there is no such gaffe");
+}
+
+std::optional<std::string> DevHost::TakeTransitionRequest() {
+    return std::exchange(transitionRequest_, std::nullopt);
+}
+
+// Scenes. An item is a dotted tag path; what is missing reads 0, "" or false.
+
+const Tree& DevHost::Item(std::string_view item, std::string_view key) const {
+    const Tree& tag = layout_.Find(item);
+    return key.empty() ? tag : tag.At(key);
+}
+
+Tree DevHost::GetTagAsTable(std::string_view tag) {
+    const Tree& found = layout_.Find(tag);
+    return found.IsTable() ? found.Clone() : Tree::Table(tag);
+}
+
+double DevHost::GetSceneX(std::string_view item, std::string_view key) {
+    return Item(item, key).IsTable() ? Item(item, key).Number("X", 0) : 0;
+}
+
+double DevHost::GetSceneY(std::string_view item, std::string_view key) {
+    return Item(item, key).IsTable() ? Item(item, key).Number("Y", 0) : 0;
+}
+
+double DevHost::GetSceneWidth(std::string_view item, std::string_view key) {
+    return Item(item, key).IsTable() ? Item(item, key).Number("WIDTH", 0) : 0;
+}
+
+double DevHost::GetSceneHeight(std::string_view item, std::string_view key) {
+    return Item(item, key).IsTable() ? Item(item, key).Number("HEIGHT", 0) : 0;
+}
+
+int DevHost::GetSceneInt(std::string_view item, std::string_view key) {
+    return Floor(GetSceneFloat(item, key));
+}
+
+double DevHost::GetSceneFloat(std::string_view item, std::string_view key) {
+    const Tree& value = Item(item, key);
+    return value.IsTable() ? 0 : ParseNumber(value.Text({}, "")).value_or(0);
+}
+
+std::string DevHost::GetSceneString(std::string_view item, std::string_view key) {
+    const Tree& value = Item(item, key);
+    return value.IsTable() ? "" : std::string(value.Text({}, ""));
+}
+
+bool DevHost::GetSceneBool(std::string_view item, std::string_view key) {
+    return EqualIgnoringCase(GetSceneString(item, key), "TRUE");
+}
+
+void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::string_view value) {
+    layout_.Set(key.empty() ? std::string(item) : Cat(item, ".", key), Tree(value));
+}
+
+// Evaluator. Reels, rows and strip positions count from 1, symbols and stops from 0.
+
+const StageMaths& DevHost::Reels(std::string_view stage) const {
+    return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");
+}
+
+int DevHost::GetReelCount(std::string_view stage) {
+    return static_cast<int>(Reels(stage).strips.size());
+}
+
+int DevHost::GetSegmentCount(std::string_view stage, int reel) {
+    return reel >= 1 && reel <= GetReelCount(stage) ? Reels(stage).rows : 0;
+}
+
+int DevHost::GetStopCount(std::string_view stage, int reel) {
+    return reel >= 1 && reel <= GetReelCount(stage) ? static_cast<int>(Reels(stage).strips[reel - 1].size()) : 0;
+}
+
+int DevHost::GetSymbolFromReel(std::string_view stage, int reel, int position) {
+    const int stops = GetStopCount(stage, reel);
+    if (stops == 0) return -1;
+    return Reels(stage).strips[reel - 1][Modulo(position - 1, stops)];
+}
+
+// The auxiliary strips are the bonus stage's, numbered 1; the development host has no others.
+int DevHost::GetAuxStopCount(int strip, int reel) {
+    return strip == 1 ? GetStopCount("Bonus", reel) : 0;
+}
+
+int DevHost::GetSymbolFromAuxReel(int strip, int reel, int position) {
+    return strip == 1 ? GetSymbolFromReel("Bonus", reel, position) : -1;
+}
+
+host::StageResult* DevHost::Result(std::string_view stage) {
+    if (!game_) return nullptr;
+    const auto found = game_->GameResults.find(stage);
+    return found == game_->GameResults.end() ? nullptr : &found->second;
+}
+
+std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act, int reel, int segment) {
+    const host::StageResult* result = Result(stage);
+    if (!result || act < 1 || act > result->acts.size() || reel < 1 || reel > GetReelCount(stage) || segment < 1 ||
+        segment > GetSegmentCount(stage, reel))
+        return std::nullopt;
+    const host::Act& played = result->acts[act];
+    if (reel > played.stops.size()) return std::nullopt;
+    int symbol = GetSymbolFromReel(stage, reel, played.stops[reel] + segment);
+    if (played.replacement && reel <= played.replacement->reels.size()) {
+        const auto& replaced = played.replacement->reels[reel];
+        if (const auto found = replaced.find(symbol); found != replaced.end()) symbol = found->second;
+    }
+    return symbol;
+}
+
+int DevHost::GetSymbolCount(std::string_view) {
+    return static_cast<int>(config.maths.symbols.size());
+}
+
+std::string DevHost::GetSymbolName(std::string_view, int symbol) {
+    return symbol >= 0 && symbol < static_cast<int>(config.maths.symbols.size()) ? config.maths.symbols[symbol] : "";
+}
+
+int DevHost::GetBasicSymbolType(int symbol) {
+    return symbol;
+}
+
+int DevHost::GetSymbolQuantity(int symbol) {
+    return symbol >= 0 && symbol < static_cast<int>(config.maths.symbols.size()) ? 1 : 0;
+}
+
+int DevHost::GetSymbolWildQuantity(int symbol) {
+    return config.maths.IsWild(symbol) ? 1 : 0;
+}
+
+bool DevHost::CheckSymbolAttr(std::string_view stage, int symbol, std::string_view attribute) {
+    if (attribute.empty()) return false;
+    const std::string attributes = GetSymbolAttribute(stage, symbol);
+    for (std::size_t start = 0; start < attributes.size();) {
+        const std::size_t end = std::min(attributes.find_first_of(", ", start), attributes.size());
+        if (EqualIgnoringCase(std::string_view(attributes).substr(start, end - start), attribute)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+int DevHost::GetSymbolAtAttributeIndex(std::string_view stage, std::string_view attribute, int position) {
+    int seen = 0;
+    for (int symbol = 0; symbol < GetSymbolCount(stage); ++symbol)
+        if (CheckSymbolAttr(stage, symbol, attribute) && seen++ == position) return symbol;
+    return -1;
+}
+
+std::string DevHost::GetSymbolAttribute(std::string_view, int symbol) {
+    const auto found = config.maths.attributes.find(symbol);
+    return found == config.maths.attributes.end() ? "" : found->second;
+}
+
+int DevHost::GetBonusSymbol(std::string_view) {
+    return config.maths.scatter;
+}
+
+std::string DevHost::GetMathFlags(std::string_view stage) {
+    return Reels(stage).flags;
+}
+
+Money DevHost::GetPay(std::string_view stage, int symbol, int count, std::optional<int>) {
+    const auto found = config.maths.pays.find(symbol);
+    if (found == config.maths.pays.end() || count < 1 || count > static_cast<int>(found->second.size())) return 0;
+    return GetBet() / Money(Reels(stage).betUnits) * Money(found->second[count - 1]);
+}
+
+List<List<int>> DevHost::GetPaylines(std::string_view stage) {
+    List<List<int>> lines;
+    for (const std::vector<int>& rows : Reels(stage).paylines) {
+        List<int>& line = lines.push_back({});
+        for (const int row : rows) line.push_back(row);
+    }
+    return lines;
+}
+
+int DevHost::Latency() {
+    switch (network) {
+        case Network::Instant:
+            return 1;
+        case Network::Slow:
+            return 60;
+        case Network::Flaky:
+            return 1 + static_cast<int>(uniform() * 120);
+    }
+    return 1;
+}
+
+void DevHost::Answer(std::function<void()> deliver) {
+    if (game_) {
+        game_->WAIT_FOR_SERVER_RESPONSE = true;
+        game_->SPIN_RESPONSE_RECEIVED = false;
+    }
+    pending_.push_back({frame_ + Latency(), std::move(deliver)});
+}
+
+void DevHost::RefuseBet() {
+    if (!game_) return;
+    game_->WAIT_FOR_SERVER_RESPONSE = false;
+    if (Linked(host::NotEnoughCash))
+        host::NotEnoughCash(*game_);
+    else
+        game_->NOT_ENOUGH_CASH = true;
+}
+
+host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
+    return dev::Evaluate(config.maths, stage == "Bonus" && config.hasBonus ? "Bonus" : "Main", stops, roundBet_, GetActivePaylines());
+}
+
+Money DevHost::LevelStart(const Money& xp) const {
+    return xp - xp % config.wallet.xpPerLevel;
+}
+
+int DevHost::LevelOf(const Money& xp) const {
+    return static_cast<int>((xp / config.wallet.xpPerLevel).Floor().ToInteger()) + 1;
+}
+
+void DevHost::AddExperience(host::Act& act, const Money& bet) {
+    if (RAZ()) return;
+    gameXP_ += bet;
+    playerXP_ += bet;
+    act.gameXP = gameXP_;
+    act.playerXP = playerXP_;
+    act.gameXPPrev = GetLastGameLevelXP();
+    act.gameXPNext = GetNextGameLevelXP();
+    act.playerXPPrev = GetLastPlayerLevelXP();
+    act.playerXPNext = GetNextPlayerLevelXP();
+    act.gameLV = GetGameLevel();
+    act.playerLV = GetPlayerLevel();
+}
+
+bool DevHost::DoGame(std::string_view stage) {
+    if (!game_) return false;
+    if (stage == "Bonus") {
+        if (!config.hasBonus || bonusPlayed_ >= bonusTotal_) return false;
+        if (platform == "PROTOTYPE") ++bonusPlayed_;
+        Answer([this] { SpinBonus(); });
+        return true;
+    }
+    replaying_ = false;
+    if (credits_ < GetBet()) {
+        RefuseBet();
+        return true;
+    }
+    Answer([this] { SpinMain(); });
+    return true;
+}
+
+void DevHost::SpinMain() {
+    Game& game = *game_;
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    if (network == Network::Flaky) {
+        const double roll = uniform();
+        if (roll < 0.05) {
+            RefuseBet();
+            return;
+        }
+        if (roll < 0.12) {
+            game.SERVER_ERROR_MESSAGE = "The server did not answer";
+            return;
+        }
+        if (roll < 0.17) game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+    }
+    const Money bet = GetBet();
+    if (credits_ < bet) {
+        RefuseBet();
+        return;
+    }
+    roundBet_ = bet;
+    const Money start = credits_;
+    credits_ -= bet;
+    inPlay_ = std::exchange(armed_, nullptr);
+    gaffeBonusSpin_ = 0;
+    host::StageResult result;
+    if (inPlay_ && inPlay_->result) {
+        result = *inPlay_->result;
+    } else {
+        const std::vector<int> stops = inPlay_ ? inPlay_->stops : RandomStops(Reels("Main"), [this] { return uniform(); });
+        result.acts.push_back(Evaluate("Main", stops));
+        result.win = result.acts[1].win;
+    }
+    AddExperience(result.acts[result.acts.size()], bet);
+    if (tournament_) ++tournamentSpins_;
+    credits_ += result.win;
+    for (const host::Act& act : result.acts) credits_ += act.JackpotCreditsValue.value_or(0);
+    spins_.push_back({.startCredits = start, .bet = bet, .main = result});
+    game.GameResults["Main"] = std::move(result);
+    game.SPIN_RESPONSE_RECEIVED = true;
+}
+
+void DevHost::SpinBonus() {
+    Game& game = *game_;
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    const int spin = platform == "PROTOTYPE" ? bonusPlayed_ : bonusPlayed_ + 1;
+    std::vector<int> stops;
+    if (inPlay_ && gaffeBonusSpin_ < inPlay_->bonusStops.size())
+        stops = inPlay_->bonusStops[gaffeBonusSpin_++];
+    else
+        stops = RandomStops(Reels("Bonus"), [this] { return uniform(); });
+    host::Act act = Evaluate("Bonus", stops);
+    if (act.nextStageKey) {
+        const int cap = Reels("Bonus").spinCap;
+        if (cap > 0) act.nextStageSpins = std::min(act.nextStageSpins, std::max(0, cap - bonusTotal_));
+        if (act.nextStageSpins == 0) act.nextStageKey.reset();
+    }
+    if (!act.nextStageKey && spin >= bonusTotal_) act.nextStageKey = "Main";
+    host::StageResult result;
+    result.win = act.win;
+    result.acts.push_back(std::move(act));
+    credits_ += result.win + result.acts[1].JackpotCreditsValue.value_or(0);
+    if (!spins_.empty()) spins_.back().bonus.push_back(result);
+    game.StoredBonusSpins.push_back(result);
+    game.GameResults["Bonus"] = std::move(result);
+    game.SPIN_RESPONSE_RECEIVED = true;
+}
+
+int DevHost::SpinsPlayed(std::string_view stage) {
+    return stage == "Bonus" ? bonusPlayed_ : 0;
+}
+
+int DevHost::TotalSpins(std::string_view stage) {
+    return stage == "Bonus" ? bonusTotal_ : 0;
+}
+
+int DevHost::SpinCap(std::string_view stage) {
+    return stage == "Bonus" && config.hasBonus ? Reels("Bonus").spinCap : 0;
+}
+
+void DevHost::IncrementSpin() {
+    if (platform != "PROTOTYPE" && bonusPlayed_ < bonusTotal_) ++bonusPlayed_;
+}
+
+void DevHost::DoPickProcess(int choice) {
+    picks_.push_back(choice);
+    Answer([this, choice] {
+        if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
+            result->acts[result->acts.size()].pickedList.push_back(choice - 1);
+        game_->WAIT_FOR_SERVER_RESPONSE = false;
+    });
+}
+
+// Evaluates the act's picture again, as a pick may have changed what it pays.
+void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
+    host::StageResult* result = Result(stage);
+    if (!result || act < 1 || act > result->acts.size()) return;
+    host::Act& played = result->acts[act];
+    const std::vector<int> stops(played.stops.begin(), played.stops.end());
+    host::Act again = Evaluate(stage, stops);
+    played.awards = std::move(again.awards);
+    played.win = again.win;
+}
+
+void DevHost::DoReplayProcess(int replay) {
+    if (!game_ || spins_.empty()) return;
+    const int index = replay >= 1 && replay <= static_cast<int>(spins_.size()) ? replay - 1 : static_cast<int>(spins_.size()) - 1;
+    const SpinRecord& record = spins_[index];
+    replaying_ = true;
+    roundBet_ = record.bet;
+    game_->GameResults["Main"] = record.main;
+    game_->REPLAY_START_CREDITS = record.startCredits;
+    game_->WAIT_FOR_SERVER_RESPONSE = false;
+}
+
+void DevHost::AddPresentationComponent(std::string_view name) {
+    components_.emplace_back(name);
+}
+
+// MetaGame.
+
+void DevHost::AddCredits(const Money& amount) {
+    credits_ += amount;
+}
+
+void DevHost::SyncCredits() {
+    shownBankroll_ = credits_.ToText();
+}
+
+Money DevHost::GetBaseBet() {
+    return baseBetOverride_ ? *baseBetOverride_ : config.wallet.betLevels[betLevel_ - 1];
+}
+
+Money DevHost::GetBet() {
+    return GetBaseBet().Scaled(GetBetMultiplier());
+}
+
+void DevHost::SetBaseBet(const Money& bet) {
+    const auto& levels = config.wallet.betLevels;
+    const auto found = std::find(levels.begin(), levels.end(), bet);
+    if (found != levels.end()) {
+        betLevel_ = static_cast<int>(found - levels.begin()) + 1;
+        baseBetOverride_.reset();
+    } else if (bet > 0 && bet % Reels("Main").betUnits == 0) {
+        baseBetOverride_ = bet;
+    }
+}
+
+double DevHost::GetBetMultiplier() {
+    return config.wallet.betOptions[betOption_ - 1];
+}
+
+void DevHost::SetBetMultiplier(int option) {
+    if (option >= 1 && option <= GetNumberOfBetOptions()) betOption_ = option;
+}
+
+double DevHost::GetBetOption(int option) {
+    return option >= 1 && option <= GetNumberOfBetOptions() ? config.wallet.betOptions[option - 1] : 0;
+}
+
+void DevHost::SetBetLevel(int level) {
+    if (level < 1 || level > GetNumberOfBetLevels()) return;
+    betLevel_ = level;
+    baseBetOverride_.reset();
+}
+
+int DevHost::GetLinesInBetLevel(int level) {
+    return level >= 1 && level <= GetNumberOfBetLevels() ? GetActivePaylines() : 0;
+}
+
+int DevHost::GetActivePaylines() {
+    return static_cast<int>(Reels("Main").paylines.size());
+}
+
+bool DevHost::IsTimeLeft() {
+    return !tournament_ || now_ - StartTime < config.wallet.tournamentSeconds;
+}
+
+bool DevHost::HasMaxSpins() {
+    return tournament_ && config.wallet.tournamentSpins > 0 && tournamentSpins_ >= config.wallet.tournamentSpins;
+}
+
+// Control.
+
+std::string DevHost::GetSubDirectory() {
+    return platform == "SMARTPHONE" || platform == "TABLET" ? "MOBILE" : platform;
+}
+
+void DevHost::StartTransition(std::string_view name) {
+    recorder.Line("transition", name.empty() ? "end" : name);
+    transition_ = std::string(name);
+    if (!name.empty()) transitionRequest_ = transition_;
+}
+
+void DevHost::ForceTransition(std::string_view name) {
+    StartTransition(name);
+}
+
+void DevHost::SwapStages() {
+    if (!game_) return;
+    Game& game = *game_;
+    const std::string previous(game.StageName());
+    const host::StageResult* result = Result(previous);
+    const host::Act* leading = nullptr;
+    if (result)
+        for (const host::Act& act : result->acts)
+            if (act.nextStageKey == "Main" || act.nextStageKey == "Bonus") leading = &act;
+    if (!leading) {
+        Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
+        return;
+    }
+    const std::string next = *leading->nextStageKey;
+    if (next == "Bonus") {
+        if (!game.BonusStage) {
+            Print("SwapStages: the game has no bonus stage");
+            return;
+        }
+        // Entering starts a count of free spins; a retrigger raises it.
+        if (previous == "Main") {
+            bonusPlayed_ = 0;
+            bonusTotal_ = leading->nextStageSpins;
+        } else {
+            bonusTotal_ += leading->nextStageSpins;
+        }
+    }
+    recorder.Line("swap", Cat(previous, " ", next));
+    game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
+    if (Linked(host::PrepStage)) host::PrepStage(game, previous);
+}
+
+void DevHost::SwitchAssets(std::string_view assets) {
+    assets_ = std::string(assets);
+    recorder.Line("assets", assets);
+}
+
+void DevHost::SwitchLanguage(std::string_view language) {
+    language_ = std::string(language);
+    recorder.Line("language", language);
+}
+
+void DevHost::RefreshAssets() {
+    recorder.Line("assets", "refresh");
+}
+
+std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
+    const auto found = registry_.find(key);
+    return found == registry_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DevHost::Print(std::string_view line) {
+    console_.emplace_back(line);
+    recorder.Line("console", line);
+    if (printer) printer(line);
+}
+
+// Developer menus: a column of rows at the left, drawn by the host itself; a click on a row chooses it.
+
+int DevHost::MenuRowAt(host::Point point, int rows) const {
+    if (point.x < MenuX || point.x > MenuX + MenuWidth || point.y < MenuY) return 0;
+    const int row = Floor((point.y - MenuY) / MenuRow) + 1;
+    return row <= rows ? row : 0;
+}
+
+void DevHost::UpdateGaffes(bool leftButtonHeld) {
+    if (leftButtonHeld && !heldSince_) heldSince_ = now_;
+    if (!leftButtonHeld && !buttonsReleased_.contains(0)) heldSince_.reset();
+    const int rows = static_cast<int>(config.gaffes.size());
+    for (int row = 1; row <= rows; ++row) {
+        const Gaffe& gaffe = config.gaffes[row - 1];
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "menu",
+                       .text = Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name),
+                       .place = {.x = MenuX, .y = MenuY + (row - 1) * MenuRow, .layer = 1'000'000},
+                       .height = MenuRow * 0.75});
+    }
+    if (buttonsReleased_.contains(0))
+        if (const int row = MenuRowAt(mouse_, rows)) armed_ = &config.gaffes[row - 1];
+}
+
+void DevHost::UpdateReplays(bool) {
+    const int rows = std::min<int>(9, static_cast<int>(spins_.size()));
+    for (int row = 1; row <= rows; ++row) {
+        const SpinRecord& spin = spins_[spins_.size() - row];
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "menu",
+                       .text = fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win),
+                       .place = {.x = MenuX, .y = MenuY + (row - 1) * MenuRow, .layer = 1'000'000},
+                       .height = MenuRow * 0.75});
+    }
+    if (buttonsReleased_.contains(0))
+        if (const int row = MenuRowAt(mouse_, rows)) {
+            PressHostButton("REPLAY");
+            replayBonus_ = static_cast<int>(spins_.size()) - row + 1;
+        }
+}
+
+void DevHost::UpdateShortcuts(bool) {
+    if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, 9);
+}
+
+// Bridge.
+
+bool DevHost::Offers(std::string_view event) const {
+    return config.bridge && BridgeEvents().contains(event);
+}
+
+void DevHost::Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
+    std::string line(event);
+    for (const host::BridgeValue& argument : arguments) line += Cat(" ", ValueText(argument));
+    recorder.Line("bridge", line);
+}
+
+}  // namespace rw::dev

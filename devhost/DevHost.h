@@ -1,0 +1,294 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devhost/Config.h"
+#include "devhost/Screen.h"
+#include "host/Bridge.h"
+#include "host/Control.h"
+#include "host/Developer.h"
+#include "host/Evaluator.h"
+#include "host/Host.h"
+#include "host/Input.h"
+#include "host/MetaGame.h"
+#include "host/Scenes.h"
+
+namespace rw {
+class Game;
+}
+
+namespace rw::dev {
+
+// How the host answers requests: on the next frame, after about a second, or late, wrong and sometimes not at all.
+enum class Network { Instant, Slow, Flaky };
+
+// One spin that the host answered: for replays, and for the credit check of its round.
+struct SpinRecord {
+    Money startCredits, bet;
+    host::StageResult main;
+    std::vector<host::StageResult> bonus;
+};
+
+// The development host: every interface of host/Host.h over one configuration, a virtual clock and one seeded generator.
+// It is deterministic: the same configuration, seed and input give the same calls. Attach the game once it is loaded.
+class DevHost final : public host::Scenes,
+                      public host::Evaluator,
+                      public host::MetaGame,
+                      public host::Input,
+                      public host::Control,
+                      public host::Clock,
+                      public host::Console,
+                      public host::Developer,
+                      public host::Bridge {
+public:
+    DevHost(const Config& config, std::string_view platform, std::uint64_t seed);
+    DevHost(const DevHost&) = delete;
+
+    const Config& config;
+    host::Host host;
+    Recorder recorder;
+    std::string platform, publisher;
+    Network network = Network::Instant;
+    std::function<void(std::string_view)> printer;
+
+    void Attach(Game& game) { game_ = &game; }
+    Game* game() const { return game_; }
+    DevScreen& Screen(std::string_view name);
+
+    // The clock moves only between frames. It starts far from 0, which the game takes for "never".
+    static constexpr double StartTime = 1000;
+    double Time() const { return now_; }
+    void Advance(double seconds) { now_ += seconds; }
+    // Before each frame: delivers the answers that are due.
+    void BeginFrame(int frame);
+    // After each frame: input lasts one frame.
+    void EndFrame();
+
+    // Input of this frame, by the player or the window.
+    void PressKey(int key);
+    void ReleaseKey(int key);
+    void MoveMouse(host::Point point) { mouse_ = point; }
+    void PressButton(int button);
+    void ReleaseButton(int button);
+    void SetSwipe(const host::Swipe& swipe);
+    void PressHostButton(std::string_view id);
+
+    // Forces a named outcome on the next spin; an unknown name is a ConfigError.
+    void ArmGaffe(std::string_view name);
+    const std::vector<SpinRecord>& spins() const { return spins_; }
+    bool RequestPending() const { return !pending_.empty(); }
+    int BonusSpinsPlayed() const { return bonusPlayed_; }
+    int BonusSpinsTotal() const { return bonusTotal_; }
+    std::optional<std::string> TakeTransitionRequest();
+    const std::string& Transition() const { return transition_; }
+    bool TakeReloadRequest() { return std::exchange(reload_, false); }
+    // Whether the round in play is a replay, whose credits the wallet does not hold.
+    bool Replaying() const { return replaying_; }
+    const std::vector<std::string>& Components() const { return components_; }
+    const std::vector<std::string>& ConsoleLines() const { return console_; }
+    double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+
+    // Scenes.
+    Tree GetTagAsTable(std::string_view tag) override;
+    double GetSceneX(std::string_view item, std::string_view key) override;
+    double GetSceneY(std::string_view item, std::string_view key) override;
+    double GetSceneWidth(std::string_view item, std::string_view key) override;
+    double GetSceneHeight(std::string_view item, std::string_view key) override;
+    int GetSceneInt(std::string_view item, std::string_view key) override;
+    double GetSceneFloat(std::string_view item, std::string_view key) override;
+    std::string GetSceneString(std::string_view item, std::string_view key) override;
+    bool GetSceneBool(std::string_view item, std::string_view key) override;
+    void SetSceneValue(std::string_view item, std::string_view key, std::string_view value) override;
+
+    // Evaluator.
+    int GetReelCount(std::string_view stage) override;
+    int GetSegmentCount(std::string_view stage, int reel) override;
+    int GetStopCount(std::string_view stage, int reel) override;
+    int GetSymbolFromReel(std::string_view stage, int reel, int position) override;
+    int GetAuxStopCount(int strip, int reel) override;
+    int GetSymbolFromAuxReel(int strip, int reel, int position) override;
+    std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) override;
+    int GetSymbolCount(std::string_view stage) override;
+    std::string GetSymbolName(std::string_view stage, int symbol) override;
+    int GetBasicSymbolType(int symbol) override;
+    int GetSymbolQuantity(int symbol) override;
+    int GetSymbolWildQuantity(int symbol) override;
+    bool CheckSymbolAttr(std::string_view stage, int symbol, std::string_view attribute) override;
+    int GetSymbolAtAttributeIndex(std::string_view stage, std::string_view attribute, int position) override;
+    std::string GetSymbolAttribute(std::string_view stage, int symbol) override;
+    int GetBonusSymbol(std::string_view stage) override;
+    std::string GetMathFlags(std::string_view stage) override;
+    Money GetPay(std::string_view stage, int symbol, int count, std::optional<int> payline) override;
+    List<List<int>> GetPaylines(std::string_view stage) override;
+    bool DoGame(std::string_view stage) override;
+    int SpinsPlayed(std::string_view stage) override;
+    int TotalSpins(std::string_view stage) override;
+    int SpinCap(std::string_view stage) override;
+    void IncrementSpin() override;
+    void DoPickProcess(int choice) override;
+    void RedoChoiceEvaluation(std::string_view stage, int act) override;
+    void DoReplayProcess(int replay) override;
+    void AddPresentationComponent(std::string_view name) override;
+
+    // MetaGame: the wallet, bets, experience and tournament.
+    bool RAZ() const override { return config.wallet.raz; }
+    Money GetCredits() override { return credits_; }
+    std::string GetCreditsAsString() override { return credits_.ToText(); }
+    void AddCredits(const Money& amount) override;
+    void UpdateBankroll(std::string_view credits) override { shownBankroll_ = std::string(credits); }
+    void SyncCredits() override;
+    Money GetBet() override;
+    Money GetBaseBet() override;
+    void SetBaseBet(const Money& bet) override;
+    double GetBetMultiplier() override;
+    void SetBetMultiplier(int option) override;
+    int GetNumberOfBetOptions() override { return static_cast<int>(config.wallet.betOptions.size()); }
+    double GetBetOption(int option) override;
+    int GetBetLevel() override { return betLevel_; }
+    void SetBetLevel(int level) override;
+    int GetNumberOfBetLevels() override { return static_cast<int>(config.wallet.betLevels.size()); }
+    int GetLinesInBetLevel(int level) override;
+    int GetActivePaylines() override;
+    void SetBetCharmedChoice(int choice) override { charmedChoice_ = choice; }
+    bool CanReportSpinStart() const override { return true; }
+    void SpinningWithSpaceBar(bool value) override { spaceBarSpin_ = value; }
+    void SpinningOnAutoPlay(bool value) override { autoplaySpin_ = value; }
+    Money GetPlayerXP() override { return playerXP_; }
+    Money GetLastPlayerLevelXP() override { return LevelStart(playerXP_); }
+    Money GetNextPlayerLevelXP() override { return LevelStart(playerXP_) + config.wallet.xpPerLevel; }
+    int GetPlayerLevel() override { return LevelOf(playerXP_); }
+    Money GetGameXP() override { return gameXP_; }
+    Money GetLastGameLevelXP() override { return LevelStart(gameXP_); }
+    Money GetNextGameLevelXP() override { return LevelStart(gameXP_) + config.wallet.xpPerLevel; }
+    int GetGameLevel() override { return LevelOf(gameXP_); }
+    std::string GetPlayerID() override { return "devhost-player"; }
+    bool IsInTournament() override { return tournament_; }
+    bool IsTimeLeft() override;
+    bool HasMaxSpins() override;
+    Money GetTournamentBet() override { return GetBet(); }
+    double GetScoreMultiplier() override { return 1; }
+    void SendEndOfActPresentation() override { ++endOfActReports_; }
+    void ExitTournament() override { tournament_ = false; }
+    bool CanReportPresentation() const override { return true; }
+    void PresentationComplete(bool complete) override { presentationComplete_ = complete; }
+    void SetBonusFlag(bool inBonus) override { bonusFlag_ = inBonus; }
+    const std::string& ShownBankroll() const { return shownBankroll_; }
+
+    // Input.
+    bool GetKey(int key) override { return keysHeld_.contains(key); }
+    bool GetBufferedKey(int key) override { return keysPressed_.contains(key); }
+    bool GetMouseButton(int button) override { return buttonsHeld_.contains(button); }
+    bool GetBufferedMouseButton(int button) override { return buttonsPressed_.contains(button); }
+    bool GetMouseButtonReleased(int button) override { return buttonsReleased_.contains(button); }
+    host::Point GetMouseCoords() override { return mouse_; }
+
+    // Control.
+    std::string GetRuntimePlatform() override { return platform; }
+    std::string GetGamePublisher() override { return publisher; }
+    std::string GetSubDirectory() override;
+    void StartTransition(std::string_view name) override;
+    void SwapStages() override;
+    void ForceTransition(std::string_view name) override;
+    void SwitchAssets(std::string_view assets) override;
+    void SwitchLanguage(std::string_view language) override;
+    void RefreshAssets() override;
+    void ReloadLua() override { reload_ = true; }
+    host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
+    std::optional<std::string> RegistryGet(std::string_view key) override;
+    void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
+
+    // Clock and console.
+    double Now() override { return now_; }
+    double Random() override { return uniform(); }
+    void Print(std::string_view line) override;
+
+    // Developer.
+    void UpdateGaffes(bool leftButtonHeld) override;
+    bool MeasuresMouseHeld() const override { return true; }
+    double GetMouseHeldDuration() override { return heldSince_ ? now_ - *heldSince_ : 0; }
+    void ClearMouseHeldDuration() override { heldSince_.reset(); }
+    bool CanGaffe() override { return !config.gaffes.empty(); }
+    std::string CurrentGaffe() override { return armed_ ? armed_->name : ""; }
+    void ClearGaffe() override { armed_ = nullptr; }
+    void UpdateReplays(bool leftButtonHeld) override;
+    void UpdateShortcuts(bool leftButtonHeld) override;
+    int GetShortcutIndex() override { return shortcut_; }
+    void Breakpoint() override { Print("breakpoint"); }
+    void ObserveTable(std::string_view description) override { recorder.Line("observe", description); }
+
+    // Bridge.
+    bool Offers(std::string_view event) const override;
+    void Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) override;
+
+    // The host's menus: a row height and where they stand, in design pixels.
+    static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
+
+private:
+    struct Answer {
+        int due = 0;
+        std::function<void()> deliver;
+    };
+
+    const StageMaths& Reels(std::string_view stage) const;
+    const Tree& Item(std::string_view item, std::string_view key) const;
+    host::StageResult* Result(std::string_view stage);
+    void Answer(std::function<void()> deliver);
+    int Latency();
+    void RefuseBet();
+    void SpinMain();
+    void SpinBonus();
+    host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
+    void AddExperience(host::Act& act, const Money& bet);
+    Money LevelStart(const Money& xp) const;
+    int LevelOf(const Money& xp) const;
+    int MenuRowAt(host::Point point, int rows) const;
+
+    Game* game_ = nullptr;
+    std::map<std::string, std::unique_ptr<DevScreen>, std::less<>> screens_;
+    std::mt19937_64 generator_;
+    double now_ = StartTime;
+    int frame_ = 0;
+    Tree layout_;
+
+    std::set<int> keysHeld_, keysPressed_, buttonsHeld_, buttonsPressed_, buttonsReleased_;
+    host::Point mouse_;
+    std::optional<double> heldSince_;
+
+    Money credits_;
+    int betLevel_ = 1, betOption_ = 1, charmedChoice_ = -1;
+    std::optional<Money> baseBetOverride_;
+    bool spaceBarSpin_ = false, autoplaySpin_ = false, presentationComplete_ = false, bonusFlag_ = false;
+    Money playerXP_, gameXP_;
+    bool tournament_ = false;
+    int tournamentSpins_ = 0, endOfActReports_ = 0;
+    std::string shownBankroll_;
+
+    std::deque<struct Answer> pending_;
+    const Gaffe* armed_ = nullptr;
+    const Gaffe* inPlay_ = nullptr;
+    std::size_t gaffeBonusSpin_ = 0;
+    std::vector<SpinRecord> spins_;
+    Money roundBet_;
+    int bonusPlayed_ = 0, bonusTotal_ = 0;
+    bool replaying_ = false;
+    std::optional<int> replayBonus_;
+    std::vector<int> picks_;
+
+    std::string transition_;
+    std::optional<std::string> transitionRequest_;
+    bool reload_ = false;
+    int shortcut_ = 0;
+    std::string assets_ = "default", language_ = "en";
+    std::map<std::string, std::string, std::less<>> registry_;
+    std::vector<std::string> components_, console_;
+};
+
+}  // namespace rw::dev

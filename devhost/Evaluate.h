@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "devhost/Config.h"
+#include "host/Results.h"
+
+namespace rw::dev {
+
+// The symbols that stops show: [reel][row], both from 0.
+using Picture = std::vector<std::vector<int>>;
+Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops);
+
+// Pays what the picture of these stops shows at this bet, on the first `activeLines` paylines: line or ways wins, scatter
+// wins, and free spins when enough scatters land. The act leads into the bonus ("Bonus") when it awards spins.
+host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector<int>& stops, const Money& bet, int activeLines);
+
+// Random stops from a uniform number in [0, 1) for each reel.
+template <class Uniform>
+std::vector<int> RandomStops(const StageMaths& reels, Uniform&& uniform) {
+    std::vector<int> stops;
+    for (const std::vector<int>& strip : reels.strips) {
+        const int length = static_cast<int>(strip.size());
+        stops.push_back(std::min(length - 1, static_cast<int>(uniform() * length)));
+    }
+    return stops;
+}
+
+}  // namespace rw::dev

@@ -1,0 +1,301 @@
+#include "devhost/Run.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "core/Text.h"
+#include "devhost/Session.h"
+
+namespace rw::dev {
+namespace {
+
+ScreenshotWriter screenshotWriter = nullptr;
+
+// Acts through input only, once before each frame.
+class Player {
+public:
+    Player(PlayerKind kind, Session& session) : kind_(kind), session_(session) {}
+
+    void Act(bool wantsSpin) {
+        DevHost& host = session_.host;
+        for (const int key : held_) host.ReleaseKey(key);
+        held_.clear();
+        if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        const bool idle = session_.AtRest();
+        const double waited = host.Time() - session_.StateSince();
+        switch (kind_) {
+            case PlayerKind::Patient:
+                // Spins from idle, and otherwise presses only when the game has waited long for a press.
+                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 8 && Every(2))) Spin();
+                break;
+            case PlayerKind::Impatient:
+                if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
+                break;
+            case PlayerKind::Monkey:
+                Monkey(idle && wantsSpin);
+                break;
+        }
+    }
+
+private:
+    bool Every(double seconds) {
+        const double now = session_.host.Time();
+        if (now - last_ < seconds) return false;
+        last_ = now;
+        return true;
+    }
+
+    void Press(int key) {
+        session_.host.PressKey(key);
+        held_.push_back(key);
+    }
+
+    void Tap(host::Point point) {
+        session_.host.MoveMouse(point);
+        session_.host.PressButton(0);
+        buttonHeld_ = true;
+    }
+
+    // The spin press of the platform: the host's own button where the bridge owns the buttons, else the space bar.
+    void Spin() {
+        DevHost& host = session_.host;
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO"))
+            host.PressHostButton("SPIN");
+        else
+            Press(KeySpace);
+    }
+
+    void Monkey(bool spinFromIdle) {
+        DevHost& host = session_.host;
+        const double roll = host.uniform();
+        if (spinFromIdle && roll < 0.05) return Spin();
+        if (roll < 0.10) return Tap({host.uniform() * host.config.width, host.uniform() * host.config.height});
+        if (roll < 0.12) {
+            const double x = host.uniform() * host.config.width, y = host.uniform() * host.config.height;
+            const double dx = (host.uniform() - 0.5) * 800, dy = (host.uniform() - 0.5) * 800;
+            return host.SetSwipe({x, y, x + dx, y + dy, dx * 4, dy * 4});
+        }
+        if (roll < 0.14) return Press(host.uniform() < 0.5 ? KeyUp : KeyDown);
+        if (roll < 0.16) {
+            static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', KeySpace};
+            return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(host.uniform() * std::size(keys)))]);
+        }
+    }
+
+    PlayerKind kind_;
+    Session& session_;
+    std::vector<int> held_;
+    bool buttonHeld_ = false;
+    double last_ = 0;
+};
+
+std::string Json(const Session& session, int spins, const Money& wagered, const Money& won, std::string_view shown) {
+    std::string states;
+    for (const auto& [name, times] : session.states) states += fmt::format("{}\"{}\": {}", states.empty() ? "" : ", ", name, times);
+    return fmt::format(
+        "{{\"config\": \"{}\", \"platform\": \"{}\", \"spins\": {}, \"frames\": {}, \"seconds\": {:.3f}, \"states\": {{{}}}, \"wagered\": "
+        "\"{}\", "
+        "\"won\": \"{}\", \"host_credits\": \"{}\", \"shown_credits\": \"{}\", \"digest\": \"{:016x}\"}}",
+        session.host.config.id, session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher), spins,
+        session.frame, session.host.Time() - DevHost::StartTime, states, wagered, won, const_cast<Session&>(session).host.GetCredits(),
+        shown, session.host.recorder.Digest());
+}
+
+struct ScreenshotAt {
+    std::string state;
+    double seconds = 0;
+};
+
+ScreenshotAt ParseAt(const Config& config, std::string_view at) {
+    const std::size_t plus = at.find('+');
+    ScreenshotAt parsed{std::string(at.substr(0, plus))};
+    if (parsed.state.find(':') == std::string::npos) parsed.state = Cat("Main:", parsed.state);
+    if (plus != at.npos) {
+        const auto seconds = ParseNumber(at.substr(plus + 1));
+        if (!seconds || *seconds < 0) throw ConfigError(config.file, "--at", "the seconds after the state are a number");
+        parsed.seconds = *seconds;
+    }
+    return parsed;
+}
+
+// The symbol whose assets a name belongs to: the longest symbol name that begins it.
+int SymbolOfAsset(const Maths& maths, std::string_view name) {
+    int found = -1;
+    for (int symbol = 0; symbol < static_cast<int>(maths.symbols.size()); ++symbol)
+        if (name.starts_with(maths.symbols[symbol]) && (found < 0 || maths.symbols[symbol].size() > maths.symbols[found].size()))
+            found = symbol;
+    return found;
+}
+
+// At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
+// whose centre lies in the cell, by the layout's reel geometry.
+std::optional<std::string> PictureMismatch(Session& session) {
+    const Config& config = session.host.config;
+    const Game& game = *session.game;
+    const auto found = game.GameResults.find("Main");
+    if (found == game.GameResults.end() || found->second.acts.empty()) return std::nullopt;
+    const Tree& layout = config.layout;
+    const double left = layout.Number("REELS_TOP_LEFT.X", 0), top = layout.Number("REELS_TOP_LEFT.Y", 0);
+    const double width = layout.Number("SYMBOL.WIDTH", 0), height = layout.Number("SYMBOL.HEIGHT", 0);
+    const double dividerX = layout.Number("DIVIDER.WIDTH", 0), dividerY = layout.Number("DIVIDER.HEIGHT", 0);
+    if (width <= 0 || height <= 0) return std::nullopt;
+    DevHost& host = session.host;
+    for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
+        for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
+            const double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            const DrawCall* shown = nullptr;
+            int shownSymbol = -1;
+            for (const DrawCall& draw : host.recorder.draws) {
+                if (draw.kind == DrawCall::Kind::String || draw.screen != "Main") continue;
+                const int symbol = SymbolOfAsset(config.maths, draw.name);
+                if (symbol < 0) continue;
+                const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
+                const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
+                if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
+                if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
+            }
+            const std::optional<int> expected = host.GetReelPicture("Main", 1, found->second.acts.size(), reel, row);
+            if (!expected) continue;
+            if (!shown)
+                return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);
+            if (shownSymbol != *expected)
+                return fmt::format("reel {} row {} shows {} (\"{}\"), where the act has {}", reel, row, config.maths.symbols[shownSymbol],
+                                   shown->name, config.maths.symbols[*expected]);
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SetScreenshotWriter(ScreenshotWriter writer) {
+    screenshotWriter = writer;
+}
+
+RunOutcome Run(const Config& config, const RunOptions& options) {
+    if (options.spins < 0) throw ConfigError(config.file, "--spins", "is not negative");
+    const std::string platform = options.platform.empty() ? config.platforms.front() : options.platform;
+    Session session(config, platform, options.seed.value_or(config.seed), options.fps);
+    DevHost& host = session.host;
+    host.network = options.network;
+    if (!options.gaffe.empty()) host.ArmGaffe(options.gaffe);
+    const std::optional<ScreenshotAt> shotAt = options.screenshot.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
+
+    std::ofstream trace;
+    if (!options.trace.empty()) {
+        trace.open(options.trace);
+        if (!trace) throw ConfigError(options.trace, "--trace", "cannot be written");
+        host.recorder.trace = [&trace](const std::string& line) { trace << line << '\n'; };
+    }
+
+    RunOutcome outcome;
+    Money wagered, won;
+    const auto fail = [&](std::string_view check) {
+        outcome.exitCode = 1;
+        outcome.failure = fmt::format("check failed: {}\n  spin {}, frame {}, state {}\n  reproduce: {}", check, host.spins().size(),
+                                      session.frame, session.StateName(), options.command);
+    };
+
+    try {
+        session.Boot();
+    } catch (const std::exception& error) {
+        fail(Cat("the game does not boot: ", error.what()));
+        outcome.summary = Json(session, 0, wagered, won, "");
+        return outcome;
+    }
+    if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
+
+    const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
+    Player player(options.player, session);
+    std::size_t roundSpins = 0;
+    int roundStart = 0;
+    bool shot = false;
+    std::optional<double> shotDue;
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto lastProgress = wallStart;
+    const bool terminal = options.progress && isatty(fileno(stderr));
+
+    while (outcome.exitCode == 0) {
+        const std::size_t played = host.spins().size();
+        const bool roundOpen = played > roundSpins;
+        if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
+        if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
+        player.Act(static_cast<int>(played) < options.spins);
+        try {
+            session.Step();
+        } catch (const std::exception& error) {
+            fail(Cat("the game stopped with an error: ", error.what()));
+            break;
+        }
+        if (session.LostState()) {
+            fail("the game returned an empty state");
+            break;
+        }
+        if (host.recorder.nonFinite) {
+            fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
+            break;
+        }
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
+        if (host.spins().size() > roundSpins && session.AtRest()) {
+            // The round is over: the meters, as the game computed them, against the host's own figures.
+            const SpinRecord& spin = host.spins().back();
+            Money paid = spin.main.win, jackpots;
+            for (const host::StageResult& free : spin.bonus) paid += free.win;
+            for (const host::Act& act : spin.main.acts) jackpots += act.JackpotCreditsValue.value_or(0);
+            for (const host::StageResult& free : spin.bonus)
+                for (const host::Act& act : free.acts) jackpots += act.JackpotCreditsValue.value_or(0);
+            wagered += spin.bet;
+            won += paid + jackpots;
+            // Credits take the bet, every win and every jackpot; the win meter shows the wins.
+            const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
+            const StageUtility& main = *session.game->MainUtility;
+            if (const std::optional<std::string> mismatch = PictureMismatch(session))
+                fail(Cat("the reels do not show the act's picture: ", *mismatch));
+            else if (main.credits != expected)
+                fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
+            else if (main.winMeter != paid)
+                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, paid));
+            roundSpins = host.spins().size();
+        } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
+            fail(fmt::format("the round has not come back to idle within {} frames", budget));
+        } else if (!session.AtRest() && host.spins().size() == roundSpins &&
+                   session.host.Time() - session.StateSince() > budget / session.fps) {
+            fail(fmt::format("the game has stayed in one state for {} frames", budget));
+        } else if (session.AtRest() && static_cast<int>(host.spins().size()) < options.spins &&
+                   host.Time() - session.StateSince() > budget / session.fps) {
+            fail("the game stays idle: the player's presses start no spin");
+        }
+        if (shotAt && !shot) {
+            if (!shotDue && session.StateName() == shotAt->state) shotDue = host.Time() + shotAt->seconds;
+            if (shotDue && host.Time() >= *shotDue) {
+                std::string error;
+                if (!screenshotWriter) throw ConfigError(options.screenshot, "--screenshot", "this build has no window to draw with");
+                if (!screenshotWriter(session, options.screenshot, error)) throw ConfigError(options.screenshot, "--screenshot", error);
+                shot = true;
+            }
+        }
+        if (terminal && std::chrono::steady_clock::now() - lastProgress > std::chrono::milliseconds(500)) {
+            lastProgress = std::chrono::steady_clock::now();
+            std::fprintf(stderr, "\r%s: spin %zu of %d, frame %d, %s   ", config.id.c_str(), host.spins().size(), options.spins,
+                         session.frame, session.StateName().c_str());
+        }
+    }
+    if (terminal && lastProgress != wallStart) std::fprintf(stderr, "\n");
+    if (outcome.exitCode == 0 && shotAt && !shot) fail(Cat("the run never reached ", shotAt->state, " for the screenshot"));
+    if (!options.screenshot.empty() && !shotAt) {
+        std::string error;
+        if (!screenshotWriter) throw ConfigError(options.screenshot, "--screenshot", "this build has no window to draw with");
+        if (!screenshotWriter(session, options.screenshot, error)) throw ConfigError(options.screenshot, "--screenshot", error);
+    }
+    outcome.summary =
+        Json(session, static_cast<int>(host.spins().size()), wagered, won, session.game ? session.game->MainUtility->credits.ToText() : "");
+    return outcome;
+}
+
+}  // namespace rw::dev

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "devhost/Config.h"
+#include "devhost/DevHost.h"
+
+namespace rw::dev {
+
+class Session;
+
+enum class PlayerKind { Patient, Impatient, Monkey };
+
+struct RunOptions {
+    std::string platform;
+    int spins = 10;
+    std::optional<std::uint64_t> seed;
+    std::string gaffe;
+    PlayerKind player = PlayerKind::Patient;
+    Network network = Network::Instant;
+    double fps = 60;
+    std::string trace;
+    std::string screenshot;
+    // "STATE" or "STATE+SECONDS", the state as "Main:spin".
+    std::string at;
+    // Frames that a round may take before the game counts as stuck.
+    int frameBudget = 0;
+    bool progress = false;
+    // The command line that reproduces the run, for failures.
+    std::string command;
+};
+
+struct RunOutcome {
+    // 0 when every check held, 1 when one failed.
+    int exitCode = 0;
+    std::string failure;
+    // The summary: one JSON object.
+    std::string summary;
+};
+
+// Plays spins headless, as fast as it can, and checks each round. Bad input is a ConfigError.
+RunOutcome Run(const Config& config, const RunOptions& options);
+
+// Draws the frame that a session has just run into a PNG file; false with a message when it cannot.
+using ScreenshotWriter = bool (*)(Session& session, const std::string& file, std::string& error);
+void SetScreenshotWriter(ScreenshotWriter writer);
+
+}  // namespace rw::dev

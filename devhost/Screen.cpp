@@ -1,0 +1,357 @@
+#include "devhost/Screen.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+
+namespace rw::dev {
+namespace {
+
+std::string ColorText(const host::Tint& color) {
+    return color ? fmt::format("{},{},{},{}", color->alpha, color->red, color->green, color->blue) : "-";
+}
+
+std::string RectText(const std::optional<host::Rect>& rect) {
+    return rect ? fmt::format("{},{},{},{}", rect->left, rect->top, rect->right, rect->bottom) : "-";
+}
+
+bool Finite(std::initializer_list<double> numbers) {
+    for (const double number : numbers)
+        if (!std::isfinite(number)) return false;
+    return true;
+}
+
+bool Finite(const host::Tint& color) {
+    return !color || Finite({color->alpha, color->red, color->green, color->blue});
+}
+
+bool Finite(const std::optional<host::Rect>& rect) {
+    return !rect || Finite({rect->left, rect->top, rect->right, rect->bottom});
+}
+
+}  // namespace
+
+void Recorder::BeginFrame(int number, double time, double elapsed) {
+    frame = number;
+    now = time;
+    delta = elapsed;
+    draws.clear();
+}
+
+void Recorder::Hash(std::string_view text) {
+    for (const char c : text) {
+        digest_ ^= static_cast<unsigned char>(c);
+        digest_ *= 1099511628211ull;
+    }
+    digest_ ^= '\n';
+    digest_ *= 1099511628211ull;
+}
+
+void Recorder::Line(std::string_view kind, std::string_view text) {
+    if (trace) trace(fmt::format("{} {:.4f} {} {}", frame, now, kind, text));
+}
+
+void Recorder::Draw(DrawCall call) {
+    static constexpr std::string_view kinds[] = {"sprite", "movie", "string"};
+    const host::Placement& p = call.place;
+    const std::string line = fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)],
+                                         call.name, call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX,
+                                         p.scaleY, ColorText(call.color), RectText(call.source), RectText(call.clip));
+    if (!nonFinite &&
+        !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) && Finite(call.clip)))
+        nonFinite = line;
+    Hash(line);
+    Line("draw", line);
+    draws.push_back(std::move(call));
+}
+
+void Recorder::Sound(std::string_view screen, std::string_view line) {
+    const std::string text = Cat(screen, ".", line);
+    Hash(text);
+    Line("sound", text);
+}
+
+// A shader's parameters; the development host draws without shaders, so they are only kept.
+class DevScreen::Material final : public host::Material {
+public:
+    void PSSetFloat(double value, std::string_view parameter) override { values[std::string(parameter)] = {value}; }
+    void PSSetFloat4(double a, double b, double c, double d, std::string_view parameter) override {
+        values[std::string(parameter)] = {a, b, c, d};
+    }
+    void PSSetTexture(std::string_view texture, int slot) override { textures[slot] = std::string(texture); }
+
+    std::map<std::string, std::vector<double>> values;
+    std::map<int, std::string> textures;
+};
+
+DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, const std::vector<std::string>& symbols, Recorder& recorder)
+    : name_(std::move(name)), recorder_(recorder) {
+    static constexpr std::string_view placeholder = "{symbol}";
+    for (const AssetDecl& asset : assets) {
+        const std::size_t at = asset.name.find(placeholder);
+        if (at == std::string::npos) {
+            assets_.push_back(asset);
+            continue;
+        }
+        for (const std::string& symbol : symbols) {
+            AssetDecl named = asset;
+            named.name.replace(at, placeholder.size(), symbol);
+            assets_.push_back(std::move(named));
+        }
+    }
+}
+
+DevScreen::~DevScreen() = default;
+
+const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
+    // Later declarations win, so that an extension can resize what it inherits.
+    for (auto asset = assets_.rbegin(); asset != assets_.rend(); ++asset)
+        if (asset->kind == kind && MatchesPattern(asset->name, name)) return &*asset;
+    return nullptr;
+}
+
+void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
+    const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
+    if (!sprite) return;
+    recorder_.Draw({.kind = DrawCall::Kind::Sprite,
+                    .screen = name_,
+                    .name = std::string(name),
+                    .place = draw,
+                    .color = draw.color,
+                    .source = draw.source,
+                    .width = sprite->width,
+                    .height = sprite->height});
+}
+
+bool DevScreen::SpriteExists(std::string_view name) {
+    return Find(AssetDecl::Kind::Sprite, name) != nullptr;
+}
+
+double DevScreen::GetSpriteWidth(std::string_view name) {
+    const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
+    return sprite ? sprite->width : 0;
+}
+
+double DevScreen::GetSpriteHeight(std::string_view name) {
+    const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
+    return sprite ? sprite->height : 0;
+}
+
+void DevScreen::DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
+    if (!declared) return;
+    // A text that names a variable shows the variable's text.
+    const auto variable = variables_.find(text);
+    const std::string shown(variable != variables_.end() ? std::string_view(variable->second) : text);
+    recorder_.Draw({.kind = DrawCall::Kind::String,
+                    .screen = name_,
+                    .name = std::string(font),
+                    .text = shown,
+                    .place = draw,
+                    .color = draw.color,
+                    .outline = draw.outline,
+                    .clip = draw.clip,
+                    .alignment = draw.alignment,
+                    .width = GetStringPixelWidth(font, shown),
+                    .height = declared->height > 0 ? declared->height : DefaultFontHeight});
+}
+
+double DevScreen::GetStringPixelWidth(std::string_view font, std::string_view text) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
+    if (!declared) return 0;
+    return 0.5 * (declared->height > 0 ? declared->height : DefaultFontHeight) * static_cast<double>(text.size());
+}
+
+bool DevScreen::FontExists(std::string_view name) {
+    return Find(AssetDecl::Kind::Font, name) != nullptr;
+}
+
+void DevScreen::SetVarValue(std::string_view variable, std::string_view text) {
+    variables_[std::string(variable)] = std::string(text);
+}
+
+host::Material* DevScreen::RenderAttrs(std::string_view key, std::string_view shader) {
+    if (key.empty() || shader.empty()) return nullptr;
+    auto& material = materials_[std::string(key)];
+    if (!material) material = std::make_unique<Material>();
+    return material.get();
+}
+
+bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    if (!declared) return false;
+    Movie& movie = movies_[std::string(name)];
+    // Once a frame, however often it is drawn; a movie that was not drawn last frame does not catch up.
+    if (movie.lastFrame != recorder_.frame) {
+        if (movie.lastFrame >= 0) movie.time = std::min(declared->duration, movie.time + recorder_.delta);
+        movie.lastFrame = recorder_.frame;
+    }
+    const bool playing = movie.time < declared->duration;
+    recorder_.Draw({.kind = DrawCall::Kind::Movie,
+                    .screen = name_,
+                    .name = std::string(name),
+                    .text = std::string(what),
+                    .place = draw,
+                    .color = draw.color,
+                    .source = draw.source,
+                    .width = declared->width,
+                    .height = declared->height,
+                    .progress = Progress(movie.time, declared->duration),
+                    .movieTime = movie.time});
+    return playing;
+}
+
+bool DevScreen::DrawMovie(std::string_view name, const host::MovieDraw& draw) {
+    return Advance(name, draw, {});
+}
+
+bool DevScreen::MovieExists(std::string_view name) {
+    return Find(AssetDecl::Kind::Movie, name) != nullptr;
+}
+
+bool DevScreen::MovieIsDone(std::string_view name) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    const auto movie = movies_.find(name);
+    return declared && movie != movies_.end() && movie->second.time >= declared->duration;
+}
+
+void DevScreen::RewindMovie(std::string_view name) {
+    movies_.erase(std::string(name));
+}
+
+double DevScreen::GetMovieTime(std::string_view name) {
+    const auto movie = movies_.find(name);
+    return movie == movies_.end() ? 0 : movie->second.time;
+}
+
+double DevScreen::GetMovieDuration(std::string_view name) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    return declared ? declared->duration : 0;
+}
+
+double DevScreen::GetMovieWidth(std::string_view name) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    return declared ? declared->width : 0;
+}
+
+double DevScreen::GetMovieHeight(std::string_view name) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    return declared ? declared->height : 0;
+}
+
+bool DevScreen::DrawAnimation(std::string_view name, const host::MovieDraw& draw) {
+    return Advance(name, draw, "animation");
+}
+
+bool DevScreen::AnimationIsDone(std::string_view name) {
+    return MovieIsDone(name);
+}
+
+void DevScreen::RewindAnimation(std::string_view name) {
+    RewindMovie(name);
+}
+
+bool DevScreen::Playing(const Voice& voice) const {
+    if (voice.paused || voice.loop) return true;
+    const AssetDecl* declared = Find(AssetDecl::Kind::Sound, voice.name);
+    return declared && recorder_.now - voice.start < declared->duration;
+}
+
+double DevScreen::Position(const Voice& voice) const {
+    const double elapsed = ((voice.paused ? voice.pausedAt : recorder_.now) - voice.start) * 1000;
+    const AssetDecl* declared = Find(AssetDecl::Kind::Sound, voice.name);
+    const double length = declared ? declared->duration * 1000 : 0;
+    if (!voice.loop || length <= 0) return std::min(elapsed, length);
+    const double end = voice.loopEnd > voice.loopStart ? voice.loopEnd : length;
+    if (elapsed < end) return elapsed;
+    const double span = end - voice.loopStart;
+    return span > 0 ? voice.loopStart + Modulo(elapsed - voice.loopStart, span) : end;
+}
+
+host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option) {
+    recorder_.Sound(name_, fmt::format("PlaySound \"{}\" {}", name, option));
+    if (!Find(AssetDecl::Kind::Sound, name)) return {};
+    const int id = nextVoice_++;
+    voices_[id] = {.name = std::string(name), .start = recorder_.now, .loop = option == "loop"};
+    return {id};
+}
+
+void DevScreen::StopSound(std::string_view name) {
+    recorder_.Sound(name_, fmt::format("StopSound \"{}\"", name));
+    std::erase_if(voices_, [&](const auto& entry) { return entry.second.name == name; });
+}
+
+void DevScreen::StopVoice(host::Voice voice) {
+    recorder_.Sound(name_, fmt::format("StopVoice {}", voice.id));
+    voices_.erase(voice.id);
+}
+
+void DevScreen::StopAllSounds() {
+    recorder_.Sound(name_, "StopAllSounds");
+    voices_.clear();
+}
+
+bool DevScreen::IsSoundPlaying(std::string_view name) {
+    for (const auto& [id, voice] : voices_)
+        if (voice.name == name && Playing(voice)) return true;
+    return false;
+}
+
+bool DevScreen::SoundExists(std::string_view name) {
+    return Find(AssetDecl::Kind::Sound, name) != nullptr;
+}
+
+double DevScreen::GetSoundDuration(std::string_view name) {
+    const AssetDecl* declared = Find(AssetDecl::Kind::Sound, name);
+    return declared ? declared->duration : 0;
+}
+
+double DevScreen::GetSoundPosition(std::string_view name) {
+    for (const auto& [id, voice] : voices_)
+        if (voice.name == name) return Position(voice);
+    return 0;
+}
+
+void DevScreen::SetSoundPosition(std::string_view name, double milliseconds) {
+    recorder_.Sound(name_, fmt::format("SetSoundPosition \"{}\" {}", name, milliseconds));
+    for (auto& [id, voice] : voices_)
+        if (voice.name == name) voice.start = (voice.paused ? voice.pausedAt : recorder_.now) - milliseconds / 1000;
+}
+
+void DevScreen::SetSoundVolume(std::string_view name, double volume) {
+    recorder_.Sound(name_, fmt::format("SetSoundVolume \"{}\" {}", name, volume));
+}
+
+void DevScreen::SetVoiceVolume(host::Voice voice, double volume) {
+    recorder_.Sound(name_, fmt::format("SetVoiceVolume {} {}", voice.id, volume));
+}
+
+void DevScreen::SetSoundLoopPoints(host::Voice voice, double startMilliseconds, double endMilliseconds) {
+    recorder_.Sound(name_, fmt::format("SetSoundLoopPoints {} {} {}", voice.id, startMilliseconds, endMilliseconds));
+    const auto found = voices_.find(voice.id);
+    if (found == voices_.end()) return;
+    found->second.loopStart = startMilliseconds;
+    found->second.loopEnd = endMilliseconds;
+}
+
+void DevScreen::PauseSound(host::Voice voice, bool paused) {
+    recorder_.Sound(name_, fmt::format("PauseSound {} {}", voice.id, paused));
+    const auto found = voices_.find(voice.id);
+    if (found == voices_.end() || found->second.paused == paused) return;
+    Voice& playing = found->second;
+    if (paused)
+        playing.pausedAt = recorder_.now;
+    else
+        playing.start += recorder_.now - playing.pausedAt;
+    playing.paused = paused;
+}
+
+bool DevScreen::GetPauseSound(host::Voice voice) {
+    const auto found = voices_.find(voice.id);
+    return found != voices_.end() && found->second.paused;
+}
+
+}  // namespace rw::dev

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devhost/Config.h"
+#include "host/Screen.h"
+
+namespace rw::dev {
+
+// One draw call of a frame, as the window paints it and the digest counts it.
+struct DrawCall {
+    enum class Kind { Sprite, Movie, String };
+    Kind kind = Kind::Sprite;
+    std::string screen, name, text;
+    host::Placement place;
+    host::Tint color, outline;
+    std::optional<host::Rect> source, clip;
+    host::Align alignment = host::Align::Left;
+    // The asset's size before scaling, and for a movie how far it has played, from 0 to 1.
+    double width = 0, height = 0, progress = 0;
+    double movieTime = 0;
+};
+
+// What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
+class Recorder {
+public:
+    int frame = 0;
+    double now = 0, delta = 0;
+    std::vector<DrawCall> draws;
+    std::function<void(const std::string&)> trace;
+    // A draw call with a number that is not finite, as text; the first one only.
+    std::optional<std::string> nonFinite;
+
+    void Draw(DrawCall call);
+    void Sound(std::string_view screen, std::string_view line);
+    void Line(std::string_view kind, std::string_view text);
+    std::uint64_t Digest() const { return digest_; }
+    void BeginFrame(int number, double time, double elapsed);
+
+private:
+    void Hash(std::string_view text);
+    std::uint64_t digest_ = 14695981039346656037ull;
+};
+
+// A screen of the development host: only declared assets exist. Movies advance by the frame's time while drawn, and
+// sounds play silently for their declared durations.
+class DevScreen final : public host::Screen {
+public:
+    DevScreen(std::string name, const std::vector<AssetDecl>& assets, const std::vector<std::string>& symbols, Recorder& recorder);
+    ~DevScreen();
+
+    const std::string& name() const { return name_; }
+    // The text of a variable that SetVarValue set.
+    const std::map<std::string, std::string, std::less<>>& variables() const { return variables_; }
+
+    void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
+    bool SpriteExists(std::string_view name) override;
+    double GetSpriteWidth(std::string_view name) override;
+    double GetSpriteHeight(std::string_view name) override;
+    void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override;
+    double GetStringPixelWidth(std::string_view font, std::string_view text) override;
+    bool FontExists(std::string_view name) override;
+    void SetVarValue(std::string_view variable, std::string_view text) override;
+    host::Material* RenderAttrs(std::string_view key, std::string_view shader) override;
+
+    bool DrawMovie(std::string_view name, const host::MovieDraw& draw) override;
+    bool MovieExists(std::string_view name) override;
+    bool MovieIsDone(std::string_view name) override;
+    void RewindMovie(std::string_view name) override;
+    double GetMovieTime(std::string_view name) override;
+    double GetMovieDuration(std::string_view name) override;
+    double GetMovieWidth(std::string_view name) override;
+    double GetMovieHeight(std::string_view name) override;
+    bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override;
+    bool AnimationIsDone(std::string_view name) override;
+    void RewindAnimation(std::string_view name) override;
+
+    host::Voice PlaySound(std::string_view name, std::string_view option) override;
+    void StopSound(std::string_view name) override;
+    void StopVoice(host::Voice voice) override;
+    void StopAllSounds() override;
+    bool IsSoundPlaying(std::string_view name) override;
+    bool SoundExists(std::string_view name) override;
+    double GetSoundDuration(std::string_view name) override;
+    double GetSoundPosition(std::string_view name) override;
+    void SetSoundPosition(std::string_view name, double milliseconds) override;
+    void SetSoundVolume(std::string_view name, double volume) override;
+    void SetVoiceVolume(host::Voice voice, double volume) override;
+    void SetSoundLoopPoints(host::Voice voice, double startMilliseconds, double endMilliseconds) override;
+    bool CanPauseSound() const override { return true; }
+    void PauseSound(host::Voice voice, bool paused) override;
+    bool GetPauseSound(host::Voice voice) override;
+
+    // Font texts are measured alike headless and in the window: half the font's height a character.
+    static constexpr double DefaultFontHeight = 32;
+
+private:
+    struct Movie {
+        double time = 0;
+        int lastFrame = -1;
+    };
+    struct Voice {
+        std::string name;
+        // The clock when the sound was at position 0, and where a pause held it.
+        double start = 0, pausedAt = 0;
+        bool loop = false, paused = false;
+        double loopStart = 0, loopEnd = 0;
+    };
+    class Material;
+
+    const AssetDecl* Find(AssetDecl::Kind kind, std::string_view name) const;
+    bool Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what);
+    bool Playing(const Voice& voice) const;
+    double Position(const Voice& voice) const;
+
+    std::string name_;
+    std::vector<AssetDecl> assets_;
+    Recorder& recorder_;
+    std::map<std::string, Movie, std::less<>> movies_;
+    std::map<int, Voice> voices_;
+    int nextVoice_ = 1;
+    std::map<std::string, std::string, std::less<>> variables_;
+    std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
+};
+
+}  // namespace rw::dev

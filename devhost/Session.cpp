@@ -1,0 +1,86 @@
+#include "devhost/Session.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "core/Text.h"
+#include "devhost/Framework.h"
+
+namespace rw::dev {
+
+Session::Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps) : host(config, platform, seed), fps(fps) {
+    if (!(fps >= 1 && fps <= 1000)) throw ConfigError(config.file, "--fps", "frames a second are from 1 to 1000");
+}
+
+Session::~Session() = default;
+
+void Session::Boot() {
+    const Config& config = host.config;
+    host.recorder.BeginFrame(0, host.Time(), 0);
+    game = host::LoadGame(host.host, {.layers = config.layers, .settingsModule = config.settingsModule, .hasBonus = config.hasBonus});
+    host.Attach(*game);
+    game->PLATFORM = host.platform;
+    game->PUBLISHER = host.publisher;
+    // Every module of both stages is loaded before the first stage start; the bonus stage's Init loads the publisher even
+    // in a game without free spins.
+    for (const std::string_view stage : {"Main", "Bonus"})
+        if (Linked(host::MakeModules) && (stage == "Main" || config.hasBonus)) host::MakeModules(*game, stage);
+    for (const std::string_view stage : {"Main", "Bonus"})
+        if (Linked(host::InitPlatform)) host::InitPlatform(*game, stage);
+    if (Linked(host::OnStageStart)) host::OnStageStart(*game);
+    if (Linked(host::OnGameLaunch) && !game->IsPrototype()) host::OnGameLaunch(*game);
+    if (Linked(host::OnBetLevelChange)) host::OnBetLevelChange(*game, host.GetBetLevel());
+    Observe();
+    lostState_ = false;
+}
+
+void Session::Step() {
+    ++frame;
+    const double delta = frame > 1 ? 1 / fps : 0;
+    host.Advance(delta);
+    host.recorder.BeginFrame(frame, host.Time(), delta);
+    host.BeginFrame(frame);
+    // The host's transitions: the state of the name with "Start" once, then the state of the name each frame until it ends.
+    if (const std::optional<std::string> started = host.TakeTransitionRequest()) {
+        if (const Ref<State> start = game->TransitionStates.Find(Cat(*started, "Start"))) (*start)();
+    } else if (const std::string& running = host.Transition(); !running.empty() && game->TransitionStates.Find(running)) {
+        (*game->TransitionStates.Find(running))();
+    } else {
+        const bool had = static_cast<bool>(game->CurrentState());
+        host::Frame(*game);
+        lostState_ = had && !game->CurrentState();
+    }
+    Observe();
+    host.EndFrame();
+    if (host.TakeReloadRequest()) {
+        host.Print("reloading the game's modules");
+        game.reset();
+        Boot();
+    }
+}
+
+std::string_view Session::StageName() const {
+    return game ? game->StageName() : "Main";
+}
+
+std::string Session::StateName() const {
+    if (!game) return "";
+    const Ref<State>& state = game->InBonus() ? game->CurrentBonusState : game->CurrentMainState;
+    return state ? Cat(game->StageName(), ":", state->Name) : std::string(game->StageName());
+}
+
+bool Session::AtRest() const {
+    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
+}
+
+void Session::Observe() {
+    const std::string name = StateName();
+    if (name == lastState_) return;
+    lastState_ = name;
+    stateSince_ = host.Time();
+    ++states[name];
+    host.recorder.Line("state", name);
+    if (onStateChange) onStateChange(name);
+}
+
+}  // namespace rw::dev

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devhost/Config.h"
+#include "devhost/DevHost.h"
+
+namespace rw {
+class Game;
+}
+
+namespace rw::dev {
+
+// Key codes that the players and the window send, as the game names them.
+inline constexpr int KeySpace = 32, KeyReturn = 13, KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+
+// One game on the development host: boots it in the framework's order and runs it frame by frame.
+class Session {
+public:
+    Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps = 60);
+    ~Session();
+
+    DevHost host;
+    std::unique_ptr<Game> game;
+    const double fps;
+    int frame = 0;
+    // Times each state was entered, as "Main:spin".
+    std::map<std::string, int> states;
+    // Called with "Main:spin" whenever the current state changes.
+    std::function<void(const std::string&)> onStateChange;
+
+    // Settings, roots, modules of each stage, platform, first stage start, launch and the first bet.
+    void Boot();
+    // One frame: the clock, the host's answers, the game's frame or transition, and the end of this frame's input.
+    void Step();
+
+    // "Main:idle"; the stage alone when it has no state.
+    std::string StateName() const;
+    std::string_view StageName() const;
+    // Whether the current stage had a state before the last frame and none after it.
+    bool LostState() const { return lostState_; }
+    // Whether the game is at rest in the main stage with nothing outstanding.
+    bool AtRest() const;
+    double StateSince() const { return stateSince_; }
+
+private:
+    void Observe();
+    std::string lastState_;
+    double stateSince_ = 0;
+    bool lostState_ = false;
+};
+
+}  // namespace rw::dev

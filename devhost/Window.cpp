@@ -1,0 +1,457 @@
+#include "devhost/Window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "core/Text.h"
+#include "devhost/Png.h"
+#include "devhost/Run.h"
+#include "devhost/Session.h"
+
+namespace rw::dev {
+namespace {
+
+// Placeholder art: every asset is a labelled rectangle, in a colour of its own.
+SDL_Color ColourOf(std::string_view name, bool symbol) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const double hue = (hash % 360) / 60.0, saturation = symbol ? 0.75 : 0.35, value = symbol ? 0.95 : 0.55;
+    const double chroma = value * saturation, x = chroma * (1 - std::fabs(std::fmod(hue, 2) - 1)), m = value - chroma;
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
+    }
+    const auto byte = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255); };
+    return {byte(r + m), byte(g + m), byte(b + m), 255};
+}
+
+SDL_Color Tinted(SDL_Color base, const host::Tint& tint, double alpha = 1) {
+    if (tint) {
+        base.r = static_cast<Uint8>(base.r * std::clamp(tint->red, 0.0, 1.0));
+        base.g = static_cast<Uint8>(base.g * std::clamp(tint->green, 0.0, 1.0));
+        base.b = static_cast<Uint8>(base.b * std::clamp(tint->blue, 0.0, 1.0));
+        alpha *= std::clamp(tint->alpha, 0.0, 1.0);
+    }
+    base.a = static_cast<Uint8>(base.a * alpha);
+    return base;
+}
+
+int KeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return key;
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
+    switch (key) {
+        case SDLK_SPACE:
+            return KeySpace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyReturn;
+        case SDLK_ESCAPE:
+            return KeyEscape;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_PAGEUP:
+            return 33;
+        case SDLK_PAGEDOWN:
+            return 34;
+        case SDLK_END:
+            return 35;
+        case SDLK_HOME:
+            return 36;
+        case SDLK_LEFT:
+            return KeyLeft;
+        case SDLK_UP:
+            return KeyUp;
+        case SDLK_RIGHT:
+            return KeyRight;
+        case SDLK_DOWN:
+            return KeyDown;
+        case SDLK_INSERT:
+            return 45;
+        case SDLK_DELETE:
+            return 46;
+        case SDLK_KP_0:
+            return 96;
+        case SDLK_KP_MULTIPLY:
+            return 106;
+        case SDLK_KP_PLUS:
+            return 107;
+        case SDLK_KP_MINUS:
+            return 109;
+        case SDLK_KP_PERIOD:
+            return 110;
+        case SDLK_KP_DIVIDE:
+            return 111;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return 17;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return 18;
+        default:
+            return 0;
+    }
+}
+
+// Paints draw calls, in design pixels, into a renderer of any size: letterboxed, in layer order.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, const Config& config) : renderer_(renderer), config_(config) {}
+    Painter(const Painter&) = delete;
+    ~Painter() {
+        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    }
+
+    void Paint(const std::vector<DrawCall>& draws, std::string_view status) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        scale_ = std::min(width / config_.width, height / config_.height);
+        offsetX_ = (width - config_.width * scale_) / 2;
+        offsetY_ = (height - config_.height * scale_) / 2;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
+        SDL_RenderClear(renderer_);
+        Fill({0, 0, config_.width, config_.height}, {24, 26, 34, 255});
+
+        std::vector<const DrawCall*> ordered;
+        for (const DrawCall& draw : draws) ordered.push_back(&draw);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const DrawCall* a, const DrawCall* b) { return a->place.layer < b->place.layer; });
+        for (const DrawCall* draw : ordered) switch (draw->kind) {
+                case DrawCall::Kind::Sprite:
+                    Sprite(*draw);
+                    break;
+                case DrawCall::Kind::Movie:
+                    Movie(*draw);
+                    break;
+                case DrawCall::Kind::String:
+                    String(*draw);
+                    break;
+            }
+        // The host's own status line, in a band above the game.
+        if (!status.empty()) {
+            Fill({0, 0, config_.width, 30}, {0, 0, 0, 170});
+            Text(status, 8, 4, 20, {230, 230, 230, 255}, host::Align::Left, std::nullopt);
+        }
+    }
+
+    host::Point ToDesign(int x, int y) const { return {(x - offsetX_) / scale_, (y - offsetY_) / scale_}; }
+
+private:
+    SDL_FRect Output(const host::Rect& design) const {
+        return {static_cast<float>(offsetX_ + design.left * scale_), static_cast<float>(offsetY_ + design.top * scale_),
+                static_cast<float>(design.Width() * scale_), static_cast<float>(design.Height() * scale_)};
+    }
+
+    void Fill(const host::Rect& design, SDL_Color colour) {
+        const SDL_FRect rect = Output(design);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+
+    void Outline(const host::Rect& design, SDL_Color colour) {
+        const SDL_FRect rect = Output(design);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderDrawRectF(renderer_, &rect);
+    }
+
+    // Where a call lands: its source rectangle, or the whole asset, scaled; a negative scale mirrors.
+    static host::Rect Placed(const DrawCall& draw) {
+        const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
+        const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+        return {std::min(draw.place.x, draw.place.x + w), std::min(draw.place.y, draw.place.y + h),
+                std::max(draw.place.x, draw.place.x + w), std::max(draw.place.y, draw.place.y + h)};
+    }
+
+    bool IsSymbol(std::string_view name) const {
+        for (const std::string& symbol : config_.maths.symbols)
+            if (name.starts_with(symbol) && name.size() <= symbol.size() + 4) return true;
+        return false;
+    }
+
+    void Sprite(const DrawCall& draw) {
+        const host::Rect rect = Placed(draw);
+        const bool symbol = IsSymbol(draw.name);
+        // Whatever covers much of the screen is drawn faintly, so that backgrounds and bezels never hide the reels.
+        const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
+        const SDL_Color base = ColourOf(draw.name, symbol);
+        Fill(rect, Tinted(base, draw.color, large ? 0.25 : symbol ? 1 : 0.85));
+        Outline(rect, Tinted({255, 255, 255, 255}, draw.color, large ? 0.3 : 0.6));
+        const double size = symbol ? std::clamp(rect.Height() * 0.28, 10.0, 64.0) : std::clamp(rect.Height() * 0.3, 10.0, 20.0);
+        const SDL_Color ink = Tinted(symbol ? SDL_Color{20, 20, 20, 255} : SDL_Color{235, 235, 235, 255}, draw.color, large ? 0.5 : 1);
+        if (symbol)
+            Text(draw.name, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 - size / 2, size, ink, host::Align::Center, rect);
+        else
+            Text(draw.name, rect.left + 4, rect.top + 2, size, ink, host::Align::Left, rect);
+    }
+
+    void Movie(const DrawCall& draw) {
+        const host::Rect rect = Placed(draw);
+        const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
+        const SDL_Color base = ColourOf(draw.name, IsSymbol(draw.name));
+        Fill(rect, Tinted(base, draw.color, large ? 0.2 : 0.6));
+        Outline(rect, Tinted({255, 220, 80, 255}, draw.color));
+        // A movie shows its progress: a bar along its foot and its frame at 30 frames a second.
+        const double bar = std::max(4.0, rect.Height() * 0.05);
+        Fill({rect.left, rect.bottom - bar, rect.left + rect.Width() * draw.progress, rect.bottom},
+             Tinted({255, 220, 80, 255}, draw.color));
+        const double size = std::clamp(rect.Height() * 0.12, 10.0, 28.0);
+        Text(fmt::format("{} #{} {:.2f}s", draw.name, static_cast<int>(draw.movieTime * 30), draw.movieTime), rect.left + 4, rect.top + 2,
+             size, Tinted({255, 240, 200, 255}, draw.color), host::Align::Left, rect);
+    }
+
+    void String(const DrawCall& draw) {
+        const SDL_Color ink = Tinted({250, 250, 250, 255}, draw.color);
+        const double size = draw.height * std::fabs(draw.place.scaleY);
+        if (draw.outline) {
+            const SDL_Color edge = Tinted({0, 0, 0, 255}, draw.outline);
+            for (const auto& [dx, dy] : {std::pair{-1.5, 0.0}, {1.5, 0.0}, {0.0, -1.5}, {0.0, 1.5}})
+                Text(draw.text, draw.place.x + dx, draw.place.y + dy, size, edge, draw.alignment, draw.clip);
+        }
+        Text(draw.text, draw.place.x, draw.place.y, size, ink, draw.alignment, draw.clip);
+    }
+
+    TTF_Font* Font(int pixels) {
+        pixels = std::clamp(pixels, 6, 400);
+        auto& font = fonts_[pixels];
+        if (!font) font = TTF_OpenFont(REELWRIGHT_FONT, pixels);
+        return font;
+    }
+
+    void Text(std::string_view text, double x, double y, double height, SDL_Color colour, host::Align alignment,
+              const std::optional<host::Rect>& clip) {
+        if (text.empty() || colour.a == 0) return;
+        TTF_Font* font = Font(static_cast<int>(std::lround(height * scale_)));
+        if (!font) return;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {colour.r, colour.g, colour.b, 255});
+        if (!surface) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        const double w = surface->w, h = surface->h;
+        SDL_FreeSurface(surface);
+        double left = offsetX_ + x * scale_;
+        if (alignment == host::Align::Center) left -= w / 2;
+        if (alignment == host::Align::Right) left -= w;
+        const SDL_FRect target{static_cast<float>(left), static_cast<float>(offsetY_ + y * scale_), static_cast<float>(w),
+                               static_cast<float>(h)};
+        if (clip) {
+            const SDL_FRect area = Output(*clip);
+            const SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
+                                 static_cast<int>(std::ceil(area.h))};
+            SDL_RenderSetClipRect(renderer_, &whole);
+        }
+        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_DestroyTexture(texture);
+    }
+
+    SDL_Renderer* renderer_;
+    const Config& config_;
+    std::map<int, TTF_Font*> fonts_;
+    double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+};
+
+std::string Status(Session& session) {
+    const Game* game = session.game.get();
+    return fmt::format("{}  {}  credits {}  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot", session.host.config.id,
+                       session.StateName(), session.host.GetCredits(), session.host.GetBet(),
+                       session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
+           (game ? "" : "  (not loaded)");
+}
+
+int Headless(const Config& config, const PlayOptions& options) {
+    const std::string file = options.screenshot.empty() ? "screenshot.png" : options.screenshot;
+    std::cerr << "reelwright: no display" << (*SDL_GetError() ? Cat(" (", SDL_GetError(), ")") : "")
+              << ": playing 5 spins headless and writing " << file << '\n';
+    RunOptions run{.platform = options.platform, .spins = 5, .screenshot = file, .command = "reelwright play " + config.id};
+    const RunOutcome outcome = Run(config, run);
+    if (outcome.exitCode != 0) std::cerr << outcome.failure << '\n';
+    std::cout << outcome.summary << std::endl;
+    return outcome.exitCode;
+}
+
+}  // namespace
+
+bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
+    const Config& config = session.host.config;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = TTF_GetError();
+        return false;
+    }
+    const int width = static_cast<int>(config.width), height = static_cast<int>(config.height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        error = SDL_GetError();
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    {
+        Painter painter(renderer, config);
+        painter.Paint(session.host.recorder.draws, Status(session));
+        SDL_RenderPresent(renderer);
+    }
+    // ABGR8888 is R, G, B, A in memory order on a little-endian machine.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, static_cast<std::size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    if (!WritePng(file, width, height, rgba)) {
+        error = "the file cannot be written";
+        return false;
+    }
+    return true;
+}
+
+int Play(const Config& config, const PlayOptions& options) {
+    const std::string platform = options.platform.empty() ? config.platforms.front() : options.platform;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Headless(config, options);
+    // A driver that shows nothing is no display either.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_SetError("the video driver \"%s\" shows nothing", driver.data());
+        SDL_Quit();
+        return Headless(config, options);
+    }
+    if (TTF_Init() != 0) {
+        std::cerr << "reelwright: " << TTF_GetError() << '\n';
+        return 2;
+    }
+    const double fit = std::min({1.0, 1280 / config.width, 800 / config.height});
+    SDL_Window* window =
+        SDL_CreateWindow(Cat("reelwright: ", config.id).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(config.width * fit), static_cast<int>(config.height * fit), SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        SDL_Quit();
+        return Headless(config, options);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+
+    int code = 0;
+    {
+        Session session(config, platform, config.seed, 60);
+        session.host.printer = [](std::string_view line) { std::cout << line << '\n'; };
+        Painter painter(renderer, config);
+        std::string failure;
+        try {
+            session.Boot();
+        } catch (const std::exception& error) {
+            failure = Cat("the game does not boot: ", error.what());
+        }
+        std::optional<host::Point> dragFrom;
+        double dragStart = 0;
+        bool running = true;
+        for (int frame = 1; running; ++frame) {
+            const Uint64 started = SDL_GetTicks64();
+            DevHost& host = session.host;
+            for (SDL_Event event; SDL_PollEvent(&event);) switch (event.type) {
+                    case SDL_QUIT:
+                        running = false;
+                        break;
+                    case SDL_KEYDOWN: {
+                        const SDL_Keycode key = event.key.keysym.sym;
+                        if (key == SDLK_F12) {
+                            std::string error;
+                            if (!WriteScreenshot(session, "screenshot.png", error)) std::cerr << "reelwright: " << error << '\n';
+                        } else if ((event.key.keysym.mod & KMOD_CTRL) && key >= SDLK_1 && key <= SDLK_9) {
+                            const std::size_t index = key - SDLK_1;
+                            if (index < config.gaffes.size()) host.ArmGaffe(config.gaffes[index].name);
+                        } else if (const int code = KeyCode(key); code && !event.key.repeat) {
+                            host.PressKey(code);
+                        }
+                        break;
+                    }
+                    case SDL_KEYUP:
+                        if (const int code = KeyCode(event.key.keysym.sym)) host.ReleaseKey(code);
+                        break;
+                    case SDL_MOUSEMOTION:
+                        host.MoveMouse(painter.ToDesign(event.motion.x, event.motion.y));
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                    case SDL_MOUSEBUTTONUP: {
+                        const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                        const host::Point at = painter.ToDesign(event.button.x, event.button.y);
+                        host.MoveMouse(at);
+                        if (event.type == SDL_MOUSEBUTTONDOWN) {
+                            host.PressButton(button);
+                            if (button == 0) dragFrom = at, dragStart = host.Time();
+                            break;
+                        }
+                        host.ReleaseButton(button);
+                        // A long drag with the left button is a swipe, as a touch screen measures it.
+                        if (button == 0 && dragFrom && std::hypot(at.x - dragFrom->x, at.y - dragFrom->y) > 60) {
+                            const double seconds = std::max(host.Time() - dragStart, 1 / 60.0);
+                            host.SetSwipe(
+                                {dragFrom->x, dragFrom->y, at.x, at.y, (at.x - dragFrom->x) / seconds, (at.y - dragFrom->y) / seconds});
+                        }
+                        dragFrom.reset();
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            if (failure.empty()) try {
+                    session.Step();
+                } catch (const std::exception& error) {
+                    failure = Cat("the game stopped with an error: ", error.what());
+                    std::cerr << "reelwright: " << failure << '\n';
+                }
+            painter.Paint(session.host.recorder.draws, failure.empty() ? Status(session) : failure);
+            SDL_RenderPresent(renderer);
+            if (options.frames > 0 && frame >= options.frames) running = false;
+            const Uint64 spent = SDL_GetTicks64() - started;
+            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+        }
+        if (!options.screenshot.empty()) {
+            std::string error;
+            if (!WriteScreenshot(session, options.screenshot, error)) {
+                std::cerr << "reelwright: " << error << '\n';
+                code = 2;
+            }
+        }
+        if (!failure.empty()) code = 1;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace rw::dev

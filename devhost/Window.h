@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "devhost/Config.h"
+
+namespace rw::dev {
+
+class Session;
+
+struct PlayOptions {
+    std::string platform;
+    // For scripted runs: close after this many frames (0: when the window is closed), and write the last frame here.
+    int frames = 0;
+    std::string screenshot;
+};
+
+// Opens a resizable window and plays the game in it until it is closed. Without a display it says so, plays some spins
+// headless and writes a screenshot. Returns the exit code.
+int Play(const Config& config, const PlayOptions& options);
+
+// Paints the session's last frame at design size into a PNG file.
+bool WriteScreenshot(Session& session, const std::string& file, std::string& error);
+
+}  // namespace rw::dev

@@ -1,0 +1,197 @@
+#include "common/Library/Symbol.h"
+#include "tests/common/Library/ReelFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct ReelDrawTest : ReelTest {
+    ReelDrawTest() {
+        // Symbol 4 (M3) is oversized.
+        game.MainStage->CheckSymbolAttr.Wrap(
+            [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+                return (attribute == "Oversized" && symbol == 4) || previous(self, symbol, attribute);
+            });
+    }
+    DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset = 0, int reel = 1) {
+        return game.Reel->DrawSymbol(symbol, reel, segment, 0, y, symbolOffset);
+    }
+};
+
+TEST_F(ReelDrawTest, TheStandardDrawerCutsASymbolAtItsWindow) {
+    const DrawnSymbol above = Draw(2, 1, -10);
+    ASSERT_TRUE(above.source);
+    EXPECT_EQ(*above.source, (Rect{0, 10, 100, 100}));
+    EXPECT_EQ(above.y, 0);
+    EXPECT_FALSE(Draw(2, 2, 0).source);
+    const DrawnSymbol outside = Draw(2, 3, 0, 1);
+    EXPECT_FALSE(outside.drawn);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 [0 10 100 100] 1 1", "sprite M1 0 100 10 1 1"));
+}
+
+TEST_F(ReelDrawTest, ACutOffOffsetWidensTheStandardWindowOnly) {
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", -20);
+    game.Reel->Configure();
+    EXPECT_FALSE(Draw(2, 1, -15).source);
+    const SourceCut cut = game.Reel->GetSourceRect(0, -15, 1, 1, false, {}, 1);
+    ASSERT_TRUE(cut.source);
+    EXPECT_EQ(cut.position.y, 0);
+}
+
+TEST_F(ReelDrawTest, AnOversizedSymbolIsWholeOnceLandedAtTheBottomAndCutAbove) {
+    SpinRecord& record = Record(30, "BounceUp");
+    record.advances = 30;
+    const DrawnSymbol landed = Draw(4, 3, 10);
+    EXPECT_FALSE(landed.source);
+    game.LYT.Set("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC", true);
+    const DrawnSymbol aboveWindow = Draw(4, 1, 10, -1);
+    EXPECT_TRUE(aboveWindow.source);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M3 0 210 20 1 1", "sprite M3 0 0 10 [0 90 100 100] 1 1"));
+}
+
+TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
+    SpinRecord& record = Record(30, "Done");
+    below = {5, 6};
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 20 1 1"));
+    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol>, Reel& self, int symbol, int, int segment, double, double y, double offset) {
+        self.game.Print("call {} {} {} {}", symbol, segment, y, offset);
+        return DrawnSymbol{};
+    });
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("call"), ElementsAre("call 2 1 0 0", "call 3 2 0 0", "call 4 3 0 0"));
+    testHost.printed.clear();
+    game.LYT.Set("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW", true);
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("call"),
+                ElementsAre("call 1 1 0 -1", "call 2 1 0 0", "call 3 2 0 0", "call 4 3 0 0", "call 5 3 0 1", "call 6 3 0 2"));
+    // A spinning reel always draws its edges, at its offset.
+    testHost.printed.clear();
+    game.LYT.Set("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW", false);
+    record.state = "BounceDown";
+    record.splineTime = 0.025;
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("call"), ElementsAre("call 1 1 11.7723 -1", "call 2 1 11.7723 0", "call 3 2 11.7723 0", "call 4 3 11.7723 0",
+                                             "call 5 3 11.7723 1", "call 6 3 11.7723 2"));
+}
+
+TEST_F(ReelDrawTest, ModifiedInfoChangesOneDrawAndNotTheCache) {
+    game.Reel->SetModifySymbolInfo([](Reel&, int, SymbolDrawInfo& info) { info.name += "_Glow"; });
+    Draw(2, 2, 0);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1_Glow 0 100 10 1 1"));
+    EXPECT_EQ(game.Reel->drawInfo.at(2).name, "M1");
+}
+
+TEST_F(ReelDrawTest, TheOlderCutFollowsTheCellEdges) {
+    Settings& settings = *game.Settings2;
+    settings.symbolHeight = 200;
+    settings.symbolImageHeight = 256;
+    settings.CalculateSettings({3, 3, 3, 3, 3});
+    const SourceCut top = game.Reel->GetSourceRect(0, -30, 1, 1, false, {}, 1);
+    EXPECT_EQ(*top.source, (Rect{0, 38, 100, 256}));
+    EXPECT_EQ(top.position.y, 0);
+    const SourceCut bottom = game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1);
+    EXPECT_EQ(*bottom.source, (Rect{0, 0, 100, 64}));
+    EXPECT_EQ(*game.Reel->GetSourceRect(0, 700, 1, 3, false, {}, 1).source, Rect{});
+    EXPECT_FALSE(game.Reel->GetSourceRect(0, 200, 1, 2, false, {}, 1).source);
+    // A symbol's own image height, by the name of the symbol in the cell.
+    settings.Keys.Set("M3ImageHeight", 128);
+    EXPECT_EQ(game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1).source->bottom, 32);
+}
+
+TEST_F(ReelDrawTest, SmartAnimationsHoldTheSpinWhileTheIntroPlaysWhenAsked) {
+    game.GameResults["Main"].acts.push_back({});
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    testHost.main.movies = {"B1Intro1", "B1Loop"};
+    SpinRecord& record = Record(30, "Done");
+    const Column bonus{2, 1, 3};
+    EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
+    testHost.main.movieDraws.clear();
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", true);
+    EXPECT_TRUE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_TRUE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_EQ(Printed("movie B1Loop").size(), 2);
+    // Without the movies the reel does not hold the spin, and is told so.
+    testHost.main.movies.clear();
+    game.Reel->DrawSmartAnimation->HandleNoSmartAnimation = [](SmartAnimation& self, SpinRecord& record) {
+        self.game.Print("no smart animation on {}", record.reelIndex);
+    };
+    EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_EQ(testHost.printed.back(), "no smart animation on 1");
+}
+
+TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 1.0);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "circlefade");
+    testHost.main.shaders = {"ANTITEXTURESHADER"};
+    game.Reel->DrawAnticipationFade(2);
+    testHost.now = 0.5;
+    testHost.log.clear();
+    game.Reel->DrawAnticipationFade(2);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "edgefade");
+    game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE"), ElementsAre("Main.ANTITEXTURE radius 0.55", "Main.ANTITEXTURE fadeType 1",
+                                                                       "Main.ANTITEXTURE radius 0.25", "Main.ANTITEXTURE fadeType 2"));
+    testHost.now = 1;
+    game.Reel->DrawAnticipationFade(2);
+    EXPECT_FALSE(game.Reel->Fade);
+    testHost.printed.clear();
+    game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 1 1"));
+}
+
+TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
+    Tree zoom = Tree::Table();
+    zoom.Set("ZOOM", true);
+    zoom.Set("DURATION", 1.0);
+    zoom.Set("SCALE_UP_TIMER", 0.5);
+    zoom.Set("SCALE_DOWN_TIMER", 0.25);
+    zoom.Set("SCALE", 1);
+    zoom.Set("EASING_FUNCTION", "linear");
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM", zoom);
+    Record(30, "Done", 1);
+    Record(30, "Advance", 2);
+    game.AnticipationHandler->antiTrigger = {true};
+    testHost.now = 10;
+    Draw(2, 2, 0, 0, 2);
+    testHost.now = 10.25;
+    Draw(2, 2, 0, 0, 2);
+    Draw(2, 2, 0, 0, 3);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 100 100 11 1 1", "sprite M1 100 100 11 1.5 1.5", "sprite M1 200 100 10 1 1"));
+    EXPECT_EQ(game.Reel->AnimateStartTimer.at(2), 10);
+}
+
+TEST_F(ReelDrawTest, ALayersOwnDrawerSurvivesALayoutRefresh) {
+    const auto own = [](Reel&, int, int, int, double, double, double) { return DrawnSymbol{.drawn = true}; };
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(game.Reel->DrawSymbol.Get(), game.Reel->configuredDrawSymbol);
+    game.Reel->DrawSymbol = own;
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(game.Reel->DrawSymbol(2, 1, 1, 0, 0, 0).drawn);
+    // A game's own sprite names reach the standard drawer at game start.
+    game.Reel->GetSymbolSpriteAtPosition = [](Reel&, int symbol) { return Cat("S", symbol); };
+    game.Event->Trigger("GameStart");
+    EXPECT_EQ(game.Reel->GetSymbolName(7), "S7");
+}
+
+TEST_F(ReelDrawTest, TheDecoratorsOffsetOverlayAndHide) {
+    game.Settings2->symbolOffsets["M1"].offset = Point{5, 7};
+    game.LYT.Set("FEATURE.SYMBOL_OVERLAY", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", true);
+    game.Reel->Configure();
+    game.Utility().DrawReelSymbolOverLay = [](StageUtility&, int reel, int segment, int) -> std::optional<std::string> {
+        if (reel == 1 && segment == 2) return "Frame";
+        return {};
+    };
+    Draw(2, 2, 0);
+    Record(30, "Done").smartReel = true;
+    EXPECT_FALSE(Draw(1, 1, 0).drawn);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 5 107 10 1 1", "sprite Frame 5 107 11 1 1"));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,111 @@
+#include "common/Library/Symbol.h"
+#include "tests/common/Library/ReelFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct SymbolTest : ReelTest {
+    Symbol& symbol() { return *game.Symbol; }
+};
+
+TEST_F(SymbolTest, NoSymbolOrANegativeOneHasNoAttributes) {
+    game.MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view name) {
+            self.game.Print("asked");
+            return previous(self, symbol, name);
+        });
+    EXPECT_FALSE(symbol().Attr(-1, "Bonus"));
+    EXPECT_FALSE(symbol().Attr(-99, "Bonus"));
+    EXPECT_FALSE(symbol().Attr({}, "Bonus"));
+    EXPECT_TRUE(Printed("asked").empty());
+    EXPECT_TRUE(symbol().Attr(1, "Bonus"));
+}
+
+TEST_F(SymbolTest, AStaticIsDrawnOnlyWhenItExistsAtItsCellsDepth) {
+    EXPECT_FALSE(symbol().Draw(1, 1, "M1"));
+    testHost.main.sprites = {"M1", "M3"};
+    game.MainStage->CheckSymbolAttr = [](GameStage&, int symbol, std::string_view name) { return name == "Oversized" && symbol == 4; };
+    EXPECT_EQ(symbol().Draw(1, 3, "M3"), (Point{0, 200}));
+    symbol().Draw(2, 1, "M1", 7, 0.5);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1"));
+}
+
+TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {
+    Tree section = Tree::Table();
+    section.Set("W*.All.width", 2);
+    section.Set("W*.All.height", 2);
+    section.Set("*z.All.width", 3);
+    section.Set("*z.All.height", 3);
+    game.LYT.Set("MOVIE_PROPERTIES", section);
+    EXPECT_EQ(symbol().GetAnimationProperties("Wxz").scaleX, 2);
+    EXPECT_TRUE(game.LYT.Has("MOVIE_PROPERTIES.Wxz"));
+
+    section = Tree::Table();
+    section.Set("Wx*.All.width", 2);
+    section.Set("Wx*.All.height", 2);
+    section.Set("*z.All.width", 3);
+    section.Set("*z.All.height", 3);
+    game.LYT.Set("MOVIE_PROPERTIES", section);
+    EXPECT_EQ(symbol().GetAnimationProperties("Wxz").scaleX, 3);
+}
+
+TEST_F(SymbolTest, MovieEntriesAndTheStageScaleShapeAMovie) {
+    game.Settings2->horizontalAnimationScale = 0.7;
+    Tree entry = Tree::Table();
+    entry.Set("All.width", 1.2);
+    entry.Set("All.height", 0.8);
+    entry.Set("All.xBridgeAdditionalScale", 2);
+    entry.Set("Bonus.xOffset", 40);
+    entry.Set("Bonus.yOffset", 20);
+    game.LYT.Set("MOVIE_PROPERTIES.Big", entry);
+    const AssetProperties main = symbol().GetAnimationProperties("Big");
+    EXPECT_DOUBLE_EQ(main.scaleX, 2.4);
+    EXPECT_DOUBLE_EQ(main.scaleY, 1.6);
+
+    game.Settings2->scale = StageScale{.pair = Point{1, 1}, .stages = {{"Bonus", {0.5, 0.5}}}};
+    game.Stage = game.BonusStage;
+    const AssetProperties bonus = symbol().GetAnimationProperties("Big");
+    EXPECT_EQ(bonus.x, 20);
+    EXPECT_EQ(bonus.y, 10);
+    // The bonus entry has no width: the settings' movie scales stand.
+    EXPECT_DOUBLE_EQ(bonus.scaleX, 0.7);
+}
+
+TEST_F(SymbolTest, AMoviePopsUpUnlessItIsOversized) {
+    testHost.main.movies = {"M1Win"};
+    game.Settings2->horizontalAnimationScale = game.Settings2->verticalAnimationScale = 1;
+    game.Settings2->symbolAnimationOffset = {10, 10};
+    EXPECT_TRUE(symbol().Animate(1, 2, "M1Win", false, {}, 1.5, 1.5, -30, -20));
+    symbol().Animate(1, 2, "M1Win", true, {}, 1.5, 1.5, -30, -20);
+    EXPECT_FALSE(symbol().Animate(1, 2, "Missing", false));
+    EXPECT_THAT(Printed("movie"), ElementsAre("movie M1Win -15 95 30 1.5 1.5", "movie M1Win -35 65 30 1 1"));
+    EXPECT_FALSE(symbol().AnimateStatic(1, 2, "M1", false, {}, 2, 2));
+}
+
+TEST_F(SymbolTest, RewindingTakesTheCellsNames) {
+    testHost.main.movies = {"M1Win"};
+    symbol().RewindAllSymbolAnimation("", "Win");
+    EXPECT_EQ(testHost.log.Starting("Main.RewindMovie").size(), 5);
+    EXPECT_FALSE(symbol().AnimationExists(1, 1));
+}
+
+TEST_F(SymbolTest, TheAnimateStatesTurnMonochromeOnAndOff) {
+    testHost.main.sprites = {"M1"};
+    testHost.main.shaders = {"MONOCHROMESHADER"};
+    game.LYT.Set("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME", true);
+    game.LYT.Set("PRESENTATION.ANIMATE.MONOCHROME.MAIN_DESATURATION", 0.8);
+    game.Event->Trigger("Mainanimate:Start");
+    EXPECT_THAT(testHost.log.Starting("Main.MONOCHROME"), ElementsAre("Main.MONOCHROME monochromaticRatio 0.8"));
+    symbol().Draw(1, 1, "M1");
+    game.Event->Trigger("Mainanimate:End");
+    symbol().Draw(1, 1, "M1");
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 alpha 1 1 1 MONOCHROME", "sprite M1 0 0 10 alpha 1 1 1"));
+    // Without the switch the flags never change.
+    game.Event->Trigger("MainwinCycle:Start");
+    EXPECT_FALSE(symbol().DrawWincycleMonochrome);
+}
+
+}  // namespace
+}  // namespace rw::test

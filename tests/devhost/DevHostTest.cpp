@@ -1,0 +1,410 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "devhost/Config.h"
+#include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Run.h"
+#include "devhost/Screen.h"
+#include "devhost/Session.h"
+#include "devhost/Window.h"
+
+namespace rw::dev {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// A folder of configurations: the real standard one, and whatever a test writes beside it.
+struct Configs {
+    Configs() {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(fs::path(REELWRIGHT_SOURCE_DIR) / "configs"))
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    ~Configs() { fs::remove_all(folder); }
+    void Write(const std::string& id, const std::string& text) const { std::ofstream(folder / (id + ".toml")) << text; }
+    Config Load(const std::string& id) const { return LoadConfig(id, folder); }
+    // A configuration played by the test layer, with these lines after its own.
+    Config Game(const std::string& extra = {}, const std::string& parent = "standard") const {
+        Write("devtest", fmt::format("extends = \"{}\"\nlayers = [\"common\", \"games/DEVTEST\"]\n{}", parent, extra));
+        return Load("devtest");
+    }
+    // Tests run side by side in processes of their own, so the folder is the process's.
+    fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-configs-{}", ::getpid());
+};
+
+std::string Names(const Maths& maths, const Picture& picture) {
+    std::string text;
+    for (const auto& reel : picture) {
+        for (const int symbol : reel) text += maths.symbols[symbol] + " ";
+        text += "| ";
+    }
+    return text;
+}
+
+TEST(Evaluator, TheGaffesPayWhatTheirPicturesShow) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    const Maths& maths = config.maths;
+    struct Case {
+        std::string gaffe;
+        Money win;
+        std::optional<std::string> next;
+        int awards;
+    };
+    // At the lowest bet of 100 over 10 lines, a line bet of 10.
+    for (const Case& c : {Case{"no-win", 0, {}, 0}, Case{"small-win", 0, {}, 0}, Case{"big-win", 0, {}, 1}, Case{"anticipation", 0, {}, 0},
+                          Case{"bonus", 200, "Bonus", 1}}) {
+        SCOPED_TRACE(c.gaffe);
+        const Gaffe& gaffe = *config.FindGaffe(c.gaffe);
+        const host::Act act = Evaluate(maths, "Main", gaffe.stops, 100, 10);
+        EXPECT_EQ(act.nextStageKey, c.next);
+        Money sum;
+        for (const host::Award& award : act.awards) sum += award.win;
+        EXPECT_EQ(sum, act.win);
+        if (c.gaffe == "small-win") {
+            EXPECT_GT(act.win, 0) << Names(maths, PictureOf(maths.Stage("Main"), gaffe.stops));
+            EXPECT_LT(act.win, 1000);
+        } else if (c.gaffe == "big-win") {
+            // Five M1 on every line: 800 line bets on each of ten lines, as one award.
+            EXPECT_EQ(act.win, 10 * 800 * 10);
+            EXPECT_EQ(act.awards.size(), c.awards);
+            EXPECT_EQ(act.awards[1].paylines.size(), 10);
+            EXPECT_EQ(act.awards[1].involved.size(), 15);
+        } else {
+            EXPECT_EQ(act.win, c.win);
+            EXPECT_EQ(act.awards.size(), c.awards);
+        }
+    }
+}
+
+TEST(Evaluator, WildsStandInOnLinesAndWaysMultiply) {
+    Maths maths;
+    maths.symbols = {"WW", "A", "B", "S"};
+    maths.attributes = {{0, "Wild"}, {3, "Bonus"}};
+    maths.pays = {{0, {0, 0, 100}}, {1, {0, 0, 10}}, {2, {0, 0, 5}}};
+    maths.scatter = 3;
+    maths.scatterPays = {0, 0, 3};
+    maths.freeSpins = {0, 0, 8};
+    StageMaths lines{.strips = {{1, 2}, {0, 2}, {1, 3}}, .rows = 1, .paylines = {{1, 1, 1}}, .betUnits = 1};
+    maths.stages["Main"] = lines;
+    // A, wild, A: three A; wild, wild, ... is not a run of wilds first here.
+    host::Act act = Evaluate(maths, "Main", {0, 0, 0}, 10, 1);
+    EXPECT_EQ(act.win, 100);
+    EXPECT_EQ(act.awards[1].type, 1);
+    EXPECT_EQ(act.awards[1].ofAKindCount, 3);
+    // B, B, S: the scatter ends the run, and one scatter pays nothing.
+    act = Evaluate(maths, "Main", {1, 1, 1}, 10, 1);
+    EXPECT_EQ(act.win, 0);
+    EXPECT_TRUE(act.awards.empty());
+
+    // Ways: two rows, A twice on reel 1, wild and A on reel 2, A once on reel 3: 2 x 2 x 1 ways.
+    StageMaths ways{.strips = {{1, 1}, {0, 1}, {1, 2}}, .rows = 2, .ways = true, .betUnits = 5};
+    maths.stages["Main"] = ways;
+    act = Evaluate(maths, "Main", {0, 0, 0}, 50, 0);
+    ASSERT_TRUE(act.ways);
+    EXPECT_EQ(act.ways->at(1), 4);
+    EXPECT_EQ(act.win, 10 * 10 * 4);
+    EXPECT_EQ(act.awards[1].outcomeType, "Ways");
+    EXPECT_TRUE(act.awards[1].paylines.empty());
+
+    // Three scatters: a scatter award that pays the whole bet three times and leads into the bonus.
+    maths.stages["Main"] = StageMaths{.strips = {{3}, {3}, {3}}, .rows = 1, .paylines = {{1, 1, 1}}, .betUnits = 1};
+    act = Evaluate(maths, "Main", {0, 0, 0}, 10, 1);
+    EXPECT_EQ(act.win, 30);
+    EXPECT_EQ(act.nextStageKey, "Bonus");
+    EXPECT_EQ(act.nextStageSpins, 8);
+    EXPECT_EQ(act.awards[1].outcomeType, "ScatterRecord");
+}
+
+TEST(Configs, AnExtensionStatesOnlyItsDifferences) {
+    const Configs configs;
+    configs.Write("cheap", R"(extends = "standard"
+[wallet]
+bet_level = 4
+[gaffes.no-win]
+stops = [6, 6, 6, 6, 7]
+[gaffes]
+retrigger = false
+[layout.SYMBOL]
+WIDTH = 200
+)");
+    const Config config = configs.Load("cheap");
+    EXPECT_EQ(config.id, "cheap");
+    EXPECT_EQ(config.wallet.betLevel, 4);
+    EXPECT_EQ(config.wallet.betLevels.size(), 5u);
+    EXPECT_EQ(config.FindGaffe("no-win")->stops.back(), 7);
+    EXPECT_EQ(config.FindGaffe("retrigger"), nullptr);
+    EXPECT_NE(config.FindGaffe("bonus"), nullptr);
+    EXPECT_EQ(config.layout.Text("SYMBOL.WIDTH"), "200");
+    EXPECT_EQ(config.layout.Text("SYMBOL.HEIGHT"), "224");
+    EXPECT_EQ(config.layout.Text("SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL"), "11100");
+    EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
+}
+
+TEST(Configs, BadInputNamesTheFileAndTheKey) {
+    const Configs configs;
+    struct Case {
+        std::string text, message;
+    };
+    for (const Case& c : {
+             Case{"extends = \"standard\"\n[wallet\n", "line 2"},
+             Case{"extends = \"nowhere\"\n", "extends: there is no configuration \"nowhere\""},
+             Case{"extends = \"standard\"\ncolour = 1\n", "colour: is not a key"},
+             Case{"extends = \"standard\"\nplatforms = [\"PROTOTYPE/NOBODY\"]\n", "platforms[0]: is no platform"},
+             Case{"extends = \"standard\"\n[gaffes.odd]\nstops = [1, 2]\n", "gaffes.odd.stops: needs a stop for every reel"},
+             Case{"extends = \"standard\"\n[gaffes.odd]\nstops = [1, 2, 3, 4, 99]\n", "stop 99 of reel 5 is off its strip"},
+             Case{"extends = \"standard\"\n[wallet]\nbet_levels = [105]\nbet_level = 1\n", "does not divide into the 10 units"},
+             Case{"extends = \"standard\"\n[maths.pays]\nQQ = [1]\n", "maths.pays.QQ: names no symbol"},
+             Case{"extends = \"standard\"\n[gaffes.lie.result]\nwin = 5\n[[gaffes.lie.result.acts]]\nwin = 5\nstops = [0, 0, 0, 0, 0]\n",
+                  "gaffes.lie.result.acts[0].win: is 5 but its awards pay 0"},
+             Case{"extends = \"standard\"\nbonus = false\n", "the game has no bonus"},
+         }) {
+        SCOPED_TRACE(c.text);
+        configs.Write("bad", c.text);
+        try {
+            configs.Load("bad");
+            ADD_FAILURE() << "no error";
+        } catch (const ConfigError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("bad.toml"));
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+    EXPECT_THROW(configs.Load("absent"), ConfigError);
+    EXPECT_THAT(ConfigIds(configs.folder), testing::Contains("standard"));
+}
+
+TEST(Screens, OnlyDeclaredAssetsExistAndMoviesPlayWhileDrawn) {
+    Recorder recorder;
+    const std::vector<AssetDecl> assets = {{AssetDecl::Kind::Sprite, "{symbol}Blur", 256, 128},
+                                           {AssetDecl::Kind::Sprite, "LineSelect*", 64, 64},
+                                           {AssetDecl::Kind::Movie, "Win", 100, 100, 0.05},
+                                           {AssetDecl::Kind::Sound, "ReelStop?", 0, 0, 0.3}};
+    DevScreen screen("Main", assets, {"M1", "F9"}, recorder);
+    EXPECT_TRUE(screen.SpriteExists("M1Blur"));
+    EXPECT_FALSE(screen.SpriteExists("M2Blur"));
+    EXPECT_TRUE(screen.SpriteExists("LineSelect10"));
+    EXPECT_FALSE(screen.SpriteExists("common_Dim"));
+    EXPECT_EQ(screen.GetSpriteHeight("F9Blur"), 128);
+    EXPECT_EQ(screen.GetSpriteWidth("Nothing"), 0);
+
+    const auto frame = [&](int number) { recorder.BeginFrame(number, 100 + number / 60.0, number > 1 ? 1 / 60.0 : 0); };
+    int playing = 0;
+    for (int f = 1; f <= 10; ++f) {
+        frame(f);
+        if (f == 4) continue;  // not drawn: it does not advance
+        if (screen.DrawMovie("Win", {})) ++playing;
+    }
+    // 0.05 s at 60 frames a second: three advances after the first draw, then done, and done it stays.
+    EXPECT_EQ(playing, 3);
+    EXPECT_TRUE(screen.MovieIsDone("Win"));
+    screen.RewindMovie("Win");
+    EXPECT_FALSE(screen.MovieIsDone("Win"));
+    EXPECT_FALSE(screen.DrawMovie("Nothing", {}));
+
+    const host::Voice voice = screen.PlaySound("ReelStop1", {});
+    EXPECT_TRUE(voice);
+    EXPECT_FALSE(screen.PlaySound("Missing", {}));
+    EXPECT_TRUE(screen.IsSoundPlaying("ReelStop1"));
+    EXPECT_EQ(screen.GetSoundDuration("ReelStop2"), 0.3);
+    EXPECT_EQ(screen.GetSoundDuration("Missing"), 0);
+    screen.PauseSound(voice, true);
+    recorder.BeginFrame(99, 200, 1);
+    EXPECT_TRUE(screen.IsSoundPlaying("ReelStop1"));  // paused still counts as playing
+    screen.PauseSound(voice, false);
+    EXPECT_TRUE(screen.IsSoundPlaying("ReelStop1"));  // it resumes where it was held
+    recorder.BeginFrame(100, 201, 1);
+    EXPECT_FALSE(screen.IsSoundPlaying("ReelStop1"));
+
+    host::SpriteDraw bad;
+    bad.scaleX = std::numeric_limits<double>::infinity();
+    screen.DrawSprite("M1Blur", bad);
+    ASSERT_TRUE(recorder.nonFinite);
+}
+
+TEST(Wallet, BetsLevelsAndARefusedBet) {
+    const Configs configs;
+    const Config config = configs.Game("[wallet]\ncredits = 150\nbet_level = 5\n");
+    Session session(config, "PROTOTYPE/VRX", 3);
+    session.Boot();
+    DevHost& host = session.host;
+    // The game starts each stage at the top bet level.
+    EXPECT_EQ(host.GetBet(), 5000);
+    EXPECT_EQ(host.GetNumberOfBetLevels(), 5);
+    host.SetBetLevel(5);
+    EXPECT_EQ(host.GetBet(), 100);
+    host.SetBetLevel(1);
+    EXPECT_EQ(host.GetBet(), 5000);
+    host.SetBetLevel(9);
+    EXPECT_EQ(host.GetBetLevel(), 1);
+    host.SetBaseBet(100);
+    EXPECT_EQ(host.GetBetLevel(), 5);
+    EXPECT_EQ(host.GetPay("Main", 2, 5, {}), 800 * 10);
+    EXPECT_EQ(host.GetActivePaylines(), 10);
+
+    // The first spin is taken a frame later; the second finds too few credits and is refused.
+    ASSERT_TRUE(host.DoGame("Main"));
+    EXPECT_TRUE(session.game->WAIT_FOR_SERVER_RESPONSE);
+    session.Step();
+    EXPECT_FALSE(session.game->WAIT_FOR_SERVER_RESPONSE);
+    EXPECT_TRUE(session.game->GameResults.contains("Main"));
+    const Money afterFirst = host.GetCredits();
+    EXPECT_EQ(afterFirst, 150 - 100 + session.game->GameResults["Main"].win);
+    host.AddCredits(-afterFirst + 50);
+    host.DoGame("Main");
+    EXPECT_TRUE(session.game->NOT_ENOUGH_CASH);
+    EXPECT_EQ(host.GetCredits(), 50);
+    EXPECT_FALSE(host.DoGame("Bonus"));  // no free spins were won
+}
+
+TEST(Gaffes, ForcedOutcomesReachTheResultAndTheBonusCountsItsSpins) {
+    const Configs configs;
+    const Config config = configs.Game(R"(
+[gaffes.literal.result]
+win = "70"
+[[gaffes.literal.result.acts]]
+win = "70"
+stops = [3, 3, 3, 0, 0]
+[[gaffes.literal.result.acts.awards]]
+win = "70"
+type = 10
+paylines = [2]
+involved = [[0, 0], [1, 0], [2, 0]]
+ofAKindCount = 3
+)");
+    Session session(config, "PROTOTYPE/VRX", 3);
+    session.Boot();
+    DevHost& host = session.host;
+    EXPECT_THROW(host.ArmGaffe("nonsense"), ConfigError);
+
+    host.ArmGaffe("literal");
+    EXPECT_EQ(host.CurrentGaffe(), "literal");
+    host.DoGame("Main");
+    session.Step();
+    EXPECT_EQ(session.game->GameResults["Main"].win, 70);
+    EXPECT_EQ(host.CurrentGaffe(), "");
+    EXPECT_EQ(host.GetReelPicture("Main", 1, 1, 1, 1), config.maths.SymbolIndex("F9"));
+
+    host.ArmGaffe("retrigger");
+    host.DoGame("Main");
+    session.Step();
+    host::Act& trigger = session.game->GameResults["Main"].acts[1];
+    ASSERT_EQ(trigger.nextStageKey, "Bonus");
+    if (!session.game->BonusUtility->PrepStage) GTEST_SKIP() << "the framework has no bonus stage to swap to yet";
+    host.SwapStages();
+    EXPECT_TRUE(session.game->InBonus());
+    EXPECT_EQ(host.TotalSpins("Bonus"), 10);
+    ASSERT_TRUE(host.DoGame("Bonus"));
+    session.Step();
+    EXPECT_EQ(host.SpinsPlayed("Bonus"), 1);
+    const host::Act& retrigger = session.game->GameResults["Bonus"].acts[1];
+    ASSERT_EQ(retrigger.nextStageKey, "Bonus");
+    host.SwapStages();  // not a toggle: the bonus swaps to the bonus, and the count rises
+    EXPECT_TRUE(session.game->InBonus());
+    EXPECT_EQ(host.TotalSpins("Bonus"), 20);
+    int spins = 1;
+    while (host.DoGame("Bonus")) {
+        session.Step();
+        ++spins;
+        if (session.game->GameResults["Bonus"].acts[1].nextStageKey == "Bonus") host.SwapStages();
+    }
+    EXPECT_EQ(spins, host.TotalSpins("Bonus"));
+    EXPECT_EQ(session.game->GameResults["Bonus"].acts[1].nextStageKey, "Main");
+    EXPECT_FALSE(host.DoGame("Bonus"));  // spent: false again, the result untouched
+}
+
+RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
+    return {.spins = spins, .gaffe = std::move(gaffe), .player = player, .frameBudget = 60 * 120, .command = "reelwright run devtest"};
+}
+
+TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
+    const Configs configs;
+    const Config config = configs.Game();
+    for (const auto& [player, gaffe] : {std::pair{PlayerKind::Patient, "bonus"},
+                                        {PlayerKind::Impatient, "retrigger"},
+                                        {PlayerKind::Monkey, "big-win"},
+                                        {PlayerKind::Patient, ""}}) {
+        SCOPED_TRACE(gaffe);
+        const RunOutcome outcome = dev::Run(config, Options(12, player, gaffe));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 12"));
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:spin\": "));
+    }
+    // The same seed and input give the same calls.
+    EXPECT_EQ(dev::Run(config, Options(5)).summary, dev::Run(config, Options(5)).summary);
+    RunOptions flaky = Options(8);
+    flaky.network = Network::Flaky;
+    const RunOutcome outcome = dev::Run(config, flaky);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+}
+
+TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
+    const Configs configs;
+    for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
+        const Config config = configs.Game({}, id);
+        for (const Gaffe& gaffe : config.gaffes) {
+            SCOPED_TRACE(id + " " + gaffe.name);
+            const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        }
+    }
+    // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won. The line win is at the
+    // top bet level, fifty times the base bet, where every stage starts.
+    const Config progressive = configs.Game({}, "progressive");
+    const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
+    EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 * 50 + 500000)));
+    const Config ways = configs.Game({}, "ways");
+    const host::Act act = Evaluate(ways.maths, "Main", ways.FindGaffe("big-win")->stops, 100, 0);
+    // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
+    EXPECT_EQ(act.win, Money(800) * 243 * 2);
+    EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+TEST(Runs, EachCheckCanFail) {
+    const Configs configs;
+    struct Case {
+        std::string broken, message;
+    };
+    for (const Case& c :
+         {Case{"credits", "the credit meter shows"}, Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
+          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
+        SCOPED_TRACE(c.broken);
+        const Config config = configs.Game(fmt::format("[layout.DEVTEST]\nBREAK = \"{}\"\n", c.broken));
+        const RunOutcome outcome = dev::Run(config, Options(3, PlayerKind::Patient, "small-win"));
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.failure, HasSubstr(c.message));
+        EXPECT_THAT(outcome.failure, HasSubstr("reproduce: reelwright run devtest"));
+    }
+    // The framework alone has no states yet: that is a failure, not a pass.
+    EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);
+}
+
+TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
+    const Configs configs;
+    SetScreenshotWriter(&WriteScreenshot);
+    RunOptions options = Options(3, PlayerKind::Patient, "big-win");
+    options.screenshot = (configs.folder / "win.png").string();
+    options.at = "win+0.2";
+    const RunOutcome outcome = dev::Run(configs.Game(), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::ifstream png(options.screenshot, std::ios::binary);
+    std::string magic(8, '\0');
+    png.read(magic.data(), 8);
+    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(fs::file_size(options.screenshot), 1440u * 900 * 4);
+    if (const char* keep = std::getenv("REELWRIGHT_KEEP_SCREENSHOT"))
+        fs::copy_file(options.screenshot, keep, fs::copy_options::overwrite_existing);
+
+    options.at = "nowhere";
+    EXPECT_EQ(dev::Run(configs.Game(), options).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace rw::dev
