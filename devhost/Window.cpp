@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -367,6 +368,13 @@ int Play(const Config& config, const PlayOptions& options) {
     {
         Session session(config, platform, config.seed, 60);
         session.host.printer = [](std::string_view line) { std::cout << line << '\n'; };
+        std::ofstream record;
+        if (!options.record.empty()) {
+            record.open(options.record);
+            record << fmt::format("# reelwright input log: config {} platform {} seed {} fps {}\n", config.id, platform, config.seed,
+                                  session.fps);
+            session.host.recordInput = [&record](const std::string& line) { record << line << '\n'; };
+        }
         Painter painter(renderer, config);
         std::string failure;
         try {
