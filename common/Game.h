@@ -11,14 +11,14 @@
 #include "core/Runtime.h"
 #include "core/Text.h"
 #include "core/Tree.h"
-#include "host/Evaluator.h"
 #include "host/Exchange.h"
 
 namespace rw {
 
 namespace host {
 struct Host;
-}
+class EvalModule;
+}  // namespace host
 
 using host::Act;
 using host::Award;
@@ -62,7 +62,8 @@ public:
     }
     HOOK(print, void(std::string_view line));
 
-    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes.
+    // The layout table, its draw depths, and the step that rebuilds it from the host's scenes ("Library/Layout": the sections
+    // of LayoutSections, typed, with asset sizes turned into scales for the symbol cell of Settings2).
     // Values may be written at run time; LoadLYT replaces the whole table, so read it afresh each frame: a section held
     // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;
@@ -160,6 +161,7 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    Ref<struct Transition> Transition;
     // Rereads the progressive layout values; the start-up runs it after every reload of the platform's settings.
     HOOK(LoadProgressiveLYT, void());
     // Set by the host in games with network jackpots.

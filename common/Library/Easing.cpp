@@ -133,7 +133,7 @@ const Module module{"Library/Easing"};
 
 EasingCurve FindEasing(const Game& game, std::string_view name) {
     const std::string key = ToLower(name);
-    if (const AddedCurves* const added = const_cast<Game&>(game).FindExt<AddedCurves>()) {
+    if (const AddedCurves* const added = game.FindExt<AddedCurves>()) {
         if (const auto found = added->byName.find(key); found != added->byName.end()) return found->second;
     }
     return Standard(key);

@@ -42,7 +42,10 @@ void PrintInto(Game& game, const Tree& value, std::string_view name, int indent,
                const std::string& path) {
     const std::string margin(indent * 4, ' ');
     if (!value.IsTable()) {
-        game.Print("{}[{}] => {}", margin, name, value.IsText() ? Cat("\"", value.Text(), "\"") : std::string(value.Text()));
+        const std::string text = value.IsText()   ? Cat("\"", value.Text(), "\"")
+                                 : value.IsFlag() ? ToLower(value.Text())
+                                                  : std::string(value.Text());
+        game.Print("{}[{}] => {}", margin, name, text);
         return;
     }
     for (const auto& [table, where] : printed)
@@ -131,7 +134,7 @@ double RoundNumber(double number) {
 }
 
 double GetCrossbridgeScale(const Game& game) {
-    const HelperState* const state = const_cast<Game&>(game).FindExt<HelperState>();
+    const HelperState* const state = game.FindExt<HelperState>();
     return state && state->scaledBuild && game.host.xBridge ? game.host.xBridge->Scale : 1.0;
 }
 
@@ -148,6 +151,8 @@ void PrintTable(Game& game, const Tree& value) {
 }
 
 void HandleSkipThisSpin(Game& game) {
+    // Before the first frame there is nothing under way to skip.
+    if (!game.CurrentState()) return;
     State& state = *game.CurrentState();
     Skipped& skipped = state.Ext<Skipped>();
     // A second skip before the state ends keeps the state's own steps, not the first skip's.

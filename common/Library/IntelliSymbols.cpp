@@ -1,17 +1,12 @@
 // Which reels anticipate and which play a smart sound, decided from the act's final picture before the reels stop.
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
 
 int Digit(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
-}
-
-std::string CountingType(Game& game) {
-    return game.host.scenes ? game.host.scenes->GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE") : std::string();
 }
 
 int NumOfSymOnReel(IntelliSymbols& self, const List<int>& symbols, int type) {
@@ -32,7 +27,7 @@ int CountOnReel(IntelliSymbols& self, const AnticipationHandler& record, int ree
 void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
     Game& game = self.game;
     const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
-    const std::string type = CountingType(game);
+    const std::string type = SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
     const int reels = record.symbolByReel.size();
 
     // remaining[r]: the most that reels r to the last can still bring.

@@ -38,19 +38,7 @@ void ConvertAssetProperties(Game& game, const Tree& section) {
         }
 }
 
-void Load(Game& game) {
-    game.LoadLYT = LoadLayoutTable;
-    game.LoadLYT();
-}
-
-const Module module{"Library/Layout", Load};
-
-}  // namespace
-
-Tree TagAsTable(Game& game, std::string_view tag) {
-    return game.host.scenes ? game.host.scenes->GetTagAsTable(tag) : Tree::Table(tag);
-}
-
+// A new table from the scene tags, typed, with the asset property entries reduced to their draw scales and offsets.
 void LoadLayoutTable(Game& game) {
     Tree layout = Tree::Table();
     for (const auto& [section, tag] : LayoutSections) {
@@ -65,6 +53,19 @@ void LoadLayoutTable(Game& game) {
 
     game.Layers = layout.At("LAYERS");
     game.LYT = layout;
+}
+
+void Load(Game& game) {
+    game.LoadLYT = LoadLayoutTable;
+    game.LoadLYT();
+}
+
+const Module module{"Library/Layout", Load};
+
+}  // namespace
+
+Tree TagAsTable(Game& game, std::string_view tag) {
+    return game.host.scenes ? game.host.scenes->GetTagAsTable(tag) : Tree::Table(tag);
 }
 
 }  // namespace rw

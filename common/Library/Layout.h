@@ -31,8 +31,4 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> L
 // missing. Layers that read a tag of their own type it with ConvertTableTypes.
 Tree TagAsTable(Game& game, std::string_view tag);
 
-// The first body of `game.LoadLYT`: a new table from the scene tags, typed, with the asset property entries reduced to their draw
-// scales and offsets; it becomes `game.LYT`, and its LAYERS section `game.Layers`. Tables that callers held keep the old values.
-void LoadLayoutTable(Game& game);
-
 }  // namespace rw

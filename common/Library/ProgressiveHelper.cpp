@@ -173,7 +173,7 @@ void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previo
 
 // --- Layout ------------------------------------------------------------------------------------------------------------
 
-LayoutRect SceneRect(host::Scenes& scenes, std::string_view tag) {
+Area SceneRect(host::Scenes& scenes, std::string_view tag) {
     return {scenes.GetSceneX(tag, "X"), scenes.GetSceneY(tag, "Y"), scenes.GetSceneX(tag, "WIDTH"), scenes.GetSceneY(tag, "HEIGHT")};
 }
 

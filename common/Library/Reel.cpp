@@ -3,6 +3,7 @@
 
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -118,7 +119,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     std::optional<Rect> source;
     double drawY = y;
     if (cut) {
-        source = Rect{0, std::max(0.0, std::floor((window.top - y) / info->scaley + 0.5)), info->imgwidth - offset.x,
+        source = Rect{0, std::max(0.0, RoundNumber((window.top - y) / info->scaley)), info->imgwidth - offset.x,
                       std::min(info->imgheight - offset.y, (window.bottom - y) / info->scaley)};
         drawY = std::max(y, window.top);
     }
@@ -259,13 +260,14 @@ void Configure(Reel& self) {
     if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS")) self.DrawSymbol.Wrap(DrawSymbolWithHiddenBonus);
 
     self.SetYWindowGetter(GetYWindow);
-    if (HasSymbolKeys(settings, "ImageHeight") || hasSpriteSizes) {
+    if (HasSymbolKeys(settings, "ImageHeight") || hasSpriteSizes)
         self.SetImageHeightGetter(PerSymbol<&Reel::GetImageHeight>(settings.symbolImageHeight, "ImageHeight", "yOffset"));
-        self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
-    } else {
+    else
         self.SetImageHeightGetter(Fixed<&Reel::GetImageHeight>(settings.symbolImageHeight, &Game::ProgressiveSymbol::Height));
+    if (HasSymbolKeys(settings, "ImageWidth") || hasSpriteSizes)
+        self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
+    else
         self.SetImageWidthGetter(Fixed<&Reel::GetImageWidth>(settings.symbolImageWidth, &Game::ProgressiveSymbol::Width));
-    }
     const double bridge = XBridgeScale(game);
     self.SetSymbolScaleGetter(BodyOf<&Reel::GetSymbolScale>::Capturing([bridge](Reel& reel, int) {
         const Settings& active = Active(reel.game);

@@ -98,12 +98,13 @@ PanelPoint At(double x, double y) {
     return {.x = x, .y = y};
 }
 
-// The meters, labels, texts and buttons of the 16:10 and 3-4-4-4-3 panels, which differ in a few points.
+// The meters, labels, texts and buttons of a panel; the geometries differ in a few points.
 struct Panel {
     Point credit, creditMeter, win, winMeter, bet, betMeter, totalSpins, spinsPlayed, left, center, right;
 };
 
-void PlacePanel(Settings& self, const Panel& panel, bool wide) {
+// A 16:10 screen is taller, and has the gauges, labels and information meter that 16:9 leaves out.
+void PlacePanel(Settings& self, const Panel& panel, bool tall) {
     self.creditDisplay = At(panel.credit.x, panel.credit.y);
     self.creditMeter = At(panel.creditMeter.x, panel.creditMeter.y);
     self.winDisplay = At(panel.win.x, panel.win.y);
@@ -116,12 +117,12 @@ void PlacePanel(Settings& self, const Panel& panel, bool wide) {
     self.messageArea = MessageAreas{At(panel.left.x, panel.left.y), At(panel.center.x, panel.center.y), At(panel.right.x, panel.right.y)};
     self.banner = PanelPoint{.x = 200, .y = 0, .z = 5};
     self.creditsSummary = PanelPoint{.x = 640, .y = 430, .z = 6};
-    const double buttons = wide ? 819 : 690;
+    const double buttons = tall ? 819 : 690;
     self.doubleUpButton = PanelPoint{.x = 118, .y = buttons, .width = 100, .height = 81};
     self.gameOptionsButton = At(15, buttons);
-    self.denomButton = At(wide ? 1334 : 1184, buttons);
-    self.autoPlayButton = At(wide ? 1200 : 1080, buttons);
-    if (!wide) return;
+    self.denomButton = At(tall ? 1334 : 1184, buttons);
+    self.autoPlayButton = At(tall ? 1200 : 1080, buttons);
+    if (!tall) return;
     self.leftGauge = self.rightGauge = At(-100, 21);
     self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
     self.informationMeter = At(1130, 677);
@@ -268,7 +269,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
         self.symbolWidth = wide ? 232 : 224;
         self.symbolHeight = wide ? 155 : 168;
     }
-    if (geometry == Geometry::k16x10_4x5 || geometry == Geometry::k34443) self.symbolAnimationHeight = 168;
+    if (geometry == Geometry::k16x10_4x5) self.symbolAnimationHeight = 168;
     if (geometry == Geometry::k16x10_4x6) self.symbolAnimationWidth = 192, self.symbolAnimationHeight = 166;
 
     const std::string_view bonusBezel = fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL";

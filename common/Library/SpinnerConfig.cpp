@@ -28,7 +28,13 @@ int TallestReel(Game& game) {
     return tallest;
 }
 
+double CheckedSpeed(double speed) {
+    if (!(speed > 0)) Fail("reels cannot advance at a speed of {}", speed);
+    return speed;
+}
+
 int CalculateAdvanceCount(SpinnerConfig& self, double length, double delay, double speed, bool bounce) {
+    CheckedSpeed(speed);
     const double advance = self.GetAdvanceTime() / speed;
     const double still = (self.GetBounceUpDownTime() + (bounce ? self.GetBuckUpDownTime() : 0)) / speed;
     const double count = std::max((length - delay - still) / advance, static_cast<double>(TallestReel(self.game) + 1));
@@ -36,7 +42,7 @@ int CalculateAdvanceCount(SpinnerConfig& self, double length, double delay, doub
 }
 
 int CalculateAdvanceOffset(SpinnerConfig& self, double length, double delay, double speed) {
-    return Ceil((length - delay) / (self.GetAdvanceTime() / speed));
+    return Ceil((length - delay) / (self.GetAdvanceTime() / CheckedSpeed(speed)));
 }
 
 void Load(Game& game) {

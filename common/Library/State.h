@@ -18,8 +18,8 @@ struct State : Kind<State> {
 
     // One frame; gives the state of the next.
     Ref<State> operator()();
-    // One frame of this state's body on behalf of a copy of it: `self.Parent("id").CallFor(self)`.
-    // The copy is already current, so no hooks run, but the per-frame services run once more.
+    // One frame of this state's body on behalf of a copy of it: `self.Parent("id").CallFor(self)`. Called from the copy's body,
+    // it finds the copy current, so no hooks run; the per-frame services run once more.
     Ref<State> CallFor(State& copy);
 
     // The body. It ends with `return self.DeriveNextState(name)`, where "invalid" means stay.

@@ -117,7 +117,14 @@ void ClearAttribState(VisibleSymbolAttr& self, const CellField& field) {
     if (found != stacks->end() && !found->second.empty()) found->second.Remove(found->second.size());
 }
 
+// A stage utility builds its symbol attributes when they are first read.
+void BuildSymbolAttr(StageUtility& self) {
+    self.game.VisibleSymbolAttr->Init();
+}
+
 void Load(Game& game) {
+    for (StageUtility* const utility : {game.MainUtility.get(), game.BonusUtility.get()})
+        if (utility) utility->BuildSymbolAttr = BuildSymbolAttr;
     game.VisibleSymbolAttr = game.Make<VisibleSymbolAttr>();
     VisibleSymbolAttr& attr = *game.VisibleSymbolAttr;
     attr.Init = Init;

@@ -6,8 +6,8 @@
 
 namespace rw {
 
-// `winCycle` of the stage tables: one kind for the main, bonus and return-from-bonus win cycles. These are the members
-// that the start-up writes before the win cycle reads them; the win cycle's own module reads the rest from the layout.
+// `winCycle` of the stage tables: one kind for the main, bonus and return-from-bonus win cycles. The start-up writes the
+// presentation members below before the win cycle reads them; the win cycle's own module reads the rest from the layout.
 struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 

@@ -54,11 +54,11 @@ const Module mobileLate{"tests/platform", "Platform/MOBILE/Late", Note<late>};
 const Module vrxIdle{"tests/platform", "Platform/MOBILE/Publisher/VRX/MainStates/MainIdle", Note<publisherIdle>};
 
 struct PlatformTest : testing::Test {
-    std::unique_ptr<Game> Boot(std::string publisher) {
+    std::unique_ptr<Game> Boot(std::string publisher, bool hasBonus = true) {
         testHost.platform = "SMARTPHONE";
         testHost.subDirectory = "MOBILE";
         testHost.publisher = std::move(publisher);
-        return host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/platform"}}});
+        return host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/platform"}}, .hasBonus = hasBonus});
     }
     TestHost testHost;
 };
@@ -73,6 +73,11 @@ TEST_F(PlatformTest, EachStageLoadsItsOverridesAndThenThoseOfThePublisher) {
         EXPECT_THAT(game->Ext<Loaded>().paths, ElementsAre("root", "MainIdle", "ReelSpinner", "BonusIdle", "Late", "Publisher MainIdle"))
             << publisher;
     }
+}
+
+TEST_F(PlatformTest, AGameWithoutFreeSpinsStillLoadsTheOverridesThatEndWithThePublisher) {
+    const auto game = Boot("VRX", false);
+    EXPECT_THAT(game->Ext<Loaded>().paths, ElementsAre("root", "MainIdle", "ReelSpinner", "BonusIdle", "Late", "Publisher MainIdle"));
 }
 
 TEST_F(PlatformTest, TheProgressiveLayoutFollowsEveryReloadOfTheSettings) {
@@ -173,7 +178,11 @@ TEST_F(GameTest, TheMathFlagsChooseTheEvaluationModulesAndTheSpinner) {
         EXPECT_THAT(testHost.installedModules, ElementsAreArray(test.installed)) << test.flags;
         EXPECT_THAT(testHost.printed, ElementsAre("Calling MakeModules for stage Main", test.made, test.processed, "Processes set!"));
         EXPECT_EQ(game.MainUtility->tumbling, test.tumbling) << test.flags;
-        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner));
+        const bool independent = test.installed[0] == "Main Pre IndependentReels";
+        EXPECT_EQ(game.MainUtility->ReelSpinner, test.tumbling ? game.ReelTumbler
+                                                 : independent ? game.IndependentSpinner
+                                                               : Ref<Spinner>(game.StandardSpinner))
+            << test.flags;
         EXPECT_EQ(testHost.betLevel, 1);
     }
 }

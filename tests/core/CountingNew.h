@@ -36,6 +36,11 @@ inline void* AllocateOrThrow(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Out of line, so that the compiler does not see a delete expression end in free.
+[[gnu::noinline]] inline void Release(void* memory) noexcept {
+    std::free(memory);
+}
+
 }  // namespace rw::test
 
 void* operator new(std::size_t size) {
@@ -51,20 +56,20 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return rw::test::Allocate(size);
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    rw::test::Release(memory);
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,8 @@ struct Configs {
         Write("devtest", fmt::format("extends = \"{}\"\nlayers = [\"common\", \"games/DEVTEST\"]\n{}", parent, extra));
         return Load("devtest");
     }
-    fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-configs-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    // Tests run side by side in processes of their own, so the folder is the process's.
+    fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-configs-{}", ::getpid());
 };
 
 std::string Names(const Maths& maths, const Picture& picture) {

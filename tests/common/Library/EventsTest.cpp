@@ -162,6 +162,11 @@ void RemoveSelf(SpecialFunction& self, int key) {
     self.game.specialFunction->RemoveSpecialFunction(self);
 }
 
+void RemoveNext(SpecialFunction& self, int key) {
+    NoteKey(self, key);
+    self.game.specialFunction->RemoveSpecialFunctionByKey(key + 1);
+}
+
 void AddAnother(SpecialFunction& self, int key) {
     NoteKey(self, key);
     const Ref<SpecialFunction> added = self.game.Make<SpecialFunction>();
@@ -194,6 +199,12 @@ TEST_F(EventsTest, SpecialFunctionsRunEachFrameByPlaceAndMayRemoveThemselves) {
     specials.RemoveSpecialFunctionByKey(2);
     specials.Update();
     EXPECT_THAT(Lines(), testing::ElementsAre("added 2"));
+
+    Lines().clear();
+    entries[1]->condition.Clear();
+    entries[1]->func = RemoveNext;
+    specials.Update();
+    EXPECT_THAT(Lines(), testing::ElementsAre("misses 1"));
 }
 
 void FirstCall(SpecialFunction& self, int) {

@@ -122,7 +122,7 @@ TEST_F(HelperTest, DumpsPrintEachTableOnce) {
     testHost.printed.clear();
     PrintTable(game, table);
     EXPECT_THAT(testHost.printed,
-                ElementsAre("[SPEED] => 12", "[NAME] => \"Reel\"", "[INNER] => {", "    [ON] => TRUE", "}", "[AGAIN] => *INNER", ""));
+                ElementsAre("[SPEED] => 12", "[NAME] => \"Reel\"", "[INNER] => {", "    [ON] => true", "}", "[AGAIN] => *INNER", ""));
 
     testHost.printed.clear();
     Print2DTable(game, Grid<int>{{1, 2}, {3}});

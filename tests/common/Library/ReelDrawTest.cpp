@@ -165,6 +165,20 @@ TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
     EXPECT_EQ(game.Reel->AnimateStartTimer.at(2), 10);
 }
 
+TEST_F(ReelDrawTest, ASymbolsOwnSourceSizeComesFromItsKeyOrItsLayoutMargins) {
+    game.Settings2->Keys.Set("B1ImageHeight", 200);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);
+    game.Reel->Configure();
+    EXPECT_EQ(game.Reel->GetImageHeight(1, "B1"), 200);
+    EXPECT_EQ(game.Reel->GetImageHeight(2, "M1"), 100);
+    // Without width keys or sprite sizes, the width stays the settings' own.
+    EXPECT_EQ(game.Reel->GetImageWidth(2, "M1"), 100);
+    testHost.tags["SPRITE_SIZES"] = Tree::Table();
+    testHost.tags["SPRITE_SIZES"].Set("M1.XOFFSET", "10");
+    game.Reel->Configure();
+    EXPECT_EQ(game.Reel->GetImageWidth(2, "M1"), 80);
+}
+
 TEST_F(ReelDrawTest, ALayersOwnDrawerSurvivesALayoutRefresh) {
     const auto own = [](Reel&, int, int, int, double, double, double) { return DrawnSymbol{.drawn = true}; };
     game.Event->Trigger("RefreshLayout");

@@ -24,16 +24,18 @@ struct ShadowStateTest : StatesTest {
     ShadowStateLibrary& library = *game.ShadowState;
 
     ShadowStateTest() {
+        // The game booted as it loaded. These tests ask for their insertions afterwards, as modules would have before the
+        // boot, and then boot it as it would have.
+        library.installed = false;
         for (const char* name : {"idle", "spin", "animate", "winCycle"}) AddState(name);
         for (const char* name : {"idle", "spin", "winCycle"}) AddState(name, game.BonusStates);
     }
 
-    // The fixture's game has booted already: these tests insert their states first, then boot it as if for the first time.
+    // The game booted as it loaded; these tests install what they insert as if it booted now.
     void Boot() {
-        if (!std::exchange(rebooted, true)) library.installed = false;
+        library.installed = false;
         game.Event->Trigger("JustBootedUp");
     }
-    bool rebooted = false;
     State& Main(std::string_view name) { return *game.MainStates[name]; }
     // The names of the states that the host calls on the next frames.
     std::vector<std::string> Frames(int count) {
@@ -85,7 +87,7 @@ TEST_F(ShadowStateTest, EachStageGetsItsOwnCopyOfTheTemplateAsItWasAtBoot) {
     Boot();
     progressive->afterState = "set after boot";
     library.InsertAfter({"spin"}, MainOnly, "late", Present);
-    Boot();
+    game.Event->Trigger("JustBootedUp");
 
     InsertedState& main = *game.MainStates.Slot<InsertedState>("Progressive");
     InsertedState& bonus = *game.BonusStates.Slot<InsertedState>("Progressive");

@@ -28,6 +28,8 @@ TEST_F(SpinnerTest, AdvanceCountsFollowLengthDelayAndSpeedWithAFloor) {
     EXPECT_EQ(config.CalculateAdvanceOffset(0.4, 0, 1.0, true), 8);
     EXPECT_EQ(config.CalculateAdvanceOffset(0.1, 0.2, 1.0, false), -1);
 
+    EXPECT_THROW(config.CalculateAdvanceCount(2.0, 0, 0, false), Error);
+
     // Taller reels raise the floor.
     testHost.rows = 6;
     EXPECT_EQ(config.CalculateAdvanceCount(0.5, 0, 1.0, false), 7);

@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Library/States.h"
+#include "tests/core/CountingNew.h"
 
 namespace rw::test {
 namespace {
@@ -117,6 +118,45 @@ TEST_F(FrameTest, ACopyRunsItsParentsBodyOnItselfAndTheServicesOnceMore) {
     // The enduring event falls due again only once the clock moves on.
     EXPECT_THAT(Lines(), testing::ElementsAre("start spin after nothing", "family", "body spin", "special 1", "flyups", "event Tick",
                                               "special 1", "flyups"));
+}
+
+// The older generation runs the services before the body, and resolves every name to idle.
+Ref<State> StepServicesFirst(StateMachine& self, State& called, State& running) {
+    self.game.specialFunction->Update();
+    self.lastState = running;
+    return called.exec.Get()(running);
+}
+
+Ref<State> AlwaysIdle(State& self, std::string_view) {
+    return self.game.MainStates.Find("idle");
+}
+
+TEST_F(FrameTest, AnotherBaseLayerMayReplaceTheStepAndThePlainResolution) {
+    game.SlotState->Step = StepServicesFirst;
+    game.SlotState->DeriveNextState = AlwaysIdle;
+    State& spin = AddState("spin");
+    AddState("idle");
+    Ask(spin, "winCycle");
+    Start(spin);
+    EXPECT_EQ(Frame(), "idle");
+    EXPECT_THAT(Lines(), testing::ElementsAre("special 1", "body spin"));
+}
+
+Ref<State> Stay(State& self) {
+    return self.DeriveNextState("invalid");
+}
+
+TEST_F(StatesTest, AFrameInWhichNothingChangesAllocatesNothing) {
+    State& idle = AddState("idle");
+    idle.exec = Stay;
+    game.specialFunction->AddSpecialFunction(game.Make<SpecialFunction>());
+    game.Event->TriggerDelayedEvent("Later", true, 100);
+    Start(idle);
+    Frame();
+
+    const CountedAllocations allocations;
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 struct Resolution {

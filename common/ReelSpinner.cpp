@@ -1,0 +1,526 @@
+// The standard reel spinner: starts every reel towards the act's stops, steps and draws them until all have landed, plays the
+// stop and smart sounds, slows the reel after a promising landing for anticipation, and slams.
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+StandardSpinner& Standard(Game& game) {
+    return *game.StandardSpinner;
+}
+
+StandardStart& StartOf(Game& game) {
+    return game.StandardSpinner->start();
+}
+
+SpinnerInit& InitOf(Game& game) {
+    return *StartOf(game).Init;
+}
+
+double StartDelay(Game& game, int reel) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
+}
+
+int ReelCount(Game& game) {
+    return game.SpinnerState.size();
+}
+
+Grid<SymbolCell>& Cells(Game& game) {
+    return game.Utility().SymbolAttr();
+}
+
+// The reel's rows of the window; the rows outside it may be missing where the host gave none.
+struct ColumnOf {
+    ColumnOf(Game& game, int reel)
+        : visible(game.Utility().VisibleSymbols[reel]),
+          above(game.Utility().VisibleSymbols.Above.Grow(reel)),
+          below(game.Utility().VisibleSymbols.Below.Grow(reel)) {}
+    List<int>& visible;
+    List<int>& above;
+    List<int>& below;
+};
+
+void SetUnderscoreVolume(Game& game, double volume) {
+    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(volume);
+}
+
+// Plays a stage sound, or the shared one where the stage lacks it.
+void PlayStageSound(Game& game, std::string_view name, std::optional<std::string_view> option = {}) {
+    if (game.Stage->SoundExists(name))
+        game.Stage->PlaySound(name, option);
+    else
+        game.Slot->PlaySound(name, option);
+}
+
+// Progressive symbols outrank the bonus: a bonus act keeps its smart sounds only while fewer than 3 landed.
+bool BonusCondition(Game& game) {
+    const int replaced = game.ProgressiveReplacedSymbols.size();
+    return replaced == 0 || (game.CurrentAct().nextStageKey == "Bonus" && replaced < 3);
+}
+
+// Init of Start.
+
+void InitSpinnerState(SpinnerInit& self) {
+    Game& game = self.game;
+    const double speed = StartOf(game).GetSpeed();
+    const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
+    const double duration = Standard(game).GetSpinDuration();
+    const int reels = Require(game.Settings2.get(), "Settings2").reel.size();
+    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -StartDelay(game, reels), speed, startBounce);
+
+    game.SpinnerState.clear();
+    for (int reel = 1; reel <= reels; ++reel) {
+        SpinRecord& record = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+        const List<SymbolCell>* const row = Cells(game).Find(reel);
+        record.reelIndex = reel;
+        record.segCount = row ? row->size() : 0;
+        record.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel), "Down");
+        record.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
+        record.currentAdvanceCount = count + record.stopDelay;
+        record.splineTime = StartDelay(game, reel);
+        record.speed = speed;
+        record.state = startBounce ? "BuckUp" : "Advance";
+    }
+    self.OnSpinDone(reels);
+    self.OnReelLand(reels);
+}
+
+void InitAnticipationHandler(SpinnerInit& self) {
+    Game& game = self.game;
+    game.AnticipationHandler = game.Make<AnticipationHandler>();
+    AnticipationHandler& record = *game.AnticipationHandler;
+    record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD", 0);
+    record.speed = game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.SPEED", StartOf(game).GetSpeed());
+    record.length = game.LYT.Number("SOUND.ANTICIPATION_LENGTH", 0);
+    record.symbol = game.Stage->GetBonusSymbol();
+    record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
+    // Read as a text: the typed layout would make "01110" a number.
+    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
+        record.symbolByReel.push_back(std::string(1, digit));
+}
+
+void ReelLand(SpinRecord& self);
+void SpinDone(SpinRecord& self);
+
+void InstallSpinDone(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+}
+
+void InstallReelLand(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    Standard(self.game).ProgressiveSymbolCount = 0;
+}
+
+// Start.
+
+// Both records, anticipation first: the first call of Start or of Seek, and a refresh while the reels rest.
+void InitialiseRecords(Object& self) {
+    SpinnerInit& init = InitOf(self.game);
+    init.AnticipationHandler();
+    init.SpinnerState();
+}
+
+double GetSpeed(StandardStart& self) {
+    Game& game = self.game;
+    const double speed = game.LYT.Number("SPINNER.SPEED");
+    if (game.StageName() != "Bonus") return speed;
+    return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
+}
+
+int GetSymbolFromReel(StandardStart& self, int reel, int position) {
+    return self.game.Stage->GetSymbolFromReel(reel, position);
+}
+
+int GetStopCount(StandardStart& self, int reel) {
+    return self.game.Stage->GetStopCount(reel);
+}
+
+// The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
+// symbols enter from: above it going "Down", below it going "Up".
+List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
+    const int count = record.currentAdvanceCount;
+    const int stops = self.GetStopCount(record.reelIndex);
+    List<int> strip;
+    for (int entry = 1; entry <= count; ++entry) {
+        const int position =
+            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
+        strip.push_back(self.GetSymbolFromReel(record.reelIndex, Modulo(position, stops) + 1));
+    }
+    return strip;
+}
+
+void SpinnerStart(StandardStart& self) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    spinner.AnticipationNumber = 0;
+    spinner.RefreshLayout = false;
+    InitOf(game).SpinnerState();
+    const double now = game.Now();
+
+    for (int reel = 1; reel <= Cells(game).size(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        // Every reel counts from reel 1's count, which already holds reel 1's own stop delay.
+        record.currentAdvanceCount = game.SpinnerState[1]->currentAdvanceCount + record.stopDelay;
+        record.segCount = Cells(game)[reel].size();
+        record.targetStop = spinner.targetStops[reel];
+        record.smartReel = false;
+        record.advanceReelStrip = AdvanceStrip(self, record);
+        record.replacementData =
+            spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
+        record.state = "BuckUp";
+        record.advances = 1;
+        record.splineIndex = 1;
+        record.lastUpdateTime = now;
+        record.slammed = record.dontStop = record.anticipating = false;
+        record.splineTime = StartDelay(game, reel);
+        record.speed = self.GetSpeed();
+        game.Event->Trigger("ReelSpinnerBuckUp", reel);
+    }
+    game.Reel->DidBigSlam = game.Reel->ShouldBigSlam = false;
+    game.Event->Trigger("ReelSpinnerStart");
+}
+
+// Rewinds the smart movies of the bonus symbol, so that each landing plays them from the start.
+void RewindSmartMovies(Game& game, const AnticipationHandler& record) {
+    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    if (!movie.IsTable()) return;
+    GameStage& stage = *game.Stage;
+    const std::string_view intro = movie.Text("INTRO", "");
+    const std::optional<std::string_view> loop = movie.FindText("LOOP");
+    const int bonus = record.Symbol();
+    for (int reel = 1; reel <= record.ReelPicture.size(); ++reel)
+        for (const int symbol : record.ReelPicture[reel]) {
+            if (symbol < 0 || stage.GetBasicSymbolType(symbol) != bonus) continue;
+            const std::string name = stage.GetSymbolName(symbol);
+            stage.RewindMovie(Cat(name, intro, reel));
+            if (loop) stage.RewindMovie(Cat(name, *loop));
+        }
+    const std::string bonusName = stage.GetSymbolName(bonus);
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) stage.RewindMovie(Cat(bonusName, intro, reel));
+    if (loop) stage.RewindMovie(Cat(bonusName, *loop));
+}
+
+void AnticipationHandlerStart(StandardStart& self) {
+    Game& game = self.game;
+    InitOf(game).AnticipationHandler();
+    AnticipationHandler& record = *game.AnticipationHandler;
+    const std::optional<ReplacementMaps>& replacement = Standard(game).replacementData;
+    GameStage& stage = *game.Stage;
+    const int act = game.Utility().CurrentAct;
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) {
+        record.smartSound.push_back(false);
+        record.antiTrigger.push_back(false);
+        const std::map<int, int>* const map = replacement ? replacement->Find(reel) : nullptr;
+        const auto shown = [map](int symbol) {
+            if (!map) return symbol;
+            const auto found = map->find(symbol);
+            return found != map->end() ? found->second : symbol;
+        };
+        List<int>& picture = record.ReelPicture.push_back({});
+        for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment)
+            picture.push_back(shown(stage.GetReelPicture(act, reel, segment)));
+    }
+    RewindSmartMovies(game, record);
+}
+
+void Start(StandardStart& self) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    const Act& act = game.CurrentAct();
+    spinner.targetStops = act.stops;
+    spinner.replacementData = act.replacement ? std::optional(act.replacement->reels) : std::nullopt;
+    self.SpinnerStart();
+    self.AnticipationHandlerStart();
+    game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
+}
+
+// The reels only take a new layout when none spins; otherwise at the next start. Before the first start there is nothing
+// to rebuild: the first call builds the records, and the stage may not know its reels yet.
+void Refresh(Game& game, const EventArgs&) {
+    if (game.SpinnerState.empty()) return;
+    for (const Ref<SpinRecord>& record : game.SpinnerState)
+        if (record->state != "Done") {
+            Standard(game).RefreshLayout = true;
+            return;
+        }
+    StartOf(game).OnFirstCall();
+}
+
+// Seek: a replay puts the reels back, without anticipation.
+
+void Seek(SpinnerSeek& self, const List<int>& stops, const ReplacementMaps* replacement) {
+    StandardSpinner& spinner = Standard(self.game);
+    spinner.targetStops = stops;
+    spinner.replacementData = replacement ? std::optional(*replacement) : std::nullopt;
+    spinner.start().SpinnerStart();
+    spinner.start().AnticipationHandlerStart();
+}
+
+// Update.
+
+bool Update(StandardUpdate& self) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    game.Utility().timer = game.Now();
+    bool finished = true;
+    for (int reel = 1; reel <= ReelCount(game); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        ColumnOf column(game, reel);
+        if (record.state != "Done") {
+            finished = false;
+            game.Reel->Spin(record, column.visible, column.above, column.below, game.AnticipationHandler.get());
+        }
+        game.Reel->Draw(record, column.visible, column.above, column.below);
+        if (record.smartReel && (*game.Reel->DrawSmartAnimation)(record, column.visible, false)) finished = false;
+    }
+
+    if (game.Utility().UnderscoreVoice) {
+        if (spinner.IsAnticipating(finished))
+            SetUnderscoreVolume(game, game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION"));
+        else if (!finished && spinner.SmartSoundPlaying(ReelCount(game)))
+            SetUnderscoreVolume(game, game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART"));
+    }
+    return finished;
+}
+
+// With a smart movie section: the intro of each bonus symbol of the reel, then its loop, rewound whenever it ends.
+void DrawSmartAnimation(StandardUpdate& self, int reel) {
+    Game& game = self.game;
+    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    if (!movie.IsTable()) return;
+    GameStage& stage = *game.Stage;
+    const int bonus = stage.GetBonusSymbol();
+    const std::string intro = Cat(movie.Text("INTRO", ""), reel);
+    const std::string loop(movie.Text("LOOP", ""));
+    const List<int>& visible = game.Utility().VisibleSymbols[reel];
+    for (int segment = 1; segment <= visible.size(); ++segment) {
+        if (visible[segment] < 0 || stage.GetBasicSymbolType(visible[segment]) != bonus) continue;
+        // A finished intro is not drawn again beneath its loop.
+        if (!SymbolSurface(game).MovieIsDone(intro) && game.Symbol->Animate(reel, segment, intro)) continue;
+        if (!game.Symbol->Animate(reel, segment, loop)) stage.RewindMovie(loop);
+    }
+}
+
+// Slam.
+
+void Slam(SpinnerStep& self) {
+    Game& game = self.game;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
+        const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
+        if (!record || record->isDisabled) continue;
+        ColumnOf column(game, reel);
+        (*game.Reel->Slam)(*record, column.visible, column.above, column.below);
+    }
+    game.Stage->StopSound("Anticipation");
+    for (int number = 1; number <= ReelCount(game); ++number) game.Stage->StopSound(Cat("Anticipation", number));
+    SetUnderscoreVolume(game, 1);
+}
+
+// The rows that left the window last came in before a slam or an anticipation cut the advances short, so they can be
+// symbols from elsewhere on the strip; the strip holds the act's own just before its rows.
+void SettleTrailingRows(Game& game, SpinRecord& record) {
+    const List<int>& strip = record.advanceReelStrip;
+    const bool up = record.direction == "Up";
+    if (!up && record.direction != "Down") return;
+    ColumnOf column(game, record.reelIndex);
+    List<int>& trailing = up ? column.above : column.below;
+    for (int row = 1; row <= trailing.size(); ++row) {
+        const int entry = record.currentAdvanceCount - record.segCount - row;
+        if (!strip.Has(entry)) return;
+        const int symbol = record.replacementData ? game.Reel->ReplacementCheck(record, strip[entry]) : strip[entry];
+        trailing[up ? trailing.size() + 1 - row : row] = symbol;
+    }
+}
+
+// The landing: the rows just outside the window, the stop sound, then the smart or progressive sound.
+void ReelLand(SpinRecord& self) {
+    Game& game = self.game;
+    SettleTrailingRows(game, self);
+    StandardSpinner& spinner = Standard(game);
+    const int reel = self.reelIndex;
+    const int reels = ReelCount(game);
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    PlayStageSound(game, spinner.GetReelStopSound(reel), Cat("pan=", NumberText(pan)));
+
+    const int replaced = game.ProgressiveReplacedSymbols.size();
+    if (game.AnticipationHandler->smartSound.ValueOr(reel) && BonusCondition(game)) {
+        self.smartReel = true;
+        PlayStageSound(game, spinner.GetSmartSound(reel));
+    } else if (((!game.CurrentAct().nextStageKey && replaced > 0) || replaced >= 3) && game.ProgressiveSmartReels.ValueOr(reel)) {
+        game.Slot->PlaySound(Cat("common_ProgressiveSmartSound", ++spinner.ProgressiveSymbolCount));
+    }
+}
+
+// The next reel spins on slowly for exactly `advance` more symbols, and every later reel waits for it.
+void Anticipate(Game& game, SpinRecord& landed) {
+    StandardSpinner& spinner = Standard(game);
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    if (landed.smartReel) ++spinner.AnticipationNumber;
+    const std::string numbered = Cat("Anticipation", spinner.AnticipationNumber);
+    game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
+
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = anticipation.speed;
+    next.state = "Advance";
+    next.splineIndex = 1;
+    next.anticipating = true;
+    if (next.currentAdvanceCount > anticipation.advance) {
+        next.advances = next.currentAdvanceCount - anticipation.advance;
+    } else {
+        // Too few advances left: go round the strip so that it still ends on its last entry.
+        const int strip = next.advanceReelStrip.size();
+        const int extra = strip - Modulo(anticipation.advance, strip);
+        next.currentAdvanceCount = anticipation.advance + extra;
+        next.advances = 1 + extra;
+    }
+    next.dontStop = false;
+    for (int later = reel + 2; later <= ReelCount(game); ++later) game.SpinnerState[later]->dontStop = true;
+}
+
+// The slowed reel landed without passing anticipation on: the held reels stop one after another, by their start delays.
+void CancelAnticipation(Game& game, SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation Cancelled ******* ");
+    game.Event->Trigger("AnticipationCancelled", reel);
+    SpinnerConfig& config = *game.SpinnerConfig;
+    for (int later = reel + 1; later <= ReelCount(game); ++later) {
+        SpinRecord& record = *game.SpinnerState[later];
+        const double gap = StartDelay(game, reel) - StartDelay(game, later);
+        record.dontStop = false;
+        record.advances = later == reel + 1
+                              ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                              : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
+    }
+    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
+    game.Reel->AnimateStartTimer.erase(reel);
+    game.Reel->Fade = true;
+    game.Reel->FadeStart.reset();
+}
+
+void SpinDone(SpinRecord& self) {
+    Game& game = self.game;
+    if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
+    if (Standard(game).ShouldAnticipate(self, self.reelIndex))
+        Anticipate(game, self);
+    else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
+        CancelAnticipation(game, self);
+}
+
+// Members reached by name.
+
+bool IsSmartReel(StandardSpinner& self, int reel) {
+    return self.game.SpinnerState[reel]->smartReel;
+}
+
+bool IsAnticipating(StandardSpinner& self, bool allDone) {
+    GameStage& stage = *self.game.Stage;
+    return !allDone && (stage.IsSoundPlaying("Anticipation") || stage.IsSoundPlaying(Cat("Anticipation", self.AnticipationNumber)));
+}
+
+bool ShouldAnticipate(StandardSpinner& self, SpinRecord& record, int reel) {
+    Game& game = self.game;
+    return game.AnticipationHandler->antiTrigger.ValueOr(reel) && !record.slammed && BonusCondition(game) && reel < ReelCount(game);
+}
+
+double GetSpinDuration(StandardSpinner& self) {
+    return self.game.LYT.Number("SPINNER.DURATION");
+}
+
+std::string GetReelStopSound(StandardSpinner&, int reel) {
+    return Cat("ReelStop", reel);
+}
+
+// Numbered by the smart reels of the spin so far, whichever reel asks.
+std::string GetSmartSound(StandardSpinner& self) {
+    int smart = 0;
+    for (const Ref<SpinRecord>& record : self.game.SpinnerState) smart += record->smartReel;
+    return Cat("BonusStop", smart);
+}
+
+bool SmartSoundPlaying(StandardSpinner& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (self.game.Stage->IsSoundPlaying(self.GetSmartSound(reel))) return true;
+    return false;
+}
+
+constexpr std::string_view SpinnerEvents[] = {"ReelSpinnerStart",  "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
+                                              "ReelSpinnerBuckUp", "ReelSpinnerBuckDown",   "ReelSpinnerBounceUp",   "ReelSpinnerDone"};
+
+// A handler bound by a layer below is registered now; one bound later is registered by its layer.
+void RegisterBoundHandlers(Game& game) {
+    SpinnerEventHandlers& handlers = game.Ext<SpinnerEventHandlers>();
+    for (const std::string_view event : SpinnerEvents) game.Event->New(event);
+    const std::pair<std::string_view, Callback> bound[] = {
+        {"ReelSpinnerStart", handlers.HandleReelSpinningStart},
+        {"AnticipationTriggered", handlers.HandleAnticipationTrigger},
+        {"ReelSpinnerBounceDown", handlers.HandleReelSpinningBounceDown},
+        {"ReelSpinnerAdvance", handlers.HandleReelSpinningAdvance},
+        {"ReelSpinnerBuckDown", handlers.HandleReelSpinningBuckDown},
+        {"ReelSpinnerBounceUp", handlers.HandleReelSpinningBounceUp},
+        {"ReelSpinnerDone", handlers.HandleReelSpinningDone},
+    };
+    for (const auto& [event, handler] : bound)
+        if (handler) game.Event->Register(event, handler);
+}
+
+void Load(Game& game) {
+    game.StandardSpinner = game.Make<StandardSpinner>();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    spinner.IsSmartReel = IsSmartReel;
+    spinner.IsAnticipating = IsAnticipating;
+    spinner.ShouldAnticipate = ShouldAnticipate;
+    spinner.GetSpinDuration = GetSpinDuration;
+    spinner.GetReelStopSound = GetReelStopSound;
+    spinner.GetSmartSound = GetSmartSound;
+    spinner.SmartSoundPlaying = SmartSoundPlaying;
+
+    const Ref<StandardStart> start = game.Make<StandardStart>();
+    start->exec = Start;
+    start->OnFirstCall = InitialiseRecords;
+    start->SpinnerStart = SpinnerStart;
+    start->AnticipationHandlerStart = AnticipationHandlerStart;
+    start->GetSymbolFromReel = GetSymbolFromReel;
+    start->GetStopCount = GetStopCount;
+    start->GetSpeed = GetSpeed;
+    start->Refresh = Refresh;
+    start->Init = game.Make<SpinnerInit>();
+    start->Init->SpinnerState = InitSpinnerState;
+    start->Init->AnticipationHandler = InitAnticipationHandler;
+    start->Init->OnSpinDone = InstallSpinDone;
+    start->Init->OnReelLand = InstallReelLand;
+    spinner.Start = start;
+
+    const Ref<SpinnerSeek> seek = game.Make<SpinnerSeek>();
+    seek->exec = Seek;
+    seek->OnFirstCall = InitialiseRecords;
+    spinner.Seek = seek;
+
+    const Ref<StandardUpdate> update = game.Make<StandardUpdate>();
+    update->exec = Update;
+    update->DrawSmartAnimation = DrawSmartAnimation;
+    spinner.Update = update;
+
+    const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();
+    slam->exec = Slam;
+    spinner.Slam = slam;
+
+    RegisterBoundHandlers(game);
+    game.Event->Register("RefreshLayout", start->Refresh);
+}
+
+const Module module{"ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw
