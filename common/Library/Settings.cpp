@@ -351,6 +351,10 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     return self;
 }
 
+Settings& ActiveSettings(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
+}
+
 List<int> SegmentCounts(Game& game, std::string_view stage) {
     host::Evaluator& evaluator = Require(game.host.evaluator, "the host's evaluator");
     List<int> counts;
