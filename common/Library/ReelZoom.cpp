@@ -7,7 +7,9 @@ namespace rw {
 namespace {
 
 ReelZoom& ZoomOf(Game& game) {
-    return game.ShadowStates.at("ReelZoom")->As<ReelZoom>();
+    const auto found = game.ShadowStates.find("ReelZoom");
+    if (found == game.ShadowStates.end() || !found->second) Fail("the shadow state \"ReelZoom\" is absent");
+    return found->second->As<ReelZoom>();
 }
 
 ReelGeometry Current(Game& game) {
