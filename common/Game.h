@@ -11,14 +11,14 @@
 #include "core/Runtime.h"
 #include "core/Text.h"
 #include "core/Tree.h"
-#include "host/Evaluator.h"
 #include "host/Exchange.h"
 
 namespace rw {
 
 namespace host {
 struct Host;
-}
+class EvalModule;
+}  // namespace host
 
 using host::Act;
 using host::Award;
