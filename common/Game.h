@@ -162,6 +162,8 @@ public:
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
     Ref<struct Transition> Transition;
+    // Rereads the progressive layout values; the start-up runs it after every reload of the platform's settings.
+    HOOK(LoadProgressiveLYT, void());
     // Set by the host in games with network jackpots.
     bool PROGRESSIVE_ENABLED = false;
     // The progressive symbol, which stands on strips and in cells like a real one and is drawn with its own asset.

@@ -106,7 +106,7 @@ void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previo
 
 void ReloadSettings(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
     previous(self, swappingStages);
-    LoadProgressiveLYT(self.game);
+    self.game.LoadProgressiveLYT();
 }
 
 void LYTOverride(StageUtility& self) {
