@@ -396,10 +396,11 @@ void Start(Overlay& dbo) {
         return;
     }
     dbo.font = game.Slot->FontExists("Message") ? "Message" : "common_MenuText";
-    InterceptAll(dbo);
     dbo.bp.scroll = 0;
-    if (game.SlotState) game.SlotState->Step.Wrap(FrozenOrSlowed);
     game.Debug->FollowAll();
+    if (std::exchange(dbo.intercepting, true)) return;
+    InterceptAll(dbo);
+    if (game.SlotState) game.SlotState->Step.Wrap(FrozenOrSlowed);
 }
 
 // --- What applies whenever the module loads ----------------------------------------------------------------------------
