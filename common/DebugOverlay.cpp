@@ -7,6 +7,8 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 
@@ -345,6 +347,11 @@ void DrawColumn(Browser& browser, const std::vector<Overlay::Node>& nodes, int d
 void Browse(Overlay& dbo) {
     Game& game = dbo.game;
     auto& bp = dbo.bp;
+    // The game's picture stays beneath the browser.
+    StageUtility& utility = game.Utility();
+    if (utility.CommonRender) (*utility.CommonRender)();
+    if (utility.DrawSymbols) (*utility.DrawSymbols)();
+
     Browser browser{dbo, game.Input->GetMouseCoords(), game.Input->GetBufferedMouseButton(MOUSE_LEFT)};
     double x = 10;
     for (int frame = 1; frame <= bp.callstack.size(); ++frame) {
