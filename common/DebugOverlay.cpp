@@ -96,16 +96,18 @@ Result Intercepted(Previous<Member> previous, Surface& self, std::string_view na
     constexpr std::string_view operation = Operation;
     const Intercept intercept = Find(self, operation);
     if (!intercept.object) return previous(self, name, arguments...);
-    if (!intercept.object->enabled) {
-        if constexpr (std::is_same_v<Result, bool>) return true;
-        if constexpr (!std::is_same_v<Result, bool>) return Result();
-    }
+    const bool passes = intercept.object->enabled, logged = intercept.object->logged;
     if constexpr (std::is_void_v<Result>) {
-        previous(self, name, arguments...);
-        if (intercept.object->logged) Log(self, intercept, name);
+        if (passes) previous(self, name, arguments...);
+        if (logged) Log(self, intercept, name);
     } else {
-        const Result result = previous(self, name, arguments...);
-        if (intercept.object->logged) {
+        // A switched-off object answers true, so that nothing waits on it.
+        Result result{};
+        if (passes)
+            result = previous(self, name, arguments...);
+        else if constexpr (std::is_same_v<Result, bool>)
+            result = true;
+        if (logged) {
             if constexpr (operation == PlaySound)
                 Log(self, intercept, name, Cat(" Ch: ", result.id));
             else if constexpr (operation == MovieExists)
