@@ -8,6 +8,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -174,6 +176,9 @@ void OnStateStart(ProgressiveState& self, State* previous) {
 }
 
 Ref<State> Present(ProgressiveState& self) {
+    StageUtility& utility = self.game.Utility();
+    if (utility.CommonRender) (*utility.CommonRender)();
+    if (utility.DrawSymbols) (*utility.DrawSymbols)();
     std::string next = "Progressive";
     if (self.ProgressiveWin > 0 && !self.PostWinFade) {
         self.WinPresentationUpdate();

@@ -174,6 +174,17 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     EXPECT_TRUE(State().PopupClose);
 }
 
+TEST_F(JackpotPresentationTest, TheWonMeterRestartsFromTheAmountsSentWithTheWin) {
+    host::UPDATE_PROGRESSIVES(game, {.entries = {{"p1", 300, 900, {{"player", "p1", "Me"}}}}}, true);
+    Land({{1, 1}, {2, 1}, {3, 1}}, 1500);
+    State().OnStateStart(nullptr);
+    EXPECT_FALSE(game.ProgressiveHelper->queuedWin);
+    const ProgressiveTier& minor = game.ProgressiveHelper->progressiveData[1];
+    EXPECT_EQ(minor.startAmount, 300);
+    EXPECT_EQ(minor.deltaAmount, 600);
+    EXPECT_EQ(game.ProgressiveHelper->DrawException[1], 1);
+}
+
 TEST_F(JackpotPresentationTest, WithoutInputThePopupClosesSixSecondsAfterTheRollup) {
     Land({{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 900);
     State().OnStateStart(nullptr);
