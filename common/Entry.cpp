@@ -31,9 +31,9 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     game->Load("LegacyRoot");
 
     // The bonus copies of the main states are made by now, so what the platform does to a stage reaches that stage alone.
+    // The bonus overrides end with the publisher's root, which a game without free spins needs as well.
     for (const std::string_view stage : {"Main", "Bonus"}) {
-        if (stage == "Bonus" && !game->BonusStage) continue;
-        MakeModules(*game, stage);
+        if (stage == "Main" || game->BonusStage) MakeModules(*game, stage);
         InitPlatform(*game, stage);
     }
     OnStageStart(*game);

@@ -11,14 +11,14 @@
 #include "core/Runtime.h"
 #include "core/Text.h"
 #include "core/Tree.h"
-#include "host/Evaluator.h"
 #include "host/Exchange.h"
 
 namespace rw {
 
 namespace host {
 struct Host;
-}
+class EvalModule;
+}  // namespace host
 
 using host::Act;
 using host::Award;
@@ -161,6 +161,7 @@ public:
     Ref<struct Flyup> Flyup;
     Ref<struct ScrollingText> ScrollingText;
     Ref<struct ProgressiveHelper> ProgressiveHelper;
+    Ref<struct Transition> Transition;
     // Rereads the progressive layout values; the start-up runs it after every reload of the platform's settings.
     HOOK(LoadProgressiveLYT, void());
     // Set by the host in games with network jackpots.

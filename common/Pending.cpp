@@ -4,7 +4,6 @@
 namespace rw {
 namespace {
 
-const Module transitionState{"TransitionState"};
 const Module color{"Library/Color"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
@@ -29,8 +28,6 @@ const Module mainDescribeAward{"MainUtility/MainDescribeAward"};
 const Module mainGotoWinCycle{"MainUtility/MainGotoWinCycle"};
 const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
-const Module transitions{"Transitions"};
-const Module transitionDemo{"TransitionDemo"};
 // The platforms' root modules, which the platform loader loads.
 const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
 const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};

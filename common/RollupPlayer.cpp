@@ -106,10 +106,12 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
+    bool celebrationOnBeat = false;
     if (game.Utility(stage).UnderscoreVoice) {
         if (self.celebration) {
             game.UnderscoreMusic->SetUnderscoreVolume(0);
-            if (game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self)) ArmBeatCheck(game, false, false, true);
+            celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
+            if (celebrationOnBeat) ArmBeatCheck(game, false, false, true);
         } else {
             const bool main = stage == "Main";
             game.UnderscoreMusic->SetUnderscoreVolume(
@@ -122,7 +124,8 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     if (!game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") || !UnderscoreHasLength(self))
         game.Event->Trigger("PlayRollUpSound", loop);
     else
-        ArmBeatCheck(game, true, loop, false);
+        // One check per name: this one replaces the celebration's, and so starts its loop on the same beat.
+        ArmBeatCheck(game, true, loop, celebrationOnBeat);
 
     GameStage& on = *game.Stage;
     const double underscoreAt = on.GetSoundPosition(self.UnderscoreName);

@@ -36,14 +36,23 @@ StateTable::Entries StateTable::Backup() const {
     return backup;
 }
 
+// A state saved under two names is written back once; names that lost it get the live state again, or one copy between them.
 void StateTable::Restore(Runtime& runtime, const Entries& backup) {
     std::map<const State*, Ref<State>> restored;
     for (const auto& [name, saved] : backup) {
         Owned<State>& live = Entry(name).second;
         Ref<State>& done = restored[saved.get()];
-        if (!live && done)
+        if (!live || live == done) continue;
+        runtime.Restore(live, saved);
+        done = live;
+    }
+    for (const auto& [name, saved] : backup) {
+        Owned<State>& live = Entry(name).second;
+        Ref<State>& done = restored[saved.get()];
+        if (live) continue;
+        if (done)
             live = done;
-        else if (!live || live != done)
+        else
             runtime.Restore(live, saved);
         done = live;
     }

@@ -174,9 +174,15 @@ void StartFadingIn(Game& game) {
     RaiseEveryFrame(game, FadeIn, game.Now(), duration);
 }
 
-void OnRollupDone(Game& game) {
+// Whether the act in play leads to another stage; before the host's first answer none does.
+bool LeavesTheStage(Game& game) {
+    if (!game.GameResults.contains(game.StageName())) return false;
     const std::optional<std::string>& nextStage = game.CurrentAct().nextStageKey;
-    if (Sound(game, "START_BASE_UNDERSCORE_ON_START").IsSet() && InMain(game) && (!nextStage || nextStage->empty())) StartFadingIn(game);
+    return nextStage && !nextStage->empty();
+}
+
+void OnRollupDone(Game& game) {
+    if (Sound(game, "START_BASE_UNDERSCORE_ON_START").IsSet() && InMain(game) && !LeavesTheStage(game)) StartFadingIn(game);
     ArmIdleTimer(game);
 }
 

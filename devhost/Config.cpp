@@ -404,8 +404,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",
-                                                            "screen",    "layout", "maths",    "gaffes", "assets", "wallet"};
+    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",   "screen",
+                                                            "layout",    "maths",  "gaffes",   "assets", "wallet", "xbridge"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -444,6 +444,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         if (size.size() != 2 || size[0] < 1 || size[1] < 1) reader.Fail("screen", "is [width, height] in design pixels");
         config.width = size[0];
         config.height = size[1];
+    }
+    if (const auto* scale = table["xbridge"].node()) {
+        config.xBridgeScale = reader.Number(scale, "xbridge");
+        if (!(*config.xBridgeScale > 0)) reader.Fail("xbridge", "the scale is more than 0");
     }
     if (const auto* layout = table["layout"].node()) config.layout = LayoutValue(reader, reader.Table(layout, "layout"), "layout");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);

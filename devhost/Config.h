@@ -98,6 +98,8 @@ struct Config {
     bool bridge = false;
     std::uint64_t seed = 1;
     double width = 1920, height = 1080;
+    // A scaled web build's scale, when it is one.
+    std::optional<double> xBridgeScale;
     // Tag -> key -> text, as the layout scenes hold them.
     Tree layout = Tree::Table("layout");
     Maths maths;

@@ -1,6 +1,7 @@
 #include "devhost/DevHost.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
-#include "devhost/Framework.h"
+#include "host/Entry.h"
 
 namespace rw::dev {
 namespace {
@@ -66,6 +67,59 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     host.console = this;
     host.developer = this;
     host.bridge = config.bridge ? this : nullptr;
+    if (config.xBridgeScale) {
+        xBridge_ = {.Enabled = true, .Scale = *config.xBridgeScale};
+        host.xBridge = &xBridge_;
+    }
+}
+
+void DevHost::Started() {
+    if (!game_) return;
+    if (tournament_)
+        host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
+    if (!config.maths.jackpots.empty()) {
+        host::ProgressiveSetup setup{.timeToLiveMilliseconds = 30'000, .minimumBet = config.wallet.betLevels.back()};
+        for (std::size_t i = 0; i < config.maths.jackpots.size(); ++i) {
+            setup.progressiveIDs.push_back(fmt::format("JACKPOT{}", i + 1));
+            setup.startingAmounts.push_back(config.maths.jackpots[i].amount);
+            setup.nextAmounts.push_back(config.maths.jackpots[i].amount);
+        }
+        host::INIT_PROGRESSIVES(*game_, setup);
+    }
+}
+
+// The jackpots stand still; a won one is reported with its win.
+void DevHost::Progressives(const host::Act* won) {
+    if (config.maths.jackpots.empty()) return;
+    host::ProgressiveUpdate update{.timeToLiveMilliseconds = 30'000};
+    for (std::size_t i = 0; i < config.maths.jackpots.size(); ++i) {
+        const Money amount = config.maths.jackpots[i].amount;
+        host::ProgressiveChange& change = update.entries.push_back({fmt::format("JACKPOT{}", i + 1), amount, amount});
+        if (won && won->JackpotCreditsValue == amount) change.wins.push_back({GetPlayerID(), change.progressiveID, "Player"});
+    }
+    host::UPDATE_PROGRESSIVES(*game_, update, true);
+}
+
+host::StageEvaluator* DevHost::GetEvaluator(std::string_view stage) {
+    return &stageModules_[std::string(stage)];
+}
+
+void DevHost::PrintGaffe(std::string_view note) {
+    const host::StageResult* result = Result(game_ ? game_->StageName() : "Main");
+    if (!result || result->acts.empty()) return Print(Cat("gaffe: no spin yet. ", note));
+    const std::vector<int> stops(result->acts.back().stops.begin(), result->acts.back().stops.end());
+    const Picture picture = PictureOf(Reels(game_->StageName()), stops);
+    for (int row = 0; row < Reels(game_->StageName()).rows; ++row) {
+        std::string line;
+        for (const std::vector<int>& reel : picture) line += fmt::format("{:<4}", config.maths.symbols[reel[row]]);
+        Print(Cat("gaffe: ", line));
+    }
+    Print(Cat("gaffe: stops ", fmt::format("{}", fmt::join(stops, " ")), ". ", note));
+}
+
+void DevHost::StartDataScrape(std::string_view state) {
+    recorder.Line("scrape", state);
+    if (game_) game_->FrameScraped = true;
 }
 
 DevScreen& DevHost::Screen(std::string_view name) {
@@ -95,32 +149,71 @@ void DevHost::EndFrame() {
 }
 
 void DevHost::PressKey(int key) {
+    if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
 void DevHost::ReleaseKey(int key) {
+    if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
     keysHeld_.erase(key);
 }
 
+void DevHost::MoveMouse(host::Point point) {
+    if (recordInput && !(point == mouse_)) recordInput(fmt::format("{} mouse {} {}", frame_ + 1, point.x, point.y));
+    mouse_ = point;
+}
+
 void DevHost::PressButton(int button) {
+    if (recordInput) recordInput(fmt::format("{} button+ {}", frame_ + 1, button));
     if (buttonsHeld_.insert(button).second) buttonsPressed_.insert(button);
 }
 
 void DevHost::ReleaseButton(int button) {
+    if (recordInput && buttonsHeld_.contains(button)) recordInput(fmt::format("{} button- {}", frame_ + 1, button));
     if (buttonsHeld_.erase(button)) buttonsReleased_.insert(button);
 }
 
 void DevHost::SetSwipe(const host::Swipe& swipe) {
+    if (recordInput)
+        recordInput(fmt::format("{} swipe {} {} {} {} {} {}", frame_ + 1, swipe.startX, swipe.startY, swipe.endX, swipe.endY,
+                                swipe.velocityX, swipe.velocityY));
     if (game_) game_->SWIPE_DATA = swipe;
 }
 
 void DevHost::PressHostButton(std::string_view id) {
+    if (recordInput) recordInput(fmt::format("{} host {}", frame_ + 1, id));
     if (game_) game_->PRESSED_BUTTON = std::string(id);
 }
 
 void DevHost::ArmGaffe(std::string_view name) {
     armed_ = config.FindGaffe(name);
     if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), "there is no such gaffe");
+    if (recordInput) recordInput(fmt::format("{} gaffe {}", frame_ + 1, name));
+}
+
+bool DevHost::PerformInput(std::string_view action) {
+    const std::size_t space = action.find(' ');
+    const std::string_view verb = action.substr(0, space), rest = space == action.npos ? "" : action.substr(space + 1);
+    std::vector<double> numbers;
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t end = std::min(rest.find(' ', at), rest.size());
+        const std::optional<double> number = ParseNumber(rest.substr(at, end - at));
+        if (!number) break;
+        numbers.push_back(*number);
+        at = end + 1;
+    }
+    const auto whole = [&] { return static_cast<int>(numbers[0]); };
+    if (verb == "host" && !rest.empty()) return PressHostButton(rest), true;
+    if (verb == "gaffe" && !rest.empty()) return ArmGaffe(rest), true;
+    if (verb == "swipe" && numbers.size() == 6)
+        return SetSwipe({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]}), true;
+    if (verb == "mouse" && numbers.size() == 2) return MoveMouse({numbers[0], numbers[1]}), true;
+    if (numbers.size() != 1) return false;
+    if (verb == "key+") return PressKey(whole()), true;
+    if (verb == "key-") return ReleaseKey(whole()), true;
+    if (verb == "button+") return PressButton(whole()), true;
+    if (verb == "button-") return ReleaseButton(whole()), true;
+    return false;
 }
 
 std::optional<std::string> DevHost::TakeTransitionRequest() {
@@ -320,14 +413,20 @@ void DevHost::Answer(std::function<void()> deliver) {
 void DevHost::RefuseBet() {
     if (!game_) return;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
-    if (Linked(host::NotEnoughCash))
-        host::NotEnoughCash(*game_);
-    else
-        game_->NOT_ENOUGH_CASH = true;
+    host::NotEnoughCash(*game_);
+    host::ON_CREDITS_SYNC(*game_, credits_);
 }
 
 host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
-    return dev::Evaluate(config.maths, stage == "Bonus" && config.hasBonus ? "Bonus" : "Main", stops, roundBet_, GetActivePaylines());
+    const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
+    // The game's choice of processor must agree with the maths; the host says so when it does not.
+    if (const auto chosen = stageModules_.find(stage); chosen != stageModules_.end()) {
+        const std::string& proc = chosen->second.proc;
+        const bool ways = Reels(key).ways;
+        if ((proc == "PaylineProcessor" && ways) || (proc == "MultiwayProcessor" && !ways))
+            Print(Cat("the game evaluates the ", stage, " stage with ", proc, ", but its maths are ", ways ? "ways" : "lines"));
+    }
+    return dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
 }
 
 Money DevHost::LevelStart(const Money& xp) const {
@@ -338,12 +437,22 @@ int DevHost::LevelOf(const Money& xp) const {
     return static_cast<int>((xp / config.wallet.xpPerLevel).Floor().ToInteger()) + 1;
 }
 
+// Experience grows by the bet. The game hears of the roll-up's end, the bet's experience and any level-up before the result.
 void DevHost::AddExperience(host::Act& act, const Money& bet) {
     if (RAZ()) return;
+    const int gameLevel = GetGameLevel(), playerLevel = GetPlayerLevel();
     gameXP_ += bet;
     playerXP_ += bet;
-    act.gameXP = gameXP_;
-    act.playerXP = playerXP_;
+    host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
+    host::AddBetExp(*game_, bet);
+    host::AddGameBetExp(*game_, bet);
+    if (GetGameLevel() > gameLevel) host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
+    if (GetPlayerLevel() > playerLevel)
+        host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
+    // One publisher counts experience per act, the others as totals.
+    const bool perAct = publisher == "TALVO";
+    act.gameXP = perAct ? bet : gameXP_;
+    act.playerXP = perAct ? bet : playerXP_;
     act.gameXPPrev = GetLastGameLevelXP();
     act.gameXPNext = GetNextGameLevelXP();
     act.playerXPPrev = GetLastPlayerLevelXP();
@@ -380,6 +489,7 @@ void DevHost::SpinMain() {
         }
         if (roll < 0.12) {
             game.SERVER_ERROR_MESSAGE = "The server did not answer";
+            host::ON_CREDITS_SYNC(game, credits_);
             return;
         }
         if (roll < 0.17) game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
@@ -402,10 +512,13 @@ void DevHost::SpinMain() {
         result.acts.push_back(Evaluate("Main", stops));
         result.win = result.acts[1].win;
     }
-    AddExperience(result.acts[result.acts.size()], bet);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
-    for (const host::Act& act : result.acts) credits_ += act.JackpotCreditsValue.value_or(0);
+    const host::Act* jackpot = nullptr;
+    for (const host::Act& act : result.acts)
+        if (act.JackpotCreditsValue) credits_ += *act.JackpotCreditsValue, jackpot = &act;
+    AddExperience(result.acts[result.acts.size()], bet);
+    Progressives(jackpot);
     spins_.push_back({.startCredits = start, .bet = bet, .main = result});
     game.GameResults["Main"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;
@@ -596,7 +709,7 @@ void DevHost::SwapStages() {
     }
     recorder.Line("swap", Cat(previous, " ", next));
     game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
-    if (Linked(host::PrepStage)) host::PrepStage(game, previous);
+    host::PrepStage(game, previous);
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {

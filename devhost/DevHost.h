@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "devhost/Config.h"
 #include "devhost/Screen.h"
 #include "host/Bridge.h"
@@ -75,7 +76,7 @@ public:
     // Input of this frame, by the player or the window.
     void PressKey(int key);
     void ReleaseKey(int key);
-    void MoveMouse(host::Point point) { mouse_ = point; }
+    void MoveMouse(host::Point point);
     void PressButton(int button);
     void ReleaseButton(int button);
     void SetSwipe(const host::Swipe& swipe);
@@ -83,6 +84,10 @@ public:
 
     // Forces a named outcome on the next spin; an unknown name is a ConfigError.
     void ArmGaffe(std::string_view name);
+    // Told of every input above, as a line of an input log: the frame that it reaches, then the action.
+    std::function<void(const std::string&)> recordInput;
+    // Performs one action of an input log; false when the line is not one.
+    bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
     int BonusSpinsPlayed() const { return bonusPlayed_; }
@@ -137,6 +142,7 @@ public:
     void RedoChoiceEvaluation(std::string_view stage, int act) override;
     void DoReplayProcess(int replay) override;
     void AddPresentationComponent(std::string_view name) override;
+    host::StageEvaluator* GetEvaluator(std::string_view stage) override;
 
     // MetaGame: the wallet, bets, experience and tournament.
     bool RAZ() const override { return config.wallet.raz; }
@@ -180,6 +186,8 @@ public:
     bool CanReportPresentation() const override { return true; }
     void PresentationComplete(bool complete) override { presentationComplete_ = complete; }
     void SetBonusFlag(bool inBonus) override { bonusFlag_ = inBonus; }
+    bool CanRegisterNotificationTable() const override { return true; }
+    void RegisterNotificationTable(Object& table) override { notificationTable_ = &table; }
     const std::string& ShownBankroll() const { return shownBankroll_; }
 
     // Input.
@@ -202,6 +210,8 @@ public:
     void RefreshAssets() override;
     void ReloadLua() override { reload_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
+    void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
+    void ToggleFeature(bool on) override { featureOn_ = on; }
     std::optional<std::string> RegistryGet(std::string_view key) override;
     void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
 
@@ -222,11 +232,16 @@ public:
     void UpdateShortcuts(bool leftButtonHeld) override;
     int GetShortcutIndex() override { return shortcut_; }
     void Breakpoint() override { Print("breakpoint"); }
+    void PrintGaffe(std::string_view note) override;
+    void StartDataScrape(std::string_view state) override;
     void ObserveTable(std::string_view description) override { recorder.Line("observe", description); }
 
     // Bridge.
     bool Offers(std::string_view event) const override;
     void Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) override;
+
+    // After the game has loaded: the tournament's and the jackpots' first data.
+    void Started();
 
     // The host's menus: a row height and where they stand, in design pixels.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
@@ -250,6 +265,39 @@ private:
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
     int MenuRowAt(host::Point point, int rows) const;
+    void Progressives(const host::Act* won);
+
+    // The evaluation modules that the game chose for a stage; the processor decides between lines and ways.
+    class StageModules final : public host::StageEvaluator {
+    public:
+        struct Module : host::EvalModule {
+            explicit Module(std::string name) : name(std::move(name)) {}
+            std::string name;
+        };
+        std::shared_ptr<host::EvalModule> MakeBasicPreprocessor() override { return Make("BasicPreprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeTumblingPreprocessor() override { return Make("TumblingPreprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeReplacementPreprocessor() override { return Make("ReplacementPreprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeIndependentReelsPreprocessor() override { return Make("IndependentReelsPreprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeBasicPostprocessor() override { return Make("BasicPostprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeTumblingPostprocessor() override { return Make("TumblingPostprocessor"); }
+        std::shared_ptr<host::EvalModule> MakeTumbleRevealPostprocessor() override { return Make("TumbleRevealPostprocessor"); }
+        std::shared_ptr<host::EvalModule> MakePaylineProcessor() override { return Make("PaylineProcessor"); }
+        std::shared_ptr<host::EvalModule> MakeMultiwayProcessor() override { return Make("MultiwayProcessor"); }
+        std::shared_ptr<host::EvalModule> MakeScatterProcessor() override { return Make("ScatterProcessor"); }
+        std::shared_ptr<host::EvalModule> MakeTumbleRevealProcessor() override { return Make("TumbleRevealProcessor"); }
+        void SetPreModule(std::shared_ptr<host::EvalModule> module) override { pre = Name(module); }
+        void SetProcModule(std::shared_ptr<host::EvalModule> module) override { proc = Name(module); }
+        void SetPostModule(std::shared_ptr<host::EvalModule> module) override { post = Name(module); }
+        std::string pre, proc, post;
+
+    private:
+        static std::shared_ptr<host::EvalModule> Make(std::string name) { return std::make_shared<Module>(std::move(name)); }
+        static std::string Name(const std::shared_ptr<host::EvalModule>& module) {
+            const auto* named = dynamic_cast<const Module*>(module.get());
+            return named ? named->name : "";
+        }
+    };
+    std::map<std::string, StageModules, std::less<>> stageModules_;
 
     Game* game_ = nullptr;
     std::map<std::string, std::unique_ptr<DevScreen>, std::less<>> screens_;
@@ -289,6 +337,9 @@ private:
     std::string assets_ = "default", language_ = "en";
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> components_, console_;
+    Object* notificationTable_ = nullptr;
+    bool featureOn_ = false;
+    host::XBridge xBridge_;
 };
 
 }  // namespace rw::dev

@@ -4,7 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "core/Text.h"
-#include "devhost/Framework.h"
+#include "host/Entry.h"
 
 namespace rw::dev {
 
@@ -21,15 +21,10 @@ void Session::Boot() {
     host.Attach(*game);
     game->PLATFORM = host.platform;
     game->PUBLISHER = host.publisher;
-    // Every module of both stages is loaded before the first stage start; the bonus stage's Init loads the publisher even
-    // in a game without free spins.
-    for (const std::string_view stage : {"Main", "Bonus"})
-        if (Linked(host::MakeModules) && (stage == "Main" || config.hasBonus)) host::MakeModules(*game, stage);
-    for (const std::string_view stage : {"Main", "Bonus"})
-        if (Linked(host::InitPlatform)) host::InitPlatform(*game, stage);
-    if (Linked(host::OnStageStart)) host::OnStageStart(*game);
-    if (Linked(host::OnGameLaunch) && !game->IsPrototype()) host::OnGameLaunch(*game);
-    if (Linked(host::OnBetLevelChange)) host::OnBetLevelChange(*game, host.GetBetLevel());
+    // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say.
+    if (!game->IsPrototype()) host::OnGameLaunch(*game);
+    host::OnBetLevelChange(*game, host.GetBetLevel());
+    host.Started();
     Observe();
     lostState_ = false;
 }

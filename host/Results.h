@@ -54,6 +54,13 @@ struct Act : Extensible {
     std::optional<Money> captureWin;
     int captureType = 0;
     std::optional<Money> JackpotCreditsValue;
+    // Where progressive symbols land, reel and segment both from 1; absent for none. And the chance for each strip
+    // position that a decorative one spins by, from 0 to 1.
+    struct JackpotPair {
+        int reel = 1, segment = 1;
+    };
+    std::optional<List<JackpotPair>> jackpotPairs;
+    std::optional<double> jackpotSymbolDensity;
 
     // Experience and levels after the act, on builds with a meta-game.
     std::optional<Money> gameXP, playerXP, gameXPPrev, gameXPNext, playerXPPrev, playerXPNext;

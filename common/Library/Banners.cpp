@@ -3,10 +3,10 @@
 
 #include "common/Game.h"
 #include "common/Library/Debug.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "host/Host.h"
 
 namespace rw {
 
@@ -66,8 +66,7 @@ void Draw(BannerManager& self) {
     Game& game = self.game;
     const Banner* const banner = self.Current().Find(self.currentBanner);
     if (!banner) return;
-    const host::XBridge* const bridge = game.host.xBridge;
-    const double scale = bridge && bridge->Enabled ? bridge->Scale : 1;
+    const double scale = GetCrossbridgeScale(game);
     const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
     const double x = point ? point->x : 0, y = point ? point->y : 0;
     const int layer = game.Layer("Banners");

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "common/Library/ShadowState.h"
 #include "common/Library/Stage.h"
+#include "common/Platform.h"
 #include "core/Functor.h"
 #include "core/List.h"
 #include "core/Money.h"
@@ -25,11 +27,6 @@ struct ProgressiveTier {
 struct QueuedWin {
     int index = 0;
     Money startAmount, nextAmount;
-};
-
-// A rectangle of the layout in design-screen pixels.
-struct LayoutRect {
-    double x = 0, y = 0, width = 0, height = 0;
 };
 
 // One of the meters' display states, looked up by name at each call so that layers can replace its members.
@@ -96,6 +93,10 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
     // The jackpot roll-up into the credit meter; while it runs the platform keeps the win meter still.
     Money RollupCurrentValue;
     bool RollupIsActive = false;
+    // Progressive symbols landed in the tumble in play.
+    int tumbleProgressives = 0;
+    // The winner label's pivot, made by the first pop-up and kept for every later one.
+    std::optional<Rotation> WinnerAnchor;
 
     // Whether INIT_PROGRESSIVES or the test data has run.
     bool HasData() const { return numProgressives > 0 && MinimumBetRequirement.has_value(); }
@@ -150,11 +151,36 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
 
 // The pop-up's rectangles, kept on MainUtility.
 struct ProgressiveAreas {
-    LayoutRect ProgressiveCelebrationClose, ProgressivePopup, ProgressiveShare;
+    Area ProgressiveCelebrationClose, ProgressivePopup, ProgressiveShare;
 };
 
-// The layout values of the whole progressive presentation; does nothing unless PROGRESSIVE_ENABLED.
-void LoadProgressiveLYT(Game& game);
+// `ShadowStates["Progressive"]`: after the main stage's spin state, in the first act only, it shows the landed progressive
+// symbols, presents a jackpot (bell, pop-up with roll-up, or the bridge's pop-up), cross-fades the symbols back into those
+// that really landed, and only then lets the award handling run. Times are clock readings.
+struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
+    using Kind::Kind;
+
+    HOOK(Fade, std::string());
+    HOOK(WinPresentationUpdate, void());
+    HOOK(WinPresentationRender, void());
+    HOOK(ValidateSpinningPosition, bool(int reel, int position));
+
+    double WaitTimer = 0;
+    std::optional<double> FadeTimer;
+    // Progress of the cross-fade, from 0 to 1.
+    double alpha = 0;
+    // -1 while the roll-up has not ended; 0 closes at once.
+    double RollupWaitTimer = -1;
+    double BellTimer = 0;
+    bool BellTermPlayed = false;
+    double BellTermLength = 0;
+    Money ProgressiveWin;
+    bool PostWinFade = false, PopupClose = false;
+    // Seconds the pop-up stays after the roll-up.
+    double CloseTimer = 6;
+    double PresentationFadeTimer = 0;
+    bool progressiveShared = false;
+};
 
 // Sends an event to the presentation bridge, when there is one that offers it.
 void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments);

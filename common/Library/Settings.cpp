@@ -24,15 +24,21 @@ struct Rules {
     bool reportReels = false;
 };
 
+// A source size of 0, as a layout without the item gives, would scale every draw without bound.
+double ScaleTo(double size, double source, std::string_view field) {
+    if (!(source > 0)) Fail("the settings' {} is {}; a source size must be above 0", field, source);
+    return size / source;
+}
+
 // Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
 void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
     game.Print("Calculating settings...");
-    self.horizontalSymbolScale = W / self.symbolImageWidth * rules.shrinkX;
-    self.verticalSymbolScale = H / self.symbolImageHeight * rules.shrinkY;
-    self.horizontalAnimationScale = W / self.symbolAnimationWidth;
-    self.verticalAnimationScale = H / self.symbolAnimationHeight;
+    self.horizontalSymbolScale = ScaleTo(W, self.symbolImageWidth, "symbolImageWidth") * rules.shrinkX;
+    self.verticalSymbolScale = ScaleTo(H, self.symbolImageHeight, "symbolImageHeight") * rules.shrinkY;
+    self.horizontalAnimationScale = ScaleTo(W, self.symbolAnimationWidth, "symbolAnimationWidth");
+    self.verticalAnimationScale = ScaleTo(H, self.symbolAnimationHeight, "symbolAnimationHeight");
 
     StageScale scale;
     if (rules.perStageScale) {
@@ -98,12 +104,13 @@ PanelPoint At(double x, double y) {
     return {.x = x, .y = y};
 }
 
-// The meters, labels, texts and buttons of the 16:10 and 3-4-4-4-3 panels, which differ in a few points.
+// The meters, labels, texts and buttons of a panel; the geometries differ in a few points.
 struct Panel {
     Point credit, creditMeter, win, winMeter, bet, betMeter, totalSpins, spinsPlayed, left, center, right;
 };
 
-void PlacePanel(Settings& self, const Panel& panel, bool wide) {
+// A 16:10 screen is taller, and has the gauges, labels and information meter that 16:9 leaves out.
+void PlacePanel(Settings& self, const Panel& panel, bool tall) {
     self.creditDisplay = At(panel.credit.x, panel.credit.y);
     self.creditMeter = At(panel.creditMeter.x, panel.creditMeter.y);
     self.winDisplay = At(panel.win.x, panel.win.y);
@@ -116,12 +123,12 @@ void PlacePanel(Settings& self, const Panel& panel, bool wide) {
     self.messageArea = MessageAreas{At(panel.left.x, panel.left.y), At(panel.center.x, panel.center.y), At(panel.right.x, panel.right.y)};
     self.banner = PanelPoint{.x = 200, .y = 0, .z = 5};
     self.creditsSummary = PanelPoint{.x = 640, .y = 430, .z = 6};
-    const double buttons = wide ? 819 : 690;
+    const double buttons = tall ? 819 : 690;
     self.doubleUpButton = PanelPoint{.x = 118, .y = buttons, .width = 100, .height = 81};
     self.gameOptionsButton = At(15, buttons);
-    self.denomButton = At(wide ? 1334 : 1184, buttons);
-    self.autoPlayButton = At(wide ? 1200 : 1080, buttons);
-    if (!wide) return;
+    self.denomButton = At(tall ? 1334 : 1184, buttons);
+    self.autoPlayButton = At(tall ? 1200 : 1080, buttons);
+    if (!tall) return;
     self.leftGauge = self.rightGauge = At(-100, 21);
     self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
     self.informationMeter = At(1130, 677);
@@ -268,7 +275,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
         self.symbolWidth = wide ? 232 : 224;
         self.symbolHeight = wide ? 155 : 168;
     }
-    if (geometry == Geometry::k16x10_4x5 || geometry == Geometry::k34443) self.symbolAnimationHeight = 168;
+    if (geometry == Geometry::k16x10_4x5) self.symbolAnimationHeight = 168;
     if (geometry == Geometry::k16x10_4x6) self.symbolAnimationWidth = 192, self.symbolAnimationHeight = 166;
 
     const std::string_view bonusBezel = fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL";
@@ -342,6 +349,10 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+Settings& ActiveSettings(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
 }
 
 List<int> SegmentCounts(Game& game, std::string_view stage) {

@@ -83,9 +83,15 @@ void Install(ShadowStateLibrary& self, StateTable& states, const ShadowStateLibr
         return;
     }
 
+    // A game may lack the state that a layer inserts beside; the insertion then has nothing to follow.
+    const Ref<State> found = states.Find(insertion.target);
+    if (!found) {
+        self.game.Print("\t<!> ShadowState > There is no state {} for the shadow state {}", insertion.target, name);
+        return;
+    }
     const Ref<InsertedState> copy = TableCopy(insertion.state);
     states.Add(copy);
-    State& target = *states[insertion.target];
+    State& target = *found;
     if (insertion.before) {
         target.PreShadowStates.push_back(name);
         target.PreShadowIter = 1;

@@ -1,6 +1,7 @@
 #include "common/Library/UIButton.h"
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Platform.h"
 #include "host/Host.h"
 
@@ -25,11 +26,6 @@ bool InputEnabled(Game& game) {
     return !input || !input->IsEnabled || input->IsEnabled();
 }
 
-// Edges included.
-bool Over(const ButtonRect& area, Point point) {
-    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
-}
-
 void Show(UIButton& button, const std::optional<std::string>& image) {
     if (image) button.StateAsset = image;
 }
@@ -40,7 +36,8 @@ void Update(UIButton& self, Point point, bool down, bool released) {
         self.StateAsset = self.Images.Disabled;
         return;
     }
-    if (!Over(*self.Area, point)) return Show(self, self.Images.Up);
+    const ButtonRect& area = *self.Area;
+    if (!PointInRect(point, area.x, area.y, area.width, area.height)) return Show(self, self.Images.Up);
     if (down) return Show(self, self.Images.Down);
     Show(self, self.Images.Hover ? self.Images.Hover : self.Images.Up);
     if (released && self.Visible) self.Clicked = true;

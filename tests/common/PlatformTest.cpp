@@ -54,11 +54,11 @@ const Module mobileLate{"tests/platform", "Platform/MOBILE/Late", Note<late>};
 const Module vrxIdle{"tests/platform", "Platform/MOBILE/Publisher/VRX/MainStates/MainIdle", Note<publisherIdle>};
 
 struct PlatformTest : testing::Test {
-    std::unique_ptr<Game> Boot(std::string publisher) {
+    std::unique_ptr<Game> Boot(std::string publisher, bool hasBonus = true) {
         testHost.platform = "SMARTPHONE";
         testHost.subDirectory = "MOBILE";
         testHost.publisher = std::move(publisher);
-        return host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/platform"}}});
+        return host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/platform"}}, .hasBonus = hasBonus});
     }
     TestHost testHost;
 };
@@ -73,6 +73,11 @@ TEST_F(PlatformTest, EachStageLoadsItsOverridesAndThenThoseOfThePublisher) {
         EXPECT_THAT(game->Ext<Loaded>().paths, ElementsAre("root", "MainIdle", "ReelSpinner", "BonusIdle", "Late", "Publisher MainIdle"))
             << publisher;
     }
+}
+
+TEST_F(PlatformTest, AGameWithoutFreeSpinsStillLoadsTheOverridesThatEndWithThePublisher) {
+    const auto game = Boot("VRX", false);
+    EXPECT_THAT(game->Ext<Loaded>().paths, ElementsAre("root", "MainIdle", "ReelSpinner", "BonusIdle", "Late", "Publisher MainIdle"));
 }
 
 TEST_F(PlatformTest, TheProgressiveLayoutFollowsEveryReloadOfTheSettings) {

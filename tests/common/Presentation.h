@@ -13,7 +13,11 @@ struct PresentationTest : GameTest {
         game.GameResults["Bonus"].acts.push_back({});
     }
 
-    void EnterBonus() { game.Stage = game.BonusStage; }
+    // As the bonus root does, the bonus record reads the act through the main one's member.
+    void EnterBonus() {
+        game.Stage = game.BonusStage;
+        game.BonusUtility->GetCurrentAct = game.MainUtility->GetCurrentAct;
+    }
     Messages& Lines() { return game.Utility().messages; }
 };
 

@@ -29,7 +29,7 @@ void NoteMakeModules(Previous<&Game::MakeModules> previous, Game& game, GameStag
     previous(game, stage);
 }
 
-void NoteStageStart(Game& game, const EventArgs& event) {
+void NoteEvent(Game& game, const EventArgs& event) {
     game.Ext<Boot>().steps.emplace_back(event.name);
 }
 
@@ -44,7 +44,8 @@ void LoadPrototype(Game& game) {
 void LoadRoot(Game& game) {
     game.Ext<Boot>().steps.emplace_back("root");
     game.MakeModules.Wrap(NoteMakeModules);
-    game.Event->Register("OnStageStart:Main", NoteStageStart);
+    game.Event->Register("OnStageStart:Main", NoteEvent);
+    game.Event->Register("JustBootedUp", NoteEvent);
 }
 
 const Module orderSettings{"tests/order", "16X10_3X5_SETTINGS", Note<settings>};
@@ -58,8 +59,9 @@ const Module orderLegacyRoot{"tests/order", "LegacyRoot", Note<legacyRoot>};
 TEST(Boot, TheRootsComeBeforeEachStagesModulesAndPlatformAndTheFirstStageStartComesLast) {
     TestHost testHost;
     const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/order"}}});
-    EXPECT_THAT(game->Ext<Boot>().steps, ElementsAre("settings", "platform", "root", "bonus root", "legacy root", "MakeModules Main",
-                                                     "main override", "MakeModules Bonus", "bonus override", "OnStageStart:Main"));
+    EXPECT_THAT(game->Ext<Boot>().steps,
+                ElementsAre("settings", "platform", "root", "bonus root", "legacy root", "MakeModules Main", "main override",
+                            "MakeModules Bonus", "bonus override", "OnStageStart:Main", "JustBootedUp"));
 }
 
 // What the bonus stage's start does to the spinner section.
@@ -82,14 +84,15 @@ struct StartUpTest : testing::Test {
         return game;
     }
 
-    static void Count(Game&, const EventArgs& event) { ++events[std::string(event.name)]; }
+    struct Events {
+        std::map<std::string, int, std::less<>> counts;
+    };
+    static void Count(Game& game, const EventArgs& event) { ++game.Ext<Events>().counts[std::string(event.name)]; }
 
     TestHost testHost;
-    static inline std::map<std::string, int> events;
 };
 
 TEST_F(StartUpTest, TheBootSetsTheMainStageDefaultsAndRunsTheFirstStageStartOnce) {
-    events.clear();
     testHost.platform = "SMARTPHONE";
     testHost.subDirectory = "MOBILE";
     const auto game = Boot();
@@ -102,8 +105,7 @@ TEST_F(StartUpTest, TheBootSetsTheMainStageDefaultsAndRunsTheFirstStageStartOnce
 
     // The boot has run before these were registered; a later stage start raises only its own event.
     host::OnStageStart(*game);
-    EXPECT_EQ(events["OnStageStart:Main"], 1);
-    EXPECT_EQ(events["JustBootedUp"], 0);
+    EXPECT_THAT(game->Ext<Events>().counts, ElementsAre(std::pair("OnStageStart:Main", 1)));
 }
 
 TEST_F(StartUpTest, EveryMainStageStartPutsTheMainSpinnerSettingsBackInForce) {

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "common/Game.h"
-#include "common/StageUtility.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -235,11 +234,9 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     Session session(config, "PROTOTYPE/VRX", 3);
     session.Boot();
     DevHost& host = session.host;
-    // The game starts each stage at the top bet level.
-    EXPECT_EQ(host.GetBet(), 5000);
-    EXPECT_EQ(host.GetNumberOfBetLevels(), 5);
     host.SetBetLevel(5);
     EXPECT_EQ(host.GetBet(), 100);
+    EXPECT_EQ(host.GetNumberOfBetLevels(), 5);
     host.SetBetLevel(1);
     EXPECT_EQ(host.GetBet(), 5000);
     host.SetBetLevel(9);
@@ -255,6 +252,11 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     session.Step();
     EXPECT_FALSE(session.game->WAIT_FOR_SERVER_RESPONSE);
     EXPECT_TRUE(session.game->GameResults.contains("Main"));
+    // Experience grows by the bet, as totals on this publisher.
+    const host::Act& first = session.game->GameResults["Main"].acts[1];
+    EXPECT_EQ(first.gameXP, Money(100));
+    EXPECT_EQ(first.playerLV, 1);
+    EXPECT_EQ(first.gameXPNext, Money(10000));
     const Money afterFirst = host.GetCredits();
     EXPECT_EQ(afterFirst, 150 - 100 + session.game->GameResults["Main"].win);
     host.AddCredits(-afterFirst + 50);
@@ -262,6 +264,15 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     EXPECT_TRUE(session.game->NOT_ENOUGH_CASH);
     EXPECT_EQ(host.GetCredits(), 50);
     EXPECT_FALSE(host.DoGame("Bonus"));  // no free spins were won
+
+    // The game's choice of evaluation modules must fit the maths.
+    host::StageEvaluator& modules = *host.GetEvaluator("Main");
+    modules.SetProcModule(modules.MakeMultiwayProcessor());
+    host.AddCredits(1000);
+    host.DoGame("Main");
+    session.Step();
+    EXPECT_THAT(host.ConsoleLines(),
+                testing::Contains("the game evaluates the Main stage with MultiwayProcessor, but its maths are lines"));
 }
 
 TEST(Gaffes, ForcedOutcomesReachTheResultAndTheBonusCountsItsSpins) {
@@ -297,7 +308,6 @@ ofAKindCount = 3
     session.Step();
     host::Act& trigger = session.game->GameResults["Main"].acts[1];
     ASSERT_EQ(trigger.nextStageKey, "Bonus");
-    if (!session.game->BonusUtility->PrepStage) GTEST_SKIP() << "the framework has no bonus stage to swap to yet";
     host.SwapStages();
     EXPECT_TRUE(session.game->InBonus());
     EXPECT_EQ(host.TotalSpins("Bonus"), 10);
@@ -355,16 +365,33 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
             EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         }
     }
-    // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won. The line win is at the
-    // top bet level, fifty times the base bet, where every stage starts.
-    const Config progressive = configs.Game({}, "progressive");
+    // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won.
+    const Config progressive = configs.Game("[wallet]\nbet_levels = [100]\nbet_level = 1\n", "progressive");
     const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
-    EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 * 50 + 500000)));
+    EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 + 500000)));
     const Config ways = configs.Game({}, "ways");
     const host::Act act = Evaluate(ways.maths, "Main", ways.FindGaffe("big-win")->stops, 100, 0);
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
     EXPECT_EQ(act.win, Money(800) * 243 * 2);
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+TEST(Runs, ARecordedRunReplaysToTheSameCalls) {
+    const Configs configs;
+    const Config config = configs.Game();
+    RunOptions recorded = Options(6, PlayerKind::Monkey, "bonus");
+    recorded.record = (configs.folder / "monkey.log").string();
+    const RunOutcome original = dev::Run(config, recorded);
+    ASSERT_EQ(original.exitCode, 0) << original.failure;
+    RunOptions replayed = Options(0);
+    replayed.replay = recorded.record;
+    const RunOutcome replay = dev::Run(config, replayed);
+    EXPECT_EQ(replay.exitCode, 0) << replay.failure;
+    EXPECT_EQ(replay.summary, original.summary);
+
+    configs.Write("broken.log", "1 key+ 32\n0 key- 32\n");
+    replayed.replay = (configs.folder / "broken.log.toml").string();
+    EXPECT_THROW(dev::Run(config, replayed), ConfigError);
 }
 
 TEST(Runs, EachCheckCanFail) {

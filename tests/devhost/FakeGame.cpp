@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "core/Module.h"
 #include "host/Host.h"
@@ -123,7 +124,16 @@ Ref<State> BonusSpin(State& self) {
     return Named(game, "wait");
 }
 
+// The fake keeps its own states across a swap.
+Ref<State> KeepState(PrepStage&, StageUtility&, GameStage&) {
+    return {};
+}
+
 void Load(Game& game) {
+    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) {
+        utility->PrepStage = game.Make<PrepStage>();
+        utility->PrepStage->exec = KeepState;
+    }
     game.SlotState = game.Make<StateMachine>();
     game.SlotState->Step = Step;
     for (auto [name, body] : {std::pair{"idle", &Idle}, {"wait", &Wait}, {"spin", &Spin}, {"win", &Win}, {"bonusSpin", &BonusSpin}}) {

@@ -50,6 +50,7 @@ TEST_F(BackupTest, RestoringBringsBackDataIntoTheLiveObjectsAndLeavesBodies) {
     meter->value = 9;
     meter->Shown = Doubled;
     game.MainStates["idle"] = nullptr;
+    game.MainStates["hold"] = nullptr;
     AddState("late");
     host::RestoreAllTables(game);
 

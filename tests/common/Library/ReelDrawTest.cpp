@@ -142,6 +142,16 @@ TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     testHost.printed.clear();
     game.Reel->DrawAnticipationFade(2);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 1 1"));
+
+    // A fade of no duration is over at once, at full strength.
+    game.Reel->Fade = true;
+    game.Reel->FadeStart.reset();
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 0);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "crossfade");
+    testHost.printed.clear();
+    game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 alpha 1 1 1"));
+    EXPECT_FALSE(game.Reel->Fade);
 }
 
 TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
@@ -163,6 +173,20 @@ TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
     Draw(2, 2, 0, 0, 3);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 100 100 11 1 1", "sprite M1 100 100 11 1.5 1.5", "sprite M1 200 100 10 1 1"));
     EXPECT_EQ(game.Reel->AnimateStartTimer.at(2), 10);
+}
+
+TEST_F(ReelDrawTest, ASymbolsOwnSourceSizeComesFromItsKeyOrItsLayoutMargins) {
+    game.Settings2->Keys.Set("B1ImageHeight", 200);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);
+    game.Reel->Configure();
+    EXPECT_EQ(game.Reel->GetImageHeight(1, "B1"), 200);
+    EXPECT_EQ(game.Reel->GetImageHeight(2, "M1"), 100);
+    // Without width keys or sprite sizes, the width stays the settings' own.
+    EXPECT_EQ(game.Reel->GetImageWidth(2, "M1"), 100);
+    testHost.tags["SPRITE_SIZES"] = Tree::Table();
+    testHost.tags["SPRITE_SIZES"].Set("M1.XOFFSET", "10");
+    game.Reel->Configure();
+    EXPECT_EQ(game.Reel->GetImageWidth(2, "M1"), 80);
 }
 
 TEST_F(ReelDrawTest, ALayersOwnDrawerSurvivesALayoutRefresh) {

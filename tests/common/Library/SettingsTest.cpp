@@ -62,6 +62,8 @@ TEST_F(SettingsTest, ThreeFourFourFourThreeCentresTheShortReels) {
     EXPECT_THAT(settings.dividerX, ElementsAre(134, 368, 602, 836, 1070));
     EXPECT_THAT(settings.dividerY, ElementsAre(80, 253, 426, 599));
     EXPECT_TRUE(settings.symbolOffsets.empty());
+    // Cells of 224 x 168 over movie frames of 224 x 224.
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 0.75);
     // A calculation again rebuilds the lists rather than extending them.
     settings.CalculateSettings({3, 4, 4, 4, 3});
     EXPECT_EQ(settings.reel.size(), 5);
@@ -104,9 +106,12 @@ TEST_F(SettingsTest, AScaleAnswersForTheStageThenThePairThenOne) {
     EXPECT_EQ(StageScale{}.For("Main"), (Point{1, 1}));
 }
 
-TEST_F(SettingsTest, MoreReelsThanOffsetsIsAnError) {
+TEST_F(SettingsTest, MoreReelsThanOffsetsOrASourceOfNoSizeIsAnError) {
     Settings& settings = Make(Geometry::k16x10_3x5);
     EXPECT_THROW(settings.CalculateSettings({3, 3, 3, 3, 3, 3}), Error);
+    // A scene-key layout without "SYMBOL" "IMAGEWIDTH".
+    Settings& scened = MakeSceneSettings(game);
+    EXPECT_THROW(scened.CalculateSettings({3, 3, 3, 3, 3}), Error);
 }
 
 }  // namespace
@@ -160,6 +165,37 @@ TEST_F(SettingsTest, TheUpperCaseNamingTakesItsLayersFromTheirOwnItems) {
     EXPECT_EQ(settings.introFont->z, 9);
     EXPECT_EQ(settings.transitionOffset.z, 9);
     EXPECT_EQ(settings.winDisplay->y, 800);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A game's settings module: a template, then what differs.
+void LoadGameSettings(Game& game) {
+    Settings& settings = MakeSettings(game, Geometry::k16x10_4x5);
+    settings.reelStripStart = {120, 85};
+    settings.Keys.Set("B1ImageHeight", 300);
+}
+
+const Module gameSettings{"games/EXAMPLE", "EXAMPLE_SETTINGS", LoadGameSettings};
+
+TEST(Settings, AGamesModuleStatesOnlyItsDifferences) {
+    TestHost testHost;
+    testHost.rows = 4;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"games/EXAMPLE"}}, .settingsModule = "EXAMPLE_SETTINGS"});
+    const Settings& settings = *game->Settings2;
+    EXPECT_EQ(settings.reel[1][1].x, 120);
+    EXPECT_EQ(settings.reel[1].size(), 4);
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_EQ(settings.Keys.Int("B1ImageHeight"), 300);
+}
+
+TEST(Settings, AMissingSettingsModuleIsAnError) {
+    TestHost testHost;
+    EXPECT_THROW(host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = "NO_SUCH_SETTINGS"}), Error);
 }
 
 }  // namespace

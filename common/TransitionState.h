@@ -1,0 +1,126 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/Library/State.h"
+#include "common/Transition/Conditions.h"
+
+namespace rw {
+
+// Where a transition goes when it is done: nowhere yet, a state by name, or the next transition state of its chain.
+using StateTarget = std::variant<std::monostate, std::string, Ref<State>>;
+
+// A state that presents its components over the game every frame, swaps the stages once when its swap condition holds, and
+// goes to NextState when its done condition holds. Links of a chain are written head first: `head.Chain(second.Chain(third))`.
+struct TransitionState : Kind<TransitionState, State> {
+    TransitionState(Game& game, std::string_view name) : Kind(game, name) {}
+
+    // Presented every frame in order; a copy of the state owns copies of them.
+    List<Owned<Component>> Components;
+    Owned<Condition> StateDoneCondition;
+    // None: this state never swaps.
+    Owned<Condition> SwapStageCondition;
+    int Layer = 0;
+    bool IsInitial = true, IsTerminal = true, IsInChain = false;
+    StateTarget NextState;
+    // Drawn underneath through its TransitionCallback.
+    Ref<State> SubState;
+    std::string StageAtStart;
+    bool StagesHaveSwapped = false;
+    double StartTime = 0;
+    // Written by pick conditions.
+    int PickIndex = 0;
+
+    // The transitions' own derivation; the plain one stays in DeriveNextState.
+    HOOK(DeriveNextTransition, Ref<State>(const StateTarget& next));
+    HOOK(SwapStages, void());
+    HOOK(StartTransitionChain, void(State* previous));
+    HOOK(EndTransitionChain, void(State* next));
+    // Called every frame after the components, when a builder gives it a body.
+    HOOK(OnStateUpdate, void());
+
+    // Makes next follow this one; gives this one.
+    TransitionState& Chain(TransitionState& next);
+    TransitionState& Last();
+    // The next link, or none when the chain ends here.
+    TransitionState* NextLink() const;
+    // This link and those after it, each once.
+    std::vector<TransitionState*> Links();
+    // The state that the chain leads to by name, or none.
+    const std::string* FinalName();
+};
+
+// A transition that presents one of several lists, chosen when it is entered, through its inner transition state.
+struct BranchState : Kind<BranchState, State> {
+    BranchState(Game& game, std::string_view name) : Kind(game, name) {}
+    using Chooser = Body<Game, int()>;
+
+    // By index from 1; the entries at 0, when given, come first in every other list when the branch is built.
+    std::map<int, Ref<ComponentList>> Presentations;
+    Chooser choose;
+    Ref<TransitionState> InnerState;
+    StateTarget NextState;
+    Ref<State> SubState;
+    int Layer = 0;
+};
+
+// A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
+int TransitionLayer(const Game& game, std::string_view name);
+
+// `game.Transition`: the constructors of components, modifiers and transition states, and the conditions.
+struct Transition : Kind<Transition> {
+    using Kind::Kind;
+
+    HOOK(Movie, Ref<Component>(Word asset, Flag loop, Number duration, Number delay));
+    HOOK(Animation, Ref<Component>(Word asset, Flag loop, Number duration));
+    HOOK(Sound, Ref<Component>(Word asset, Flag loop, Number delay));
+    // Plays on after its transition has ended.
+    HOOK(EnduringSound, Ref<Component>(Word asset, Flag loop, Number delay));
+    HOOK(Sprite, Ref<Component>(Word asset, const ColorValues& color));
+    // Orientation "center" when left out.
+    HOOK(Text, Ref<Component>(Word font, Word text, Word orientation, const ColorValues& color));
+    HOOK(CreditRollup, Ref<Component>(Number delay, Value<Money> win, Number postPause));
+    HOOK(AlphaBlend, Ref<Component>(const Ref<Component>& child, Number fadeInStart, Number fadeInDone, Number fadeOutStart,
+                                    Number fadeOutDone, Flag loop));
+    HOOK(AlphaText, Ref<Component>(Word font, Word text, Number fadeInStart, Number fadeInDone, Number fadeOutStart, Number fadeOutDone,
+                                   Word orientation, const ColorValues& color, Flag loop));
+    HOOK(Move, Ref<Component>(const Ref<Component>& child, const PointValues& start, const PointValues& finish, Number duration,
+                              std::optional<int> layerOverride));
+    // Places the component and every one below it; gives the component.
+    HOOK(Position, Ref<Component>(const Ref<Component>& component, const PointValues& position, std::optional<Number> z,
+                                  const std::optional<ScaleValues>& scale));
+
+    HOOK(New, Ref<TransitionState>(const Components& components, const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
+    // Leads to "freeSpinMeterRollup" and tells the bridge that the bonus starts.
+    HOOK(IntoBonus, Ref<TransitionState>(const Components& components, const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
+    // Leads to "returnFromBonus".
+    HOOK(FromBonus, Ref<TransitionState>(const Components& components, const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
+    HOOK(Branch, Ref<BranchState>(const BranchState::Chooser& choose, const std::map<int, Ref<ComponentList>>& presentations,
+                                  const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
+    // The lists for spins added, spins added up to the cap, one spin, and the limit reached.
+    HOOK(Retrigger, Ref<BranchState>(const BranchState::Chooser& limitChooser, const Ref<ComponentList>& addSpins,
+                                     const Ref<ComponentList>& addSpinsWithCap, const Ref<ComponentList>& addOneSpin,
+                                     const Ref<ComponentList>& limitReached,
+                                     const Ref<rw::Condition>& done, std::optional<Ref<rw::Condition>> swap));
+
+    Owned<Conditions> Condition;
+    Owned<struct TransitionLookupTable> Lookup;
+    Owned<struct TransitionDemo> Demo;
+
+    // The parts of the standard transitions that later layers replace.
+    // The total-win text of the bonus; without a win, of the bonus win meter.
+    HOOK(GetMathscreenString, std::string(std::optional<Money> win));
+    // Which retrigger pop-up shows: 1 spins added, 2 spins added up to the cap, 3 one spin, 4 the cap reached.
+    GAME_HOOK(GetRetriggerBranch, int());
+    HOOK(SetUpRetriggerComponents, void());
+    // "AddSpins", "AddSpinsWithCap", "AddOneSpin" and "LimitReached"; the retrigger transition shares them.
+    std::map<std::string, Ref<ComponentList>, std::less<>> RetriggerComponents;
+    // Of the states that New has built: each is named "Transition<count>".
+    int built = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,153 @@
+// The standard transitions: into the bonus, back with or without the total win, and the retrigger pop-up.
+// Layout values and placements are read when they are built; the texts are generators and show the values of their frame.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+double Presentation(Game& game, std::string_view key) {
+    return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
+}
+
+// At the origin, on a layer of its own.
+Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
+    return transition.Position(component, {0.0, 0.0}, Number(layer), {});
+}
+
+// A text that fades by the four layout values whose keys begin with the prefix ("TRANSITION.INTRO_FONT_").
+Ref<Component> FadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix) {
+    Game& game = transition.game;
+    const double fadeIn = Presentation(game, Cat(prefix, "FADEIN")), fadeOut = Presentation(game, Cat(prefix, "FADEOUT"));
+    const double fadeInDuration = Presentation(game, Cat(prefix, "FADEIN_DURATION"));
+    const double fadeOutDuration = Presentation(game, Cat(prefix, "FADEOUT_DURATION"));
+    return transition.AlphaText(std::string(font), std::move(text), fadeIn, fadeIn + fadeInDuration, fadeOut, fadeOut + fadeOutDuration,
+                                "center", {}, false);
+}
+
+std::string SpinsWon(Game& game) {
+    const auto results = game.GameResults.find("Main");
+    if (results == game.GameResults.end()) return {};
+    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
+    return act ? Cat(act->nextStageSpins) : std::string();
+}
+
+std::string TotalBonusWin(Game& game) {
+    return game.Transition->GetMathscreenString(std::nullopt);
+}
+
+std::string GetMathscreenString(Transition& self, std::optional<Money> win) {
+    Game& game = self.game;
+    return game.MONETARY_FORMAT(win ? *win : game.BonusUtility->winMeter, false);
+}
+
+int SpinCap(Game& game) {
+    return game.BonusStage ? game.BonusStage->spinCap() : 0;
+}
+
+int GetRetriggerBranch(Game& game) {
+    const int awarded = game.BonusUtility->totalFreeSpinsMeter, cap = SpinCap(game), added = game.CurrentAct().nextStageSpins;
+    if (awarded == cap) return 4;
+    if (awarded + added <= cap) return 1;
+    if (cap - awarded == 1) return 3;
+    return 2;
+}
+
+std::string RetriggerSpins(Game& game) {
+    return Cat(game.CurrentAct().nextStageSpins);
+}
+
+std::string CapText(Game& game) {
+    return Cat(SpinCap(game));
+}
+
+std::string SpinsUnderCap(Game& game) {
+    return Cat(SpinCap(game) - game.BonusUtility->totalFreeSpinsMeter);
+}
+
+// A text of the retrigger pop-up at a placement of the settings, with the placement's alignment.
+Ref<Component> PlacedText(Transition& transition, std::string_view font, Word text, const std::optional<PanelPoint>& place) {
+    Game& game = transition.game;
+    const Ref<Component> component =
+        transition.Text(std::string(font), std::move(text), place && place->alignment ? Word(*place->alignment) : Word("center"));
+    return transition.Position(component, {place ? place->x : 0.0, place ? place->y : 0.0}, Number(TransitionLayer(game, "Retrigger")), {});
+}
+
+void SetUpRetriggerComponents(Transition& self) {
+    Game& game = self.game;
+    const Settings* const settings = game.Settings2.get();
+    const bool placed = settings && settings->reel.Has(1) && settings->reel[1].Has(1);
+    const PointValues reelOne{placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
+    const std::optional<PanelPoint> none;
+    const std::optional<PanelPoint>& font = settings ? settings->retriggerFont : none;
+    const std::optional<PanelPoint>& capFont = settings ? settings->retriggerCapFont : none;
+    const std::optional<PanelPoint>& limitFont = settings ? settings->retriggerLimitFont : none;
+    const auto sprite = [&](std::string_view name) {
+        return self.Position(self.Sprite(std::string(name)), reelOne, Number(TransitionLayer(game, "Retrigger")), {});
+    };
+
+    Components addSpins{sprite("FGRetriggerAddSpins")}, withCap{sprite("FGRetriggerAddSpinsWithCap")};
+    Components oneSpin{sprite("FGRetriggerOneAddSpin")}, limitReached{sprite("FGRetriggerNoAddSpins")};
+    if (font) addSpins.push_back(PlacedText(self, "LargeRetriggerFont", RetriggerSpins, font));
+    if (capFont) {
+        withCap.push_back(PlacedText(self, "SmallRetriggerFont", CapText, limitFont));
+        withCap.push_back(PlacedText(self, "LargeRetriggerFont", SpinsUnderCap, capFont));
+    }
+    if (limitFont) {
+        // One text serves both pop-ups that show the cap.
+        const Ref<Component> cap = PlacedText(self, "SmallRetriggerFont", CapText, limitFont);
+        oneSpin.push_back(cap);
+        limitReached.push_back(cap);
+    }
+    self.RetriggerComponents = {{"AddSpins", game.Make<ComponentList>(std::move(addSpins))},
+                                {"AddSpinsWithCap", game.Make<ComponentList>(std::move(withCap))},
+                                {"AddOneSpin", game.Make<ComponentList>(std::move(oneSpin))},
+                                {"LimitReached", game.Make<ComponentList>(std::move(limitReached))}};
+}
+
+void Build(Game& game) {
+    Transition& transition = *game.Transition;
+    Conditions& conditions = *transition.Condition;
+    const int intoBonus = TransitionLayer(game, "TransitionIntoBonus"), fromBonus = TransitionLayer(game, "TransitionFromBonus");
+
+    game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
+        {OnLayer(transition, transition.Movie("TransitionIntro"), intoBonus), transition.EnduringSound("TransitionIntro"),
+         OnLayer(transition, FadingText(transition, "SpinsWon", SpinsWon, "TRANSITION.INTRO_FONT_"), intoBonus)},
+        conditions.AssetComplete(1), conditions.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
+
+    const double outroSwap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");
+    game.TransitionStates["Mathscreen"] = transition.FromBonus(
+        {OnLayer(transition, transition.Movie("BonusToMathscreen"), fromBonus),
+         OnLayer(transition, FadingText(transition, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"), fromBonus),
+         transition.EnduringSound("BonusToMathscreen")},
+        conditions.AssetComplete(1), conditions.TimeElapsed(outroSwap));
+    game.TransitionStates["BonusComplete"] =
+        transition.FromBonus({OnLayer(transition, transition.Movie("BonusComplete"), fromBonus), transition.EnduringSound("BonusComplete")},
+                             conditions.AssetComplete(1), conditions.TimeElapsed(outroSwap));
+
+    transition.SetUpRetriggerComponents();
+    const double popup = Presentation(game, "RETRIGGER_POPUP_DURATION");
+    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = transition.RetriggerComponents;
+    game.TransitionStates["Retrigger"] =
+        transition.Retrigger(transition.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddSpinsWithCap"], lists["AddOneSpin"],
+                             lists["LimitReached"], conditions.TimeElapsed(popup), conditions.TimeElapsed(popup));
+}
+
+void Load(Game& game) {
+    game.Load({"TransitionLookup", "Library/Easing"});
+    game.TransitionPlaying = false;
+    Transition& transition = *game.Transition;
+    transition.GetMathscreenString = GetMathscreenString;
+    transition.GetRetriggerBranch = GetRetriggerBranch;
+    transition.SetUpRetriggerComponents = SetUpRetriggerComponents;
+    Build(game);
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,242 @@
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/ProgressiveHelper.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/RollupPlayer.h"
+#include "common/SystemText.h"
+#include "tests/common/Library/ProgressiveTest.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Five reels of three rows whose strips count 1, 2, 3 ...; twelve advances each, and the main stage's cells ready.
+struct JackpotPresentationTest : ProgressiveTest {
+    JackpotPresentationTest() {
+        Settings& settings = *game.Settings2;
+        settings.reel = Grid<CellPoint>::Filled(5, List<CellPoint>::Filled(3));
+        testHost.tags["PRESENTATION"] = Tree::Table("PRESENTATION");
+        testHost.tags["PRESENTATION"].Set("PROGRESSIVE.MIN_SYMBOLS", "3");
+        testHost.tags["PRESENTATION"].Set("PROGRESSIVE.WAIT_TIME", "2");
+        testHost.tags["PRESENTATION"].Set("PROGRESSIVE.FADE_TIME", "1");
+        testHost.tags["PRESENTATION"].Set("LEVELUP_POPUP_DURATION", "3");
+        testHost.scene["PRESENTATION.PROGRESSIVE/ROLLUP_DURATION"] = "5";
+        testHost.scene["SOUND/BELL_LENGTH"] = "1";
+        testHost.slot.sounds.insert("common_ProgressiveRollup");
+        Init();
+        Bet(1000);
+        StageUtility& main = *game.MainUtility;
+        main.symbolAttr = Grid<SymbolCell>::Filled(5, List<SymbolCell>::Filled(3));
+        main.VisibleSymbols.assign(5, List<int>::Filled(3, 4));
+        game.GameResults["Main"].acts.push_back({});
+        game.SpinnerState.clear();
+        for (int reel = 1; reel <= 5; ++reel) {
+            const Ref<SpinRecord> record = game.Make<SpinRecord>();
+            record->reelIndex = reel;
+            record->currentAdvanceCount = 12;
+            for (int position = 1; position <= 12; ++position) record->advanceReelStrip.push_back(position + 1);
+            game.SpinnerState.push_back(record);
+        }
+        // A real host reports the release for the whole frame, however often it is asked.
+        game.Input->GetMouseButtonReleased = [](InputObject& self, int button) {
+            return button == MOUSE_LEFT && self.game.Ext<Released>().thisFrame;
+        };
+        testHost.log.clear();
+    }
+
+    struct Released {
+        bool thisFrame = false;
+    };
+    void Release() { game.Ext<Released>().thisFrame = true; }
+
+    Act& CurrentAct() { return game.GameResults["Main"].acts[1]; }
+    ProgressiveState& State() { return game.ShadowStates.at("Progressive")->As<ProgressiveState>(); }
+    List<int>& Strip(int reel) { return game.SpinnerState[reel]->advanceReelStrip; }
+    void Land(List<Act::JackpotPair> pairs, std::optional<Money> win = {}) {
+        CurrentAct().jackpotPairs = std::move(pairs);
+        CurrentAct().JackpotCreditsValue = win;
+        game.Event->Trigger("ReelSpinnerStart");
+    }
+    std::string Frame() {
+        const struct EndOfFrame {
+            Game& game;
+            ~EndOfFrame() { game.Ext<Released>().thisFrame = false; }
+        } end{game};
+        ProgressiveState& state = State();
+        if (state.ProgressiveWin > 0 && !state.PostWinFade) {
+            state.WinPresentationUpdate();
+            state.WinPresentationRender();
+            return "Progressive";
+        }
+        return state.Fade();
+    }
+};
+
+TEST_F(JackpotPresentationTest, LandingSymbolsAreWrittenIntoTheStripsAndFlagTheirReels) {
+    Land({{1, 2}, {2, 1}, {3, 3}});
+    ASSERT_EQ(game.ProgressiveReplacedSymbols.size(), 3);
+    const Game::ReplacedSymbol& first = game.ProgressiveReplacedSymbols[1];
+    EXPECT_EQ(first.reel, 1);
+    EXPECT_EQ(first.SymbolID, 11);  // The strip's 10th of 12.
+    EXPECT_EQ(Strip(1)[10], -99);
+    EXPECT_EQ(Strip(3)[9], -99);
+    EXPECT_THAT(game.ProgressiveSmartReels, ElementsAre(true, true, true, false, false));
+    EXPECT_TRUE(State().EntryCondition("winCycle"));
+}
+
+TEST_F(JackpotPresentationTest, SymbolsTooFarRightGetNoSmartTreatment) {
+    Land({{4, 1}, {5, 1}});
+    EXPECT_THAT(game.ProgressiveSmartReels, ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(game.ProgressiveReplacedSymbols.size(), 2);
+}
+
+TEST_F(JackpotPresentationTest, NothingIsPlacedForAnIneligibleBetOrInTheBonus) {
+    Bet(10);
+    Land({{1, 1}, {2, 1}, {3, 1}});
+    EXPECT_TRUE(game.ProgressiveReplacedSymbols.empty());
+    EXPECT_FALSE(State().EntryCondition("idle"));
+}
+
+TEST_F(JackpotPresentationTest, DecorativeSymbolsKeepTheirDistance) {
+    CurrentAct().jackpotSymbolDensity = 1;
+    Strip(2)[4] = 1;  // A bonus symbol.
+    Land({});
+    for (int reel = 1; reel <= 5; ++reel) {
+        const List<int>& strip = Strip(reel);
+        List<int> placed;
+        for (int position = 1; position <= strip.size(); ++position)
+            if (strip[position] == -99) placed.push_back(position);
+        ASSERT_FALSE(placed.empty());
+        for (int index = 2; index <= placed.size(); ++index) EXPECT_GT(placed[index] - placed[index - 1], 3);
+        EXPECT_LT(placed.back(), 12 - 3 - 1);
+    }
+    EXPECT_NE(Strip(2)[4], -99);
+    CurrentAct().jackpotSymbolDensity = 0;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int& symbol : Strip(reel)) symbol = 2;
+    Land({});
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_FALSE(Strip(reel).Contains(-99));
+}
+
+TEST_F(JackpotPresentationTest, WithoutAWinTheSymbolsShowThenFadeBack) {
+    Land({{1, 1}, {2, 1}});
+    State().OnStateStart(nullptr);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[1][1].index, -98);
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], 12);
+    EXPECT_EQ(Frame(), "Progressive");
+    testHost.now = 2;
+    EXPECT_EQ(Frame(), "Progressive");
+    testHost.now = 3;
+    EXPECT_EQ(Frame(), "");
+    State().OnStateEnd(nullptr);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[2][1].index, 12);
+    EXPECT_TRUE(game.ProgressiveReplacedSymbols.empty());
+}
+
+TEST_F(JackpotPresentationTest, ATapBeforeTheWaitLeavesAtOnce) {
+    Land({{1, 1}});
+    State().OnStateStart(nullptr);
+    Release();
+    EXPECT_EQ(Frame(), "");
+}
+
+TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
+    Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+    const Money credits = game.MainUtility->credits;
+    State().OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), ElementsAre("Main.PlaySound Bell"));
+    EXPECT_TRUE(game.ScrollingText->IsScrolling("ScrollingTextMinor"));
+    Frame();
+    EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
+    testHost.now = 1.5;
+    Frame();
+    EXPECT_TRUE(game.ProgressiveHelper->RollupIsActive);
+    EXPECT_EQ(game.MainUtility->credits, credits + 50000);
+
+    // A tap outside the pop-up completes the amount and closes the pop-up later.
+    testHost.now = 2;
+    testHost.mouse = {5000, 5000};
+    Release();
+    Frame();
+    EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
+    EXPECT_EQ(game.ProgressiveHelper->RollupCurrentValue, 50000);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound common_ProgressiveRollupTerm"));
+    EXPECT_FALSE(game.ScrollingText->IsScrolling("ScrollingTextMinor"));
+    EXPECT_EQ(State().CloseTimer, 3);
+    testHost.now = 4.9;
+    Frame();
+    EXPECT_FALSE(State().PopupClose);
+    testHost.now = 5.1;
+    Frame();
+    EXPECT_TRUE(State().PopupClose);
+}
+
+TEST_F(JackpotPresentationTest, WithoutInputThePopupClosesSixSecondsAfterTheRollup) {
+    Land({{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 900);
+    State().OnStateStart(nullptr);
+    testHost.now = 1.5;
+    Frame();
+    testHost.now = 6.5;
+    Frame();
+    EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
+    testHost.now = 12.4;
+    Frame();
+    EXPECT_FALSE(State().PopupClose);
+    testHost.now = 12.6;
+    Frame();
+    EXPECT_TRUE(State().PopupClose);
+}
+
+TEST_F(JackpotPresentationTest, TheShareButtonPostsOncePerPresentation) {
+    testHost.socialPlatform = "Facebook";
+    testHost.scene["CELEBRATION_POPUP/WIDTH"] = "1000";
+    testHost.scene["CELEBRATION_POPUP/HEIGHT"] = "1000";
+    testHost.scene["CELEBRATION_SHARE/X"] = "100";
+    testHost.scene["CELEBRATION_SHARE/Y"] = "100";
+    testHost.scene["CELEBRATION_SHARE/WIDTH"] = "50";
+    testHost.scene["CELEBRATION_SHARE/HEIGHT"] = "50";
+    game.LoadProgressiveLYT();
+    Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+    State().OnStateStart(nullptr);
+    testHost.now = 1.5;
+    Frame();
+    testHost.mouse = {120, 120};
+    for (double now : {2.0, 2.1}) {
+        testHost.now = now;
+        Release();
+        Frame();
+    }
+    EXPECT_THAT(testHost.log.Starting("SocialShare"), ElementsAre("SocialShare progressive_win 0,0,50000,Minor"));
+    EXPECT_EQ(State().CloseTimer, 1);
+    EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
+}
+
+TEST_F(JackpotPresentationTest, TheBridgeShowsThePopupAndNoCreditsAreAdded) {
+    testHost.host.bridge = &bridge;
+    Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+    const Money credits = game.MainUtility->credits;
+    State().OnStateStart(nullptr);
+    testHost.now = 1.5;
+    Frame();
+    testHost.now = 1.6;
+    Frame();
+    Frame();
+    EXPECT_THAT(testHost.log.Starting("Bridge OnProgressivePopupOpen"), ElementsAre("Bridge OnProgressivePopupOpen 0 \"50000\""));
+    EXPECT_EQ(game.MainUtility->credits, credits);
+    EXPECT_TRUE(State().PostWinFade);
+}
+
+TEST_F(JackpotPresentationTest, LaterActsPresentNothing) {
+    Land({{1, 1}, {2, 1}, {3, 1}});
+    game.MainUtility->CurrentAct = 2;
+    EXPECT_FALSE(State().EntryCondition("idle"));
+    game.MainUtility->CurrentAct = 1;
+    game.PROGRESSIVE_ENABLED = false;
+    EXPECT_FALSE(State().EntryCondition("idle"));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,158 @@
+#include "common/Game.h"
+#include "common/Library/State.h"
+#include "common/TransitionState.h"
+#include "host/Entry.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+namespace {
+
+Ref<State> Stay(State& self) {
+    return self;
+}
+
+struct TransitionStateTest : PresentationTest {
+    Transition& transition = *game.Transition;
+    Conditions& conditions = *game.Transition->Condition;
+    TestBridge bridge{testHost.log, {"OnTransitionStart", "OnTransitionEnd", "OnBonusStart", "OnRetriggerTransStart"}};
+
+    TransitionStateTest() {
+        testHost.host.bridge = &bridge;
+        for (const char* name : {"idle", "after"}) {
+            const Ref<State> state = game.Make<State>(name);
+            state->exec = Stay;
+            game.MainStates.Add(state);
+        }
+        testHost.slot.movies.insert("Intro");
+        game.CurrentMainState = game.MainStates.Find("idle");
+        host::Frame(game);
+        testHost.log.clear();
+    }
+    void Enter(const Ref<State>& state) { game.CurrentMainState = state; }
+    void Frame(double now) {
+        testHost.now = now;
+        host::Frame(game);
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+    std::vector<std::string> Calls(std::string_view prefix) { return testHost.log.Starting(prefix); }
+};
+
+TEST_F(TransitionStateTest, DoneAndSwapInOneFrameSwapOnceAndThenEnd) {
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(1.0));
+    state->NextState = std::string("after");
+    Enter(state);
+    Frame(0);
+    EXPECT_TRUE(game.TransitionPlaying);
+    EXPECT_EQ(game.CurrentTransition, Ref<State>(state));
+    Frame(1);
+    EXPECT_EQ(Calls("SwapStages").size(), 1u);
+    EXPECT_EQ(Current(), "after");
+    EXPECT_FALSE(game.CurrentTransition);
+    Frame(2);
+    EXPECT_FALSE(game.TransitionPlaying);
+    EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd"));
+}
+
+TEST_F(TransitionStateTest, ADoneConditionBeforeTheSwapForcesIt) {
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(5.0));
+    state->NextState = std::string("after");
+    Enter(state);
+    Frame(0);
+    Frame(1);
+    EXPECT_EQ(Calls("SwapStages").size(), 1u);
+    EXPECT_EQ(Current(), "after");
+}
+
+TEST_F(TransitionStateTest, ASwapInTheFirstFrameFindsTheTransitionRunning) {
+    static Ref<State> seen;
+    game.Slot->SwapStages = [](SlotObject& slot) { seen = slot.game.CurrentTransition; };
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(0.0));
+    Enter(state);
+    Frame(0);
+    EXPECT_EQ(seen, Ref<State>(state)) << "the new stage's preparation goes on with it";
+    seen = nullptr;
+}
+
+TEST_F(TransitionStateTest, WithoutANextStateATransitionPresentsForever) {
+    const Ref<TransitionState> state = transition.New({transition.Movie("Intro")}, conditions.TimeElapsed(0.0));
+    Enter(state);
+    for (const double now : {0.0, 10.0, 100.0}) Frame(now);
+    EXPECT_EQ(Current(), state->Name);
+    EXPECT_EQ(Calls("Slot.DrawMovie").size(), 3u);
+    EXPECT_TRUE(Calls("SwapStages").empty()) << "a state without a swap condition never swaps";
+}
+
+TEST_F(TransitionStateTest, AChainIsOneTransitionOfSeveralLinks) {
+    // The second link's movie is known only when it starts.
+    const Ref<Component> late = transition.Movie([](Game&) { return std::string("Intro"); });
+    const Ref<TransitionState> head = transition.New({transition.Movie("Intro")}, conditions.TimeElapsed(1.0));
+    const Ref<TransitionState> second = transition.New({late}, conditions.TimeElapsed(1.0));
+    const Ref<TransitionState> third = transition.New({}, conditions.TimeElapsed(1.0));
+    TransitionState& built = head->Chain(second->Chain(*third));
+    EXPECT_EQ(&built, head.get());
+    third->NextState = std::string("after");
+    EXPECT_TRUE(head->IsInitial && !second->IsInitial && !third->IsInitial);
+    EXPECT_TRUE(!head->IsTerminal && !second->IsTerminal && third->IsTerminal);
+    EXPECT_EQ(&head->Last(), third.get());
+
+    Enter(head);
+    Frame(0);
+    EXPECT_TRUE(head->IsInChain && second->IsInChain && third->IsInChain);
+    EXPECT_EQ(Calls("Slot.RewindMovie").size(), 1u) << "the generator's movie waits for its own link";
+    Frame(1);
+    EXPECT_EQ(game.CurrentTransition, Ref<State>(second));
+    Frame(1.5);
+    EXPECT_EQ(Calls("Slot.RewindMovie").size(), 2u);
+    Frame(2.5);
+    Frame(3);
+    Frame(3.5);
+    Frame(4);
+    EXPECT_EQ(Current(), "after");
+    Frame(4.5);
+    EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd"));
+}
+
+TEST_F(TransitionStateTest, IntoTheBonusTellsTheBridgeThatTheBonusStarts) {
+    game.BonusStates.Add([&] {
+        const Ref<State> state = game.Make<State>("freeSpinMeterRollup");
+        state->exec = Stay;
+        return state;
+    }());
+    // The host's swap, done when it returns.
+    game.Slot->SwapStages = [](SlotObject& slot) {
+        Game& game = slot.game;
+        game.Stage = game.BonusStage;
+        game.CurrentBonusState = game.CurrentMainState;
+    };
+    const Ref<TransitionState> state = transition.IntoBonus({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(0.5));
+    Enter(state);
+    Frame(0);
+    Frame(0.6);
+    EXPECT_EQ(game.StageName(), "Bonus");
+    EXPECT_EQ(state->SubState, game.BonusStates.Find("freeSpinMeterRollup")) << "the state that the chain leads to draws underneath";
+    Frame(1);
+    Frame(1.5);
+    EXPECT_EQ(game.CurrentBonusState->Name, "freeSpinMeterRollup");
+    EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd", "Bridge OnBonusStart"));
+}
+
+TEST_F(TransitionStateTest, ABranchPresentsTheCommonComponentsBeforeTheChosenList) {
+    testHost.slot.sprites.insert("Common");
+    const Components common{transition.Sprite("Common"), transition.Sprite("Common")};
+    const Ref<Component> chosen = transition.Movie("Intro");
+    const Ref<BranchState> branch = transition.Branch(
+        [](Game&) { return 3; },
+        {{0, game.Make<ComponentList>(common)}, {1, game.Make<ComponentList>()}, {3, game.Make<ComponentList>(Components{chosen})}},
+        conditions.AssetComplete(3));
+    branch->NextState = std::string("after");
+    Enter(branch);
+    Frame(0);
+    EXPECT_EQ(game.CurrentMainState, Ref<State>(branch->InnerState));
+    for (int frame = 1; frame <= 4; ++frame) Frame(frame);
+    EXPECT_EQ(Calls("Slot.DrawSprite").size(), 6u);
+    EXPECT_EQ(Current(), "after") << "the third component is the chosen list's movie, which has ended";
+    EXPECT_EQ(branch->InnerState->Components[3].get(), chosen.get()) << "a branch shares its lists";
+}
+
+}  // namespace
+}  // namespace rw::test

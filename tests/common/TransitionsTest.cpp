@@ -1,0 +1,119 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/TransitionDemo.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+#include "host/Entry.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+namespace {
+
+struct TransitionsTest : PresentationTest {
+    Transition& transition = *game.Transition;
+};
+
+TEST_F(TransitionsTest, TheLookupNamesTheTransitionBetweenTwoStages) {
+    EXPECT_EQ(game.TransitionLookup("Main", "Main"), "");
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
+    EnterBonus();
+    game.BonusUtility->winMeter = 100;
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), "BonusComplete") << "a win of the bet";
+    game.BonusUtility->winMeter = 101;
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), "Mathscreen");
+    transition.Lookup->MainToBonusMovie = "FamilyIntro";
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "FamilyIntro") << "the name is read when the entry runs";
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Pick"), "");
+}
+
+TEST_F(TransitionsTest, TheRetriggerBranchFollowsTheCap) {
+    EnterBonus();
+    game.BonusStage->spinCap = [](GameStage&) { return 50; };
+    struct Case {
+        int meter, added, branch;
+    };
+    for (const Case& c : {Case{50, 5, 4}, {40, 10, 1}, {49, 1, 1}, {49, 5, 3}, {45, 10, 2}}) {
+        game.BonusUtility->totalFreeSpinsMeter = c.meter;
+        game.CurrentAct().nextStageSpins = c.added;
+        EXPECT_EQ(transition.GetRetriggerBranch(), c.branch) << c.meter << " + " << c.added;
+    }
+}
+
+TEST_F(TransitionsTest, TheRetriggerPopUpsShowTheCapWithOneSharedText) {
+    EnterBonus();
+    game.BonusStage->spinCap = [](GameStage&) { return 50; };
+    game.Settings2->retriggerCapFont = PanelPoint{.x = 10, .y = 20, .alignment = "left"};
+    game.Settings2->retriggerLimitFont = PanelPoint{.x = 30, .y = 40};
+    transition.SetUpRetriggerComponents();
+    const auto& lists = transition.RetriggerComponents;
+    ASSERT_EQ(lists.at("AddOneSpin")->items.size(), 2);
+    EXPECT_EQ(lists.at("AddOneSpin")->items[2], lists.at("LimitReached")->items[2]);
+    EXPECT_EQ(lists.at("AddSpins")->items.size(), 1) << "without its placement the sprite shows alone";
+
+    game.BonusUtility->totalFreeSpinsMeter = 45;
+    for (const Ref<Component>& component : lists.at("AddSpinsWithCap")->items) component->Present(0, 3);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString"),
+                testing::ElementsAre("Slot.DrawString SmallRetriggerFont \"50\" 30 40", "Slot.DrawString LargeRetriggerFont \"5\" 10 20"));
+}
+
+TEST_F(TransitionsTest, TheIntroEndsWithItsMovieWhileItsSoundPlaysOn) {
+    const Ref<State> after = game.Make<State>("freeSpinMeterRollup");
+    after->exec = [](State& self) { return Ref<State>(self); };
+    game.MainStates.Add(after);
+    testHost.slot.movies.insert("TransitionIntro");
+    testHost.slot.sounds.insert("TransitionIntro");
+    testHost.slot.soundDurations["TransitionIntro"] = 10;
+    game.CurrentAct().nextStageSpins = 8;
+    game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    for (int frame = 1; frame <= 5; ++frame) {
+        testHost.now = frame * 0.1;
+        host::Frame(game);
+    }
+    EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
+    EXPECT_FALSE(game.TransitionPlaying);
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawMovie").size(), 3u);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    EXPECT_EQ(testHost.log.Starting("Slot.StopVoice").size(), 0u) << "an enduring sound outlives its transition";
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString"), testing::Contains("Slot.DrawString SpinsWon \"8\" 0 0"));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingStages) {
+    TransitionDemo& demo = *transition.Demo;
+    game.LYT.Set("PRESENTATION.DEMO_MODE.BONUS_FS_WIN", 12);
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    const BodyOf<& State::OnStateStart> start = intro->OnStateStart;
+    // The host starts its transition "Demo".
+    game.SlotStates.Find("DemoStart")->exec();
+    EXPECT_TRUE(demo.Looping);
+    EXPECT_EQ(game.CurrentTransition, intro);
+    EXPECT_EQ(game.CurrentAct().nextStageSpins, 12);
+    EXPECT_FALSE(intro->OnStateStart) << "running it every frame does not start it again";
+
+    game.BannerManager->currentBanner = 3;
+    for (int frame = 1; frame <= 2; ++frame) {
+        testHost.now = frame * 0.1;
+        game.SlotStates.Find("Demo")->exec();
+    }
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_EQ(game.BannerManager->currentBanner, 1);
+
+    for (const char* name : {"Mathscreen", "BonusComplete", "Retrigger", "TransitionIntro"}) {
+        demo.Next();
+        EXPECT_EQ(demo.TransitionHandlers[demo.CurrentTransition].transition, name);
+    }
+    demo.Exit();
+    EXPECT_FALSE(demo.Looping);
+    EXPECT_TRUE(intro->OnStateStart.Get() == start) << "the start members are given back";
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), testing::ElementsAre("StartTransition "));
+}
+
+}  // namespace
+}  // namespace rw::test
