@@ -149,32 +149,71 @@ void DevHost::EndFrame() {
 }
 
 void DevHost::PressKey(int key) {
+    if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
 void DevHost::ReleaseKey(int key) {
+    if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
     keysHeld_.erase(key);
 }
 
+void DevHost::MoveMouse(host::Point point) {
+    if (recordInput && !(point == mouse_)) recordInput(fmt::format("{} mouse {} {}", frame_ + 1, point.x, point.y));
+    mouse_ = point;
+}
+
 void DevHost::PressButton(int button) {
+    if (recordInput) recordInput(fmt::format("{} button+ {}", frame_ + 1, button));
     if (buttonsHeld_.insert(button).second) buttonsPressed_.insert(button);
 }
 
 void DevHost::ReleaseButton(int button) {
+    if (recordInput && buttonsHeld_.contains(button)) recordInput(fmt::format("{} button- {}", frame_ + 1, button));
     if (buttonsHeld_.erase(button)) buttonsReleased_.insert(button);
 }
 
 void DevHost::SetSwipe(const host::Swipe& swipe) {
+    if (recordInput)
+        recordInput(fmt::format("{} swipe {} {} {} {} {} {}", frame_ + 1, swipe.startX, swipe.startY, swipe.endX, swipe.endY,
+                                swipe.velocityX, swipe.velocityY));
     if (game_) game_->SWIPE_DATA = swipe;
 }
 
 void DevHost::PressHostButton(std::string_view id) {
+    if (recordInput) recordInput(fmt::format("{} host {}", frame_ + 1, id));
     if (game_) game_->PRESSED_BUTTON = std::string(id);
 }
 
 void DevHost::ArmGaffe(std::string_view name) {
     armed_ = config.FindGaffe(name);
     if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), "there is no such gaffe");
+    if (recordInput) recordInput(fmt::format("{} gaffe {}", frame_ + 1, name));
+}
+
+bool DevHost::PerformInput(std::string_view action) {
+    const std::size_t space = action.find(' ');
+    const std::string_view verb = action.substr(0, space), rest = space == action.npos ? "" : action.substr(space + 1);
+    std::vector<double> numbers;
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t end = std::min(rest.find(' ', at), rest.size());
+        const std::optional<double> number = ParseNumber(rest.substr(at, end - at));
+        if (!number) break;
+        numbers.push_back(*number);
+        at = end + 1;
+    }
+    const auto whole = [&] { return static_cast<int>(numbers[0]); };
+    if (verb == "host" && !rest.empty()) return PressHostButton(rest), true;
+    if (verb == "gaffe" && !rest.empty()) return ArmGaffe(rest), true;
+    if (verb == "swipe" && numbers.size() == 6)
+        return SetSwipe({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]}), true;
+    if (verb == "mouse" && numbers.size() == 2) return MoveMouse({numbers[0], numbers[1]}), true;
+    if (numbers.size() != 1) return false;
+    if (verb == "key+") return PressKey(whole()), true;
+    if (verb == "key-") return ReleaseKey(whole()), true;
+    if (verb == "button+") return PressButton(whole()), true;
+    if (verb == "button-") return ReleaseButton(whole()), true;
+    return false;
 }
 
 std::optional<std::string> DevHost::TakeTransitionRequest() {

@@ -76,7 +76,7 @@ public:
     // Input of this frame, by the player or the window.
     void PressKey(int key);
     void ReleaseKey(int key);
-    void MoveMouse(host::Point point) { mouse_ = point; }
+    void MoveMouse(host::Point point);
     void PressButton(int button);
     void ReleaseButton(int button);
     void SetSwipe(const host::Swipe& swipe);
@@ -84,6 +84,10 @@ public:
 
     // Forces a named outcome on the next spin; an unknown name is a ConfigError.
     void ArmGaffe(std::string_view name);
+    // Told of every input above, as a line of an input log: the frame that it reaches, then the action.
+    std::function<void(const std::string&)> recordInput;
+    // Performs one action of an input log; false when the line is not one.
+    bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
     int BonusSpinsPlayed() const { return bonusPlayed_; }

@@ -376,6 +376,24 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
 }
 
+TEST(Runs, ARecordedRunReplaysToTheSameCalls) {
+    const Configs configs;
+    const Config config = configs.Game();
+    RunOptions recorded = Options(6, PlayerKind::Monkey, "bonus");
+    recorded.record = (configs.folder / "monkey.log").string();
+    const RunOutcome original = dev::Run(config, recorded);
+    ASSERT_EQ(original.exitCode, 0) << original.failure;
+    RunOptions replayed = Options(0);
+    replayed.replay = recorded.record;
+    const RunOutcome replay = dev::Run(config, replayed);
+    EXPECT_EQ(replay.exitCode, 0) << replay.failure;
+    EXPECT_EQ(replay.summary, original.summary);
+
+    configs.Write("broken.log", "1 key+ 32\n0 key- 32\n");
+    replayed.replay = (configs.folder / "broken.log.toml").string();
+    EXPECT_THROW(dev::Run(config, replayed), ConfigError);
+}
+
 TEST(Runs, EachCheckCanFail) {
     const Configs configs;
     struct Case {
