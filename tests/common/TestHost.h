@@ -330,6 +330,9 @@ public:
     Money GetNextGameLevelXP() override { return 100; }
     int GetGameLevel() override { return 1; }
     std::string GetPlayerID() override { return "player"; }
+    std::string socialPlatform;
+    std::string SocialGetPlatform() override { return socialPlatform; }
+    void SocialShare(std::string_view kind, std::string_view parameters) override { log.Add(Cat("SocialShare ", kind, " ", parameters)); }
     bool IsInTournament() override { return false; }
     bool IsTimeLeft() override { return true; }
     bool HasMaxSpins() override { return false; }

@@ -90,7 +90,8 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     game.LYT.Set("PRESENTATION.DEMO_MODE.BONUS_FS_WIN", 12);
     const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
     const BodyOf<& State::OnStateStart> start = intro->OnStateStart;
-    demo.DemoStart();
+    // The host starts its transition "Demo".
+    game.SlotStates.Find("DemoStart")->exec();
     EXPECT_TRUE(demo.Looping);
     EXPECT_EQ(game.CurrentTransition, intro);
     EXPECT_EQ(game.CurrentAct().nextStageSpins, 12);
@@ -99,7 +100,7 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     game.BannerManager->currentBanner = 3;
     for (int frame = 1; frame <= 2; ++frame) {
         testHost.now = frame * 0.1;
-        demo.Demo();
+        game.SlotStates.Find("Demo")->exec();
     }
     EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
     EXPECT_EQ(game.BannerManager->currentBanner, 1);
