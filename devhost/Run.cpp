@@ -10,6 +10,7 @@
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "core/Text.h"
 #include "devhost/Session.h"
 
@@ -262,12 +263,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                                       session.frame, session.StateName(), options.command);
     };
 
+    // What stops the boot is nearly always the configuration: a missing layout value, a settings module that is not there.
     try {
         session.Boot();
-    } catch (const std::exception& error) {
-        fail(Cat("the game does not boot: ", error.what()));
-        outcome.summary = Json(session, 0, wagered, won, "");
-        return outcome;
+    } catch (const Error& error) {
+        throw ConfigError(config.file, "", Cat("the game does not boot: ", error.what()));
     }
     if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
 

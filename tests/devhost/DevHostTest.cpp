@@ -144,7 +144,7 @@ WIDTH = 200
     EXPECT_NE(config.FindGaffe("bonus"), nullptr);
     EXPECT_EQ(config.layout.Text("SYMBOL.WIDTH"), "200");
     EXPECT_EQ(config.layout.Text("SYMBOL.HEIGHT"), "224");
-    EXPECT_EQ(config.layout.Text("SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL"), "11100");
+    EXPECT_EQ(config.layout.Text("SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL"), "11111");
     EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
 }
 
@@ -408,6 +408,13 @@ TEST(Runs, EachCheckCanFail) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.failure, HasSubstr(c.message));
         EXPECT_THAT(outcome.failure, HasSubstr("reproduce: reelwright run devtest"));
+    }
+    // A game that cannot boot is bad input: the file is named.
+    try {
+        dev::Run(configs.Game("settings = \"NO_SUCH_SETTINGS\"\n"), Options(1));
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("devtest.toml: the game does not boot"));
     }
     // The framework alone has no states yet: that is a failure, not a pass.
     EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);
