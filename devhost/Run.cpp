@@ -66,13 +66,15 @@ private:
         buttonHeld_ = true;
     }
 
-    // The spin press of the platform: the host's own button where the bridge owns the buttons, else the space bar.
+    // The spin press of the platform: the host's own button where the bridge owns the buttons, a tap released inside the
+    // layout's spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO"))
-            host.PressHostButton("SPIN");
-        else
-            Press(KeySpace);
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton("SPIN");
+        const double width = host.GetSceneWidth("SPIN", {}), height = host.GetSceneHeight("SPIN", {});
+        if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
+            return Tap({host.GetSceneX("SPIN", {}) + width / 2, host.GetSceneY("SPIN", {}) + height / 2});
+        Press(KeySpace);
     }
 
     void Monkey(bool spinFromIdle) {

@@ -347,6 +347,14 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
         EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 12"));
         EXPECT_THAT(outcome.summary, HasSubstr("\"Main:spin\": "));
     }
+    // Touch screens spin by a tap on the spin button; where the bridge owns the buttons, by the host's own button.
+    for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        SCOPED_TRACE(platform);
+        RunOptions options = Options(3);
+        options.platform = platform;
+        const RunOutcome outcome = dev::Run(configs.Game(platform == "SMARTPHONE/TALVO" ? "bridge = true\n" : ""), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    }
     // The same seed and input give the same calls.
     EXPECT_EQ(dev::Run(config, Options(5)).summary, dev::Run(config, Options(5)).summary);
     RunOptions flaky = Options(8);
