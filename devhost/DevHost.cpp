@@ -100,6 +100,12 @@ void DevHost::Progressives(const host::Act* won) {
     host::UPDATE_PROGRESSIVES(*game_, update, true);
 }
 
+void DevHost::ShowLevelUps(std::string_view state, double since) {
+    if (host.bridge || levelUpsToShow_ == 0 || !game_ || !state.ends_with(":levelUp") || now_ - since < LevelUpSeconds) return;
+    --levelUpsToShow_;
+    host::EndLevelupPopupDisplay(*game_);
+}
+
 host::StageEvaluator* DevHost::GetEvaluator(std::string_view stage) {
     return &stageModules_[std::string(stage)];
 }
@@ -446,9 +452,14 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
     host::AddBetExp(*game_, bet);
     host::AddGameBetExp(*game_, bet);
-    if (GetGameLevel() > gameLevel) host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
-    if (GetPlayerLevel() > playerLevel)
+    if (GetGameLevel() > gameLevel) {
+        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
+        ++levelUpsToShow_;
+    }
+    if (GetPlayerLevel() > playerLevel) {
         host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
+        ++levelUpsToShow_;
+    }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
     act.gameXP = perAct ? bet : gameXP_;

@@ -36,7 +36,7 @@ public:
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle, and otherwise presses only when the game has waited long for a press.
-                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 8 && Every(2))) Spin();
+                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 3 && Every(1))) Spin();
                 break;
             case PlayerKind::Impatient:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
@@ -323,13 +323,16 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             won += paid + jackpots;
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
+            // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
+            Money shownWin = paid;
+            if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
             const StageUtility& main = *session.game->MainUtility;
             if (const std::optional<std::string> mismatch = PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != paid)
-                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, paid));
+            else if (main.winMeter != shownWin)
+                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames", budget));

@@ -46,6 +46,7 @@ void Session::Step() {
         lostState_ = had && !game->CurrentState();
     }
     Observe();
+    host.ShowLevelUps(StateName(), stateSince_);
     host.EndFrame();
     if (host.TakeReloadRequest()) {
         host.Print("reloading the game's modules");
