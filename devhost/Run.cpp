@@ -298,6 +298,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         }
         try {
             session.Step();
+        } catch (const ConfigError&) {
+            throw;
         } catch (const std::exception& error) {
             fail(Cat("the game stopped with an error: ", error.what()));
             break;

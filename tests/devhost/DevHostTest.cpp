@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
