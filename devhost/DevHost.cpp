@@ -599,7 +599,10 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
 
 void DevHost::DoReplayProcess(int replay) {
     if (!game_ || spins_.empty()) return;
-    const int index = replay >= 1 && replay <= static_cast<int>(spins_.size()) ? replay - 1 : static_cast<int>(spins_.size()) - 1;
+    // The spin asked for, from 1; else the one chosen on the replay menu; else the last.
+    const int asked = replay >= 1 ? replay : chosenReplay_.value_or(0);
+    const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
+    chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
     replaying_ = true;
     roundBet_ = record.bet;
@@ -787,7 +790,7 @@ void DevHost::UpdateReplays(bool) {
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) {
             PressHostButton("REPLAY");
-            replayBonus_ = static_cast<int>(spins_.size()) - row + 1;
+            chosenReplay_ = static_cast<int>(spins_.size()) - row + 1;
         }
 }
 

@@ -330,7 +330,7 @@ private:
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
-    std::optional<int> replayBonus_;
+    std::optional<int> chosenReplay_;
     std::vector<int> picks_;
 
     std::string transition_;

@@ -329,6 +329,14 @@ ofAKindCount = 3
     EXPECT_EQ(spins, host.TotalSpins("Bonus"));
     EXPECT_EQ(session.game->GameResults["Bonus"].acts[1].nextStageKey, "Main");
     EXPECT_FALSE(host.DoGame("Bonus"));  // spent: false again, the result untouched
+
+    // A replay puts the spin back, with its starting credits, and leaves the wallet alone.
+    const Money credits = host.GetCredits();
+    host.DoReplayProcess(1);
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(session.game->GameResults["Main"].win, 70);
+    EXPECT_EQ(session.game->REPLAY_START_CREDITS, host.spins()[0].startCredits);
+    EXPECT_EQ(host.GetCredits(), credits);
 }
 
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
