@@ -115,6 +115,8 @@ struct StageUtility : Kind<StageUtility> {
     // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
     // none, as before the stage's visible symbols are known.
     Grid<SymbolCell>& SymbolAttr();
+    // Whether there are attributes, built now where the visible symbols allow: before the stage's first spin there may be none.
+    bool HasSymbolAttr();
     // What there is, built or not: the builder writes it here.
     std::optional<Grid<SymbolCell>> symbolAttr;
     // The same for the cells above and below each reel.

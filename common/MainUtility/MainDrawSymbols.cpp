@@ -21,9 +21,8 @@ void Draw(DrawSymbols& self) {
     StageUtility& utility = game.Utility();
     GameStage& stage = *game.Stage;
     // Before the stage's reels are known there is nothing to draw.
-    if (!utility.symbolAttr) utility.BuildSymbolAttr();
-    if (!utility.symbolAttr) return;
-    Grid<SymbolCell>& attributes = *utility.symbolAttr;
+    if (!utility.HasSymbolAttr()) return;
+    Grid<SymbolCell>& attributes = utility.SymbolAttr();
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel) {
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
             const SymbolCell* const cell = FindCell(attributes, reel, segment);

@@ -41,7 +41,7 @@ std::string RequestSpin(NewBet& self) {
         game.Slot->PlaySound("lowCredits");
         return "lowCredits";
     }
-    game.VisibleSymbolAttr->ShowAll();
+    if (utility.HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
     return self.StartSpin();
 }
 

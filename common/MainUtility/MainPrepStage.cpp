@@ -15,10 +15,10 @@ namespace rw {
 namespace {
 
 // The host swapped back into the main stage.
-Ref<State> Prepare(PrepStage& self, StageUtility&, GameStage& previousStage) {
+Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
     Game& game = self.game;
     game.Event->Trigger("MainUtility.PrepStage");
-    game.VisibleSymbolAttr->ShowAll();
+    if (utility.HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
     self.SetBannerMessages(previousStage);
     self.SetMeterPanelMessages(previousStage);
     // Setting the bet level again passes it to the meta-game service.
