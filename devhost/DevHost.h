@@ -50,7 +50,9 @@ class DevHost final : public host::Scenes,
                       public host::Developer,
                       public host::Bridge {
 public:
+    // The configuration outlives the host.
     DevHost(const Config& config, std::string_view platform, std::uint64_t seed);
+    DevHost(Config&&, std::string_view, std::uint64_t) = delete;
     DevHost(const DevHost&) = delete;
 
     const Config& config;
