@@ -147,7 +147,8 @@ public:
     host::StageEvaluator* GetEvaluator(std::string_view stage) override;
 
     // MetaGame: the wallet, bets, experience and tournament.
-    bool RAZ() const override { return config.wallet.raz; }
+    // The real-money publishers, and whatever the configuration calls real money.
+    bool RAZ() const override { return config.wallet.raz || publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN"; }
     Money GetCredits() override { return credits_; }
     std::string GetCreditsAsString() override { return credits_.ToText(); }
     void AddCredits(const Money& amount) override;
