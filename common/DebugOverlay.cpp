@@ -7,6 +7,8 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 
@@ -94,16 +96,18 @@ Result Intercepted(Previous<Member> previous, Surface& self, std::string_view na
     constexpr std::string_view operation = Operation;
     const Intercept intercept = Find(self, operation);
     if (!intercept.object) return previous(self, name, arguments...);
-    if (!intercept.object->enabled) {
-        if constexpr (std::is_same_v<Result, bool>) return true;
-        if constexpr (!std::is_same_v<Result, bool>) return Result();
-    }
+    const bool passes = intercept.object->enabled, logged = intercept.object->logged;
     if constexpr (std::is_void_v<Result>) {
-        previous(self, name, arguments...);
-        if (intercept.object->logged) Log(self, intercept, name);
+        if (passes) previous(self, name, arguments...);
+        if (logged) Log(self, intercept, name);
     } else {
-        const Result result = previous(self, name, arguments...);
-        if (intercept.object->logged) {
+        // A switched-off object answers true, so that nothing waits on it.
+        Result result{};
+        if (passes)
+            result = previous(self, name, arguments...);
+        else if constexpr (std::is_same_v<Result, bool>)
+            result = true;
+        if (logged) {
             if constexpr (operation == PlaySound)
                 Log(self, intercept, name, Cat(" Ch: ", result.id));
             else if constexpr (operation == MovieExists)
@@ -345,6 +349,11 @@ void DrawColumn(Browser& browser, const std::vector<Overlay::Node>& nodes, int d
 void Browse(Overlay& dbo) {
     Game& game = dbo.game;
     auto& bp = dbo.bp;
+    // The game's picture stays beneath the browser.
+    StageUtility& utility = game.Utility();
+    if (utility.CommonRender) (*utility.CommonRender)();
+    if (utility.DrawSymbols) (*utility.DrawSymbols)();
+
     Browser browser{dbo, game.Input->GetMouseCoords(), game.Input->GetBufferedMouseButton(MOUSE_LEFT)};
     double x = 10;
     for (int frame = 1; frame <= bp.callstack.size(); ++frame) {
@@ -396,10 +405,11 @@ void Start(Overlay& dbo) {
         return;
     }
     dbo.font = game.Slot->FontExists("Message") ? "Message" : "common_MenuText";
-    InterceptAll(dbo);
     dbo.bp.scroll = 0;
-    if (game.SlotState) game.SlotState->Step.Wrap(FrozenOrSlowed);
     game.Debug->FollowAll();
+    if (std::exchange(dbo.intercepting, true)) return;
+    InterceptAll(dbo);
+    if (game.SlotState) game.SlotState->Step.Wrap(FrozenOrSlowed);
 }
 
 // --- What applies whenever the module loads ----------------------------------------------------------------------------

@@ -93,6 +93,8 @@ struct DebugOverlay : Kind<DebugOverlay, ShadowEvent> {
     double slow_time = 0;
     // A break asked for by key, taken during the next frame's interface render.
     bool userBreak = false;
+    // The asset calls and the states' frames are wrapped by the first start only.
+    bool intercepting = false;
 
     // Takes a breakpoint while `enabled` of `bp` is set: snapshots the calling context and freezes the states.
     void Break(std::source_location caller = std::source_location::current());

@@ -412,7 +412,8 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
     if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
-    if (Standard(game).ShouldAnticipate(self, self.reelIndex))
+    // The last reel has none after it to slow, whatever a layer's test says.
+    if (self.reelIndex < ReelCount(game) && Standard(game).ShouldAnticipate(self, self.reelIndex))
         Anticipate(game, self);
     else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
         CancelAnticipation(game, self);

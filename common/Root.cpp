@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
@@ -92,7 +93,14 @@ void OnBetLevelChange(StageUtility& self, int level) {
 void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previous, StageUtility& self) {
     previous(self);
     Game& game = self.game;
-    if (MayChime(game)) game.Slot->PlaySound(Cat("LineSelect", game.Random(1, 9)));
+    if (MayChime(game)) {
+        game.Slot->PlaySound(Cat("LineSelect", game.Random(1, 9)));
+        const ProgressiveHelper& progressive = *game.ProgressiveHelper;
+        if (game.PROGRESSIVE_ENABLED && progressive.IsEligible() && progressive.playBetChangeSound) {
+            if (game.Slot->IsSoundPlaying("common_ProgressiveBetChange")) game.Slot->StopSound("common_ProgressiveBetChange");
+            game.Slot->PlaySound("common_ProgressiveBetChange");
+        }
+    }
     game.Utility().timer = game.Now();
 }
 

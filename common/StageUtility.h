@@ -166,6 +166,10 @@ struct StageUtility : Kind<StageUtility> {
     void CopyReelPicture(Grid<int>& target, int act) const;
     // Sets every cell of the current stage's AnimateMatrix to its resting image ("Library/Helper").
     HOOK(ClearAnimateMatrix, void());
+
+    // For older game modules: the common message setter and bet text, as they were when the message areas loaded.
+    HOOK(SetMessage, void(std::string_view text, std::string_view area, const host::Tint& color));
+    HOOK(formBetMessage, std::string());
 };
 
 }  // namespace rw

@@ -14,19 +14,34 @@ Messages& Record(Game& game) {
     return game.Utility().messages;
 }
 
-void SetMessage(SystemText& self, std::string_view text, std::string_view area, const Tint& color) {
-    MessageLine& line = Record(self.game).Area(area);
+void Store(Game& game, std::string_view text, std::string_view area, const Tint& color) {
+    MessageLine& line = Record(game).Area(area);
     line.text = text;
     line.color = color;
 }
 
-std::string BetText(SystemText& self) {
-    Game& game = self.game;
+void SetMessage(SystemText& self, std::string_view text, std::string_view area, const Tint& color) {
+    Store(self.game, text, area, color);
+}
+
+void SetUtilityMessage(StageUtility& self, std::string_view text, std::string_view area, const Tint& color) {
+    Store(self.game, text, area, color);
+}
+
+std::string BetText(Game& game) {
     StageUtility& utility = game.Utility();
     const int lines = utility.GetNumberOfLines();
     const std::string bet = game.MONETARY_FORMAT(utility.GetBet(), false);
     if (utility.CheckFeature("Ways")) return Cat("Playing ", lines, " ways for ", bet);
     return Cat("Playing ", lines, game.Stage->GetActivePaylines() > 1 ? " lines" : " line", " for ", bet);
+}
+
+std::string BetMessage(SystemText& self) {
+    return BetText(self.game);
+}
+
+std::string UtilityBetMessage(StageUtility& self) {
+    return BetText(self.game);
 }
 
 void Say(Game& game, std::string_view area, std::string_view text, const Tint& color = {}) {
@@ -131,7 +146,10 @@ void Load(Game& game) {
     game.SystemText = game.Make<SystemText>();
     SystemText& text = *game.SystemText;
     text.SetMessage = SetMessage;
-    text.BetMessage = BetText;
+    text.BetMessage = BetMessage;
+    // The bonus record's setter is the main one's.
+    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) utility->SetMessage = SetUtilityMessage;
+    game.MainUtility->formBetMessage = UtilityBetMessage;
 
     text.Update = game.Make<SystemTextUpdate>();
     SystemTextUpdate& update = *text.Update;

@@ -111,8 +111,24 @@ void Exit(TransitionDemo& self) {
     }
 }
 
+// The host runs its transition "Demo" through these: the start once, then the other every frame until it is ended.
+Ref<State> StartDemo(State& self) {
+    self.game.Transition->Demo->DemoStart();
+    return self;
+}
+
+Ref<State> RunDemo(State& self) {
+    self.game.Transition->Demo->Demo();
+    return self;
+}
+
 void Load(Game& game) {
     TransitionDemo& demo = *game.Transition->Demo;
+    for (const auto& [name, body] : {std::pair{"DemoStart", &StartDemo}, {"Demo", &RunDemo}}) {
+        const Ref<State> state = game.Make<State>(name);
+        state->exec = body;
+        game.SlotStates.Add(state);
+    }
     demo.TransitionHandlers = {{"TransitionIntro", SpinsWon}, {"Mathscreen", BonusWin}, {"BonusComplete"}, {"Retrigger", Retriggered}};
     demo.DemoStart = DemoStart;
     demo.Demo = Demo;

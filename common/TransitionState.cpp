@@ -126,6 +126,8 @@ void OnStateStart(TransitionState& self, State* previous) {
     game.TransitionPlaying = true;
     self.StagesHaveSwapped = false;
     self.StartTime = game.Now();
+    // A swap in this very frame must find the transition running, or the new stage would not go on with it.
+    game.CurrentTransition = self;
 }
 
 void OnStateEnd(TransitionState& self, State* next) {

@@ -100,6 +100,12 @@ void DevHost::Progressives(const host::Act* won) {
     host::UPDATE_PROGRESSIVES(*game_, update, true);
 }
 
+void DevHost::ShowLevelUps(std::string_view state, double since) {
+    if (host.bridge || levelUpsToShow_ == 0 || !game_ || !state.ends_with(":levelUp") || now_ - since < LevelUpSeconds) return;
+    --levelUpsToShow_;
+    host::EndLevelupPopupDisplay(*game_);
+}
+
 host::StageEvaluator* DevHost::GetEvaluator(std::string_view stage) {
     return &stageModules_[std::string(stage)];
 }
@@ -149,32 +155,71 @@ void DevHost::EndFrame() {
 }
 
 void DevHost::PressKey(int key) {
+    if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
 void DevHost::ReleaseKey(int key) {
+    if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
     keysHeld_.erase(key);
 }
 
+void DevHost::MoveMouse(host::Point point) {
+    if (recordInput && !(point == mouse_)) recordInput(fmt::format("{} mouse {} {}", frame_ + 1, point.x, point.y));
+    mouse_ = point;
+}
+
 void DevHost::PressButton(int button) {
+    if (recordInput) recordInput(fmt::format("{} button+ {}", frame_ + 1, button));
     if (buttonsHeld_.insert(button).second) buttonsPressed_.insert(button);
 }
 
 void DevHost::ReleaseButton(int button) {
+    if (recordInput && buttonsHeld_.contains(button)) recordInput(fmt::format("{} button- {}", frame_ + 1, button));
     if (buttonsHeld_.erase(button)) buttonsReleased_.insert(button);
 }
 
 void DevHost::SetSwipe(const host::Swipe& swipe) {
+    if (recordInput)
+        recordInput(fmt::format("{} swipe {} {} {} {} {} {}", frame_ + 1, swipe.startX, swipe.startY, swipe.endX, swipe.endY,
+                                swipe.velocityX, swipe.velocityY));
     if (game_) game_->SWIPE_DATA = swipe;
 }
 
 void DevHost::PressHostButton(std::string_view id) {
+    if (recordInput) recordInput(fmt::format("{} host {}", frame_ + 1, id));
     if (game_) game_->PRESSED_BUTTON = std::string(id);
 }
 
 void DevHost::ArmGaffe(std::string_view name) {
     armed_ = config.FindGaffe(name);
     if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), "there is no such gaffe");
+    if (recordInput) recordInput(fmt::format("{} gaffe {}", frame_ + 1, name));
+}
+
+bool DevHost::PerformInput(std::string_view action) {
+    const std::size_t space = action.find(' ');
+    const std::string_view verb = action.substr(0, space), rest = space == action.npos ? "" : action.substr(space + 1);
+    std::vector<double> numbers;
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t end = std::min(rest.find(' ', at), rest.size());
+        const std::optional<double> number = ParseNumber(rest.substr(at, end - at));
+        if (!number) break;
+        numbers.push_back(*number);
+        at = end + 1;
+    }
+    const auto whole = [&] { return static_cast<int>(numbers[0]); };
+    if (verb == "host" && !rest.empty()) return PressHostButton(rest), true;
+    if (verb == "gaffe" && !rest.empty()) return ArmGaffe(rest), true;
+    if (verb == "swipe" && numbers.size() == 6)
+        return SetSwipe({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]}), true;
+    if (verb == "mouse" && numbers.size() == 2) return MoveMouse({numbers[0], numbers[1]}), true;
+    if (numbers.size() != 1) return false;
+    if (verb == "key+") return PressKey(whole()), true;
+    if (verb == "key-") return ReleaseKey(whole()), true;
+    if (verb == "button+") return PressButton(whole()), true;
+    if (verb == "button-") return ReleaseButton(whole()), true;
+    return false;
 }
 
 std::optional<std::string> DevHost::TakeTransitionRequest() {
@@ -407,9 +452,14 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
     host::AddBetExp(*game_, bet);
     host::AddGameBetExp(*game_, bet);
-    if (GetGameLevel() > gameLevel) host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
-    if (GetPlayerLevel() > playerLevel)
+    if (GetGameLevel() > gameLevel) {
+        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
+        ++levelUpsToShow_;
+    }
+    if (GetPlayerLevel() > playerLevel) {
         host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
+        ++levelUpsToShow_;
+    }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
     act.gameXP = perAct ? bet : gameXP_;
@@ -549,7 +599,10 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
 
 void DevHost::DoReplayProcess(int replay) {
     if (!game_ || spins_.empty()) return;
-    const int index = replay >= 1 && replay <= static_cast<int>(spins_.size()) ? replay - 1 : static_cast<int>(spins_.size()) - 1;
+    // The spin asked for, from 1; else the one chosen on the replay menu; else the last.
+    const int asked = replay >= 1 ? replay : chosenReplay_.value_or(0);
+    const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
+    chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
     replaying_ = true;
     roundBet_ = record.bet;
@@ -737,7 +790,7 @@ void DevHost::UpdateReplays(bool) {
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) {
             PressHostButton("REPLAY");
-            replayBonus_ = static_cast<int>(spins_.size()) - row + 1;
+            chosenReplay_ = static_cast<int>(spins_.size()) - row + 1;
         }
 }
 

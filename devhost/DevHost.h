@@ -76,7 +76,7 @@ public:
     // Input of this frame, by the player or the window.
     void PressKey(int key);
     void ReleaseKey(int key);
-    void MoveMouse(host::Point point) { mouse_ = point; }
+    void MoveMouse(host::Point point);
     void PressButton(int button);
     void ReleaseButton(int button);
     void SetSwipe(const host::Swipe& swipe);
@@ -84,6 +84,10 @@ public:
 
     // Forces a named outcome on the next spin; an unknown name is a ConfigError.
     void ArmGaffe(std::string_view name);
+    // Told of every input above, as a line of an input log: the frame that it reaches, then the action.
+    std::function<void(const std::string&)> recordInput;
+    // Performs one action of an input log; false when the line is not one.
+    bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
     int BonusSpinsPlayed() const { return bonusPlayed_; }
@@ -238,6 +242,9 @@ public:
 
     // After the game has loaded: the tournament's and the jackpots' first data.
     void Started();
+    // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
+    void ShowLevelUps(std::string_view state, double since);
+    static constexpr double LevelUpSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
@@ -323,7 +330,7 @@ private:
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
-    std::optional<int> replayBonus_;
+    std::optional<int> chosenReplay_;
     std::vector<int> picks_;
 
     std::string transition_;
@@ -334,6 +341,7 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> components_, console_;
     Object* notificationTable_ = nullptr;
+    int levelUpsToShow_ = 0;
     bool featureOn_ = false;
     host::XBridge xBridge_;
 };

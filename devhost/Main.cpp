@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
                      "PLATFORM/PUBLISHER, as in PROTOTYPE/VRX; the first of the configuration's by default");
     play->add_option("--frames", playOptions.frames, "Close the window after this many frames");
     play->add_option("--screenshot", playOptions.screenshot, "Write the last frame to this PNG file");
+    play->add_option("--record", playOptions.record, "Write the input to this file, for run --replay");
 
     CLI::App* run = app.add_subcommand("run", "Plays spins headless and checks every round");
     std::string runId;
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     run->add_option("--trace", options.trace, "A file with a line for each state change, console line, sound and draw call");
     run->add_option("--screenshot", options.screenshot, "A PNG of the frame given by --at, or of the last frame");
     run->add_option("--at", options.at, "STATE[+SECONDS], as in Main:spin+0.5");
+    run->add_option("--record", options.record, "Write the player's input to this file, for --replay");
+    run->add_option("--replay", options.replay, "Play the input of a file that --record wrote, in place of a player");
     run->add_option("--frame-budget", options.frameBudget, "Frames a round may take before the game counts as stuck");
 
     try {

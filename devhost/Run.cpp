@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "core/Text.h"
 #include "devhost/Session.h"
 
@@ -17,10 +19,12 @@ namespace {
 
 ScreenshotWriter screenshotWriter = nullptr;
 
-// Acts through input only, once before each frame.
+// Acts through input only, once before each frame. Its choices come from a generator of its own, so that its input, replayed,
+// meets the same outcomes.
 class Player {
 public:
-    Player(PlayerKind kind, Session& session) : kind_(kind), session_(session) {}
+    Player(PlayerKind kind, Session& session, std::uint64_t seed)
+        : kind_(kind), session_(session), generator_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
     void Act(bool wantsSpin) {
         DevHost& host = session_.host;
@@ -32,7 +36,7 @@ public:
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle, and otherwise presses only when the game has waited long for a press.
-                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 8 && Every(2))) Spin();
+                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 3 && Every(1))) Spin();
                 break;
             case PlayerKind::Impatient:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
@@ -62,34 +66,39 @@ private:
         buttonHeld_ = true;
     }
 
-    // The spin press of the platform: the host's own button where the bridge owns the buttons, else the space bar.
+    // The spin press of the platform: the host's own button where the bridge owns the buttons, a tap released inside the
+    // layout's spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO"))
-            host.PressHostButton("SPIN");
-        else
-            Press(KeySpace);
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton("SPIN");
+        const double width = host.GetSceneWidth("SPIN", {}), height = host.GetSceneHeight("SPIN", {});
+        if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
+            return Tap({host.GetSceneX("SPIN", {}) + width / 2, host.GetSceneY("SPIN", {}) + height / 2});
+        Press(KeySpace);
     }
 
     void Monkey(bool spinFromIdle) {
         DevHost& host = session_.host;
-        const double roll = host.uniform();
+        const double roll = uniform();
         if (spinFromIdle && roll < 0.05) return Spin();
-        if (roll < 0.10) return Tap({host.uniform() * host.config.width, host.uniform() * host.config.height});
+        if (roll < 0.10) return Tap({uniform() * host.config.width, uniform() * host.config.height});
         if (roll < 0.12) {
-            const double x = host.uniform() * host.config.width, y = host.uniform() * host.config.height;
-            const double dx = (host.uniform() - 0.5) * 800, dy = (host.uniform() - 0.5) * 800;
+            const double x = uniform() * host.config.width, y = uniform() * host.config.height;
+            const double dx = (uniform() - 0.5) * 800, dy = (uniform() - 0.5) * 800;
             return host.SetSwipe({x, y, x + dx, y + dy, dx * 4, dy * 4});
         }
-        if (roll < 0.14) return Press(host.uniform() < 0.5 ? KeyUp : KeyDown);
+        if (roll < 0.14) return Press(uniform() < 0.5 ? KeyUp : KeyDown);
         if (roll < 0.16) {
             static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', KeySpace};
-            return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(host.uniform() * std::size(keys)))]);
+            return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(uniform() * std::size(keys)))]);
         }
     }
 
+    double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+
     PlayerKind kind_;
     Session& session_;
+    std::mt19937_64 generator_;
     std::vector<int> held_;
     bool buttonHeld_ = false;
     double last_ = 0;
@@ -172,6 +181,42 @@ std::optional<std::string> PictureMismatch(Session& session) {
     return std::nullopt;
 }
 
+// An input log: a header that names the run, then "FRAME ACTION" lines in frame order.
+struct InputLog {
+    std::string platform, network;
+    std::optional<std::uint64_t> seed;
+    std::vector<std::pair<int, std::string>> actions;
+    std::size_t next = 0;
+};
+
+InputLog ReadInputLog(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw ConfigError(file, "--replay", "cannot be read");
+    InputLog log;
+    int number = 0, last = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty()) continue;
+        if (line.starts_with("#")) {
+            if (const std::size_t at = line.find(" platform "); at != line.npos)
+                log.platform = line.substr(at + 10, line.find(' ', at + 10) - at - 10);
+            if (const std::size_t at = line.find(" network "); at != line.npos)
+                log.network = line.substr(at + 9, line.find(' ', at + 9) - at - 9);
+            if (const std::size_t at = line.find(" seed "); at != line.npos)
+                if (const auto seed = ParseNumber(line.substr(at + 6, line.find(' ', at + 6) - at - 6)))
+                    log.seed = static_cast<std::uint64_t>(*seed);
+            continue;
+        }
+        const std::size_t space = line.find(' ');
+        const std::optional<double> frame = ParseNumber(line.substr(0, space));
+        if (!frame || space == line.npos || *frame < last)
+            throw ConfigError(file, fmt::format("line {}", number), "is not \"FRAME ACTION\", in frame order");
+        last = static_cast<int>(*frame);
+        log.actions.emplace_back(last, line.substr(space + 1));
+    }
+    return log;
+}
+
 }  // namespace
 
 void SetScreenshotWriter(ScreenshotWriter writer) {
@@ -180,12 +225,30 @@ void SetScreenshotWriter(ScreenshotWriter writer) {
 
 RunOutcome Run(const Config& config, const RunOptions& options) {
     if (options.spins < 0) throw ConfigError(config.file, "--spins", "is not negative");
-    const std::string platform = options.platform.empty() ? config.platforms.front() : options.platform;
-    Session session(config, platform, options.seed.value_or(config.seed), options.fps);
+    std::optional<InputLog> replay;
+    if (!options.replay.empty()) replay = ReadInputLog(options.replay);
+    const std::string platform = !options.platform.empty()             ? options.platform
+                                 : replay && !replay->platform.empty() ? replay->platform
+                                                                       : config.platforms.front();
+    const std::uint64_t seed = options.seed ? *options.seed : replay && replay->seed ? *replay->seed : config.seed;
+    Session session(config, platform, seed, options.fps);
     DevHost& host = session.host;
     host.network = options.network;
-    if (!options.gaffe.empty()) host.ArmGaffe(options.gaffe);
+    if (replay && !replay->network.empty())
+        host.network = replay->network == "flaky" ? Network::Flaky : replay->network == "slow" ? Network::Slow : Network::Instant;
     const std::optional<ScreenshotAt> shotAt = options.screenshot.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
+
+    std::ofstream record;
+    if (!options.record.empty()) {
+        record.open(options.record);
+        if (!record) throw ConfigError(options.record, "--record", "cannot be written");
+        static constexpr std::string_view networks[] = {"instant", "slow", "flaky"};
+        record << fmt::format("# reelwright input log: config {} platform {} seed {} fps {} network {}\n", config.id, platform, seed,
+                              options.fps, networks[static_cast<int>(options.network)]);
+        host.recordInput = [&record](const std::string& line) { record << line << '\n'; };
+    }
+
+    if (!options.gaffe.empty()) host.ArmGaffe(options.gaffe);
 
     std::ofstream trace;
     if (!options.trace.empty()) {
@@ -202,17 +265,16 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                                       session.frame, session.StateName(), options.command);
     };
 
+    // What stops the boot is nearly always the configuration: a missing layout value, a settings module that is not there.
     try {
         session.Boot();
-    } catch (const std::exception& error) {
-        fail(Cat("the game does not boot: ", error.what()));
-        outcome.summary = Json(session, 0, wagered, won, "");
-        return outcome;
+    } catch (const Error& error) {
+        throw ConfigError(config.file, "", Cat("the game does not boot: ", error.what()));
     }
     if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
 
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
-    Player player(options.player, session);
+    Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
     int roundStart = 0;
     bool shot = false;
@@ -224,11 +286,20 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     while (outcome.exitCode == 0) {
         const std::size_t played = host.spins().size();
         const bool roundOpen = played > roundSpins;
-        if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
-        if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
-        player.Act(static_cast<int>(played) < options.spins);
+        if (replay) {
+            if (!roundOpen && replay->next == replay->actions.size() && session.AtRest()) break;
+            for (; replay->next < replay->actions.size() && replay->actions[replay->next].first <= session.frame + 1; ++replay->next)
+                if (!host.PerformInput(replay->actions[replay->next].second))
+                    throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
+        } else {
+            if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
+            if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
+            player.Act(static_cast<int>(played) < options.spins);
+        }
         try {
             session.Step();
+        } catch (const ConfigError&) {
+            throw;
         } catch (const std::exception& error) {
             fail(Cat("the game stopped with an error: ", error.what()));
             break;
@@ -254,20 +325,23 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             won += paid + jackpots;
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
+            // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
+            Money shownWin = paid;
+            if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
             const StageUtility& main = *session.game->MainUtility;
             if (const std::optional<std::string> mismatch = PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != paid)
-                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, paid));
+            else if (main.winMeter != shownWin)
+                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames", budget));
         } else if (!session.AtRest() && host.spins().size() == roundSpins &&
                    session.host.Time() - session.StateSince() > budget / session.fps) {
             fail(fmt::format("the game has stayed in one state for {} frames", budget));
-        } else if (session.AtRest() && static_cast<int>(host.spins().size()) < options.spins &&
+        } else if (!replay && session.AtRest() && static_cast<int>(host.spins().size()) < options.spins &&
                    host.Time() - session.StateSince() > budget / session.fps) {
             fail("the game stays idle: the player's presses start no spin");
         }

@@ -24,6 +24,8 @@ struct RunOptions {
     std::string screenshot;
     // "STATE" or "STATE+SECONDS", the state as "Main:spin".
     std::string at;
+    // An input log to write, and one to play instead of a player; a replay keeps going until its input is spent.
+    std::string record, replay;
     // Frames that a round may take before the game counts as stuck.
     int frameBudget = 0;
     bool progress = false;

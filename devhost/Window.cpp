@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -20,11 +21,13 @@
 namespace rw::dev {
 namespace {
 
-// Placeholder art: every asset is a labelled rectangle, in a colour of its own.
-SDL_Color ColourOf(std::string_view name, bool symbol) {
+// Placeholder art: every asset is a labelled rectangle, in a colour of its own. Symbols take hues a golden angle apart, so that
+// neighbours in the symbol list never look alike; other assets take a muted hue from their name.
+SDL_Color ColourOf(std::string_view name, int symbol) {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    const double hue = (hash % 360) / 60.0, saturation = symbol ? 0.75 : 0.35, value = symbol ? 0.95 : 0.55;
+    const double degrees = symbol >= 0 ? std::fmod(symbol * 137.508, 360) : hash % 360;
+    const double hue = degrees / 60.0, saturation = symbol >= 0 ? 0.7 : 0.35, value = symbol >= 0 ? 0.95 : 0.55;
     const double chroma = value * saturation, x = chroma * (1 - std::fabs(std::fmod(hue, 2) - 1)), m = value - chroma;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
@@ -145,8 +148,10 @@ public:
         SDL_RenderClear(renderer_);
         Fill({0, 0, config_.width, config_.height}, {24, 26, 34, 255});
 
+        // The window shows the stage, the shared assets and the host's own menus; the extra screens are not in it.
         std::vector<const DrawCall*> ordered;
-        for (const DrawCall& draw : draws) ordered.push_back(&draw);
+        for (const DrawCall& draw : draws)
+            if (draw.screen == "Main" || draw.screen == "Bonus" || draw.screen == "Slot" || draw.screen == "Host") ordered.push_back(&draw);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const DrawCall* a, const DrawCall* b) { return a->place.layer < b->place.layer; });
         for (const DrawCall* draw : ordered) switch (draw->kind) {
@@ -195,18 +200,25 @@ private:
                 std::max(draw.place.x, draw.place.x + w), std::max(draw.place.y, draw.place.y + h)};
     }
 
-    bool IsSymbol(std::string_view name) const {
-        for (const std::string& symbol : config_.maths.symbols)
-            if (name.starts_with(symbol) && name.size() <= symbol.size() + 4) return true;
-        return false;
+    // The symbol whose art a sprite or movie is: its name begins with the symbol's, and little follows ("M1", "M1Win").
+    int SymbolOf(std::string_view name) const {
+        int found = -1;
+        for (int symbol = 0; symbol < static_cast<int>(config_.maths.symbols.size()); ++symbol) {
+            const std::string& prefix = config_.maths.symbols[symbol];
+            if (name.starts_with(prefix) && name.size() <= prefix.size() + 4 &&
+                (found < 0 || prefix.size() > config_.maths.symbols[found].size()))
+                found = symbol;
+        }
+        return found;
     }
 
     void Sprite(const DrawCall& draw) {
         const host::Rect rect = Placed(draw);
-        const bool symbol = IsSymbol(draw.name);
+        const int symbolIndex = SymbolOf(draw.name);
+        const bool symbol = symbolIndex >= 0;
         // Whatever covers much of the screen is drawn faintly, so that backgrounds and bezels never hide the reels.
         const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
-        const SDL_Color base = ColourOf(draw.name, symbol);
+        const SDL_Color base = ColourOf(draw.name, symbolIndex);
         Fill(rect, Tinted(base, draw.color, large ? 0.25 : symbol ? 1 : 0.85));
         Outline(rect, Tinted({255, 255, 255, 255}, draw.color, large ? 0.3 : 0.6));
         const double size = symbol ? std::clamp(rect.Height() * 0.28, 10.0, 64.0) : std::clamp(rect.Height() * 0.3, 10.0, 20.0);
@@ -220,7 +232,7 @@ private:
     void Movie(const DrawCall& draw) {
         const host::Rect rect = Placed(draw);
         const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
-        const SDL_Color base = ColourOf(draw.name, IsSymbol(draw.name));
+        const SDL_Color base = ColourOf(draw.name, SymbolOf(draw.name));
         Fill(rect, Tinted(base, draw.color, large ? 0.2 : 0.6));
         Outline(rect, Tinted({255, 220, 80, 255}, draw.color));
         // A movie shows its progress: a bar along its foot and its frame at 30 frames a second.
@@ -367,6 +379,13 @@ int Play(const Config& config, const PlayOptions& options) {
     {
         Session session(config, platform, config.seed, 60);
         session.host.printer = [](std::string_view line) { std::cout << line << '\n'; };
+        std::ofstream record;
+        if (!options.record.empty()) {
+            record.open(options.record);
+            record << fmt::format("# reelwright input log: config {} platform {} seed {} fps {}\n", config.id, platform, config.seed,
+                                  session.fps);
+            session.host.recordInput = [&record](const std::string& line) { record << line << '\n'; };
+        }
         Painter painter(renderer, config);
         std::string failure;
         try {

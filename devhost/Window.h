@@ -13,6 +13,8 @@ struct PlayOptions {
     // For scripted runs: close after this many frames (0: when the window is closed), and write the last frame here.
     int frames = 0;
     std::string screenshot;
+    // An input log to write, which `run --replay` plays headless.
+    std::string record;
 };
 
 // Opens a resizable window and plays the game in it until it is closed. Without a display it says so, plays some spins

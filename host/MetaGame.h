@@ -64,6 +64,10 @@ public:
     virtual void SendEndOfActPresentation() = 0;
     virtual void ExitTournament() = 0;
 
+    // The social network where the player can share a win: "Facebook", or empty where there is none.
+    virtual std::string SocialGetPlatform() { return {}; }
+    virtual void SocialShare(std::string_view, std::string_view) {}
+
     // The presentation is idle or has finished, and the bonus is entered or left; not every service listens.
     virtual bool CanReportPresentation() const { return false; }
     virtual void PresentationComplete(bool) {}

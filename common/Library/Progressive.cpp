@@ -8,6 +8,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -174,6 +176,9 @@ void OnStateStart(ProgressiveState& self, State* previous) {
 }
 
 Ref<State> Present(ProgressiveState& self) {
+    StageUtility& utility = self.game.Utility();
+    if (utility.CommonRender) (*utility.CommonRender)();
+    if (utility.DrawSymbols) (*utility.DrawSymbols)();
     std::string next = "Progressive";
     if (self.ProgressiveWin > 0 && !self.PostWinFade) {
         self.WinPresentationUpdate();
@@ -187,6 +192,10 @@ Ref<State> Present(ProgressiveState& self) {
 double BellLength(Game& game) {
     if (!game.host.scenes) return 0;
     return game.host.scenes->GetSceneFloat("SOUND", game.InBonus() ? "RETRIGGER_BELL_LENGTH" : "BELL_LENGTH");
+}
+
+bool SharesOnFacebook(Game& game) {
+    return game.host.metaGame && game.host.metaGame->SocialGetPlatform() == "Facebook";
 }
 
 bool Released(Game& game) {
@@ -240,9 +249,14 @@ void WinPresentationUpdate(ProgressiveState& self) {
         }
     }
     if (!helper.RollupIsActive && self.RollupWaitTimer == -1) self.RollupWaitTimer = now;
-    // Without a social platform to post to, the button continues.
+    // The share is posted once a presentation; without a network to post to, the button continues.
     if (sharePressed && !self.progressiveShared) {
-        self.CloseTimer = 0.25;
+        if (SharesOnFacebook(game)) {
+            game.host.metaGame->SocialShare("progressive_win", fmt::format("0,0,{},{}", self.ProgressiveWin.ToText(), TierLabel(game)));
+            self.CloseTimer = 1;
+        } else {
+            self.CloseTimer = 0.25;
+        }
         self.progressiveShared = true;
     }
     if (!helper.RollupIsActive && now - self.RollupWaitTimer >= self.CloseTimer) self.PopupClose = self.PostWinFade = true;
@@ -265,7 +279,9 @@ void DrawPopup(ProgressiveState& self, int layer) {
     if (!helper.WinnerAnchor)
         helper.WinnerAnchor = Rotation{0, game.Slot->GetSpriteWidth("common_ProgressiveWinnerMinor") / 2,
                                        game.Slot->GetSpriteHeight("common_ProgressiveWinnerMinor") / 2};
-    const std::string_view button = "common_ProgressiveContinue", buttonText = "common_ProgressiveContinueText";
+    const bool share = SharesOnFacebook(game);
+    const std::string_view button = share ? "common_ProgressiveShare" : "common_ProgressiveContinue";
+    const std::string_view buttonText = share ? "common_ProgressiveShareText" : "common_ProgressiveContinueText";
     const std::string intro = Cat("common_Celebration", label, "Intro");
     const bool introPlaying = !game.Slot->MovieIsDone(intro);
 

@@ -162,7 +162,7 @@ void SetUpDummyProgressiveData(Helper& self) {
     const std::string minimum = self.ProgressiveFormat(1000000, std::nullopt, std::nullopt);
     game.Slot->SetVarValue("AMOUNT", minimum);
     game.Slot->SetVarValue("MIN_BET", minimum);
-    LoadProgressiveLYT(game);
+    game.LoadProgressiveLYT();
     self.HandleBetChange();
 }
 
@@ -197,11 +197,19 @@ List<Rect> ClipWindows(Game& game, std::string_view suffix) {
 
 Money ProgressiveHelper::DisplayValue(int tier) const {
     const Money value = ProgressiveValue.ValueOr(tier);
-    if (!IsEligible()) return value;
+    // A minimum of 0 qualifies every bet, and scales none.
+    if (!IsEligible() || *MinimumBetRequirement == 0) return value;
     return value * currentBet / *MinimumBetRequirement;
 }
 
-void LoadProgressiveLYT(Game& game) {
+void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
+    if (game.host.bridge && game.host.bridge->Offers(event)) game.host.bridge->Send(event, arguments);
+}
+
+namespace {
+
+// The body of `game.LoadProgressiveLYT`: the layout values of the whole progressive presentation.
+void LoadProgressiveLayout(Game& game) {
     if (!game.PROGRESSIVE_ENABLED || !game.host.scenes) return;
     host::Scenes& scenes = *game.host.scenes;
     Helper& self = *game.ProgressiveHelper;
@@ -238,12 +246,6 @@ void LoadProgressiveLYT(Game& game) {
     game.LoadLYT();
     if (game.MainUtility->LYTOverride) game.MainUtility->LYTOverride();
 }
-
-void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
-    if (game.host.bridge && game.host.bridge->Offers(event)) game.host.bridge->Send(event, arguments);
-}
-
-namespace {
 
 // --- Display states ----------------------------------------------------------------------------------------------------
 
@@ -395,8 +397,8 @@ void DrawProgressives(Helper& self) {
 
 // --- Scrolling win texts -----------------------------------------------------------------------------------------------
 
-const Rect& WidgetWindow(Helper& self, int tier) {
-    return self.scrollingTextWindowBW.Has(tier) ? self.scrollingTextWindowBW[tier] : self.scrollingTextWindow[tier];
+Rect WidgetWindow(Helper& self, int tier) {
+    return self.scrollingTextWindowBW.Has(tier) ? self.scrollingTextWindowBW[tier] : self.scrollingTextWindow.ValueOr(tier);
 }
 
 void TriggerScrollingText(Helper& self, int tier, bool otherPlayerWin, std::optional<std::string_view> otherPlayerName) {
@@ -405,6 +407,7 @@ void TriggerScrollingText(Helper& self, int tier, bool otherPlayerWin, std::opti
         Quillon(game, "OnProgressiveWon", {!otherPlayerWin, static_cast<double>(tier - 1), std::string(otherPlayerName.value_or(""))});
         return;
     }
+    if (!self.DrawException.Has(tier)) return;  // Only three tiers have meters to scroll through.
     self.DrawException[tier] = 1;
     const std::string& name = self.ScrollingTextIDs[tier];
     const bool widget = Phone(game) && BetWidgetUp(game);
@@ -416,7 +419,7 @@ void TriggerScrollingText(Helper& self, int tier, bool otherPlayerWin, std::opti
 
     if (otherPlayerName) game.Slot->SetVarValue("DISPLAY NAME", *otherPlayerName);
     if (widget) self.ScrollingTextBWUp[tier] = true;
-    const Rect window = widget ? WidgetWindow(self, tier) : self.scrollingTextWindow[tier];
+    const Rect window = widget ? WidgetWindow(self, tier) : self.scrollingTextWindow.ValueOr(tier);
     const int layer = BetWidgetUp(game) ? WidgetLayer(game) : MeterLayer(game);
     const double total = otherPlayerWin ? self.GetScrollingTextTotalDuration() : -1;
     List<EventValue> arguments{tier, otherPlayerWin};
@@ -484,6 +487,7 @@ void Load(Game& game) {
     self.GetProgressivePosition = GetProgressivePosition;
     self.SetUpDummyProgressiveData = SetUpDummyProgressiveData;
     game.MainUtility->OnBetMultiplierChange.Wrap(OnBetMultiplierChange);
+    game.LoadProgressiveLYT = LoadProgressiveLayout;
 
     self.UpdateProgressives = UpdateProgressives;
     self.DrawProgressives = DrawProgressives;

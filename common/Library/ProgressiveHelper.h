@@ -182,9 +182,6 @@ struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
     bool progressiveShared = false;
 };
 
-// The layout values of the whole progressive presentation; does nothing unless PROGRESSIVE_ENABLED.
-void LoadProgressiveLYT(Game& game);
-
 // Sends an event to the presentation bridge, when there is one that offers it.
 void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments);
 

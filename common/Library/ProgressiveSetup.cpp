@@ -213,7 +213,7 @@ void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
         game.ScrollingText->CreateScrollingTextObject(name, OnScrollingUpdate, OnScrollingEnd);
 
     self.ProgressiveLabels = {"Minor", "Major", "Grand"};
-    LoadProgressiveLYT(game);
+    game.LoadProgressiveLYT();
     self.HandleBetChange(game.Stage->GetBet());
     if (game.host.bridge) {
         const bool eligible = self.IsEligible();

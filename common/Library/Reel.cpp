@@ -12,10 +12,6 @@
 namespace rw {
 namespace {
 
-Settings& Active(Game& game) {
-    return Require(game.Settings2.get(), "Settings2");
-}
-
 SpinRecord* RecordOf(Reel& self, int reel) {
     const Ref<SpinRecord>* record = self.GetSpinnerState().Find(reel);
     return record ? record->get() : nullptr;
@@ -87,7 +83,7 @@ bool DrawsOversizedWhole(Reel& self, const SpinRecord& record, int reel, int seg
 
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
     const SymbolDrawInfo* info = &DrawInfo(self, symbol);
     if (self.ModifySymbolInfo) {
@@ -134,7 +130,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     StageUtility& utility = game.Utility();
@@ -169,7 +165,7 @@ DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& se
     StageUtility& utility = game.Utility();
     if (!drawn.drawn || !utility.DrawReelSymbolOverLay) return drawn;
     if (const std::optional<std::string> overlay = utility.DrawReelSymbolOverLay(reel, segment, symbol)) {
-        const Settings& settings = Active(game);
+        const Settings& settings = ActiveSettings(game);
         SymbolSurface(game).DrawSprite(*overlay, drawn.x, drawn.y, game.Layer("SymbolStatic") + 1, {},
                                        drawn.source ? &*drawn.source : nullptr, settings.horizontalSymbolScale,
                                        settings.verticalSymbolScale);
@@ -186,18 +182,18 @@ DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel
 }
 
 YWindow GetYWindow(Reel& self, int reel) {
-    const Settings& settings = Active(self.game);
+    const Settings& settings = ActiveSettings(self.game);
     const List<CellPoint>& cells = settings.reel[reel];
     const Tree& cutoff = self.game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
     return {cells.front().y + cutoff.Number("TOP", 0), cells.back().y + settings.symbolHeight + cutoff.Number("BOTTOM", 0)};
 }
 
 double GetSymbolHeight(Reel& self, int) {
-    return Active(self.game).symbolHeight;
+    return ActiveSettings(self.game).symbolHeight;
 }
 
 double GetSymbolWidth(Reel& self, int) {
-    return Active(self.game).symbolWidth;
+    return ActiveSettings(self.game).symbolWidth;
 }
 
 std::string GetSymbolName(Reel& self, int symbol) {
@@ -223,7 +219,7 @@ template <auto Member>
 BodyOf<Member> PerSymbol(double size, std::string_view key, std::string_view margin) {
     return BodyOf<Member>::Capturing([size, key, margin](Reel& self, int, std::string_view name) {
         Game& game = self.game;
-        if (const std::optional<double> own = Active(game).Keys.FindNumber(Cat(name, key))) return *own;
+        if (const std::optional<double> own = ActiveSettings(game).Keys.FindNumber(Cat(name, key))) return *own;
         const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
         if (!entry.IsTable()) return size;
         return size - 2 * StageEntry(game, entry).Number(margin, 0);
@@ -241,7 +237,7 @@ bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
 
 void Configure(Reel& self) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     if (game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) {
         self.DrawSymbol = DrawSymbolOld;
         self.configuredDrawSymbol = self.DrawSymbol;
@@ -270,7 +266,7 @@ void Configure(Reel& self) {
         self.SetImageWidthGetter(Fixed<&Reel::GetImageWidth>(settings.symbolImageWidth, &Game::ProgressiveSymbol::Width));
     const double bridge = XBridgeScale(game);
     self.SetSymbolScaleGetter(BodyOf<&Reel::GetSymbolScale>::Capturing([bridge](Reel& reel, int) {
-        const Settings& active = Active(reel.game);
+        const Settings& active = ActiveSettings(reel.game);
         return Point{active.horizontalSymbolScale * bridge, active.verticalSymbolScale * bridge};
     }));
     self.SetSymbolHeightGetter(GetSymbolHeight);
@@ -311,13 +307,13 @@ WindowCell SymbolPositionAdjustments(Reel&, int reel, int segment) {
 }
 
 int GetSegCount(Reel& self, int reel) {
-    return Active(self.game).reel[reel].size();
+    return ActiveSettings(self.game).reel[reel].size();
 }
 
 // The part of a source image that shows inside the reel's window, which runs from the cells' own edges.
 SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const double cell = settings.symbolHeight;
     const double top = settings.Cell(reel, topSegment).y;
     const double bottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell;
@@ -355,7 +351,7 @@ bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, do
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.MovieExists(movie)) return false;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
 
@@ -376,7 +372,7 @@ bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, do
 // The texture over an anticipated reel fades in once per arming, then shows plainly.
 void DrawAnticipationFade(Reel& self, int reel) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const double x = settings.reelStripStart.x + (settings.symbolWidth + settings.dividerWidth) * (reel - 1), y = settings.reelStripStart.y;
     const int layer = game.Layer("ReelTexture") + 1;
     GameStage& stage = *game.Stage;
@@ -384,7 +380,8 @@ void DrawAnticipationFade(Reel& self, int reel) {
 
     if (!self.FadeStart) self.FadeStart = game.Now();
     const Tree& fade = game.LYT.Find("SPINNER.ANTICIPATION.FADE_IN_TEXTURE");
-    const double alpha = (game.Now() - *self.FadeStart) / fade.Number("DURATION");
+    // Held to 0..1, so that a zero duration shows the texture at once rather than a colour of no number.
+    const double alpha = Progress(game.Now() - *self.FadeStart, fade.Number("DURATION"));
     const std::string_view function = fade.Text("FADING_FUNCTION", "");
     const auto shade = [&](double radius, double type) {
         if (host::Material* const material = stage.screen ? stage.screen->RenderAttrs("ANTITEXTURE", "ANTITEXTURESHADER") : nullptr) {

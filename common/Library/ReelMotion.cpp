@@ -117,7 +117,7 @@ double CalculateOffset(Reel& self, SpinRecord& record) {
     const double lambda = std::clamp(1 - record.splineTime / segment.time, 0.0, 1.0);
     const double value =
         segment.p1 * self.B1(lambda) + segment.p2 * self.B2(lambda) + segment.p3 * self.B3(lambda) + segment.p4 * self.B4(lambda);
-    const double offset = value * Require(self.game.Settings2.get(), "Settings2").symbolHeight;
+    const double offset = value * ActiveSettings(self.game).symbolHeight;
     if (record.direction == "Down") return offset;
     if (record.direction == "Up") return -offset;
     return 0;

@@ -6,21 +6,19 @@
 namespace rw {
 namespace {
 
-Settings& Active(Game& game) {
-    return Require(game.Settings2.get(), "Settings2");
-}
-
 ReelZoom& ZoomOf(Game& game) {
-    return game.ShadowStates.at("ReelZoom")->As<ReelZoom>();
+    const auto found = game.ShadowStates.find("ReelZoom");
+    if (found == game.ShadowStates.end() || !found->second) Fail("the shadow state \"ReelZoom\" is absent");
+    return found->second->As<ReelZoom>();
 }
 
 ReelGeometry Current(Game& game) {
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     return {{settings.reelStripStart.x, settings.reelStripStart.y}, {settings.symbolWidth, settings.symbolHeight}};
 }
 
 void Apply(Game& game, const ReelGeometry& geometry) {
-    Settings& settings = Active(game);
+    Settings& settings = ActiveSettings(game);
     settings.reelStripStart = {geometry.Reel.x, geometry.Reel.y};
     settings.symbolWidth = geometry.Symbol.width;
     settings.symbolHeight = geometry.Symbol.height;
@@ -81,7 +79,7 @@ void OnStateEnd(ReelZoom& self) {
 
 // The rule of the settings calculation without the variants of particular geometries, over the reels as they stand.
 void Recalculate(ReelZoom& self) {
-    Settings& settings = Active(self.game);
+    Settings& settings = ActiveSettings(self.game);
     const double W = settings.symbolWidth, H = settings.symbolHeight;
     for (int r = 1; r <= settings.reel.size(); ++r) {
         List<CellPoint>& cells = settings.reel[r];

@@ -24,15 +24,21 @@ struct Rules {
     bool reportReels = false;
 };
 
+// A source size of 0, as a layout without the item gives, would scale every draw without bound.
+double ScaleTo(double size, double source, std::string_view field) {
+    if (!(source > 0)) Fail("the settings' {} is {}; a source size must be above 0", field, source);
+    return size / source;
+}
+
 // Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
 void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
     game.Print("Calculating settings...");
-    self.horizontalSymbolScale = W / self.symbolImageWidth * rules.shrinkX;
-    self.verticalSymbolScale = H / self.symbolImageHeight * rules.shrinkY;
-    self.horizontalAnimationScale = W / self.symbolAnimationWidth;
-    self.verticalAnimationScale = H / self.symbolAnimationHeight;
+    self.horizontalSymbolScale = ScaleTo(W, self.symbolImageWidth, "symbolImageWidth") * rules.shrinkX;
+    self.verticalSymbolScale = ScaleTo(H, self.symbolImageHeight, "symbolImageHeight") * rules.shrinkY;
+    self.horizontalAnimationScale = ScaleTo(W, self.symbolAnimationWidth, "symbolAnimationWidth");
+    self.verticalAnimationScale = ScaleTo(H, self.symbolAnimationHeight, "symbolAnimationHeight");
 
     StageScale scale;
     if (rules.perStageScale) {
@@ -343,6 +349,10 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+Settings& ActiveSettings(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
 }
 
 List<int> SegmentCounts(Game& game, std::string_view stage) {

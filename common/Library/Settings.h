@@ -161,6 +161,9 @@ void LoadSettings(Game& game, std::string_view module);
 // changes the cell size, the strip start or the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
 
+// `Settings2`; an Error before the host has published it.
+Settings& ActiveSettings(Game& game);
+
 // The segment count of each reel of a stage, as CalculateSettings takes them.
 List<int> SegmentCounts(Game& game, std::string_view stage);
 

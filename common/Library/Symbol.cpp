@@ -22,7 +22,7 @@ const Tree& StageEntry(Game& game, const Tree& entry) {
 }
 
 Point SpriteOffset(Game& game, std::string_view name) {
-    const Settings& settings = Require(game.Settings2.get(), "Settings2");
+    const Settings& settings = ActiveSettings(game);
     if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.offset)
         return *found->second.offset;
     const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
@@ -32,10 +32,6 @@ Point SpriteOffset(Game& game, std::string_view name) {
 }
 
 namespace {
-
-Settings& Active(Game& game) {
-    return Require(game.Settings2.get(), "Settings2");
-}
 
 int VisibleSymbol(Game& game, int reel, int segment) {
     return game.Utility().VisibleSymbols[reel][segment];
@@ -56,7 +52,7 @@ std::string GetName(Symbol& self, int reel, int segment) {
 
 AssetProperties GetStaticProperties(Symbol& self, std::string_view symbolName) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const Point offset = SpriteOffset(game, symbolName);
     const double bridge = XBridgeScale(game);
     return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, offset.x, offset.y};
@@ -79,7 +75,7 @@ Tree MovieEntry(Game& game, std::string_view movie) {
 
 AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     AssetProperties properties;
     if (settings.animationsShouldScale)
         properties.scaleX = settings.horizontalAnimationScale, properties.scaleY = settings.verticalAnimationScale;
@@ -111,7 +107,7 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int layer =
         depth ? *depth : game.Layer(self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? "OversizedStatic" : "SymbolStatic");
-    const CellPoint& cell = Active(game).Cell(reel, segment);
+    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
                        properties.scaleY, {.renderKey = Monochrome(self) ? "MONOCHROME" : ""});
@@ -127,7 +123,7 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.MovieExists(movie)) return false;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
     AssetProperties properties = self.GetAnimationProperties(movie);
 
@@ -153,7 +149,7 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
 bool AnimateStatic(Symbol& self, int reel, int segment, std::string_view sprite, bool, std::optional<int> depth, double scaleX,
                    double scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const double bridge = XBridgeScale(game);
     const CellPoint& cell = settings.Cell(reel, segment);
     SymbolSurface(game).DrawSprite(sprite, cell.x + x.value_or(0), cell.y + y.value_or(0), depth.value_or(game.Layer("SymbolStatic")), {},
@@ -180,7 +176,7 @@ void RewindAllSymbolAnimation(Symbol& self, std::string_view prefix, std::string
 
 void DrawReelTextureRect(Symbol& self, int reel, int segment) {
     Game& game = self.game;
-    const Settings& settings = Active(game);
+    const Settings& settings = ActiveSettings(game);
     const PanelPoint& texture = Require(settings.reelTexture, "reelTexture of the settings");
     Rect source;
     source.left = settings.reelStripStart.x - texture.x + (reel - 1) * (settings.symbolWidth + settings.dividerWidth);

@@ -18,6 +18,21 @@ Component& Component::Innermost() {
     return *component;
 }
 
+int GetLayer(Component& self, int layer) {
+    if (self.Position && self.Position->z) return static_cast<int>(self.Position->z->Get(self.game).value_or(layer));
+    return layer;
+}
+
+// Strict at both ends, so a duration of 0 never draws.
+bool ShouldPlayMovie(MovieComponent& self, double t) {
+    Game& game = self.game;
+    const std::optional<double> duration = self.Duration.Get(game), delay = self.Delay.Get(game);
+    if (duration && delay) return *delay < t && t < *delay + *duration;
+    if (duration) return *duration > t;
+    if (delay) return t > *delay;
+    return true;
+}
+
 namespace {
 
 double Read(Game& game, const Number& value, double fallback = 0) {
@@ -46,23 +61,8 @@ std::string AssetOf(Component& self) {
     return self.Asset.Get(self.game).value_or("");
 }
 
-int GetLayer(Component& self, int layer) {
-    if (self.Position && self.Position->z) return static_cast<int>(Read(self.game, *self.Position->z, layer));
-    return layer;
-}
-
 SlotObject& Shared(Game& game) {
     return *game.Slot;
-}
-
-// Movie: the time window, strict at both ends, so a duration of 0 never draws.
-bool ShouldPlayMovie(MovieComponent& self, double t) {
-    Game& game = self.game;
-    const std::optional<double> duration = self.Duration.Get(game), delay = self.Delay.Get(game);
-    if (duration && delay) return *delay < t && t < *delay + *duration;
-    if (duration) return *duration > t;
-    if (delay) return t > *delay;
-    return true;
 }
 
 void PresentMovie(MovieComponent& self, double t, int layer) {

@@ -164,6 +164,11 @@ struct MoveComponent : Kind<MoveComponent, Component> {
 
 using Components = List<Ref<Component>>;
 
+// The layer of a Movie, Sprite or Text: the z of its Position when it has one, else the given layer.
+int GetLayer(Component& component, int layer);
+// A Movie's window: with a delay it draws after it, with a duration for that long (after the delay, when both are given).
+bool ShouldPlayMovie(MovieComponent& movie, double t);
+
 // A list of components that several holders share: a branch presents whatever its lists hold when it is entered.
 struct ComponentList : Kind<ComponentList> {
     ComponentList(Game& game, Components items = {}) : Kind(game), items(std::move(items)) {}

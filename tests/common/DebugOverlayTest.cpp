@@ -141,12 +141,13 @@ TEST_F(DebugOverlayTest, LoggedAssetCallsEnterTheLogOnce) {
 
 TEST_F(DebugOverlayTest, ASwitchedOffObjectKeepsItsCallsFromTheHost) {
     for (auto& object : dbo.assets.Settings["movie"].objects)
-        if (object.name == "MainStage") object.enabled = false;
+        if (object.name == "MainStage") object.enabled = false, object.logged = true;
     Boot(true);
     testHost.main.movies.insert("Intro");
     EXPECT_TRUE(game.MainStage->MovieIsDone("Intro"));
     EXPECT_TRUE(game.Stage->DrawMovie("Intro", 0, 0, 1, 1, 1, {}, nullptr));
     EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty());
+    EXPECT_EQ(dbo.assets.fifo.front().description, "DM-Ms: Intro");
 }
 
 TEST_F(DebugOverlayTest, ABreakpointFreezesTheStatesUntilItIsLetGo) {

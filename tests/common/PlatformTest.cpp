@@ -1,3 +1,4 @@
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
@@ -21,12 +22,9 @@ void Note(Game& game) {
     game.Ext<Loaded>().paths.emplace_back(Path);
 }
 
+// Notes what the progressive layout says as the platform reloads.
 void ReloadSettings(PlatformSettings& self, bool swappingStages) {
-    self.game.Print("reload {}", swappingStages);
-}
-
-void LoadProgressiveLayout(Game& game) {
-    game.Print("progressive layout");
+    self.game.Print("reload {} {}", swappingStages, self.game.ProgressiveHelper->rollupDuration);
 }
 
 void LoadMobileRoot(Game& game) {
@@ -82,10 +80,16 @@ TEST_F(PlatformTest, AGameWithoutFreeSpinsStillLoadsTheOverridesThatEndWithThePu
 
 TEST_F(PlatformTest, TheProgressiveLayoutFollowsEveryReloadOfTheSettings) {
     const auto game = Boot("VRX");
-    game->LoadProgressiveLYT = LoadProgressiveLayout;
+    game->PROGRESSIVE_ENABLED = true;
+    testHost.scene["PRESENTATION.PROGRESSIVE/ROLLUP_DURATION"] = "3";
+    for (const char* tier : {"MINOR", "MAJOR", "GRAND"}) {
+        Tree& clip = testHost.tags[Cat("PROGRESSIVE_METER_TEXT_", tier)] = Tree::Table();
+        clip.SetAt("CLIP_WINDOW", "10,20,110,40");
+    }
     testHost.printed.clear();
     game->Platform->Settings->Reload(true);
-    EXPECT_THAT(testHost.printed, ElementsAre("reload true", "progressive layout"));
+    EXPECT_THAT(testHost.printed, ElementsAre("reload true 0"));
+    EXPECT_EQ(game->ProgressiveHelper->rollupDuration, 3);
 }
 
 TEST_F(PlatformTest, AnotherFolderKeepsThePublishersOwnAndAMissingOverrideIsAnError) {

@@ -1,5 +1,6 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
@@ -196,6 +197,17 @@ TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
     host::OnBetMultiplierChange(game);
     EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect9"));
     EXPECT_EQ(game.MainUtility->timer, 5.4);
+}
+
+TEST_F(BetTest, AnEligibleProgressiveBetRestartsItsOwnSoundAfterTheChime) {
+    game.PROGRESSIVE_ENABLED = true;
+    game.ProgressiveHelper->MinimumBetRequirement = 50;
+    testHost.slot.sounds.insert("common_ProgressiveBetChange");
+    testHost.slot.playing.insert("common_ProgressiveBetChange");
+    testHost.now = 5;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect5", "Slot.PlaySound common_ProgressiveBetChange"));
+    EXPECT_THAT(testHost.log.Starting("Slot.StopSound"), ElementsAre("Slot.StopSound common_ProgressiveBetChange"));
 }
 
 TEST_F(BetTest, TheTopLevelChimeThatHasJustBegunSilencesTheNext) {

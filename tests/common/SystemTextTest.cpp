@@ -106,3 +106,16 @@ TEST_F(SystemTextTest, AnUnknownAreaIsAnError) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(SystemTextTest, OlderModulesKeepTheCommonSetterAndBetText) {
+    text.SetMessage = [](SystemText&, std::string_view, std::string_view, const Tint&) {};
+    game.MainUtility->SetMessage("old style", SystemText::Center);
+    EXPECT_EQ(Lines().center.text, "old style");
+    EXPECT_EQ(game.MainUtility->formBetMessage(), "Playing 3 lines for 1.00");
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -77,6 +77,11 @@ public:
     bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override { return DrawMovie(name, draw); }
     bool AnimationIsDone(std::string_view name) override { return MovieIsDone(name); }
     void RewindAnimation(std::string_view name) override { RewindMovie(name); }
+    void StopMovie(std::string_view name) override {
+        movieDraws[std::string(name)] = movieFrames;
+        Write("StopMovie", name);
+    }
+    void TogglePause(std::string_view name) override { Write("TogglePause", name); }
 
     host::Voice PlaySound(std::string_view name, std::string_view option) override {
         Write("PlaySound", name, option.empty() ? "" : Cat(" ", option));
@@ -202,6 +207,14 @@ public:
         host.control = this;
         host.clock = this;
         host.console = this;
+        // The draw depths that the framework's own states and services ask for.
+        Tree layers = Tree::Table("LAYERS");
+        int depth = 0;
+        for (const char* name : {"Background", "ReelTexture", "ReelFade", "SymbolStatic", "OversizedStatic", "SymbolAnimation",
+                                 "DrawnRectArea", "OverLayDepth", "Payline", "Banners", "SystemText", "UIBase", "ProgressivesBacking",
+                                 "Progressives", "ProgressivesBetWidget", "RollupPop", "LowCreditsPopup", "TRANSITION", "BONUS"})
+            layers.Set(name, Tree(std::to_string(depth += 5)));
+        tags["LAYERS"] = layers;
     }
 
     Log log;
@@ -330,6 +343,9 @@ public:
     Money GetNextGameLevelXP() override { return 100; }
     int GetGameLevel() override { return 1; }
     std::string GetPlayerID() override { return "player"; }
+    std::string socialPlatform;
+    std::string SocialGetPlatform() override { return socialPlatform; }
+    void SocialShare(std::string_view kind, std::string_view parameters) override { log.Add(Cat("SocialShare ", kind, " ", parameters)); }
     bool IsInTournament() override { return false; }
     bool IsTimeLeft() override { return true; }
     bool HasMaxSpins() override { return false; }

@@ -63,6 +63,16 @@ TEST_F(TransitionStateTest, ADoneConditionBeforeTheSwapForcesIt) {
     EXPECT_EQ(Current(), "after");
 }
 
+TEST_F(TransitionStateTest, ASwapInTheFirstFrameFindsTheTransitionRunning) {
+    static Ref<State> seen;
+    game.Slot->SwapStages = [](SlotObject& slot) { seen = slot.game.CurrentTransition; };
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(0.0));
+    Enter(state);
+    Frame(0);
+    EXPECT_EQ(seen, Ref<State>(state)) << "the new stage's preparation goes on with it";
+    seen = nullptr;
+}
+
 TEST_F(TransitionStateTest, WithoutANextStateATransitionPresentsForever) {
     const Ref<TransitionState> state = transition.New({transition.Movie("Intro")}, conditions.TimeElapsed(0.0));
     Enter(state);

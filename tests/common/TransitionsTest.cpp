@@ -90,7 +90,8 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     game.LYT.Set("PRESENTATION.DEMO_MODE.BONUS_FS_WIN", 12);
     const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
     const BodyOf<& State::OnStateStart> start = intro->OnStateStart;
-    demo.DemoStart();
+    // The host starts its transition "Demo".
+    game.SlotStates.Find("DemoStart")->exec();
     EXPECT_TRUE(demo.Looping);
     EXPECT_EQ(game.CurrentTransition, intro);
     EXPECT_EQ(game.CurrentAct().nextStageSpins, 12);
@@ -101,7 +102,7 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     game.BannerManager->interval = 60;
     for (int frame = 1; frame <= 2; ++frame) {
         testHost.now = frame * 0.1;
-        demo.Demo();
+        game.SlotStates.Find("Demo")->exec();
     }
     EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
     EXPECT_EQ(game.BannerManager->currentBanner, 1);
@@ -114,6 +115,41 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     EXPECT_FALSE(demo.Looping);
     EXPECT_TRUE(intro->OnStateStart.Get() == start) << "the start members are given back";
     EXPECT_THAT(testHost.log.Starting("StartTransition"), testing::ElementsAre("StartTransition "));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(TransitionsTest, ARetriggerShowsItsPopUpInTheBonusAndGoesOnToTheSpinMeter) {
+    TestBridge bridge{testHost.log, {"OnTransitionStart", "OnRetriggerTransStart", "OnTransitionEnd", "OnBonusStart"}};
+    testHost.host.bridge = &bridge;
+    game.LYT.Set("PRESENTATION.RETRIGGER_POPUP_DURATION", 1);
+    EnterBonus();
+    const Ref<State> meter = game.Make<State>("freeSpinMeterRollup");
+    meter->exec = [](State& self) { return Ref<State>(self); };
+    game.BonusStates.Add(meter);
+    game.BonusStage->spinCap = [](GameStage&) { return 50; };
+    game.BonusUtility->totalFreeSpinsMeter = 50;
+    testHost.slot.sprites.insert("FGRetriggerNoAddSpins");
+    transition.SetUpRetriggerComponents();
+    game.TransitionStates["Retrigger"] = transition.Retrigger(
+        transition.GetRetriggerBranch.Get(), transition.RetriggerComponents["AddSpins"], transition.RetriggerComponents["AddSpinsWithCap"],
+        transition.RetriggerComponents["AddOneSpin"], transition.RetriggerComponents["LimitReached"],
+        transition.Condition->TimeElapsed(1.0), transition.Condition->TimeElapsed(1.0));
+
+    game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+    for (const double now : {0.0, 0.1, 0.5, 1.2, 1.3}) {
+        testHost.now = now;
+        host::Frame(game);
+    }
+    EXPECT_EQ(game.CurrentBonusState, meter);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::Each(testing::StartsWith("Slot.DrawSprite FGRetriggerNoAddSpins")));
+    EXPECT_THAT(testHost.log.Starting("Bridge"),
+                testing::ElementsAre("Bridge OnRetriggerTransStart", "Bridge OnTransitionEnd", "Bridge OnBonusStart"));
+    testHost.host.bridge = nullptr;
 }
 
 }  // namespace

@@ -115,3 +115,40 @@ TEST_F(UnderscoreTest, AVolumeIsRecordedEvenWhenNothingPlays) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(UnderscoreTest, StartingOnIdleTheMusicPausesWithEachSpinAndFadesBackIn) {
+    game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_IDLE", true);
+    game.LYT.Set("SOUND.IDLE_TIMER", 10);
+    game.LYT.Set("SOUND.UNDERSCORE_FADE_IN_DURATION", 2);
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->Trigger("Mainspin:Start");
+    EXPECT_TRUE(paused[voice().id]);
+    // After the spin's own ducking.
+    music.SetUnderscoreVolume(0.5);
+
+    game.Event->Trigger("Mainidle:Start");
+    testHost.log.clear();
+    Frame(10.5);
+    EXPECT_FALSE(paused[voice().id]);
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 1", "Main.SetVoiceVolume 1 0.5"))
+        << "the start sets 1, and the fade begins at the level the music had";
+    Frame(12.6);
+    EXPECT_EQ(testHost.log.Starting("Main.SetVoiceVolume").back(), "Main.SetVoiceVolume 1 1");
+}
+
+TEST_F(UnderscoreTest, TheReturnFromTheBonusBringsASilentUnderscoreBack) {
+    game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
+    Booted();
+    game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
+    EXPECT_TRUE(voice());
+    testHost.log.clear();
+    game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
+    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty()) << "a playing underscore is left alone";
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -285,3 +285,48 @@ TEST_F(ProgressiveDrawingTest, TheCellAnimatorAndSymbolDrawerUseTheAsset) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(ProgressiveTest, OnAPhoneAScrollingTextFollowsTheBetWidget) {
+    for (const char* tier : {"MINOR", "MAJOR", "GRAND"}) {
+        Tree clip = Tree::Table(Cat("PROGRESSIVE_METER_TEXT_", tier, "_OTHER_BW"));
+        clip.SetAt("CLIP_WINDOW", "500,600,700,640");
+        testHost.tags[Cat("PROGRESSIVE_METER_TEXT_", tier, "_OTHER_BW")] = clip;
+    }
+    game.PLATFORM = "SMARTPHONE";
+    Init();
+    ASSERT_EQ(helper.scrollingTextWindowBW.size(), 3);
+    helper.TriggerScrollingText(2, true, "ANN");
+    const ScrollingText::Running& text = game.ScrollingText->ScrollingTexts.at("ScrollingTextMajor");
+    EXPECT_EQ(text.Window.left, 10);
+
+    game.Platform->UI->BetWidgetUp = true;
+    testHost.now = 0.1;
+    game.Event->Update();
+    const ScrollingText::Running& up = game.ScrollingText->ScrollingTexts.at("ScrollingTextMajor");
+    EXPECT_EQ(up.Window.left, 500);
+    EXPECT_EQ(up.Font, "common_ProgressiveOtherWinMajorBW");
+    EXPECT_TRUE(helper.ScrollingTextBWUp[2]);
+
+    game.Platform->UI->BetWidgetUp = false;
+    testHost.now = 0.2;
+    game.Event->Update();
+    const ScrollingText::Running& down = game.ScrollingText->ScrollingTexts.at("ScrollingTextMajor");
+    EXPECT_EQ(down.Window.left, 10);
+    EXPECT_EQ(down.Font, "common_ProgressiveOtherWinMajor");
+    EXPECT_FALSE(helper.ScrollingTextBWUp[2]);
+}
+
+TEST_F(ProgressiveTest, TheTestDataDriveTheMetersAlone) {
+    helper.SetUpDummyProgressiveData();
+    EXPECT_EQ(helper.numProgressives, 3);
+    EXPECT_EQ(helper.progressiveData[2].deltaAmount, 400000);
+    EXPECT_EQ(*helper.MinimumBetRequirement, 1000000);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.SetVarValue AMOUNT 10,000"));
+    EXPECT_FALSE(helper.IsActive);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,6 +1,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
 #include "tests/common/Library/ProgressiveTest.h"
@@ -39,8 +40,17 @@ struct JackpotPresentationTest : ProgressiveTest {
             for (int position = 1; position <= 12; ++position) record->advanceReelStrip.push_back(position + 1);
             game.SpinnerState.push_back(record);
         }
+        // A real host reports the release for the whole frame, however often it is asked.
+        game.Input->GetMouseButtonReleased = [](InputObject& self, int button) {
+            return button == MOUSE_LEFT && self.game.Ext<Released>().thisFrame;
+        };
         testHost.log.clear();
     }
+
+    struct Released {
+        bool thisFrame = false;
+    };
+    void Release() { game.Ext<Released>().thisFrame = true; }
 
     Act& CurrentAct() { return game.GameResults["Main"].acts[1]; }
     // The copy that the boot installed after "spin", where there is one.
@@ -56,6 +66,10 @@ struct JackpotPresentationTest : ProgressiveTest {
         game.Event->Trigger("ReelSpinnerStart");
     }
     std::string Frame() {
+        const struct EndOfFrame {
+            Game& game;
+            ~EndOfFrame() { game.Ext<Released>().thisFrame = false; }
+        } end{game};
         ProgressiveState& state = State();
         if (state.ProgressiveWin > 0 && !state.PostWinFade) {
             state.WinPresentationUpdate();
@@ -130,7 +144,7 @@ TEST_F(JackpotPresentationTest, WithoutAWinTheSymbolsShowThenFadeBack) {
 TEST_F(JackpotPresentationTest, ATapBeforeTheWaitLeavesAtOnce) {
     Land({{1, 1}});
     State().OnStateStart(nullptr);
-    testHost.buttonsReleased.insert(MOUSE_LEFT);
+    Release();
     EXPECT_EQ(Frame(), "");
 }
 
@@ -150,7 +164,7 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     // A tap outside the pop-up completes the amount and closes the pop-up later.
     testHost.now = 2;
     testHost.mouse = {5000, 5000};
-    testHost.buttonsReleased.insert(MOUSE_LEFT);
+    Release();
     Frame();
     EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
     EXPECT_EQ(game.ProgressiveHelper->RollupCurrentValue, 50000);
@@ -163,6 +177,17 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     testHost.now = 5.1;
     Frame();
     EXPECT_TRUE(State().PopupClose);
+}
+
+TEST_F(JackpotPresentationTest, TheWonMeterRestartsFromTheAmountsSentWithTheWin) {
+    host::UPDATE_PROGRESSIVES(game, {.entries = {{"p1", 300, 900, {{"player", "p1", "Me"}}}}}, true);
+    Land({{1, 1}, {2, 1}, {3, 1}}, 1500);
+    State().OnStateStart(nullptr);
+    EXPECT_FALSE(game.ProgressiveHelper->queuedWin);
+    const ProgressiveTier& minor = game.ProgressiveHelper->progressiveData[1];
+    EXPECT_EQ(minor.startAmount, 300);
+    EXPECT_EQ(minor.deltaAmount, 600);
+    EXPECT_EQ(game.ProgressiveHelper->DrawException[1], 1);
 }
 
 TEST_F(JackpotPresentationTest, WithoutInputThePopupClosesSixSecondsAfterTheRollup) {
@@ -179,6 +204,30 @@ TEST_F(JackpotPresentationTest, WithoutInputThePopupClosesSixSecondsAfterTheRoll
     testHost.now = 12.6;
     Frame();
     EXPECT_TRUE(State().PopupClose);
+}
+
+TEST_F(JackpotPresentationTest, TheShareButtonPostsOncePerPresentation) {
+    testHost.socialPlatform = "Facebook";
+    testHost.scene["CELEBRATION_POPUP/WIDTH"] = "1000";
+    testHost.scene["CELEBRATION_POPUP/HEIGHT"] = "1000";
+    testHost.scene["CELEBRATION_SHARE/X"] = "100";
+    testHost.scene["CELEBRATION_SHARE/Y"] = "100";
+    testHost.scene["CELEBRATION_SHARE/WIDTH"] = "50";
+    testHost.scene["CELEBRATION_SHARE/HEIGHT"] = "50";
+    game.LoadProgressiveLYT();
+    Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+    State().OnStateStart(nullptr);
+    testHost.now = 1.5;
+    Frame();
+    testHost.mouse = {120, 120};
+    for (double now : {2.0, 2.1}) {
+        testHost.now = now;
+        Release();
+        Frame();
+    }
+    EXPECT_THAT(testHost.log.Starting("SocialShare"), ElementsAre("SocialShare progressive_win 0,0,50000,Minor"));
+    EXPECT_EQ(State().CloseTimer, 1);
+    EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
 }
 
 TEST_F(JackpotPresentationTest, TheBridgeShowsThePopupAndNoCreditsAreAdded) {

@@ -142,6 +142,16 @@ TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     testHost.printed.clear();
     game.Reel->DrawAnticipationFade(2);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 1 1"));
+
+    // A fade of no duration is over at once, at full strength.
+    game.Reel->Fade = true;
+    game.Reel->FadeStart.reset();
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 0);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "crossfade");
+    testHost.printed.clear();
+    game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite AnticipationTexture 100 0 6 alpha 1 1 1"));
+    EXPECT_FALSE(game.Reel->Fade);
 }
 
 TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {

@@ -285,12 +285,6 @@ TEST_F(ReelSpinnerTest, ProgressiveSymbolsTakeTheSmartSoundsOfABonusAct) {
     EXPECT_TRUE(Sounds("Progressive").empty());
 }
 
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
-
 TEST_F(ReelSpinnerTest, TheUnderscoreDucksUnderAnticipationAndComesBackWithASlam) {
     Anticipation("11111");
     testHost.main.sounds = {"Anticipation", "Anticipation1", "Underscore"};
@@ -327,12 +321,6 @@ TEST_F(ReelSpinnerTest, SmartMoviesAreRewoundAtEachStartAndPlayTheirIntroThenThe
     EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), testing::ElementsAre("Main.RewindMovie Loop", "Main.RewindMovie Loop"));
 }
 
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
-
 struct Handled {
     std::vector<std::string> events;
 };
@@ -357,6 +345,28 @@ TEST(SpinnerEvents, TheModuleRegistersTheHandlersBoundBeforeItLoads) {
     game->Event->Trigger("ReelSpinnerStart");
     game->Event->Trigger("ReelSpinnerDone", 1);
     EXPECT_THAT(game->Ext<Handled>().events, testing::ElementsAre("ReelSpinnerStart"));
+}
+
+struct Starts {
+    int derived = 0;
+};
+
+void NoteDerivedStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
+    ++self.game.Ext<Starts>().derived;
+    previous(self);
+}
+
+// A layer that derives its own start changes its own steps and leaves the standard start as it was.
+TEST_F(ReelSpinnerTest, ADerivedStartRunsItsOwnSteps) {
+    const Ref<SpinnerStartStep> derived = extend(spinner.Start);
+    derived->As<StandardStart>().SpinnerStart.Wrap(NoteDerivedStart);
+    SetStops({1, 2, 3, 4, 5});
+    (*derived)();
+    EXPECT_EQ(game.Ext<Starts>().derived, 1);
+    Finish();
+    EXPECT_EQ(Shown(), Expected({1, 2, 3, 4, 5}));
+    Start({2, 3, 4, 5, 6});
+    EXPECT_EQ(game.Ext<Starts>().derived, 1);
 }
 
 }  // namespace

@@ -106,9 +106,12 @@ TEST_F(SettingsTest, AScaleAnswersForTheStageThenThePairThenOne) {
     EXPECT_EQ(StageScale{}.For("Main"), (Point{1, 1}));
 }
 
-TEST_F(SettingsTest, MoreReelsThanOffsetsIsAnError) {
+TEST_F(SettingsTest, MoreReelsThanOffsetsOrASourceOfNoSizeIsAnError) {
     Settings& settings = Make(Geometry::k16x10_3x5);
     EXPECT_THROW(settings.CalculateSettings({3, 3, 3, 3, 3, 3}), Error);
+    // A scene-key layout without "SYMBOL" "IMAGEWIDTH".
+    Settings& scened = MakeSceneSettings(game);
+    EXPECT_THROW(scened.CalculateSettings({3, 3, 3, 3, 3}), Error);
 }
 
 }  // namespace
