@@ -32,6 +32,12 @@ public:
     virtual void OpenInBrowser(std::string_view) {}
     // Switches the host's maximum-bet feature; not every host has one.
     virtual void ToggleFeature(bool) {}
+    // The device's vibration, where it has one: strength and seconds.
+    virtual bool VibrateSupported() { return false; }
+    virtual void Vibrate(double, double) {}
+    // The cabinet's top glass shows the celebration too, this many pixels above the main screen's.
+    virtual bool DrawGlass() { return false; }
+    virtual double GlassOffset() { return 0; }
     // Values that outlive the game, such as whether a tutorial has been shown.
     virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
     virtual void RegistrySet(std::string_view key, std::string_view value) = 0;
