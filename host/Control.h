@@ -38,6 +38,10 @@ public:
     // The cabinet's top glass shows the celebration too, this many pixels above the main screen's.
     virtual bool DrawGlass() { return false; }
     virtual double GlassOffset() { return 0; }
+    // Services of store builds; other hosts ignore them.
+    virtual void SetBusyState(bool) {}
+    virtual void LogAnalyticsEvent(std::string_view) {}
+    virtual void OpenCoinStore() {}
     // Values that outlive the game, such as whether a tutorial has been shown.
     virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
     virtual void RegistrySet(std::string_view key, std::string_view value) = 0;
