@@ -15,6 +15,7 @@ struct WinCycleTest : WinStatesTest {
         winCycle.CycleLength = 2;
         winCycle.AnimatedWinbox = false;
         winCycle.WinBoxSize = {100, 100};
+        winCycle.CelebrationMovie = "MobileCelebration";
     }
 
     // The award and payline shown after each frame at these times.
@@ -205,6 +206,47 @@ TEST_F(WinCycleTest, TogglingTheMoneyFormatShowsTheTotalAndTheAwardAgain) {
     testHost.printed.clear();
     game.Event->Trigger("ToggleMonetaryFormat");
     EXPECT_THAT(Printed("ShowWin"), ElementsAre());
+}
+
+TEST_F(WinCycleTest, TheCelebrationLoopsWhileTheRollUpCelebratesAndItsSoundStopsAfterwards) {
+    TheAct().awards = {Line(3000, {1}, {{0, 0}})};
+    testHost.slot.movies.insert("MobileCelebration");
+    testHost.slot.sounds.insert("Celebration");
+    game.Ext<FlowRecord>().celebrating = true;
+    Enter(game.MainStates.winCycle);
+    for (const double now : {0.1, 0.2, 0.3}) Frame(now);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie MobileCelebration"), testing::SizeIs(4));
+    // The movie rewinds on entry and again each time it ends; the sound starts once.
+    EXPECT_THAT(testHost.log.Starting("Slot.RewindMovie MobileCelebration"), testing::SizeIs(2));
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound Celebration"), testing::SizeIs(1));
+    game.Ext<FlowRecord>().celebrating = false;
+    Frame(0.4);
+    EXPECT_THAT(testHost.log.Starting("Slot.StopSound"), ElementsAre("Slot.StopSound Celebration"));
+}
+
+TEST_F(WinCycleTest, TheZoomFollowsTheCurveOverEachAwardAndRestsUnderATransition) {
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    winCycle.ScalePercent = 0.5;
+    winCycle.animateStartTime = 10;
+    testHost.now = 10.25;
+    EXPECT_EQ(winCycle.GetScale().x, 1.25);
+    // Computed once a frame.
+    testHost.now = 10.5;
+    EXPECT_EQ(winCycle.GetScale().x, 1.25);
+    winCycle.zoomScale.reset();
+    EXPECT_EQ(winCycle.GetScale().x, 1.5);
+
+    testHost.main.movies = testHost.slot.movies = {"M1WinCycle"};
+    winCycle.zoomScale.reset();
+    game.TransitionPlaying = true;
+    winCycle.DrawSymbolMovieAtPosition(1, 1, "M1WinCycle");
+    EXPECT_FALSE(winCycle.zoomScale);
+    game.TransitionPlaying = false;
+    winCycle.DrawSymbolMovieAtPosition(1, 1, "M1WinCycle");
+    EXPECT_EQ(winCycle.zoomScale, 1.5);
 }
 
 }  // namespace

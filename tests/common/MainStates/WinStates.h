@@ -17,7 +17,7 @@ namespace rw::test {
 
 // What the win presentation states call of the rest of the game flow, as lines of the log, and whether a roll-up runs.
 struct FlowRecord {
-    bool rollingUp = false;
+    bool rollingUp = false, celebrating = false;
 };
 
 namespace flow {
@@ -79,6 +79,7 @@ struct WinStatesTest : PresentationTest {
             return Cat(self.game.Stage->GetSymbolName(symbol), "Win");
         };
         game.RollupPlayer->IsRollingUp = [](RollupPlayer& self) { return self.game.Ext<FlowRecord>().rollingUp; };
+        game.RollupPlayer->IsCelebrating = [](RollupPlayer& self) { return self.game.Ext<FlowRecord>().celebrating; };
         game.RollupPlayer->Slam = [](RollupPlayer& self) { self.game.Print("Slam"); };
         game.Platform->Input->Enable = flow::EnableInput;
         game.Platform->UI->DrawDimOnReelArea = flow::Dim;
