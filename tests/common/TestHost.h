@@ -207,6 +207,14 @@ public:
         host.control = this;
         host.clock = this;
         host.console = this;
+        // The draw depths that the framework's own states and services ask for.
+        Tree layers = Tree::Table("LAYERS");
+        int depth = 0;
+        for (const char* name : {"Background", "ReelTexture", "ReelFade", "SymbolStatic", "OversizedStatic", "SymbolAnimation",
+                                 "DrawnRectArea", "OverLayDepth", "Payline", "Banners", "SystemText", "UIBase", "ProgressivesBacking",
+                                 "Progressives", "ProgressivesBetWidget", "RollupPop", "LowCreditsPopup", "TRANSITION", "BONUS"})
+            layers.Set(name, Tree(std::to_string(depth += 5)));
+        tags["LAYERS"] = layers;
     }
 
     Log log;
@@ -365,6 +373,9 @@ public:
     void ReloadLua() override { log.Add("ReloadLua"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
+    void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
+    void LogAnalyticsEvent(std::string_view event) override { log.Add(Cat("LogAnalyticsEvent ", event)); }
+    void OpenCoinStore() override { log.Add("OpenCoinStore"); }
     std::optional<std::string> RegistryGet(std::string_view key) override {
         const auto found = registry.find(key);
         return found == registry.end() ? std::nullopt : std::optional(found->second);
