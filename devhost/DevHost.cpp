@@ -419,8 +419,7 @@ void DevHost::Answer(std::function<void()> deliver) {
 void DevHost::RefuseBet() {
     if (!game_) return;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
-    host::NotEnoughCash(*game_);
-    host::ON_CREDITS_SYNC(*game_, credits_);
+    host::NotEnoughCash(*game_);  // which asks for the credits to be synced
 }
 
 host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
@@ -586,7 +585,7 @@ void DevHost::IncrementSpin() {
 }
 
 void DevHost::DoPickProcess(int choice) {
-    picks_.push_back(choice);
+    Note(Cat("pick ", choice));
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
@@ -620,7 +619,7 @@ void DevHost::DoReplayProcess(int replay) {
 }
 
 void DevHost::AddPresentationComponent(std::string_view name) {
-    components_.emplace_back(name);
+    Note(Cat("presentation component ", name));
 }
 
 // MetaGame.
@@ -630,7 +629,7 @@ void DevHost::AddCredits(const Money& amount) {
 }
 
 void DevHost::SyncCredits() {
-    shownBankroll_ = credits_.ToText();
+    if (game_) host::ON_CREDITS_SYNC(*game_, credits_);
 }
 
 Money DevHost::GetBaseBet() {
@@ -735,12 +734,10 @@ void DevHost::SwapStages() {
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {
-    assets_ = std::string(assets);
     recorder.Line("assets", assets);
 }
 
 void DevHost::SwitchLanguage(std::string_view language) {
-    language_ = std::string(language);
     recorder.Line("language", language);
 }
 
