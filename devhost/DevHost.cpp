@@ -424,12 +424,20 @@ void DevHost::RefuseBet() {
 
 host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
     const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
-    // The game's choice of processor must agree with the maths; the host says so when it does not.
+    // The game's choice of modules must agree with the maths, and the host evaluates lines, ways and scatters only; it says so
+    // once for each choice that it cannot follow.
     if (const auto chosen = stageModules_.find(stage); chosen != stageModules_.end()) {
-        const std::string& proc = chosen->second.proc;
-        const bool ways = Reels(key).ways;
-        if ((proc == "PaylineProcessor" && ways) || (proc == "MultiwayProcessor" && !ways))
-            Print(Cat("the game evaluates the ", stage, " stage with ", proc, ", but its maths are ", ways ? "ways" : "lines"));
+        StageModules& modules = chosen->second;
+        const std::string choice = Cat(modules.pre, " ", modules.proc, " ", modules.post);
+        if (choice != modules.judged) {
+            modules.judged = choice;
+            const bool ways = Reels(key).ways;
+            if ((modules.proc == "PaylineProcessor" && ways) || (modules.proc == "MultiwayProcessor" && !ways))
+                Print(Cat("the game evaluates the ", stage, " stage with ", modules.proc, ", but its maths are ", ways ? "ways" : "lines"));
+            for (const std::string& module : {modules.pre, modules.post})
+                if (!module.empty() && module != "BasicPreprocessor" && module != "BasicPostprocessor")
+                    Print(Cat("the development host has no ", module, "; it evaluates the ", stage, " stage by its maths alone"));
+        }
     }
     return dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
 }

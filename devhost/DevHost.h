@@ -92,8 +92,6 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
-    int BonusSpinsPlayed() const { return bonusPlayed_; }
-    int BonusSpinsTotal() const { return bonusTotal_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -296,6 +294,8 @@ private:
         void SetProcModule(std::shared_ptr<host::EvalModule> module) override { proc = Name(module); }
         void SetPostModule(std::shared_ptr<host::EvalModule> module) override { post = Name(module); }
         std::string pre, proc, post;
+        // The choice that the host last judged, so that it says so once.
+        std::string judged;
 
     private:
         static std::shared_ptr<host::EvalModule> Make(std::string name) { return std::make_shared<Module>(std::move(name)); }
