@@ -97,7 +97,7 @@ void GrabCaptureWins(Spin& self) {
     Award capture;
     capture.win = *act.captureWin;
     capture.type = act.captureType;
-    const Ref<WinCycle> winCycle = game.States().winCycle;
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     capture.involved.push_back(winCycle ? winCycle->captureSegment : host::Cell{.reel = 2, .segment = 1});
     act.awards.push_back(std::move(capture));
 }
