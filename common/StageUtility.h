@@ -61,6 +61,11 @@ struct SymbolCell : Extensible {
 // `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).
 struct NewBet : Functor<NewBet, std::string()> {
     using Functor::Functor;
+
+    // Resets the act indices and names "wait" or "spin"; the bonus body, which takes no bet, ends in it too.
+    HOOK(StartSpin, std::string());
+    // Starts a developer replay of a stored spin.
+    HOOK(Replay, std::string());
 };
 
 // The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/Library/State.h"
+#include "host/Results.h"
 
 namespace rw {
 
@@ -12,6 +14,10 @@ struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
+    // Draws one award for this frame.
+    HOOK(DrawAward, void(const host::Award& award));
+    // The body returns through it, so that a game can wrap the platform's exit rule.
+    HOOK(SubDeriveNextState, Ref<State>(std::string_view name));
 
     struct Size {
         double Width = 0, Height = 0;
@@ -29,6 +35,11 @@ struct WinCycle : Kind<WinCycle, State> {
     std::string CelebrationMovie = "MobileCelebration";
     // The glow takes the colour of the award's payline.
     bool PaylineGlowColor = false;
+    // The cell, counted from 0, that a capture-win award added by the spin state involves.
+    host::Cell captureSegment{.reel = 2, .segment = 1};
+    // When the current award began; the zoom factor of this frame, computed once.
+    double animateStartTime = 0;
+    std::optional<double> zoomScale;
 };
 
 }  // namespace rw

@@ -12,6 +12,12 @@ struct StageUtility;
 // bookkeeping and gives the state to run there, the running transition when there is one.
 struct PrepStage : Functor<PrepStage, Ref<State>(StageUtility& utility, GameStage& previousStage)> {
     using Functor::Functor;
+
+    // The state to enter: the running transition, else the stage's state of that name.
+    HOOK(DeriveNextState, Ref<State>(std::string_view name));
+    // The stage's banner list afresh, and its meters and message lines on entry.
+    HOOK(SetBannerMessages, void(GameStage& previousStage));
+    HOOK(SetMeterPanelMessages, void(GameStage& previousStage));
 };
 
 }  // namespace rw
