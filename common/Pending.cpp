@@ -7,15 +7,11 @@ namespace {
 const Module color{"Library/Color"};
 const Module mainIdle{"MainStates/MainIdle"};
 const Module mainWait{"MainStates/MainWait"};
-const Module mainPaytable{"MainStates/MainPaytable"};
 const Module mainLowCredits{"MainStates/MainLowCredits"};
 const Module mainSpin{"MainStates/MainSpin"};
 const Module mainAnimate{"MainStates/MainAnimate"};
-const Module mainPreshow{"MainStates/MainPreshow"};
 const Module mainWinCycle{"MainStates/MainWinCycle"};
-const Module mainPaylineSelect{"MainStates/MainPaylineSelect"};
 const Module mainBell{"MainStates/MainBell"};
-const Module mainReturnFromBonus{"MainStates/MainReturnFromBonus"};
 const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
 const Module mainCommonRender{"MainUtility/MainCommonRender"};
 const Module mainDrawSymbols{"MainUtility/MainDrawSymbols"};

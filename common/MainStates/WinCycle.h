@@ -14,6 +14,8 @@ struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
+    // The win movie of a cell, from 1, if it has one.
+    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
     // Draws one award for this frame.
     HOOK(DrawAward, void(const host::Award& award));
     // The body returns through it, so that a game can wrap the platform's exit rule.
