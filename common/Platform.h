@@ -36,6 +36,8 @@ struct PlatformUI : Kind<PlatformUI> {
     Ref<Dialog> ActiveDialog;
     // Set by the host while the bet selector is open.
     bool BetWidgetUp = false;
+    // The space bar started this spin.
+    bool SpaceBar = false;
 };
 
 // The platform's input, read once a frame before the state's own exits.
@@ -52,6 +54,19 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(ShortcutPressed, bool(std::string_view key));
 };
 
+// `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
+// the idle and win-cycle exits spend it.
+struct Autoplay : Kind<Autoplay> {
+    using Kind::Kind;
+
+    // 0 is off.
+    int SpinsRemaining = 0;
+    // -1 while the spin button is not held; 0 before the first spin.
+    double TimeOfButtonPress = -1, TimeOfLastSpin = 0;
+    double TimeBetweenSpins = 0.5, TimeNeededToActivate = 2.0;
+    int SpinLimit = 30;
+};
+
 // The reel window in design-screen pixels.
 struct Area {
     double x = 0, y = 0, width = 0, height = 0;
@@ -65,6 +80,8 @@ struct PlatformSettings : Kind<PlatformSettings> {
     Area reelArea;
     // The pay table's buttons.
     Area nextPayButton, backPayButton, returnToGameButton;
+    // The buttons of the low-credit pop-up.
+    Area buyButton, playButton;
 };
 
 // `game.Platform`: made by the "Platform" loader and filled by the platform's root module ("Platform/<folder>/Platform_<folder>")

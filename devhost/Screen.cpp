@@ -186,7 +186,7 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
     Movie& movie = movies_[std::string(name)];
     // Once a frame, however often it is drawn; a movie that was not drawn last frame does not catch up.
     if (movie.lastFrame != recorder_.frame) {
-        if (movie.lastFrame >= 0) movie.time = std::min(declared->duration, movie.time + recorder_.delta);
+        if (movie.lastFrame >= 0 && !movie.paused) movie.time = std::min(declared->duration, movie.time + recorder_.delta);
         movie.lastFrame = recorder_.frame;
     }
     const bool playing = movie.time < declared->duration;
@@ -252,6 +252,14 @@ bool DevScreen::AnimationIsDone(std::string_view name) {
 
 void DevScreen::RewindAnimation(std::string_view name) {
     RewindMovie(name);
+}
+
+void DevScreen::StopMovie(std::string_view name) {
+    if (const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name)) movies_[std::string(name)].time = declared->duration;
+}
+
+void DevScreen::TogglePause(std::string_view name) {
+    if (Find(AssetDecl::Kind::Movie, name)) movies_[std::string(name)].paused ^= true;
 }
 
 bool DevScreen::Playing(const Voice& voice) const {

@@ -80,6 +80,8 @@ public:
     bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override;
     bool AnimationIsDone(std::string_view name) override;
     void RewindAnimation(std::string_view name) override;
+    void StopMovie(std::string_view name) override;
+    void TogglePause(std::string_view name) override;
 
     host::Voice PlaySound(std::string_view name, std::string_view option) override;
     void StopSound(std::string_view name) override;
@@ -104,6 +106,7 @@ private:
     struct Movie {
         double time = 0;
         int lastFrame = -1;
+        bool paused = false;
     };
     struct Voice {
         std::string name;

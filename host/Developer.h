@@ -21,6 +21,13 @@ public:
     virtual void UpdateShortcuts(bool leftButtonHeld) = 0;
     // The shortcut chosen this frame, from 1, or 0.
     virtual int GetShortcutIndex() = 0;
+    // The replay manager, where the host has one: it queues stored spins to play again.
+    virtual bool HasReplayManager() const { return false; }
+    // Prepares the next queued replay; false when none is queued.
+    virtual bool PrepReplay() { return false; }
+    virtual bool IsReplayMode() { return false; }
+    // The automated outcome run: steps to its next outcome, and answers whether it goes on.
+    virtual bool AdvanceAutomatedGaffe() { return false; }
     // Writes out the gaffe menu's picture of the spin, with a note.
     virtual void PrintGaffe(std::string_view) {}
     virtual void Breakpoint() = 0;

@@ -99,6 +99,16 @@ public:
     // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
     virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;
 
+    // A host that has no text height of its own answers the font's line height through this default.
+    virtual double GetStringPixelHeight(std::string_view font, std::string_view text) { return text.empty() || !FontExists(font) ? 0 : 1; }
+    // Not every host draws lines or clips; those that do not ignore these.
+    virtual void DrawLine(double, double, double, double, int, const Tint&) {}
+    virtual void LoadLine(std::string_view) {}
+    // Later draws are cut to the rectangle; none ends the clip.
+    virtual void SetClipRect(const std::optional<Rect>&) {}
+    // The file behind an asset id, or empty.
+    virtual std::string GetFullPathForId(std::string_view) { return {}; }
+
 protected:
     ~Drawing() = default;
 };
@@ -119,6 +129,13 @@ public:
     virtual bool DrawAnimation(std::string_view name, const MovieDraw& draw) = 0;
     virtual bool AnimationIsDone(std::string_view name) = 0;
     virtual void RewindAnimation(std::string_view name) = 0;
+
+    // Stops a movie where it is, so that it is done; TogglePause holds it at its frame or lets it run on.
+    virtual void StopMovie(std::string_view name) = 0;
+    virtual void TogglePause(std::string_view name) = 0;
+    // A font whose glyphs are movies.
+    virtual bool AnimatedFontIsDone(std::string_view) { return true; }
+    virtual void RewindAnimatedFont(std::string_view) {}
 
 protected:
     ~Movies() = default;
@@ -141,6 +158,7 @@ public:
     virtual void SetSoundVolume(std::string_view name, double volume) = 0;
     virtual void SetVoiceVolume(Voice voice, double volume) = 0;
     virtual void SetSoundLoopPoints(Voice voice, double startMilliseconds, double endMilliseconds) = 0;
+    virtual void ReloadSounds() {}
     // Not every host can pause a voice.
     virtual bool CanPauseSound() const { return false; }
     virtual void PauseSound(Voice, bool) {}

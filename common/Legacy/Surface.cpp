@@ -73,6 +73,28 @@ bool DrawAnimation(Surface& self, std::string_view name, double x, double y, int
         self, [&](Screen& screen) { return screen.DrawAnimation(name, MoviePlacement(x, y, layer, scaleX, scaleY, color, nullptr)); });
 }
 
+void DrawNumber(Surface& self, std::string_view font, double number, double x, double y, int layer, Align alignment, const Tint& color,
+                std::optional<double> scaleX, std::optional<double> scaleY) {
+    DrawString(self, font, NumberText(number), x, y, layer, alignment, color, scaleX, scaleY, {});
+}
+
+void DrawLine(Surface& self, double x1, double y1, double x2, double y2, int layer, const Tint& color) {
+    OnScreen(self, [&](Screen& screen) { screen.DrawLine(x1, y1, x2, y2, layer, color); });
+}
+
+void SetClipRect(Surface& self, const Rect* clip) {
+    OnScreen(self, [&](Screen& screen) { screen.SetClipRect(clip ? std::optional(*clip) : std::nullopt); });
+}
+
+bool DrawMovieAlpha(Surface& self, std::string_view name, double x, double y, int layer, double alpha, double scaleX, double scaleY) {
+    const Tint faded = Color{alpha, 1, 1, 1};
+    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, faded, nullptr);
+}
+
+bool DrawMovieRect(Surface& self, std::string_view name, double x, double y, int layer, const Rect& source, double scaleX, double scaleY) {
+    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, {}, &source);
+}
+
 Voice PlaySound(Surface& self, std::string_view name, std::optional<std::string_view> option) {
     return OnScreen<Voice>(self, [&](Screen& screen) { return screen.PlaySound(name, option.value_or("")); });
 }
@@ -96,6 +118,12 @@ void Load(Game& game) {
         s.DrawString = DrawString;
         s.DrawStringClipped = DrawStringClipped;
         s.GetStringPixelWidth = Forward<&Screen::GetStringPixelWidth, double, std::string_view, std::string_view>;
+        s.GetStringPixelHeight = Forward<&Screen::GetStringPixelHeight, double, std::string_view, std::string_view>;
+        s.DrawNumber = DrawNumber;
+        s.DrawLine = DrawLine;
+        s.LoadLine = Forward<&Screen::LoadLine, void, std::string_view>;
+        s.SetClipRect = SetClipRect;
+        s.GetFullPathForId = Forward<&Screen::GetFullPathForId, std::string, std::string_view>;
         s.FontExists = Forward<&Screen::FontExists, bool, std::string_view>;
         s.SetVarValue = Forward<&Screen::SetVarValue, void, std::string_view, std::string_view>;
         s.DrawMovie = DrawMovie;
@@ -106,13 +134,20 @@ void Load(Game& game) {
         s.GetMovieDuration = Forward<&Screen::GetMovieDuration, double, std::string_view>;
         s.GetMovieWidth = Forward<&Screen::GetMovieWidth, double, std::string_view>;
         s.GetMovieHeight = Forward<&Screen::GetMovieHeight, double, std::string_view>;
+        s.DrawMovieAlpha = DrawMovieAlpha;
+        s.DrawMovieRect = DrawMovieRect;
+        s.StopMovie = Forward<&Screen::StopMovie, void, std::string_view>;
+        s.TogglePause = Forward<&Screen::TogglePause, void, std::string_view>;
         s.DrawAnimation = DrawAnimation;
         s.AnimationIsDone = Forward<&Screen::AnimationIsDone, bool, std::string_view>;
         s.RewindAnimation = Forward<&Screen::RewindAnimation, void, std::string_view>;
+        s.AnimatedFontIsDone = Forward<&Screen::AnimatedFontIsDone, bool, std::string_view>;
+        s.RewindAnimatedFont = Forward<&Screen::RewindAnimatedFont, void, std::string_view>;
         s.PlaySound = PlaySound;
         s.StopSound = Forward<&Screen::StopSound, void, std::string_view>;
         s.StopVoice = Forward<&Screen::StopVoice, void, Voice>;
         s.StopAllSounds = Forward<&Screen::StopAllSounds, void>;
+        s.ReloadSounds = Forward<&Screen::ReloadSounds, void>;
         s.IsSoundPlaying = Forward<&Screen::IsSoundPlaying, bool, std::string_view>;
         s.SoundExists = Forward<&Screen::SoundExists, bool, std::string_view>;
         s.GetSoundDuration = Forward<&Screen::GetSoundDuration, double, std::string_view>;

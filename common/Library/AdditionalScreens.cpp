@@ -22,12 +22,21 @@ Voice Silence(Surface&) {
     return {};
 }
 
+std::string NoText(Surface&) {
+    return {};
+}
+
 // Members without a result need no body: an empty hook does nothing.
 void MakeEmpty(Surface& surface) {
     surface.SpriteExists = Nothing;
     surface.GetSpriteWidth = None;
     surface.GetSpriteHeight = None;
     surface.GetStringPixelWidth = None;
+    surface.GetStringPixelHeight = None;
+    surface.GetFullPathForId = NoText;
+    surface.DrawMovieAlpha = Nothing;
+    surface.DrawMovieRect = Nothing;
+    surface.AnimatedFontIsDone = Done;
     surface.FontExists = Nothing;
     surface.DrawMovie = Nothing;
     surface.MovieExists = Nothing;

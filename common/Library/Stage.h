@@ -52,6 +52,15 @@ struct Surface : Kind<Surface> {
     HOOK(DrawStringClipped, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                                  const Rect& clip, const Tint& color, const Tint& outline));
     HOOK(GetStringPixelWidth, double(std::string_view font, std::string_view text));
+    HOOK(GetStringPixelHeight, double(std::string_view font, std::string_view text));
+    // A number in a font, as the host writes it.
+    HOOK(DrawNumber, void(std::string_view font, double number, double x, double y, int layer, Align alignment, const Tint& color,
+                          std::optional<double> scaleX, std::optional<double> scaleY));
+    HOOK(DrawLine, void(double x1, double y1, double x2, double y2, int layer, const Tint& color));
+    HOOK(LoadLine, void(std::string_view name));
+    // Later draws are cut to the rectangle; none ends the clip.
+    HOOK(SetClipRect, void(const Rect* clip));
+    HOOK(GetFullPathForId, std::string(std::string_view id));
     HOOK(FontExists, bool(std::string_view name));
     HOOK(SetVarValue, void(std::string_view variable, std::string_view text));
 
@@ -65,15 +74,23 @@ struct Surface : Kind<Surface> {
     HOOK(GetMovieDuration, double(std::string_view name));
     HOOK(GetMovieWidth, double(std::string_view name));
     HOOK(GetMovieHeight, double(std::string_view name));
+    // A movie drawn at an opacity from 0 to 1, and one cut to a rectangle of its frame.
+    HOOK(DrawMovieAlpha, bool(std::string_view name, double x, double y, int layer, double alpha, double scaleX, double scaleY));
+    HOOK(DrawMovieRect, bool(std::string_view name, double x, double y, int layer, const Rect& source, double scaleX, double scaleY));
+    HOOK(StopMovie, void(std::string_view name));
+    HOOK(TogglePause, void(std::string_view name));
     HOOK(DrawAnimation, bool(std::string_view name, double x, double y, int layer, const Tint& color, double scaleX, double scaleY));
     HOOK(AnimationIsDone, bool(std::string_view name));
     HOOK(RewindAnimation, void(std::string_view name));
+    HOOK(AnimatedFontIsDone, bool(std::string_view name));
+    HOOK(RewindAnimatedFont, void(std::string_view name));
 
     // Option: empty, "loop", or "pan=<p>".
     HOOK(PlaySound, Voice(std::string_view name, std::optional<std::string_view> option));
     HOOK(StopSound, void(std::string_view name));
     HOOK(StopVoice, void(Voice voice));
     HOOK(StopAllSounds, void());
+    HOOK(ReloadSounds, void());
     HOOK(IsSoundPlaying, bool(std::string_view name));
     HOOK(SoundExists, bool(std::string_view name));
     // Seconds, 0 when missing; the position in milliseconds.
@@ -174,6 +191,10 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(SwapStages, void());
     // The host's maximum-bet feature.
     HOOK(ToggleFeature, void(bool on));
+    // Whether the game is busy, an analytics event, and the coin store, on store builds.
+    HOOK(SetBusyState, void(bool busy));
+    HOOK(LogAnalyticsEvent, void(std::string_view event));
+    HOOK(OpenCoinStore, void());
     // Exact arithmetic for layers that work in texts: "+", "-", "*", "/", "%"; and "<", "<=", ">", ">=", "==", "~=".
     HOOK(PreciseOp, Money(const Money& a, std::string_view operation, const Money& b));
     HOOK(PreciseCompare, bool(const Money& a, std::string_view comparison, const Money& b));

@@ -4,7 +4,8 @@
 
 namespace rw {
 
-// `idle` of both stages: the resting game, which the platform's exit rule leaves.
+// `idle` of the main states: the resting reels and the platform interface. It never leaves by itself: the platform
+// replaces its DeriveNextState and leaves it through the stage's new bet.
 struct Idle : Kind<Idle, State> {
     using Kind::Kind;
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "core/Money.h"
 #include "host/Results.h"
+#include "host/Screen.h"
 
 namespace rw {
 
@@ -14,12 +16,20 @@ struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
-    // The win movie of a cell, from 1, if it has one.
+    // The win movie of a cell (both from 1), none when the symbol surface lacks it.
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
     // Draws one award for this frame.
     HOOK(DrawAward, void(const host::Award& award));
     // The body returns through it, so that a game can wrap the platform's exit rule.
     HOOK(SubDeriveNextState, Ref<State>(std::string_view name));
+    HOOK(GetAwardColor, host::Tint(const host::Award& award));
+    // The win loop sound of a symbol, which the end of the act stops.
+    HOOK(GetLoopSoundForSymbolType, std::string(int symbol));
+
+    // The act's win shown as its total; 0 when none.
+    Money totalWin;
+    // The cell of a capture award, from 0.
+    host::Cell captureSegment{.reel = 2, .segment = 1};
 
     struct Size {
         double Width = 0, Height = 0;
@@ -37,8 +47,6 @@ struct WinCycle : Kind<WinCycle, State> {
     std::string CelebrationMovie = "MobileCelebration";
     // The glow takes the colour of the award's payline.
     bool PaylineGlowColor = false;
-    // The cell, counted from 0, that a capture-win award added by the spin state involves.
-    host::Cell captureSegment{.reel = 2, .segment = 1};
     // When the current award began; the zoom factor of this frame, computed once.
     double animateStartTime = 0;
     std::optional<double> zoomScale;

@@ -13,10 +13,10 @@ struct StageUtility;
 struct PrepStage : Functor<PrepStage, Ref<State>(StageUtility& utility, GameStage& previousStage)> {
     using Functor::Functor;
 
-    // The state to enter: the running transition, else the stage's state of that name.
+    // The running transition, else the stage's state of that name.
     HOOK(DeriveNextState, Ref<State>(std::string_view name));
-    // The stage's banner list afresh, and its meters and message lines on entry.
     HOOK(SetBannerMessages, void(GameStage& previousStage));
+    // Carries the meters of the stage left into this one's, and sets the message lines.
     HOOK(SetMeterPanelMessages, void(GameStage& previousStage));
 };
 

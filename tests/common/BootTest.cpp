@@ -11,6 +11,16 @@ TEST_F(GameTest, TheStagesDrawThroughTheHost) {
     EXPECT_EQ(game.Stage->GetName(), "Main");
 }
 
+TEST_F(GameTest, NumbersAndFadedMoviesGoThroughTheHostsOwnCalls) {
+    testHost.main.movies.insert("Intro");
+    game.MainStage->DrawNumber("Meter", 12.5, 1, 2, 3, Align::Right, {});
+    EXPECT_TRUE(game.MainStage->DrawMovieAlpha("Intro", 0, 0, 4, 0.5, 1, 1));
+    game.MainStage->StopMovie("Intro");
+    EXPECT_TRUE(game.MainStage->MovieIsDone("Intro"));
+    EXPECT_THAT(testHost.log.lines,
+                testing::ElementsAre("Main.DrawString Meter \"12.5\" 1 2", "Main.DrawMovie Intro", "Main.StopMovie Intro"));
+}
+
 TEST(Games, TwoGamesInOneProcessKeepTheirOwnState) {
     TestHost first, second;
     const auto one = host::LoadGame(first.host, {.layers = {{"common"}}});

@@ -77,6 +77,11 @@ public:
     bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override { return DrawMovie(name, draw); }
     bool AnimationIsDone(std::string_view name) override { return MovieIsDone(name); }
     void RewindAnimation(std::string_view name) override { RewindMovie(name); }
+    void StopMovie(std::string_view name) override {
+        movieDraws[std::string(name)] = movieFrames;
+        Write("StopMovie", name);
+    }
+    void TogglePause(std::string_view name) override { Write("TogglePause", name); }
 
     host::Voice PlaySound(std::string_view name, std::string_view option) override {
         Write("PlaySound", name, option.empty() ? "" : Cat(" ", option));

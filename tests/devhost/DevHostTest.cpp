@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -144,7 +145,7 @@ WIDTH = 200
     EXPECT_NE(config.FindGaffe("bonus"), nullptr);
     EXPECT_EQ(config.layout.Text("SYMBOL.WIDTH"), "200");
     EXPECT_EQ(config.layout.Text("SYMBOL.HEIGHT"), "224");
-    EXPECT_EQ(config.layout.Text("SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL"), "11100");
+    EXPECT_EQ(config.layout.Text("SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL"), "11111");
     EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
 }
 
@@ -328,6 +329,14 @@ ofAKindCount = 3
     EXPECT_EQ(spins, host.TotalSpins("Bonus"));
     EXPECT_EQ(session.game->GameResults["Bonus"].acts[1].nextStageKey, "Main");
     EXPECT_FALSE(host.DoGame("Bonus"));  // spent: false again, the result untouched
+
+    // A replay puts the spin back, with its starting credits, and leaves the wallet alone.
+    const Money credits = host.GetCredits();
+    host.DoReplayProcess(1);
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(session.game->GameResults["Main"].win, 70);
+    EXPECT_EQ(session.game->REPLAY_START_CREDITS, host.spins()[0].startCredits);
+    EXPECT_EQ(host.GetCredits(), credits);
 }
 
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
@@ -346,6 +355,14 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 12"));
         EXPECT_THAT(outcome.summary, HasSubstr("\"Main:spin\": "));
+    }
+    // Touch screens spin by a tap on the spin button; where the bridge owns the buttons, by the host's own button.
+    for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        SCOPED_TRACE(platform);
+        RunOptions options = Options(3);
+        options.platform = platform;
+        const RunOutcome outcome = dev::Run(configs.Game(platform == "SMARTPHONE/TALVO" ? "bridge = true\n" : ""), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
     }
     // The same seed and input give the same calls.
     EXPECT_EQ(dev::Run(config, Options(5)).summary, dev::Run(config, Options(5)).summary);
@@ -408,6 +425,13 @@ TEST(Runs, EachCheckCanFail) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.failure, HasSubstr(c.message));
         EXPECT_THAT(outcome.failure, HasSubstr("reproduce: reelwright run devtest"));
+    }
+    // A game that cannot boot is bad input: the file is named.
+    try {
+        dev::Run(configs.Game("settings = \"NO_SUCH_SETTINGS\"\n"), Options(1));
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("devtest.toml: the game does not boot"));
     }
     // The framework alone has no states yet: that is a failure, not a pass.
     EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);

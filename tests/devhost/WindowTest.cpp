@@ -57,13 +57,23 @@ struct XInput {
     FakeMotion motion = nullptr;
 };
 
+// The X server of one test, stopped however the test ends.
+struct Server {
+    ~Server() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = 0;
+};
+
 TEST(Window, PlaysASpinByRealInputUnderAVirtualDisplay) {
     const XInput x;
     if (!fs::exists("/usr/bin/Xvfb") || !x.Usable()) GTEST_SKIP() << "no Xvfb or XTest here";
     const std::string display = fmt::format(":{}", 90 + ::getpid() % 400);
-    pid_t server = 0;
+    Server server;
     const char* arguments[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", nullptr};
-    ASSERT_EQ(posix_spawn(&server, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    ASSERT_EQ(posix_spawn(&server.pid, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
     void* connection = nullptr;
     for (int tries = 0; tries < 100 && !connection; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -94,8 +104,6 @@ TEST(Window, PlaysASpinByRealInputUnderAVirtualDisplay) {
     x.flush(connection);
     window.join();
     x.close(connection);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
 
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(fs::exists(options.screenshot));
