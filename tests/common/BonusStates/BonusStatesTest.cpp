@@ -175,15 +175,9 @@ std::string Spin(NewBet&) {
     return "spin";
 }
 
-std::string TransitionName(FinishAct&, std::string_view transition) {
-    return std::string(transition);
-}
-
 TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver) {
     NewBet& newBet = *bonus.newBet;
     newBet.StartSpin = Spin;
-    if (!bonus.finishAct) bonus.finishAct = game.Make<FinishAct>();
-    if (!bonus.finishAct->HandleTransition) bonus.finishAct->HandleTransition = TransitionName;
     game.PLATFORM = "MOBILE";
     EXPECT_EQ(newBet(), "spin");
     EXPECT_THAT(testHost.log.Starting("DoGame"), ElementsAre("DoGame Bonus"));
@@ -203,8 +197,23 @@ TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver)
     game.DELAY_TRANSITION = false;
     bonus.winMeter = 101;
     EXPECT_EQ(newBet(), "Mathscreen");
+    EXPECT_EQ(Act().nextStageKey, std::nullopt) << "the way out is taken once";
+    Act().nextStageKey = "Main";
     bonus.winMeter = 100;
     EXPECT_EQ(newBet(), "BonusComplete");
+}
+
+TEST_F(BonusTest, ATransitionThatTheHostPlaysLeavesTheBonusGoingOnBeneathIt) {
+    FinishAct& finishAct = *bonus.finishAct;
+    game.TransitionStates["Retrigger"] = nullptr;
+    Act().nextStageKey = "Bonus";
+    EXPECT_EQ(finishAct.HandleTransition("Retrigger"), "freeSpinMeterRollup");
+    EXPECT_EQ(Act().nextStageKey, "Bonus");
+    EXPECT_THAT(testHost.printed, testing::Contains("BONUS RETRIGERRED"));
+    Act().nextStageKey = "Main";
+    EXPECT_EQ(finishAct.HandleTransition("HostOutro"), "winCycle");
+    EXPECT_EQ(Act().nextStageKey, std::nullopt);
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), ElementsAre("StartTransition Retrigger", "StartTransition HostOutro"));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ struct SideStatesTest : PresentationTest {
         game.ButtonPressed = Clicked;
         if (!main.CommonRender) main.CommonRender = game.Make<CommonRender>(), main.CommonRender->exec = Nothing;
         if (!main.DrawSymbols) main.DrawSymbols = game.Make<DrawSymbols>(), main.DrawSymbols->exec = NoSymbols;
-        if (!main.GoToWinCycle) main.GoToWinCycle = game.Make<GoToWinCycle>(), main.GoToWinCycle->exec = PrintGoToWinCycle;
+        if (!main.GoToWinCycle) main.GoToWinCycle = game.Make<GoToWinCycle>();
+        main.GoToWinCycle->exec = PrintGoToWinCycle;
         if (!main.newBet) main.newBet = game.Make<NewBet>();
         main.newBet->exec = NewSpin;
         for (const char* name : {"idle", "spin", "winCycle", "returnFromBonusWinCycle"})
