@@ -5,9 +5,6 @@ namespace rw {
 namespace {
 
 const Module color{"Library/Color"};
-const Module mainAnimate{"MainStates/MainAnimate"};
-const Module mainWinCycle{"MainStates/MainWinCycle"};
-const Module mainBell{"MainStates/MainBell"};
 const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
 // The platforms' root modules, which the platform loader loads.

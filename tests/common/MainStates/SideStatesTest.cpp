@@ -80,7 +80,13 @@ struct SideStatesTest : PresentationTest {
                 game.MainStates.Add(state);
             }
         game.LYT.Set("LAYERS.Paytable", 90);
-        game.LYT.Set("LAYERS.SymbolAnimation", 40);
+        for (const auto& [layer, depth] : {std::pair{"SymbolAnimation", 40},
+                                           {"SymbolAnimation_WinCycle", 41},
+                                           {"WinBox", 42},
+                                           {"Payline", 43},
+                                           {"Celebration", 44},
+                                           {"Bezel", 20}})
+            game.LYT.Set(Cat("LAYERS.", layer), depth);
         for (int reel = 1; reel <= 5; ++reel) {
             main.VisibleSymbols.push_back({2, 3, 4});
             main.VisibleSymbols.Above.push_back({5});
@@ -119,21 +125,25 @@ TEST_F(SideStatesTest, ThePayTablePagesWrapAroundBothWays) {
 }
 
 TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInputBackAsItWas) {
+    // A state that leaves the input as it finds it.
+    const Ref<State> interrupted = game.Make<State>("interrupted");
+    interrupted->exec = Stay;
+    game.MainStates.Add(interrupted);
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
         platform.enabled = enabled;
-        game.CurrentMainState = game.MainStates.Find("winCycle");
+        game.CurrentMainState = interrupted;
         Frame(1);
         game.CurrentMainState = game.MainStates.Find("paytable");
         Frame(2);
-        EXPECT_EQ(game.MainStates.paytable->SuspendedState->Name, "winCycle");
+        EXPECT_EQ(game.MainStates.paytable->SuspendedState->Name, "interrupted");
         EXPECT_FALSE(platform.enabled);
         EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Paytable"),
                     testing::Contains(testing::StartsWith("Slot.DrawSprite common_Paytable1 ")));
         game.PENDING_PAYTABLE_STATE_REQUEST = true;
         platform.clicked = &game.Platform->Settings->returnToGameButton;
         Frame(3);
-        EXPECT_EQ(Current(), "winCycle");
+        EXPECT_EQ(Current(), "interrupted");
         EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << "a request made while it shows is dropped";
         Frame(4);
         EXPECT_EQ(platform.enabled, enabled);
