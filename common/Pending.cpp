@@ -5,7 +5,6 @@ namespace rw {
 namespace {
 
 const Module color{"Library/Color"};
-const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
 // The platforms' root modules, which the platform loader loads.
 const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
