@@ -217,6 +217,9 @@ public:
     HOOK(AddGameBetExp, void(const Money& betXP));
     HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
+    // The pages of the pay table, and the one shown, from 1.
+    int PAYTABLE_IMAGES = 0;
+    int PAYTABLE_INDEX = 1;
     bool UI_ACTIVE = true;
     bool LITE = false;
 

@@ -103,6 +103,8 @@ struct StageUtility : Kind<StageUtility> {
     int totalFreeSpinsMeter = 0;
     Money totalBonusWin;
     bool justRetriggered = false;
+    // A part of the bonus win that a later layer keeps apart from winMeter, credited after the bonus.
+    Money extraWin;
     // The playing underscore loop, if any.
     host::Voice UnderscoreVoice;
     // The act's bonus is a bonus select or a pick bonus.
