@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
@@ -75,6 +76,9 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
 
 void DevHost::Started() {
     if (!game_) return;
+    // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
+    ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
+    if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
     if (tournament_)
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
     if (!config.maths.jackpots.empty()) {
@@ -280,6 +284,23 @@ void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::st
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
     return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");
+}
+
+void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
+    const StageMaths& reels = Reels(stage);
+    VisibleSymbolGrid& visible = game_->Utility(stage).VisibleSymbols;
+    visible.clear();
+    visible.Above.clear();
+    visible.Below.clear();
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
+        const std::vector<int>& strip = reels.strips[reel];
+        const int length = static_cast<int>(strip.size());
+        const int stop = reel < stops.size() ? stops[reel] : 0;
+        List<int>& column = visible.push_back({});
+        for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, length)]);
+        visible.Above.push_back({strip[Modulo(stop - 1, length)]});
+        visible.Below.push_back({strip[Modulo(stop + reels.rows, length)]});
+    }
 }
 
 int DevHost::GetReelCount(std::string_view stage) {
