@@ -41,6 +41,12 @@ public:
     bool InBonus() const;
     StageStates& States();
     StageStates& States(std::string_view stage);
+    // The stage's own state of a slot, else the main stage's, as names resolve: `game.StageState(&StageStates::winCycle)`.
+    template <class T>
+    Ref<T> StageState(StateSlot<T> StageStates::*slot) {
+        const StateSlot<T>& own = States().*slot;
+        return own ? Ref<T>(own) : Ref<T>(MainStates.*slot);
+    }
     struct StageUtility& Utility();
     struct StageUtility& Utility(std::string_view stage);
     Ref<State>& CurrentState();

@@ -149,7 +149,8 @@ struct StageUtility : Kind<StageUtility> {
     // What the host calls.
     HOOK(OnStageStart, void());
     HOOK(OnGameLaunch, void());
-    HOOK(OnBetLevelChange, void(int level));
+    // Family layers call the earlier handler without a level: that counts as a level other than 1.
+    HOOK(OnBetLevelChange, void(std::optional<int> level));
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());

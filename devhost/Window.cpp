@@ -297,8 +297,9 @@ private:
 
 std::string Status(Session& session) {
     const Game* game = session.game.get();
-    return fmt::format("{}  {}  credits {}  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot", session.host.config.id,
-                       session.StateName(), session.host.GetCredits(), session.host.GetBet(),
+    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot",
+                       session.host.config.id, session.StateName(), session.host.GetCredits(),
+                       session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
                        session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
            (game ? "" : "  (not loaded)");
 }
