@@ -240,6 +240,20 @@ TEST_F(SideStatesTest, ThePreShowShowsEachBucketForItsDurationAndStartsTheRollUp
     EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
 }
 
+TEST_F(SideStatesTest, ThePreShowDrawsTheActiveLinesOfTheBucketOnRealMoneyBuildsOnly) {
+    PreShow& preShow = *game.MainStates.preShow;
+    Award odd = WithLines(0);
+    odd.paylines = {0, 3, 4};
+    const PreShow::Bucket bucket = {WithLines(2), odd};
+    for (const bool raz : {false, true}) {
+        testHost.raz = raz;
+        testHost.log.clear();
+        preShow.DrawPaylines(bucket);
+        const std::vector<std::string> drawn{"Main.DrawPayline 1", "Main.DrawPayline 2", "Main.DrawPayline 3"};
+        EXPECT_EQ(testHost.log.Starting("Main.DrawPayline"), raz ? drawn : std::vector<std::string>());
+    }
+}
+
 TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     // Symbol 1 is the bonus symbol of the test host.
