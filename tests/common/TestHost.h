@@ -42,6 +42,7 @@ public:
         Write("DrawSprite", name, fmt::format(" {} {} {}", draw.x, draw.y, draw.layer));
     }
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
+    void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }
     double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
