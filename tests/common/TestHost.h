@@ -42,6 +42,7 @@ public:
         Write("DrawSprite", name, fmt::format(" {} {} {}", draw.x, draw.y, draw.layer));
     }
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
+    void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }
     double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
@@ -371,6 +372,7 @@ public:
     void SwitchLanguage(std::string_view language) override { log.Add(Cat("SwitchLanguage ", language)); }
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
+    void Quit() override { log.Add("Quit"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
