@@ -242,20 +242,22 @@ Tree DevHost::GetTagAsTable(std::string_view tag) {
     return found.IsTable() ? found.Clone() : Tree::Table(tag);
 }
 
+// The value stored under the key, whichever query asks: settings modules read "HEIGHT" through the width query, or "Y"
+// through the x one. Without a key, the query's own axis.
 double DevHost::GetSceneX(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("X", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "X" : key);
 }
 
 double DevHost::GetSceneY(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("Y", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "Y" : key);
 }
 
 double DevHost::GetSceneWidth(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("WIDTH", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "WIDTH" : key);
 }
 
 double DevHost::GetSceneHeight(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("HEIGHT", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key);
 }
 
 int DevHost::GetSceneInt(std::string_view item, std::string_view key) {

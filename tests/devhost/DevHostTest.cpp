@@ -356,6 +356,21 @@ ofAKindCount = 3
     EXPECT_EQ(host.GetCredits(), credits);
 }
 
+// A scene query answers the value under its key, whichever axis it names; without a key, its own axis.
+TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    DevHost devHost(config, "PROTOTYPE/VRX", 1);
+    host::Scenes& host = devHost;
+    EXPECT_EQ(host.GetSceneWidth("SYMBOL", "WIDTH"), 224);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT", "Y"), 85);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT"), 160);
+    EXPECT_EQ(host.GetSceneHeight("GAME_BEZEL"), 900);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT", "Z"), 0);
+    EXPECT_EQ(host.GetSceneX("NO_SUCH_TAG", "X"), 0);
+    EXPECT_EQ(host.GetSceneX("GAME_BEZEL", "METER"), 0);
+}
+
 // Before the first spin each stage's window, with the symbols just outside it, stands on its strips.
 TEST(Reels, EachStageRestsOnItsStripsFromBoot) {
     const Configs configs;
