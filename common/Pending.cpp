@@ -28,8 +28,7 @@ const Module mainDescribeAward{"MainUtility/MainDescribeAward"};
 const Module mainGotoWinCycle{"MainUtility/MainGotoWinCycle"};
 const Module mainPrepStage{"MainUtility/MainPrepStage"};
 const Module mainCashPrompt{"MainUtility/MainCashPrompt"};
-// The platforms' root modules, which the platform loader loads.
-const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+// The other platforms' root modules, which the platform loader loads.
 const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
 const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 

@@ -34,6 +34,8 @@ struct PlatformUI : Kind<PlatformUI> {
     Ref<Dialog> ActiveDialog;
     // Set by the host while the bet selector is open.
     bool BetWidgetUp = false;
+    // The space bar started this spin.
+    bool SpaceBar = false;
 };
 
 // The platform's input, read once a frame before the state's own exits.
@@ -50,6 +52,19 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(ShortcutPressed, bool(std::string_view key));
 };
 
+// `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
+// the idle and win-cycle exits spend it.
+struct Autoplay : Kind<Autoplay> {
+    using Kind::Kind;
+
+    // 0 is off.
+    int SpinsRemaining = 0;
+    // -1 while the spin button is not held; 0 before the first spin.
+    double TimeOfButtonPress = -1, TimeOfLastSpin = 0;
+    double TimeBetweenSpins = 0.5, TimeNeededToActivate = 2.0;
+    int SpinLimit = 30;
+};
+
 // The reel window in design-screen pixels.
 struct Area {
     double x = 0, y = 0, width = 0, height = 0;
@@ -61,6 +76,17 @@ struct PlatformSettings : Kind<PlatformSettings> {
     // Rereads the stage's settings and layout; while swapping stages the layout table stays.
     HOOK(Reload, void(bool swappingStages));
     Area reelArea;
+    // The buttons of the low-credit pop-up.
+    Area buyButton, playButton;
+};
+
+// `game.Bet` on the development platform: the bet keys, made anew when the main stage's overrides load.
+struct Bet : Kind<Bet> {
+    using Kind::Kind;
+
+    // Whether a bet-level key (1 to 5) acted in this frame; and a multiplier key (6 to 0).
+    HOOK(CheckLineChange, bool());
+    HOOK(CheckLevelChange, bool());
 };
 
 // `game.Platform`: made by the "Platform" loader and filled by the platform's root module ("Platform/<folder>/Platform_<folder>")

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/Library/State.h"
+#include "host/Screen.h"
 
 namespace rw {
 
@@ -29,6 +31,15 @@ struct WinCycle : Kind<WinCycle, State> {
     std::string CelebrationMovie = "MobileCelebration";
     // The glow takes the colour of the award's payline.
     bool PaylineGlowColor = false;
+
+    // How platforms end the win cycle: whether it ends in this frame, given the name that the body proposes and whether a
+    // downward swipe started on the reels; and an end other than finishing the act, which a layer may choose instead.
+    HOOK(ShouldTransitionStates, bool(std::string_view name, bool downwardSwipe));
+    HOOK(FinishActAlternativeCheck, bool(std::string_view name));
+    HOOK(FinishActAlternative, std::string(std::string_view name));
+    // Where the celebration movie plays; the asset that flashes behind a win of royals, if any.
+    host::Point CelebrationPosition;
+    std::optional<std::string> BackgroundOverlayAsset;
 };
 
 }  // namespace rw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/Functor.h"
+
+namespace rw {
+
+// `finishAct` of a stage record: ends the presentation of an act and names where the game goes: a transition to another
+// stage, the next act, a replay, or a new spin; "invalid" stays. The bonus holds a copy with its own HandleTransition.
+// The argument says whether the player asked for it; the spin state's call counts as the player's.
+struct FinishAct : Functor<FinishAct, std::string(bool userInitiated)> {
+    using Functor::Functor;
+
+    // Slams the roll-up; the body does not use the answer.
+    HOOK(HandleUserSlam, std::string());
+    // Starts the transition that the lookup names.
+    HOOK(TransitionCall, std::string(std::string_view transition));
+    HOOK(CallNewBet, std::string());
+    HOOK(StateAfterPresentation, std::string());
+    HOOK(MainStateBeforeTransitionToBonus, std::string());
+    // False holds the end of the act.
+    HOOK(PlatformCanGoToNextAct, bool());
+    HOOK(HandleTransition, std::string(std::string_view transition));
+    HOOK(DisableWinBanners, void());
+};
+
+}  // namespace rw
