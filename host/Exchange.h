@@ -34,10 +34,7 @@ struct Exchange {
     bool PENDING_PAYTABLE_STATE_REQUEST = false;
     // The stage start-up flags of the current host generation; an older host publishes none, and gets the older drawing.
     std::optional<std::string> STAGE_INIT_FLAGS = std::string();
-    // The development host: the meter panel it previews ("PHONE", "TABLET", "CANVAS", or empty for its own), the height of
-    // the glass screen above the main one, and the mobile operators' switch that the M key toggles.
-    std::string Preview;
-    double GlassOffset = 0;
+    // The mobile operators' switch of the development host, which the M key toggles.
     bool ActivateMobileOps = false;
 };
 

@@ -16,7 +16,7 @@ void CONFIGURE_REEL_AREA(Game& game) {
     const int rows = reels > 0 ? game.Stage->GetSegmentCount(std::min(3, reels)) : 0;
     game.Platform->Settings->reelArea = {
         .x = settings.reelStripStart.x,
-        .y = settings.reelStripStart.y + game.GlassOffset,
+        .y = settings.reelStripStart.y + game.host.GlassOffset,
         .width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1),
         .height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1),
     };
@@ -40,7 +40,7 @@ namespace {
 Area TouchArea(Game& game, std::string_view tag) {
     host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
     return {.x = scenes.GetSceneX(tag, "X"),
-            .y = scenes.GetSceneY(tag, "Y") + game.GlassOffset,
+            .y = scenes.GetSceneY(tag, "Y") + game.host.GlassOffset,
             .width = scenes.GetSceneWidth(tag, "WIDTH"),
             .height = scenes.GetSceneHeight(tag, "HEIGHT")};
 }

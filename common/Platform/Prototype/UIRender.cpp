@@ -171,11 +171,11 @@ void DrawPrototypePanel(PlatformUI& self) {
 void ChooseMeterPanel(PlatformUI& self) {
     Game& game = self.game;
     PrototypeUI& parts = Parts(self);
-    if (game.Preview == "PHONE")
+    if (game.host.Preview == "PHONE")
         parts.DrawMeterPanel = parts.DrawPhoneMeter;
-    else if (game.Preview == "CANVAS")
+    else if (game.host.Preview == "CANVAS")
         parts.DrawMeterPanel = parts.DrawCanvasMeter;
-    else if (game.Preview == "TABLET")
+    else if (game.host.Preview == "TABLET")
         parts.DrawMeterPanel = parts.DrawTabletMeter;
     else
         parts.DrawMeterPanel = DrawPrototypePanel;
