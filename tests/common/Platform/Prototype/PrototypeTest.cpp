@@ -184,5 +184,47 @@ TEST(PrototypeSettings, TouchRectanglesLieBelowTheGlassAndTheReelAreaFollowsTheS
     EXPECT_EQ(reels.height, 244);
 }
 
+// A win cycle for the platform's exits to act on, where no layer below has made one.
+void MakeWinCycle(Game& game) {
+    if (!game.MainStates.winCycle) game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+}
+
+const Module winCycleModule{"tests/prototype", "MainStates/MainWinCycle", MakeWinCycle};
+
+struct WinCycleExitTest : testing::Test {
+    WinCycleExitTest() {
+        game.GameResults["Main"].acts = {Act{}};
+        game.MainUtility->allAwardsShown = game.BonusUtility->allAwardsShown = true;
+    }
+    bool Ends(bool spin) {
+        testHost.keysPressed = spin ? std::set<int>{KEY_SPACE} : std::set<int>{};
+        return game.MainStates.winCycle->ShouldTransitionStates("winCycle", false);
+    }
+    TestHost testHost;
+    std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/prototype"}}});
+    Game& game = *owned;
+};
+
+TEST_F(WinCycleExitTest, TheMainCycleWaitsForSpinAndCreditsWhileTheBonusGoesOnByItself) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_FALSE(winCycle.ShouldTransitionStates("paytable", false));
+    // A finished main cycle stays until the player spins, and only with the credits for the bet.
+    game.MainUtility->credits = 99;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_FALSE(Ends(true));
+    game.MainUtility->credits = 100;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_TRUE(Ends(true));
+    game.Autoplay->SpinsRemaining = 2;
+    EXPECT_TRUE(Ends(false));
+    game.Autoplay->SpinsRemaining = 0;
+    // The free spins cost nothing: main credits below the bet do not hold the bonus.
+    game.MainUtility->credits = 0;
+    game.Stage = game.BonusStage;
+    EXPECT_TRUE(Ends(false));
+    game.RollupPlayer->index = 1;
+    EXPECT_FALSE(Ends(false));
+}
+
 }  // namespace
 }  // namespace rw::test
