@@ -150,6 +150,9 @@ public:
     Ref<struct StandardSpinner> StandardSpinner;
     Ref<struct Spinner> ReelTumbler, IndependentSpinner;
     Ref<struct ReelSpinSound> ReelSpinSound;
+    // Set by the super-symbol feature: [reel][segment] of the cells whose resting image a super symbol hides; the cells
+    // above a reel count up from -1.
+    std::map<int, std::map<int, bool>> HiddenSSTable;
 
     // Presentation services.
     Ref<struct BannerManager> BannerManager;

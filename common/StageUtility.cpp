@@ -11,6 +11,11 @@ Grid<SymbolCell>& StageUtility::SymbolAttr() {
     return *symbolAttr;
 }
 
+bool StageUtility::HasSymbolAttr() {
+    if (!symbolAttr) BuildSymbolAttr();
+    return symbolAttr.has_value();
+}
+
 bool StageUtility::CheckFeature(std::string_view name) const {
     return Contains(game.Stage->GetMathFlags(), name);
 }

@@ -61,6 +61,13 @@ struct SymbolCell : Extensible {
 // `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).
 struct NewBet : Functor<NewBet, std::string()> {
     using Functor::Functor;
+
+    // Resets the act indices and names "wait" or "spin"; the bonus new bet uses the same.
+    HOOK(StartSpin, std::string());
+    // A developer replay of a stored spin.
+    HOOK(Replay, std::string());
+    // The last act of the stage's previous result.
+    std::optional<host::Act> PrevGameResults;
 };
 
 // The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and
@@ -108,6 +115,8 @@ struct StageUtility : Kind<StageUtility> {
     // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
     // none, as before the stage's visible symbols are known.
     Grid<SymbolCell>& SymbolAttr();
+    // Whether there are attributes, built now where the visible symbols allow: before the stage's first spin there may be none.
+    bool HasSymbolAttr();
     // What there is, built or not: the builder writes it here.
     std::optional<Grid<SymbolCell>> symbolAttr;
     // The same for the cells above and below each reel.

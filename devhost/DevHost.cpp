@@ -100,6 +100,12 @@ void DevHost::Progressives(const host::Act* won) {
     host::UPDATE_PROGRESSIVES(*game_, update, true);
 }
 
+void DevHost::ShowLevelUps(std::string_view state, double since) {
+    if (host.bridge || levelUpsToShow_ == 0 || !game_ || !state.ends_with(":levelUp") || now_ - since < LevelUpSeconds) return;
+    --levelUpsToShow_;
+    host::EndLevelupPopupDisplay(*game_);
+}
+
 host::StageEvaluator* DevHost::GetEvaluator(std::string_view stage) {
     return &stageModules_[std::string(stage)];
 }
@@ -446,9 +452,14 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
     host::AddBetExp(*game_, bet);
     host::AddGameBetExp(*game_, bet);
-    if (GetGameLevel() > gameLevel) host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
-    if (GetPlayerLevel() > playerLevel)
+    if (GetGameLevel() > gameLevel) {
+        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
+        ++levelUpsToShow_;
+    }
+    if (GetPlayerLevel() > playerLevel) {
         host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
+        ++levelUpsToShow_;
+    }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
     act.gameXP = perAct ? bet : gameXP_;
@@ -588,7 +599,10 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
 
 void DevHost::DoReplayProcess(int replay) {
     if (!game_ || spins_.empty()) return;
-    const int index = replay >= 1 && replay <= static_cast<int>(spins_.size()) ? replay - 1 : static_cast<int>(spins_.size()) - 1;
+    // The spin asked for, from 1; else the one chosen on the replay menu; else the last.
+    const int asked = replay >= 1 ? replay : chosenReplay_.value_or(0);
+    const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
+    chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
     replaying_ = true;
     roundBet_ = record.bet;
@@ -776,7 +790,7 @@ void DevHost::UpdateReplays(bool) {
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) {
             PressHostButton("REPLAY");
-            replayBonus_ = static_cast<int>(spins_.size()) - row + 1;
+            chosenReplay_ = static_cast<int>(spins_.size()) - row + 1;
         }
 }
 

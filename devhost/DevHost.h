@@ -242,6 +242,9 @@ public:
 
     // After the game has loaded: the tournament's and the jackpots' first data.
     void Started();
+    // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
+    void ShowLevelUps(std::string_view state, double since);
+    static constexpr double LevelUpSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
@@ -327,7 +330,7 @@ private:
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
-    std::optional<int> replayBonus_;
+    std::optional<int> chosenReplay_;
     std::vector<int> picks_;
 
     std::string transition_;
@@ -338,6 +341,7 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> components_, console_;
     Object* notificationTable_ = nullptr;
+    int levelUpsToShow_ = 0;
     bool featureOn_ = false;
     host::XBridge xBridge_;
 };

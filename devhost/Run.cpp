@@ -36,7 +36,7 @@ public:
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle, and otherwise presses only when the game has waited long for a press.
-                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 8 && Every(2))) Spin();
+                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 3 && Every(1))) Spin();
                 break;
             case PlayerKind::Impatient:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
@@ -66,13 +66,15 @@ private:
         buttonHeld_ = true;
     }
 
-    // The spin press of the platform: the host's own button where the bridge owns the buttons, else the space bar.
+    // The spin press of the platform: the host's own button where the bridge owns the buttons, a tap released inside the
+    // layout's spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO"))
-            host.PressHostButton("SPIN");
-        else
-            Press(KeySpace);
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton("SPIN");
+        const double width = host.GetSceneWidth("SPIN", {}), height = host.GetSceneHeight("SPIN", {});
+        if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
+            return Tap({host.GetSceneX("SPIN", {}) + width / 2, host.GetSceneY("SPIN", {}) + height / 2});
+        Press(KeySpace);
     }
 
     void Monkey(bool spinFromIdle) {
@@ -296,6 +298,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         }
         try {
             session.Step();
+        } catch (const ConfigError&) {
+            throw;
         } catch (const std::exception& error) {
             fail(Cat("the game stopped with an error: ", error.what()));
             break;
@@ -321,13 +325,16 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             won += paid + jackpots;
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
+            // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
+            Money shownWin = paid;
+            if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
             const StageUtility& main = *session.game->MainUtility;
             if (const std::optional<std::string> mismatch = PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != paid)
-                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, paid));
+            else if (main.winMeter != shownWin)
+                fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames", budget));

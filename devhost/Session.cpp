@@ -1,12 +1,22 @@
 #include "devhost/Session.h"
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "core/Text.h"
 #include "host/Entry.h"
 
 namespace rw::dev {
+
+namespace {
+
+// Every event of the game's bus goes into the trace.
+void TraceEvent(Game& game, const EventArgs& event) {
+    if (auto* const host = dynamic_cast<DevHost*>(game.host.console)) host->recorder.Line("event", event.name);
+}
+
+}  // namespace
 
 Session::Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps) : host(config, platform, seed), fps(fps) {
     if (!(fps >= 1 && fps <= 1000)) throw ConfigError(config.file, "--fps", "frames a second are from 1 to 1000");
@@ -19,6 +29,7 @@ void Session::Boot() {
     host.recorder.BeginFrame(0, host.Time(), 0);
     game = host::LoadGame(host.host, {.layers = config.layers, .settingsModule = config.settingsModule, .hasBonus = config.hasBonus});
     host.Attach(*game);
+    if (game->Event && !game->Event->observer) game->Event->observer = TraceEvent;
     game->PLATFORM = host.platform;
     game->PUBLISHER = host.publisher;
     // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say.
@@ -46,6 +57,7 @@ void Session::Step() {
         lostState_ = had && !game->CurrentState();
     }
     Observe();
+    host.ShowLevelUps(StateName(), stateSince_);
     host.EndFrame();
     if (host.TakeReloadRequest()) {
         host.Print("reloading the game's modules");

@@ -148,8 +148,10 @@ public:
         SDL_RenderClear(renderer_);
         Fill({0, 0, config_.width, config_.height}, {24, 26, 34, 255});
 
+        // The window shows the stage, the shared assets and the host's own menus; the extra screens are not in it.
         std::vector<const DrawCall*> ordered;
-        for (const DrawCall& draw : draws) ordered.push_back(&draw);
+        for (const DrawCall& draw : draws)
+            if (draw.screen == "Main" || draw.screen == "Bonus" || draw.screen == "Slot" || draw.screen == "Host") ordered.push_back(&draw);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const DrawCall* a, const DrawCall* b) { return a->place.layer < b->place.layer; });
         for (const DrawCall* draw : ordered) switch (draw->kind) {

@@ -32,6 +32,10 @@ public:
     virtual void OpenInBrowser(std::string_view) {}
     // Switches the host's maximum-bet feature; not every host has one.
     virtual void ToggleFeature(bool) {}
+    // Services of store builds; other hosts ignore them.
+    virtual void SetBusyState(bool) {}
+    virtual void LogAnalyticsEvent(std::string_view) {}
+    virtual void OpenCoinStore() {}
     // Values that outlive the game, such as whether a tutorial has been shown.
     virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
     virtual void RegistrySet(std::string_view key, std::string_view value) = 0;

@@ -32,6 +32,8 @@ struct Exchange {
     std::string PRESSED_BUTTON;
     std::optional<Swipe> SWIPE_DATA;
     bool PENDING_PAYTABLE_STATE_REQUEST = false;
+    // Set by builds that have no room for the banner strip.
+    bool SizeOverride = false;
     // The stage start-up flags of the current host generation; an older host publishes none, and gets the older drawing.
     std::optional<std::string> STAGE_INIT_FLAGS = std::string();
     // The mobile operators' switch of the development host, which the M key toggles.

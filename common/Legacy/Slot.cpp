@@ -51,6 +51,18 @@ void ToggleFeature(SlotObject& self, bool on) {
     Control(self).ToggleFeature(on);
 }
 
+void SetBusyState(SlotObject& self, bool busy) {
+    Control(self).SetBusyState(busy);
+}
+
+void LogAnalyticsEvent(SlotObject& self, std::string_view event) {
+    Control(self).LogAnalyticsEvent(event);
+}
+
+void OpenCoinStore(SlotObject& self) {
+    Control(self).OpenCoinStore();
+}
+
 // Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps.
 void SwapStages(SlotObject& self) {
     Game& game = self.game;
@@ -104,6 +116,9 @@ void Load(Game& game) {
     slot.StartTransition = StartTransition;
     slot.SwapStages = SwapStages;
     slot.ToggleFeature = ToggleFeature;
+    slot.SetBusyState = SetBusyState;
+    slot.LogAnalyticsEvent = LogAnalyticsEvent;
+    slot.OpenCoinStore = OpenCoinStore;
     slot.PreciseOp = PreciseOp;
     slot.PreciseCompare = PreciseCompare;
 }

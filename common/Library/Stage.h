@@ -191,6 +191,10 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(SwapStages, void());
     // The host's maximum-bet feature.
     HOOK(ToggleFeature, void(bool on));
+    // Whether the game is busy, an analytics event, and the coin store, on store builds.
+    HOOK(SetBusyState, void(bool busy));
+    HOOK(LogAnalyticsEvent, void(std::string_view event));
+    HOOK(OpenCoinStore, void());
     // Exact arithmetic for layers that work in texts: "+", "-", "*", "/", "%"; and "<", "<=", ">", ">=", "==", "~=".
     HOOK(PreciseOp, Money(const Money& a, std::string_view operation, const Money& b));
     HOOK(PreciseCompare, bool(const Money& a, std::string_view comparison, const Money& b));

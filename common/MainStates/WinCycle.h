@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "core/Money.h"
+#include "host/Results.h"
 #include "host/Screen.h"
 
 namespace rw {
@@ -14,6 +16,16 @@ struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
 
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
+    // The win movie of a cell (both from 1), none when the symbol surface lacks it.
+    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
+    HOOK(GetAwardColor, host::Tint(const host::Award& award));
+    // The win loop sound of a symbol, which the end of the act stops.
+    HOOK(GetLoopSoundForSymbolType, std::string(int symbol));
+
+    // The act's win shown as its total; 0 when none.
+    Money totalWin;
+    // The cell of a capture award, from 0.
+    host::Cell captureSegment{.reel = 2, .segment = 1};
 
     struct Size {
         double Width = 0, Height = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Functor.h"
 
 namespace rw {
@@ -7,6 +9,11 @@ namespace rw {
 // The resting symbols of the current stage for this frame.
 struct DrawSymbols : Functor<DrawSymbols, void()> {
     using Functor::Functor;
+
+    // The symbols above (and, where so configured, below) one reel's window.
+    HOOK(DrawOversizedSymbols, void(int reel));
+    // The sprite of a resting cell: its symbol's name, unless a layer draws another.
+    HOOK(GetSpriteForSegment, std::string(int reel, int segment));
 };
 
 }  // namespace rw

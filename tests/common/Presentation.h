@@ -11,6 +11,8 @@ struct PresentationTest : GameTest {
     PresentationTest() {
         game.GameResults["Main"].acts.push_back({});
         game.GameResults["Bonus"].acts.push_back({});
+        // The states' common render draws the banner strip.
+        game.LYT.Set("LAYERS.Banners", 10);
     }
 
     // As the bonus root does, the bonus record reads the act through the main one's member.

@@ -346,6 +346,7 @@ TEST_F(GameTest, AfterASwapTheNewStageNamesItsFirstState) {
     EXPECT_TRUE(game.BonusUtility->justRetriggered);
 
     // A stage record without the step cannot take the swap.
+    game.MainUtility->PrepStage = {};
     game.Stage = game.MainStage;
     EXPECT_THROW(host::PrepStage(game, "Bonus"), Error);
 }

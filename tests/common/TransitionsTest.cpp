@@ -98,6 +98,8 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     EXPECT_FALSE(intro->OnStateStart) << "running it every frame does not start it again";
 
     game.BannerManager->currentBanner = 3;
+    // The common render cycles the banners; slowly enough here that the restored first one stays.
+    game.BannerManager->interval = 60;
     for (int frame = 1; frame <= 2; ++frame) {
         testHost.now = frame * 0.1;
         game.SlotStates.Find("Demo")->exec();

@@ -125,9 +125,10 @@ TEST_F(UnderscoreTest, StartingOnIdleTheMusicPausesWithEachSpinAndFadesBackIn) {
     game.LYT.Set("SOUND.UNDERSCORE_FADE_IN_DURATION", 2);
     Booted();
     game.Event->Trigger("UnderScoreMusic:Start");
-    music.SetUnderscoreVolume(0.5);
     game.Event->Trigger("Mainspin:Start");
     EXPECT_TRUE(paused[voice().id]);
+    // After the spin's own ducking.
+    music.SetUnderscoreVolume(0.5);
 
     game.Event->Trigger("Mainidle:Start");
     testHost.log.clear();

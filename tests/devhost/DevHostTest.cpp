@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -328,6 +329,14 @@ ofAKindCount = 3
     EXPECT_EQ(spins, host.TotalSpins("Bonus"));
     EXPECT_EQ(session.game->GameResults["Bonus"].acts[1].nextStageKey, "Main");
     EXPECT_FALSE(host.DoGame("Bonus"));  // spent: false again, the result untouched
+
+    // A replay puts the spin back, with its starting credits, and leaves the wallet alone.
+    const Money credits = host.GetCredits();
+    host.DoReplayProcess(1);
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(session.game->GameResults["Main"].win, 70);
+    EXPECT_EQ(session.game->REPLAY_START_CREDITS, host.spins()[0].startCredits);
+    EXPECT_EQ(host.GetCredits(), credits);
 }
 
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
@@ -346,6 +355,14 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 12"));
         EXPECT_THAT(outcome.summary, HasSubstr("\"Main:spin\": "));
+    }
+    // Touch screens spin by a tap on the spin button; where the bridge owns the buttons, by the host's own button.
+    for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        SCOPED_TRACE(platform);
+        RunOptions options = Options(3);
+        options.platform = platform;
+        const RunOutcome outcome = dev::Run(configs.Game(platform == "SMARTPHONE/TALVO" ? "bridge = true\n" : ""), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
     }
     // The same seed and input give the same calls.
     EXPECT_EQ(dev::Run(config, Options(5)).summary, dev::Run(config, Options(5)).summary);

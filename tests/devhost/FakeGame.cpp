@@ -61,7 +61,12 @@ void DrawReels(Game& game) {
 Ref<State> Idle(State& self) {
     Game& game = self.game;
     DrawReels(game);
-    const bool pressed = game.host.input->GetBufferedKey(32) || game.PRESSED_BUTTON == "SPIN";
+    host::Scenes& scenes = *game.host.scenes;
+    const host::Point at = game.host.input->GetMouseCoords();
+    const double x = scenes.GetSceneX("SPIN"), y = scenes.GetSceneY("SPIN");
+    const bool tapped = game.host.input->GetMouseButtonReleased(0) && at.x > x && at.x < x + scenes.GetSceneWidth("SPIN") && at.y > y &&
+                        at.y < y + scenes.GetSceneHeight("SPIN");
+    const bool pressed = game.host.input->GetBufferedKey(32) || game.PRESSED_BUTTON == "SPIN" || tapped;
     if (!pressed) return Ref<State>(self);
     StageUtility& main = *game.MainUtility;
     const Money bet = game.host.metaGame->GetBet();

@@ -21,10 +21,8 @@ PrototypeUI& Parts(PlatformUI& self) {
     return self.Ext<PrototypeUI>();
 }
 
-const PanelPoint& Placed(const std::optional<PanelPoint>& point, std::string_view name) {
-    if (!point) Fail("the active settings have no \"{}\"", name);
-    return *point;
-}
+// A part whose position the game's settings leave out is not drawn: the legacy settings module places them all.
+using Position = std::optional<PanelPoint>;
 
 // The meters and messages are drawn by the shared assets where they have the meter art, else by the stage.
 Surface& PanelSurface(Game& game) {
@@ -63,12 +61,14 @@ Surface& CoinSurface(Game& game) {
 // One coin prompt, until its timer or its movie ends.
 bool DrawPrompt(Game& game, std::string_view asset) {
     Surface& coin = CoinSurface(game);
-    const PanelPoint& at = Placed(ActiveSettings(game).coinPrompt, "coinPrompt");
+    const Position& at = ActiveSettings(game).coinPrompt;
     const bool movie = coin.MovieExists(asset);
-    if (movie)
-        coin.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
-    else if (coin.SpriteExists(asset))
-        coin.DrawSprite(asset, at.x, at.y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
+    if (!at) {
+    } else if (movie) {
+        coin.DrawMovie(asset, at->x, at->y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
+    } else if (coin.SpriteExists(asset)) {
+        coin.DrawSprite(asset, at->x, at->y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
+    }
     if (game.Now() < game.MainUtility->coinTimer && !(movie && coin.MovieIsDone(asset))) return false;
     game.MainUtility->coinTimer = 0;
     coin.RewindMovie(asset);
@@ -86,7 +86,9 @@ void DrawCoinPrompt(PlatformUI& self) {
 }
 
 void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
-    const PanelPoint& at = Placed(ActiveSettings(game).background, "background");
+    const Position& placed = ActiveSettings(game).background;
+    if (!placed) return;
+    const PanelPoint& at = *placed;
     const int depth = layer.value_or(game.Layer("Background"));
     GameStage& stage = *game.Stage;
     if (movie) {
@@ -100,11 +102,10 @@ void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
 void DrawFrame(Game& game, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const PanelPoint& texture = Placed(settings.reelTexture, "reelTexture");
-    stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
+    if (const Position& texture = settings.reelTexture)
+        stage.DrawSprite("ReelTexture", texture->x, texture->y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
     DrawBackgroundArt(game, movie, std::nullopt);
-    const PanelPoint& bezel = Placed(settings.bezel, "bezel");
-    stage.DrawSprite("Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
+    if (const Position& bezel = settings.bezel) stage.DrawSprite("Bezel", bezel->x, bezel->y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
 
 void DrawFrameWithMovie(PlatformUI& self) {
@@ -139,13 +140,11 @@ void DrawTabletMeter(PlatformUI& self) {
 
 void Nothing(PlatformUI&) {}
 
-void DrawMeter(Game& game, Surface& surface, std::string_view sprite, const std::optional<PanelPoint>& meter, std::string_view meterName,
-               const std::optional<PanelPoint>& display, std::string_view displayName, const Amount& amount, const Tint& color) {
+void DrawMeter(Game& game, Surface& surface, std::string_view sprite, const Position& meter, const Position& display, const Amount& amount,
+               const Tint& color) {
     const int layer = game.Layer("MeterPanel");
-    const PanelPoint& at = Placed(meter, meterName);
-    surface.DrawSprite(sprite, at.x, at.y, layer, {}, nullptr, 1, 1);
-    const PanelPoint& text = Placed(display, displayName);
-    surface.DrawString("Meter", game.MONETARY_FORMAT(amount, true), text.x, text.y, layer, Align::Center, color, 1, 1);
+    if (meter) surface.DrawSprite(sprite, meter->x, meter->y, layer, {}, nullptr, 1, 1);
+    if (display) surface.DrawString("Meter", game.MONETARY_FORMAT(amount, true), display->x, display->y, layer, Align::Center, color, 1, 1);
 }
 
 void DrawPrototypePanel(PlatformUI& self) {
@@ -161,10 +160,9 @@ void DrawPrototypePanel(PlatformUI& self) {
     }
     surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
     const PrototypeUI& parts = Parts(self);
-    DrawMeter(game, surface, "CreditMeter", settings.creditMeter, "creditMeter", settings.creditDisplay, "creditDisplay", parts.Credits,
-              color);
-    DrawMeter(game, surface, "WinMeter", settings.winMeter, "winMeter", settings.winDisplay, "winDisplay", parts.Win, {});
-    DrawMeter(game, surface, "BetMeter", settings.betMeter, "betMeter", settings.betDisplay, "betDisplay", game.Utility().GetBet(), color);
+    DrawMeter(game, surface, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, color);
+    DrawMeter(game, surface, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, {});
+    DrawMeter(game, surface, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), color);
 }
 
 // The panel follows the host's preview, settled at the first frame.
@@ -185,7 +183,7 @@ void ChooseMeterPanel(PlatformUI& self) {
 void DrawSystemMessages(PlatformUI& self) {
     Game& game = self.game;
     const std::optional<MessageAreas>& placed = ActiveSettings(game).messageArea;
-    if (!placed) Fail("the active settings have no \"messageArea\"");
+    if (!placed) return;
     const MessageAreas& areas = *placed;
     Surface& surface = PanelSurface(game);
     const Messages& messages = game.Utility().messages;
@@ -201,13 +199,12 @@ void DrawFSCounter(PlatformUI& self) {
     const Settings& settings = ActiveSettings(game);
     Surface& surface = PanelSurface(game);
     const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
-    const PanelPoint& meter = Placed(settings.spinsMeter, "spinsMeter");
-    surface.DrawSprite("FreeGameLabel", meter.x, meter.y, layer, {}, nullptr, 1, 1);
+    if (const Position& meter = settings.spinsMeter) surface.DrawSprite("FreeGameLabel", meter->x, meter->y, layer, {}, nullptr, 1, 1);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
-    const PanelPoint& total = Placed(settings.totalSpins, "totalSpins");
-    surface.DrawString("Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total.x, total.y, layer, Align::Center, magenta, 1, 1);
-    const PanelPoint& played = Placed(settings.spinsPlayed, "spinsPlayed");
-    surface.DrawString("Message", Cat(game.Stage->spinsPlayed()), played.x, played.y, layer, Align::Center, magenta, 1, 1);
+    if (const Position& total = settings.totalSpins)
+        surface.DrawString("Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta, 1, 1);
+    if (const Position& played = settings.spinsPlayed)
+        surface.DrawString("Message", Cat(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center, magenta, 1, 1);
 }
 
 void DrawGlass(PlatformUI& self) {

@@ -1,6 +1,7 @@
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/StageUtility.h"
 #include "tests/common/Library/DeveloperHost.h"
 
@@ -63,6 +64,17 @@ TEST_F(DebugTest, BreakOnCallAsksItsPredicateWithTheArguments) {
     // The replaced member still ran for both.
     EXPECT_EQ(testHost.printed.front(), "go on");
     EXPECT_THAT(testHost.printed, testing::Contains("stop"));
+}
+
+TEST_F(DebugTest, BreaksAndTheProfilerFollowTheSameHookTogether) {
+    Profiler& profiler = ProfilerOf(game);
+    profiler.Init();
+    profiler.Start();
+    debug.BreakOnCall(*game.Gaffe, "Update");
+    game.Gaffe->Update();
+    EXPECT_EQ(developer.breakpoints, 1);
+    EXPECT_EQ(profiler.functions.at("Gaffe.Update").count, 1);
+    EXPECT_TRUE(debug.CallStack().empty());
 }
 
 TEST_F(DebugTest, WatchBreaksOnChangesOnly) {

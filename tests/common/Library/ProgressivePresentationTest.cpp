@@ -53,7 +53,12 @@ struct JackpotPresentationTest : ProgressiveTest {
     void Release() { game.Ext<Released>().thisFrame = true; }
 
     Act& CurrentAct() { return game.GameResults["Main"].acts[1]; }
-    ProgressiveState& State() { return game.ShadowStates.at("Progressive")->As<ProgressiveState>(); }
+    // The copy that the boot installed after "spin", where there is one.
+    ProgressiveState& State() {
+        const Ref<rw::State> installed = game.MainStates.Find("Progressive");
+        if (installed) return installed->As<ProgressiveState>();
+        return game.ShadowStates.at("Progressive")->As<ProgressiveState>();
+    }
     List<int>& Strip(int reel) { return game.SpinnerState[reel]->advanceReelStrip; }
     void Land(List<Act::JackpotPair> pairs, std::optional<Money> win = {}) {
         CurrentAct().jackpotPairs = std::move(pairs);

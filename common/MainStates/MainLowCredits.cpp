@@ -1,0 +1,83 @@
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/LowCredits.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+// Held down with the pointer on the button, edges included.
+bool Holding(Game& game, const Area& button) {
+    return game.Input->GetMouseButton(MOUSE_LEFT) &&
+           PointInRect(game.Input->GetMouseCoords(), button.x, button.y, button.width, button.height);
+}
+
+void DrawButton(Game& game, std::string_view sprite, const Area& button, std::string_view font, std::string_view text, int layer) {
+    SlotObject& slot = *game.Slot;
+    slot.DrawSprite(sprite, button.x, button.y, layer, {}, nullptr, 1, 1);
+    slot.DrawString(font, text, 0, 0, layer, Align::Center, {});
+}
+
+std::string Choose(Game& game) {
+    const Area& buy = game.Platform->Settings->buyButton;
+    const Area& play = game.Platform->Settings->playButton;
+    const int layer = game.Layer("LowCreditsPopup");
+    SlotObject& slot = *game.Slot;
+    slot.DrawSprite("common_LowCreditsPopup", 390, 220, layer, {}, nullptr, 1, 1);
+    slot.DrawString("common_LowCreditsText", "Credits Running Low", 0, 0, layer, Align::Center, {});
+
+    std::string buySprite = "common_BuyButton", playSprite = "common_PlayButton";
+    if (Holding(game, buy)) {
+        buySprite += "Down";
+    } else if (Holding(game, play)) {
+        playSprite += "Down";
+        slot.PlaySound("lowCreditsLoop");
+    }
+    DrawButton(game, buySprite, buy, "common_LowCreditsBuyText", "Buy Credits", layer);
+    DrawButton(game, playSprite, play, "common_LowCreditsPlayText", "Keep Playing", layer);
+
+    PlatformInput& input = *game.Platform->Input;
+    game.UI_ACTIVE = false;
+    input.Enable(false);
+    if (game.ButtonPressed(&buy)) {
+        slot.SetBusyState(false);
+        input.Enable(true);
+        slot.LogAnalyticsEvent("buy_clicked");
+        slot.OpenCoinStore();
+        game.UI_ACTIVE = true;
+        return "idle";
+    }
+    if (game.ButtonPressed(&play)) {
+        if (game.Autoplay) game.Autoplay->SpinsRemaining = 0;
+        game.USE_MAX_BET();
+        game.UI_ACTIVE = true;
+        input.Enable(true);
+        slot.LogAnalyticsEvent("play_clicked");
+        return "idle";
+    }
+    return "lowCredits";
+}
+
+Ref<State> LowCreditsFrame(LowCredits& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    (*utility.DrawSymbols)();
+    (*utility.CommonRender)();
+    return self.DeriveNextState(Choose(game));
+}
+
+void Load(Game& game) {
+    const Ref<LowCredits> lowCredits = game.Make<LowCredits>("lowCredits");
+    lowCredits->exec = LowCreditsFrame;
+    game.MainStates.lowCredits = lowCredits;
+}
+
+const Module module{"MainStates/MainLowCredits", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Wait.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+
+namespace rw {
+namespace {
+
+constexpr double CountdownThreshold = 1000;
+constexpr double ErrorThreshold = 1;
+
+// Shows the text once the wait has lasted `lower` seconds, blinking off every third second, and gives up after `upper`.
+std::string TimedMessage(Wait& self, std::string_view text, bool blinking, double lower, double upper) {
+    Game& game = self.game;
+    const double elapsed = game.StateTime();
+    if (elapsed > upper) {
+        game.SERVER_ERROR_MESSAGE.reset();
+        return "idle";
+    }
+    if (elapsed > lower && !(blinking && Floor(elapsed) % 3 == 0)) {
+        const Point start = game.Settings2->reelStripStart;
+        game.Stage->DrawString("Message", text, start.x + 500, start.y - 50, 6, Align::Center, Surface::GenerateColor(1, 1, 0.2, 0.2));
+    }
+    return "wait";
+}
+
+// The answer is in place: the spin starts.
+std::string AcceptAnswer(Game& game) {
+    StageUtility& utility = game.Utility();
+    utility.CurrentAct = utility.CurrentAward = 1;
+    game.SPIN_BUTTON_WAIT = false;
+    if (game.REPLAY_START_CREDITS) utility.credits = *std::exchange(game.REPLAY_START_CREDITS, std::nullopt) - utility.GetBet();
+    game.SystemText->Update->NewBet();
+    return "spin";
+}
+
+std::string Choose(Wait& self) {
+    Game& game = self.game;
+    if (game.NOT_ENOUGH_CASH) {
+        game.NOT_ENOUGH_CASH = false;
+        game.Slot->PlaySound("lowCredits");
+        game.SERVER_ERROR_MESSAGE.reset();
+        return "lowCredits";
+    }
+    if (!game.WAIT_FOR_SERVER_RESPONSE) {
+        const std::optional<std::string>& error = game.SERVER_ERROR_MESSAGE;
+        if (error == "SERVER_RECONNECTED") {
+            game.SERVER_ERROR_MESSAGE.reset();
+            return "idle";
+        }
+        if (error == "RELEASE MODE ERROR. IGNORE") return TimedMessage(self, "", false, 0, -1);
+        if (error) return TimedMessage(self, std::string(*error), true, ErrorThreshold, self.MaxErrorMsgTime);
+        if (game.GameResults.contains(game.StageName())) return AcceptAnswer(game);
+        return "idle";
+    }
+    if (!game.SPIN_RESPONSE_RECEIVED) {
+        const int remaining = static_cast<int>(self.MaxWaitTime - game.StateTime());
+        return TimedMessage(self, fmt::format("Waiting for server ...  {:5d}", remaining), false, CountdownThreshold, self.MaxWaitTime);
+    }
+    // The answer has arrived and is on its way into place: no limit.
+    return "wait";
+}
+
+Ref<State> WaitFrame(Wait& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    (*utility.DrawSymbols)();
+    (*utility.CommonRender)();
+    game.UI_ACTIVE = false;
+    return self.DeriveNextState(Choose(self));
+}
+
+// Whichever way the wait ends, the spin button is no longer waiting.
+void OnWaitEnd(Wait& self, State*) {
+    self.game.SPIN_BUTTON_WAIT = false;
+}
+
+void Load(Game& game) {
+    const Ref<Wait> wait = game.Make<Wait>("wait");
+    wait->exec = WaitFrame;
+    wait->OnStateEnd = OnWaitEnd;
+    game.MainStates.wait = wait;
+}
+
+const Module module{"MainStates/MainWait", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Library/State.h"
+#include "host/Results.h"
+
+namespace rw {
+
+// `spin` of the main states; the bonus spin is a copy of it. Runs while the reels spin towards the current act's stops,
+// then chooses where the act's presentation goes. Its spin sound's name, index and slam flag are its `Ext<SpinSound>()`
+// (common/ReelSpinSound.h), which the reel-spin sound reads.
+struct Spin : Kind<Spin, State> {
+    using Kind::Kind;
+
+    HOOK(WasSlammed, bool());
+    // Sets the spin sound's volume to (duration - elapsed) / duration.
+    HOOK(FadeOutReelSpin, void(double duration, double elapsed));
+    // Once the reels have stopped: the state that presents the act.
+    HOOK(DetermineNextState, std::string());
+    HOOK(HasAwards, bool());
+    HOOK(HasMoreActs, bool());
+    // The state that award parsing would choose for the act as the host ordered it, with no preparation.
+    HOOK(peekParseAwards, std::string());
+    // Turns the act's capture win into an award.
+    HOOK(GrabCaptureWins, void());
+    HOOK(ReplayCheck, bool());
+    HOOK(ReplayReelsNeedSetting, bool());
+    HOOK(CheckReelsForReplay, bool());
+    HOOK(SpinBegin, void());
+    HOOK(HandleSpinFadeSound, void());
+    // Called with finish act's answer when an act without awards leads to the next act.
+    HOOK(ReturnToSpin, void(std::string_view next));
+    HOOK(GetSpinDuration, double());
+    HOOK(GoToIdle, void());
+    // Given by the layers that rewrite an act's awards before they are parsed; the main state's serves both stages.
+    HOOK(ModifyAwardList, void(List<host::Award>& awards));
+
+    // When the player last slammed the reels.
+    double SlamTime = 0;
+    // A replay moves the reels to the act's previous stops first; the main state's serves both stages.
+    bool replaySpin = false;
+    std::optional<double> SpinStartTime;
+    // The spin duration that the last sound fade was set up with.
+    std::optional<double> Duration;
+    // Waiting for the underscore's next beat once the reels are done: the beat seen then (0 before), and its length.
+    std::optional<bool> waitForBeat;
+    std::optional<int> curBeat;
+    std::optional<double> mspb;
+};
+
+}  // namespace rw

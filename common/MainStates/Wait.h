@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/Library/State.h"
+
+namespace rw {
+
+// `wait` of the main states, which the bonus uses too: holds the game while the host has not answered the spin request,
+// shows a server error, and gives up after a time.
+struct Wait : Kind<Wait, State> {
+    using Kind::Kind;
+
+    // Seconds without an answer, and seconds that a server error shows, before the game returns to idle.
+    double MaxWaitTime = 10;
+    double MaxErrorMsgTime = 10;
+};
+
+}  // namespace rw

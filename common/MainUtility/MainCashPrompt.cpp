@@ -1,0 +1,73 @@
+// Coins in and out on the developer cabinet build.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+// The surface that plays the coin sounds and movies: chosen at the first coin action, and kept.
+struct CoinMemory {
+    Ref<Surface> CoinObject;
+};
+
+Surface& CoinObject(Game& game) {
+    game.MainUtility->SetupCoinObject();
+    return *game.Ext<CoinMemory>().CoinObject;
+}
+
+void PlayOnce(Surface& surface, std::string_view sound) {
+    if (!surface.IsSoundPlaying(sound)) surface.PlaySound(sound);
+}
+
+void SetupCoinObject(StageUtility& self) {
+    Game& game = self.game;
+    Ref<Surface>& coinObject = game.Ext<CoinMemory>().CoinObject;
+    if (coinObject) return;
+    if (game.Stage->GetSoundDuration("CoinIn") == 0)
+        coinObject = game.Slot;
+    else
+        coinObject = game.Stage;
+}
+
+void CreditsToZero(StageUtility& self) {
+    Game& game = self.game;
+    game.Slot->AddCredits(-game.Slot->GetCredits());
+    StageUtility& main = *game.MainUtility;
+    main.credits = 0;
+    Surface& coins = CoinObject(game);
+    coins.RewindMovie("CoinIn");
+    if (main.UnderscoreVoice && game.Stage->GetPauseSound && !game.Stage->GetPauseSound(main.UnderscoreVoice))
+        game.Stage->PauseSound(main.UnderscoreVoice, true);
+    main.coinJustRemoved = true;
+    main.coinIsIn = false;
+    main.coinTimer = game.Now() + game.LYT.Number("PRESENTATION.COIN_OUT_TIMER");
+    PlayOnce(coins, "CoinOut");
+}
+
+void CoinIn(StageUtility& self) {
+    Game& game = self.game;
+    game.Event->Trigger("CoinIn:Start");
+    const Money amount = Money::FromNumber(game.LYT.Number("PRESENTATION.COININ_AMOUNT"));
+    StageUtility& main = *game.MainUtility;
+    main.credits = amount;
+    game.Slot->AddCredits(amount - game.Slot->GetCredits());
+    main.coinJustPutIn = main.coinIsIn = true;
+    Surface& coins = CoinObject(game);
+    coins.RewindMovie("CoinOut");
+    PlayOnce(coins, "CoinIn");
+    main.coinTimer = game.Now() + game.LYT.Number("PRESENTATION.COIN_IN_TIMER");
+}
+
+void Load(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    main.CreditsToZero = CreditsToZero;
+    main.CoinIn = CoinIn;
+    main.SetupCoinObject = SetupCoinObject;
+}
+
+const Module module{"MainUtility/MainCashPrompt", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,68 @@
+#include "common/MainUtility/MainDrawSymbols.h"
+
+#include "common/Game.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
+    const auto cells = game.HiddenSSTable.find(reel);
+    if (cells == game.HiddenSSTable.end()) return false;
+    const auto cell = cells->second.find(segment);
+    return cell != cells->second.end() && cell->second;
+}
+
+void Draw(DrawSymbols& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    GameStage& stage = *game.Stage;
+    // Before the stage's reels are known there is nothing to draw.
+    if (!utility.HasSymbolAttr()) return;
+    Grid<SymbolCell>& attributes = utility.SymbolAttr();
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) {
+        for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
+            const SymbolCell* const cell = FindCell(attributes, reel, segment);
+            if (cell && cell->show) game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+        }
+        if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
+    }
+    if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
+}
+
+// The parts of tall symbols that reach out of the window: the last symbol above sits just over the top row.
+void DrawOversizedSymbols(DrawSymbols& self, int reel) {
+    Game& game = self.game;
+    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    if (const List<int>* const above = visible.Above.Find(reel)) {
+        const int count = above->size();
+        for (int position = 1; position <= count; ++position)
+            if (!HiddenBySuperSymbol(game, reel, -position))
+                game.Reel->DrawSymbol((*above)[position], reel, 1, 0, 0, -(count - position + 1));
+    }
+    if (!game.Reel->ShouldDrawOversizedBelow()) return;
+    if (const List<int>* const below = visible.Below.Find(reel)) {
+        const int last = game.Stage->GetSegmentCount(reel);
+        for (int position = 1; position <= below->size(); ++position) game.Reel->DrawSymbol((*below)[position], reel, last, 0, 0, position);
+    }
+}
+
+std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment) {
+    return self.game.Utility().SymbolAttr()[reel][segment].name;
+}
+
+void Load(Game& game) {
+    const Ref<DrawSymbols> draw = game.Make<DrawSymbols>();
+    draw->exec = Draw;
+    draw->DrawOversizedSymbols = DrawOversizedSymbols;
+    draw->GetSpriteForSegment = GetSpriteForSegment;
+    game.MainUtility->DrawSymbols = draw;
+}
+
+const Module module{"MainUtility/MainDrawSymbols", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,80 @@
+#include "common/MainUtility/MainGotoWinCycle.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/ReelSpinSound.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+
+namespace rw {
+namespace {
+
+// The meters take the win: the win meter always, the credits unless the bonus win reaches them after the bonus.
+void AddToMeters(Game& game, const Money& win) {
+    StageUtility& utility = game.Utility();
+    const Tree& lyt = game.LYT;
+    const bool preRollUp = lyt.IsSet("PRESENTATION.PRE_ROLL_UP"), postRollUp = lyt.IsSet("PRESENTATION.POST_ROLL_UP");
+    if (game.MainUtility->returnFromBonus && lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE"))
+        utility.winMeter = game.BonusUtility->totalBonusWin;
+    else
+        utility.winMeter += win;
+    if (game.InBonus()) {
+        utility.totalBonusWin += win;
+        if (!postRollUp) utility.credits += win;
+    } else if (!(game.CurrentAct().nextStageKey == "Bonus" && !preRollUp && postRollUp)) {
+        utility.credits += win;
+    }
+}
+
+void Start(GoToWinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const Money win = self.ComputeWin();
+    game.RollupPlayer->Start(win, utility.GetBet());
+    AddToMeters(game, win);
+    utility.allAwardsShown = false;
+
+    const Ref<WinCycle> winCycle = game.States().winCycle;
+    SystemTextUpdate& update = *game.SystemText->Update;
+    if (winCycle) winCycle->totalWin = 0;
+    if (win > 0) {
+        update.ShowTotalWin(win);
+        if (winCycle) winCycle->totalWin = win;
+    }
+    if (const Award* const first = self.GetFirstAward()) {
+        const Tint color = winCycle && winCycle->GetAwardColor ? winCycle->GetAwardColor(*first) : Tint();
+        update.ShowWin(*first, 1, color);
+    } else {
+        utility.allAwardsShown = true;
+    }
+    // The roll-up ducks the music itself, so the end of the spin leaves it ducked.
+    const std::string ducking = Cat("SOUND.UNDERSCORE_DUCKING_", game.InBonus() ? "BONUS" : "BASE", "_ROLLUP");
+    if (game.LYT.Number(ducking, 1) < 1) game.ReelSpinSound->GoingToWinCycle = true;
+}
+
+Money ComputeWin(GoToWinCycle& self) {
+    return self.game.MainUtility->parseAwards->ComputeWin();
+}
+
+Award* GetFirstAward(GoToWinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.CurrentAward = utility.CurrentLine = 1;
+    return game.CurrentAct().awards.Find(1);
+}
+
+void Load(Game& game) {
+    const Ref<GoToWinCycle> goToWinCycle = game.Make<GoToWinCycle>();
+    goToWinCycle->exec = Start;
+    goToWinCycle->ComputeWin = ComputeWin;
+    goToWinCycle->GetFirstAward = GetFirstAward;
+    game.MainUtility->GoToWinCycle = goToWinCycle;
+}
+
+const Module module{"MainUtility/MainGotoWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

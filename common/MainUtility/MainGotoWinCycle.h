@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Functor.h"
+#include "core/Money.h"
+#include "host/Results.h"
+
+namespace rw {
+
+// `GoToWinCycle` of both stage records (one object): starts the presentation of the act's win: the roll-up, the meters,
+// the total-win and first-award messages.
+struct GoToWinCycle : Functor<GoToWinCycle, void()> {
+    using Functor::Functor;
+
+    // The win to roll up: ComputeWin of the main award parsing.
+    HOOK(ComputeWin, Money());
+    // Sets CurrentAward and CurrentLine to 1; null when the act has no award.
+    HOOK(GetFirstAward, host::Award*());
+};
+
+}  // namespace rw
