@@ -21,8 +21,13 @@ PrototypeUI& Parts(PlatformUI& self) {
     return self.Ext<PrototypeUI>();
 }
 
-// A part whose position the game's settings leave out is not drawn: the legacy settings module places them all.
+// A meter or text whose position the game's settings leave out is not drawn; full-screen art without one lies at the
+// origin, where the legacy settings module puts it.
 using Position = std::optional<PanelPoint>;
+
+PanelPoint ArtAt(const Position& position) {
+    return position.value_or(PanelPoint{});
+}
 
 // The meters and messages are drawn by the shared assets where they have the meter art, else by the stage.
 Surface& PanelSurface(Game& game) {
@@ -61,14 +66,12 @@ Surface& CoinSurface(Game& game) {
 // One coin prompt, until its timer or its movie ends.
 bool DrawPrompt(Game& game, std::string_view asset) {
     Surface& coin = CoinSurface(game);
-    const Position& at = ActiveSettings(game).coinPrompt;
+    const PanelPoint at = ArtAt(ActiveSettings(game).coinPrompt);
     const bool movie = coin.MovieExists(asset);
-    if (!at) {
-    } else if (movie) {
-        coin.DrawMovie(asset, at->x, at->y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
-    } else if (coin.SpriteExists(asset)) {
-        coin.DrawSprite(asset, at->x, at->y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
-    }
+    if (movie)
+        coin.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
+    else if (coin.SpriteExists(asset))
+        coin.DrawSprite(asset, at.x, at.y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
     if (game.Now() < game.MainUtility->coinTimer && !(movie && coin.MovieIsDone(asset))) return false;
     game.MainUtility->coinTimer = 0;
     coin.RewindMovie(asset);
@@ -86,9 +89,7 @@ void DrawCoinPrompt(PlatformUI& self) {
 }
 
 void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
-    const Position& placed = ActiveSettings(game).background;
-    if (!placed) return;
-    const PanelPoint& at = *placed;
+    const PanelPoint at = ArtAt(ActiveSettings(game).background);
     const int depth = layer.value_or(game.Layer("Background"));
     GameStage& stage = *game.Stage;
     if (movie) {
@@ -102,10 +103,10 @@ void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
 void DrawFrame(Game& game, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    if (const Position& texture = settings.reelTexture)
-        stage.DrawSprite("ReelTexture", texture->x, texture->y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
+    const PanelPoint texture = ArtAt(settings.reelTexture), bezel = ArtAt(settings.bezel);
+    stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
     DrawBackgroundArt(game, movie, std::nullopt);
-    if (const Position& bezel = settings.bezel) stage.DrawSprite("Bezel", bezel->x, bezel->y, game.Layer("Bezel"), {}, nullptr, 1, 1);
+    stage.DrawSprite("Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
 
 void DrawFrameWithMovie(PlatformUI& self) {
@@ -199,7 +200,8 @@ void DrawFSCounter(PlatformUI& self) {
     const Settings& settings = ActiveSettings(game);
     Surface& surface = PanelSurface(game);
     const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
-    if (const Position& meter = settings.spinsMeter) surface.DrawSprite("FreeGameLabel", meter->x, meter->y, layer, {}, nullptr, 1, 1);
+    const PanelPoint label = ArtAt(settings.spinsMeter);
+    surface.DrawSprite("FreeGameLabel", label.x, label.y, layer, {}, nullptr, 1, 1);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
     if (const Position& total = settings.totalSpins)
         surface.DrawString("Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta, 1, 1);
