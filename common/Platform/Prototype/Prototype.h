@@ -99,8 +99,8 @@ struct CoinGate : Extension<NewBet> {
 
 // The reel area from the active settings, in mouse coordinates.
 void CONFIGURE_REEL_AREA(Game& game);
-// The idle exit: the state that `idle` goes to when its body proposes `name`.
-Ref<State> IdleExit(State& idle, std::string_view name);
+// The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
+std::string IdleExitName(Game& game, std::string_view name);
 // Whether the mouse, or a point, lies in the rectangle, edges included.
 bool MouseIn(Game& game, const Area& area);
 bool Inside(const Area& area, double x, double y);

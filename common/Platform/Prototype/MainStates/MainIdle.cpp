@@ -52,7 +52,7 @@ std::string IdleInput(Game& game, std::string_view proposed) {
 }
 
 Ref<State> DeriveNextState(State& self, std::string_view name) {
-    return IdleExit(self, name);
+    return self.game.SlotState->DeriveNextState(self, IdleExitName(self.game, name));
 }
 
 void Load(Game& game) {
@@ -63,13 +63,12 @@ const Module module{"Platform/Prototype/MainStates/MainIdle", Load};
 
 }  // namespace
 
-Ref<State> IdleExit(State& idle, std::string_view name) {
-    Game& game = idle.game;
-    const std::string next = game.TransitionPlaying ? std::string(name) : IdleInput(game, name);
+std::string IdleExitName(Game& game, std::string_view name) {
+    std::string next = game.TransitionPlaying ? std::string(name) : IdleInput(game, name);
     // Holding the mouse on the spin button is not a hold on the gaffe menu.
     if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
         game.Gaffe->Update();
-    return game.SlotState->DeriveNextState(idle, next);
+    return next;
 }
 
 }  // namespace rw

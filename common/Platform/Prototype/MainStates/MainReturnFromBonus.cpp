@@ -11,10 +11,8 @@ bool NoTransition(State& self, std::string_view) {
 }
 
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    Game& game = self.game;
     if (!self.Ext<IdleDerive>().UseIdleDerive(name)) return previous(self, name);
-    const Ref<State> chosen = IdleExit(*game.MainStates.Find("idle"), name);
-    return previous(self, chosen ? std::string_view(chosen->Name) : name);
+    return previous(self, IdleExitName(self.game, name));
 }
 
 void Load(Game& game) {

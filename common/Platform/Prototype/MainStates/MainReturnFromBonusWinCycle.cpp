@@ -16,10 +16,7 @@ bool Quiet(State& self, std::string_view) {
 Ref<State> DeriveNextState(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
-    if (self.Ext<IdleDerive>().UseIdleDerive(name)) {
-        const Ref<State> chosen = IdleExit(*game.MainStates.Find("idle"), name);
-        if (chosen) name = chosen->Name;
-    }
+    if (self.Ext<IdleDerive>().UseIdleDerive(name)) name = IdleExitName(game, name);
     if (name != "returnFromBonusWinCycle" || game.Platform->Input->SpinPressed() || game.PENDING_PAYTABLE_STATE_REQUEST)
         if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     return game.SlotState->DeriveNextState(self, name);

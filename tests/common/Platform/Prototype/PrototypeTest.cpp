@@ -14,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // The developer services that the keys call, noted in the host's log.
 class TestDeveloper final : public host::Developer {
@@ -63,6 +64,74 @@ TEST_F(PrototypeTest, TheRootListsEachStagesOverridesAndCountsMoneyInPlainNumber
     EXPECT_THAT(bootPrinted, Contains("Loaded Publisher/VRX/MetaGame"));
     EXPECT_THAT(bootPrinted, Contains("Initializing Prototype-Specific VRX Publisher Data."));
     EXPECT_TRUE(game.Bet);
+}
+
+TEST_F(PrototypeTest, IdleTakesSpinSwipeAndPaytableInTurnAndNoSpinDuringTheCoinPrompt) {
+    StageUtility& main = *game.MainUtility;
+    // A spin press while the coin-in prompt shows: the chime and the closed gaffe menu, but no spin.
+    main.coinTimer = 5;
+    main.flags.gaffes = true;
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(IdleExitName(game, "idle"), "invalid");
+    EXPECT_FALSE(main.flags.gaffes);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound ReBet"));
+    // A frame with a swipe looks at nothing else: the spin press is left unread.
+    game.SWIPE_DATA = host::Swipe{.startX = 0, .startY = 500, .endX = 0, .endY = 100};
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(IdleExitName(game, "idle"), "idle");
+    EXPECT_TRUE(testHost.keysPressed.contains(KEY_SPACE));
+    game.SWIPE_DATA.reset();
+    testHost.keysPressed.clear();
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    game.Ext<Prototype>().PAYTABLE_INDEX = 3;
+    EXPECT_EQ(IdleExitName(game, "idle"), "paytable");
+    EXPECT_EQ(game.Ext<Prototype>().PAYTABLE_INDEX, 1);
+    EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    testHost.keysPressed = {KEY_2};
+    EXPECT_EQ(IdleExitName(game, "idle"), "paylineSelect");
+}
+
+TEST_F(PrototypeTest, TheNewBetWaitsForTheCoinPromptAndKeepsTheCommonOne) {
+    NewBet& newBet = *game.MainUtility->newBet;
+    game.MainUtility->coinTimer = 5;
+    testHost.now = 4;
+    EXPECT_EQ(newBet(), "invalid");
+    EXPECT_TRUE(newBet.Ext<CoinGate>().common_newBet);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
+    testHost.now = 5;
+    newBet();
+    EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+}
+
+TEST_F(PrototypeTest, TheMeterPanelIsDrawnByTheSlotWithItsArtElseByTheStageAndNotAtAllForACanvas) {
+    ui().DrawMeterPanel();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Main.DrawSprite CreditMeter")));
+    testHost.log.clear();
+    testHost.slot.sprites.insert("CreditMeter");
+    ui().DrawMeterPanel();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite CreditMeter")));
+
+    TestHost canvasHost;
+    canvasHost.host.Preview = "CANVAS";
+    const auto canvas = host::LoadGame(canvasHost.host, {.layers = {{"common"}}});
+    canvasHost.log.clear();
+    canvas->Platform->UI->Ext<PrototypeUI>().DrawMeterPanel();
+    EXPECT_THAT(canvasHost.log.lines, IsEmpty());
+}
+
+TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
+    StageUtility& main = *game.MainUtility;
+    testHost.slot.sprites.insert("CoinIn");
+    main.coinJustPutIn = true;
+    main.coinTimer = 2;
+    testHost.now = 1;
+    ui().DrawCoinPrompt();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite CoinIn")));
+    EXPECT_TRUE(main.coinJustPutIn);
+    testHost.now = 2;
+    ui().DrawCoinPrompt();
+    EXPECT_FALSE(main.coinJustPutIn);
+    EXPECT_EQ(main.coinTimer, 0);
 }
 
 TEST(PrototypePublishers, AnUnknownPublisherPlaysWithThePlainInterface) {
