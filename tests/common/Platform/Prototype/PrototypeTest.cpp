@@ -6,6 +6,7 @@
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -132,6 +133,15 @@ TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
     ui().DrawCoinPrompt();
     EXPECT_FALSE(main.coinJustPutIn);
     EXPECT_EQ(main.coinTimer, 0);
+}
+
+TEST_F(PrototypeTest, ATransitionIsAcknowledgedByAClickAnywhereOrASpinPress) {
+    AcknowledgeCondition& acknowledge = *game.Transition->Condition->Acknowledge;
+    EXPECT_FALSE(acknowledge.Evaluate(nullptr, std::nullopt));
+    testHost.buttonsPressed = {MOUSE_LEFT};
+    EXPECT_TRUE(acknowledge.Evaluate(nullptr, std::nullopt));
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_TRUE(acknowledge.Evaluate(nullptr, std::nullopt));
 }
 
 TEST(PrototypePublishers, AnUnknownPublisherPlaysWithThePlainInterface) {
