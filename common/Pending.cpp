@@ -6,11 +6,8 @@ namespace {
 
 const Module color{"Library/Color"};
 const Module mainPaytable{"MainStates/MainPaytable"};
-const Module mainAnimate{"MainStates/MainAnimate"};
 const Module mainPreshow{"MainStates/MainPreshow"};
-const Module mainWinCycle{"MainStates/MainWinCycle"};
 const Module mainPaylineSelect{"MainStates/MainPaylineSelect"};
-const Module mainBell{"MainStates/MainBell"};
 const Module mainReturnFromBonus{"MainStates/MainReturnFromBonus"};
 const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};

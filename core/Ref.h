@@ -79,9 +79,10 @@ public:
 template <class Slot>
 using RefTo = Ref<std::remove_cvref_t<decltype(*std::declval<const Slot&>())>>;
 
-// A deep copy of the object in a slot: data, bodies, extensions and owned parts.
+// A deep copy of the object in a slot: data, bodies, extensions and owned parts. An empty slot gives an empty one.
 template <class Slot>
 RefTo<Slot> TableCopy(const Slot& slot) {
+    if (!slot) return {};
     return RefTo<Slot>(detail::AnyRef(*slot).Copy());
 }
 

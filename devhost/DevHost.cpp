@@ -444,8 +444,16 @@ int DevHost::LevelOf(const Money& xp) const {
 }
 
 // Experience grows by the bet. The game hears of the roll-up's end, the bet's experience and any level-up before the result.
+// Real money has none, except per act on TALVO and the bet's experience alone on OMRA_EMSCRIPTEN.
 void DevHost::AddExperience(host::Act& act, const Money& bet) {
-    if (RAZ()) return;
+    if (RAZ() && publisher != "TALVO" && publisher != "OMRA_EMSCRIPTEN") return;
+    if (publisher == "OMRA_EMSCRIPTEN") {
+        gameXP_ += bet;
+        playerXP_ += bet;
+        host::AddBetExp(*game_, bet);
+        host::AddGameBetExp(*game_, bet);
+        return;
+    }
     const int gameLevel = GetGameLevel(), playerLevel = GetPlayerLevel();
     gameXP_ += bet;
     playerXP_ += bet;

@@ -50,7 +50,9 @@ class DevHost final : public host::Scenes,
                       public host::Developer,
                       public host::Bridge {
 public:
+    // The configuration outlives the host.
     DevHost(const Config& config, std::string_view platform, std::uint64_t seed);
+    DevHost(Config&&, std::string_view, std::uint64_t) = delete;
     DevHost(const DevHost&) = delete;
 
     const Config& config;
@@ -145,7 +147,8 @@ public:
     host::StageEvaluator* GetEvaluator(std::string_view stage) override;
 
     // MetaGame: the wallet, bets, experience and tournament.
-    bool RAZ() const override { return config.wallet.raz; }
+    // The real-money publishers, and whatever the configuration calls real money.
+    bool RAZ() const override { return config.wallet.raz || publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN"; }
     Money GetCredits() override { return credits_; }
     std::string GetCreditsAsString() override { return credits_.ToText(); }
     void AddCredits(const Money& amount) override;

@@ -35,8 +35,11 @@ public:
         const double waited = host.Time() - session_.StateSince();
         switch (kind_) {
             case PlayerKind::Patient:
-                // Spins from idle, and otherwise presses only when the game has waited long for a press.
-                if ((idle && wantsSpin && waited > 0.5) || (!idle && waited > 3 && Every(1))) Spin();
+                // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
+                if (idle && wantsSpin && waited > 0.5)
+                    Spin();
+                else if (!idle && waited > 3 && Every(1))
+                    (picked_ = !picked_) ? Pick() : Spin();
                 break;
             case PlayerKind::Impatient:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
@@ -77,6 +80,16 @@ private:
         Press(KeySpace);
     }
 
+    // A pick: a tap on a cell of the reel window, by the layout's geometry.
+    void Pick() {
+        DevHost& host = session_.host;
+        const double width = host.GetSceneWidth("SYMBOL", {}), height = host.GetSceneHeight("SYMBOL", {});
+        const int reels = host.GetReelCount("Main"), rows = host.GetSegmentCount("Main", 1);
+        const int reel = std::min(reels - 1, static_cast<int>(uniform() * reels)),
+                  row = std::min(rows - 1, static_cast<int>(uniform() * rows));
+        Tap({host.GetSceneX("REELS_TOP_LEFT", {}) + (reel + 0.5) * width, host.GetSceneY("REELS_TOP_LEFT", {}) + (row + 0.5) * height});
+    }
+
     void Monkey(bool spinFromIdle) {
         DevHost& host = session_.host;
         const double roll = uniform();
@@ -100,7 +113,7 @@ private:
     Session& session_;
     std::mt19937_64 generator_;
     std::vector<int> held_;
-    bool buttonHeld_ = false;
+    bool buttonHeld_ = false, picked_ = false;
     double last_ = 0;
 };
 
@@ -161,7 +174,8 @@ std::optional<std::string> PictureMismatch(Session& session) {
             const DrawCall* shown = nullptr;
             int shownSymbol = -1;
             for (const DrawCall& draw : host.recorder.draws) {
-                if (draw.kind == DrawCall::Kind::String || draw.screen != "Main") continue;
+                // Symbols are the stage's assets, or the shared ones where the game draws them so.
+                if (draw.kind == DrawCall::Kind::String || (draw.screen != "Main" && draw.screen != "Slot")) continue;
                 const int symbol = SymbolOfAsset(config.maths, draw.name);
                 if (symbol < 0) continue;
                 const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;

@@ -46,11 +46,12 @@ void Session::Step() {
     host.Advance(delta);
     host.recorder.BeginFrame(frame, host.Time(), delta);
     host.BeginFrame(frame);
-    // The host's transitions: the state of the name with "Start" once, then the state of the name each frame until it ends.
+    // A host-driven transition runs the game's legacy entries in place of its states: the name with "Start" once, then the name
+    // each frame until the game ends it with an empty name.
     if (const std::optional<std::string> started = host.TakeTransitionRequest()) {
-        if (const Ref<State> start = game->TransitionStates.Find(Cat(*started, "Start"))) (*start)();
-    } else if (const std::string& running = host.Transition(); !running.empty() && game->TransitionStates.Find(running)) {
-        (*game->TransitionStates.Find(running))();
+        if (const Ref<State> start = game->SlotStates.Find(Cat(*started, "Start"))) (*start)();
+    } else if (const std::string& running = host.Transition(); !running.empty() && game->SlotStates.Find(running)) {
+        (*game->SlotStates.Find(running))();
     } else {
         const bool had = static_cast<bool>(game->CurrentState());
         host::Frame(*game);

@@ -20,7 +20,9 @@ inline constexpr int KeySpace = 32, KeyReturn = 13, KeyEscape = 27, KeyLeft = 37
 // One game on the development host: boots it in the framework's order and runs it frame by frame.
 class Session {
 public:
+    // The configuration outlives the session.
     Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps = 60);
+    Session(Config&&, std::string_view, std::uint64_t, double = 60) = delete;
     ~Session();
 
     DevHost host;

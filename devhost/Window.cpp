@@ -165,10 +165,10 @@ public:
                     String(*draw);
                     break;
             }
-        // The host's own status line, in a band above the game.
+        // The host's own status line, in a faint band along the foot of the game.
         if (!status.empty()) {
-            Fill({0, 0, config_.width, 30}, {0, 0, 0, 170});
-            Text(status, 8, 4, 20, {230, 230, 230, 255}, host::Align::Left, std::nullopt);
+            Fill({0, config_.height - 22, config_.width, config_.height}, {0, 0, 0, 120});
+            Text(status, 6, config_.height - 20, 16, {230, 230, 230, 220}, host::Align::Left, std::nullopt);
         }
     }
 

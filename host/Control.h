@@ -32,6 +32,12 @@ public:
     virtual void OpenInBrowser(std::string_view) {}
     // Switches the host's maximum-bet feature; not every host has one.
     virtual void ToggleFeature(bool) {}
+    // The device's vibration, where it has one: strength and seconds.
+    virtual bool VibrateSupported() { return false; }
+    virtual void Vibrate(double, double) {}
+    // The cabinet's top glass shows the celebration too, this many pixels above the main screen's.
+    virtual bool DrawGlass() { return false; }
+    virtual double GlassOffset() { return 0; }
     // Services of store builds; other hosts ignore them.
     virtual void SetBusyState(bool) {}
     virtual void LogAnalyticsEvent(std::string_view) {}

@@ -96,6 +96,10 @@ public:
     virtual bool FontExists(std::string_view name) = 0;
     virtual void SetVarValue(std::string_view variable, std::string_view text) = 0;
 
+    // The stage's paylines: one drawn in its own look on the payline layer (numbers from 1), and its colour (from 0).
+    virtual void DrawPayline(int) {}
+    virtual Color GetPaylineColor(int) { return {}; }
+
     // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
     virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;
 

@@ -121,6 +121,12 @@ std::string GetMathFlags(GameStage& self) {
 List<List<int>> GetPaylines(GameStage& self) {
     return Evaluator(self).GetPaylines(self.name);
 }
+void DrawPayline(GameStage& self, int payline) {
+    if (self.screen) self.screen->DrawPayline(payline);
+}
+Color GetPaylineColor(GameStage& self, int index) {
+    return self.screen ? self.screen->GetPaylineColor(index) : Color();
+}
 int GetStartingRegionIndex(GameStage& self) {
     return Evaluator(self).GetStartingRegionIndex(self.name);
 }
@@ -183,6 +189,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.RedoChoiceEvaluation = RedoChoiceEvaluation;
     stage.GetMathFlags = GetMathFlags;
     stage.GetPaylines = GetPaylines;
+    stage.DrawPayline = DrawPayline;
+    stage.GetPaylineColor = GetPaylineColor;
     stage.GetStartingRegionIndex = GetStartingRegionIndex;
     stage.GetEvaluator = GetEvaluator;
 

@@ -136,7 +136,10 @@ void SetWinBanner(BannerManager& self, const Award& award) {
         const host::Cell& cell = award.involved[position];
         // A grouped payline starts its second group back at a lower reel.
         if (position > 1 && cell.reel < award.involved[position - 1].reel) break;
-        const int symbol = visible[cell.reel + 1][cell.segment + 1];
+        // A cell outside the window counts for nothing.
+        const int* const found = FindCell(visible, cell.reel + 1, cell.segment + 1);
+        if (!found) continue;
+        const int symbol = *found;
         if (stage.CheckSymbolAttr(symbol, "Wild") && !awardIsWild)
             self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), stage.GetWildMultiple(award.type));
         else

@@ -155,7 +155,11 @@ double Ease(const Game& game, std::string_view name, double elapsed, double star
 
 double EaseFade(const Game& game, std::string_view name, double fadeInStart, double fadeInDuration, double fadeOutStart,
                 double fadeOutDuration, double startTime) {
-    const EasingCurve curve = GetEasing(game, name);
+    return EaseFade(game, GetEasing(game, name), fadeInStart, fadeInDuration, fadeOutStart, fadeOutDuration, startTime);
+}
+
+double EaseFade(const Game& game, EasingCurve curve, double fadeInStart, double fadeInDuration, double fadeOutStart, double fadeOutDuration,
+                double startTime) {
     const double elapsed = game.Now() - startTime;
     const double rise = elapsed < fadeInStart ? 0 : curve(elapsed - fadeInStart, 0, 1, fadeInDuration);
     const double fall = elapsed < fadeOutStart ? 1 : curve(elapsed - fadeOutStart, 1, -1, fadeOutDuration);

@@ -26,6 +26,9 @@ double Ease(const Game& game, std::string_view name, double elapsed, double star
 // falls back along it from fadeOutStart over fadeOutDuration. The name "timePointFade" is the straight fade.
 double EaseFade(const Game& game, std::string_view name, double fadeInStart, double fadeInDuration, double fadeOutStart,
                 double fadeOutDuration, double startTime);
+// The same with a curve found once.
+double EaseFade(const Game& game, EasingCurve curve, double fadeInStart, double fadeInDuration, double fadeOutStart, double fadeOutDuration,
+                double startTime);
 double timePointFade(const Game& game, double fadeInStart, double fadeInDuration, double fadeOutStart, double fadeOutDuration,
                      double startTime);
 

@@ -119,9 +119,13 @@ bool PointInCircle(Point point, double x, double y, double r) {
 }
 
 void DrawRectArea(Game& game, const Area& area) {
+    DrawRectArea(game, area.x, area.y, area.width, area.height);
+}
+
+void DrawRectArea(Game& game, double x, double y, double width, double height) {
     // The dim sprite is 4 pixels square.
-    game.Slot->DrawSprite("common_Dim", area.x, area.y, game.Layer("DrawnRectArea"), Surface::GenerateColor(0.7, 1, 1, 1), nullptr,
-                          std::ceil(area.width / 4), std::ceil(area.height / 4));
+    game.Slot->DrawSprite("common_Dim", x, y, game.Layer("DrawnRectArea"), Surface::GenerateColor(0.7, 1, 1, 1), nullptr,
+                          std::ceil(width / 4), std::ceil(height / 4));
 }
 
 void RewindMovieCheck(Surface& object, std::string_view movie) {

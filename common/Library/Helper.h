@@ -88,6 +88,7 @@ bool PointInCircle(Point point, double x, double y, double r);
 
 // The dim sprite "common_Dim" of Slot stretched over the rectangle on the layer DrawnRectArea: where click areas lie.
 void DrawRectArea(Game& game, const Area& area);
+void DrawRectArea(Game& game, double x, double y, double width, double height);
 // Rewinds the object's movie once it is done, so that drawing it every frame loops it.
 void RewindMovieCheck(Surface& object, std::string_view movie);
 

@@ -19,13 +19,14 @@ Tree AssetEntry(Game& game, const Tree& scene) {
         entry.Set("width", scene.Number("XSCALE"));
         entry.Set("height", scene.Number("YSCALE"));
     }
+    // Offsets and the extra scale are taken as they stand: one that is absent stays absent, for its reader to find.
     if (scene.Has("XOFFSET")) {
-        entry.Set("xOffset", scene.Number("XOFFSET"));
-        entry.Set("yOffset", scene.Number("YOFFSET"));
+        entry.Set("xOffset", scene.At("XOFFSET"));
+        entry.Set("yOffset", scene.At("YOFFSET"));
     }
     const host::XBridge* const xBridge = game.host.xBridge;
     if (xBridge && xBridge->Enabled && scene.At("XBRIDGE").IsTable())
-        entry.Set("xBridgeAdditionalScale", scene.Number("XBRIDGE.ADDITIONAL_SCALE"));
+        entry.Set("xBridgeAdditionalScale", scene.Find("XBRIDGE.ADDITIONAL_SCALE"));
     return entry;
 }
 

@@ -8,8 +8,10 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -354,6 +356,15 @@ std::string Fade(ProgressiveState& self) {
     return "Progressive";
 }
 
+bool HasPreparation(ParseAwards& parser, std::string_view state) {
+    if (state == "bell") return static_cast<bool>(parser.HandleBell);
+    if (state == "animate") return static_cast<bool>(parser.HandleAnimate);
+    if (state == "preShow") return static_cast<bool>(parser.HandlePreShow);
+    if (state == "winCycle") return static_cast<bool>(parser.HandleWinCycle);
+    const auto found = parser.Handle.find(state);
+    return found != parser.Handle.end() && found->second;
+}
+
 void OnStateEnd(ProgressiveState& self, State* next) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
@@ -362,7 +373,19 @@ void OnStateEnd(ProgressiveState& self, State* next) {
         attributes.index = cell.SymbolID;
         attributes.name = game.Stage->GetSymbolName(cell.SymbolID);
     }
-    if (!IsNamed(next, "levelUp") && game.CurrentAct().awards.empty() && !game.InBonus()) game.SystemText->Update->GameOver();
+    // A level-up pop-up comes back to this state, which then soon finishes and runs these.
+    if (!IsNamed(next, "levelUp")) {
+        Act& act = game.CurrentAct();
+        if (!act.awards.empty()) {
+            // The award parsing ran without its preparation while the symbols showed.
+            const std::string state = game.MainStates.spin->peekParseAwards();
+            ParseAwards& parser = *main.parseAwards;
+            if (HasPreparation(parser, state)) parser.Prepare(state, act.awards);
+        } else {
+            if (game.Autoplay) game.Autoplay->TimeOfLastSpin = game.Now();
+            if (!game.InBonus()) game.SystemText->Update->GameOver();
+        }
+    }
     game.ProgressiveReplacedSymbols.clear();
 }
 

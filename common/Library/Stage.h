@@ -152,6 +152,9 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(RedoChoiceEvaluation, void(int act));
     HOOK(GetMathFlags, std::string());
     HOOK(GetPaylines, List<List<int>>());
+    // One payline of the stage's set, from 1; its colour, from 0.
+    HOOK(DrawPayline, void(int payline));
+    HOOK(GetPaylineColor, Color(int index));
     // -1 when the strips have no replacement region.
     HOOK(GetStartingRegionIndex, int());
     // Null where the stage is evaluated elsewhere.

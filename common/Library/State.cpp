@@ -71,8 +71,10 @@ Ref<State> Step(StateMachine& self, State& called, State& running) {
     if (!IsNamed(self.lastState.get(), running.Name)) ChangeState(self, called, running);
 
     if (!called.exec) Fail("state \"{}\" has no body", called.Name);
+    // Routines that the body itself attaches start on the next frame, and do not hold a state that the body leaves.
+    const bool routines = self.HasRoutines(called);
     Ref<State> next = called.exec.Get()(running);
-    if (ResumeRoutines(self, called)) next = keep;
+    if (routines && ResumeRoutines(self, called)) next = keep;
 
     game.specialFunction->Update();
     game.Flyup->UpdateAll();

@@ -1,18 +1,80 @@
 #pragma once
 
+#include <any>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/Library/State.h"
+#include "host/Results.h"
+#include "host/Screen.h"
 
 namespace rw {
 
-// `animate` of the stage tables: the winning symbols' movies before the win cycle.
+// `animate` of the stage tables: the winning symbols' movies before the win cycle. It ends when every movie has played,
+// on a slam, or at its time-out, and goes on to the pre-show or the win cycle. Reels and segments count from 1.
 struct Animate : Kind<Animate, State> {
     using Kind::Kind;
 
-    // The animate movie of a cell (both from 1), none when there is none.
+    struct Size {
+        double Width = 0, Height = 0;
+    };
+
+    // No animate movie still plays, or the state was skipped or timed out.
+    bool Finished = false;
+    // Set by the platform layers on a spin press.
+    bool Slammed = false;
+    std::optional<bool> FinishCompleted;
+    // The start of the presentation: zoom, sheen and time-out count from it.
+    std::optional<double> animatestarttimer;
+    // The animated cells' movies, rewound on leaving.
+    std::set<std::string, std::less<>> MoviesToRewind;
+    // Read by the stack features.
+    bool CropAnimation = false, SuperAnimationOffset = false;
+    bool HideStatics = false;
+    // The state ends after ForceQuitAnimatetimer seconds even while movies play.
+    bool ForceQuitAnimate = false;
+    double ForceQuitAnimatetimer = 0;
+    std::any symbolOverlay;
+    double ScalePercent = 0;
+    // Seconds of the zoom and of the sheen's sweep.
+    double ScaleDuration = 0;
+    // The centre of the reel area, found once.
+    std::optional<host::Point> centerPoint;
+    Size Sheen{512, 512};
+    // An award of the act covers every reel.
+    bool FiveOfAKind = false;
+    std::optional<double> zoomScale;
+
+    HOOK(CheckForSkip, bool());
+    // The animate movie of a cell, none when the symbol asset owner lacks it.
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
+    // True while the movie plays; false for a sprite.
+    HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view name, std::optional<int> layer));
+    HOOK(DrawSheen, void(int reel, int segment, int layer, double scaleX, double scaleY, double offsetX, double offsetY));
+    // "" when no cell animates; layers may ask about one award.
+    HOOK(GetLongestMovie, std::string(const host::Award* award));
+    HOOK(GetScale, host::Point(std::string_view movie));
+    HOOK(GetOffset, host::Point(int reel, int segment, double scaleX, double scaleY));
+    HOOK(GetCenterPoint, host::Point());
+    HOOK(ProcessAnimations, void());
+    // Called on the main animate state for both stages.
+    HOOK(IsStillAnimating, bool(std::string_view movie));
+    HOOK(IsAnimatedWin, bool(int reel, int segment, std::optional<std::string_view> movie));
+    HOOK(WinShouldZoom, bool(int reel, int segment));
+    HOOK(ShouldShowWinCycleAnimOnLastFrame, bool());
+    HOOK(ShowWinCycleAnimOnLastFrame, void(int reel, int segment));
+    // Answers the name given while the state goes on, else the next state's.
+    HOOK(FinishState, std::string(std::string_view next));
+    HOOK(GetNextState, std::string());
+    HOOK(DrawFade, void());
+    // Given by later layers; called after each cell whose movie still plays. The stack features pass which reels no
+    // super stack covers.
+    HOOK(DrawSymbolMovieOverlay, void(int reel, int segment, std::string_view movie, const std::map<int, bool>* uncovered));
 };
+
+// The centre of the reel area: `centerPoint` of the main animate state, computed on first use.
+host::Point ReelAreaCentre(Game& game);
 
 }  // namespace rw

@@ -73,18 +73,15 @@ Ref<State> WaitFrame(Wait& self) {
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     game.UI_ACTIVE = false;
-    return self.DeriveNextState(Choose(self));
-}
-
-// Whichever way the wait ends, the spin button is no longer waiting.
-void OnWaitEnd(Wait& self, State*) {
-    self.game.SPIN_BUTTON_WAIT = false;
+    const Ref<State> next = self.DeriveNextState(Choose(self));
+    // Whichever way the wait ends, the spin button is no longer waiting.
+    if (next.get() != &self) game.SPIN_BUTTON_WAIT = false;
+    return next;
 }
 
 void Load(Game& game) {
     const Ref<Wait> wait = game.Make<Wait>("wait");
     wait->exec = WaitFrame;
-    wait->OnStateEnd = OnWaitEnd;
     game.MainStates.wait = wait;
 }
 

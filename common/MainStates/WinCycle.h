@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
+#include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "core/Money.h"
 #include "host/Results.h"
@@ -10,29 +12,44 @@
 
 namespace rw {
 
-// `winCycle` of the stage tables: one kind for the main, bonus and return-from-bonus win cycles. The start-up writes the
-// presentation members below before the win cycle reads them; the win cycle's own module reads the rest from the layout.
+struct WinCycle;
+
+// `CycleAward` of a win cycle: steps to the next payline of the shown award, or to the next award, and answers the award
+// now shown (null when the act has none). Its members receive the functor; the state is the argument.
+struct CycleAward : Functor<CycleAward, host::Award*(WinCycle& state)> {
+    using Functor::Functor;
+
+    // Every resting symbol is drawn again; the next award's drawing hides what it covers.
+    HOOK(ShowSymbols, void());
+    // Moves CurrentAward past the awards that the main win cycle's SkipAward passes over; null past the end.
+    HOOK(GetNextAward, host::Award*());
+    // Rewinds the win movies of the award shown before, when the award changed and no animation runs continuously.
+    HOOK(RewindMovies, void(WinCycle& state, int previousAward));
+};
+
+// Whether an award has wilds, and whether those wilds pay double or triple.
+struct WildsPresent {
+    bool wild = false, split = false, triple = false;
+};
+
+// `winCycle` of the stage tables: one kind for the main, bonus and return-from-bonus win cycles, and a pack's multi-win
+// cycle. It shows the act's awards one after another for as long as it runs: it never leaves by itself, since its exit
+// rule (DeriveNextState) belongs to the platform and publisher layers. The start-up writes the presentation members
+// below when the layout applies; the win cycle's own module reads the rest from the layout when it makes the state.
+// Reels and segments of the members count from 1.
 struct WinCycle : Kind<WinCycle, State> {
     using Kind::Kind;
-
-    HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite));
-    // The win movie of a cell (both from 1), none when the symbol surface lacks it.
-    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
-    HOOK(GetAwardColor, host::Tint(const host::Award& award));
-    // The win loop sound of a symbol, which the end of the act stops.
-    HOOK(GetLoopSoundForSymbolType, std::string(int symbol));
-
-    // The act's win shown as its total; 0 when none.
-    Money totalWin;
-    // The cell of a capture award, from 0.
-    host::Cell captureSegment{.reel = 2, .segment = 1};
+    using Award = host::Award;
 
     struct Size {
         double Width = 0, Height = 0;
     };
 
-    // Seconds that each award shows.
+    // Seconds that each award, or each payline of an award, shows; also one zoom pulse.
     double CycleLength = 0;
+    // Of every second, the part during which a winning symbol without a movie is not drawn.
+    double FlashLength = 0;
+    // Read by later layers' drawing; the common drawing reads the layout's switch.
     bool ShowPaylines = true;
     // Win boxes are drawn as movies.
     bool AnimatedWinbox = false;
@@ -40,18 +57,104 @@ struct WinCycle : Kind<WinCycle, State> {
     Size WinBoxSize;
     // Every winner animates at once.
     bool ContinuousAnimation = false;
-    std::string CelebrationMovie = "MobileCelebration";
+    // Bonus symbols keep animating while an act into or out of the bonus cycles its other awards.
+    bool ContinuousBonusAnimation = false;
+    // The resting symbol is hidden under a playing win movie; always read from the main win cycle.
+    bool HideStatics = false;
+    // The tile overlay is drawn behind winning cells; the symbol's plain movie serves as its win movie.
+    bool UseBGImage = false, UseAnimateMovie = false;
+    std::string BackgroundOverlayAsset;
+    std::string TileOverlayAsset = "BG";
+    double ScalePercent = 0;
     // The glow takes the colour of the award's payline.
     bool PaylineGlowColor = false;
+    // Movies that ended during this frame's drawing, rewound at the end of DrawAward.
+    std::set<std::string, std::less<>> MoviesToRewind;
 
-    // How platforms end the win cycle: whether it ends in this frame, given the name that the body proposes and whether a
-    // downward swipe started on the reels; and an end other than finishing the act, which a layer may choose instead.
-    HOOK(ShouldTransitionStates, bool(std::string_view name, bool downwardSwipe));
-    HOOK(FinishActAlternativeCheck, bool(std::string_view name));
-    HOOK(FinishActAlternative, std::string(std::string_view name));
-    // Where the celebration movie plays; the asset that flashes behind a win of royals, if any.
+    // -1 while the roll-up runs; then the time of the first frame without it, which autoplay exits wait after.
+    double rollupEndTime = -1;
+    // The cell given to a capture-win award, from 0.
+    host::Cell captureSegment{.reel = 2, .segment = 1};
+    double startTime = 0, animateStartTime = 0, blendTimer = 0;
+    std::optional<double> GameOverStart;
+    // The zoom of this frame, computed by the first cell that needs it.
+    std::optional<double> zoomScale;
+    std::optional<int> SavedAnimLayer;
+    // The act's win as the total-win message shows it; zero counts as present.
+    std::optional<Money> totalWin;
+    double MessageLeftCycleDuration = 3;
+    std::string CelebrationMovie = "MobileCelebration";
     host::Point CelebrationPosition;
-    std::optional<std::string> BackgroundOverlayAsset;
+
+    // The state's own members, in order.
+    HOOK(DrawAward, void(const Award& award));
+    HOOK(ShouldDrawAward, bool(int symbol));
+    HOOK(DrawTexture, void(int reel, int segment));
+    // Called on the main win cycle for both stages.
+    HOOK(SkipAward, bool(const Award& award));
+    HOOK(ShouldDimNonWinningSymbols, bool());
+    HOOK(DimNonWinningSymbols, void());
+    Ref<rw::CycleAward> CycleAward;
+    HOOK(CycleWinBanner, void(const Award& award));
+
+    // The drawing, in order.
+    HOOK(DrawPaylines, void(const Award& award));
+    HOOK(DrawShadow, void(int reel, int segment));
+    HOOK(GetAwardColor, host::Tint(const Award& award));
+    HOOK(AreWildsPresent, WildsPresent(const Award& award));
+    HOOK(ShouldDoContinuousAnimation, bool());
+    HOOK(DoContinuousAnimation, void(const Award* award));
+    HOOK(DoContinuousBonusAnimation, void());
+    // Nothing without a symbol.
+    HOOK(DrawWinBox, void(std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple));
+    HOOK(AdjustWinboxScale, host::Point(double scaleX, double scaleY));
+    HOOK(AdjustWinboxOffset, host::Point(double x, double y));
+    // For later layers: dims a cell that holds no winning symbol.
+    HOOK(DimNonWinningSymbol, void(std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split));
+    // The per-cell marker that DrawAward calls: DrawWinBox as it was when the state was made.
+    HOOK(DrawWinIndicator, void(std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple));
+    HOOK(DrawBackgroundOverlay, void(int reel, int segment));
+    HOOK(GetLoopSoundForSymbolType, std::string(int symbol));
+    // None where the symbol asset owner lacks the movie.
+    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
+    HOOK(UseLoopMovie, bool());
+    HOOK(GetSpriteForPosition, std::string(int reel, int segment, const Award* award));
+    // A movie of that name when there is one, else the sprite. Without a layer, the symbol-animation layer.
+    HOOK(DrawSymbolMovieAtPosition, void(int reel, int segment, std::string_view name, std::optional<int> layer));
+    HOOK(DrawFadedSpriteAtPosition, void(int reel, int segment, std::string_view sprite, std::optional<int> layer));
+    // The zoom scales of this frame, equal; the argument is for layers that scale by movie.
+    HOOK(GetScale, host::Point(std::optional<std::string_view> movie));
+    HOOK(GetOffset, host::Point(int reel, int segment, double scaleX, double scaleY));
+    HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite, std::optional<int> layer));
+
+    HOOK(DoCelebration, void());
+    // Marks the award's cells as the shown ones; null clears every mark.
+    HOOK(MarkWinningSegments, void(const Award* award));
+    HOOK(GetSymbol, int(int reel, int segment));
+    // Hands the body's name to DeriveNextState, so that a game can wrap the platform's rule.
+    HOOK(SubDeriveNextState, Ref<State>(std::string_view name));
+    HOOK(ShouldSwapLeftMessage, bool());
+    // The handler of "ToggleMonetaryFormat" while the state runs.
+    GAME_HOOK(UpdateWinTextFormat, void(const EventArgs& event));
+
+    // The end of a win cycle, which the platform, publisher, feature and family layers give; the common code never calls them.
+    // Whether the win cycle ends now, for the proposed name and a downward swipe this frame.
+    HOOK(ShouldTransitionStates, bool(std::string_view next, bool downwardSwipe));
+    // Whether the act ends through FinishActAlternative instead of finish act, and the state it then goes to.
+    HOOK(FinishActAlternativeCheck, bool());
+    HOOK(FinishActAlternative, std::optional<std::string>());
+    // The proposed name, or the level-up state when a level advanced.
+    HOOK(HandleLevelUp, std::string(std::string_view next));
+    // Given only by the social publisher: tells whether the spin's presentation is over.
+    HOOK(IsPresentationComplete, bool(std::string_view next));
 };
+
+// The message swap's side, shared by the win cycle and the win cycle after a bonus: the game-over text is showing.
+struct WinCycleMessages {
+    bool showingGameOver = false;
+};
+
+// The ten colours of ways awards, by the award's place in the act; past the tenth they repeat.
+host::Color WayColor(int award);
 
 }  // namespace rw

@@ -33,6 +33,8 @@ struct DebugOverlayTest : DeveloperTest {
             return self;
         };
         testHost.slot.fonts.insert("Message");
+        // The stage's picture, which the breakpoint browser keeps, draws banners.
+        game.LYT.Set("LAYERS.Banners", 50);
     }
 
     struct Frames {

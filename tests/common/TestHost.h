@@ -394,6 +394,9 @@ public:
     void ReloadLua() override { log.Add("ReloadLua"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
+    void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
+    void LogAnalyticsEvent(std::string_view event) override { log.Add(Cat("LogAnalyticsEvent ", event)); }
+    void OpenCoinStore() override { log.Add("OpenCoinStore"); }
     std::optional<std::string> RegistryGet(std::string_view key) override {
         const auto found = registry.find(key);
         return found == registry.end() ? std::nullopt : std::optional(found->second);

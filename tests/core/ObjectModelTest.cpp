@@ -94,6 +94,7 @@ TEST_F(ObjectModel, ExtendCopiesDeeplyWhileAssignmentAliases) {
 
     copy->step = toy->step;
     EXPECT_TRUE(copy->step == toy->step);
+    EXPECT_FALSE(TableCopy(Ref<Toy>()));
 }
 
 TEST_F(ObjectModel, AParentIsFoundByIdAndRunsItsOwnFirstCall) {

@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/State.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -337,6 +338,39 @@ ofAKindCount = 3
     EXPECT_EQ(session.game->GameResults["Main"].win, 70);
     EXPECT_EQ(session.game->REPLAY_START_CREDITS, host.spins()[0].startCredits);
     EXPECT_EQ(host.GetCredits(), credits);
+}
+
+struct TransitionCalls {
+    int starts = 0, frames = 0;
+};
+
+Ref<State> TransitionStart(State& self) {
+    ++self.game.Ext<TransitionCalls>().starts;
+    return Ref<State>(self);
+}
+
+Ref<State> TransitionFrame(State& self) {
+    if (++self.game.Ext<TransitionCalls>().frames == 3) self.game.host.control->StartTransition("");
+    return Ref<State>(self);
+}
+
+TEST(Transitions, AHostDrivenTransitionRunsItsStartOnceAndThenEachFrameUntilItEnds) {
+    const Configs configs;
+    const Config config = configs.Game();
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    for (auto [name, body] : {std::pair{"DevTestStart", &TransitionStart}, {"DevTest", &TransitionFrame}}) {
+        const Ref<State> state = session.game->Make<State>(name);
+        state->exec = body;
+        session.game->SlotStates.Add(state);
+    }
+    session.host.StartTransition("DevTest");
+    for (int frame = 0; frame < 6; ++frame) session.Step();
+    const TransitionCalls& calls = session.game->Ext<TransitionCalls>();
+    EXPECT_EQ(calls.starts, 1);
+    EXPECT_EQ(calls.frames, 3);
+    EXPECT_EQ(session.host.Transition(), "");
+    EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {

@@ -67,16 +67,27 @@ TEST_F(HelperTest, ButtonsArePressedStrictlyInsideAndPointsOnTheEdge) {
     EXPECT_FALSE(PointInCircle({3, 4.1}, 0, 0, 5));
 }
 
+// The scales and the opacity of each sprite drawn on Slot.
+void PrintScales(Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y, int layer,
+                 const Tint& color, const Rect* source, double scaleX, double scaleY, const SpriteOptions& options) {
+    self.game.Print("{} x{} y{} alpha {}", name, scaleX, scaleY, color ? color->alpha : 1);
+    previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+}
+
 TEST_F(HelperTest, ShownClickAreasDimEveryButtonNotPressed) {
     game.LYT.Set("LAYERS.DrawnRectArea", 900);
     game.Debug->Flags.DrawClickAreas = true;
+    game.Slot->DrawSprite.Wrap(PrintScales);
     const Area button{.x = 10, .y = 20, .width = 101, .height = 50};
     testHost.log.clear();
+    testHost.printed.clear();
     testHost.mouse = {50, 40};
     EXPECT_FALSE(game.ButtonPressed(&button));
     testHost.buttonsReleased = {MOUSE_LEFT};
     EXPECT_TRUE(game.ButtonPressed(&button));
-    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawSprite common_Dim 10 20 900"));
+    DrawRectArea(game, 1, 2, 8, 9);
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawSprite common_Dim 10 20 900", "Slot.DrawSprite common_Dim 1 2 900"));
+    EXPECT_THAT(testHost.printed, ElementsAre("common_Dim x26 y13 alpha 0.7", "common_Dim x2 y3 alpha 0.7"));
 }
 
 TEST_F(HelperTest, SmallHelpers) {
@@ -91,6 +102,14 @@ TEST_F(HelperTest, SmallHelpers) {
 
     EXPECT_EQ(colors::White, Surface::GenerateColor(1, 1, 1, 1));
     EXPECT_EQ(colors::Red, Surface::GenerateColor(1, 1, 0, 0));
+
+    testHost.reels = 2;
+    testHost.rows = 2;
+    testHost.picture = 4;
+    Grid<int> picture{{}, {}};
+    game.MainUtility->CopyReelPicture(picture, 2);
+    EXPECT_EQ(picture, (Grid<int>{{4, 4}, {4, 4}}));
+    EXPECT_THAT(testHost.log.Starting("GetReelPicture"), testing::Contains("GetReelPicture Main 1 2 2 1"));
 
     auto& matrix = game.MainUtility->AnimateMatrix;
     matrix = {{true, false}, {true}};

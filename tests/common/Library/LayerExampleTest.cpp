@@ -7,8 +7,8 @@
 namespace rw::test {
 namespace {
 
-void DrawSprite(WinCycle& self, int reel, int segment, std::string_view sprite) {
-    self.game.Stage->DrawSprite(sprite, 100 * reel, 100 * segment, 1, {}, nullptr, 1, 1);
+void DrawSprite(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer) {
+    self.game.Stage->DrawSprite(sprite, 100 * reel, 100 * segment, layer.value_or(1), {}, nullptr, 1, 1);
 }
 
 void LoadFeature(Game& game) {
@@ -23,8 +23,8 @@ namespace family {
 
 // The bonus symbol has art of its own while it wins.
 void DrawBonusVariant(Previous<&WinCycle::DrawSymbolSpriteAtPosition> previous, WinCycle& self, int reel, int segment,
-                      std::string_view sprite) {
-    previous(self, reel, segment, sprite == "B1" ? "B1Bonus" : sprite);
+                      std::string_view sprite, std::optional<int> layer) {
+    previous(self, reel, segment, sprite == "B1" ? "B1Bonus" : sprite, layer);
 }
 
 void Load(Game& game) {

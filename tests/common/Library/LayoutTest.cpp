@@ -146,7 +146,8 @@ TEST_F(LayoutTest, AssetEntriesKeepOnlyTheirScalesAndOffsets) {
                         {"B1Win.Main.LOOP", "TRUE"},
                         {"B1Win.Bonus.XSCALE", "2"},
                         {"*Land.All.NOTE", "x"}});
-    Tag("SPRITE_SIZES", {{"WW.All.XOFFSET", "3"}, {"WW.All.YOFFSET", "0"}, {"WW.All.XBRIDGE.ADDITIONAL_SCALE", "0.5"}});
+    Tag("SPRITE_SIZES",
+        {{"WW.All.XOFFSET", "3"}, {"WW.All.YOFFSET", "0"}, {"WW.All.XBRIDGE.ADDITIONAL_SCALE", "0.5"}, {"W2.All.XOFFSET", "3"}});
     game.LoadLYT();
 
     const Tree main = game.LYT.Find("MOVIE_PROPERTIES.B1Win.Main");
@@ -162,6 +163,9 @@ TEST_F(LayoutTest, AssetEntriesKeepOnlyTheirScalesAndOffsets) {
     // Without a scaled build the bridge's scale is dropped.
     EXPECT_FALSE(game.LYT.Has("SPRITE_PROPERTIES.WW.All.xBridgeAdditionalScale"));
     EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.WW.All.yOffset"), 0);
+    // An offset that the scene lacks is absent, not a failed load.
+    EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.W2.All.xOffset"), 3);
+    EXPECT_FALSE(game.LYT.Has("SPRITE_PROPERTIES.W2.All.yOffset"));
 
     host::XBridge bridge{.Enabled = true, .Scale = 2};
     testHost.host.xBridge = &bridge;

@@ -2,6 +2,8 @@
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
 #include "tests/common/Library/ProgressiveTest.h"
@@ -252,6 +254,34 @@ TEST_F(JackpotPresentationTest, LaterActsPresentNothing) {
     game.MainUtility->CurrentAct = 1;
     game.PROGRESSIVE_ENABLED = false;
     EXPECT_FALSE(State().EntryCondition("idle"));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(JackpotPresentationTest, TheAwardsArePreparedOnlyAfterThePresentation) {
+    CurrentAct().awards.push_back({});
+    game.MainStates.spin->peekParseAwards = [](Spin&) { return std::string("winCycle"); };
+    game.MainUtility->parseAwards->HandleWinCycle = [](ParseAwards& self, ParseAwards::Awards& awards) {
+        self.game.Print("prepared {}", awards.size());
+    };
+    Land({{1, 1}, {2, 1}});
+    State().OnStateStart(nullptr);
+    EXPECT_THAT(testHost.printed, testing::Not(Contains("prepared 1")));
+    State().OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.printed, Contains("prepared 1"));
+}
+
+TEST_F(JackpotPresentationTest, AnActWithoutAwardsEndsTheGameAfterThePresentation) {
+    game.Autoplay = game.Make<Autoplay>();
+    testHost.now = 7;
+    Land({{1, 1}});
+    State().OnStateStart(nullptr);
+    State().OnStateEnd(nullptr);
+    EXPECT_EQ(game.Autoplay->TimeOfLastSpin, 7);
 }
 
 }  // namespace

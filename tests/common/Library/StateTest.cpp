@@ -269,6 +269,38 @@ TEST_F(StatesTest, LeavingAStateDropsItsRoutines) {
     EXPECT_THAT(Lines(), testing::Not(testing::Contains("overlay 2")));
 }
 
+// A body that attaches a routine on its first frame, then asks for its plan.
+Ref<State> AttachOnce(State& self) {
+    if (!std::exchange(self.Ext<bool>(), true)) CoRoutineHandle(self.game, Counting(self.game, Cat("beside ", self.Name), 2));
+    return AskForPlan(self);
+}
+
+TEST_F(StatesTest, ARoutineThatTheBodyAttachesStartsOnTheNextFrame) {
+    State& animate = AddState("animate");
+    State& bell = AddState("bell");
+    AddState("winCycle");
+    animate.exec = AttachOnce;
+    bell.exec = AttachOnce;
+    Start(animate);
+    EXPECT_EQ(Frame(), "animate");
+    EXPECT_THAT(Lines(), testing::ElementsAre("start animate after nothing", "body animate"));
+    Lines().clear();
+    EXPECT_EQ(Frame(), "animate");
+    Ask(animate, "winCycle");
+    EXPECT_EQ(Frame(), "animate") << "the routine was alive as this frame began";
+    EXPECT_EQ(Frame(), "winCycle");
+    EXPECT_THAT(Lines(), testing::ElementsAre("body animate", "beside animate 1", "body animate", "beside animate done", "body animate"));
+
+    // A body that attaches a routine and leaves drops it unrun.
+    Lines().clear();
+    Ask(bell, "winCycle");
+    Start(bell);
+    EXPECT_EQ(Frame(), "winCycle");
+    Frame();
+    EXPECT_FALSE(game.SlotState->HasRoutines(bell));
+    EXPECT_THAT(Lines(), testing::Not(testing::Contains("beside bell 1")));
+}
+
 TEST_F(StatesTest, TheFrameOfACompletedSpinIsScrapedOnce) {
     TestDeveloper developer{testHost.log};
     testHost.host.developer = &developer;

@@ -16,8 +16,7 @@ void Load(Game& game) {
     bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;
     bonus->FinishActAlternative = main->FinishActAlternative;
     bonus->ShouldTransitionStates = main->ShouldTransitionStates;
-    bonus->BackgroundOverlayAsset.reset();
-    if (const auto asset = game.LYT.FindText("WINCYCLE.FLASH_ROYALS_WITH_ASSET")) bonus->BackgroundOverlayAsset = std::string(*asset);
+    bonus->BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
 
 const Module module{"Platform/Prototype/BonusStates/BonusWinCycle", Load};

@@ -28,8 +28,7 @@ void Load(Game& game) {
     state->DeriveNextState = DeriveNextState;
     state->Ext<IdleDerive>().UseIdleDerive = Quiet;
     WinCycle& winCycle = state->As<WinCycle>();
-    winCycle.BackgroundOverlayAsset.reset();
-    if (const auto asset = game.LYT.FindText("WINCYCLE.FLASH_ROYALS_WITH_ASSET")) winCycle.BackgroundOverlayAsset = std::string(*asset);
+    winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
 
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonusWinCycle", Load};

@@ -48,12 +48,12 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     return game.InBonus() || game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
 }
 
-bool NoAlternative(WinCycle&, std::string_view) {
+bool NoAlternative(WinCycle&) {
     return false;
 }
 
-std::string StayInvalid(WinCycle&, std::string_view) {
-    return "invalid";
+std::optional<std::string> NoState(WinCycle&) {
+    return std::nullopt;
 }
 
 std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward) {
@@ -61,7 +61,7 @@ std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward)
     StageUtility& stage = game.Utility();
     Autoplay& autoplay = *game.Autoplay;
     if (self.ShouldTransitionStates(proposed, downward)) {
-        if (self.FinishActAlternativeCheck(proposed)) return self.FinishActAlternative(proposed);
+        if (self.FinishActAlternativeCheck()) return self.FinishActAlternative().value_or("invalid");
         const bool user = autoplay.SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
         std::string next = (*stage.finishAct)(user);
         if (next == "wait") {
@@ -110,11 +110,11 @@ void Load(Game& game) {
     winCycle->DeriveNextState.Wrap(DeriveNextState);
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
     winCycle->FinishActAlternativeCheck = NoAlternative;
-    winCycle->FinishActAlternative = StayInvalid;
+    winCycle->FinishActAlternative = NoState;
     winCycle->CelebrationMovie = "Celebration";
     host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
     winCycle->CelebrationPosition = {scenes.GetSceneX("INTERFACE.CELEBRATION", "X"), scenes.GetSceneY("INTERFACE.CELEBRATION", "Y")};
-    if (const auto asset = game.LYT.FindText("WINCYCLE.FLASH_ROYALS_WITH_ASSET")) winCycle->BackgroundOverlayAsset = std::string(*asset);
+    winCycle->BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
 
 const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};

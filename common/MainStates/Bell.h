@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "common/Library/State.h"
+#include "host/Screen.h"
+
+namespace rw {
+
+// `bell` of the stage tables: presents a bonus trigger before the win animations. It dims the reel area and keeps the bonus
+// symbols bright above the dim for the stage's BellDuration, then goes on to "animate". Reels and segments count from 1.
+struct Bell : Kind<Bell, State> {
+    using Kind::Kind;
+
+    // Seconds by stage name.
+    std::map<std::string, double, std::less<>> BellDuration;
+
+    HOOK(DrawDim, void());
+    // For later layers: the cell's smart-loop movie above the win boxes.
+    HOOK(DrawSmartLoop, void(int reel, int segment));
+    // For later layers: the dim after this many seconds.
+    HOOK(GetDimColor, host::Color(double elapsed));
+    // The cell stays bright above the dim.
+    HOOK(SymbolShouldNotDim, bool(int reel, int segment));
+    // An older rule for later layers; the common state does not call it.
+    HOOK(SymbolShouldDim, bool(int reel, int segment));
+};
+
+}  // namespace rw

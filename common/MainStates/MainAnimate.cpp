@@ -1,0 +1,356 @@
+// The animate state: the winning symbols' movies, played once at the start of a notable win.
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Easing.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+
+namespace rw {
+
+host::Point ReelAreaCentre(Game& game) {
+    Animate& animate = *game.MainStates.animate;
+    if (!animate.centerPoint) animate.centerPoint = animate.GetCenterPoint();
+    return *animate.centerPoint;
+}
+
+namespace {
+
+// The zoom curve, found by name on first use.
+struct ZoomCurve {
+    EasingCurve curve = nullptr;
+};
+
+bool ZoomOn(Game& game) {
+    return game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
+}
+
+bool UsesFiveOfAKind(Game& game) {
+    return game.LYT.IsSet("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND");
+}
+
+template <class Visit>
+void ForEachCell(Game& game, Visit visit) {
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) visit(reel, segment, cells[reel][segment]);
+}
+
+SymbolCell* CellAt(Game& game, int reel, int segment) {
+    return FindCell(game.Utility().SymbolAttr(), reel, segment);
+}
+
+Ref<State> Frame(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    if (!self.Finished) {
+        self.Finished = true;
+        if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+        self.ProcessAnimations();
+    }
+    (*utility.DrawSymbols)();
+    if (self.ForceQuitAnimate && game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ForceQuitAnimatetimer)
+        self.Finished = true;
+    return self.DeriveNextState(self.FinishState("animate"));
+}
+
+void OnStateStart(Animate& self, State*) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    Act& act = game.CurrentAct();
+    self.Finished = self.Slammed = false;
+    utility.parseAwards->AudioControl(act.awards);
+    self.animatestarttimer = game.Now();
+
+    bool anyAnimated = false;
+    ForEachCell(game, [&](int, int, const SymbolCell& cell) { anyAnimated = anyAnimated || cell.animatedWin; });
+    if (self.CheckForSkip() && !anyAnimated) {
+        self.Finished = true;
+        if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
+    }
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.USE_LONGEST_MOVIE"))
+        self.ScaleDuration = SymbolSurface(game).GetMovieDuration(self.GetLongestMovie());
+
+    if (!self.Finished) {
+        const bool zoom = ZoomOn(game);
+        ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+            if (cell.animatedWin) {
+                if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+                if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment)) self.MoviesToRewind.insert(*movie);
+            } else if (cell.win && zoom) {
+                game.VisibleSymbolAttr->Hide(reel, segment);
+            }
+        });
+    }
+
+    if (UsesFiveOfAKind(game)) {
+        self.FiveOfAKind = false;
+        const int reels = game.Settings2->reel.size();
+        for (const Award& award : act.awards) {
+            if (award.ofAKindCount != reels) continue;
+            self.FiveOfAKind = true;
+            game.Slot->RewindMovie("FiveOfAKind");
+            Surface& source = game.Stage->SoundExists("FiveOfAKind") ? static_cast<Surface&>(*game.Stage) : *game.Slot;
+            if (!source.IsSoundPlaying("FiveOfAKind")) source.PlaySound("FiveOfAKind");
+        }
+    }
+}
+
+bool CheckForSkip(Animate& self) {
+    return !self.game.LITE;
+}
+
+void OnStateEnd(Animate& self, State* next) {
+    Game& game = self.game;
+    game.VisibleSymbolAttr->ShowAll();
+    Surface& owner = SymbolSurface(game);
+    for (const std::string& movie : std::exchange(self.MoviesToRewind, {})) owner.RewindMovie(movie);
+    // The pre-show starts the roll-up itself, later.
+    if (IsNamed(next, "winCycle")) (*game.Utility().GoToWinCycle)();
+    game.Symbol->RewindAllSymbolAnimation("", "");
+    self.zoomScale.reset();
+}
+
+std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segment) {
+    Game& game = self.game;
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (!symbol) return {};
+    std::string name = game.Stage->GetSymbolName(*symbol);
+    if (!SymbolSurface(game).MovieExists(name)) return {};
+    return name;
+}
+
+bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    Game& game = self.game;
+    host::Point scale{1, 1}, offset;
+    int depth = layer.value_or(game.Layer("SymbolAnimation"));
+    // Unlike the win cycle's, this zoom goes on under a transition.
+    if (ZoomOn(game)) {
+        scale = self.GetScale(name);
+        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+    }
+    if (SymbolSurface(game).MovieExists(name))
+        return game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    if (game.LITE) self.DrawSheen(reel, segment, depth + 1, scale.x, scale.y, offset.x, offset.y);
+    return game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+}
+
+// One sweep of the sheen across the cell, clipped to it, during the ScaleDuration after the start.
+void DrawSheen(Animate& self, int reel, int segment, int layer, double scaleX, double scaleY, double offsetX, double offsetY) {
+    Game& game = self.game;
+    const double elapsed = game.Now() - self.animatestarttimer.value_or(game.Now());
+    if (self.ScaleDuration <= 0 || elapsed < 0 || elapsed > self.ScaleDuration) return;
+    const double width = game.Settings2->symbolWidth;
+    if (width <= 0) return;
+    const double travelled = 2 * width * elapsed / self.ScaleDuration;
+    host::Rect source;
+    source.left = std::max(0.0, width - travelled) * self.Sheen.Width / width;
+    source.right = std::min(width, 2 * width - travelled) * self.Sheen.Width / width;
+    source.bottom = self.Sheen.Height;
+    const CellPoint& cell = game.Settings2->Cell(reel, segment);
+    const double shift = travelled < width ? 0 : (travelled - width) * scaleX;
+    const Settings& definition = *game.Settings_Definition;
+    game.Slot->DrawMovie("SHEEN", cell.x + offsetX + shift, cell.y + offsetY, layer, scaleX * definition.symbolWidth / self.Sheen.Width,
+                         scaleY * definition.symbolHeight / self.Sheen.Height, {}, &source);
+}
+
+std::string GetLongestMovie(Animate& self, const Award*) {
+    Game& game = self.game;
+    Surface& owner = SymbolSurface(game);
+    std::string longest;
+    double length = 0;
+    ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+        if (!cell.animatedWin) return;
+        const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+        if (!movie) return;
+        const double duration = owner.GetMovieDuration(*movie);
+        if (longest.empty() || duration > length) longest = *movie, length = duration;
+    });
+    return longest;
+}
+
+host::Point GetScale(Animate& self, std::string_view movie) {
+    Game& game = self.game;
+    if (!self.zoomScale) {
+        const Tree& lyt = game.LYT;
+        EasingCurve& curve = self.Ext<ZoomCurve>().curve;
+        if (!curve) curve = GetEasing(game, lyt.Text("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION"));
+        Surface& owner = SymbolSurface(game);
+        if (owner.MovieExists(movie) && !lyt.IsSet("PRESENTATION.ANIMATE.ZOOM.USE_LONGEST_MOVIE"))
+            self.ScaleDuration = owner.GetMovieDuration(movie);
+        if (!self.animatestarttimer) self.animatestarttimer = game.Now();
+        self.ForceQuitAnimatetimer = self.ScaleDuration;
+        self.ForceQuitAnimate = true;
+        const double up = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER");
+        const double down = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER");
+        self.zoomScale = 1 + EaseFade(game, curve, 0, up, self.ScaleDuration - down, down, *self.animatestarttimer) * self.ScalePercent;
+    }
+    return {*self.zoomScale, *self.zoomScale};
+}
+
+host::Point GetOffset(Animate& self, int reel, int segment, double scaleX, double scaleY) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.OVERLAP"))
+        return {-(settings.symbolWidth * (scaleX - 1) / 2), -(settings.symbolHeight * (scaleY - 1) / 2)};
+    if (!self.centerPoint) self.centerPoint = self.GetCenterPoint();
+    const CellPoint& cell = settings.Cell(reel, segment);
+    return {(cell.x - self.centerPoint->x) * (scaleX - 1), (cell.y - self.centerPoint->y) * (scaleY - 1)};
+}
+
+// The centre of the reel area, measured with reel 3's segment count even where reels differ in height.
+host::Point GetCenterPoint(Animate& self) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const int reels = game.Stage->GetReelCount();
+    const int segments = game.Stage->GetSegmentCount(3);
+    return {settings.reelStripStart.x + (reels * settings.symbolWidth + (reels - 1) * settings.dividerWidth) / 2,
+            settings.reelStripStart.y + (segments * settings.symbolHeight + (segments - 1) * settings.dividerHeight) / 2};
+}
+
+void ProcessAnimations(Animate& self) {
+    Game& game = self.game;
+    Animate& main = *game.MainStates.animate;
+    ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+        const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+        if (self.IsAnimatedWin(reel, segment, movie)) {
+            if (main.IsStillAnimating(*movie)) {
+                self.Finished = false;
+                self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+                if (self.DrawSymbolMovieOverlay) self.DrawSymbolMovieOverlay(reel, segment, *movie);
+            } else if (self.ShouldShowWinCycleAnimOnLastFrame()) {
+                self.ShowWinCycleAnimOnLastFrame(reel, segment);
+            } else {
+                self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+            }
+            return;
+        }
+        const bool zoomed = self.WinShouldZoom(reel, segment);
+        if (zoomed || (game.LITE && cell.win)) {
+            const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
+            // A zoomed sprite holds the state until the zoom's time-out; an unzoomed one would hold it for ever.
+            if (zoomed || playing) self.Finished = false;
+        }
+    });
+    if (UsesFiveOfAKind(game) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))
+        game.Slot->DrawMovie("FiveOfAKind", 0, 0, game.Layer("Celebration"), 1, 1, {}, nullptr);
+}
+
+bool IsStillAnimating(Animate& self, std::string_view movie) {
+    return !SymbolSurface(self.game).MovieIsDone(movie);
+}
+
+bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::string_view> movie) {
+    const SymbolCell* const cell = CellAt(self.game, reel, segment);
+    return cell && cell->animatedWin && movie;
+}
+
+bool WinShouldZoom(Animate& self, int reel, int segment) {
+    const SymbolCell* const cell = CellAt(self.game, reel, segment);
+    return cell && cell->win && ZoomOn(self.game);
+}
+
+bool ShouldShowWinCycleAnimOnLastFrame(Animate& self) {
+    return self.game.Utility().CheckFeature("Ways");
+}
+
+void ShowWinCycleAnimOnLastFrame(Animate& self, int reel, int segment) {
+    const Ref<WinCycle> winCycle = self.game.States().winCycle;
+    if (!winCycle) return;
+    if (const std::optional<std::string> movie = winCycle->GetMovieForPosition(reel, segment))
+        self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+}
+
+void ResetUnderscore(Game& game) {
+    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+}
+
+std::string FinishState(Animate& self, std::string_view next) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if ((self.Finished || self.Slammed) && !self.WaitForShadowState) {
+        if (self.Slammed) {
+            if (UsesFiveOfAKind(game)) game.Stage->StopSound("FiveOfAKind");
+            if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
+            ResetUnderscore(game);
+        }
+        game.SlotState->DropRoutines(self);
+        self.FinishCompleted = true;
+        return self.GetNextState();
+    }
+    if (!game.Stage->IsSoundPlaying(utility.parseAwards->winSound)) ResetUnderscore(game);
+    return std::string(next);
+}
+
+std::string GetNextState(Animate& self) {
+    Game& game = self.game;
+    const bool wanted = (game.host.scenes && game.host.scenes->GetSceneString("PRESENTATION.PRESHOW", "SHOW") == "TRUE") ||
+                        (game.host.metaGame && game.host.metaGame->RAZ());
+    if (!wanted) return "winCycle";
+    const List<Award>& awards = game.CurrentAct().awards;
+    const bool anyPayline = std::any_of(awards.begin(), awards.end(), [](const Award& award) { return !award.paylines.empty(); });
+    return anyPayline ? "preShow" : "winCycle";
+}
+
+void DrawFade(Animate& self) {
+    Game& game = self.game;
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+}
+
+void ReadLayout(Animate& state) {
+    const Tree& lyt = state.game.LYT;
+    state.CropAnimation = lyt.IsSet("PRESENTATION.ANIMATE.CROP_ANIMATION");
+    state.HideStatics = lyt.IsSet("PRESENTATION.ANIMATE.HIDE_STATICS");
+    state.ForceQuitAnimate = lyt.IsSet("PRESENTATION.ANIMATE.FORCEQUIT_ANIMATE");
+    state.ForceQuitAnimatetimer = lyt.Int("PRESENTATION.ANIMATE.FORCEQUIT_ANIMATE_TIMEOUT", 0);
+    state.SuperAnimationOffset = state.CropAnimation && lyt.IsSet("PRESENTATION.ANIMATE.SUPERSTACK_ANIMATION_CROP_OFFSET");
+    state.ScalePercent = lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_PERCENTAGE", 0);
+    state.ScaleDuration = lyt.Number("PRESENTATION.ANIMATE.ZOOM.DURATION", 0);
+}
+
+void Load(Game& game) {
+    const Ref<Animate> state = game.Make<Animate>("animate");
+    Animate& animate = *state;
+    ReadLayout(animate);
+    animate.exec = Frame;
+    animate.OnStateStart = OnStateStart;
+    animate.CheckForSkip = CheckForSkip;
+    animate.OnStateEnd = OnStateEnd;
+    animate.GetMovieForPosition = GetMovieForPosition;
+    animate.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+    animate.DrawSheen = DrawSheen;
+    animate.GetLongestMovie = GetLongestMovie;
+    animate.GetScale = GetScale;
+    animate.GetOffset = GetOffset;
+    animate.GetCenterPoint = GetCenterPoint;
+    animate.ProcessAnimations = ProcessAnimations;
+    animate.IsStillAnimating = IsStillAnimating;
+    animate.IsAnimatedWin = IsAnimatedWin;
+    animate.WinShouldZoom = WinShouldZoom;
+    animate.ShouldShowWinCycleAnimOnLastFrame = ShouldShowWinCycleAnimOnLastFrame;
+    animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
+    animate.FinishState = FinishState;
+    animate.GetNextState = GetNextState;
+    animate.DrawFade = DrawFade;
+    game.MainStates.animate = state;
+}
+
+const Module module{"MainStates/MainAnimate", Load};
+
+}  // namespace
+}  // namespace rw

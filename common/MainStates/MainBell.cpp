@@ -1,0 +1,123 @@
+// The bell: a bonus trigger shown as bright bonus symbols over a dimmed reel area, before the win animations.
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+std::string SmartLoopName(Game& game, const SymbolCell& cell) {
+    return Cat(cell.name, game.LYT.Text("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", ""));
+}
+
+// Every cell of the stage's symbol attributes, reel by reel.
+template <class Visit>
+void ForEachCell(Game& game, Visit visit) {
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) visit(reel, segment, cells[reel][segment]);
+}
+
+// Plays a movie on the cell, rewinding it whenever it ends so that it loops.
+void LoopOnCell(Game& game, int reel, int segment, std::string_view movie, int layer) {
+    if (!game.Symbol->Animate(reel, segment, movie, false, layer)) game.Stage->RewindMovie(movie);
+}
+
+Ref<State> Frame(Bell& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
+    const double elapsed = game.Now() - utility.timer;
+    self.DrawDim();
+    const auto duration = self.BellDuration.find(game.StageName());
+    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    return self.DeriveNextState(elapsed > length ? "animate" : "bell");
+}
+
+void OnStateStart(Bell& self, State*) {
+    Game& game = self.game;
+    game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::show>(), true);
+    const bool hideStatics = game.LYT.IsSet("PRESENTATION.BELL.HIDE_STATICS");
+    ForEachCell(game, [&](int reel, int segment, SymbolCell&) {
+        if (hideStatics && self.SymbolShouldNotDim(reel, segment)) game.VisibleSymbolAttr->Hide(reel, segment);
+    });
+}
+
+void OnStateEnd(Bell& self, State*) {
+    Game& game = self.game;
+    game.VisibleSymbolAttr->ShowAll();
+    game.Stage->StopSound("Bell");
+    if (game.LYT.IsSet("SOUND.BELL_TERM")) game.Stage->PlaySound("BellTerm");
+}
+
+void DrawDim(Bell& self) {
+    Game& game = self.game;
+    const int fade = game.Layer("ReelFade");
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(fade);
+    const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
+    ForEachCell(game, [&](int reel, int segment, SymbolCell& cell) {
+        if (!self.SymbolShouldNotDim(reel, segment)) return;
+        const std::string movie = SmartLoopName(game, cell);
+        if (smartLoop && game.Stage->MovieExists(movie))
+            LoopOnCell(game, reel, segment, movie, fade + 1);
+        else
+            game.Symbol->Draw(reel, segment, cell.name, fade + 1);
+    });
+}
+
+void DrawSmartLoop(Bell& self, int reel, int segment) {
+    Game& game = self.game;
+    const SymbolCell* const cell = FindCell(game.Utility().SymbolAttr(), reel, segment);
+    if (!cell) return;
+    const std::string movie = SmartLoopName(game, *cell);
+    if (game.Stage->MovieExists(movie)) LoopOnCell(game, reel, segment, movie, game.Layer("WinBox") + 1);
+}
+
+host::Color GetDimColor(Bell&, double elapsed) {
+    return Surface::GenerateColor(std::min(elapsed / 2, 0.6), 1, 1, 1);
+}
+
+bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+    const SymbolCell* const cell = FindCell(self.game.Utility().SymbolAttr(), reel, segment);
+    return cell && self.game.Symbol->Attr(cell->index, "Bonus");
+}
+
+bool SymbolShouldDim(Bell& self, int reel, int segment) {
+    Game& game = self.game;
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    return symbol && game.Stage->GetBasicSymbolType(*symbol) != game.Stage->GetBonusSymbol();
+}
+
+double SceneSeconds(Game& game, std::string_view key) {
+    return game.host.scenes ? game.host.scenes->GetSceneFloat("SOUND", key) : 0;
+}
+
+void Load(Game& game) {
+    const Ref<Bell> state = game.Make<Bell>("bell");
+    Bell& bell = *state;
+    bell.BellDuration = {{"Main", SceneSeconds(game, "BELL_LENGTH")}, {"Bonus", SceneSeconds(game, "RETRIGGER_BELL_LENGTH")}};
+    bell.exec = Frame;
+    bell.OnStateStart = OnStateStart;
+    bell.OnStateEnd = OnStateEnd;
+    bell.DrawDim = DrawDim;
+    bell.DrawSmartLoop = DrawSmartLoop;
+    bell.GetDimColor = GetDimColor;
+    bell.SymbolShouldNotDim = SymbolShouldNotDim;
+    bell.SymbolShouldDim = SymbolShouldDim;
+    game.MainStates.bell = state;
+}
+
+const Module module{"MainStates/MainBell", Load};
+
+}  // namespace
+}  // namespace rw

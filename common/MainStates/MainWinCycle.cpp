@@ -1,0 +1,775 @@
+// The win cycle: the act's awards one after another, with the roll-up, the messages and the celebration.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Debug.h"
+#include "common/Library/Easing.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "host/Host.h"
+
+namespace rw {
+
+host::Color WayColor(int award) {
+    static constexpr host::Color colors[] = {{1, 1, 0, 0}, {1, 0.5, 0.5, 1}, {1, 0, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}};
+    return colors[Modulo(award - 1, 5)];
+}
+
+namespace {
+
+using Award = host::Award;
+
+// What DrawTexture works on: the award that DrawAward draws, and this frame's flash phase.
+struct AwardInDrawing {
+    const Award* award = nullptr;
+    bool flashing = false;
+};
+
+// The zoom curve, found by name on first use.
+struct ZoomCurve {
+    EasingCurve curve = nullptr;
+};
+
+bool ZoomOn(Game& game) {
+    return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
+}
+
+// Zoomed drawing pauses under a transition, so the win shows at its normal size beneath it.
+bool Zooming(Game& game) {
+    return ZoomOn(game) && !game.TransitionPlaying;
+}
+
+bool IsRealMoney(Game& game) {
+    return game.host.metaGame && game.host.metaGame->RAZ();
+}
+
+bool ShowingPaylines(Game& game) {
+    return game.LYT.IsSet("WINCYCLE.SHOW_PAYLINES") || IsRealMoney(game);
+}
+
+bool InGrid(Game& game, int reel, int segment) {
+    return FindCell(game.Utility().VisibleSymbols, reel, segment) != nullptr;
+}
+
+const CellPoint& CellOf(Game& game, int reel, int segment) {
+    return game.Settings2->Cell(reel, segment);
+}
+
+WinCycle& MainWinCycle(Game& game) {
+    return *game.MainStates.winCycle;
+}
+
+Award* CurrentAward(Game& game) {
+    return game.CurrentAct().awards.Find(game.Utility().CurrentAward);
+}
+
+int StageActCount(Game& game) {
+    const auto found = game.GameResults.find(game.StageName());
+    return found == game.GameResults.end() ? 0 : found->second.acts.size();
+}
+
+// The frame.
+
+Ref<State> Frame(WinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    rollup.Update();
+    const double now = game.Now();
+    if (!rollup.IsRollingUp() && self.rollupEndTime == -1) self.rollupEndTime = now;
+
+    if (Award* award = CurrentAward(game)) {
+        if (now > utility.timer + self.CycleLength) {
+            award = (*self.CycleAward)(self);
+            if (award)
+                game.SystemText->Update->ShowWin(*award, utility.CurrentLine, self.GetAwardColor(*award));
+            else
+                game.Debug->Break();
+        }
+        if (award) self.DrawAward(*award);
+    } else {
+        utility.allAwardsShown = true;
+    }
+
+    if (!utility.allAwardsShown) {
+        self.GameOverStart = now;
+    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp() &&
+               self.ShouldSwapLeftMessage()) {
+        game.Event->Trigger("SwapMessageLeft");
+        self.GameOverStart = now;
+    }
+
+    (*utility.DrawSymbols)();
+
+    if (rollup.IsCelebrating()) {
+        self.DoCelebration();
+        host::Control* const control = game.host.control;
+        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
+    } else if (game.Slot->IsSoundPlaying("Celebration")) {
+        game.Slot->StopSound("Celebration");
+    }
+
+    const Act& act = game.CurrentAct();
+    if (!rollup.IsRollingUp() && game.StageName() == "Main" && game.MainUtility->CurrentAct == StageActCount(game) && !act.nextStageKey &&
+        !game.TransitionPlaying && game.Platform && game.Platform->Input)
+        game.Platform->Input->Enable(true);
+
+    return self.SubDeriveNextState("winCycle");
+}
+
+void OnStateStart(WinCycle& self, State*) {
+    Game& game = self.game;
+    const double now = game.Now();
+    self.zoomScale.reset();
+    self.startTime = self.blendTimer = self.animateStartTime = now;
+    self.rollupEndTime = -1;
+    if (self.ShouldDoContinuousAnimation()) game.VisibleSymbolAttr->HideAllAnimatedWinningSymbols();
+    game.Slot->RewindMovie(self.CelebrationMovie);
+    if (game.host.control && game.host.control->DrawGlass()) game.Slot->RewindMovie("CelebrationTop");
+    self.SavedAnimLayer = game.Layer("SymbolAnimation");
+    game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_WinCycle"));
+    const Award* const award = CurrentAward(game);
+    self.MarkWinningSegments(award);
+    if (award && self.CycleWinBanner) self.CycleWinBanner(*award);
+    game.Event->Register("ToggleMonetaryFormat", MainWinCycle(game).UpdateWinTextFormat.Get());
+}
+
+void OnStateEnd(WinCycle& self, State*) {
+    Game& game = self.game;
+    self.zoomScale.reset();
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    self.MarkWinningSegments(nullptr);
+    if (self.SavedAnimLayer) game.LYT.Set("LAYERS.SymbolAnimation", *std::exchange(self.SavedAnimLayer, std::nullopt));
+    game.VisibleSymbolAttr->ShowAll();
+    game.Event->Unregister("ToggleMonetaryFormat", MainWinCycle(game).UpdateWinTextFormat.Get());
+}
+
+void TransitionCallback(WinCycle& self) {
+    if (const Award* const award = CurrentAward(self.game)) {
+        self.MarkWinningSegments(award);
+        self.DrawAward(*award);
+    }
+}
+
+Ref<State> SubDeriveNextState(WinCycle& self, std::string_view name) {
+    return self.DeriveNextState(name);
+}
+
+bool ShouldSwapLeftMessage(WinCycle& self) {
+    return self.game.Utility().CurrentAct == StageActCount(self.game);
+}
+
+// The game-over text and the total win take turns in the left area once every award has been shown.
+void SwapMessageLeft(Game& game) {
+    WinCycleMessages& messages = game.Ext<WinCycleMessages>();
+    if (!messages.showingGameOver) {
+        game.SystemText->Update->GameOverWinCycle();
+        messages.showingGameOver = true;
+        return;
+    }
+    const Ref<WinCycle> current = game.States().winCycle;
+    if (current && current->totalWin) {
+        game.SystemText->Update->ShowTotalWin(*current->totalWin);
+        messages.showingGameOver = false;
+    }
+}
+
+void UpdateWinTextFormat(Game& game, const EventArgs&) {
+    const Ref<WinCycle> current = game.States().winCycle;
+    if (current && current->totalWin) game.SystemText->Update->ShowTotalWin(*current->totalWin);
+    const Award* const award = CurrentAward(game);
+    if (award && !game.Ext<WinCycleMessages>().showingGameOver)
+        game.SystemText->Update->ShowWin(*award, game.Utility().CurrentLine, MainWinCycle(game).GetAwardColor(*award));
+}
+
+void DoCelebration(WinCycle& self) {
+    Game& game = self.game;
+    SlotObject& slot = *game.Slot;
+    const int layer = game.Layer("Celebration");
+    const host::Point at = self.CelebrationPosition;
+    slot.DrawMovie(self.CelebrationMovie, at.x, at.y, layer, 1, 1, {}, nullptr);
+    host::Control* const control = game.host.control;
+    if (control && control->DrawGlass() && slot.MovieExists("CelebrationTop")) {
+        slot.DrawMovie("CelebrationTop", at.x, at.y - control->GlassOffset(), layer, 1, 1, {}, nullptr);
+        if (slot.MovieIsDone("CelebrationTop")) slot.RewindMovie("CelebrationTop");
+    }
+    // With beat mapping the roll-up player starts the sound on the beat.
+    const bool beatMapped =
+        game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
+    if (!beatMapped && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
+    if (slot.MovieIsDone(self.CelebrationMovie)) slot.RewindMovie(self.CelebrationMovie);
+}
+
+// Stepping through the awards.
+
+Award* Step(CycleAward& self, WinCycle& state) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    List<Award>& awards = game.CurrentAct().awards;
+    const double now = game.Now();
+    const int previous = utility.CurrentAward;
+    Award* award = awards.Find(previous);
+    state.animateStartTime = now;
+    utility.CurrentLine += 1;
+    self.ShowSymbols();
+    const bool ways = utility.CheckFeature("Ways");
+    if (!award || utility.CurrentLine > award->paylines.size() || game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") || ways)
+        award = self.GetNextAward();
+    // Scatters have an empty payline list, not none, so they never end the pass by themselves.
+    if (!award) {
+        utility.allAwardsShown = true;
+        utility.CurrentLine = utility.CurrentAward = 1;
+        award = awards.Find(1);
+    }
+    utility.timer = now;
+    state.MarkWinningSegments(award);
+    self.RewindMovies(state, previous);
+    if (award && state.CycleWinBanner) state.CycleWinBanner(*award);
+    state.blendTimer = now;
+    return award;
+}
+
+void ShowSymbols(CycleAward& self) {
+    self.game.VisibleSymbolAttr->ShowAll();
+}
+
+Award* GetNextAward(CycleAward& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    List<Award>& awards = game.CurrentAct().awards;
+    utility.CurrentLine = 1;
+    Award* award;
+    do {
+        award = awards.Find(++utility.CurrentAward);
+    } while (award && MainWinCycle(game).SkipAward(*award));
+    return award;
+}
+
+void RewindMovies(CycleAward& self, WinCycle& state, int previous) {
+    Game& game = self.game;
+    if (state.ShouldDoContinuousAnimation() || previous == game.Utility().CurrentAward) return;
+    const Award* const award = game.CurrentAct().awards.Find(previous);
+    if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
+    for (const host::Cell& cell : award->involved)
+        if (const std::optional<std::string> movie = state.GetMovieForPosition(cell.reel + 1, cell.segment + 1))
+            SymbolSurface(game).RewindMovie(*movie);
+}
+
+bool SkipAward(WinCycle&, const Award&) {
+    return false;
+}
+
+void CycleWinBanner(WinCycle& self, const Award& award) {
+    self.game.BannerManager->SetWinBanner(award);
+}
+
+// The drawing of one award.
+
+void DrawAward(WinCycle& self, const Award& award) {
+    Game& game = self.game;
+    if (self.ShouldDimNonWinningSymbols()) self.DimNonWinningSymbols();
+    const bool paylines = ShowingPaylines(game);
+    if (paylines) self.DrawPaylines(award);
+    const WildsPresent wilds = self.AreWildsPresent(award);
+    const double now = game.Now();
+    AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    drawing = {.award = &award, .flashing = now - std::floor(now) < self.FlashLength};
+
+    // Grouped paylines repeat their cells: the first repeat ends the walk.
+    std::map<std::pair<int, int>, int> drawn;
+    for (const host::Cell& cell : award.involved) {
+        const int reel = cell.reel + 1, segment = cell.segment + 1;
+        if (!InGrid(game, reel, segment)) continue;
+        if (drawn.contains({reel, segment})) break;
+        const int symbol = self.GetSymbol(reel, segment);
+        if (!self.ShouldDrawAward(symbol)) continue;
+        drawn[{reel, segment}] = symbol;
+        if (paylines) self.DrawBackgroundOverlay(reel, segment);
+        self.DrawTexture(reel, segment);
+    }
+
+    if (self.ShouldDoContinuousAnimation()) {
+        self.DoContinuousAnimation(&award);
+    } else if ((game.CurrentAct().nextStageKey == "Bonus" || game.MainUtility->returnFromBonus) && self.ContinuousBonusAnimation &&
+               !game.Symbol->Attr(award.type, "Bonus")) {
+        self.DoContinuousBonusAnimation();
+    }
+
+    if (game.LYT.IsSet("WINCYCLE.SHOW_WINBOX")) {
+        const host::Tint color = self.GetAwardColor(award);
+        for (const auto& [cell, symbol] : drawn) self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
+    }
+    drawing = {};
+
+    Surface& owner = SymbolSurface(game);
+    for (const std::string& movie : std::exchange(self.MoviesToRewind, {})) owner.RewindMovie(movie);
+}
+
+bool ShouldDrawAward(WinCycle&, int) {
+    return true;
+}
+
+// Tints the glow of a zoomed cell with the award's colour, and draws its shadow.
+void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
+    Game& game = self.game;
+    const Tree& lyt = game.LYT;
+    if (award && lyt.Has("WINCYCLE.ZOOM.GLOW") && self.PaylineGlowColor)
+        if (host::Screen* const screen = SymbolSurface(game).screen)
+            if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
+                const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
+                glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
+            }
+    if (lyt.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, segment);
+}
+
+void DrawTexture(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    const bool zoom = ZoomOn(game);
+    const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+    if (movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+        // DoContinuousAnimation draws the cell.
+        if (self.ShouldDoContinuousAnimation()) return;
+        self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+        if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+        DecorateZoomed(self, reel, segment, drawing.award);
+    } else if (zoom) {
+        game.VisibleSymbolAttr->Hide(reel, segment);
+        self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
+        DecorateZoomed(self, reel, segment, drawing.award);
+    } else if (!game.LITE) {
+        const std::string sprite = self.GetSpriteForPosition(reel, segment, drawing.award);
+        if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS"))
+            self.DrawFadedSpriteAtPosition(reel, segment, sprite);
+        else if (!drawing.flashing)
+            self.DrawSymbolSpriteAtPosition(reel, segment, sprite);
+    } else {
+        self.DrawSymbolSpriteAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
+    }
+}
+
+bool ShouldDimNonWinningSymbols(WinCycle& self) {
+    return self.game.LYT.IsSet("WINCYCLE.SHOW_DIM");
+}
+
+void DimNonWinningSymbols(WinCycle& self) {
+    Game& game = self.game;
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+}
+
+void DrawPaylines(WinCycle& self, const Award& award) {
+    Game& game = self.game;
+    if (game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) {
+        for (int line = award.paylines.size(); line >= 1; --line) game.Stage->DrawPayline(award.paylines[line]);
+    } else if (const int* const payline = award.paylines.Find(game.Utility().CurrentLine)) {
+        game.Stage->DrawPayline(*payline);
+    }
+}
+
+void DrawShadow(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    const host::Point scale = self.GetScale();
+    const host::Point offset = self.GetOffset(reel, segment, scale.x, scale.y);
+    const double factor = game.LYT.Number("WINCYCLE.ZOOM.SHADOW.SHADOW_OFFSET", 0);
+    const CellPoint& cell = CellOf(game, reel, segment);
+    game.Stage->DrawSprite("PaylineGlow", cell.x - offset.x * factor, cell.y - offset.y * factor, 3, {}, nullptr, scale.x, scale.y, {});
+}
+
+host::Tint GetAwardColor(WinCycle& self, const Award& award) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (utility.CheckFeature("Ways")) return WayColor(utility.CurrentAward);
+    if (!award.paylines.empty()) {
+        const int payline = award.paylines.ValueOr(utility.CurrentLine, award.paylines[1]);
+        return game.Stage->GetPaylineColor(payline - 1);
+    }
+    return Surface::GenerateColor(1, 1, 1, 1);
+}
+
+WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
+    Game& game = self.game;
+    WildsPresent wilds;
+    for (const host::Cell& cell : award.involved) {
+        if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
+        if (!game.Symbol->Attr(self.GetSymbol(cell.reel + 1, cell.segment + 1), "Wild")) continue;
+        wilds.wild = true;
+        const int multiple = game.Stage->GetWildMultiple(award.type);
+        if (multiple > 1) wilds.split = true;
+        if (multiple == 3) wilds.triple = true;
+    }
+    return wilds;
+}
+
+bool ShouldDoContinuousAnimation(WinCycle& self) {
+    return self.ContinuousAnimation;
+}
+
+// Draws the win movie of every cell that passes the filter, the shown award's cells on the animation layer, the others
+// beneath it.
+template <class Filter>
+void AnimateCells(WinCycle& self, bool winnersOnTop, Filter filter) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const int animationLayer = game.Layer("SymbolAnimation");
+    const int staticLayer = game.Layer("SymbolStatic");
+    const bool zoom = ZoomOn(game);
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            SymbolCell& cell = cells[reel][segment];
+            if (!filter(reel, segment, cell)) continue;
+            const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
+            const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+            if (animates && movie) {
+                const bool onTop = winnersOnTop && (cell.winningSymbol || zoom);
+                self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop ? animationLayer : staticLayer);
+                if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
+            } else if (game.LITE && !animates && cell.win) {
+                self.DrawSymbolMovieAtPosition(reel, segment, cell.name, winnersOnTop && cell.winningSymbol ? animationLayer : staticLayer);
+            }
+        }
+}
+
+void DoContinuousAnimation(WinCycle& self, const Award*) {
+    AnimateCells(self, true, [](int, int, const SymbolCell&) { return true; });
+}
+
+void DoContinuousBonusAnimation(WinCycle& self) {
+    Game& game = self.game;
+    AnimateCells(self, false, [&game](int, int, const SymbolCell& cell) { return game.Symbol->Attr(cell.index, "Bonus"); });
+}
+
+void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
+    if (!symbol) return;
+    Game& game = self.game;
+    const Settings& definition = *game.Settings_Definition;
+    host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
+    host::Point offset;
+    if (Zooming(game)) {
+        const host::Point zoom = self.GetScale();
+        scale = {scale.x * zoom.x, scale.y * zoom.y};
+        offset = self.GetOffset(reel, segment, zoom.x, zoom.y);
+    }
+    scale = self.AdjustWinboxScale(scale.x, scale.y);
+    offset = self.AdjustWinboxOffset(offset.x, offset.y);
+    const double bridge = XBridgeScale(game);
+    scale = {scale.x * bridge, scale.y * bridge};
+
+    Symbol& symbols = *game.Symbol;
+    const char* art = "WinBox";
+    if (symbols.Attr(*symbol, "Triple") || (symbols.Attr(*symbol, "Wild") && triple))
+        art = "TripleWinBox";
+    else if (symbols.Attr(*symbol, "Split") || symbols.Attr(*symbol, "SplitBonus") || (symbols.Attr(*symbol, "Wild") && split))
+        art = "DoubleWinBox";
+
+    const CellPoint& cell = CellOf(game, reel, segment);
+    const int layer = game.Layer("WinBox");
+    double x = cell.x + offset.x, y = cell.y + offset.y;
+    SlotObject& slot = *game.Slot;
+    if (self.AnimatedWinbox && !game.LITE) {
+        Surface& owner = game.Stage->MovieExists(art) ? static_cast<Surface&>(*game.Stage) : slot;
+        owner.DrawMovie(art, x, y, layer, scale.x, scale.y, color, nullptr);
+        if (owner.MovieIsDone(art)) owner.RewindMovie(art);
+    } else if (self.AnimatedWinbox) {
+        const std::string shared = Cat("common_", art);
+        x -= scale.x * self.WinBoxSize.Width / 2;
+        y -= scale.y * self.WinBoxSize.Height / 2;
+        slot.DrawMovie(shared, x, y, layer, scale.x, scale.y, color, nullptr);
+        if (slot.MovieIsDone(shared)) slot.RewindMovie(shared);
+        if (!symbols.Attr(*symbol, "Royal")) {
+            const std::string companion = Cat(shared, "_HP");
+            slot.DrawMovie(companion, x, y, layer, scale.x, scale.y, {}, nullptr);
+            if (slot.MovieIsDone(companion)) slot.RewindMovie(companion);
+        }
+    } else {
+        Surface& owner = game.Stage->SpriteExists("WinBox") ? static_cast<Surface&>(*game.Stage) : slot;
+        const std::string_view chosen = art;
+        // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
+        if (chosen == "TripleWinBox") {
+            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
+            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x * 2 / 3, scale.y, {});
+        } else if (chosen == "DoubleWinBox") {
+            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 2, scale.y, {});
+        }
+        owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
+    }
+}
+
+host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
+    const Tree& lyt = self.game.LYT;
+    return {scaleX * lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), scaleY * lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+}
+
+host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
+    const Tree& lyt = self.game.LYT;
+    return {x + lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), y + lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+}
+
+void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint&, bool) {
+    if (symbol) return;
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    game.Slot->DrawSprite("common_Dim", cell.x, cell.y, game.Layer("WinBox"), Surface::GenerateColor(0.6, 1, 1, 1), nullptr,
+                          settings.symbolWidth, cell.height.value_or(settings.symbolHeight), {});
+}
+
+void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    const int layer = game.Layer("SymbolAnimation");
+    if (!self.TileOverlayAsset.empty() && self.UseBGImage && game.Stage->SpriteExists(self.TileOverlayAsset)) {
+        game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale,
+                               settings.verticalSymbolScale, {});
+        return;
+    }
+    host::Point offset, scale{1, 1};
+    const auto stageOffset = settings.backgroundOffsets ? settings.backgroundOffsets->find(game.StageName())
+                                                        : std::map<std::string, Point, std::less<>>::const_iterator();
+    if (settings.backgroundOffsets && stageOffset != settings.backgroundOffsets->end()) {
+        offset = stageOffset->second;
+        if (settings.scale) scale = settings.scale->For(game.StageName());
+    } else if (settings.reelTexture) {
+        offset = {settings.reelTexture->x, settings.reelTexture->y};
+    }
+    host::Rect source;
+    source.left = (cell.x - offset.x) / scale.x;
+    source.right = source.left + settings.symbolWidth / scale.x;
+    source.top = (cell.y - offset.y) / scale.y;
+    source.bottom = source.top + settings.symbolHeight / scale.y;
+    const std::string& asset = self.BackgroundOverlayAsset;
+    if (game.Stage->SpriteExists(asset))
+        game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &source, scale.x, scale.y, {});
+    else
+        game.Stage->DrawMovie(asset, cell.x, cell.y, layer, scale.x, scale.y, {}, &source);
+}
+
+std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
+    return Cat(self.game.Stage->GetSymbolName(symbol), "Loop");
+}
+
+std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    if (!InGrid(game, reel, segment)) return {};
+    GameStage& stage = *game.Stage;
+    Surface& owner = SymbolSurface(game);
+    const int symbol = self.GetSymbol(reel, segment);
+    const std::string name = stage.GetSymbolName(symbol);
+    const bool special = game.Symbol->Attr(symbol, "Bonus") || game.Symbol->Attr(symbol, "PickBonus");
+    if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() && !special) return {};
+    if (symbol == stage.GetBonusSymbol()) {
+        for (const std::string& movie : {Cat(name, "Loop"), Cat(name, "WinCycle")})
+            if (owner.MovieExists(movie)) return movie;
+    }
+    std::string movie;
+    if (game.Settings2->animationsLoop || self.UseAnimateMovie)
+        movie = name;
+    else if (self.UseLoopMovie())
+        movie = Cat(name, "Loop");
+    else
+        movie = Cat(name, "WinCycle");
+    if (!owner.MovieExists(movie)) return {};
+    return movie;
+}
+
+bool UseLoopMovie(WinCycle&) {
+    return false;
+}
+
+std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
+    return self.game.Stage->GetSymbolName(self.GetSymbol(reel, segment));
+}
+
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    host::Point scale{1, 1}, offset;
+    int depth = layer.value_or(game.Layer("SymbolAnimation"));
+    if (Zooming(game)) {
+        scale = self.GetScale(name);
+        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        if (game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
+            Surface& owner = SymbolSurface(game);
+            if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr)
+                glow->PSSetTexture(name, 0);
+            const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
+            const CellPoint& cell = CellOf(game, reel, segment);
+            owner.DrawSprite(name, cell.x + offset.x - shift, cell.y + offset.y - shift, depth, {}, nullptr,
+                             settings.horizontalSymbolScale * scale.x + 0.1, settings.verticalSymbolScale * scale.y + 0.1,
+                             {.renderKey = "GLOW"});
+        }
+    }
+    if (name.empty()) return;
+    if (SymbolSurface(game).MovieExists(name)) {
+        const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+        // The bonus symbol's plain movie holds its last frame.
+        if (!playing && name != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) self.MoviesToRewind.insert(std::string(name));
+    } else {
+        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    }
+}
+
+void DrawFadedSpriteAtPosition(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const double period = self.CycleLength / game.LYT.Number("WINCYCLE.FADE_ROYALS_FREQUENCY");
+    const double alpha = std::abs(std::cos(std::numbers::pi * (game.Now() - self.blendTimer) / period));
+    const CellPoint& cell = CellOf(game, reel, segment);
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer.value_or(game.Layer("SymbolAnimation")),
+                                   Surface::GenerateColor(alpha, 1, 1, 1), nullptr, settings.horizontalSymbolScale,
+                                   settings.verticalSymbolScale, {});
+}
+
+host::Point GetScale(WinCycle& self, std::optional<std::string_view>) {
+    Game& game = self.game;
+    if (!self.zoomScale) {
+        EasingCurve& curve = self.Ext<ZoomCurve>().curve;
+        if (!curve) curve = GetEasing(game, game.LYT.Text("WINCYCLE.ZOOM.EASING_FUNCTION"));
+        const double up = self.CycleLength * game.LYT.Number("WINCYCLE.ZOOM.SCALE_UP_TIMER");
+        const double down = self.CycleLength * game.LYT.Number("WINCYCLE.ZOOM.SCALE_DOWN_TIMER");
+        self.zoomScale = 1 + EaseFade(game, curve, 0, up, self.CycleLength - down, down, self.animateStartTime) * self.ScalePercent;
+    }
+    return {*self.zoomScale, *self.zoomScale};
+}
+
+host::Point GetOffset(WinCycle& self, int reel, int segment, double scaleX, double scaleY) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.OVERLAP"))
+        return {-(settings.symbolWidth * (scaleX - 1) / 2), -(settings.symbolHeight * (scaleY - 1) / 2)};
+    const host::Point centre = ReelAreaCentre(game);
+    const CellPoint& cell = CellOf(game, reel, segment);
+    return {(cell.x - centre.x) * (scaleX - 1), (cell.y - centre.y) * (scaleY - 1)};
+}
+
+void DrawSymbolSpriteAtPosition(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const double bridge = XBridgeScale(game);
+    const CellPoint& cell = CellOf(game, reel, segment);
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer.value_or(game.Layer("SymbolAnimation")), {}, nullptr,
+                                   settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, {});
+}
+
+void MarkWinningSegments(WinCycle& self, const Award* award) {
+    Game& game = self.game;
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (List<SymbolCell>& reel : cells)
+        for (SymbolCell& cell : reel) cell.winningSymbol = false;
+    if (!award) return;
+    for (const host::Cell& involved : award->involved) {
+        const int reel = involved.reel + 1, segment = involved.segment + 1;
+        if (SymbolCell* const cell = FindCell(cells, reel, segment))
+            cell->winningSymbol = true;
+        else
+            game.Print("<!> MarkWinningSegments: there is no symbol at [{}][{}]!", reel, segment);
+    }
+}
+
+int GetSymbol(WinCycle& self, int reel, int segment) {
+    return self.game.Utility().VisibleSymbols[reel][segment];
+}
+
+// The win cycle's layout values, read once when it is made.
+void ReadLayout(WinCycle& state) {
+    Game& game = state.game;
+    const Tree& lyt = game.LYT;
+    state.CycleLength = lyt.Number("WINCYCLE.CYCLE_LENGTH", 2);
+    state.FlashLength = lyt.Number("WINCYCLE.FLASH_LENGTH", 0);
+    state.ContinuousAnimation = lyt.Is("WINCYCLE.CONTINUOUS_ANIMATION", "TRUE");
+    state.ContinuousBonusAnimation = lyt.Is("WINCYCLE.CONTINUOUS_BONUS_ANIMATION", "TRUE");
+    state.ShowPaylines = lyt.Is("WINCYCLE.SHOW_PAYLINES", "TRUE");
+    state.AnimatedWinbox = lyt.Is("WINCYCLE.ANIMATED_WINBOX", "TRUE");
+    state.HideStatics = lyt.Is("WINCYCLE.HIDE_STATICS", "TRUE");
+    state.UseBGImage = lyt.IsSet("WINCYCLE.USE_BG_IMAGE");
+    state.UseAnimateMovie = lyt.IsSet("WINCYCLE.USE_ANIMATE_MOVIE");
+    state.WinBoxSize = {.Width = lyt.Number("WINCYCLE.WINBOX_WIDTH", 0), .Height = lyt.Number("WINCYCLE.WINBOX_HEIGHT", 0)};
+    if (game.host.scenes) state.BackgroundOverlayAsset = game.host.scenes->GetSceneString("SRCRECT", "ASSET");
+    state.ScalePercent = lyt.Number("WINCYCLE.ZOOM.SCALE_PERCENTAGE", 0);
+    if (const std::optional<std::string_view> movie = lyt.FindText("WINCYCLE.CELEBRATION_MOVIE")) state.CelebrationMovie = *movie;
+    // The celebration covers the reels but not the meters, unless the layout puts the meters above it.
+    if (!lyt.Has("PRESENTATION.SHOW_METER_ABOVE_CELEBRATION") && lyt.Has("LAYERS.MeterPanel"))
+        game.LYT.Set("LAYERS.Celebration", game.Layer("MeterPanel") + 1);
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> state = game.Make<WinCycle>("winCycle");
+    WinCycle& winCycle = *state;
+    ReadLayout(winCycle);
+    winCycle.exec = Frame;
+    winCycle.OnStateStart = OnStateStart;
+    winCycle.OnStateEnd = OnStateEnd;
+    winCycle.DrawAward = DrawAward;
+    winCycle.ShouldDrawAward = ShouldDrawAward;
+    winCycle.DrawTexture = DrawTexture;
+    winCycle.SkipAward = SkipAward;
+    winCycle.ShouldDimNonWinningSymbols = ShouldDimNonWinningSymbols;
+    winCycle.DimNonWinningSymbols = DimNonWinningSymbols;
+
+    const Ref<CycleAward> cycle = game.Make<CycleAward>();
+    cycle->exec = Step;
+    cycle->ShowSymbols = ShowSymbols;
+    cycle->GetNextAward = GetNextAward;
+    cycle->RewindMovies = RewindMovies;
+    winCycle.CycleAward = cycle;
+    winCycle.CycleWinBanner = CycleWinBanner;
+
+    winCycle.DrawPaylines = DrawPaylines;
+    winCycle.DrawShadow = DrawShadow;
+    winCycle.GetAwardColor = GetAwardColor;
+    winCycle.AreWildsPresent = AreWildsPresent;
+    winCycle.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
+    winCycle.DoContinuousAnimation = DoContinuousAnimation;
+    winCycle.DoContinuousBonusAnimation = DoContinuousBonusAnimation;
+    winCycle.DrawWinBox = DrawWinBox;
+    winCycle.AdjustWinboxScale = AdjustWinboxScale;
+    winCycle.AdjustWinboxOffset = AdjustWinboxOffset;
+    winCycle.DimNonWinningSymbol = DimNonWinningSymbol;
+    // Bound now: a later DrawWinBox leaves the indicator as it is.
+    winCycle.DrawWinIndicator = winCycle.DrawWinBox;
+    winCycle.DrawBackgroundOverlay = DrawBackgroundOverlay;
+    winCycle.GetLoopSoundForSymbolType = GetLoopSoundForSymbolType;
+    winCycle.GetMovieForPosition = GetMovieForPosition;
+    winCycle.UseLoopMovie = UseLoopMovie;
+    winCycle.GetSpriteForPosition = GetSpriteForPosition;
+    winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+    winCycle.DrawFadedSpriteAtPosition = DrawFadedSpriteAtPosition;
+    winCycle.GetScale = GetScale;
+    winCycle.GetOffset = GetOffset;
+    winCycle.DrawSymbolSpriteAtPosition = DrawSymbolSpriteAtPosition;
+    winCycle.TransitionCallback = TransitionCallback;
+    winCycle.DoCelebration = DoCelebration;
+    winCycle.MarkWinningSegments = MarkWinningSegments;
+    winCycle.GetSymbol = GetSymbol;
+    winCycle.SubDeriveNextState = SubDeriveNextState;
+    winCycle.ShouldSwapLeftMessage = ShouldSwapLeftMessage;
+    winCycle.UpdateWinTextFormat = UpdateWinTextFormat;
+
+    game.Event->New("CelebrationEnd");
+    game.Event->New("SwapMessageLeft");
+    game.Event->Register("SwapMessageLeft", SwapMessageLeft);
+    game.MainStates.winCycle = state;
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,174 @@
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/Bell.h"
+#include "tests/common/MainStates/WinStates.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct AnimateTest : WinStatesTest {
+    Animate& animate = *game.MainStates.animate;
+
+    AnimateTest() {
+        TheAct().awards = {Line(300, {1}, {{0, 0}, {1, 0}, {2, 0}})};
+        for (const int reel : {1, 2, 3}) Cell(reel, 1).win = true;
+        game.MainUtility->highestWin = 2;
+    }
+    // Cells whose animate movie award parsing prepared.
+    void Animated(std::initializer_list<int> reels) {
+        for (const int reel : reels) {
+            Cell(reel, 1).animatedWin = true;
+            game.MainUtility->AnimateMatrix[reel][1] = true;
+        }
+        testHost.main.movies.insert("M1");
+        testHost.slot.movies.insert("M1");
+    }
+    // The state after each frame at these times.
+    std::vector<std::string> States(std::initializer_list<double> times) {
+        std::vector<std::string> states;
+        for (const double now : times) {
+            Frame(now);
+            states.push_back(Current());
+        }
+        return states;
+    }
+};
+
+TEST_F(AnimateTest, WithoutAnimatedCellsTheStatePassesInOneFrameAndStopsTheWinSound) {
+    Enter(game.MainStates.animate);
+    EXPECT_EQ(Current(), "winCycle");
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound M1Win"));
+    Frame(0.1);
+    EXPECT_THAT(Printed("GoToWinCycle"), ElementsAre("GoToWinCycle"));
+}
+
+TEST_F(AnimateTest, AMovieHoldsTheStateUntilItEndsThenItsLastFrameOrInAWaysGameTheWinCycleMovieShows) {
+    for (const bool ways : {false, true}) {
+        SCOPED_TRACE(ways);
+        testHost.mathFlags["Main"] = ways ? "Ways" : "";
+        testHost.main.movies = testHost.slot.movies = {"M1WinCycle"};
+        testHost.main.movieDraws.clear();
+        testHost.slot.movieDraws.clear();
+        Animated({1});
+        Enter(game.MainStates.animate, 10);
+        EXPECT_THAT(States({10.1, 10.2, 10.3}), ElementsAre("animate", "animate", "winCycle"));
+        // Whichever surface owns the symbols' assets.
+        std::vector<std::string> draws;
+        for (const std::string& line : testHost.log.lines)
+            if (line.find(".DrawMovie M1") != std::string::npos) draws.push_back(line.substr(line.find('.') + 1));
+        EXPECT_THAT(draws, ElementsAre("DrawMovie M1", "DrawMovie M1", "DrawMovie M1", ways ? "DrawMovie M1WinCycle" : "DrawMovie M1"));
+        Enter(elsewhere, 11);
+        testHost.log.clear();
+    }
+}
+
+TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
+    Animated({1, 2});
+    Enter(game.MainStates.animate);
+    EXPECT_EQ(Current(), "animate");
+    animate.Slammed = true;
+    testHost.log.clear();
+    Frame(0.1);
+    EXPECT_EQ(Current(), "winCycle");
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound M1Win"));
+    EXPECT_TRUE(animate.FinishCompleted.value_or(false));
+}
+
+TEST_F(AnimateTest, TheReducedPresentationEndsWhenNoMovieRunsAndWithZoomAtTheTimeOut) {
+    game.LITE = true;
+    Enter(game.MainStates.animate);
+    EXPECT_EQ(Current(), "winCycle");
+
+    Enter(elsewhere, 1);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER", 0.2);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", 0.2);
+    animate.ScaleDuration = 1.5;
+    Enter(game.MainStates.animate, 2);
+    EXPECT_THAT(States({3.0, 3.4, 3.5}), ElementsAre("animate", "animate", "winCycle"));
+}
+
+TEST_F(AnimateTest, FiveOfAKindPlaysOnceForAnAwardAcrossEveryReel) {
+    game.LYT.Set("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND", true);
+    testHost.slot.sounds.insert("FiveOfAKind");
+    for (const int count : {4, 5}) {
+        TheAct().awards[1].ofAKindCount = count;
+        testHost.log.clear();
+        Enter(game.MainStates.animate, count);
+        EXPECT_EQ(animate.FiveOfAKind, count == 5);
+        EXPECT_EQ(testHost.log.Starting("Slot.PlaySound FiveOfAKind").size(), count == 5 ? 1u : 0u);
+        Enter(elsewhere, count + 0.5);
+    }
+}
+
+TEST_F(AnimateTest, ThePreShowFollowsOnlyWhenItIsOnAndAnAwardHasPaylines) {
+    EXPECT_EQ(animate.GetNextState(), "winCycle");
+    testHost.scene["PRESENTATION.PRESHOW/SHOW"] = "TRUE";
+    EXPECT_EQ(animate.GetNextState(), "preShow");
+    TheAct().awards[1].paylines = {};
+    EXPECT_EQ(animate.GetNextState(), "winCycle");
+}
+
+TEST_F(AnimateTest, TheCentreOfTheReelAreaTakesTheDividersIntoAccount) {
+    Settings& settings = *game.Settings2;
+    settings.reelStripStart = {10, 20};
+    settings.dividerWidth = settings.dividerHeight = 10;
+    EXPECT_EQ(animate.GetCenterPoint(), (Point{10 + (5 * 100 + 4 * 10) / 2.0, 20 + (3 * 100 + 2 * 10) / 2.0}));
+}
+
+struct BellTest : WinStatesTest {
+    Bell& bell = *game.MainStates.bell;
+
+    BellTest() {
+        Window({{1, 3, 4}, {2, 3, 4}, {2, 1, 4}, {2, 3, 4}, {2, 3, 4}});
+        bell.BellDuration["Main"] = 2;
+        for (TestScreen* screen : {&testHost.main, &testHost.slot}) screen->sprites = {"B1", "M1"};
+    }
+};
+
+TEST_F(BellTest, TheBellLastsItsDurationThenGoesToAnimate) {
+    Enter(game.MainStates.bell);
+    Frame(2.0);
+    EXPECT_EQ(Current(), "bell");
+    Frame(2.01);
+    EXPECT_EQ(Current(), "animate");
+}
+
+TEST_F(BellTest, BonusSymbolsStayBrightAboveTheDimAndHideUnderneathWhenAsked) {
+    game.LYT.Set("PRESENTATION.BELL.HIDE_STATICS", true);
+    Enter(game.MainStates.bell);
+    EXPECT_FALSE(Cell(1, 1).show);
+    EXPECT_FALSE(Cell(3, 2).show);
+    EXPECT_TRUE(Cell(2, 1).show);
+    const std::string surface = SymbolSurface(game).screen == &testHost.slot ? "Slot" : "Main";
+    EXPECT_THAT(testHost.log.Starting(Cat(surface, ".DrawSprite")),
+                ElementsAre(Cat(surface, ".DrawSprite B1 100 100 7"), Cat(surface, ".DrawSprite B1 300 200 7")));
+    EXPECT_THAT(Printed("Dim"), ElementsAre("Dim 6"));
+}
+
+TEST_F(BellTest, ASmartLoopShorterThanTheBellRestartsWhenItEnds) {
+    game.LYT.Set("PRESENTATION.BELL.DRAW_SMART_LOOP", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "_Loop");
+    Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    for (TestScreen* screen : {&testHost.main, &testHost.slot}) screen->movies = {"B1_Loop"};
+    Enter(game.MainStates.bell);
+    for (const double now : {0.1, 0.2, 0.3}) Frame(now);
+    EXPECT_THAT(testHost.log.Starting("Main.RewindMovie B1_Loop"), ElementsAre("Main.RewindMovie B1_Loop"));
+}
+
+TEST_F(BellTest, LeavingStopsTheBellAndPlaysItsEndingWhenTheLayoutAsks) {
+    game.LYT.Set("SOUND.BELL_TERM", true);
+    Enter(game.MainStates.bell);
+    game.VisibleSymbolAttr->Hide(2, 2);
+    testHost.log.clear();
+    Enter(elsewhere, 1);
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound Bell"));
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), ElementsAre("Main.PlaySound BellTerm"));
+    EXPECT_TRUE(Cell(2, 2).show);
+}
+
+}  // namespace
+}  // namespace rw::test

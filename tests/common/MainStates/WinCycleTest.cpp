@@ -1,0 +1,253 @@
+#include "common/Library/Events.h"
+#include "common/MainStates/WinCycle.h"
+#include "tests/common/MainStates/WinStates.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct WinCycleTest : WinStatesTest {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    StageUtility& utility = *game.MainUtility;
+
+    WinCycleTest() {
+        winCycle.CycleLength = 2;
+        winCycle.AnimatedWinbox = false;
+        winCycle.WinBoxSize = {100, 100};
+        winCycle.CelebrationMovie = "MobileCelebration";
+    }
+
+    // The award and payline shown after each frame at these times.
+    std::vector<std::pair<int, int>> Steps(std::initializer_list<double> times) {
+        std::vector<std::pair<int, int>> steps;
+        for (const double now : times) {
+            Frame(now);
+            steps.emplace_back(utility.CurrentAward, utility.CurrentLine);
+        }
+        return steps;
+    }
+};
+
+TEST_F(WinCycleTest, EachPaylineShowsForACycleLengthThenTheNextAwardAndThePassRepeats) {
+    TheAct().awards = {Line(30, {1, 3, 2}, {{0, 0}, {1, 0}, {2, 0}}), Line(20, {2}, {{0, 1}, {1, 1}, {2, 1}}),
+                       Line(10, {}, {{4, 2}, {3, 2}})};
+    Enter(game.MainStates.winCycle);
+    EXPECT_EQ(utility.CurrentAward, 1);
+    EXPECT_FALSE(utility.allAwardsShown);
+    EXPECT_THAT(Steps({2.0, 2.1, 4.0, 4.2, 6.3, 8.4}),
+                ElementsAre(std::pair(1, 1), std::pair(1, 2), std::pair(1, 2), std::pair(1, 3), std::pair(2, 1), std::pair(3, 1)));
+    EXPECT_FALSE(utility.allAwardsShown);
+    Frame(10.5);
+    EXPECT_EQ(std::pair(utility.CurrentAward, utility.CurrentLine), std::pair(1, 1));
+    EXPECT_TRUE(utility.allAwardsShown);
+    // Each step describes the payline now shown, in its colour: paylines 3 and 2 are colours 2 and 1.
+    EXPECT_THAT(Printed("ShowWin"), ElementsAre("ShowWin 30 line 2 red 0.2", "ShowWin 30 line 3 red 0.1", "ShowWin 20 line 1 red 0.1",
+                                                "ShowWin 10 line 1 red 1", "ShowWin 30 line 1 red 0"));
+    EXPECT_EQ(utility.messages.left.text, "pays 30 line 1");
+    EXPECT_EQ(Current(), "winCycle");
+}
+
+TEST_F(WinCycleTest, GroupedPaylinesAndWaysGamesTakeOneStepPerAward) {
+    for (const bool ways : {false, true}) {
+        SCOPED_TRACE(ways);
+        testHost.mathFlags["Main"] = ways ? "Ways" : "";
+        game.LYT.Set("WINCYCLE.GROUP_PAYLINES", !ways);
+        TheAct().awards = {Line(30, {1, 2, 3}, {{0, 0}}), Line(20, {2, 1}, {{0, 1}})};
+        utility.CurrentAward = utility.CurrentLine = 1;
+        Enter(game.MainStates.winCycle, 100);
+        EXPECT_THAT(Steps({102.1, 104.2, 106.3}), ElementsAre(std::pair(2, 1), std::pair(1, 1), std::pair(2, 1)));
+        Enter(elsewhere, 110);
+    }
+}
+
+TEST_F(WinCycleTest, WaysAwardsTakeTheTenColoursInTurn) {
+    EXPECT_EQ(WayColor(1), (Color{1, 1, 0, 0}));
+    EXPECT_EQ(WayColor(2), (Color{1, 0.5, 0.5, 1}));
+    EXPECT_EQ(WayColor(5), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(WayColor(6), WayColor(1));
+    EXPECT_EQ(WayColor(14), WayColor(4));
+}
+
+bool SkipSecond(WinCycle&, const Award& award) {
+    return award.win == 20;
+}
+bool SkipFirstAndLast(WinCycle&, const Award& award) {
+    return award.win == 10 || award.win == 40;
+}
+
+TEST_F(WinCycleTest, TheSkipRulePassesOverAwardsButEveryPassStartsAtTheFirst) {
+    TheAct().awards = {Line(10, {1}, {{0, 0}}), Line(20, {2}, {{0, 1}}), Line(30, {3}, {{0, 2}}), Line(40, {1}, {{1, 0}})};
+    winCycle.SkipAward = SkipSecond;
+    Enter(game.MainStates.winCycle);
+    EXPECT_THAT(Steps({2.1, 4.2, 6.3}), ElementsAre(std::pair(3, 1), std::pair(4, 1), std::pair(1, 1)));
+    winCycle.SkipAward = SkipFirstAndLast;
+    EXPECT_THAT(Steps({8.4, 10.5, 12.6}), ElementsAre(std::pair(2, 1), std::pair(3, 1), std::pair(1, 1)));
+    EXPECT_TRUE(utility.allAwardsShown);
+}
+
+TEST_F(WinCycleTest, OnTheLastActGameOverAndTheTotalWinTakeTurnsOnceTheRollUpHasEnded) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}})};
+    winCycle.totalWin = 30;
+    game.Ext<FlowRecord>().rollingUp = true;
+    Enter(game.MainStates.winCycle);
+    Frame(2.1);
+    EXPECT_TRUE(utility.allAwardsShown);
+    Frame(3.5);
+    EXPECT_EQ(utility.messages.right.text, "");
+    game.Ext<FlowRecord>().rollingUp = false;
+    Frame(3.6);
+    EXPECT_EQ(utility.messages.right.text, "Game Over");
+    EXPECT_EQ(winCycle.rollupEndTime, 3.6);
+    Frame(6.5);
+    EXPECT_EQ(utility.messages.right.text, "Game Over");
+    Frame(6.7);
+    EXPECT_TRUE(utility.messages.right.text.starts_with("GAME PAYS ")) << utility.messages.right.text;
+    Frame(9.8);
+    EXPECT_EQ(utility.messages.right.text, "Game Over");
+    // The player may spin again once the roll-up is over, on every such frame.
+    EXPECT_THAT(Printed("Enable"), ElementsAre("Enable on", "Enable on", "Enable on", "Enable on"));
+}
+
+TEST_F(WinCycleTest, AnActThatIsNotTheLastNeitherSwapsMessagesNorEnablesInput) {
+    game.GameResults["Main"].acts.push_back({});
+    TheAct().awards = {Line(30, {1}, {{0, 0}})};
+    winCycle.totalWin = 30;
+    Enter(game.MainStates.winCycle);
+    for (const double now : {2.1, 5.2, 8.3}) Frame(now);
+    EXPECT_EQ(utility.messages.right.text, "");
+    EXPECT_THAT(Printed("Enable"), ElementsAre());
+
+    game.GameResults["Main"].acts.resize(1);
+    TheAct().nextStageKey = "Bonus";
+    Frame(11);
+    EXPECT_THAT(Printed("Enable"), ElementsAre());
+}
+
+TEST_F(WinCycleTest, EnteringMarksTheAwardAndLeavingEndsTheRollUpAndPutsEverythingBack) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 1}})};
+    game.Ext<FlowRecord>().rollingUp = true;
+    Enter(game.MainStates.winCycle);
+    EXPECT_EQ(game.Layer("SymbolAnimation"), 12);
+    EXPECT_TRUE(Cell(1, 1).winningSymbol);
+    EXPECT_TRUE(Cell(2, 2).winningSymbol);
+    EXPECT_FALSE(Cell(3, 3).winningSymbol);
+    game.VisibleSymbolAttr->Hide(1, 1);
+
+    Enter(elsewhere);
+    EXPECT_THAT(Printed("Slam"), ElementsAre("Slam"));
+    EXPECT_EQ(game.Layer("SymbolAnimation"), 10);
+    EXPECT_FALSE(Cell(1, 1).winningSymbol);
+    EXPECT_TRUE(Cell(1, 1).show);
+}
+
+TEST_F(WinCycleTest, ACellOutsideTheGridIsReportedAndSkipped) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {6, 0}, {1, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_THAT(testHost.printed, testing::Contains("<!> MarkWinningSegments: there is no symbol at [7][1]!"));
+    EXPECT_FALSE(winCycle.GetMovieForPosition(7, 1));
+    // Both cells inside the grid are drawn and framed.
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 2u);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), 2u);
+}
+
+TEST_F(WinCycleTest, AWinningSpriteBlinksOutDuringTheFlashPartOfEverySecond) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}})};
+    winCycle.FlashLength = 0.25;
+    testHost.main.sprites.insert("M1");
+    Enter(game.MainStates.winCycle, 0.1);
+    Frame(0.3);
+    Frame(1.2);
+    Frame(1.9);
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite M1"), ElementsAre("Main.DrawSprite M1 100 100 12", "Main.DrawSprite M1 100 100 12"));
+}
+
+int DoubleWild(GameStage&, int) {
+    return 2;
+}
+
+TEST_F(WinCycleTest, AWildOnADoublingAwardGetsTheDoubleBoxAndTheOthersPlainOnes) {
+    Window({{0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    game.Stage->GetWildMultiple = DoubleWild;
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    winCycle.AnimatedWinbox = true;
+    game.LITE = false;
+    testHost.slot.movies.insert("WinBox");
+    testHost.slot.movies.insert("DoubleWinBox");
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), ElementsAre("Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"));
+}
+
+TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSaysSo) {
+    Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle"};
+    TheAct().win = 100;
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "B1WinCycle");
+    EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), "M1WinCycle");
+    game.LYT.Set("WINCYCLE.FLASH_BELOW_BET", true);
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "B1WinCycle");
+    EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), std::nullopt);
+    TheAct().win = 101;
+    EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), "M1WinCycle");
+}
+
+TEST_F(WinCycleTest, TogglingTheMoneyFormatShowsTheTotalAndTheAwardAgain) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}})};
+    winCycle.totalWin = 30;
+    Enter(game.MainStates.winCycle);
+    testHost.printed.clear();
+    game.Event->Trigger("ToggleMonetaryFormat");
+    EXPECT_THAT(Printed("ShowWin"), ElementsAre("ShowWin 30 line 1 red 0"));
+    EXPECT_TRUE(utility.messages.right.text.starts_with("GAME PAYS "));
+
+    Enter(elsewhere);
+    testHost.printed.clear();
+    game.Event->Trigger("ToggleMonetaryFormat");
+    EXPECT_THAT(Printed("ShowWin"), ElementsAre());
+}
+
+TEST_F(WinCycleTest, TheCelebrationLoopsWhileTheRollUpCelebratesAndItsSoundStopsAfterwards) {
+    TheAct().awards = {Line(3000, {1}, {{0, 0}})};
+    testHost.slot.movies.insert("MobileCelebration");
+    testHost.slot.sounds.insert("Celebration");
+    game.Ext<FlowRecord>().celebrating = true;
+    Enter(game.MainStates.winCycle);
+    for (const double now : {0.1, 0.2, 0.3}) Frame(now);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie MobileCelebration"), testing::SizeIs(4));
+    // The movie rewinds on entry and again each time it ends; the sound starts once.
+    EXPECT_THAT(testHost.log.Starting("Slot.RewindMovie MobileCelebration"), testing::SizeIs(2));
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound Celebration"), testing::SizeIs(1));
+    game.Ext<FlowRecord>().celebrating = false;
+    Frame(0.4);
+    EXPECT_THAT(testHost.log.Starting("Slot.StopSound"), ElementsAre("Slot.StopSound Celebration"));
+}
+
+TEST_F(WinCycleTest, TheZoomFollowsTheCurveOverEachAwardAndRestsUnderATransition) {
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    winCycle.ScalePercent = 0.5;
+    winCycle.animateStartTime = 10;
+    testHost.now = 10.25;
+    EXPECT_EQ(winCycle.GetScale().x, 1.25);
+    // Computed once a frame.
+    testHost.now = 10.5;
+    EXPECT_EQ(winCycle.GetScale().x, 1.25);
+    winCycle.zoomScale.reset();
+    EXPECT_EQ(winCycle.GetScale().x, 1.5);
+
+    testHost.main.movies = testHost.slot.movies = {"M1WinCycle"};
+    winCycle.zoomScale.reset();
+    game.TransitionPlaying = true;
+    winCycle.DrawSymbolMovieAtPosition(1, 1, "M1WinCycle");
+    EXPECT_FALSE(winCycle.zoomScale);
+    game.TransitionPlaying = false;
+    winCycle.DrawSymbolMovieAtPosition(1, 1, "M1WinCycle");
+    EXPECT_EQ(winCycle.zoomScale, 1.5);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,79 @@
+#include "common/Library/Debug.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "tests/common/MainStates/MainRoad.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(MainRoadTest, EachKindOfAwardHasItsText) {
+    struct Case {
+        const char* what;
+        Award award;
+        int line;
+        std::optional<std::string> nextStage;
+        std::string text;
+    };
+    Award carrier = ScatterAward(0, 1);
+    carrier.bonusexplicit = true;
+    Award carrierWon = carrier;
+    carrierWon.win = 2500;
+    const Case cases[] = {
+        {"a line win at line index 2", LineAward(100, {3, 7}), 2, {}, Cat("LINE 7 PAYS ", Money(50))},
+        {"a scatter win", ScatterAward(300, 4), 1, {}, Cat("SCATTER PAYS ", Money(300))},
+        {"a winning bonus symbol", ScatterAward(200, 1), 1, {}, Cat("SCATTER PAYS ", Money(200))},
+        {"the bonus trigger", ScatterAward(0, 1), 1, "Bonus", "FREE GAMES AWARDED!"},
+        {"nothing to say", ScatterAward(0, 1), 1, {}, ""},
+    };
+    for (const Case& test : cases) {
+        Act act = ActOf(1, {test.award});
+        act.nextStageKey = test.nextStage;
+        Result({act});
+        EXPECT_EQ((*game.MainUtility->DescribeAward)(test.award, test.line), test.text) << test.what;
+    }
+
+    Act ways = ActOf(1, {});
+    ways.ways = std::map<int, int>{{3, 3}, {4, 1}};
+    Result({ways});
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(90, {}), 1), Cat("SYMBOL WIN ", Money(30), " X 3 WAYS"));
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(90, {}, 4), 1), Cat("SYMBOL WIN ", Money(90), " X 1 WAY"));
+
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(100, {3, 7}), 1), Cat("WIN ", Money(50), " X 2 LINES"));
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(100, {3}), 1), Cat("WIN ", Money(100), " X 1 LINE"));
+
+    // Back from the bonus, the award that carries its win.
+    Result({ActOf(0, {})});
+    game.MainUtility->returnFromBonus = true;
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(carrierWon, 1), Cat("FREE GAMES PAY ", Money(2500)));
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(carrier, 1), "FREE GAMES COMPLETE");
+}
+
+TEST_F(MainRoadTest, TheAwardListPrintsTheWholeResult) {
+    Award line = LineAward(100, {3, 7});
+    Result({ActOf(100, {line}), ActOf(0, {})});
+    game.Debug->Flags.SuppressPrintAwards = false;
+    testHost.printed.clear();
+    game.MainUtility->_printAwardList();
+    EXPECT_THAT(testHost.printed,
+                ElementsAre("==================", "GameResults[Main]:", "Win: 100", "-Acts:-", "Act 1 win: 100", "Stops: 0 1 2 3 4 ",
+                            "- Awards: 1 -", "paylineSize: 2", "Paylines: 3, 7", "Win: 100", "Type: 3", "Involved:  (0, 1) (1, 1) (2, 1)",
+                            "", "Act 2 win: 0", "Stops: 0 1 2 3 4 ", "- Awards: 0 -", "------------------", "=================="));
+
+    game.Debug->Flags.SuppressPrintAwards = true;
+    testHost.printed.clear();
+    game.MainUtility->_printAwardList();
+    EXPECT_EQ(testHost.printed.size(), 9) << "the acts and their stops only";
+}
+
+TEST_F(MainRoadTest, RestingSymbolsAreDrawnUnlessTheirCellIsHidden) {
+    for (const std::string& name : testHost.symbolNames) testHost.main.sprites.insert(name);
+    game.MainUtility->SymbolAttr()[2][3].show = false;
+    (*game.MainUtility->DrawSymbols)();
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), testing::SizeIs(14));
+}
+
+}  // namespace
+}  // namespace rw::test
