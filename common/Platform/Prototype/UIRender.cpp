@@ -103,10 +103,11 @@ void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
 void DrawFrame(Game& game, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const PanelPoint texture = ArtAt(settings.reelTexture), bezel = ArtAt(settings.bezel);
+    const PanelPoint texture = ArtAt(settings.reelTexture);
     stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
     DrawBackgroundArt(game, movie, std::nullopt);
-    stage.DrawSprite("Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
+    // The bezel frames the reels from above them: without a place for it, it would hide them.
+    if (const Position& bezel = settings.bezel) stage.DrawSprite("Bezel", bezel->x, bezel->y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
 
 void DrawFrameWithMovie(PlatformUI& self) {
