@@ -41,6 +41,12 @@ public:
     bool InBonus() const;
     StageStates& States();
     StageStates& States(std::string_view stage);
+    // The stage's own state of a slot, else the main stage's, as names resolve: `game.StageState(&StageStates::winCycle)`.
+    template <class T>
+    Ref<T> StageState(StateSlot<T> StageStates::*slot) {
+        const StateSlot<T>& own = States().*slot;
+        return own ? Ref<T>(own) : Ref<T>(MainStates.*slot);
+    }
     struct StageUtility& Utility();
     struct StageUtility& Utility(std::string_view stage);
     Ref<State>& CurrentState();
@@ -214,6 +220,9 @@ public:
     HOOK(AddGameBetExp, void(const Money& betXP));
     HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
+    // The pages of the pay table, and the one shown, from 1.
+    int PAYTABLE_IMAGES = 0;
+    int PAYTABLE_INDEX = 1;
     bool UI_ACTIVE = true;
     bool LITE = false;
 

@@ -5,11 +5,6 @@ namespace rw {
 namespace {
 
 const Module color{"Library/Color"};
-const Module mainPaytable{"MainStates/MainPaytable"};
-const Module mainPreshow{"MainStates/MainPreshow"};
-const Module mainPaylineSelect{"MainStates/MainPaylineSelect"};
-const Module mainReturnFromBonus{"MainStates/MainReturnFromBonus"};
-const Module mainReturnFromBonusWinCycle{"MainStates/MainReturnFromBonusWinCycle"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
 // The other platforms' root modules, which the platform loader loads.
 const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};

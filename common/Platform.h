@@ -29,6 +29,8 @@ struct PlatformUI : Kind<PlatformUI> {
     HOOK(DrawCustomizedUI, void());
     HOOK(DrawDimOnReelArea, void(int layer));
     HOOK(DrawDimOverlay, void(int layer));
+    // The game's background again, over the bezel and the meters.
+    HOOK(DrawAppBackground, void(std::optional<int> layerOverride));
     HOOK(Customize, void());
     // The one dialog that is open, if any.
     Ref<Dialog> ActiveDialog;
@@ -76,6 +78,8 @@ struct PlatformSettings : Kind<PlatformSettings> {
     // Rereads the stage's settings and layout; while swapping stages the layout table stays.
     HOOK(Reload, void(bool swappingStages));
     Area reelArea;
+    // The pay table's buttons.
+    Area nextPayButton, backPayButton, returnToGameButton;
     // The buttons of the low-credit pop-up.
     Area buyButton, playButton;
 };

@@ -80,7 +80,7 @@ bool MayChime(Game& game) {
     return game.StateTime() > 0.3 && !chiming;
 }
 
-void OnBetLevelChange(StageUtility& self, int level) {
+void OnBetLevelChange(StageUtility& self, std::optional<int> level) {
     Game& game = self.game;
     const bool first = !std::exchange(game.Ext<StartUp>().betLevelChangedBefore, true);
     if (!first) game.MainUtility->BetLevelChanged = true;

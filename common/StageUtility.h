@@ -103,6 +103,8 @@ struct StageUtility : Kind<StageUtility> {
     int totalFreeSpinsMeter = 0;
     Money totalBonusWin;
     bool justRetriggered = false;
+    // A part of the bonus win that a later layer keeps apart from winMeter, credited after the bonus.
+    Money extraWin;
     // The playing underscore loop, if any.
     host::Voice UnderscoreVoice;
     // The act's bonus is a bonus select or a pick bonus.
@@ -147,7 +149,8 @@ struct StageUtility : Kind<StageUtility> {
     // What the host calls.
     HOOK(OnStageStart, void());
     HOOK(OnGameLaunch, void());
-    HOOK(OnBetLevelChange, void(int level));
+    // Family layers call the earlier handler without a level: that counts as a level other than 1.
+    HOOK(OnBetLevelChange, void(std::optional<int> level));
     HOOK(OnBetMultiplierChange, void());
     HOOK(LYTOverride, void());
     HOOK(InitializeShaders, void());

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
+#include "common/Library/Helper.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -49,10 +50,6 @@ int TransitionLayer(const Game& game, std::string_view name) {
 }
 
 namespace {
-
-void Tell(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments = {}) {
-    if (host::Bridge* const bridge = game.host.bridge; bridge && bridge->Offers(event)) bridge->Send(event, arguments);
-}
 
 bool ShowMeter(Game& game, std::string_view key) {
     return game.LYT.IsSet(Cat("PRESENTATION.", key));
@@ -145,13 +142,13 @@ void StartTransitionChain(TransitionState& self, State* previous) {
     Game& game = self.game;
     self.StageAtStart = game.StageName();
     self.SubState = previous;
-    Tell(game, "OnTransitionStart", {ShowMeter(game, "SHOW_METER_IN_TRANSITION")});
+    Quillon(game, "OnTransitionStart", {ShowMeter(game, "SHOW_METER_IN_TRANSITION")});
 }
 
 void EndTransitionChain(TransitionState& self) {
     Game& game = self.game;
     if (game.StageName() != self.StageAtStart) game.Utility().OnStageStart();
-    Tell(game, "OnTransitionEnd");
+    Quillon(game, "OnTransitionEnd");
 }
 
 void SwapStages(TransitionState& self) {
@@ -188,7 +185,7 @@ Ref<TransitionState> New(Transition& self, const Components& components, const R
 
 void TellBonusStart(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
-    Tell(self.game, "OnBonusStart");
+    Quillon(self.game, "OnBonusStart");
 }
 
 Ref<TransitionState> IntoBonus(Transition& self, const Components& components, const Ref<Condition>& done,
@@ -212,13 +209,13 @@ Ref<TransitionState> FromBonus(Transition& self, const Components& components, c
 void StartBranchChain(TransitionState& self) {
     Game& game = self.game;
     self.StageAtStart = game.StageName();
-    Tell(game, "OnTransitionStart", {ShowMeter(game, "SHOW_METER_IN_TRANSITION")});
+    Quillon(game, "OnTransitionStart", {ShowMeter(game, "SHOW_METER_IN_TRANSITION")});
 }
 
 void StartRetriggerChain(TransitionState& self) {
     Game& game = self.game;
     self.StageAtStart = game.StageName();
-    Tell(game, "OnRetriggerTransStart", {ShowMeter(game, "SHOW_METER_IN_RETRIGGER")});
+    Quillon(game, "OnRetriggerTransStart", {ShowMeter(game, "SHOW_METER_IN_RETRIGGER")});
 }
 
 void EnterBranch(BranchState& self, State* previous) {
@@ -248,7 +245,7 @@ Ref<State> BranchFrame(BranchState& self) {
 
 void TellBonusStartInBonus(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
-    if (self.game.InBonus()) Tell(self.game, "OnBonusStart");
+    if (self.game.InBonus()) Quillon(self.game, "OnBonusStart");
 }
 
 Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, const std::map<int, Ref<ComponentList>>& presentations,

@@ -430,18 +430,25 @@ void DevHost::Answer(std::function<void()> deliver) {
 void DevHost::RefuseBet() {
     if (!game_) return;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
-    host::NotEnoughCash(*game_);
-    host::ON_CREDITS_SYNC(*game_, credits_);
+    host::NotEnoughCash(*game_);  // which asks for the credits to be synced
 }
 
 host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stops) {
     const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
-    // The game's choice of processor must agree with the maths; the host says so when it does not.
+    // The game's choice of modules must agree with the maths, and the host evaluates lines, ways and scatters only; it says so
+    // once for each choice that it cannot follow.
     if (const auto chosen = stageModules_.find(stage); chosen != stageModules_.end()) {
-        const std::string& proc = chosen->second.proc;
-        const bool ways = Reels(key).ways;
-        if ((proc == "PaylineProcessor" && ways) || (proc == "MultiwayProcessor" && !ways))
-            Print(Cat("the game evaluates the ", stage, " stage with ", proc, ", but its maths are ", ways ? "ways" : "lines"));
+        StageModules& modules = chosen->second;
+        const std::string choice = Cat(modules.pre, " ", modules.proc, " ", modules.post);
+        if (choice != modules.judged) {
+            modules.judged = choice;
+            const bool ways = Reels(key).ways;
+            if ((modules.proc == "PaylineProcessor" && ways) || (modules.proc == "MultiwayProcessor" && !ways))
+                Print(Cat("the game evaluates the ", stage, " stage with ", modules.proc, ", but its maths are ", ways ? "ways" : "lines"));
+            for (const std::string& module : {modules.pre, modules.post})
+                if (!module.empty() && module != "BasicPreprocessor" && module != "BasicPostprocessor")
+                    Print(Cat("the development host has no ", module, "; it evaluates the ", stage, " stage by its maths alone"));
+        }
     }
     return dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
 }
@@ -597,7 +604,7 @@ void DevHost::IncrementSpin() {
 }
 
 void DevHost::DoPickProcess(int choice) {
-    picks_.push_back(choice);
+    Note(Cat("pick ", choice));
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
@@ -631,7 +638,7 @@ void DevHost::DoReplayProcess(int replay) {
 }
 
 void DevHost::AddPresentationComponent(std::string_view name) {
-    components_.emplace_back(name);
+    Note(Cat("presentation component ", name));
 }
 
 // MetaGame.
@@ -641,7 +648,7 @@ void DevHost::AddCredits(const Money& amount) {
 }
 
 void DevHost::SyncCredits() {
-    shownBankroll_ = credits_.ToText();
+    if (game_) host::ON_CREDITS_SYNC(*game_, credits_);
 }
 
 Money DevHost::GetBaseBet() {
@@ -746,12 +753,10 @@ void DevHost::SwapStages() {
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {
-    assets_ = std::string(assets);
     recorder.Line("assets", assets);
 }
 
 void DevHost::SwitchLanguage(std::string_view language) {
-    language_ = std::string(language);
     recorder.Line("language", language);
 }
 

@@ -92,14 +92,12 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
-    int BonusSpinsPlayed() const { return bonusPlayed_; }
-    int BonusSpinsTotal() const { return bonusTotal_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
+    bool QuitRequested() const { return quit_; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
-    const std::vector<std::string>& Components() const { return components_; }
     const std::vector<std::string>& ConsoleLines() const { return console_; }
     double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
 
@@ -166,10 +164,10 @@ public:
     int GetNumberOfBetLevels() override { return static_cast<int>(config.wallet.betLevels.size()); }
     int GetLinesInBetLevel(int level) override;
     int GetActivePaylines() override;
-    void SetBetCharmedChoice(int choice) override { charmedChoice_ = choice; }
+    void SetBetCharmedChoice(int choice) override { Note(Cat("charmed choice ", choice)); }
     bool CanReportSpinStart() const override { return true; }
-    void SpinningWithSpaceBar(bool value) override { spaceBarSpin_ = value; }
-    void SpinningOnAutoPlay(bool value) override { autoplaySpin_ = value; }
+    void SpinningWithSpaceBar(bool value) override { Note(value ? "spin by the space bar" : "spin not by the space bar"); }
+    void SpinningOnAutoPlay(bool value) override { Note(value ? "spin on autoplay" : "spin not on autoplay"); }
     Money GetPlayerXP() override { return playerXP_; }
     Money GetLastPlayerLevelXP() override { return LevelStart(playerXP_); }
     Money GetNextPlayerLevelXP() override { return LevelStart(playerXP_) + config.wallet.xpPerLevel; }
@@ -184,13 +182,13 @@ public:
     bool HasMaxSpins() override;
     Money GetTournamentBet() override { return GetBet(); }
     double GetScoreMultiplier() override { return 1; }
-    void SendEndOfActPresentation() override { ++endOfActReports_; }
+    void SendEndOfActPresentation() override { Note("end of act"); }
     void ExitTournament() override { tournament_ = false; }
     bool CanReportPresentation() const override { return true; }
-    void PresentationComplete(bool complete) override { presentationComplete_ = complete; }
-    void SetBonusFlag(bool inBonus) override { bonusFlag_ = inBonus; }
+    void PresentationComplete(bool complete) override { Note(complete ? "presentation complete" : "presentation busy"); }
+    void SetBonusFlag(bool inBonus) override { Note(inBonus ? "bonus entered" : "bonus left"); }
     bool CanRegisterNotificationTable() const override { return true; }
-    void RegisterNotificationTable(Object& table) override { notificationTable_ = &table; }
+    void RegisterNotificationTable(Object&) override { Note("meta-game record registered"); }
     const std::string& ShownBankroll() const { return shownBankroll_; }
 
     // Input.
@@ -212,9 +210,10 @@ public:
     void SwitchLanguage(std::string_view language) override;
     void RefreshAssets() override;
     void ReloadLua() override { reload_ = true; }
+    void Quit() override { quit_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
     void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
-    void ToggleFeature(bool on) override { featureOn_ = on; }
+    void ToggleFeature(bool on) override { Note(on ? "feature on" : "feature off"); }
     std::optional<std::string> RegistryGet(std::string_view key) override;
     void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
 
@@ -271,6 +270,8 @@ private:
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
     int MenuRowAt(host::Point point, int rows) const;
+    // What the game tells the host and the host only notes: into the trace.
+    void Note(std::string_view text) { recorder.Line("host", text); }
     void Progressives(const host::Act* won);
 
     // The evaluation modules that the game chose for a stage; the processor decides between lines and ways.
@@ -295,6 +296,8 @@ private:
         void SetProcModule(std::shared_ptr<host::EvalModule> module) override { proc = Name(module); }
         void SetPostModule(std::shared_ptr<host::EvalModule> module) override { post = Name(module); }
         std::string pre, proc, post;
+        // The choice that the host last judged, so that it says so once.
+        std::string judged;
 
     private:
         static std::shared_ptr<host::EvalModule> Make(std::string name) { return std::make_shared<Module>(std::move(name)); }
@@ -317,12 +320,11 @@ private:
     std::optional<double> heldSince_;
 
     Money credits_;
-    int betLevel_ = 1, betOption_ = 1, charmedChoice_ = -1;
+    int betLevel_ = 1, betOption_ = 1;
     std::optional<Money> baseBetOverride_;
-    bool spaceBarSpin_ = false, autoplaySpin_ = false, presentationComplete_ = false, bonusFlag_ = false;
     Money playerXP_, gameXP_;
     bool tournament_ = false;
-    int tournamentSpins_ = 0, endOfActReports_ = 0;
+    int tournamentSpins_ = 0;
     std::string shownBankroll_;
 
     std::deque<struct Answer> pending_;
@@ -334,18 +336,15 @@ private:
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
     std::optional<int> chosenReplay_;
-    std::vector<int> picks_;
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;
     bool reload_ = false;
+    bool quit_ = false;
     int shortcut_ = 0;
-    std::string assets_ = "default", language_ = "en";
     std::map<std::string, std::string, std::less<>> registry_;
-    std::vector<std::string> components_, console_;
-    Object* notificationTable_ = nullptr;
+    std::vector<std::string> console_;
     int levelUpsToShow_ = 0;
-    bool featureOn_ = false;
     host::XBridge xBridge_;
 };
 

@@ -297,8 +297,9 @@ private:
 
 std::string Status(Session& session) {
     const Game* game = session.game.get();
-    return fmt::format("{}  {}  credits {}  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot", session.host.config.id,
-                       session.StateName(), session.host.GetCredits(), session.host.GetBet(),
+    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot",
+                       session.host.config.id, session.StateName(), session.host.GetCredits(),
+                       session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
                        session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
            (game ? "" : "  (not loaded)");
 }
@@ -453,7 +454,7 @@ int Play(const Config& config, const PlayOptions& options) {
                 }
             painter.Paint(session.host.recorder.draws, failure.empty() ? Status(session) : failure);
             SDL_RenderPresent(renderer);
-            if (options.frames > 0 && frame >= options.frames) running = false;
+            if ((options.frames > 0 && frame >= options.frames) || session.host.QuitRequested()) running = false;
             const Uint64 spent = SDL_GetTicks64() - started;
             if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
         }

@@ -1,5 +1,6 @@
 // The credits, experience, transitions and stage swaps of `Slot`, over the meta-game service and the host's control.
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -66,11 +67,11 @@ void OpenCoinStore(SlotObject& self) {
 // Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps.
 void SwapStages(SlotObject& self) {
     Game& game = self.game;
-    if (host::Bridge* const bridge = game.host.bridge; bridge && game.InBonus() && bridge->Offers("OnBonusEnd")) {
+    if (game.host.bridge && game.InBonus()) {
         const auto results = game.GameResults.find("Bonus");
         const Act* const act = results == game.GameResults.end() ? nullptr : results->second.acts.Find(game.BonusUtility->CurrentAct);
         const std::optional<std::string> next = act ? act->nextStageKey : std::nullopt;
-        if (!next || next->empty() || *next == "Main") bridge->Send("OnBonusEnd", {});
+        if (!next || next->empty() || *next == "Main") Quillon(game, "OnBonusEnd");
     }
     Control(self).SwapStages();
 }

@@ -142,6 +142,10 @@ double GetCrossbridgeScale(const Game& game) {
     return state && state->scaledBuild && game.host.xBridge ? game.host.xBridge->Scale : 1.0;
 }
 
+void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
+    if (host::Bridge* const bridge = game.host.bridge; bridge && bridge->Offers(event)) bridge->Send(event, arguments);
+}
+
 void PrintTable(Game& game, const Tree& value) {
     std::vector<std::pair<Tree, std::string>> printed;
     if (value.IsTable()) {

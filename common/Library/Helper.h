@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "core/Tree.h"
+#include "host/Bridge.h"
 
 namespace rw {
 
@@ -96,6 +97,8 @@ void RewindMovieCheck(Surface& object, std::string_view movie);
 double RoundNumber(double number);
 // The asset scale of a scaled web build, when the host had one switched on as the helpers loaded; else 1.
 double GetCrossbridgeScale(const Game& game);
+// Sends an event to the presentation bridge, when there is one that offers it.
+void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments = {});
 
 // Console dumps: the cells of a grid row by row, and a layout table with its tables nested, each table once.
 template <class T>

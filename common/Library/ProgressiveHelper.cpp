@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Layout.h"
 #include "common/Library/ScrollingText.h"
 #include "common/Platform.h"
@@ -200,10 +201,6 @@ Money ProgressiveHelper::DisplayValue(int tier) const {
     // A minimum of 0 qualifies every bet, and scales none.
     if (!IsEligible() || *MinimumBetRequirement == 0) return value;
     return value * currentBet / *MinimumBetRequirement;
-}
-
-void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
-    if (game.host.bridge && game.host.bridge->Offers(event)) game.host.bridge->Send(event, arguments);
 }
 
 namespace {

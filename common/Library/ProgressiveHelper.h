@@ -182,7 +182,4 @@ struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
     bool progressiveShared = false;
 };
 
-// Sends an event to the presentation bridge, when there is one that offers it.
-void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments);
-
 }  // namespace rw

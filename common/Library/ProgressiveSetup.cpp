@@ -1,6 +1,7 @@
 // The jackpot server's callbacks: the set-up that starts the meters, the updates that keep them climbing and show other
 // players' wins, and the bridge's bounds and bet-option scroller.
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Layout.h"
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Reel.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
@@ -39,8 +41,8 @@ void FadeStep(SpinFade& self, int) {
     if (now <= self.start) return;
     const SpinSound* const sound = SpinSoundOf(game);
     GameStage& stage = self.stage == "Bonus" && game.BonusStage ? *game.BonusStage : *game.MainStage;
-    // A fade of no length is over at once.
-    const double volume = self.length > 0 ? (self.length - (now - self.start)) / self.length : 0;
+    // A fade of no length is over at once; a late frame sets no negative volume.
+    const double volume = self.length > 0 ? std::max(0.0, (self.length - (now - self.start)) / self.length) : 0;
     if (sound && sound->SpinSoundName) stage.SetSoundVolume(*sound->SpinSoundName, volume);
     if (volume > 0) return;
     if (sound && sound->SpinSoundName) stage.StopSound(*sound->SpinSoundName);
@@ -95,7 +97,7 @@ void GrabCaptureWins(Spin& self) {
     Award capture;
     capture.win = *act.captureWin;
     capture.type = act.captureType;
-    const Ref<WinCycle> winCycle = game.States().winCycle;
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     capture.involved.push_back(winCycle ? winCycle->captureSegment : host::Cell{.reel = 2, .segment = 1});
     act.awards.push_back(std::move(capture));
 }

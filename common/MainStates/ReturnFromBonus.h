@@ -1,16 +1,30 @@
 #pragma once
 
+#include <string>
+
 #include "common/Library/State.h"
+#include "core/List.h"
 #include "core/Money.h"
+#include "host/Results.h"
 
 namespace rw {
 
-// `returnFromBonus` of the main states: the first state of the main stage after the bonus.
+// `returnFromBonus` of the main stage: the next state of every transition out of the bonus. It keeps the main stage drawn
+// under the rest of the transition and then hands on to the win cycle of the bonus win.
 struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     using Kind::Kind;
 
-    // The bonus win that goes into the bonus award of the main act.
+    // True presents the bonus result in the ordinary "winCycle" in place of "returnFromBonusWinCycle".
+    HOOK(GoToWinCycle, bool());
+    // Puts the bonus win on the bonus awards of the act that triggered the bonus.
+    HOOK(UpdateAwardList, void(List<host::Award>& awards, const Money& bonusWin));
+    // Given by a layer, the return win cycle calls it every frame in place of cycling the awards.
+    HOOK(AnimateSymbols, void());
+
+    // The bonus's own win, set by the main stage's PrepStage as the bonus ends.
     Money freeGamesWin;
+    // The movie or sprite on bonus symbols in the return win cycle.
+    std::string BonusMovie;
 };
 
 }  // namespace rw

@@ -136,6 +136,8 @@ struct WinCycle : Kind<WinCycle, State> {
     HOOK(ShouldSwapLeftMessage, bool());
     // The handler of "ToggleMonetaryFormat" while the state runs.
     GAME_HOOK(UpdateWinTextFormat, void(const EventArgs& event));
+    // The win cycle after a bonus: the handler of "SwapMessageLeftBonusReturn", which swaps game over and the bonus total.
+    GAME_HOOK(HandleSwapMessageLeftBonusReturn, void(const EventArgs& event));
 
     // The end of a win cycle, which the platform, publisher, feature and family layers give; the common code never calls them.
     // Whether the win cycle ends now, for the proposed name and a downward swipe this frame.

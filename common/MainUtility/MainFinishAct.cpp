@@ -15,7 +15,7 @@ namespace {
 
 void StopWinLoop(Game& game) {
     const std::optional<int> symbol = game.Utility().highestWin;
-    const Ref<WinCycle> winCycle = game.States().winCycle;
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     if (!symbol || !winCycle || !winCycle->GetLoopSoundForSymbolType) return;
     const std::string loop = winCycle->GetLoopSoundForSymbolType(*symbol);
     if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);

@@ -37,7 +37,7 @@ void Start(GoToWinCycle& self) {
     AddToMeters(game, win);
     utility.allAwardsShown = false;
 
-    const Ref<WinCycle> winCycle = game.States().winCycle;
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     SystemTextUpdate& update = *game.SystemText->Update;
     if (winCycle) winCycle->totalWin = 0;
     if (win > 0) {

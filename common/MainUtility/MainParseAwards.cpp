@@ -189,7 +189,7 @@ Money ComputeWin(ParseAwards& self) {
 void HandleAnimate(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const Ref<Animate> animate = game.States().animate;
+    const Ref<Animate> animate = game.StageState(&StageStates::animate);
     for (const Award& award : awards)
         for (const host::Cell& cell : award.involved) {
             const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -214,7 +214,7 @@ void PrepMovie(ParseAwards& self, std::optional<std::string_view> movie, int ree
         if (bool* const animates = FindCell(utility.AnimateMatrix, reel, segment)) *animates = true;
         if (SymbolCell* const attributes = FindCell(utility.SymbolAttr(), reel, segment)) attributes->animatedWin = true;
     }
-    const Ref<WinCycle> winCycle = game.States().winCycle;
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     if (winCycle && winCycle->GetMovieForPosition)
         if (const std::optional<std::string> cycleMovie = winCycle->GetMovieForPosition(reel, segment)) surface.RewindMovie(*cycleMovie);
 }

@@ -178,11 +178,12 @@ TEST_F(BetTest, OnlyTheTopLevelHasTheMaximumBetFeatureAndNoBannerForIt) {
     BannerList& banners = game.BannerManager->Current();
     ASSERT_NE(std::ranges::find(banners, "VorpelBanner", &Banner::tag), banners.end());
     const auto vorpel = [&banners] { return *std::ranges::find(banners, "VorpelBanner", &Banner::tag); };
-    for (const auto& [level, enabled] : {std::pair{1, false}, {4, true}, {1, false}}) {
+    // A family's handler calls the common one without a level.
+    for (const auto& [level, enabled] : {std::pair{std::optional(1), false}, {4, true}, {1, false}, {std::nullopt, true}}) {
         testHost.log.clear();
-        host::OnBetLevelChange(game, level);
-        EXPECT_EQ(vorpel().enabled, enabled) << level;
-        EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre(Cat("ToggleFeature ", !enabled))) << level;
+        game.MainUtility->OnBetLevelChange(level);
+        EXPECT_EQ(vorpel().enabled, enabled) << level.value_or(0);
+        EXPECT_THAT(testHost.log.Starting("ToggleFeature"), ElementsAre(Cat("ToggleFeature ", !enabled))) << level.value_or(0);
     }
 }
 

@@ -276,6 +276,20 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     session.Step();
     EXPECT_THAT(host.ConsoleLines(),
                 testing::Contains("the game evaluates the Main stage with MultiwayProcessor, but its maths are lines"));
+    modules.SetPreModule(modules.MakeTumblingPreprocessor());
+    host.DoGame("Main");
+    session.Step();
+    EXPECT_THAT(host.ConsoleLines(),
+                testing::Contains("the development host has no TumblingPreprocessor; it evaluates the Main stage by its maths alone"));
+
+    // The trace hears the game's events, console lines and sounds.
+    std::vector<std::string> trace;
+    host.recorder.trace = [&trace](const std::string& line) { trace.push_back(line); };
+    session.game->Event->Trigger("DevHostTestEvent");
+    host.Print("a console line");
+    host.Screen("Slot").PlaySound("Nothing", "loop");
+    EXPECT_THAT(trace, testing::ElementsAre(testing::EndsWith("event DevHostTestEvent"), testing::EndsWith("console a console line"),
+                                            testing::EndsWith("sound Slot.PlaySound \"Nothing\" loop")));
 }
 
 TEST(Gaffes, ForcedOutcomesReachTheResultAndTheBonusCountsItsSpins) {

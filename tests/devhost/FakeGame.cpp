@@ -134,11 +134,13 @@ Ref<State> KeepState(PrepStage&, StageUtility&, GameStage&) {
     return {};
 }
 
+void KeepStatesAcrossSwaps(StageUtility& utility) {
+    utility.PrepStage = utility.game.Make<PrepStage>();
+    utility.PrepStage->exec = KeepState;
+}
+
 void Load(Game& game) {
-    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) {
-        utility->PrepStage = game.Make<PrepStage>();
-        utility->PrepStage->exec = KeepState;
-    }
+    KeepStatesAcrossSwaps(*game.MainUtility);
     game.SlotState = game.Make<StateMachine>();
     game.SlotState->Step = Step;
     for (auto [name, body] : {std::pair{"idle", &Idle}, {"wait", &Wait}, {"spin", &Spin}, {"win", &Win}, {"bonusSpin", &BonusSpin}}) {
@@ -150,7 +152,14 @@ void Load(Game& game) {
     game.CurrentMainState = game.MainStates.Find("idle");
 }
 
+// After the framework's bonus root, which gives the bonus record its own PrepStage and states.
+void LoadBonus(Game& game) {
+    KeepStatesAcrossSwaps(*game.BonusUtility);
+    for (const char* name : {"idle", "spin"}) game.BonusStates[name] = game.MainStates.Find(name);
+}
+
 const Module module{"games/DEVTEST", "Root", Load};
+const Module bonusModule{"games/DEVTEST", "BonusRoot", LoadBonus};
 
 }  // namespace
 }  // namespace rw::test

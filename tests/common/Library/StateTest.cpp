@@ -168,6 +168,7 @@ struct Resolution {
 TEST_F(StatesTest, NamesResolveInTheStageThenTheTransitionsThenTheMainStates) {
     State& bonusIdle = AddState("idle", game.BonusStates);
     State& bonusSpin = AddState("spin", game.BonusStates);
+    game.BonusStates.winCycle = nullptr;
     AddState("spin");
     State& mainWinCycle = AddState("winCycle");
     const Ref<State> retrigger = game.Make<State>("Retrigger");

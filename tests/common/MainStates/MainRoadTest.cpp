@@ -6,6 +6,7 @@
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "common/ReelSpinSound.h"
 #include "common/RollupPlayer.h"
 #include "tests/common/MainStates/MainRoad.h"
 
@@ -316,6 +317,63 @@ TEST_F(MetersTest, AfterTheBonusTheMainMetersTakeTheBonusOnes) {
     EXPECT_EQ((*main.PrepStage)(main, *game.BonusStage), transition) << "a running transition chain goes on";
     EXPECT_EQ(main.credits, 10600);
     EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, 600);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(MainRoadTest, TheSpinSoundFadesOverTheLastPartOfTheSpinAndThenStops) {
+    game.LYT.Set("SOUND.SPIN_SOUND.FADE_OUT_START", 0.5);
+    game.LYT.Set("SOUND.SPIN_SOUND.FADE_OUT_END", 1.0);
+    Spin& spin = *game.MainStates.spin;
+    spin.Ext<SpinSound>().SpinSoundName = "ReelSpin1";
+    const int entries = game.specialFunction->GetspecialFunctionTable().size();
+    spin.HandleSpinFadeSound();
+    EXPECT_EQ(spin.Duration, 2);
+    for (const double time : {0.5, 1.5, 2.5}) {
+        testHost.now = time;
+        game.specialFunction->Update();
+    }
+    EXPECT_THAT(testHost.log.Starting("Main.S"),
+                ElementsAre("Main.SetSoundVolume ReelSpin1 0.5", "Main.SetSoundVolume ReelSpin1 0", "Main.StopSound ReelSpin1"));
+    EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), entries) << "the fade removes itself";
+
+    game.LYT.Set("SOUND.SPIN_SOUND.TRAIL", "TRUE");
+    spin.HandleSpinFadeSound();
+    EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), entries) << "a trailing sound is not faded";
+}
+
+// A replay spins straight away when the reels already stand where the replayed act began.
+TEST_F(MainRoadTest, AReplaySetsTheReelsOnlyWhenTheyStandElsewhere) {
+    struct Case {
+        const char* what;
+        List<int> prevStops;
+        std::optional<std::map<int, int>> previousReplacement, replayedBefore;
+        bool needsSetting;
+    };
+    const Case cases[] = {
+        {"same stops, no replacements", {0, 1, 2, 3, 4}, {}, {}, false},
+        {"a reel elsewhere", {0, 1, 5, 3, 4}, {}, {}, true},
+        {"the replacement that the reels show", {0, 1, 2, 3, 4}, std::map<int, int>{{2, 0}}, std::map<int, int>{{2, 0}}, false},
+        {"another replacement", {0, 1, 2, 3, 4}, std::map<int, int>{{2, 0}}, std::map<int, int>{{2, 1}}, true},
+        {"replacements of which the act knows nothing", {0, 1, 2, 3, 4}, std::map<int, int>{{2, 0}}, {}, true},
+    };
+    Spin& spin = *game.MainStates.spin;
+    for (const Case& test : cases) {
+        Act previous = ActOf(0, {});
+        if (test.previousReplacement) previous.replacement = Act::Replacement{.reels = {*test.previousReplacement}};
+        game.MainUtility->newBet->PrevGameResults = previous;
+        Act replayed = ActOf(0, {});
+        replayed.prevStops = test.prevStops;
+        if (test.replayedBefore) replayed.replacement = Act::Replacement{.prev = {*test.replayedBefore}};
+        Result({replayed});
+        EXPECT_EQ(spin.ReplayReelsNeedSetting(), test.needsSetting) << test.what;
+    }
+    game.MainUtility->newBet->PrevGameResults.reset();
+    EXPECT_TRUE(spin.ReplayReelsNeedSetting()) << "without a previous act the reels are set";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/Wait.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
@@ -157,6 +158,30 @@ TEST_F(LowCreditsTest, BuyOpensTheCoinStore) {
     EXPECT_EQ(Frame(), "idle");
     EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"SetBusyState 0", "LogAnalyticsEvent buy_clicked", "OpenCoinStore"}));
     EXPECT_TRUE(game.UI_ACTIVE);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+struct GameStarts {
+    int count = 0;
+};
+
+TEST_F(MainRoadTest, OnlyTheFirstIdleOfTheGameStartsIt) {
+    game.Event->Register("GameStart", [](Game& game, const EventArgs&) { ++game.Ext<GameStarts>().count; });
+    Enter("idle");
+    Frame();
+    EXPECT_EQ(game.Ext<GameStarts>().count, 1);
+    EXPECT_FALSE(game.SpinComplete);
+    Enter("wait");
+    Frame();
+    Enter("idle");
+    Frame();
+    EXPECT_EQ(game.Ext<GameStarts>().count, 1);
+    EXPECT_TRUE(game.SpinComplete) << "a later idle tells an automated run that the spin is complete";
 }
 
 }  // namespace

@@ -77,3 +77,33 @@ TEST_F(MainRoadTest, RestingSymbolsAreDrawnUnlessTheirCellIsHidden) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(MainRoadTest, CoinsGoInAndOutThroughTheSurfaceThatHasTheirSound) {
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 2000);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 1.5);
+    game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 0.5);
+    testHost.slot.sounds = {"CoinIn", "CoinOut"};
+    StageUtility& main = *game.MainUtility;
+    testHost.now = 10;
+    main.CoinIn();
+    EXPECT_EQ(main.credits, 2000);
+    EXPECT_EQ(testHost.credits, 2000);
+    EXPECT_TRUE(main.coinIsIn && main.coinJustPutIn);
+    EXPECT_EQ(main.coinTimer, 11.5);
+    EXPECT_THAT(testHost.log.Starting("Slot."), ElementsAre("Slot.RewindMovie CoinOut", "Slot.PlaySound CoinIn"))
+        << "the stage has no coin sound of its own";
+
+    main.CreditsToZero();
+    EXPECT_EQ(main.credits, 0);
+    EXPECT_EQ(testHost.credits, 0);
+    EXPECT_FALSE(main.coinIsIn);
+    EXPECT_TRUE(main.coinJustRemoved);
+    EXPECT_EQ(main.coinTimer, 10.5);
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound CoinIn", "Slot.PlaySound CoinOut"));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,82 @@
+// The bonus stage's root: its states and steps, most of them copies or the very objects of the main stage's, then the
+// values of its utility record and the entry points that the host calls on it.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+void OnStageStart(StageUtility& self) {
+    Game& game = self.game;
+    game.Event->Trigger("OnStageStart:Bonus");
+    self.totalBonusWin = 0;
+    GameStage& stage = *game.Stage;
+    if (!self.UnderscoreVoice && stage.SoundExists("Underscore")) {
+        self.UnderscoreVoice = stage.PlaySound("Underscore", "loop");
+        const std::optional<double> start = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_START");
+        const std::optional<double> end = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_END");
+        if (start && end && *start > 0) stage.SetSoundLoopPoints(self.UnderscoreVoice, *start, *end);
+    }
+    self.CurrentAct = 1;
+    StageUtility& current = game.Utility();
+    if (!current.symbolAttr) current.BuildSymbolAttr();
+    // The main stage's start puts its own section back.
+    if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+    self.messages.CurrentGaffe = game.MainUtility->messages.CurrentGaffe;
+}
+
+void LYTOverride(StageUtility& self) {
+    self.game.checkQualityLevel();
+    self.game.overrideMobileOpTags();
+}
+
+void SetBonusDefaults(Game& game) {
+    StageUtility& bonus = *game.BonusUtility;
+    const StageUtility& main = *game.MainUtility;
+    // A placeholder until the first entry from the main stage brings the main credits.
+    bonus.credits = 10000;
+    bonus.winMeter = 0;
+    bonus.timer = 0;
+    bonus.allAwardsShown = false;
+    bonus.justRetriggered = false;
+    bonus.ReelSpinner = nullptr;
+    bonus.isRespin = false;
+    bonus.flags = {};
+    bonus.messages = {};
+    bonus.messages.CurrentGaffe = main.messages.CurrentGaffe;
+    bonus.CurrentAct = bonus.CurrentAward = bonus.CurrentLine = 1;
+    bonus.totalFreeSpinsMeter = 0;
+    bonus.totalBonusWin = 0;
+    bonus.UnderscoreVoice = {};
+}
+
+void Load(Game& game) {
+    game.Load({"BonusStates/BonusFreeSpinMeterRollup", "BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusPreshow",
+               "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle", "BonusStates/BonusBell", "BonusStates/BonusHold"});
+    game.Load({"BonusUtility/BonusCommonRender", "BonusUtility/BonusDrawSymbols", "BonusUtility/BonusParseAwards",
+               "BonusUtility/BonusFinishAct", "BonusUtility/BonusNewBet", "BonusUtility/BonusPrepStage", "BonusUtility/BonusGotoWinCycle",
+               "BonusUtility/BonusDescribeAward", "BonusUtility/BonusPrintAwardList"});
+    game.Print("Bonus scripts loaded");
+    SetBonusDefaults(game);
+
+    StageUtility& bonus = *game.BonusUtility;
+    const StageUtility& main = *game.MainUtility;
+    // These answer for the stage in play, so both records hold the same functions.
+    bonus.GetCurrentAct = main.GetCurrentAct;
+    bonus.ClearAnimateMatrix = main.ClearAnimateMatrix;
+    bonus.SetMessage = main.SetMessage;
+    bonus.formBetMessage = main.formBetMessage;
+    bonus.GetNumberOfLines = main.GetNumberOfLines;
+    bonus.OnBetLevelChange = main.OnBetLevelChange;
+    bonus.OnBetMultiplierChange = main.OnBetMultiplierChange;
+    bonus.BuildSymbolAttr = main.BuildSymbolAttr;
+    bonus.OnStageStart = OnStageStart;
+    bonus.LYTOverride = LYTOverride;
+}
+
+const Module module{"BonusRoot", Load};
+
+}  // namespace
+}  // namespace rw

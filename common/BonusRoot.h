@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/Game.h"
+#include "common/Library/State.h"
+#include "core/Text.h"
+
+namespace rw {
+
+// The bonus copy of a main step, through whose id ("BonusUtility.finishAct") a later layer reaches the main body. The copy
+// is taken as the bonus root loads: later changes to the main step do not reach it. None while the main stage has none.
+template <class T>
+Ref<T> BonusCopy(const Ref<T>& main, std::string_view id) {
+    return main ? Ref<T>(main.any().Extend(id)) : Ref<T>();
+}
+
+// The same for a main state, which the bonus table then holds under its name, with the id "BonusStates.<name>".
+inline Ref<State> CopyMainState(Game& game, std::string_view name) {
+    const Ref<State> main = game.MainStates.Find(name);
+    if (!main) return nullptr;
+    const Ref<State> copy = extendWithId(name, main, Cat("BonusStates.", name));
+    game.BonusStates[name] = copy;
+    return copy;
+}
+
+}  // namespace rw

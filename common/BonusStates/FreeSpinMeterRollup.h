@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/State.h"
+
+namespace rw {
+
+// `freeSpinMeterRollup` of the bonus: the first state after entering the bonus and after each retrigger, which counts the
+// free-spin meter up to the spins awarded.
+struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
+    using Kind::Kind;
+
+    // The sound of one step of the meter.
+    HOOK(GetIncrementSound, std::string());
+    // The picture under the meter: the stage, and after a retrigger the award that retriggered.
+    HOOK(Draw, void());
+};
+
+}  // namespace rw

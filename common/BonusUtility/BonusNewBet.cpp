@@ -1,0 +1,39 @@
+// The bonus stage's newBet: the next free spin, which takes no bet, or the way out of the bonus once none is left.
+#include "common/BonusRoot.h"
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "host/Evaluator.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+// "invalid" keeps the calling state, which asks again on a later frame.
+std::string NextFreeSpin(NewBet& self) {
+    Game& game = self.game;
+    if (game.TransitionPlaying) return "invalid";
+    if (game.Stage->DoGame()) {
+        // The development host counts its free spins itself.
+        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
+        return self.StartSpin();
+    }
+    const std::optional<std::string> next = game.CurrentAct().nextStageKey;
+    if (!next || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
+    const std::string transition = game.TransitionLookup(game.StageName(), *next);
+    if (transition.empty()) return "invalid";
+    return game.Utility().finishAct->HandleTransition(transition);
+}
+
+void Load(Game& game) {
+    const Ref<NewBet> main = game.MainUtility->newBet;
+    const Ref<NewBet> newBet = main ? BonusCopy(main, "BonusUtility.newBet") : game.Make<NewBet>();
+    newBet->exec = NextFreeSpin;
+    game.BonusUtility->newBet = newBet;
+}
+
+const Module module{"BonusUtility/BonusNewBet", Load};
+
+}  // namespace
+}  // namespace rw

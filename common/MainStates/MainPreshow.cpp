@@ -1,0 +1,136 @@
+// "preShow": the act's winning paylines, bucket by bucket, before the win cycle.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/PreShow.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+
+namespace rw {
+namespace {
+
+bool ShouldAnimate(PreShow& self) {
+    return self.animate == "TRUE";
+}
+
+void Animate(PreShow& self) {
+    Game& game = self.game;
+    game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+    StageUtility& stage = game.Utility();
+    WinCycle& winCycle = *game.States().winCycle;
+    Grid<SymbolCell>& cells = stage.SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            if (!cells[reel][segment].animatedWin) continue;
+            const std::optional<std::string> movie = winCycle.GetMovieForPosition(reel, segment);
+            if (!movie) continue;
+            game.VisibleSymbolAttr->Hide(reel, segment);
+            // Rewound when done, so it loops.
+            if (!game.Symbol->Animate(reel, segment, *movie, false)) game.SymbolDrawObject->RewindMovie(*movie);
+        }
+}
+
+// An award is never split between buckets; a bucket closes once it holds the most paylines.
+void GenerateAwardBuckets(PreShow& self) {
+    Game& game = self.game;
+    const int most = game.LYT.Int("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET");
+    self.awardBuckets = {PreShow::Bucket()};
+    int count = 0;
+    for (const host::Award& award : game.CurrentAct().awards) {
+        count += award.paylines.size();
+        self.awardBuckets.back().push_back(award);
+        if (count >= most) {
+            self.awardBuckets.push_back(PreShow::Bucket());
+            count = 0;
+        }
+    }
+    self.currentAwardBucket = 1;
+}
+
+// The stage's parser, where the stage has one: its win sound ducks the underscore.
+ParseAwards* Parser(Game& game) {
+    return game.Utility().parseAwards.get();
+}
+
+bool DucksUnderscore(Game& game) {
+    const ParseAwards* const parser = Parser(game);
+    return game.Utility().UnderscoreVoice && parser && !parser->winSound.empty();
+}
+
+// The main stage's level, else the bonus stage's.
+double DuckingVolume(Game& game) {
+    const std::string_view suffix = Parser(game)->stackSound ? "_STACK" : "";
+    const std::string bonusKey = Cat("SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW", suffix);
+    if (game.InBonus()) return game.LYT.Number(bonusKey);
+    return game.LYT.FindNumber(Cat("SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW", suffix)).value_or(game.LYT.Number(bonusKey));
+}
+
+void OnStateStart(PreShow& self, State*) {
+    Game& game = self.game;
+    self.StartTime = game.Now();
+    game.Slot->RewindMovie("PAYLINE_PARTICLE");
+    game.VisibleSymbolAttr->ShowAll();
+    if (DucksUnderscore(game)) {
+        const double volume = DuckingVolume(game);
+        game.UnderscoreMusic->SetUnderscoreVolume(volume);
+        game.Print("enter preshow: {}", volume);
+    }
+    self.GenerateAwardBuckets();
+}
+
+// The roll-up of the act starts here, not in the win cycle.
+void OnStateEnd(PreShow& self, State*) {
+    Game& game = self.game;
+    if (DucksUnderscore(game)) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    if (ParseAwards* const parser = Parser(game)) parser->winSound.clear();
+    game.VisibleSymbolAttr->ShowAll();
+    StageUtility& stage = game.Utility();
+    stage.CurrentLine = 1;
+    stage.GoToWinCycle();
+}
+
+Ref<State> Show(PreShow& self) {
+    Game& game = self.game;
+    StageUtility& stage = game.Utility();
+    if (self.ShouldAnimate()) self.Animate();
+    if (const PreShow::Bucket* bucket = self.awardBuckets.Find(self.currentAwardBucket)) self.DrawPaylines(*bucket);
+    bool done = !self.awardBuckets.Find(self.currentAwardBucket);
+    if (game.Now() > stage.timer + self.Duration) {
+        ++self.currentAwardBucket;
+        if (self.awardBuckets.Find(self.currentAwardBucket))
+            stage.timer = self.StartTime = game.Now();
+        else
+            done = true;
+    }
+    stage.CommonRender();
+    stage.DrawSymbols();
+    const bool leave = game.Platform->Input->SpinPressed() || done;
+    return self.DeriveNextState(leave ? "winCycle" : "preShow");
+}
+
+void Load(Game& game) {
+    const Ref<PreShow> state = game.Make<PreShow>("preShow");
+    state->exec = Show;
+    state->ShouldAnimate = ShouldAnimate;
+    state->Animate = Animate;
+    state->OnStateStart = OnStateStart;
+    state->GenerateAwardBuckets = GenerateAwardBuckets;
+    state->OnStateEnd = OnStateEnd;
+    state->Duration = game.LYT.Number("PRESENTATION.PRESHOW.LENGTH", 0);
+    // The layout may have typed it as a flag.
+    const bool animate = game.LYT.Is("PRESENTATION.PRESHOW.ANIMATE", "TRUE");
+    state->animate = animate ? "TRUE" : std::string(game.LYT.FindText("PRESENTATION.PRESHOW.ANIMATE").value_or(""));
+    game.MainStates.preShow = state;
+}
+
+const Module module{"MainStates/MainPreshow", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Library/State.h"
+
+namespace rw {
+
+// `paylineSelect` of the main stage: shown after the player changed the lines or the bet, until a spin, a replay, the
+// pay table or its time-out.
+struct PaylineSelect : Kind<PaylineSelect, State> {
+    using Kind::Kind;
+
+    // Seconds before it goes back to idle; 0 keeps it until something else ends it.
+    double Duration = 0;
+    // The active paylines are drawn: on real-money line games without progressives, when the layout asks.
+    bool shouldDraw = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/State.h"
+#include "core/List.h"
+#include "host/Results.h"
+
+namespace rw {
+
+// `preShow` of both stages: every winning payline of the act, in buckets of about a fixed number of lines, before the win
+// cycle shows the awards one by one. It always goes on to "winCycle" and starts the roll-up as it ends.
+struct PreShow : Kind<PreShow, State> {
+    using Kind::Kind;
+    using Bucket = List<host::Award>;
+
+    // The winning symbols play their win movies over a dimmed reel area.
+    HOOK(ShouldAnimate, bool());
+    HOOK(Animate, void());
+    // The paylines of one bucket; a layer with the host's payline drawing gives it a body.
+    HOOK(DrawPaylines, void(const Bucket& awards));
+    HOOK(GenerateAwardBuckets, void());
+
+    // Seconds that each bucket shows.
+    double Duration = 0;
+    // "TRUE" animates the winning symbols.
+    std::string animate;
+
+    // When the current bucket's drawing began; the buckets of the act, and the one shown, from 1.
+    double StartTime = 0;
+    List<Bucket> awardBuckets;
+    int currentAwardBucket = 1;
+};
+
+}  // namespace rw

@@ -1,0 +1,291 @@
+#include "common/Game.h"
+#include "common/Library/State.h"
+#include "common/MainStates/PaylineSelect.h"
+#include "common/MainStates/Paytable.h"
+#include "common/MainStates/PreShow.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "host/Entry.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+namespace {
+
+using host::Award;
+
+// The platform input and clicks, as the platform would give them.
+struct FakePlatform {
+    bool enabled = true, spinPressed = false;
+    const Area* clicked = nullptr;
+};
+
+bool IsEnabled(PlatformInput& self) {
+    return self.game.Ext<FakePlatform>().enabled;
+}
+void Enable(PlatformInput& self, bool enabled) {
+    self.game.Ext<FakePlatform>().enabled = enabled;
+}
+bool SpinPressed(PlatformInput& self) {
+    return std::exchange(self.game.Ext<FakePlatform>().spinPressed, false);
+}
+bool Clicked(Game& game, const Area* area) {
+    return area && game.Ext<FakePlatform>().clicked == area;
+}
+void Nothing(CommonRender&) {}
+void NoSymbols(DrawSymbols&) {}
+void PrintGoToWinCycle(GoToWinCycle& self) {
+    self.game.Print("GoToWinCycle");
+}
+std::string NewSpin(NewBet&) {
+    return "spin";
+}
+Ref<State> Stay(State& self) {
+    return self;
+}
+
+Award WithLines(int lines, int type = 2, Money win = 10) {
+    Award award;
+    award.type = type;
+    award.win = win;
+    for (int line = 1; line <= lines; ++line) award.paylines.push_back(line);
+    return award;
+}
+
+struct SideStatesTest : PresentationTest {
+    StageUtility& main = *game.MainUtility;
+    FakePlatform& platform = game.Ext<FakePlatform>();
+
+    SideStatesTest() {
+        PlatformInput& input = *game.Platform->Input;
+        input.IsEnabled = IsEnabled;
+        input.Enable = Enable;
+        input.SpinPressed = SpinPressed;
+        game.ButtonPressed = Clicked;
+        if (!main.CommonRender) main.CommonRender = game.Make<CommonRender>(), main.CommonRender->exec = Nothing;
+        if (!main.DrawSymbols) main.DrawSymbols = game.Make<DrawSymbols>(), main.DrawSymbols->exec = NoSymbols;
+        if (!main.GoToWinCycle) main.GoToWinCycle = game.Make<GoToWinCycle>();
+        main.GoToWinCycle->exec = PrintGoToWinCycle;
+        if (!main.newBet) main.newBet = game.Make<NewBet>();
+        main.newBet->exec = NewSpin;
+        for (const char* name : {"idle", "spin", "winCycle", "returnFromBonusWinCycle"})
+            if (!game.MainStates.Find(name)) {
+                const Ref<State> state =
+                    std::string_view(name).ends_with("inCycle") ? Ref<State>(game.Make<WinCycle>(name)) : game.Make<State>(name);
+                state->exec = Stay;
+                game.MainStates.Add(state);
+            }
+        game.LYT.Set("LAYERS.Paytable", 90);
+        for (const auto& [layer, depth] : {std::pair{"SymbolAnimation", 40},
+                                           {"SymbolAnimation_WinCycle", 41},
+                                           {"WinBox", 42},
+                                           {"Payline", 43},
+                                           {"Celebration", 44},
+                                           {"Bezel", 20}})
+            game.LYT.Set(Cat("LAYERS.", layer), depth);
+        for (int reel = 1; reel <= 5; ++reel) {
+            main.VisibleSymbols.push_back({2, 3, 4});
+            main.VisibleSymbols.Above.push_back({5});
+            main.VisibleSymbols.Below.push_back({6});
+        }
+        game.CurrentMainState = game.MainStates.Find("idle");
+        Frame(0);
+    }
+    void Frame(double now) {
+        testHost.now = now;
+        host::Frame(game);
+        platform.clicked = nullptr;
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+    host::Act& Act() { return game.GameResults["Main"].acts[1]; }
+};
+
+TEST_F(SideStatesTest, ThePayTablePagesWrapAroundBothWays) {
+    const PlatformSettings& settings = *game.Platform->Settings;
+    struct Case {
+        int pages, from;
+        const Area* button;
+        int to;
+    };
+    for (const Case& c :
+         {Case{1, 1, &settings.nextPayButton, 1}, Case{1, 1, &settings.backPayButton, 1}, Case{3, 1, &settings.backPayButton, 3},
+          Case{3, 3, &settings.nextPayButton, 1}, Case{3, 2, &settings.nextPayButton, 3}}) {
+        game.PAYTABLE_IMAGES = c.pages;
+        game.PAYTABLE_INDEX = c.from;
+        game.CurrentMainState = game.MainStates.Find("paytable");
+        platform.clicked = c.button;
+        Frame(1);
+        EXPECT_EQ(game.PAYTABLE_INDEX, c.to) << c.pages << " pages, from " << c.from;
+        EXPECT_EQ(Current(), "paytable");
+    }
+}
+
+TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInputBackAsItWas) {
+    // A state that leaves the input as it finds it.
+    const Ref<State> interrupted = game.Make<State>("interrupted");
+    interrupted->exec = Stay;
+    game.MainStates.Add(interrupted);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        platform.enabled = enabled;
+        game.CurrentMainState = interrupted;
+        Frame(1);
+        game.CurrentMainState = game.MainStates.Find("paytable");
+        Frame(2);
+        EXPECT_EQ(game.MainStates.paytable->SuspendedState->Name, "interrupted");
+        EXPECT_FALSE(platform.enabled);
+        EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Paytable"),
+                    testing::Contains(testing::StartsWith("Slot.DrawSprite common_Paytable1 ")));
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        platform.clicked = &game.Platform->Settings->returnToGameButton;
+        Frame(3);
+        EXPECT_EQ(Current(), "interrupted");
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << "a request made while it shows is dropped";
+        Frame(4);
+        EXPECT_EQ(platform.enabled, enabled);
+    }
+}
+
+TEST_F(SideStatesTest, PaylineSelectWaitsForASpinThePayTableOrItsTimeOut) {
+    PaylineSelect& select = *game.MainStates.paylineSelect;
+    select.Duration = 2;
+    main.BetLevelChanged = true;
+    game.CurrentMainState = game.MainStates.Find("paylineSelect");
+    Frame(10);
+    Frame(12);
+    EXPECT_EQ(Current(), "paylineSelect") << "not yet past the time-out";
+    Frame(12.01);
+    EXPECT_EQ(Current(), "idle");
+    Frame(13);
+    EXPECT_FALSE(main.BetLevelChanged);
+
+    select.Duration = 0;
+    game.CurrentMainState = game.MainStates.Find("paylineSelect");
+    Frame(20);
+    Frame(1000);
+    EXPECT_EQ(Current(), "paylineSelect") << "without a time-out it stays";
+    game.PAYTABLE_INDEX = 3;
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    Frame(1001);
+    EXPECT_EQ(Current(), "paytable");
+    EXPECT_EQ(game.PAYTABLE_INDEX, 1);
+    EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+
+    game.PLATFORM = "MOBILE";
+    game.CurrentMainState = game.MainStates.Find("paylineSelect");
+    Frame(1002);
+    platform.spinPressed = true;
+    Frame(1003);
+    EXPECT_EQ(Current(), "spin") << "the new bet's answer";
+    EXPECT_FALSE(select.shouldDraw) << "no paylines outside real-money builds";
+}
+
+TEST_F(SideStatesTest, ThePreShowBucketsAwardsWithoutSplittingThem) {
+    PreShow& preShow = *game.MainStates.preShow;
+    game.LYT.Set("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET", 100);
+    struct Case {
+        std::vector<int> lines;
+        std::vector<std::vector<int>> buckets;
+    };
+    // A scatter award has no paylines and is kept; a bucket that reaches the most exactly leaves an empty last one.
+    for (const Case& c :
+         {Case{{60, 50, 30}, {{60, 50}, {30}}}, Case{{100}, {{100}, {}}}, Case{{0, 99, 0, 2}, {{0, 99, 0, 2}, {}}}, Case{{}, {{}}}}) {
+        Act().awards.clear();
+        for (const int lines : c.lines) Act().awards.push_back(WithLines(lines));
+        preShow.GenerateAwardBuckets();
+        std::vector<std::vector<int>> buckets;
+        for (const PreShow::Bucket& bucket : preShow.awardBuckets) {
+            buckets.emplace_back();
+            for (const Award& award : bucket) buckets.back().push_back(award.paylines.size());
+        }
+        EXPECT_EQ(buckets, c.buckets);
+        EXPECT_EQ(preShow.currentAwardBucket, 1);
+    }
+}
+
+TEST_F(SideStatesTest, ThePreShowShowsEachBucketForItsDurationAndStartsTheRollUpAsItEnds) {
+    PreShow& preShow = *game.MainStates.preShow;
+    preShow.Duration = 1;
+    game.LYT.Set("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET", 3);
+    Act().awards = {WithLines(3), WithLines(1)};
+    game.CurrentMainState = game.MainStates.Find("preShow");
+    Frame(10);
+    EXPECT_EQ(preShow.awardBuckets.size(), 2);
+    Frame(11);
+    EXPECT_EQ(preShow.currentAwardBucket, 1);
+    Frame(11.5);
+    EXPECT_EQ(preShow.currentAwardBucket, 2);
+    EXPECT_EQ(preShow.StartTime, 11.5);
+    Frame(12.4);
+    EXPECT_EQ(Current(), "preShow");
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("GoToWinCycle")));
+    Frame(12.6);
+    EXPECT_EQ(Current(), "winCycle");
+    Frame(12.7);
+    EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
+
+    // A spin press ends it at once.
+    testHost.printed.clear();
+    game.CurrentMainState = game.MainStates.Find("preShow");
+    Frame(20);
+    platform.spinPressed = true;
+    Frame(20.1);
+    EXPECT_EQ(Current(), "winCycle");
+    Frame(20.2);
+    EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
+}
+
+TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    // Symbol 1 is the bonus symbol of the test host.
+    List<Award> awards = {WithLines(0, 1, 0), WithLines(2, 3, 40), WithLines(0, 1, 500)};
+    state.UpdateAwardList(awards, Money::Parse("98765432109876543210"));
+    ASSERT_EQ(awards.size(), 4);
+    EXPECT_EQ(awards[1].win, Money::Parse("98765432109876543210"));
+    EXPECT_TRUE(awards[1].bonusexplicit);
+    EXPECT_EQ(awards[2].win, 40);
+    EXPECT_FALSE(awards[2].bonusexplicit);
+    EXPECT_EQ(awards[3].win, 500) << "a paying bonus award keeps its pay";
+    EXPECT_EQ(awards[4].win, Money::Parse("98765432109876543210"));
+    EXPECT_TRUE(awards[4].bonusexplicit);
+    EXPECT_EQ(awards[4].type, 1);
+}
+
+TEST_F(SideStatesTest, ReturnFromBonusWaitsForTheTransitionThenHandsOn) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.freeGamesWin = 1234;
+    Act().nextStageKey = "Bonus";
+    Act().awards = {WithLines(0, 1, 0)};
+    platform.enabled = false;
+    game.TransitionPlaying = true;
+    game.CurrentMainState = game.MainStates.Find("returnFromBonus");
+    Frame(1);
+    EXPECT_EQ(Current(), "returnFromBonus");
+    EXPECT_EQ(Act().nextStageKey, std::nullopt);
+    EXPECT_FALSE(platform.enabled);
+    game.TransitionPlaying = false;
+    Frame(2);
+    EXPECT_EQ(Current(), "returnFromBonusWinCycle");
+    EXPECT_TRUE(platform.enabled) << "no roll-up is left after the bonus";
+    EXPECT_EQ(Act().awards[1].win, 0);
+    Frame(2.1);
+    EXPECT_EQ(Act().awards[1].win, 1234) << "written as the state ends";
+
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
+    state.GoToWinCycle = [](ReturnFromBonus&) { return true; };
+    platform.enabled = false;
+    game.CurrentMainState = game.MainStates.Find("returnFromBonus");
+    Frame(3);
+    EXPECT_EQ(Current(), "winCycle");
+    EXPECT_FALSE(platform.enabled) << "the roll-up of the bonus win is still to come";
+    EXPECT_TRUE(main.returnFromBonus);
+    EXPECT_EQ(main.highestWin, 1);
+    EXPECT_TRUE(main.allAwardsShown);
+}
+
+}  // namespace
+}  // namespace rw::test
