@@ -6,9 +6,6 @@ namespace {
 
 const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
-// The other platforms' root modules, which the platform loader loads.
-const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
-const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 
 }  // namespace
 }  // namespace rw

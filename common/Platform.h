@@ -93,6 +93,11 @@ struct Bet : Kind<Bet> {
     HOOK(CheckLevelChange, bool());
 };
 
+// What the host's bet widget shows a bet as.
+struct BetWidgetFormat {
+    enum class GameType { Lines = 0, Ways = 1, IndependentReels = 2, GroupPays = 3, Rows = 4, ScatterOnly = 5, Areas = 6 };
+};
+
 // `game.Platform`: made by the "Platform" loader and filled by the platform's root module ("Platform/<folder>/Platform_<folder>")
 // and by the override modules that Init loads for each stage.
 struct Platform : Kind<Platform> {
@@ -118,9 +123,12 @@ struct Platform : Kind<Platform> {
     // By stage name, module paths relative to the publisher's folder; most platforms have none.
     Paths PublisherOverloads;
 
+    // For the host's bet widget, from the main stage's math flags; families may set Rows.
+    BetWidgetFormat::GameType BetWidgetGameType = BetWidgetFormat::GameType::Lines;
+
     // "PROTOTYPE" on the prototype platform, else the host's subfolder ("MOBILE", "CANVAS").
     std::string folder;
-    // Where the publisher's modules lie: mobile keeps QEP and DURNA under VRX.
+    // Where the publisher's modules lie: mobile keeps QEP, DURNA and NWQ under VRX.
     std::string PublisherFolder() const;
 };
 

@@ -79,7 +79,6 @@ void DevHost::Started() {
     // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
     ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
-    game_->MainUtility->BuildSymbolAttr();
     if (tournament_)
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
     if (!config.maths.jackpots.empty()) {

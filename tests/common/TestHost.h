@@ -368,7 +368,8 @@ public:
     std::string socialPlatform;
     std::string SocialGetPlatform() override { return socialPlatform; }
     void SocialShare(std::string_view kind, std::string_view parameters) override { log.Add(Cat("SocialShare ", kind, " ", parameters)); }
-    bool IsInTournament() override { return false; }
+    bool tournament = false;
+    bool IsInTournament() override { return tournament; }
     bool IsTimeLeft() override { return true; }
     bool HasMaxSpins() override { return false; }
     Money GetTournamentBet() override { return bet; }

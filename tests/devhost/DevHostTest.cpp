@@ -530,7 +530,7 @@ TEST(Runs, EachCheckCanFail) {
     } catch (const ConfigError& error) {
         EXPECT_THAT(error.what(), HasSubstr("devtest.toml: the game does not boot"));
     }
-    // The framework and its platform alone play the standard game.
+    // And the standard game itself passes them.
     const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
 }

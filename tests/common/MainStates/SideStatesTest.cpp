@@ -66,6 +66,8 @@ struct SideStatesTest : PresentationTest {
         input.IsEnabled = IsEnabled;
         input.Enable = Enable;
         input.SpinPressed = SpinPressed;
+        // The platform's own reading of the input would take the test's presses first.
+        input.Update = [](PlatformInput&) {};
         game.ButtonPressed = Clicked;
         if (!main.CommonRender) main.CommonRender = game.Make<CommonRender>(), main.CommonRender->exec = Nothing;
         if (!main.DrawSymbols) main.DrawSymbols = game.Make<DrawSymbols>(), main.DrawSymbols->exec = NoSymbols;
