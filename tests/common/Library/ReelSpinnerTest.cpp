@@ -233,6 +233,7 @@ TEST_F(ReelSpinnerTest, ASlamAtAnyFrameLandsTheSameReels) {
         for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", reel), direction);
         Start(stops);
         const int frames = Finish();
+        ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << duration << " not slammed";
         for (int slamAt = 0; slamAt <= frames; slamAt += duration < 1 ? 2 : 5) {
             Start(stops);
             for (int frame = 0; frame < slamAt; ++frame) Frame();
