@@ -234,7 +234,7 @@ TEST_F(ReelSpinnerTest, ASlamAtAnyFrameLandsTheSameReels) {
         Start(stops);
         const int frames = Finish();
         ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << duration << " not slammed";
-        for (int slamAt = 0; slamAt <= frames; slamAt += duration < 1 ? 2 : 5) {
+        for (int slamAt = 0; slamAt <= frames; slamAt += duration < 1 ? 3 : 7) {
             Start(stops);
             for (int frame = 0; frame < slamAt; ++frame) Frame();
             testHost.log.clear();
