@@ -355,6 +355,10 @@ void SettleTrailingRows(Game& game, SpinRecord& record) {
         const int symbol = strip.Has(entry) ? strip[entry] : StripSymbol(StartOf(game), record, strip.size(), entry);
         trailing[up ? trailing.size() + 1 - row : row] = game.Reel->ReplacementCheck(record, symbol);
     }
+    // At the least count the window's far row came from the strip's first entry at the start, before a later change to it
+    // (a jackpot symbol placed there); no pull brings that entry in again.
+    if (strip.size() - record.segCount == 1 && !column.visible.empty())
+        (up ? column.visible.front() : column.visible.back()) = game.Reel->ReplacementCheck(record, strip[1]);
 }
 
 // The landing: the rows just outside the window, the stop sound, then the smart or progressive sound.

@@ -105,6 +105,19 @@ TEST_F(ReelSpinnerTest, EveryStopLandsInBothDirections) {
         }
 }
 
+TEST_F(ReelSpinnerTest, AStripEntryPlacedAfterTheStartLandsAtTheLeastCount) {
+    game.LYT.Set("SPINNER.DURATION", 0.1);
+    for (const char* direction : {"Down", "Up"}) {
+        game.LYT.Set("SPINNER.DIRECTION.REEL1", direction);
+        Start({0, 0, 0, 0, 0});
+        // As a jackpot symbol is placed on the row that no pull brings in.
+        Record(1).advanceReelStrip[1] = 7;
+        Finish();
+        const List<int>& rows = game.Utility().VisibleSymbols[1];
+        EXPECT_EQ(std::string(direction) == "Down" ? rows[3] : rows[1], 7) << direction;
+    }
+}
+
 TEST_F(ReelSpinnerTest, TheReelsStartTogetherAndLandInTurnByTheirDelays) {
     for (int reel = 2; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.START_DELAY.REEL", reel), -0.2 * (reel - 1));
     Start({3, 4, 5, 6, 7});
