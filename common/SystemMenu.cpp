@@ -8,7 +8,8 @@
 namespace rw::host {
 namespace {
 
-constexpr std::string_view ControlsPage = "https://reelwright.dev/docs/controls";
+// The developer keys, in the documents that come with the game.
+constexpr std::string_view ControlsPage = "docs/keys.md";
 
 // These toggle the menus and overlays of the stage in play only.
 void PrintGaffe(Game& game) {

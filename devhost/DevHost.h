@@ -258,6 +258,8 @@ private:
     };
 
     const StageMaths& Reels(std::string_view stage) const;
+    // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
+    void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
     host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
