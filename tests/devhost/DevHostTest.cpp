@@ -530,8 +530,9 @@ TEST(Runs, EachCheckCanFail) {
     } catch (const ConfigError& error) {
         EXPECT_THAT(error.what(), HasSubstr("devtest.toml: the game does not boot"));
     }
-    // The framework alone has no states yet: that is a failure, not a pass.
-    EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);
+    // And the standard game itself passes them.
+    const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
+    EXPECT_EQ(standard.exitCode, 0) << standard.failure;
 }
 
 TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
