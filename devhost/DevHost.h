@@ -95,6 +95,7 @@ public:
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
+    bool QuitRequested() const { return quit_; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
     const std::vector<std::string>& ConsoleLines() const { return console_; }
@@ -209,6 +210,7 @@ public:
     void SwitchLanguage(std::string_view language) override;
     void RefreshAssets() override;
     void ReloadLua() override { reload_ = true; }
+    void Quit() override { quit_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
     void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
     void ToggleFeature(bool on) override { Note(on ? "feature on" : "feature off"); }
@@ -338,6 +340,7 @@ private:
     std::string transition_;
     std::optional<std::string> transitionRequest_;
     bool reload_ = false;
+    bool quit_ = false;
     int shortcut_ = 0;
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;

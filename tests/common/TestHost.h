@@ -371,6 +371,7 @@ public:
     void SwitchLanguage(std::string_view language) override { log.Add(Cat("SwitchLanguage ", language)); }
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
+    void Quit() override { log.Add("Quit"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
