@@ -279,6 +279,19 @@ TEST_F(JackpotPresentationTest, TheAwardsArePreparedOnlyAfterThePresentation) {
     EXPECT_THAT(testHost.printed, Contains("prepared 1"));
 }
 
+TEST_F(JackpotPresentationTest, ALaterActPreparesItsAwardsAtOnce) {
+    game.MainUtility->parseAwards->HandleWinCycle = [](ParseAwards& self, ParseAwards::Awards& awards) {
+        self.game.Print("prepared {}", awards.size());
+    };
+    Land({{1, 1}, {2, 1}});
+    game.GameResults["Main"].acts.push_back({});
+    game.MainUtility->CurrentAct = 2;
+    game.CurrentAct().awards.push_back({.win = 100});
+    game.MainUtility->parseAwards->DetermineNextState = [](ParseAwards&, ParseAwards::Awards&) { return std::string("winCycle"); };
+    (*game.MainUtility->parseAwards)();
+    EXPECT_THAT(testHost.printed, Contains("prepared 1")) << "the progressive state will not run to prepare them";
+}
+
 TEST_F(JackpotPresentationTest, AnActWithoutAwardsEndsTheGameAfterThePresentation) {
     game.Autoplay = game.Make<Autoplay>();
     testHost.now = 7;
