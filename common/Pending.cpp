@@ -11,7 +11,6 @@ const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
 // The platforms' interfaces, pop-ups and stage overrides.
 const Module mobileUIUpdate{"Platform/Mobile/UIUpdate"};
 const Module mobileUIRender{"Platform/Mobile/UIRender"};
-const Module mobileInputUpdate{"Platform/Mobile/InputUpdate"};
 const Module mobileSettings{"Platform/Mobile/Settings"};
 const Module mobileSystemText{"Platform/Mobile/SystemText"};
 const Module mobileLevelUp{"Platform/Mobile/MainStates/MainLevelUp"};
@@ -24,7 +23,6 @@ const Module mobileWinCycle{"Platform/Mobile/MainStates/MainWinCycle"};
 const Module mobileReturnFromBonusWinCycle{"Platform/Mobile/MainStates/MainReturnFromBonusWinCycle"};
 const Module mobilePaytable{"Platform/Mobile/MainStates/MainPaytable"};
 const Module mobileDescribeAward{"Platform/Mobile/MainUtility/MainDescribeAward"};
-const Module mobileReelSpinner{"Platform/Mobile/ReelSpinner"};
 const Module mobileBonusWinCycle{"Platform/Mobile/BonusStates/BonusWinCycle"};
 const Module canvasUIUpdate{"Platform/Canvas/UIUpdate"};
 const Module canvasUIRender{"Platform/Canvas/UIRender"};
