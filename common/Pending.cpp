@@ -6,8 +6,6 @@ namespace {
 
 const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
-// The platforms' root modules, which the platform loader loads.
-const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
 // The platforms' interfaces, pop-ups and stage overrides.
 const Module mobileUIUpdate{"Platform/Mobile/UIUpdate"};
 const Module mobileUIRender{"Platform/Mobile/UIRender"};

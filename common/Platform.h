@@ -88,6 +88,15 @@ struct PlatformSettings : Kind<PlatformSettings> {
     Area buyButton, playButton;
 };
 
+// `game.Bet` on the development platform: the bet keys, made anew when the main stage's overrides load.
+struct Bet : Kind<Bet> {
+    using Kind::Kind;
+
+    // Whether a bet-level key (1 to 5) acted in this frame; and a multiplier key (6 to 0).
+    HOOK(CheckLineChange, bool());
+    HOOK(CheckLevelChange, bool());
+};
+
 // What the host's bet widget shows a bet as.
 struct BetWidgetFormat {
     enum class GameType { Lines = 0, Ways = 1, IndependentReels = 2, GroupPays = 3, Rows = 4, ScatterOnly = 5, Areas = 6 };

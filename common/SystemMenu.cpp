@@ -1,5 +1,4 @@
 // The game window's menu bar: the host builds it from SystemMenuItems and calls SYSTEM_MENU with the item chosen.
-#include <cstdlib>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
@@ -9,15 +8,17 @@
 namespace rw::host {
 namespace {
 
-constexpr std::string_view ControlsPage = "https://reelwright.dev/docs/controls";
+// The developer keys, in the documents that come with the game.
+constexpr std::string_view ControlsPage = "docs/keys.md";
 
 // These toggle the menus and overlays of the stage in play only.
 void PrintGaffe(Game& game) {
     if (game.host.developer) game.host.developer->PrintGaffe("");
 }
 
-void Exit(Game&) {
-    std::exit(EXIT_SUCCESS);
+// The host embeds the game, so it ends the process, not the game.
+void Exit(Game& game) {
+    Require(game.host.control, "the host's control").Quit();
 }
 
 void ToggleGaffeMenu(Game& game) {

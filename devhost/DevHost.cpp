@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
@@ -75,6 +76,9 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
 
 void DevHost::Started() {
     if (!game_) return;
+    // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
+    ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
+    if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
     if (tournament_)
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
     if (!config.maths.jackpots.empty()) {
@@ -238,20 +242,22 @@ Tree DevHost::GetTagAsTable(std::string_view tag) {
     return found.IsTable() ? found.Clone() : Tree::Table(tag);
 }
 
+// The value stored under the key, whichever query asks: settings modules read "HEIGHT" through the width query, or "Y"
+// through the x one. Without a key, the query's own axis.
 double DevHost::GetSceneX(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("X", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "X" : key);
 }
 
 double DevHost::GetSceneY(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("Y", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "Y" : key);
 }
 
 double DevHost::GetSceneWidth(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("WIDTH", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "WIDTH" : key);
 }
 
 double DevHost::GetSceneHeight(std::string_view item, std::string_view key) {
-    return Item(item, key).IsTable() ? Item(item, key).Number("HEIGHT", 0) : 0;
+    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key);
 }
 
 int DevHost::GetSceneInt(std::string_view item, std::string_view key) {
@@ -280,6 +286,23 @@ void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::st
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
     return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");
+}
+
+void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
+    const StageMaths& reels = Reels(stage);
+    VisibleSymbolGrid& visible = game_->Utility(stage).VisibleSymbols;
+    visible.clear();
+    visible.Above.clear();
+    visible.Below.clear();
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
+        const std::vector<int>& strip = reels.strips[reel];
+        const int length = static_cast<int>(strip.size());
+        const int stop = reel < stops.size() ? stops[reel] : 0;
+        List<int>& column = visible.push_back({});
+        for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, length)]);
+        visible.Above.push_back({strip[Modulo(stop - 1, length)]});
+        visible.Below.push_back({strip[Modulo(stop + reels.rows, length)]});
+    }
 }
 
 int DevHost::GetReelCount(std::string_view stage) {

@@ -95,6 +95,7 @@ public:
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
+    bool QuitRequested() const { return quit_; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
     const std::vector<std::string>& ConsoleLines() const { return console_; }
@@ -209,6 +210,7 @@ public:
     void SwitchLanguage(std::string_view language) override;
     void RefreshAssets() override;
     void ReloadLua() override { reload_ = true; }
+    void Quit() override { quit_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
     void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
     void ToggleFeature(bool on) override { Note(on ? "feature on" : "feature off"); }
@@ -256,6 +258,8 @@ private:
     };
 
     const StageMaths& Reels(std::string_view stage) const;
+    // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
+    void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
     host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
@@ -338,6 +342,7 @@ private:
     std::string transition_;
     std::optional<std::string> transitionRequest_;
     bool reload_ = false;
+    bool quit_ = false;
     int shortcut_ = 0;
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;

@@ -454,7 +454,7 @@ int Play(const Config& config, const PlayOptions& options) {
                 }
             painter.Paint(session.host.recorder.draws, failure.empty() ? Status(session) : failure);
             SDL_RenderPresent(renderer);
-            if (options.frames > 0 && frame >= options.frames) running = false;
+            if ((options.frames > 0 && frame >= options.frames) || session.host.QuitRequested()) running = false;
             const Uint64 spent = SDL_GetTicks64() - started;
             if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
         }

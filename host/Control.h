@@ -26,6 +26,8 @@ public:
     virtual void RefreshAssets() = 0;
     // Reloads the game's modules once the frame has ended.
     virtual void ReloadLua() = 0;
+    // The player asked to leave: the host ends the game when it is ready to.
+    virtual void Quit() = 0;
 
     virtual Rect GetWindowRect() = 0;
     // Opens a page in the player's default web browser.

@@ -52,6 +52,8 @@ Ref<State> Select(PaylineSelect& self) {
     StageUtility& stage = game.Utility();
     stage.CommonRender();
     stage.DrawSymbols();
+    if (self.shouldDraw)
+        for (int payline = 1; payline <= game.Stage->GetActivePaylines(); ++payline) game.Stage->DrawPayline(payline);
     game.Gaffe->Update();
     const std::string next = NextState(self);
     return self.DeriveNextState(next);

@@ -12,6 +12,8 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+#include "host/MetaGame.h"
 
 namespace rw {
 namespace {
@@ -35,6 +37,17 @@ void Animate(PreShow& self) {
             // Rewound when done, so it loops.
             if (!game.Symbol->Animate(reel, segment, *movie, false)) game.SymbolDrawObject->RewindMovie(*movie);
         }
+}
+
+// Real-money builds alone draw the lines; numbers outside the active lines are skipped.
+void DrawPaylines(PreShow& self, const PreShow::Bucket& awards) {
+    Game& game = self.game;
+    if (!game.host.metaGame || !game.host.metaGame->RAZ()) return;
+    GameStage& stage = *game.Stage;
+    const int active = stage.GetActivePaylines();
+    for (const host::Award& award : awards)
+        for (const int payline : award.paylines)
+            if (payline > 0 && payline <= active) stage.DrawPayline(payline);
 }
 
 // An award is never split between buckets; a bucket closes once it holds the most paylines.
@@ -120,6 +133,7 @@ void Load(Game& game) {
     state->exec = Show;
     state->ShouldAnimate = ShouldAnimate;
     state->Animate = Animate;
+    state->DrawPaylines = DrawPaylines;
     state->OnStateStart = OnStateStart;
     state->GenerateAwardBuckets = GenerateAwardBuckets;
     state->OnStateEnd = OnStateEnd;

@@ -17,7 +17,7 @@ struct PreShow : Kind<PreShow, State> {
     // The winning symbols play their win movies over a dimmed reel area.
     HOOK(ShouldAnimate, bool());
     HOOK(Animate, void());
-    // The paylines of one bucket; a layer with the host's payline drawing gives it a body.
+    // The paylines of one bucket.
     HOOK(DrawPaylines, void(const Bucket& awards));
     HOOK(GenerateAwardBuckets, void());
 

@@ -42,6 +42,7 @@ public:
         Write("DrawSprite", name, fmt::format(" {} {} {}", draw.x, draw.y, draw.layer));
     }
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
+    void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }
     double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
@@ -210,10 +211,31 @@ public:
         // The draw depths that the framework's own states and services ask for.
         Tree layers = Tree::Table("LAYERS");
         int depth = 0;
-        for (const char* name : {"Background", "ReelTexture", "ReelFade", "SymbolStatic", "OversizedStatic", "SymbolAnimation",
-                                 "DrawnRectArea", "OverLayDepth", "Payline", "Banners", "SystemText", "UIBase", "ProgressivesBacking",
-                                 "Progressives", "ProgressivesBetWidget", "RollupPop", "LowCreditsPopup", "TRANSITION", "BONUS"})
+        for (const char* name : {"Background",
+                                 "ReelTexture",
+                                 "ReelFade",
+                                 "SymbolStatic",
+                                 "OversizedStatic",
+                                 "SymbolAnimation",
+                                 "DrawnRectArea",
+                                 "OverLayDepth",
+                                 "Payline",
+                                 "Banners",
+                                 "SystemText",
+                                 "UIBase",
+                                 "ProgressivesBacking",
+                                 "Progressives",
+                                 "ProgressivesBetWidget",
+                                 "RollupPop",
+                                 "LowCreditsPopup",
+                                 "TRANSITION",
+                                 "BONUS",
+                                 "Bezel",
+                                 "MeterPanel",
+                                 "CoinPrompt"})
             layers.Set(name, Tree(std::to_string(depth += 5)));
+        layers.Set("Bonus", Tree::Table("Bonus"));
+        layers.Set("Bonus.FreeGamesCounter", Tree(std::to_string(depth += 5)));
         tags["LAYERS"] = layers;
     }
 
@@ -372,6 +394,7 @@ public:
     void SwitchLanguage(std::string_view language) override { log.Add(Cat("SwitchLanguage ", language)); }
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
+    void Quit() override { log.Add("Quit"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }

@@ -7,6 +7,8 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/StageUtility.h"
+#include "core/Numbers.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -263,7 +265,8 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     EXPECT_EQ(afterFirst, 150 - 100 + session.game->GameResults["Main"].win);
     host.AddCredits(-afterFirst + 50);
     host.DoGame("Main");
-    EXPECT_TRUE(session.game->NOT_ENOUGH_CASH);
+    // The development platform takes the refusal quietly: its player puts coins in instead.
+    EXPECT_FALSE(session.game->NOT_ENOUGH_CASH);
     EXPECT_EQ(host.GetCredits(), 50);
     EXPECT_FALSE(host.DoGame("Bonus"));  // no free spins were won
 
@@ -352,6 +355,52 @@ ofAKindCount = 3
     EXPECT_EQ(session.game->GameResults["Main"].win, 70);
     EXPECT_EQ(session.game->REPLAY_START_CREDITS, host.spins()[0].startCredits);
     EXPECT_EQ(host.GetCredits(), credits);
+}
+
+// A scene query answers the value under its key, whichever axis it names; without a key, its own axis.
+TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    DevHost devHost(config, "PROTOTYPE/VRX", 1);
+    host::Scenes& host = devHost;
+    EXPECT_EQ(host.GetSceneWidth("SYMBOL", "WIDTH"), 224);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT", "Y"), 85);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT"), 160);
+    EXPECT_EQ(host.GetSceneHeight("GAME_BEZEL"), 900);
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT", "Z"), 0);
+    EXPECT_EQ(host.GetSceneX("NO_SUCH_TAG", "X"), 0);
+    EXPECT_EQ(host.GetSceneX("GAME_BEZEL", "METER"), 0);
+}
+
+// Before the first spin each stage's window, with the symbols just outside it, stands on its strips.
+TEST(Reels, EachStageRestsOnItsStripsFromBoot) {
+    const Configs configs;
+    const Config config = configs.Game();
+    Session session(config, "PROTOTYPE/VRX", 5);
+    session.Boot();
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        SCOPED_TRACE(stage);
+        const StageMaths& reels = config.maths.Stage(stage);
+        const VisibleSymbolGrid& visible = session.game->Utility(stage).VisibleSymbols;
+        ASSERT_EQ(visible.size(), static_cast<int>(reels.strips.size()));
+        for (int reel = 1; reel <= visible.size(); ++reel) {
+            SCOPED_TRACE(reel);
+            const std::vector<int>& strip = reels.strips[reel - 1];
+            const int length = static_cast<int>(strip.size());
+            ASSERT_EQ(visible[reel].size(), reels.rows);
+            ASSERT_EQ(visible.Above[reel].size(), 1);
+            ASSERT_EQ(visible.Below[reel].size(), 1);
+            bool found = false;
+            for (int stop = 0; stop < length && !found; ++stop) {
+                bool matches = strip[Modulo(stop - 1, length)] == visible.Above[reel][1] &&
+                               strip[Modulo(stop + reels.rows, length)] == visible.Below[reel][1];
+                for (int row = 1; row <= reels.rows; ++row)
+                    matches = matches && strip[Modulo(stop + row - 1, length)] == visible[reel][row];
+                found = matches;
+            }
+            EXPECT_TRUE(found);
+        }
+    }
 }
 
 struct TransitionCalls {
@@ -481,8 +530,9 @@ TEST(Runs, EachCheckCanFail) {
     } catch (const ConfigError& error) {
         EXPECT_THAT(error.what(), HasSubstr("devtest.toml: the game does not boot"));
     }
-    // The framework alone has no states yet: that is a failure, not a pass.
-    EXPECT_EQ(dev::Run(configs.Load("standard"), Options(1)).exitCode, 1);
+    // And the standard game itself passes them.
+    const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
+    EXPECT_EQ(standard.exitCode, 0) << standard.failure;
 }
 
 TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {

@@ -218,3 +218,50 @@ TEST_F(BonusTest, ATransitionThatTheHostPlaysLeavesTheBonusGoingOnBeneathIt) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(BonusTest, TheCopiesAreTakenAsTheRootLoadsAndTheSharedStepsAreTheMainOnes) {
+    WinCycle& mainWinCycle = *game.MainStates.winCycle;
+    WinCycle& bonusWinCycle = *game.BonusStates.winCycle;
+    ASSERT_NE(&mainWinCycle, &bonusWinCycle);
+    EXPECT_EQ(&bonusWinCycle.Parent("BonusStates.winCycle"), &mainWinCycle);
+    mainWinCycle.CycleLength = 9;
+    EXPECT_NE(bonusWinCycle.CycleLength, 9) << "a later change to the main state does not reach the copy";
+    for (const char* name : {"spin", "animate", "bell", "preShow"}) {
+        const Ref<State> copy = game.BonusStates.Find(name);
+        ASSERT_TRUE(copy) << name;
+        EXPECT_NE(copy, game.MainStates.Find(name)) << name;
+        EXPECT_EQ(copy->Name, name);
+    }
+    EXPECT_EQ(&bonus.finishAct->Parent("BonusUtility.finishAct"), main.finishAct.get());
+    EXPECT_EQ(&bonus.newBet->Parent("BonusUtility.newBet"), main.newBet.get());
+    EXPECT_EQ(bonus.GoToWinCycle, main.GoToWinCycle);
+    EXPECT_EQ(bonus.DescribeAward, main.DescribeAward);
+    EXPECT_NE(bonus.PrepStage, main.PrepStage);
+}
+
+TEST_F(BonusTest, TheBonusStartsItsOwnUnderscoreAndSpinnerSection) {
+    testHost.bonus.sounds.insert("Underscore");
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_START", 1000);
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_END", 9000);
+    game.LYT.Set("SPINNER_BONUS.SPEED", 7);
+    bonus.totalBonusWin = 500;
+    bonus.CurrentAct = 3;
+    main.messages.CurrentGaffe = "retrigger";
+    bonus.OnStageStart();
+    EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound Underscore"), ElementsAre("Bonus.PlaySound Underscore loop"));
+    EXPECT_EQ(testHost.log.Starting("Bonus.SetSoundLoopPoints").size(), 1);
+    EXPECT_TRUE(bonus.UnderscoreVoice);
+    EXPECT_EQ(game.LYT.Number("SPINNER.SPEED"), 7);
+    EXPECT_EQ(bonus.totalBonusWin, 0);
+    EXPECT_EQ(bonus.CurrentAct, 1);
+    EXPECT_EQ(bonus.messages.CurrentGaffe, "retrigger");
+    // A second start, after a retrigger's transition, keeps the loop that plays.
+    bonus.OnStageStart();
+    EXPECT_EQ(testHost.log.Starting("Bonus.PlaySound Underscore").size(), 1);
+}
+
+}  // namespace
+}  // namespace rw::test

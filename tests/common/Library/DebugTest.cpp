@@ -201,6 +201,8 @@ TEST_F(DebugTest, TheWindowMenuTogglesTheStagesOwnFlags) {
 
     host::SYSTEM_MENU(game, 1);
     EXPECT_THAT(testHost.log.Starting("PrintGaffe"), ElementsAre("PrintGaffe \"\""));
+    host::SYSTEM_MENU(game, 2);
+    EXPECT_THAT(testHost.log.Starting("Quit"), ElementsAre("Quit")) << "the host, which embeds the game, ends it";
     EXPECT_THROW(host::SYSTEM_MENU(game, 7), Error);
 }
 

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
@@ -65,6 +66,8 @@ struct SideStatesTest : PresentationTest {
         input.IsEnabled = IsEnabled;
         input.Enable = Enable;
         input.SpinPressed = SpinPressed;
+        // The platform's own reading of the input would take the test's presses first.
+        input.Update = [](PlatformInput&) {};
         game.ButtonPressed = Clicked;
         if (!main.CommonRender) main.CommonRender = game.Make<CommonRender>(), main.CommonRender->exec = Nothing;
         if (!main.DrawSymbols) main.DrawSymbols = game.Make<DrawSymbols>(), main.DrawSymbols->exec = NoSymbols;
@@ -239,6 +242,20 @@ TEST_F(SideStatesTest, ThePreShowShowsEachBucketForItsDurationAndStartsTheRollUp
     EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
 }
 
+TEST_F(SideStatesTest, ThePreShowDrawsTheActiveLinesOfTheBucketOnRealMoneyBuildsOnly) {
+    PreShow& preShow = *game.MainStates.preShow;
+    Award odd = WithLines(0);
+    odd.paylines = {0, 3, 4};
+    const PreShow::Bucket bucket = {WithLines(2), odd};
+    for (const bool raz : {false, true}) {
+        testHost.raz = raz;
+        testHost.log.clear();
+        preShow.DrawPaylines(bucket);
+        const std::vector<std::string> drawn{"Main.DrawPayline 1", "Main.DrawPayline 2", "Main.DrawPayline 3"};
+        EXPECT_EQ(testHost.log.Starting("Main.DrawPayline"), raz ? drawn : std::vector<std::string>());
+    }
+}
+
 TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     // Symbol 1 is the bonus symbol of the test host.
@@ -285,6 +302,95 @@ TEST_F(SideStatesTest, ReturnFromBonusWaitsForTheTransitionThenHandsOn) {
     EXPECT_TRUE(main.returnFromBonus);
     EXPECT_EQ(main.highestWin, 1);
     EXPECT_TRUE(main.allAwardsShown);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+struct ReturnWinCycleTest : SideStatesTest {
+    StageUtility& bonus = *game.BonusUtility;
+    WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
+
+    ReturnWinCycleTest() {
+        game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 4);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_3", 10);
+        game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
+        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
+        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        for (const char* sound : {"Rollup1", "Rollup2", "Rollup4"}) {
+            testHost.main.sounds.insert(sound);
+            testHost.main.soundDurations[sound] = 3;
+        }
+        bonus.winMeter = 5000;
+        main.credits = 100000;
+        Act().awards.clear();
+    }
+    void Enter(double now) {
+        game.CurrentMainState = game.MainStates.Find("returnFromBonusWinCycle");
+        Frame(now);
+    }
+    std::string Right() { return main.messages.right.text; }
+};
+
+TEST_F(ReturnWinCycleTest, AfterTheBonusThePostRollUpCreditsTheBonusWinOnceOnly) {
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
+    Enter(1);
+    EXPECT_EQ(main.credits, 105000);
+    EXPECT_TRUE(main.returnFromBonus);
+    EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
+    // Back from the pay table: the award cycle starts again, the credits stay.
+    main.CurrentAward = 3;
+    game.CurrentMainState = game.MainStates.Find("paytable");
+    Frame(2);
+    platform.clicked = &game.Platform->Settings->returnToGameButton;
+    Frame(3);
+    Frame(4);
+    EXPECT_EQ(Current(), "returnFromBonusWinCycle");
+    EXPECT_EQ(main.credits, 105000);
+    EXPECT_EQ(main.CurrentAward, 1);
+    game.CurrentMainState = game.MainStates.Find("idle");
+    Frame(5);
+    EXPECT_FALSE(main.returnFromBonus) << "cleared as it ends";
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "a roll-up still running is slammed";
+}
+
+TEST_F(ReturnWinCycleTest, WithoutAPostRollUpNothingIsCreditedAndTheMessageSwapsEveryThreeSeconds) {
+    Enter(10);
+    EXPECT_EQ(main.credits, 100000);
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    Frame(13);
+    EXPECT_EQ(Right(), "");
+    Frame(13.01);
+    EXPECT_EQ(Right(), "Game Over");
+    Frame(16.02);
+    EXPECT_EQ(Right(), "GAME PAYS 50.00");
+    Frame(19.03);
+    EXPECT_EQ(Right(), "Game Over");
+    // With a bonus win of 0 the total never shows.
+    bonus.winMeter = 0;
+    Frame(22.04);
+    EXPECT_EQ(Right(), "Game Over");
+}
+
+TEST_F(ReturnWinCycleTest, BonusSymbolsShowTheBonusMovieElseTheirMovieWithoutText) {
+    // Symbol 1 of the test host, "B1", is the bonus symbol; reel 1 shows it at the top.
+    main.VisibleSymbols[1][1] = 1;
+    ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
+    returnFromBonus.BonusMovie = "BonusWin";
+    game.SymbolDrawObject = game.MainStage;
+    EXPECT_EQ(state.GetMovieForPosition(1, 1), std::nullopt);
+    testHost.main.movies.insert("B1NoText");
+    EXPECT_EQ(state.GetMovieForPosition(1, 1), "B1NoText");
+    testHost.main.movies.insert("BonusWin");
+    EXPECT_EQ(state.GetMovieForPosition(1, 1), "BonusWin");
+    EXPECT_EQ(state.GetMovieForPosition(1, 2), game.MainStates.winCycle->GetMovieForPosition(1, 2))
+        << "any other cell as the main win cycle";
 }
 
 }  // namespace
