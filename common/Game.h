@@ -208,6 +208,8 @@ public:
     Ref<struct MetaGame> MetaGame;
     // What the host's meta-game service calls; the platform and publisher layers give them bodies.
     HOOK(ON_CREDITS_SYNC, void(const Money& credits));
+    // While set, the host's credit synchronisation is ignored: a family counts credits up by itself.
+    bool NOT_SYNC_CREDITS = false;
     HOOK(EndLevelupPopupDisplay, void());
     HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
     HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));

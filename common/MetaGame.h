@@ -11,6 +11,11 @@ struct MetaGame : Kind<MetaGame> {
     // Around a presentation that counts a win up; family layers give them bodies.
     HOOK(WinCycleStart, void());
     HOOK(WinCycleEnd, void());
+
+    struct TournamentState {
+        // The player is in a tournament: amounts show as whole credits.
+        bool IsEnabled = false;
+    } Tournament;
 };
 
 }  // namespace rw

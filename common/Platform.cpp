@@ -23,7 +23,7 @@ void Platform::CloseDialog() {
 }
 
 std::string Platform::PublisherFolder() const {
-    if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA")) return "VRX";
+    if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA" || game.PUBLISHER == "NWQ")) return "VRX";
     return game.PUBLISHER;
 }
 

@@ -368,7 +368,8 @@ public:
     std::string socialPlatform;
     std::string SocialGetPlatform() override { return socialPlatform; }
     void SocialShare(std::string_view kind, std::string_view parameters) override { log.Add(Cat("SocialShare ", kind, " ", parameters)); }
-    bool IsInTournament() override { return false; }
+    bool tournament = false;
+    bool IsInTournament() override { return tournament; }
     bool IsTimeLeft() override { return true; }
     bool HasMaxSpins() override { return false; }
     Money GetTournamentBet() override { return bet; }
@@ -397,6 +398,10 @@ public:
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
+    void SetInBonus(bool inBonus) override { log.Add(Cat("SetInBonus ", inBonus)); }
+    void EnableNavBar(bool enabled) override { log.Add(Cat("EnableNavBar ", enabled)); }
+    void ShowWidget(std::string_view widget, bool shown) override { log.Add(Cat("ShowWidget ", widget, " ", shown)); }
+    void EnableWidget(std::string_view widget, bool enabled) override { log.Add(Cat("EnableWidget ", widget, " ", enabled)); }
     void LogAnalyticsEvent(std::string_view event) override { log.Add(Cat("LogAnalyticsEvent ", event)); }
     void OpenCoinStore() override { log.Add("OpenCoinStore"); }
     std::optional<std::string> RegistryGet(std::string_view key) override {

@@ -1,0 +1,34 @@
+// The root of the web canvas: the modules of every stage and each stage's overrides. The canvas has no publisher.
+#include "common/Game.h"
+#include "common/Platform.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    game.Load({"Platform/Mobile/Metagame", "Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate",
+               "Platform/Canvas/Settings", "Platform/Canvas/MainStates/MainLevelUp", "Platform/Prototype/MainStates/MainPaylineSelect"});
+
+    Platform& platform = *game.Platform;
+    // The win cycle after a bonus leaves as idle does; without that exit it would never end.
+    platform.Overloads["Main"] = {"Dialog_MaxBet",
+                                  "Library/Bet",
+                                  "MainStates/MainIdle",
+                                  "MainStates/MainSpin",
+                                  "MainStates/MainAnimate",
+                                  "MainStates/MainWinCycle",
+                                  "MainStates/MainReturnFromBonus",
+                                  "MainStates/MainReturnFromBonusWinCycle",
+                                  "Transition/Condition"};
+    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
+                                   "BonusStates/BonusWinCycle"};
+}
+
+const Module module{"Platform/Canvas/Platform_Canvas", Load};
+
+// The overrides that the lists name and that later layers fill.
+const Module condition{"Platform/Canvas/Transition/Condition"};
+const Module bonusSpin{"Platform/Canvas/BonusStates/BonusSpin"};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,86 @@
+#include "common/Game.h"
+#include "common/Library/Bignum.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+// A phone game of the given publisher, booted with the framework alone.
+struct MobileTest : testing::Test {
+    std::unique_ptr<Game> Boot(std::string publisher = "VRX") {
+        testHost.platform = "SMARTPHONE";
+        testHost.subDirectory = "MOBILE";
+        testHost.publisher = std::move(publisher);
+        return host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    }
+    TestHost testHost;
+};
+
+TEST_F(MobileTest, ThePublisherRootIsTheLastOverrideOfTheBonusStage) {
+    for (const auto& [publisher, root] :
+         std::vector<std::pair<std::string, std::string>>{{"NWQ", "Publisher/VRX/PUBLISHER_VRX"},
+                                                          {"QEP", "Publisher/VRX/PUBLISHER_VRX"},
+                                                          {"DURNA", "Publisher/VRX/PUBLISHER_VRX"},
+                                                          {"VRX", "Publisher/VRX/PUBLISHER_VRX"},
+                                                          {"RAZ", "Publisher/RAZ/PUBLISHER_RAZ"},
+                                                          {"OMRA_EMSCRIPTEN", "Publisher/OMRA_EMSCRIPTEN/PUBLISHER_OMRA_EMSCRIPTEN"}}) {
+        const auto game = Boot(publisher);
+        const List<std::string>& bonus = game->Platform->Overloads.at("Bonus");
+        EXPECT_EQ(bonus[bonus.size()], root) << publisher;
+        EXPECT_EQ(bonus[1], "BonusStates/BonusIdle");
+        const List<std::string>& main = game->Platform->Overloads.at("Main");
+        EXPECT_EQ(main.size(), 16);
+        EXPECT_EQ(main[1], "MainStates/MainIdle");
+        EXPECT_EQ(main[main.size()], "Transitions");
+    }
+}
+
+TEST_F(MobileTest, CreditSyncReachesOnlyTheMainStageWithTheInterfaceActive) {
+    const auto owned = Boot();
+    Game& game = *owned;
+    struct Case {
+        bool bonus, uiActive, notSync, taken;
+    };
+    for (const Case& c : {Case{false, true, false, true}, Case{false, false, false, false}, Case{false, true, true, false},
+                          Case{true, true, false, false}}) {
+        game.MainUtility->credits = 500;
+        game.Stage = c.bonus ? game.BonusStage : game.MainStage;
+        game.UI_ACTIVE = c.uiActive;
+        game.NOT_SYNC_CREDITS = c.notSync;
+        game.ON_CREDITS_SYNC(Money(123456));
+        EXPECT_EQ(game.MainUtility->credits, c.taken ? Money(123456) : Money(500)) << c.bonus << c.uiActive << c.notSync;
+    }
+}
+
+TEST_F(MobileTest, TournamentAmountsAreWholeCredits) {
+    for (const bool tournament : {false, true}) {
+        testHost.tournament = tournament;
+        const auto game = Boot();
+        EXPECT_EQ(game->MetaGame->Tournament.IsEnabled, tournament);
+        EXPECT_EQ(game->GET_FORMATTED_AS_CREDITS(Money(995)), tournament ? "995" : "9.95");
+        if (tournament)
+            EXPECT_EQ(game->SOCIAL_CONCISE_FORMAT(Money(123456789), 4, true, true, false), "123456789");
+        else
+            EXPECT_NE(game->SOCIAL_CONCISE_FORMAT(Money(123456789), 4, true, true, false), "123456789");
+    }
+}
+
+TEST_F(MobileTest, TheBetWidgetTypeIsTheFirstFlagFound) {
+    using GameType = BetWidgetFormat::GameType;
+    for (const auto& [flags, type] : std::vector<std::pair<std::string, GameType>>{{"", GameType::Lines},
+                                                                                   {"Ways", GameType::Ways},
+                                                                                   {"Ways Areas", GameType::Areas},
+                                                                                   {"Independent", GameType::IndependentReels},
+                                                                                   {"GroupPays", GameType::GroupPays},
+                                                                                   {"ScatterOnly", GameType::ScatterOnly}}) {
+        testHost.mathFlags["Main"] = flags;
+        EXPECT_EQ(Boot()->Platform->BetWidgetGameType, type) << flags;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
