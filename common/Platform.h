@@ -52,6 +52,10 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(IsEnabled, bool());
     // Whether the row of the shortcut menu with this key label ("F5") was chosen this frame.
     HOOK(ShortcutPressed, bool(std::string_view key));
+    // A tap anywhere while the roll-up runs; tumbling features slam their own presentation.
+    HOOK(HandleSlamAnyWhere, void());
+    // Run first by a touch platform's Update, where a layer gives it a body.
+    HOOK(customUpdate, void());
 };
 
 // `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
@@ -125,6 +129,13 @@ struct Platform : Kind<Platform> {
 
     // For the host's bet widget, from the main stage's math flags; families may set Rows.
     BetWidgetFormat::GameType BetWidgetGameType = BetWidgetFormat::GameType::Lines;
+
+    // A downward swipe started this spin; the touch spinner starts every reel at once for it.
+    bool SWIPE_TO_SPIN = false;
+    // A swipe to spin must be longer than this, in design pixels; the host's swipe detection reads the speed.
+    double MIN_SPIN_SWIPE_DISTANCE = 80, MIN_SWIPE_SPEED = 0;
+    // When spin was last pressed.
+    double SpinActivityTimer = 0;
 
     // "PROTOTYPE" on the prototype platform, else the host's subfolder ("MOBILE", "CANVAS").
     std::string folder;

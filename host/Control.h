@@ -42,6 +42,11 @@ public:
     virtual double GlassOffset() { return 0; }
     // Services of store builds; other hosts ignore them.
     virtual void SetBusyState(bool) {}
+    // Touch builds: whether the bonus runs, the navigation bar, and the host's own widgets by name.
+    virtual void SetInBonus(bool) {}
+    virtual void EnableNavBar(bool) {}
+    virtual void ShowWidget(std::string_view, bool) {}
+    virtual void EnableWidget(std::string_view, bool) {}
     virtual void LogAnalyticsEvent(std::string_view) {}
     virtual void OpenCoinStore() {}
     // Values that outlive the game, such as whether a tutorial has been shown.

@@ -56,6 +56,22 @@ void SetBusyState(SlotObject& self, bool busy) {
     Control(self).SetBusyState(busy);
 }
 
+void SetInBonus(SlotObject& self, bool inBonus) {
+    Control(self).SetInBonus(inBonus);
+}
+
+void EnableNavBar(SlotObject& self, bool enabled) {
+    Control(self).EnableNavBar(enabled);
+}
+
+void ShowWidget(SlotObject& self, std::string_view widget, bool shown) {
+    Control(self).ShowWidget(widget, shown);
+}
+
+void EnableWidget(SlotObject& self, std::string_view widget, bool enabled) {
+    Control(self).EnableWidget(widget, enabled);
+}
+
 void LogAnalyticsEvent(SlotObject& self, std::string_view event) {
     Control(self).LogAnalyticsEvent(event);
 }
@@ -118,6 +134,10 @@ void Load(Game& game) {
     slot.SwapStages = SwapStages;
     slot.ToggleFeature = ToggleFeature;
     slot.SetBusyState = SetBusyState;
+    slot.SetInBonus = SetInBonus;
+    slot.EnableNavBar = EnableNavBar;
+    slot.ShowWidget = ShowWidget;
+    slot.EnableWidget = EnableWidget;
     slot.LogAnalyticsEvent = LogAnalyticsEvent;
     slot.OpenCoinStore = OpenCoinStore;
     slot.PreciseOp = PreciseOp;

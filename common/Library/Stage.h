@@ -196,6 +196,10 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(ToggleFeature, void(bool on));
     // Whether the game is busy, an analytics event, and the coin store, on store builds.
     HOOK(SetBusyState, void(bool busy));
+    HOOK(SetInBonus, void(bool inBonus));
+    HOOK(EnableNavBar, void(bool enabled));
+    HOOK(ShowWidget, void(std::string_view widget, bool shown));
+    HOOK(EnableWidget, void(std::string_view widget, bool enabled));
     HOOK(LogAnalyticsEvent, void(std::string_view event));
     HOOK(OpenCoinStore, void());
     // Exact arithmetic for layers that work in texts: "+", "-", "*", "/", "%"; and "<", "<=", ">", ">=", "==", "~=".

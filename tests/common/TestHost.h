@@ -398,6 +398,10 @@ public:
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
+    void SetInBonus(bool inBonus) override { log.Add(Cat("SetInBonus ", inBonus)); }
+    void EnableNavBar(bool enabled) override { log.Add(Cat("EnableNavBar ", enabled)); }
+    void ShowWidget(std::string_view widget, bool shown) override { log.Add(Cat("ShowWidget ", widget, " ", shown)); }
+    void EnableWidget(std::string_view widget, bool enabled) override { log.Add(Cat("EnableWidget ", widget, " ", enabled)); }
     void LogAnalyticsEvent(std::string_view event) override { log.Add(Cat("LogAnalyticsEvent ", event)); }
     void OpenCoinStore() override { log.Add("OpenCoinStore"); }
     std::optional<std::string> RegistryGet(std::string_view key) override {

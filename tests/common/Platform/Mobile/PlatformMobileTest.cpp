@@ -1,6 +1,6 @@
 #include "common/Game.h"
-#include "common/Library/Stage.h"
 #include "common/Library/Bignum.h"
+#include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Platform.h"
+
+namespace rw {
+
+// The touch rectangles of phones and tablets, in design pixels, from the platform settings.
+struct MobileSettings : Extension<PlatformSettings> {
+    Area spinButton, gaffeButton, shortcutButton;
+};
+
+// The phone's part of `Input` of the platform.
+struct MobileInput : Extension<PlatformInput> {
+    // One row of the touch shortcut menu: what it does, and the key that does the same.
+    struct Shortcut {
+        std::string label, key;
+    };
+    std::vector<Shortcut> ShortcutList;
+    // The last value that Enable accepted.
+    bool enabled = true;
+};
+
+// Whether the host should hold off whatever would interrupt the game now.
+bool MobileBusy(Game& game);
+
+}  // namespace rw

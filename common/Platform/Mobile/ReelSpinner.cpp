@@ -1,0 +1,33 @@
+// A downward swipe over the reels starts them all at once, with no buck-up, and their stops still come one after another.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
+#include "common/Platform.h"
+
+namespace rw {
+namespace {
+
+void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
+    previous(self);
+    Game& game = self.game;
+    if (!std::exchange(game.Platform->SWIPE_TO_SPIN, false)) return;
+    const int reels = game.SpinnerState.size();
+    for (int reel = 1; reel <= reels; ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        record.splineTime = 0;
+        record.state = "Advance";
+        game.Event->Trigger("ReelSpinnerAdvance", reel);
+        // As if the reel had already made the advances that set it apart from the last reel.
+        record.advances = reels - reel;
+        record.splineIndex = 1;
+    }
+}
+
+void Load(Game& game) {
+    game.StandardSpinner->start().SpinnerStart.Wrap(SwipeStart);
+}
+
+const Module module{"Platform/Mobile/ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw
