@@ -27,3 +27,17 @@ struct MobileInput : Extension<PlatformInput> {
 bool MobileBusy(Game& game);
 
 }  // namespace rw
+
+namespace rw {
+
+struct State;
+
+// Of the win cycle after a bonus: whether the idle rules apply in this frame.
+struct IdleExit : Extension<State> {
+    HOOK(IdleCheck, bool());
+};
+
+// Gives the win cycle after a bonus the exit of touch and web builds: once quiet, the player's input acts as from idle.
+void InstallReturnFromBonusWinCycleExit(Game& game);
+
+}  // namespace rw
