@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Platform.h"
 
 namespace rw {
+
+// The host's widgets that change the bet lines; autoplay and the pay table keep them out of reach.
+inline constexpr std::string_view MobileLineWidgets[] = {"LinesMenuButton", "LinesMenuOnBetButton", "Feature_LinesMenuButton"};
 
 // The touch rectangles of phones and tablets, in design pixels, from the platform settings.
 struct MobileSettings : Extension<PlatformSettings> {
