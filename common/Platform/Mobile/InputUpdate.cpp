@@ -10,9 +10,6 @@
 namespace rw {
 namespace {
 
-// The host's widgets that change the bet lines; a running autoplay or an open pop-up must not reach them.
-constexpr std::string_view lineWidgets[] = {"LinesMenuButton", "LinesMenuOnBetButton", "Feature_LinesMenuButton"};
-
 void Update(PlatformInput& self) {
     Game& game = self.game;
     if (self.customUpdate) self.customUpdate();
@@ -47,7 +44,7 @@ void Enable(PlatformInput& self, bool show) {
     Game& game = self.game;
     if (game.Autoplay->SpinsRemaining != 0 && show) return;
     game.Slot->EnableNavBar(show);
-    for (const std::string_view widget : lineWidgets) game.Slot->ShowWidget(widget, show);
+    for (const std::string_view widget : MobileLineWidgets) game.Slot->ShowWidget(widget, show);
     self.Ext<MobileInput>().enabled = show;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"

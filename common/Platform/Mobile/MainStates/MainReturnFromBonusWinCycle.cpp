@@ -1,0 +1,50 @@
+// After a bonus the win cycle waits for the player as idle does; leaving it, or a spin press, slams a running roll-up.
+#include "common/Game.h"
+#include "common/Library/State.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+bool Quiet(State& self) {
+    Game& game = self.game;
+    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
+}
+
+Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
+    Game& game = self.game;
+    std::string name(proposed);
+    const Ref<State> idle = game.MainStates.Find("idle");
+    if (idle && self.Ext<IdleExit>().IdleCheck()) {
+        // The idle exit as the platform and publisher made it, for this state's name.
+        const Ref<State> resolved = idle->DeriveNextState(name);
+        if (resolved) name = resolved->Name;
+    }
+    if ((name != self.Name || game.Platform->Input->SpinPressed()) && game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    if (name == self.Name && !game.InBonus()) {
+        const auto found = game.GameResults.find("Main");
+        const int act = game.MainUtility->CurrentAct;
+        if (found != game.GameResults.end() && act >= 1 && act <= found->second.acts.size() && !found->second.acts[act].nextStageKey)
+            game.SpinComplete = true;
+    }
+    return game.SlotState->DeriveNextState(self, name);
+}
+
+void Load(Game& game) {
+    InstallReturnFromBonusWinCycleExit(game);
+}
+
+const Module module{"Platform/Mobile/MainStates/MainReturnFromBonusWinCycle", Load};
+
+}  // namespace
+
+void InstallReturnFromBonusWinCycleExit(Game& game) {
+    const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
+    if (!state) return;
+    state->DeriveNextState = ReturnFromBonusWinCycleExit;
+    state->Ext<IdleExit>().IdleCheck = Quiet;
+}
+
+}  // namespace rw

@@ -1,0 +1,36 @@
+#include "common/Library/State.h"
+#include "common/MainStates/Animate.h"
+#include "common/StateTable.h"
+#include "tests/common/Platform/Mobile/MobileFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+
+using StateOverridesTest = MobileGameTest;
+
+TEST_F(StateOverridesTest, ASpinPressOrTheAutomatedRunSlamsTheAnimation) {
+    PlaceSpinButton();
+    Animate& animate = game.MainStates.Find("animate")->As<Animate>();
+    animate.DeriveNextState("animate");
+    EXPECT_FALSE(animate.Slammed);
+    Release(125, 125);
+    animate.DeriveNextState("animate");
+    EXPECT_TRUE(animate.Slammed);
+    animate.Slammed = false;
+    game.ShouldSlamEverything = true;
+    animate.DeriveNextState("animate");
+    EXPECT_TRUE(animate.Slammed);
+}
+
+TEST_F(StateOverridesTest, ThePaytableTakesTheLineWidgetsAwayWhileOpen) {
+    State& paytable = *game.MainStates.Find("paytable");
+    paytable.OnStateStart(game.MainStates.Find("idle").get());
+    EXPECT_THAT(testHost.log.lines, Contains("EnableWidget LinesMenuOnBetButton 0"));
+    paytable.OnStateEnd(game.MainStates.Find("idle").get());
+    EXPECT_THAT(testHost.log.lines, Contains("EnableWidget LinesMenuOnBetButton 1"));
+}
+
+}  // namespace
+}  // namespace rw::test
