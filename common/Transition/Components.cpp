@@ -79,8 +79,11 @@ void PresentMovie(MovieComponent& self, double t, int layer) {
     }
 }
 
+// A movie that the game lacks has nothing to wait for: without this a transition waiting on it would never end.
 bool MovieIsDone(Component& self) {
-    return Shared(self.game).MovieIsDone(self.GetAsset());
+    SlotObject& slot = Shared(self.game);
+    const std::string asset = self.GetAsset();
+    return !slot.MovieExists(asset) || slot.MovieIsDone(asset);
 }
 
 void ResetMovie(Component& self) {
@@ -104,7 +107,9 @@ void PresentAnimation(AnimationComponent& self, double t, int layer) {
 }
 
 bool AnimationIsDone(Component& self) {
-    return Shared(self.game).AnimationIsDone(self.GetAsset());
+    SlotObject& slot = Shared(self.game);
+    const std::string asset = self.GetAsset();
+    return !slot.MovieExists(asset) || slot.AnimationIsDone(asset);
 }
 
 void ResetAnimation(Component& self) {

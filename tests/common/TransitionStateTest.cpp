@@ -63,6 +63,14 @@ TEST_F(TransitionStateTest, ADoneConditionBeforeTheSwapForcesIt) {
     EXPECT_EQ(Current(), "after");
 }
 
+TEST_F(TransitionStateTest, AMovieThatTheGameLacksHoldsNoTransition) {
+    const Ref<TransitionState> state = transition.New({transition.Movie("Missing")}, conditions.AssetComplete(1));
+    state->NextState = std::string("after");
+    Enter(state);
+    Frame(0);
+    EXPECT_EQ(Current(), "after");
+}
+
 TEST_F(TransitionStateTest, ASwapInTheFirstFrameFindsTheTransitionRunning) {
     static Ref<State> seen;
     game.Slot->SwapStages = [](SlotObject& slot) { seen = slot.game.CurrentTransition; };

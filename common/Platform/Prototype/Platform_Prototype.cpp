@@ -42,7 +42,6 @@ const Module module{"Platform/Prototype/Platform_Prototype", Load};
 const Module mainSpin{"Platform/Prototype/MainStates/MainSpin"};
 const Module mainAnimate{"Platform/Prototype/MainStates/MainAnimate"};
 const Module mainExplode{"Platform/Prototype/MainStates/MainExplode"};
-const Module bonusIdle{"Platform/Prototype/BonusStates/BonusIdle"};
 const Module bonusSpin{"Platform/Prototype/BonusStates/BonusSpin"};
 const Module bonusAnimate{"Platform/Prototype/BonusStates/BonusAnimate"};
 const Module bonusExplode{"Platform/Prototype/BonusStates/BonusExplode"};
