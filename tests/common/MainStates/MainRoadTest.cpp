@@ -1,5 +1,6 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/Sound.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -374,6 +375,29 @@ TEST_F(MainRoadTest, AReplaySetsTheReelsOnlyWhenTheyStandElsewhere) {
     }
     game.MainUtility->newBet->PrevGameResults.reset();
     EXPECT_TRUE(spin.ReplayReelsNeedSetting()) << "without a previous act the reels are set";
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A state inserted after the spin that takes the act presents first; award parsing runs when it ends.
+TEST_F(MainRoadTest, AStateInsertedAfterTheSpinTakesTheAwardsFirst) {
+    Result({ActOf(50, {ScatterAward(50, 4)})});
+    const Ref<InsertedState> inserted = game.Make<InsertedState>("Inserted");
+    inserted->EntryCondition = [](InsertedState&, std::string_view next) { return next == "winCycle"; };
+    game.MainStates.Add(inserted);
+    Spin& spin = *game.MainStates.spin;
+    spin.ShadowStates.push_back("Inserted");
+
+    EXPECT_EQ(spin.DetermineNextState(), "winCycle");
+    EXPECT_EQ(game.MainUtility->winMeter, 0) << "the awards are not parsed yet";
+    ASSERT_TRUE(inserted->afterFunctor);
+    EXPECT_EQ(spin.DeriveNextState("winCycle"), inserted);
+    EXPECT_EQ(inserted->afterFunctor(), "winCycle");
+    EXPECT_EQ(game.MainUtility->winMeter, 50);
 }
 
 }  // namespace
