@@ -24,11 +24,6 @@
 
 namespace rw {
 
-host::Color WayColor(int award) {
-    static constexpr host::Color colors[] = {{1, 1, 0, 0}, {1, 0.5, 0.5, 1}, {1, 0, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}};
-    return colors[Modulo(award - 1, 5)];
-}
-
 namespace {
 
 using Award = host::Award;
