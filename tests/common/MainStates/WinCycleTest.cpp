@@ -250,6 +250,24 @@ TEST_F(WinCycleTest, TheZoomFollowsTheCurveOverEachAwardAndRestsUnderATransition
     EXPECT_EQ(winCycle.zoomScale, 1.5);
 }
 
+void NotePayline(GameStage& self, int payline) {
+    self.game.Print("Payline {}", payline);
+}
+
+TEST_F(WinCycleTest, PaylinesAreDrawnOneAtATimeOrAllGroupedLastFirst) {
+    game.Stage->DrawPayline = NotePayline;
+    game.LYT.Set("WINCYCLE.SHOW_PAYLINES", true);
+    const Award award = Line(30, {4, 7, 9}, {{0, 0}});
+    utility.CurrentLine = 2;
+    winCycle.DrawAward(award);
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    winCycle.DrawAward(award);
+    // A scatter has no payline and is shown in white.
+    winCycle.DrawAward(Line(10, {}, {{0, 0}}));
+    EXPECT_THAT(Printed("Payline"), ElementsAre("Payline 7", "Payline 9", "Payline 7", "Payline 4"));
+    EXPECT_EQ(winCycle.GetAwardColor(Line(10, {}, {{0, 0}})), (Color{1, 1, 1, 1}));
+}
+
 TEST_F(WinCycleTest, UnderATransitionTheCurrentAwardIsStillMarkedAndDrawn) {
     TheAct().awards = {Line(30, {1}, {{0, 0}}), Line(20, {2}, {{1, 1}})};
     utility.CurrentAward = 2;
