@@ -24,11 +24,6 @@
 
 namespace rw {
 
-host::Color WayColor(int award) {
-    static constexpr host::Color colors[] = {{1, 1, 0, 0}, {1, 0.5, 0.5, 1}, {1, 0, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}};
-    return colors[Modulo(award - 1, 5)];
-}
-
 namespace {
 
 using Award = host::Award;
@@ -540,6 +535,8 @@ void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
                                settings.verticalSymbolScale, {});
         return;
     }
+    const std::string& asset = self.BackgroundOverlayAsset;
+    if (asset.empty()) return;
     host::Point offset, scale{1, 1};
     const auto stageOffset = settings.backgroundOffsets ? settings.backgroundOffsets->find(game.StageName())
                                                         : std::map<std::string, Point, std::less<>>::const_iterator();
@@ -554,7 +551,6 @@ void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     source.right = source.left + settings.symbolWidth / scale.x;
     source.top = (cell.y - offset.y) / scale.y;
     source.bottom = source.top + settings.symbolHeight / scale.y;
-    const std::string& asset = self.BackgroundOverlayAsset;
     if (game.Stage->SpriteExists(asset))
         game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &source, scale.x, scale.y, {});
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "core/Money.h"
+#include "core/Numbers.h"
 #include "host/Results.h"
 #include "host/Screen.h"
 
@@ -156,7 +158,20 @@ struct WinCycleMessages {
     bool showingGameOver = false;
 };
 
-// The ten colours of ways awards, by the award's place in the act; past the tenth they repeat.
-host::Color WayColor(int award);
+// The colours of ways awards, by the award's place in the act from 1.
+inline constexpr std::array<host::Color, 10> WAY_COLORS{{{1, 1, 0, 0},
+                                                         {1, 0.5, 0.5, 1},
+                                                         {1, 0, 1, 0},
+                                                         {1, 1, 1, 0},
+                                                         {1, 1, 0, 1},
+                                                         {1, 1, 0, 0},
+                                                         {1, 0.5, 0.5, 1},
+                                                         {1, 0, 1, 0},
+                                                         {1, 1, 1, 0},
+                                                         {1, 1, 0, 1}}};
+// The colour of a ways award; past the tenth they repeat.
+inline host::Color WayColor(int award) {
+    return WAY_COLORS[Modulo(award - 1, int(WAY_COLORS.size()))];
+}
 
 }  // namespace rw

@@ -66,6 +66,7 @@ TEST_F(WinCycleTest, WaysAwardsTakeTheTenColoursInTurn) {
     EXPECT_EQ(WayColor(2), (Color{1, 0.5, 0.5, 1}));
     EXPECT_EQ(WayColor(5), (Color{1, 1, 0, 1}));
     EXPECT_EQ(WayColor(6), WayColor(1));
+    EXPECT_EQ(WayColor(10), WayColor(5));
     EXPECT_EQ(WayColor(14), WayColor(4));
 }
 
@@ -247,6 +248,34 @@ TEST_F(WinCycleTest, TheZoomFollowsTheCurveOverEachAwardAndRestsUnderATransition
     game.TransitionPlaying = false;
     winCycle.DrawSymbolMovieAtPosition(1, 1, "M1WinCycle");
     EXPECT_EQ(winCycle.zoomScale, 1.5);
+}
+
+void NotePayline(GameStage& self, int payline) {
+    self.game.Print("Payline {}", payline);
+}
+
+TEST_F(WinCycleTest, PaylinesAreDrawnOneAtATimeOrAllGroupedLastFirst) {
+    game.Stage->DrawPayline = NotePayline;
+    game.LYT.Set("WINCYCLE.SHOW_PAYLINES", true);
+    const Award award = Line(30, {4, 7, 9}, {{0, 0}});
+    utility.CurrentLine = 2;
+    winCycle.DrawAward(award);
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    winCycle.DrawAward(award);
+    // A scatter has no payline and is shown in white.
+    winCycle.DrawAward(Line(10, {}, {{0, 0}}));
+    EXPECT_THAT(Printed("Payline"), ElementsAre("Payline 7", "Payline 9", "Payline 7", "Payline 4"));
+    EXPECT_EQ(winCycle.GetAwardColor(Line(10, {}, {{0, 0}})), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(WinCycleTest, UnderATransitionTheCurrentAwardIsStillMarkedAndDrawn) {
+    TheAct().awards = {Line(30, {1}, {{0, 0}}), Line(20, {2}, {{1, 1}})};
+    utility.CurrentAward = 2;
+    testHost.now = 0.5;
+    winCycle.TransitionCallback();
+    EXPECT_TRUE(Cell(2, 2).winningSymbol);
+    EXPECT_FALSE(Cell(1, 1).winningSymbol);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M2").size() + testHost.log.Starting("Slot.DrawSprite M2").size(), 1u);
 }
 
 }  // namespace
