@@ -89,6 +89,7 @@ void OnBetMultiplierChange(Game& game) {
 }
 
 void NotEnoughCash(Game& game) {
+    if (game.NotEnoughCash) return game.NotEnoughCash();
     game.NOT_ENOUGH_CASH = true;
     game.SPIN_BUTTON_WAIT = false;
     if (game.host.metaGame) game.host.metaGame->SyncCredits();

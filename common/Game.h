@@ -202,6 +202,9 @@ public:
     std::string PLATFORM, PUBLISHER;
     Ref<struct Platform> Platform;
     Ref<struct Autoplay> Autoplay;
+    Ref<struct Bet> Bet;
+    // The host's word that the credits do not cover the bet, where a platform takes it otherwise than the common way.
+    HOOK(NotEnoughCash, void());
     Ref<struct MetaGame> MetaGame;
     // What the host's meta-game service calls; the platform and publisher layers give them bodies.
     HOOK(ON_CREDITS_SYNC, void(const Money& credits));

@@ -6,8 +6,7 @@ namespace {
 
 const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
-// The platforms' root modules, which the platform loader loads.
-const Module prototypePlatform{"Platform/PROTOTYPE/Platform_PROTOTYPE"};
+// The other platforms' root modules, which the platform loader loads.
 const Module mobilePlatform{"Platform/MOBILE/Platform_MOBILE"};
 const Module canvasPlatform{"Platform/CANVAS/Platform_CANVAS"};
 

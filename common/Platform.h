@@ -84,6 +84,15 @@ struct PlatformSettings : Kind<PlatformSettings> {
     Area buyButton, playButton;
 };
 
+// `game.Bet` on the development platform: the bet keys, made anew when the main stage's overrides load.
+struct Bet : Kind<Bet> {
+    using Kind::Kind;
+
+    // Whether a bet-level key (1 to 5) acted in this frame; and a multiplier key (6 to 0).
+    HOOK(CheckLineChange, bool());
+    HOOK(CheckLevelChange, bool());
+};
+
 // `game.Platform`: made by the "Platform" loader and filled by the platform's root module ("Platform/<folder>/Platform_<folder>")
 // and by the override modules that Init loads for each stage.
 struct Platform : Kind<Platform> {

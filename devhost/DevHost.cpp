@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
@@ -75,6 +76,16 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
 
 void DevHost::Started() {
     if (!game_) return;
+    // Until the first spin, the reels rest on the first stops of their strips.
+    for (const std::string_view stage : {std::string_view("Main"), std::string_view("Bonus")}) {
+        if (stage == "Bonus" && !config.hasBonus) continue;
+        VisibleSymbolGrid& visible = game_->Utility(stage).VisibleSymbols;
+        if (!visible.empty()) continue;
+        for (int reel = 1; reel <= GetReelCount(stage); ++reel)
+            for (int segment = 1; segment <= GetSegmentCount(stage, reel); ++segment)
+                visible.Grow(reel).Grow(segment) = GetSymbolFromReel(stage, reel, segment);
+    }
+    game_->MainUtility->BuildSymbolAttr();
     if (tournament_)
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
     if (!config.maths.jackpots.empty()) {

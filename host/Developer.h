@@ -34,6 +34,24 @@ public:
     virtual void ObserveTable(std::string_view description) = 0;
     // Captures the frame of a completed spin for an automated test run, with the state that draws it.
     virtual void StartDataScrape(std::string_view) {}
+    // The developer keys' services; a host without one ignores the call.
+    virtual void ToggleConsole() {}
+    virtual void ReloadLayout() {}
+    virtual void ReloadGaffesMenu() {}
+    virtual void DumpTagLog() {}
+    virtual void EndReplayMode() {}
+    // The replay menu, where the host has one.
+    virtual bool HasReplays() const { return false; }
+    virtual void SetUpReplayMenu() {}
+    // The name of the asset set in use, after SwitchAssets.
+    virtual std::string GetAssetVersionName() { return {}; }
+    // The queue of forced outcomes that the automated runs play: the key list's, or one of every stop combination.
+    virtual bool HasAutoGaffe() const { return false; }
+    virtual void GenerateAllStopGaffe() {}
+    virtual bool AllGaffeDone() { return true; }
+    virtual void CopyKeyListGaffes() {}
+    virtual bool AllDoneSendingGaffeQueue() { return true; }
+    virtual void SendNextGaffes() {}
 
 protected:
     ~Developer() = default;

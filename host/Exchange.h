@@ -36,6 +36,8 @@ struct Exchange {
     bool SizeOverride = false;
     // The stage start-up flags of the current host generation; an older host publishes none, and gets the older drawing.
     std::optional<std::string> STAGE_INIT_FLAGS = std::string();
+    // The mobile operators' switch of the development host, which the M key toggles.
+    bool ActivateMobileOps = false;
 };
 
 }  // namespace rw::host

@@ -40,6 +40,10 @@ struct Host {
     Developer* developer = nullptr;
     Bridge* bridge = nullptr;
     XBridge* xBridge = nullptr;
+    // The development host: the meter panel that it previews ("PHONE", "TABLET", "CANVAS", or empty for its own), and the
+    // height of the glass screen above the main one, which its mouse coordinates include.
+    std::string Preview;
+    double GlassOffset = 0;
 
     Screen* Stage(std::string_view name) const {
         const auto found = stages.find(name);

@@ -8,6 +8,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -191,9 +192,12 @@ Ref<State> Present(ProgressiveState& self) {
     return self.DeriveNextState(next);
 }
 
+// The bell state's length for the stage in play.
 double BellLength(Game& game) {
-    if (!game.host.scenes) return 0;
-    return game.host.scenes->GetSceneFloat("SOUND", game.InBonus() ? "RETRIGGER_BELL_LENGTH" : "BELL_LENGTH");
+    const Ref<Bell> bell = game.States().bell;
+    if (!bell) return 0;
+    const auto found = bell->BellDuration.find(game.StageName());
+    return found == bell->BellDuration.end() ? 0 : found->second;
 }
 
 bool SharesOnFacebook(Game& game) {

@@ -213,6 +213,8 @@ TEST_F(GameTest, DestroyingAStagesModulesLetsThemGo) {
 }
 
 TEST_F(GameTest, ARefusedBetStopsTheSpinButtonWaitAndResynchronisesTheCredits) {
+    // The common way, which the development platform replaces.
+    game.NotEnoughCash.Clear();
     game.SPIN_BUTTON_WAIT = true;
     host::NotEnoughCash(game);
     EXPECT_TRUE(game.NOT_ENOUGH_CASH);

@@ -211,10 +211,31 @@ public:
         // The draw depths that the framework's own states and services ask for.
         Tree layers = Tree::Table("LAYERS");
         int depth = 0;
-        for (const char* name : {"Background", "ReelTexture", "ReelFade", "SymbolStatic", "OversizedStatic", "SymbolAnimation",
-                                 "DrawnRectArea", "OverLayDepth", "Payline", "Banners", "SystemText", "UIBase", "ProgressivesBacking",
-                                 "Progressives", "ProgressivesBetWidget", "RollupPop", "LowCreditsPopup", "TRANSITION", "BONUS"})
+        for (const char* name : {"Background",
+                                 "ReelTexture",
+                                 "ReelFade",
+                                 "SymbolStatic",
+                                 "OversizedStatic",
+                                 "SymbolAnimation",
+                                 "DrawnRectArea",
+                                 "OverLayDepth",
+                                 "Payline",
+                                 "Banners",
+                                 "SystemText",
+                                 "UIBase",
+                                 "ProgressivesBacking",
+                                 "Progressives",
+                                 "ProgressivesBetWidget",
+                                 "RollupPop",
+                                 "LowCreditsPopup",
+                                 "TRANSITION",
+                                 "BONUS",
+                                 "Bezel",
+                                 "MeterPanel",
+                                 "CoinPrompt"})
             layers.Set(name, Tree(std::to_string(depth += 5)));
+        layers.Set("Bonus", Tree::Table("Bonus"));
+        layers.Set("Bonus.FreeGamesCounter", Tree(std::to_string(depth += 5)));
         tags["LAYERS"] = layers;
     }
 

@@ -177,6 +177,8 @@ TEST_F(FormattingTest, WordsComeOutInTitleCaseUnlessTheyStartLowerCase) {
 
 TEST_F(FormattingTest, BigNumbersAreExactAmounts) {
     Bignum& bignum = *game.bignum;
+    // Big numbers as other platforms have them: the development platform's root turned plain numbers on.
+    bignum.plainNumbers = false;
     EXPECT_TRUE(IS_BIGNUM(game, Money(5)));
     EXPECT_FALSE(IS_BIGNUM(game, 5));
     EXPECT_FALSE(IS_BIGNUM(game, "5"));

@@ -2,6 +2,7 @@
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
@@ -26,7 +27,7 @@ struct JackpotPresentationTest : ProgressiveTest {
         testHost.tags["PRESENTATION"].Set("PROGRESSIVE.FADE_TIME", "1");
         testHost.tags["PRESENTATION"].Set("LEVELUP_POPUP_DURATION", "3");
         testHost.scene["PRESENTATION.PROGRESSIVE/ROLLUP_DURATION"] = "5";
-        testHost.scene["SOUND/BELL_LENGTH"] = "1";
+        game.MainStates.bell->BellDuration["Main"] = 1;
         testHost.slot.sounds.insert("common_ProgressiveRollup");
         Init();
         Bet(1000);
@@ -156,6 +157,8 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     State().OnStateStart(nullptr);
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), ElementsAre("Main.PlaySound Bell"));
     EXPECT_TRUE(game.ScrollingText->IsScrolling("ScrollingTextMinor"));
+    Frame();
+    testHost.now = 0.9;
     Frame();
     EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive);
     testHost.now = 1.5;

@@ -5,6 +5,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
@@ -44,6 +45,14 @@ struct MainRoadTest : GameTest {
             for (int segment = 1; segment <= 3; ++segment) main.VisibleSymbols.Grow(reel).Grow(segment) = (reel + segment) % 10;
         main.BuildSymbolAttr();
         main.ReelSpinner = MakeFakeReels();
+        // The main road alone: the development platform's per-frame input, meters and drawing, and its low-credit
+        // callback, stand aside.
+        Platform& platform = *game.Platform;
+        platform.Input->Update = [](PlatformInput&) {};
+        platform.Input->SpinPressed = [](PlatformInput&) { return false; };
+        platform.UI->Update = [](PlatformUI&) {};
+        platform.UI->Render = [](PlatformUI&, std::optional<int>) {};
+        game.NotEnoughCash.Clear();
         testHost.log.clear();
     }
 

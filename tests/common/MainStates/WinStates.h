@@ -42,6 +42,8 @@ struct WinStatesTest : PresentationTest {
     WinStatesTest() {
         // A game with win movies: none of the reduced presentation that the boot chose without them.
         game.LITE = false;
+        // The win cycle alone: the development platform's end of it stands aside.
+        game.MainStates["winCycle"]->DeriveNextState = game.SlotState->DeriveNextState;
         for (const char* path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
                                  "WINCYCLE.SHOW_DIM", "WINCYCLE.SHOW_WINBOX"})
             game.LYT.Erase(path);

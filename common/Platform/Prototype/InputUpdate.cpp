@@ -1,0 +1,351 @@
+// The development platform's input: one developer key or shortcut row a frame in a fixed priority, the spin input, the
+// shortcut menu, the money-format toggle and a click-anywhere slam of the roll-up.
+#include <array>
+
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/TransitionDemo.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+const std::vector<Prototype::Shortcut> shortcutRows = {
+    {"Show/Hide this menu", "F1"},
+    {"", ""},
+    {"Coin In", "R"},
+    {"Coin Out", "Ctrl-R"},
+    {"Spin/Slam", "Spacebar"},
+    {"Slam Spins/Rollups", "Click Reel Area"},
+    {"Skip Bonus", "0(zero)"},
+    {"Skip Current Spin", "TAB"},
+    {"Open Paytable", "S"},
+    {"", ""},
+    {"Toggle Gaffe Menu", "Ctrl-G"},
+    {"Show Detailed Reel Info", "G"},
+    {"Show Symbol Pays", "P"},
+    {"Show Debug Console", "C"},
+    {"", ""},
+    {"Toggle Monetary Format", "$"},
+    {"Toggle Replay Mode", "Q"},
+    {"Toggle Mobile Ops", "M"},
+    {"Transition Demo Mode", "D"},
+    {"Transition Demo Mode Exit", "Ctrl-D"},
+    {"Switch Languages", "L"},
+    {"Switch Assets (prev)", "Left"},
+    {"Switch Assets (next)", "Right"},
+    {"Play Idle Animation", "A"},
+    {"", ""},
+    {"Reload Settings & Layout", "F5"},
+    {"Save Current Spin as Gaffe", "F6"},
+    {"Refresh Assets", "F8"},
+    {"Reload Game Modules", "F9"},
+    {"Reload Gaffes", "F12"},
+    {"", ""},
+    {"Set Bet Level 1", "1"},
+    {"Set Bet Level 2", "2"},
+    {"Set Bet Level 3", "3"},
+    {"Set Bet Level 4", "4"},
+    {"Set Bet Level 5", "5"},
+    {"Set Bet Multiplier x1", "6"},
+    {"Set Bet Multiplier x2", "7"},
+    {"Set Bet Multiplier x3", "8"},
+    {"Set Bet Multiplier x5", "9"},
+    {"Set Bet Multiplier x10", "0"},
+};
+
+bool Held(Game& game, int left, int right) {
+    return game.Input->GetKey(left) || game.Input->GetKey(right);
+}
+
+bool Ctrl(Game& game) {
+    return Held(game, KEY_LCONTROL, KEY_RCONTROL);
+}
+
+bool Shift(Game& game) {
+    return Held(game, KEY_LSHIFT, KEY_RSHIFT);
+}
+
+// A press of the key this frame, or a choice of one of the menu rows.
+bool Triggered(Game& game, int key, std::initializer_list<std::string_view> rows) {
+    if (key && game.Input->GetBufferedKey(key)) return true;
+    for (const std::string_view row : rows)
+        if (game.Platform->Input->ShortcutPressed(row)) return true;
+    return false;
+}
+
+host::Developer* Developer(Game& game) {
+    return game.host.developer;
+}
+
+bool SpinPressed(PlatformInput& self) {
+    Game& game = self.game;
+    const bool pressed =
+        game.Input->GetBufferedKey(KEY_SPACE) || game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton);
+    if (pressed) game.Ext<Prototype>().SpinActivityTimer = game.Now();
+    return pressed;
+}
+
+void Enable(PlatformInput& self, bool enabled) {
+    self.Ext<PrototypeInput>().enabled = enabled;
+}
+
+bool IsEnabled(PlatformInput& self) {
+    return self.Ext<PrototypeInput>().enabled;
+}
+
+bool ShortcutPressed(PlatformInput& self, std::string_view key) {
+    Game& game = self.game;
+    const int row = game.MainUtility->shortcutSelected;
+    const std::vector<Prototype::Shortcut>& list = game.Ext<Prototype>().ShortcutList;
+    return row > 0 && row <= static_cast<int>(list.size()) && list[row - 1].key == key;
+}
+
+void HandleSlamAnyWhere(PlatformInput& self) {
+    self.game.RollupPlayer->Slam();
+}
+
+void ButtonUpdate(PlatformInput&) {}
+
+void EndReplayMode(Game& game) {
+    host::Developer* const developer = Developer(game);
+    if (developer && developer->HasReplayManager()) developer->EndReplayMode();
+}
+
+// The host transition of that name: forced where the host can force one.
+void StartHostTransition(Game& game, std::string_view name) {
+    if (game.host.control)
+        game.host.control->ForceTransition(name);
+    else
+        game.Slot->StartTransition(name);
+}
+
+void ReloadSequence(Game& game) {
+    if (host::Developer* const developer = Developer(game)) developer->ReloadLayout();
+    game.Platform->Settings->Reload(false);
+    game.Event->Trigger("RefreshLayout");
+    game.Slot->ReloadSounds();
+    game.Event->Trigger("RefreshLayout");
+}
+
+// Shift with G: every stop combination, one gaffe a frame, until the host has made them all.
+void QueueAllStopGaffes(Game& game) {
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->func = [](SpecialFunction& self, int) {
+        Game& game = self.game;
+        host::Developer* const developer = Developer(game);
+        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
+        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
+    };
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+// The automated gaffe run: a click on every frame, at a point that walks across the reel area.
+struct AutoRun {
+    Point start, point;
+    double width = 0, height = 0;
+    std::optional<BodyOf<&InputObject::GetBufferedMouseButton>> button;
+    std::optional<BodyOf<&InputObject::GetMouseCoords>> coords;
+};
+
+bool AlwaysClicked(InputObject&, int) {
+    return true;
+}
+
+Point WalkingPoint(InputObject& self) {
+    AutoRun& run = self.game.Ext<AutoRun>();
+    run.point.x += 1;
+    run.point.y += 1;
+    if (run.point.x - run.start.x >= run.width) run.point.x -= run.width;
+    if (run.point.y - run.start.y >= run.height) run.point.y -= run.height;
+    return run.point;
+}
+
+void SendNextGaffe(SpecialFunction& self, int) {
+    Game& game = self.game;
+    host::Developer& developer = *Developer(game);
+    if (developer.AllDoneSendingGaffeQueue()) {
+        AutoRun& run = game.Ext<AutoRun>();
+        game.Input->GetBufferedMouseButton = *run.button;
+        game.Input->GetMouseCoords = *run.coords;
+        game.specialFunction->RemoveSpecialFunction(self);
+        developer.DumpTagLog();
+        return;
+    }
+    developer.SendNextGaffes();
+    game.Event->Trigger("SkipThisSpin");
+}
+
+void RunGaffeQueue(Game& game) {
+    host::Developer* const developer = Developer(game);
+    if (!developer) return;
+    developer->CopyKeyListGaffes();
+    const Settings& settings = ActiveSettings(game);
+    const int reels = game.Stage->GetReelCount();
+    const int rows = game.Stage->GetSegmentCount(std::min(3, reels));
+    AutoRun& run = game.Ext<AutoRun>();
+    run.start = run.point = settings.reelStripStart;
+    run.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
+    run.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
+    // A second run keeps the host's own queries, not the walking ones.
+    if (!run.button) {
+        run.button = game.Input->GetBufferedMouseButton.Get();
+        run.coords = game.Input->GetMouseCoords.Get();
+    }
+    game.Input->GetBufferedMouseButton = AlwaysClicked;
+    game.Input->GetMouseCoords = WalkingPoint;
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->condition = [](SpecialFunction& self, int) { return self.game.Platform->Input->IsEnabled(); };
+    entry->func = SendNextGaffe;
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+void SkipBonus(Game& game) {
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
+    game.RollupPlayer->Slam();
+    const std::string transition = game.TransitionLookup("Bonus", "Main");
+    if (game.TransitionStates.Find(transition))
+        game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
+    else
+        StartHostTransition(game, transition);
+    const std::string underscore = game.UnderscoreMusic->GetUnderscoreName();
+    game.Stage->StopSound(underscore);
+    game.Stage->PlaySound(Cat(underscore, "Term"), std::nullopt);
+    bonus.UnderscoreVoice = {};
+}
+
+void TransitionDemo(Game& game, bool exit) {
+    rw::TransitionDemo& demo = *game.Transition->Demo;
+    if (exit)
+        demo.Exit();
+    else if (demo.Looping)
+        demo.Next();
+    else
+        StartHostTransition(game, "Demo");
+}
+
+void SwitchAssets(Game& game) {
+    host::Developer* const developer = Developer(game);
+    if (game.host.control) game.host.control->SwitchAssets("");
+    Messages& messages = game.Utility().messages;
+    messages.assetMessage = developer ? developer->GetAssetVersionName() : "";
+    messages.assetTimer = game.Now() + 2;
+}
+
+// The first developer action of the frame whose trigger holds; the others wait for a later frame.
+void DeveloperAction(Game& game) {
+    StageUtility& stage = game.Utility();
+    host::Developer* const developer = Developer(game);
+    host::Control* const control = game.host.control;
+    const bool main = !game.InBonus();
+    if (Triggered(game, KEY_C, {"C"})) {
+        if (developer) developer->ToggleConsole();
+    } else if (main && (Triggered(game, KEY_R, {"R", "Ctrl-R"}) ||
+                        game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton))) {
+        EndReplayMode(game);
+        if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
+            game.MainUtility->CreditsToZero();
+        else if (!game.MainUtility->coinIn)
+            game.MainUtility->CoinIn();
+    } else if (Triggered(game, KEY_LEFT, {"Left"}) || Triggered(game, KEY_RIGHT, {"Right"})) {
+        SwitchAssets(game);
+    } else if (Triggered(game, KEY_L, {"L"})) {
+        if (control) control->SwitchLanguage("");
+        game.Print("Language switched");
+    } else if (Triggered(game, KEY_F8, {"F8"})) {
+        if (control) control->RefreshAssets();
+    } else if (Triggered(game, KEY_F9, {"F9"})) {
+        if (control) control->ReloadLua();
+    } else if (Triggered(game, KEY_F6, {"F6"})) {
+        if (developer) developer->PrintGaffe("");
+    } else if (Triggered(game, KEY_F5, {"F5"})) {
+        ReloadSequence(game);
+    } else if (Triggered(game, KEY_G, {"G", "Ctrl-G"})) {
+        if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-G")) {
+            stage.flags.gaffes = !stage.flags.gaffes;
+            stage.flags.replays = false;
+        } else {
+            stage.flags.symbols = !stage.flags.symbols;
+        }
+        if (Shift(game)) QueueAllStopGaffes(game);
+    } else if (Triggered(game, KEY_P, {"P"})) {
+        stage.flags.pays = !stage.flags.pays;
+    } else if (Triggered(game, KEY_Q, {"Q"})) {
+        if (developer && developer->HasReplays()) {
+            stage.flags.replays = !stage.flags.replays;
+            stage.flags.gaffes = false;
+            developer->SetUpReplayMenu();
+        } else {
+            game.Print("Game was built before replays were implemented.  Please re-compile with latest plexon library.");
+        }
+    } else if (Triggered(game, KEY_M, {"M"})) {
+        game.ActivateMobileOps = !game.ActivateMobileOps;
+        ReloadSequence(game);
+    } else if (!game.PENDING_PAYTABLE_STATE_REQUEST && main && Triggered(game, KEY_S, {"S"})) {
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    } else if (Triggered(game, KEY_T, {})) {
+        RunGaffeQueue(game);
+    } else if (!main && Triggered(game, KEY_0, {"0(zero)"})) {
+        SkipBonus(game);
+    } else if (main && Triggered(game, KEY_D, {"D", "Ctrl-D"})) {
+        TransitionDemo(game, Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-D"));
+    } else if (Triggered(game, KEY_TAB, {"TAB"})) {
+        game.Event->Trigger("SkipThisSpin");
+    } else if (Triggered(game, KEY_F12, {"F12"})) {
+        if (developer) developer->ReloadGaffesMenu();
+    } else if (Triggered(game, KEY_A, {"A"})) {
+        PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
+        if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
+        ui.playIdleAnimation = !ui.playIdleAnimation;
+    }
+}
+
+void Update(PlatformInput& self) {
+    Game& game = self.game;
+    StageUtility& main = *game.MainUtility;
+    PrototypeInput& input = self.Ext<PrototypeInput>();
+    if (!main.flags.shortcuts && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().shortcutButton))
+        main.flags.shortcuts = true;
+    main.shortcutSelected = -1;
+    game.Shortcut->Update();
+
+    DeveloperAction(game);
+
+    const bool spinPressed = self.SpinPressed();
+    if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) input.HandleSlamAnyWhere();
+    if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
+    if ((Shift(game) && game.Input->GetBufferedKey(KEY_4)) || self.ShortcutPressed("$")) game.TOGGLE_MONETARY_FORMAT();
+    if (main.flags.shortcuts && spinPressed) main.flags.shortcuts = false;
+    if (game.Platform->UI->Ext<PrototypeUI>().hasButtons) input.ButtonUpdate();
+}
+
+void Load(Game& game) {
+    game.Ext<Prototype>().ShortcutList = shortcutRows;
+    game.Autoplay = game.Make<Autoplay>();
+    game.Event->New("RefreshLayout");
+    PlatformInput& input = *game.Platform->Input;
+    input.Update = Update;
+    input.SpinPressed = SpinPressed;
+    input.Enable = Enable;
+    input.IsEnabled = IsEnabled;
+    input.ShortcutPressed = ShortcutPressed;
+    PrototypeInput& prototype = input.Ext<PrototypeInput>();
+    prototype.HandleSlamAnyWhere = HandleSlamAnyWhere;
+    prototype.ButtonUpdate = ButtonUpdate;
+}
+
+const Module module{"Platform/Prototype/InputUpdate", Load};
+
+}  // namespace
+}  // namespace rw

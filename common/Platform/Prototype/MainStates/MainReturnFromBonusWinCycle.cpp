@@ -1,0 +1,37 @@
+// The win cycle of the bonus win: the idle input rules once no transition and no roll-up run; leaving it, a spin press or
+// the paytable slams a running roll-up first.
+#include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+
+namespace rw {
+namespace {
+
+bool Quiet(State& self, std::string_view) {
+    Game& game = self.game;
+    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
+}
+
+Ref<State> DeriveNextState(State& self, std::string_view proposed) {
+    Game& game = self.game;
+    std::string name(proposed);
+    if (self.Ext<IdleDerive>().UseIdleDerive(name)) name = IdleExitName(game, name);
+    if (name != "returnFromBonusWinCycle" || game.Platform->Input->SpinPressed() || game.PENDING_PAYTABLE_STATE_REQUEST)
+        if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    return game.SlotState->DeriveNextState(self, name);
+}
+
+void Load(Game& game) {
+    const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
+    if (!state) return;
+    state->DeriveNextState = DeriveNextState;
+    state->Ext<IdleDerive>().UseIdleDerive = Quiet;
+    WinCycle& winCycle = state->As<WinCycle>();
+    winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
+}
+
+const Module module{"Platform/Prototype/MainStates/MainReturnFromBonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,123 @@
+// The development platform's end of the win cycle: it finishes the act once the presentation is done where the game goes on
+// by itself (autoplay, the bonus, more acts, another stage), or at the player's spin, swipe or gaffe hold, while another
+// spin is possible.
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+bool Downward(Game& game) {
+    StageUtility& stage = game.Utility();
+    if (!game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
+    const host::Swipe& swipe = *game.SWIPE_DATA;
+    game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
+    const Area& reels = game.Platform->Settings->reelArea;
+    return swipe.startY < swipe.endY && swipe.startX >= reels.x && swipe.startX <= reels.x + reels.width && swipe.startY >= reels.y &&
+           swipe.startY <= reels.y + reels.height;
+}
+
+bool MoreActs(Game& game) {
+    const auto results = game.GameResults.find(game.StageName());
+    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
+}
+
+bool GaffeHeld(Game& game) {
+    return game.Gaffe->GetMouseHeldDuration() >= game.Gaffe->DurationToSpin;
+}
+
+bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward) {
+    Game& game = self.game;
+    if (name != "winCycle" && name != "invalid") return false;
+    StageUtility& stage = game.Utility();
+    const bool autoplay = game.Autoplay->SpinsRemaining > 0;
+    const bool presented = stage.allAwardsShown && !game.RollupPlayer->IsRollingUp();
+    const bool goesOn = autoplay || game.InBonus() || stage.tumbling || MoreActs(game) || game.CurrentAct().nextStageKey;
+    const bool manual =
+        downward || game.Platform->Input->SpinPressed() || game.Platform->Input->Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
+    if (!(presented && goesOn) && !manual) return false;
+    // Free spins cost nothing, and the coin keys are dead in the bonus: a credit test there would hold the bonus for ever.
+    return game.InBonus() || game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
+}
+
+bool NoAlternative(WinCycle&) {
+    return false;
+}
+
+std::optional<std::string> NoState(WinCycle&) {
+    return std::nullopt;
+}
+
+std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward) {
+    Game& game = self.game;
+    StageUtility& stage = game.Utility();
+    Autoplay& autoplay = *game.Autoplay;
+    if (self.ShouldTransitionStates(proposed, downward)) {
+        if (self.FinishActAlternativeCheck()) return self.FinishActAlternative().value_or("invalid");
+        const bool user = autoplay.SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
+        std::string next = (*stage.finishAct)(user);
+        if (next == "wait") {
+            game.Gaffe->ClearMouseHeldDuration();
+            game.Slot->PlaySound("ReBet");
+            game.Ext<Prototype>().SWIPE_TO_SPIN = downward;
+            if (!game.InBonus() && autoplay.SpinsRemaining > 0) {
+                --autoplay.SpinsRemaining;
+                game.Print("Autoplay spins remaining: {}", autoplay.SpinsRemaining);
+            }
+        }
+        return next;
+    }
+    if (game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().gaffeButton) && !stage.flags.gaffes) {
+        stage.flags.gaffes = true;
+        return std::string(proposed);
+    }
+    if (game.PENDING_PAYTABLE_STATE_REQUEST) {
+        game.Ext<Prototype>().PAYTABLE_INDEX = 1;
+        game.PENDING_PAYTABLE_STATE_REQUEST = false;
+        return "paytable";
+    }
+    return std::string(proposed);
+}
+
+Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
+    Game& game = state.game;
+    WinCycle& self = state.As<WinCycle>();
+    std::string next = EndOfCycle(self, proposed, Downward(game));
+    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
+        game.Gaffe->Update();
+    if (next == "invalid") next = "winCycle";
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
+        if (game.Bet->CheckLineChange()) {
+            next = "paylineSelect";
+            game.Utility().timer = game.Now();
+        }
+        game.Bet->CheckLevelChange();
+    }
+    return previous(state, next);
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (!winCycle) return;
+    winCycle->DeriveNextState.Wrap(DeriveNextState);
+    winCycle->ShouldTransitionStates = ShouldTransitionStates;
+    winCycle->FinishActAlternativeCheck = NoAlternative;
+    winCycle->FinishActAlternative = NoState;
+    winCycle->CelebrationMovie = "Celebration";
+    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    winCycle->CelebrationPosition = {scenes.GetSceneX("INTERFACE.CELEBRATION", "X"), scenes.GetSceneY("INTERFACE.CELEBRATION", "Y")};
+    winCycle->BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
+}
+
+const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,51 @@
+// The development platform's root: its input, drawing, meters and settings, the overrides that each stage loads, plain
+// numbers for money, and then the publisher's root.
+#include "common/Game.h"
+#include "common/Library/Bignum.h"
+#include "common/Platform.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    game.Load(
+        {"Platform/Prototype/UIUpdate", "Platform/Prototype/UIRender", "Platform/Prototype/InputUpdate", "Platform/Prototype/Settings"});
+
+    Platform& platform = *game.Platform;
+    platform.Overloads["Main"] = {"Library/Bet",
+                                  "MainStates/MainIdle",
+                                  "MainStates/MainSpin",
+                                  "MainStates/MainLowCredits",
+                                  "MainStates/MainAnimate",
+                                  "MainStates/MainWinCycle",
+                                  "MainStates/MainReturnFromBonus",
+                                  "MainStates/MainReturnFromBonusWinCycle",
+                                  "MainStates/MainExplode",
+                                  "MainUtility/MainNewBet",
+                                  "Transition/Condition"};
+    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
+                                   "BonusStates/BonusWinCycle", "BonusStates/BonusExplode"};
+
+    // Amounts stay exact; only the formatting takes its plain-number paths.
+    game.bignum->plainNumbers = true;
+
+    const std::string publisher = Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER);
+    if (game.HasModule(publisher))
+        game.Load(publisher);
+    else
+        game.Print("No prototype publisher \"{}\": playing with the plain prototype interface.", game.PUBLISHER);
+}
+
+const Module module{"Platform/Prototype/Platform_Prototype", Load};
+
+// Places that feature, family and game layers fill with prototype modules of their own.
+const Module mainSpin{"Platform/Prototype/MainStates/MainSpin"};
+const Module mainAnimate{"Platform/Prototype/MainStates/MainAnimate"};
+const Module mainExplode{"Platform/Prototype/MainStates/MainExplode"};
+const Module bonusIdle{"Platform/Prototype/BonusStates/BonusIdle"};
+const Module bonusSpin{"Platform/Prototype/BonusStates/BonusSpin"};
+const Module bonusAnimate{"Platform/Prototype/BonusStates/BonusAnimate"};
+const Module bonusExplode{"Platform/Prototype/BonusStates/BonusExplode"};
+
+}  // namespace
+}  // namespace rw

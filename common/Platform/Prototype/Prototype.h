@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "core/List.h"
+#include "core/Money.h"
+
+namespace rw {
+
+struct State;
+
+// The development platform's own globals, in `game.Ext<Prototype>()`.
+struct Prototype {
+    // One row of the host's shortcut menu; blank rows separate groups.
+    struct Shortcut {
+        std::string label, key;
+    };
+    std::vector<Shortcut> ShortcutList;
+    // When spin was last pressed.
+    double SpinActivityTimer = 0;
+    // The spin was started by a downward swipe over the reels.
+    bool SWIPE_TO_SPIN = false;
+    // The paytable page that the paytable state opens on.
+    int PAYTABLE_INDEX = 1;
+    // Offered to the host's swipe detection; a swipe to spin must be longer than the distance, in pixels.
+    double MIN_SWIPE_SPEED = 0.4, MIN_SPIN_SWIPE_DISTANCE = 80;
+};
+
+// The prototype's part of `Input` of the platform.
+struct PrototypeInput : Extension<PlatformInput> {
+    // A click anywhere while the roll-up runs.
+    HOOK(HandleSlamAnyWhere, void());
+    // The publishers' button deck; Update calls it last when the interface has buttons.
+    HOOK(ButtonUpdate, void());
+    bool enabled = true;
+    // Set by tumbling features: the next click slams the explosion.
+    bool SlamToExplode = false;
+};
+
+// The prototype's touch rectangles, in mouse coordinates: layout y plus the host's GlassOffset. Read once at load.
+struct PrototypeSettings : Extension<PlatformSettings> {
+    Area gaffeButton, shortcutButton, creditButton, spinButton, nextPayButton, backPayButton, returnToGameButton;
+};
+
+// The prototype's meters and drawing, members of `UI` of the platform that publishers and features replace one by one.
+struct PrototypeUI : Extension<PlatformUI> {
+    // Cents, written every frame by Update.
+    Money Credits, Win;
+    // By stage name, the 0-based stop of each reel, for the stop overlay.
+    std::map<std::string, List<int>, std::less<>> Stops;
+
+    // The amount being rolled up.
+    HOOK(GetWin, Money());
+    // Called at the end of every Update; publishers fill it.
+    HOOK(Buttons, void());
+    HOOK(InitStops, void());
+    HOOK(InitButtons, void());
+
+    // The members that Render calls, in its order.
+    HOOK(DrawCoinPrompt, void());
+    HOOK(DrawBackground, void());
+    // Only the background, for states that redraw it; on the layer given, else `Background`.
+    HOOK(DrawAppBackground, void(std::optional<int> layer));
+    HOOK(DrawMeterPanel, void());
+    HOOK(DrawPhoneMeter, void());
+    HOOK(DrawTabletMeter, void());
+    HOOK(DrawCanvasMeter, void());
+    HOOK(DrawSystemMessages, void());
+    HOOK(DrawSymbolNames, void());
+    HOOK(DrawSymbolPays, void());
+    HOOK(DrawFSCounter, void());
+    HOOK(DrawGlass, void());
+    HOOK(DrawButtons, void());
+    HOOK(DrawStopIndices, void());
+    // Reels and segments from 1; the 0-based strip position, and an extra value that layers may show under it.
+    HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+
+    // The game's idle feature movie plays (the developer key A).
+    bool playIdleAnimation = false;
+    // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
+    bool hasButtons = false;
+    // The scale of the "X" over a cell whose shown symbol is not the evaluated one, taken at its first use.
+    std::optional<std::pair<double, double>> crossScale;
+};
+
+// The idle exit's input rules, taken by the return-from-bonus states while no transition plays.
+struct IdleDerive : Extension<State> {
+    HOOK(UseIdleDerive, bool(std::string_view name));
+};
+
+// The main stage's new bet as it was before the coin gate: `game.MainUtility->newBet->Ext<CoinGate>().common_newBet()`.
+struct CoinGate : Extension<NewBet> {
+    HOOK(common_newBet, std::string());
+};
+
+// The reel area from the active settings, in mouse coordinates.
+void CONFIGURE_REEL_AREA(Game& game);
+// The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
+std::string IdleExitName(Game& game, std::string_view name);
+// Whether the mouse, or a point, lies in the rectangle, edges included.
+bool MouseIn(Game& game, const Area& area);
+bool Inside(const Area& area, double x, double y);
+// A swipe that goes downwards from a start inside the reel area.
+bool DownwardOnReels(Game& game, const host::Swipe& swipe);
+
+}  // namespace rw

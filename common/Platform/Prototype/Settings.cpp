@@ -1,0 +1,73 @@
+// The prototype's touch rectangles and reel area, in mouse coordinates (the glass screen lies above the main one), and the
+// reload of the stage's settings.
+#include "common/Library/Settings.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "host/Host.h"
+
+namespace rw {
+
+void CONFIGURE_REEL_AREA(Game& game) {
+    const Settings& settings = ActiveSettings(game);
+    const int reels = game.Stage->GetReelCount();
+    // The height is that of reel 3, or of the last reel in a narrower game.
+    const int rows = reels > 0 ? game.Stage->GetSegmentCount(std::min(3, reels)) : 0;
+    game.Platform->Settings->reelArea = {
+        .x = settings.reelStripStart.x,
+        .y = settings.reelStripStart.y + game.host.GlassOffset,
+        .width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1),
+        .height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1),
+    };
+}
+
+bool Inside(const Area& area, double x, double y) {
+    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
+}
+
+bool MouseIn(Game& game, const Area& area) {
+    const Point mouse = game.Input->GetMouseCoords();
+    return Inside(area, mouse.x, mouse.y);
+}
+
+bool DownwardOnReels(Game& game, const host::Swipe& swipe) {
+    return swipe.startY < swipe.endY && Inside(game.Platform->Settings->reelArea, swipe.startX, swipe.startY);
+}
+
+namespace {
+
+Area TouchArea(Game& game, std::string_view tag) {
+    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    return {.x = scenes.GetSceneX(tag, "X"),
+            .y = scenes.GetSceneY(tag, "Y") + game.host.GlassOffset,
+            .width = scenes.GetSceneWidth(tag, "WIDTH"),
+            .height = scenes.GetSceneHeight(tag, "HEIGHT")};
+}
+
+// Outside a stage swap the whole layout is read again; during one, the new stage's settings only.
+void Reload(PlatformSettings& self, bool swappingStages) {
+    Game& game = self.game;
+    PublishSettings(game, game.StageName());
+    CONFIGURE_REEL_AREA(game);
+    game.Platform->UI->Customize();
+    if (!swappingStages) game.LoadLYT();
+    game.Slot->ReloadSounds();
+}
+
+void Load(Game& game) {
+    PrototypeSettings& touch = game.Platform->Settings->Ext<PrototypeSettings>();
+    touch.gaffeButton = TouchArea(game, "GAFFE_TOUCH_AREA");
+    touch.shortcutButton = TouchArea(game, "SHORTCUT_TOUCH_AREA");
+    touch.creditButton = TouchArea(game, "CREDIT_METER");
+    touch.spinButton = TouchArea(game, "SPIN_BUTTON");
+    touch.nextPayButton = TouchArea(game, "PAYTABLE_NEXT_BUTTON");
+    touch.backPayButton = TouchArea(game, "PAYTABLE_BACK_BUTTON");
+    touch.returnToGameButton = TouchArea(game, "PAYTABLE_RETURN_BUTTON");
+    game.Platform->Settings->Reload = Reload;
+}
+
+const Module module{"Platform/Prototype/Settings", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,359 @@
+// The development platform's picture around the reels: coin prompts, background, meter panel or the preview of a phone,
+// tablet or canvas panel, the message areas, the developer overlays, the free-games counter and the glass screen. Every
+// part is a member of UI's prototype extension, so that publishers, features and families replace one part at a time.
+#include "common/Game.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "core/Numbers.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+// The developer overlays' depth.
+constexpr int overlayLayer = 6;
+
+PrototypeUI& Parts(PlatformUI& self) {
+    return self.Ext<PrototypeUI>();
+}
+
+// A meter or text whose position the game's settings leave out is not drawn; full-screen art without one lies at the
+// origin, where the legacy settings module puts it.
+using Position = std::optional<PanelPoint>;
+
+PanelPoint ArtAt(const Position& position) {
+    return position.value_or(PanelPoint{});
+}
+
+// The meters and messages are drawn by the shared assets where they have the meter art, else by the stage.
+Surface& PanelSurface(Game& game) {
+    if (game.Slot->SpriteExists("CreditMeter")) return *game.Slot;
+    return *game.Stage;
+}
+
+void Render(PlatformUI& self, std::optional<int>) {
+    Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
+    StageUtility& stage = game.Utility();
+    parts.DrawCoinPrompt();
+    parts.DrawBackground();
+    parts.DrawMeterPanel();
+    parts.DrawSystemMessages();
+    if (stage.flags.symbols) parts.DrawSymbolNames();
+    if (stage.flags.pays) parts.DrawSymbolPays();
+    game.Replay->Update();
+    parts.DrawFSCounter();
+    parts.DrawGlass();
+    parts.DrawButtons();
+    self.DrawCustomizedUI();
+}
+
+// The surface of the coin prompts, chosen once as the coin sounds are: the stage, unless its coin-in sound is empty.
+struct CoinPrompt {
+    Ref<Surface> surface;
+};
+
+Surface& CoinSurface(Game& game) {
+    Ref<Surface>& surface = game.Ext<CoinPrompt>().surface;
+    if (!surface) surface = game.Stage->GetSoundDuration("CoinIn") > 0 ? Ref<Surface>(*game.Stage) : Ref<Surface>(*game.Slot);
+    return *surface;
+}
+
+// One coin prompt, until its timer or its movie ends.
+bool DrawPrompt(Game& game, std::string_view asset) {
+    Surface& coin = CoinSurface(game);
+    const PanelPoint at = ArtAt(ActiveSettings(game).coinPrompt);
+    const bool movie = coin.MovieExists(asset);
+    if (movie)
+        coin.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
+    else if (coin.SpriteExists(asset))
+        coin.DrawSprite(asset, at.x, at.y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
+    if (game.Now() < game.MainUtility->coinTimer && !(movie && coin.MovieIsDone(asset))) return false;
+    game.MainUtility->coinTimer = 0;
+    coin.RewindMovie(asset);
+    return true;
+}
+
+void DrawCoinPrompt(PlatformUI& self) {
+    Game& game = self.game;
+    StageUtility& main = *game.MainUtility;
+    if (main.coinJustPutIn && DrawPrompt(game, "CoinIn")) {
+        main.coinJustPutIn = false;
+        game.Event->Trigger("CoinIn:End");
+    }
+    if (main.coinJustRemoved && DrawPrompt(game, "CoinOut")) main.coinJustRemoved = false;
+}
+
+void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
+    const PanelPoint at = ArtAt(ActiveSettings(game).background);
+    const int depth = layer.value_or(game.Layer("Background"));
+    GameStage& stage = *game.Stage;
+    if (movie) {
+        if (stage.MovieIsDone("Background")) stage.RewindMovie("Background");
+        stage.DrawMovie("Background", at.x, at.y, depth, 1, 1, {}, nullptr);
+    } else {
+        stage.DrawSprite("Background", at.x, at.y, depth, {}, nullptr, 1, 1);
+    }
+}
+
+void DrawFrame(Game& game, bool movie) {
+    const Settings& settings = ActiveSettings(game);
+    GameStage& stage = *game.Stage;
+    const PanelPoint texture = ArtAt(settings.reelTexture);
+    stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
+    DrawBackgroundArt(game, movie, std::nullopt);
+    // The bezel frames the reels from above them: without a place for it, it would hide them.
+    if (const Position& bezel = settings.bezel) stage.DrawSprite("Bezel", bezel->x, bezel->y, game.Layer("Bezel"), {}, nullptr, 1, 1);
+}
+
+void DrawFrameWithMovie(PlatformUI& self) {
+    DrawFrame(self.game, true);
+}
+
+void DrawFrameWithSprite(PlatformUI& self) {
+    DrawFrame(self.game, false);
+}
+
+// Whether the background moves is settled once.
+void ChooseBackground(PlatformUI& self) {
+    PrototypeUI& parts = Parts(self);
+    parts.DrawBackground = self.game.Stage->MovieExists("Background") ? DrawFrameWithMovie : DrawFrameWithSprite;
+    parts.DrawBackground();
+}
+
+void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
+    Game& game = self.game;
+    DrawBackgroundArt(game, game.Stage->MovieExists("Background"), layer);
+}
+
+void DrawPhoneMeter(PlatformUI& self) {
+    Game& game = self.game;
+    game.Slot->DrawSprite("Phone", 0, 0, game.Layer("MeterPanel"), {}, nullptr, 1, 1);
+}
+
+void DrawTabletMeter(PlatformUI& self) {
+    Game& game = self.game;
+    game.Slot->DrawSprite("Tablet", 0, 0, game.Layer("MeterPanel"), {}, nullptr, 1, 1);
+}
+
+void Nothing(PlatformUI&) {}
+
+void DrawMeter(Game& game, Surface& surface, std::string_view sprite, const Position& meter, const Position& display, const Amount& amount,
+               const Tint& color) {
+    const int layer = game.Layer("MeterPanel");
+    if (meter) surface.DrawSprite(sprite, meter->x, meter->y, layer, {}, nullptr, 1, 1);
+    if (display) surface.DrawString("Meter", game.MONETARY_FORMAT(amount, true), display->x, display->y, layer, Align::Center, color, 1, 1);
+}
+
+void DrawPrototypePanel(PlatformUI& self) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    Surface& surface = PanelSurface(game);
+    const int layer = game.Layer("MeterPanel");
+    host::Developer* const developer = game.host.developer;
+    Tint color = Surface::GenerateColor(1, 1, 1, 1);
+    if (developer && developer->HasReplayManager() && developer->IsReplayMode()) {
+        color = Surface::GenerateColor(1, 1, 1, 0);
+        surface.DrawString("Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color, 1, 1);
+    }
+    surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
+    const PrototypeUI& parts = Parts(self);
+    DrawMeter(game, surface, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, color);
+    DrawMeter(game, surface, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, {});
+    DrawMeter(game, surface, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), color);
+}
+
+// The panel follows the host's preview, settled at the first frame.
+void ChooseMeterPanel(PlatformUI& self) {
+    Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
+    if (game.host.Preview == "PHONE")
+        parts.DrawMeterPanel = parts.DrawPhoneMeter;
+    else if (game.host.Preview == "CANVAS")
+        parts.DrawMeterPanel = parts.DrawCanvasMeter;
+    else if (game.host.Preview == "TABLET")
+        parts.DrawMeterPanel = parts.DrawTabletMeter;
+    else
+        parts.DrawMeterPanel = DrawPrototypePanel;
+    parts.DrawMeterPanel();
+}
+
+void DrawSystemMessages(PlatformUI& self) {
+    Game& game = self.game;
+    const std::optional<MessageAreas>& placed = ActiveSettings(game).messageArea;
+    if (!placed) return;
+    const MessageAreas& areas = *placed;
+    Surface& surface = PanelSurface(game);
+    const Messages& messages = game.Utility().messages;
+    const int layer = game.Layer("SystemText");
+    surface.DrawString("Message", messages.left.text, areas.left.x, areas.left.y, layer, Align::Left, messages.left.color, 1, 1);
+    surface.DrawString("Message", messages.center.text, areas.center.x, areas.center.y, layer, Align::Center, messages.center.color, 1, 1);
+    surface.DrawString("Message", messages.right.text, areas.right.x, areas.right.y, layer, Align::Right, messages.right.color, 1, 1);
+}
+
+void DrawFSCounter(PlatformUI& self) {
+    Game& game = self.game;
+    if (!game.InBonus()) return;
+    const Settings& settings = ActiveSettings(game);
+    Surface& surface = PanelSurface(game);
+    const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
+    const PanelPoint label = ArtAt(settings.spinsMeter);
+    surface.DrawSprite("FreeGameLabel", label.x, label.y, layer, {}, nullptr, 1, 1);
+    const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
+    if (const Position& total = settings.totalSpins)
+        surface.DrawString("Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta, 1, 1);
+    if (const Position& played = settings.spinsPlayed)
+        surface.DrawString("Message", Cat(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center, magenta, 1, 1);
+}
+
+void DrawGlass(PlatformUI& self) {
+    Game& game = self.game;
+    if (!game.DigitalGlass || !game.DigitalGlass->screen) return;
+    Surface& glass = *game.DigitalGlass;
+    glass.DrawSprite("Glass", 0, 0, 0, {}, nullptr, 1, 1);
+    if (!game.RollupPlayer->IsCelebrating()) return;
+    if (glass.MovieIsDone("Celebration")) glass.RewindMovie("Celebration");
+    glass.DrawMovie("Celebration", 0, 0, 0, 1, 1, {}, nullptr);
+}
+
+// Each cell: what it shows, crossed out where the evaluated symbol differs.
+void DrawSymbolNames(PlatformUI& self) {
+    Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
+    const Settings& settings = ActiveSettings(game);
+    GameStage& stage = *game.Stage;
+    SlotObject& slot = *game.Slot;
+    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    const int act = game.Utility().CurrentAct;
+    for (int reel = 1; reel <= visible.size(); ++reel)
+        for (int segment = 1; segment <= visible[reel].size(); ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            const std::string shown = stage.GetSymbolName(visible[reel][segment]);
+            const std::string evaluated = stage.GetSymbolName(stage.GetReelPicture(act, reel, segment));
+            if (shown != evaluated) {
+                if (!parts.crossScale)
+                    parts.crossScale =
+                        std::pair{settings.symbolWidth / slot.GetSpriteWidth("X"), settings.symbolHeight / slot.GetSpriteHeight("X")};
+                slot.DrawSprite("X", cell.x, cell.y, overlayLayer, {}, nullptr, parts.crossScale->first, parts.crossScale->second);
+            }
+            slot.DrawString("Message", shown, cell.x, cell.y, overlayLayer, Align::Left, {}, 1, 1);
+            slot.DrawString("Message", evaluated, cell.x, cell.y + 25, overlayLayer, Align::Left, Surface::GenerateColor(1, .5, .5, .5), 1,
+                            1);
+        }
+    parts.DrawStopIndices();
+}
+
+// The stops of the act in play, or the last that the stage had.
+void DrawStopIndices(PlatformUI& self) {
+    Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
+    const std::string stageName(game.StageName());
+    if (parts.Stops[stageName].empty()) parts.InitStops();
+    if (const auto results = game.GameResults.find(stageName); results != game.GameResults.end()) {
+        const List<Act>& acts = results->second.acts;
+        const int act = game.Utility().CurrentAct;
+        if (act >= 1 && act <= acts.size() && !acts[act].stops.empty()) parts.Stops[stageName] = acts[act].stops;
+    }
+    const Settings& settings = ActiveSettings(game);
+    SlotObject& slot = *game.Slot;
+    const int reels = game.Stage->GetReelCount();
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = game.Stage->GetSegmentCount(reel);
+        for (int segment = 1; segment <= segments; ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            const double x = cell.x + settings.symbolWidth;
+            slot.DrawString("Message", Cat(parts.GetStopIndex(reel, segment, reels, segments)), x, cell.y, overlayLayer, Align::Right, {},
+                            1, 1);
+            if (const auto eval = parts.GetEval(reel, segment, reels, segments))
+                slot.DrawString("Message", *eval, x, cell.y + 25, overlayLayer, Align::Right, Surface::GenerateColor(1, 0, 1, 1), 1, 1);
+        }
+    }
+}
+
+int GetStopIndex(PlatformUI& self, int reel, int segment, int, int) {
+    Game& game = self.game;
+    const List<int>& stops = Parts(self).Stops[std::string(game.StageName())];
+    return Modulo(stops[reel] + segment - 1, game.Stage->GetStopCount(reel));
+}
+
+std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {
+    return std::nullopt;
+}
+
+// Per cell, its symbol's pay for each count; a split symbol's pays are stored after the reel count.
+void DrawSymbolPays(PlatformUI& self) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    GameStage& stage = *game.Stage;
+    SlotObject& slot = *game.Slot;
+    const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    const int reels = stage.GetReelCount();
+    const Tint color = Surface::GenerateColor(1, 0, 128, 0);
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            const int symbol = cells[reel][segment].index;
+            const bool split = symbol >= 0 && stage.CheckSymbolAttr(symbol, "Split");
+            const CellPoint& cell = settings.Cell(reel, segment);
+            for (int count = 1; count <= reels; ++count) {
+                const Money pay = split ? stage.GetPay(stage.GetBasicSymbolType(symbol), count + reels, std::nullopt)
+                                        : stage.GetPay(symbol, count, std::nullopt);
+                slot.DrawString("Message", pay.ToText(), cell.x + settings.symbolWidth, cell.y + (count - 1) * 30, overlayLayer,
+                                Align::Right, color, 1, 1);
+            }
+        }
+}
+
+void DrawDimOnReelArea(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    if (game.Stage->SpriteExists("ReelFade"))
+        game.Stage->DrawSprite("ReelFade", 0, 0, layer, {}, nullptr, 1, 1);
+    else
+        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = {}, .widgetTag = "REEL_AREA"});
+}
+
+void DrawDimOverlay(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    if (stage.SpriteExists("ReelFade")) {
+        // One pixel from the middle of the fade, stretched over the whole background.
+        const double x = stage.GetSpriteWidth("ReelFade") / 2, y = stage.GetSpriteHeight("ReelFade") / 2;
+        const Rect centre{.left = x, .top = y, .right = x + 1, .bottom = y + 1};
+        stage.DrawSprite("ReelFade", 0, 0, layer, {}, &centre, 1, 1, {.renderKey = {}, .widgetTag = "BG_DIMENSIONS"});
+    } else {
+        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = {}, .widgetTag = "BG_DIMENSIONS"});
+    }
+}
+
+void Load(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    ui.Render = Render;
+    ui.DrawCustomizedUI = Nothing;
+    ui.DrawDimOnReelArea = DrawDimOnReelArea;
+    ui.DrawDimOverlay = DrawDimOverlay;
+    PrototypeUI& parts = ui.Ext<PrototypeUI>();
+    parts.DrawCoinPrompt = DrawCoinPrompt;
+    parts.DrawBackground = ChooseBackground;
+    parts.DrawAppBackground = DrawAppBackground;
+    parts.DrawMeterPanel = ChooseMeterPanel;
+    parts.DrawPhoneMeter = DrawPhoneMeter;
+    parts.DrawTabletMeter = DrawTabletMeter;
+    parts.DrawCanvasMeter = Nothing;
+    parts.DrawSystemMessages = DrawSystemMessages;
+    parts.DrawSymbolNames = DrawSymbolNames;
+    parts.DrawSymbolPays = DrawSymbolPays;
+    parts.DrawFSCounter = DrawFSCounter;
+    parts.DrawGlass = DrawGlass;
+    parts.DrawButtons = Nothing;
+    parts.DrawStopIndices = DrawStopIndices;
+    parts.GetStopIndex = GetStopIndex;
+    parts.GetEval = GetEval;
+}
+
+const Module module{"Platform/Prototype/UIRender", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,309 @@
+#include "common/Library/Bignum.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+// The developer services that the keys call, noted in the host's log.
+class TestDeveloper final : public host::Developer {
+public:
+    explicit TestDeveloper(Log& log) : log_(log) {}
+    void UpdateGaffes(bool) override {}
+    bool CanGaffe() override { return true; }
+    std::string CurrentGaffe() override { return {}; }
+    void ClearGaffe() override {}
+    void UpdateReplays(bool) override {}
+    void UpdateShortcuts(bool) override {}
+    int GetShortcutIndex() override { return shortcut; }
+    void Breakpoint() override {}
+    void ObserveTable(std::string_view) override {}
+    void ToggleConsole() override { log_.Add("ToggleConsole"); }
+    void ReloadLayout() override { log_.Add("ReloadLayout"); }
+    int shortcut = 0;
+
+private:
+    Log& log_;
+};
+
+struct PrototypeTest : GameTest {
+    PrototypeTest() { testHost.host.developer = &developer; }
+    PrototypeUI& ui() { return game.Platform->UI->Ext<PrototypeUI>(); }
+    // One frame of input with these keys pressed and held.
+    void Frame(std::set<int> pressed, std::set<int> held = {}) {
+        testHost.keysPressed = std::move(pressed);
+        testHost.keysHeld = std::move(held);
+        game.Platform->Input->Update();
+    }
+    TestDeveloper developer{testHost.log};
+};
+
+TEST_F(PrototypeTest, TheRootListsEachStagesOverridesAndCountsMoneyInPlainNumbers) {
+    const Platform& platform = *game.Platform;
+    EXPECT_EQ(platform.folder, "PROTOTYPE");
+    EXPECT_THAT(platform.Overloads.at("Main"), ElementsAre("Library/Bet", "MainStates/MainIdle", "MainStates/MainSpin",
+                                                           "MainStates/MainLowCredits", "MainStates/MainAnimate", "MainStates/MainWinCycle",
+                                                           "MainStates/MainReturnFromBonus", "MainStates/MainReturnFromBonusWinCycle",
+                                                           "MainStates/MainExplode", "MainUtility/MainNewBet", "Transition/Condition"));
+    EXPECT_THAT(platform.Overloads.at("Bonus"), ElementsAre("BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
+                                                            "BonusStates/BonusWinCycle", "BonusStates/BonusExplode"));
+    EXPECT_EQ(game.bignum->number("2500"), 2500);
+    EXPECT_FALSE(IS_BIGNUM(game, game.MainUtility->credits));
+    EXPECT_EQ(game.MainUtility->credits, 0);
+    EXPECT_THAT(bootPrinted, Contains("Loaded Publisher/VRX/MetaGame"));
+    EXPECT_THAT(bootPrinted, Contains("Initializing Prototype-Specific VRX Publisher Data."));
+    EXPECT_TRUE(game.Bet);
+}
+
+TEST_F(PrototypeTest, IdleTakesSpinSwipeAndPaytableInTurnAndNoSpinDuringTheCoinPrompt) {
+    StageUtility& main = *game.MainUtility;
+    // A spin press while the coin-in prompt shows: the chime and the closed gaffe menu, but no spin.
+    main.coinTimer = 5;
+    main.flags.gaffes = true;
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(IdleExitName(game, "idle"), "invalid");
+    EXPECT_FALSE(main.flags.gaffes);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound ReBet"));
+    // A frame with a swipe looks at nothing else: the spin press is left unread.
+    game.SWIPE_DATA = host::Swipe{.startX = 0, .startY = 500, .endX = 0, .endY = 100};
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(IdleExitName(game, "idle"), "idle");
+    EXPECT_TRUE(testHost.keysPressed.contains(KEY_SPACE));
+    game.SWIPE_DATA.reset();
+    testHost.keysPressed.clear();
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    game.Ext<Prototype>().PAYTABLE_INDEX = 3;
+    EXPECT_EQ(IdleExitName(game, "idle"), "paytable");
+    EXPECT_EQ(game.Ext<Prototype>().PAYTABLE_INDEX, 1);
+    EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    testHost.keysPressed = {KEY_2};
+    EXPECT_EQ(IdleExitName(game, "idle"), "paylineSelect");
+}
+
+TEST_F(PrototypeTest, TheNewBetWaitsForTheCoinPromptAndKeepsTheCommonOne) {
+    NewBet& newBet = *game.MainUtility->newBet;
+    game.MainUtility->coinTimer = 5;
+    testHost.now = 4;
+    EXPECT_EQ(newBet(), "invalid");
+    EXPECT_TRUE(newBet.Ext<CoinGate>().common_newBet);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
+    testHost.now = 5;
+    newBet();
+    EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+}
+
+TEST_F(PrototypeTest, TheMeterPanelIsDrawnByTheSlotWithItsArtElseByTheStageAndNotAtAllForACanvas) {
+    ui().DrawMeterPanel();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Main.DrawSprite CreditMeter")));
+    testHost.log.clear();
+    testHost.slot.sprites.insert("CreditMeter");
+    ui().DrawMeterPanel();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite CreditMeter")));
+
+    TestHost canvasHost;
+    canvasHost.host.Preview = "CANVAS";
+    const auto canvas = host::LoadGame(canvasHost.host, {.layers = {{"common"}}});
+    canvasHost.log.clear();
+    canvas->Platform->UI->Ext<PrototypeUI>().DrawMeterPanel();
+    EXPECT_THAT(canvasHost.log.lines, IsEmpty());
+}
+
+TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
+    StageUtility& main = *game.MainUtility;
+    testHost.slot.sprites.insert("CoinIn");
+    main.coinJustPutIn = true;
+    main.coinTimer = 2;
+    testHost.now = 1;
+    ui().DrawCoinPrompt();
+    EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite CoinIn")));
+    EXPECT_TRUE(main.coinJustPutIn);
+    testHost.now = 2;
+    ui().DrawCoinPrompt();
+    EXPECT_FALSE(main.coinJustPutIn);
+    EXPECT_EQ(main.coinTimer, 0);
+}
+
+TEST_F(PrototypeTest, ATransitionIsAcknowledgedByAClickAnywhereOrASpinPress) {
+    AcknowledgeCondition& acknowledge = *game.Transition->Condition->Acknowledge;
+    EXPECT_FALSE(acknowledge.Evaluate(nullptr, std::nullopt));
+    testHost.buttonsPressed = {MOUSE_LEFT};
+    EXPECT_TRUE(acknowledge.Evaluate(nullptr, std::nullopt));
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_TRUE(acknowledge.Evaluate(nullptr, std::nullopt));
+}
+
+TEST(PrototypePublishers, AnUnknownPublisherPlaysWithThePlainInterface) {
+    TestHost testHost;
+    testHost.publisher = "NOBODY";
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    EXPECT_THAT(testHost.printed, Contains("No prototype publisher \"NOBODY\": playing with the plain prototype interface."));
+}
+
+TEST_F(PrototypeTest, OneDeveloperKeyActsAFrameWhileTheMenuAndMoneyKeysAlwaysAct) {
+    StageUtility& main = *game.MainUtility;
+    const bool monetary = game.IS_MONETARY();
+    // G comes before P: only the reel overlay switches; F1 and shift-4 act as well.
+    Frame({KEY_G, KEY_P, KEY_F1, KEY_4}, {KEY_LSHIFT});
+    EXPECT_TRUE(main.flags.symbols);
+    EXPECT_FALSE(main.flags.pays);
+    EXPECT_TRUE(main.flags.shortcuts);
+    EXPECT_NE(game.IS_MONETARY(), monetary);
+    // The console comes first of all.
+    Frame({KEY_C, KEY_P});
+    EXPECT_THAT(testHost.log.lines, Contains("ToggleConsole"));
+    EXPECT_FALSE(main.flags.pays);
+    // A spin press closes the menu.
+    Frame({KEY_P, KEY_SPACE});
+    EXPECT_TRUE(main.flags.pays);
+    EXPECT_FALSE(main.flags.shortcuts);
+}
+
+TEST_F(PrototypeTest, AChosenMenuRowCountsForItsFrameOnly) {
+    StageUtility& main = *game.MainUtility;
+    main.flags.shortcuts = true;
+    developer.shortcut = 13;  // "Show Symbol Pays"
+    Frame({});
+    EXPECT_TRUE(main.flags.pays);
+    EXPECT_FALSE(main.flags.shortcuts);
+    EXPECT_TRUE(game.Platform->Input->ShortcutPressed("P"));
+    EXPECT_FALSE(game.Platform->Input->ShortcutPressed("Ctrl-P"));
+    developer.shortcut = 5;  // "Spin/Slam" closes the menu and does nothing else.
+    main.flags.shortcuts = true;
+    Frame({});
+    EXPECT_TRUE(main.flags.pays);
+    EXPECT_FALSE(main.flags.shortcuts);
+}
+
+TEST_F(PrototypeTest, BetKeysSetLevelsAndMultipliersExceptLevelsInAWaysGame) {
+    Bet& bet = *game.Bet;
+    testHost.keysPressed = {KEY_3};
+    EXPECT_TRUE(bet.CheckLineChange());
+    EXPECT_EQ(testHost.betLevel, 3);
+    // Shift with 4 is the money toggle, not bet level 4.
+    testHost.keysPressed = {KEY_4};
+    testHost.keysHeld = {KEY_RSHIFT};
+    EXPECT_FALSE(bet.CheckLineChange());
+    testHost.keysHeld = {};
+    testHost.mathFlags["Main"] = "Ways";
+    testHost.keysPressed = {KEY_2, KEY_7};
+    EXPECT_FALSE(bet.CheckLineChange());
+    EXPECT_EQ(testHost.betLevel, 3);
+    EXPECT_TRUE(bet.CheckLevelChange());
+    game.Platform->Input->Enable(false);
+    testHost.keysPressed = {KEY_6};
+    EXPECT_FALSE(bet.CheckLevelChange());
+}
+
+TEST_F(PrototypeTest, TheMetersCountUpWithTheRollupAndHoldTheCreditsInTheBonusUnderPostRollUp) {
+    StageUtility& main = *game.MainUtility;
+    main.credits = 10000;
+    main.winMeter = 1000;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.index = 1;
+    rollup.targetValue = 1000;
+    rollup.startTime = 0;
+    rollup.targetTime = 10;
+    rollup.currentTime = 2.5;
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Win, 250);
+    EXPECT_EQ(ui().Credits, 9250);
+
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", true);
+    game.Stage = game.BonusStage;
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.credits = 0;
+    bonus.winMeter = 1000;
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Win, 250);
+    EXPECT_EQ(ui().Credits, 10000);
+    rollup.index = 0;
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Win, 1000);
+    EXPECT_EQ(ui().Credits, 10000);
+}
+
+TEST(PrototypeSettings, TouchRectanglesLieBelowTheGlassAndTheReelAreaFollowsTheSettings) {
+    TestHost testHost;
+    testHost.scene = {{"SPIN_BUTTON/X", "100"}, {"SPIN_BUTTON/Y", "200"}, {"SPIN_BUTTON/WIDTH", "50"}, {"SPIN_BUTTON/HEIGHT", "40"}};
+    testHost.host.GlassOffset = 300;
+    const auto owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    Game& game = *owned;
+    EXPECT_EQ(game.Platform->Settings->Ext<PrototypeSettings>().spinButton.y, 500);
+    // A click at the layout's place is on the glass; one the offset lower is on the button.
+    testHost.mouse = {120, 210};
+    testHost.buttonsReleased = {MOUSE_LEFT};
+    EXPECT_FALSE(game.Platform->Input->SpinPressed());
+    testHost.mouse = {120, 510};
+    testHost.buttonsReleased = {MOUSE_LEFT};
+    EXPECT_TRUE(game.Platform->Input->SpinPressed());
+
+    Settings& settings = ActiveSettings(game);
+    settings.reelStripStart = {10, 20};
+    settings.symbolWidth = 100;
+    settings.symbolHeight = 80;
+    settings.dividerWidth = 5;
+    settings.dividerHeight = 2;
+    CONFIGURE_REEL_AREA(game);
+    const Area& reels = game.Platform->Settings->reelArea;
+    EXPECT_EQ(reels.x, 10);
+    EXPECT_EQ(reels.y, 320);
+    EXPECT_EQ(reels.width, 520);
+    EXPECT_EQ(reels.height, 244);
+}
+
+// A win cycle for the platform's exits to act on, where no layer below has made one.
+void MakeWinCycle(Game& game) {
+    if (!game.MainStates.winCycle) game.MainStates.winCycle = game.Make<WinCycle>("winCycle");
+}
+
+const Module winCycleModule{"tests/prototype", "MainStates/MainWinCycle", MakeWinCycle};
+
+struct WinCycleExitTest : testing::Test {
+    WinCycleExitTest() {
+        game.GameResults["Main"].acts = {Act{}};
+        game.MainUtility->allAwardsShown = game.BonusUtility->allAwardsShown = true;
+    }
+    bool Ends(bool spin) {
+        testHost.keysPressed = spin ? std::set<int>{KEY_SPACE} : std::set<int>{};
+        return game.MainStates.winCycle->ShouldTransitionStates("winCycle", false);
+    }
+    TestHost testHost;
+    std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/prototype"}}});
+    Game& game = *owned;
+};
+
+TEST_F(WinCycleExitTest, TheMainCycleWaitsForSpinAndCreditsWhileTheBonusGoesOnByItself) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_FALSE(winCycle.ShouldTransitionStates("paytable", false));
+    // A finished main cycle stays until the player spins, and only with the credits for the bet.
+    game.MainUtility->credits = 99;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_FALSE(Ends(true));
+    game.MainUtility->credits = 100;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_TRUE(Ends(true));
+    game.Autoplay->SpinsRemaining = 2;
+    EXPECT_TRUE(Ends(false));
+    game.Autoplay->SpinsRemaining = 0;
+    // The free spins cost nothing: main credits below the bet do not hold the bonus.
+    game.MainUtility->credits = 0;
+    game.Stage = game.BonusStage;
+    EXPECT_TRUE(Ends(false));
+    game.RollupPlayer->index = 1;
+    EXPECT_FALSE(Ends(false));
+}
+
+}  // namespace
+}  // namespace rw::test
