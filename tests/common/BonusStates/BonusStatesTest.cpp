@@ -1,12 +1,14 @@
 #include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/Idle.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
 
@@ -261,6 +263,27 @@ TEST_F(BonusTest, TheBonusStartsItsOwnUnderscoreAndSpinnerSection) {
     // A second start, after a retrigger's transition, keeps the loop that plays.
     bonus.OnStageStart();
     EXPECT_EQ(testHost.log.Starting("Bonus.PlaySound Underscore").size(), 1);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(BonusTest, TheRetriggerBellGivesTheUnderscoreItsFullVolumeBack) {
+    for (int reel = 1; reel <= 5; ++reel) {
+        bonus.VisibleSymbols.push_back({2, 3, 4});
+        bonus.VisibleSymbols.Above.push_back({5});
+        bonus.VisibleSymbols.Below.push_back({6});
+    }
+    testHost.bonus.sounds.insert("Underscore");
+    bonus.UnderscoreVoice = game.Stage->PlaySound("Underscore", "loop");
+    game.UnderscoreMusic->SetUnderscoreVolume(0.5);
+    testHost.log.clear();
+    game.BonusStates.bell->OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Bonus.SetVoiceVolume"), ElementsAre(testing::EndsWith(" 1")));
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Bonus"], 1);
 }
 
 }  // namespace

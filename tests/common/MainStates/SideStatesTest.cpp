@@ -32,7 +32,7 @@ void Enable(PlatformInput& self, bool enabled) {
     self.game.Ext<FakePlatform>().enabled = enabled;
 }
 bool SpinPressed(PlatformInput& self) {
-    return std::exchange(self.game.Ext<FakePlatform>().spinPressed, false);
+    return self.game.Ext<FakePlatform>().spinPressed;
 }
 bool Clicked(Game& game, const Area* area) {
     return area && game.Ext<FakePlatform>().clicked == area;
@@ -102,6 +102,7 @@ struct SideStatesTest : PresentationTest {
         testHost.now = now;
         host::Frame(game);
         platform.clicked = nullptr;
+        platform.spinPressed = false;
     }
     std::string Current() { return game.CurrentMainState->Name; }
     host::Act& Act() { return game.GameResults["Main"].acts[1]; }
