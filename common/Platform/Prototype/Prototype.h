@@ -23,8 +23,6 @@ struct Prototype {
     double SpinActivityTimer = 0;
     // The spin was started by a downward swipe over the reels.
     bool SWIPE_TO_SPIN = false;
-    // The paytable page that the paytable state opens on.
-    int PAYTABLE_INDEX = 1;
     // Offered to the host's swipe detection; a swipe to spin must be longer than the distance, in pixels.
     double MIN_SWIPE_SPEED = 0.4, MIN_SPIN_SWIPE_DISTANCE = 80;
 };

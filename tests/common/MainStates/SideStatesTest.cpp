@@ -63,6 +63,8 @@ struct SideStatesTest : PresentationTest {
 
     SideStatesTest() {
         PlatformInput& input = *game.Platform->Input;
+        // The states alone: the development platform's per-frame input stands aside.
+        input.Update = [](PlatformInput&) {};
         input.IsEnabled = IsEnabled;
         input.Enable = Enable;
         input.SpinPressed = SpinPressed;

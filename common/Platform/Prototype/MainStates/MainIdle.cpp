@@ -41,7 +41,7 @@ std::string IdleInput(Game& game, std::string_view proposed) {
         return std::string(proposed);
     }
     if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        prototype.PAYTABLE_INDEX = 1;
+        game.PAYTABLE_INDEX = 1;
         game.PENDING_PAYTABLE_STATE_REQUEST = false;
         return "paytable";
     }

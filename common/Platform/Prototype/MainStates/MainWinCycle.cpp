@@ -80,7 +80,7 @@ std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward)
         return std::string(proposed);
     }
     if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        game.Ext<Prototype>().PAYTABLE_INDEX = 1;
+        game.PAYTABLE_INDEX = 1;
         game.PENDING_PAYTABLE_STATE_REQUEST = false;
         return "paytable";
     }

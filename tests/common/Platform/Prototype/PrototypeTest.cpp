@@ -84,9 +84,9 @@ TEST_F(PrototypeTest, IdleTakesSpinSwipeAndPaytableInTurnAndNoSpinDuringTheCoinP
     game.SWIPE_DATA.reset();
     testHost.keysPressed.clear();
     game.PENDING_PAYTABLE_STATE_REQUEST = true;
-    game.Ext<Prototype>().PAYTABLE_INDEX = 3;
+    game.PAYTABLE_INDEX = 3;
     EXPECT_EQ(IdleExitName(game, "idle"), "paytable");
-    EXPECT_EQ(game.Ext<Prototype>().PAYTABLE_INDEX, 1);
+    EXPECT_EQ(game.PAYTABLE_INDEX, 1);
     EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
     testHost.keysPressed = {KEY_2};
     EXPECT_EQ(IdleExitName(game, "idle"), "paylineSelect");
