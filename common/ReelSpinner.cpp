@@ -146,16 +146,29 @@ int GetStopCount(StandardStart& self, int reel) {
 
 // The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
 // symbols enter from: above it going "Down", below it going "Up".
+// The reel's symbol for an entry of a strip of `count` entries; entries before the first reach further along the reel.
+int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int entry) {
+    const int position =
+        record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
+    return self.GetSymbolFromReel(record.reelIndex, Modulo(position, self.GetStopCount(record.reelIndex)) + 1);
+}
+
 List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
-    const int count = record.currentAdvanceCount;
-    const int stops = self.GetStopCount(record.reelIndex);
     List<int> strip;
-    for (int entry = 1; entry <= count; ++entry) {
-        const int position =
-            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
-        strip.push_back(self.GetSymbolFromReel(record.reelIndex, Modulo(position, stops) + 1));
-    }
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
+        strip.push_back(StripSymbol(self, record, record.currentAdvanceCount, entry));
     return strip;
+}
+
+// No pull brings in the strip's first entry, so the row next to the window on the entering side takes it now: at the least
+// count the pulls alone would leave the window's last row on the previous spin's symbol. It is out of sight until it moves.
+void SeedEnteringRow(Game& game, SpinRecord& record) {
+    const bool up = record.direction == "Up";
+    if ((!up && record.direction != "Down") || record.advanceReelStrip.empty()) return;
+    ColumnOf column(game, record.reelIndex);
+    List<int>& entering = up ? column.below : column.above;
+    if (entering.empty()) return;
+    (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, record.advanceReelStrip[1]);
 }
 
 void SpinnerStart(StandardStart& self) {
@@ -176,6 +189,7 @@ void SpinnerStart(StandardStart& self) {
         record.advanceReelStrip = AdvanceStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
+        SeedEnteringRow(game, record);
         record.state = "BuckUp";
         record.advances = 1;
         record.splineIndex = 1;
@@ -333,12 +347,18 @@ void SettleTrailingRows(Game& game, SpinRecord& record) {
     if (!up && record.direction != "Down") return;
     ColumnOf column(game, record.reelIndex);
     List<int>& trailing = up ? column.above : column.below;
+    if (strip.empty()) return;
     for (int row = 1; row <= trailing.size(); ++row) {
-        const int entry = record.currentAdvanceCount - record.segCount - row;
-        if (!strip.Has(entry)) return;
-        const int symbol = record.replacementData ? game.Reel->ReplacementCheck(record, strip[entry]) : strip[entry];
-        trailing[up ? trailing.size() + 1 - row : row] = symbol;
+        // Every landing, also one that went round the strip, ends on the strip's last entry.
+        const int entry = strip.size() - record.segCount - row;
+        // A short spin has no strip entry for the rows past the window; the reel itself has them.
+        const int symbol = strip.Has(entry) ? strip[entry] : StripSymbol(StartOf(game), record, strip.size(), entry);
+        trailing[up ? trailing.size() + 1 - row : row] = game.Reel->ReplacementCheck(record, symbol);
     }
+    // At the least count the window's far row came from the strip's first entry at the start, before a later change to it
+    // (a jackpot symbol placed there); no pull brings that entry in again.
+    if (strip.size() - record.segCount == 1 && !column.visible.empty())
+        (up ? column.visible.front() : column.visible.back()) = game.Reel->ReplacementCheck(record, strip[1]);
 }
 
 // The landing: the rows just outside the window, the stop sound, then the smart or progressive sound.

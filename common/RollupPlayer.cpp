@@ -177,6 +177,8 @@ void Slam(RollupPlayer& self) {
     self.slamTime = game.Now();
     self.currentTime = self.targetTime;
     if (self.slammed) self.drawRollupPopUp = false;
+    // A sound still waiting for its beat would start after the end and never stop.
+    game.Event->CancelDelayedEvent(BeatCheck);
 
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier =

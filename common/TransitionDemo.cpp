@@ -52,13 +52,18 @@ void TakeStart(std::optional<BodyOf<&State::OnStateStart>>& saved, State& state)
     (*saved)(state, nullptr);
 }
 
+// A host-driven transition of an older game: its start runs once, its body every frame; either may be missing.
+void RunLegacy(Game& game, std::string_view name) {
+    if (const Ref<State> legacy = game.SlotStates.Find(name)) (*legacy)();
+}
+
 void Next(TransitionDemo& self) {
     Game& game = self.game;
     self.CurrentTransition = self.CurrentTransition % self.TransitionHandlers.size() + 1;
     TransitionDemo::Handler& handler = Playing(self);
     if (handler.setUp) handler.setUp(game);
     const Ref<State> state = game.TransitionStates.Find(handler.transition);
-    if (!state || handler.savedStart) return;
+    if (!state || handler.savedStart) return RunLegacy(game, Cat(handler.transition, "Start"));
     game.CurrentTransition = state;
     TakeStart(handler.savedStart, *state);
     if (TransitionState* const inner = InnerOf(*state)) TakeStart(handler.savedInnerStart, *inner);
@@ -75,7 +80,7 @@ void Demo(TransitionDemo& self) {
     TransitionDemo::Handler& handler = Playing(self);
     if (handler.setUp) handler.setUp(game);
     const Ref<State> state = game.TransitionStates.Find(handler.transition);
-    if (!state) return;
+    if (!state) return RunLegacy(game, handler.transition);
     (*state)();
     // A finished transition starts over.
     if (TransitionState* const inner = InnerOf(*state)) {
@@ -96,6 +101,7 @@ void DemoStart(TransitionDemo& self) {
 
 void Exit(TransitionDemo& self) {
     Game& game = self.game;
+    for (const TransitionDemo::Handler& handler : self.TransitionHandlers) RunLegacy(game, Cat(handler.transition, "Start"));
     game.CurrentTransition = nullptr;
     self.Exiting = true;
     game.Slot->StartTransition("");

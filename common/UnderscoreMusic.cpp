@@ -132,7 +132,8 @@ void FadeOutUnderscoreMusic(Game& game, const EventArgs& event) {
     const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
     const double starting = event.p3.IsAbsent() ? 1 : event.p3.Number();
     game.MainStage->SetVoiceVolume(MainVoice(game), starting * (1 - Progress(elapsed, duration)));
-    if (elapsed > duration) {
+    // A fade without length is over as soon as it starts.
+    if (elapsed > duration || duration <= 0) {
         game.Event->CancelDelayedEvent(FadeOut);
         Raise(game, Pause);
     }
@@ -143,7 +144,7 @@ void FadeInUnderscoreMusic(Game& game, const EventArgs& event) {
     const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
     const double from = Volume(game);
     game.MainStage->SetVoiceVolume(MainVoice(game), duration > 0 ? std::min(from + (1 - from) * elapsed / duration, 1.0) : from);
-    if (elapsed > duration) game.Event->CancelDelayedEvent(FadeIn);
+    if (elapsed > duration || duration <= 0) game.Event->CancelDelayedEvent(FadeIn);
 }
 
 void OnStageStart(Game& game) {

@@ -523,11 +523,12 @@ bool DevHost::DoGame(std::string_view stage) {
         RefuseBet();
         return true;
     }
-    Answer([this] { SpinMain(); });
+    // The request carries the gaffe armed when it was made: the game clears the menu's choice before the answer comes.
+    Answer([this, gaffe = std::exchange(armed_, nullptr)] { SpinMain(gaffe); });
     return true;
 }
 
-void DevHost::SpinMain() {
+void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
     if (network == Network::Flaky) {
@@ -551,7 +552,7 @@ void DevHost::SpinMain() {
     roundBet_ = bet;
     const Money start = credits_;
     credits_ -= bet;
-    inPlay_ = std::exchange(armed_, nullptr);
+    inPlay_ = gaffe;
     gaffeBonusSpin_ = 0;
     host::StageResult result;
     if (inPlay_ && inPlay_->result) {

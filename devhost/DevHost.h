@@ -265,7 +265,7 @@ private:
     void Answer(std::function<void()> deliver);
     int Latency();
     void RefuseBet();
-    void SpinMain();
+    void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     void AddExperience(host::Act& act, const Money& bet);

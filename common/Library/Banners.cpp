@@ -6,6 +6,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -129,9 +130,12 @@ void SetWinBanner(BannerManager& self, const Award& award) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const Grid<int>& visible = game.Utility().VisibleSymbols;
+    Symbol& symbols = *game.Symbol;
+    // An award tied to no symbol (type -1) is never handed to the host's symbol queries.
+    const bool hasSymbol = award.type >= 0;
     self.WIN_BANNER_QTY = 0;
-    self.WIN_BANNER_TYPE = stage.GetSymbolName(award.type);
-    const bool awardIsWild = stage.CheckSymbolAttr(award.type, "Wild");
+    self.WIN_BANNER_TYPE = hasSymbol ? stage.GetSymbolName(award.type) : "";
+    const bool awardIsWild = symbols.Attr(award.type, "Wild");
     for (int position = 1; position <= award.involved.size(); ++position) {
         const host::Cell& cell = award.involved[position];
         // A grouped payline starts its second group back at a lower reel.
@@ -140,8 +144,9 @@ void SetWinBanner(BannerManager& self, const Award& award) {
         const int* const found = FindCell(visible, cell.reel + 1, cell.segment + 1);
         if (!found) continue;
         const int symbol = *found;
-        if (stage.CheckSymbolAttr(symbol, "Wild") && !awardIsWild)
-            self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), stage.GetWildMultiple(award.type));
+        if (symbol < 0) continue;
+        if (symbols.Attr(symbol, "Wild") && !awardIsWild)
+            self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), hasSymbol ? stage.GetWildMultiple(award.type) : 0);
         else
             self.WIN_BANNER_QTY += stage.GetSymbolQuantity(symbol);
     }

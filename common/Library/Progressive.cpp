@@ -96,9 +96,12 @@ void HandleProgressiveSpinSetup(Helper& self) {
     for (const Act::JackpotPair& pair : JackpotPairs(act)) {
         SpinRecord& record = *game.SpinnerState[pair.reel];
         List<int>& strip = record.advanceReelStrip;
-        const int beneath = game.Reel->ReplacementCheck(record, strip[strip.size() - pair.segment]);
+        // A reel pulls its rows from the side that symbols enter from: the top row last going down, the bottom row going up.
+        const int rows = Segments(game, pair.reel);
+        const int entry = record.currentAdvanceCount - (record.direction == "Up" ? rows + 1 - pair.segment : pair.segment);
+        const int beneath = game.Reel->ReplacementCheck(record, strip[entry]);
         game.ProgressiveReplacedSymbols.push_back({pair.reel, pair.segment, beneath});
-        strip[record.currentAdvanceCount - pair.segment] = index;
+        strip[entry] = index;
         game.ProgressiveSmartReels[pair.reel] = true;
     }
 

@@ -114,7 +114,8 @@ int ReplacementCheck(Reel&, SpinRecord& record, int symbol) {
 
 double CalculateOffset(Reel& self, SpinRecord& record) {
     const SplineSegment& segment = SegmentsOf(self.game, record.state)[record.splineIndex];
-    const double lambda = std::clamp(1 - record.splineTime / segment.time, 0.0, 1.0);
+    // A segment of no time counts as run out.
+    const double lambda = 1 - Progress(record.splineTime, segment.time);
     const double value =
         segment.p1 * self.B1(lambda) + segment.p2 * self.B2(lambda) + segment.p3 * self.B3(lambda) + segment.p4 * self.B4(lambda);
     const double offset = value * ActiveSettings(self.game).symbolHeight;

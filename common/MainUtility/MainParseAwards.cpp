@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
@@ -43,6 +44,14 @@ std::optional<int> SymbolAt(Game& game, const host::Cell& cell) {
     return symbol ? std::optional(*symbol) : std::nullopt;
 }
 
+// A progressive win that replaced symbols prepares the awards itself when its presentation ends, if that presentation runs.
+bool ProgressiveHoldsAwards(Game& game, std::string_view next) {
+    if (game.InBonus() || game.ProgressiveReplacedSymbols.empty()) return false;
+    const auto found = game.ShadowStates.find("Progressive");
+    InsertedState* const progressive = found == game.ShadowStates.end() ? nullptr : found->second->TryAs<InsertedState>();
+    return progressive && progressive->Admits(next);
+}
+
 std::string Parse(ParseAwards& self) {
     Game& game = self.game;
     Awards& awards = game.CurrentAct().awards;
@@ -51,8 +60,7 @@ std::string Parse(ParseAwards& self) {
     game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
     game.Utility().CurrentAward = 1;
     const std::string next = self.DetermineNextState(awards);
-    // A progressive win that replaced symbols prepares the state itself when its presentation ends.
-    if (game.InBonus() || game.ProgressiveReplacedSymbols.empty()) self.Prepare(next, awards);
+    if (!ProgressiveHoldsAwards(game, next)) self.Prepare(next, awards);
     return next;
 }
 

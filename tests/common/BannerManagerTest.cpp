@@ -105,6 +105,24 @@ TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
 }
 
+TEST_F(BannerTest, AWinTiedToNoSymbolAsksTheHostNothingAboutIt) {
+    static std::vector<int> asked;
+    asked.clear();
+    game.MainStage->GetSymbolName = [](GameStage&, int symbol) { return asked.push_back(symbol), std::string("M1"); };
+    game.MainStage->CheckSymbolAttr = [](GameStage&, int symbol, std::string_view) { return asked.push_back(symbol), false; };
+    game.MainStage->GetWildMultiple = [](GameStage&, int symbol) { return asked.push_back(symbol), 1; };
+    Grid<int>& visible = game.MainUtility->VisibleSymbols;
+    visible = Grid<int>::Filled(5, List<int>::Filled(3, 5));
+    visible[2][2] = -1;
+    Award award;
+    award.involved = {{0, 1}, {1, 1}};
+
+    banners.SetWinBanner(award);
+    EXPECT_THAT(asked, testing::ElementsAre(5)) << "only the visible symbol, not the award's -1 nor the cell's";
+    EXPECT_EQ(banners.WIN_BANNER_TYPE, "");
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+}
+
 TEST_F(BannerTest, MissingTagsAndAllDisabledBannersAreReported) {
     game.Debug->Flags.SuppressAssetWarnings = false;
     EXPECT_EQ(banners.GoTo("NoSuchBanner", true), std::nullopt);

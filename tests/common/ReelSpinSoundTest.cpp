@@ -198,5 +198,21 @@ TEST_F(ReelSpinSoundTest, TheFrozenLoopFadesWhileIdleAndResumesWithTheNextSpin) 
     EXPECT_FALSE(game.Ext<Paused>().paused);
 }
 
+TEST_F(ReelSpinSoundTest, TheFrozenWatcherIsStillFoundWhenAnEarlierSpecialFunctionGoes) {
+    game.MainStage->PauseSound = [](Surface& self, Voice, bool paused) { self.game.Ext<Paused>().paused = paused; };
+    game.MainStage->GetPauseSound = [](Surface& self, Voice) { return self.game.Ext<Paused>().paused; };
+    Scene("TYPE", "FROZEN");
+    Scene("FROZEN_IDLE_TIME_MAIN", "1");
+    Scene("FROZEN_FADE_TIME_MAIN", "2");
+    const int earlier = game.specialFunction->AddSpecialFunction(game.Make<SpecialFunction>());
+    SpinStart();
+    game.specialFunction->RemoveSpecialFunctionByKey(earlier);
+    SpinEnd();
+    testHost.log.clear();
+    Frame(1.0);
+    Frame(1.0);
+    EXPECT_THAT(testHost.log.Starting("Main.SetSoundVolume"), testing::ElementsAre("Main.SetSoundVolume ReelSpin1 0.5"));
+}
+
 }  // namespace
 }  // namespace rw::test

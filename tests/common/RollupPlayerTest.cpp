@@ -177,6 +177,16 @@ TEST_F(RollupTest, ABeatMappedSoundWaitsForTheNextBeatEachTime) {
         EXPECT_THAT(Sounds(), testing::ElementsAre("Main.PlaySound Rollup2"));
         player.Slam();
     }
+
+    // Slammed before its beat, the sound never starts.
+    position = 100;
+    player.Start(300, 100);
+    player.Slam();
+    testHost.log.clear();
+    testHost.now += 0.1;
+    position = 700;
+    game.Event->Update();
+    EXPECT_THAT(Sounds(), testing::IsEmpty());
 }
 
 TEST_F(RollupTest, TheMainUnderscoreIsDuckedAndFadesBackInAfterTheRollUp) {

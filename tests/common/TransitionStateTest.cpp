@@ -136,6 +136,27 @@ TEST_F(TransitionStateTest, IntoTheBonusTellsTheBridgeThatTheBonusStarts) {
     EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd", "Bridge OnBonusStart"));
 }
 
+TEST_F(TransitionStateTest, BackFromTheBonusTheBridgeHearsTheBonusEndDuringTheSwap) {
+    TestBridge ending{testHost.log, {"OnTransitionStart", "OnBonusEnd", "OnTransitionEnd", "OnBonusStart"}};
+    testHost.host.bridge = &ending;
+    const Ref<State> back = game.Make<State>("returnFromBonus");
+    back->exec = Stay;
+    game.MainStates.Add(back);
+    game.Stage = game.BonusStage;
+    game.Slot->SwapStages.Wrap([](Previous<&SlotObject::SwapStages> previous, SlotObject& slot) {
+        previous(slot);
+        Game& game = slot.game;
+        game.Stage = game.MainStage;
+        game.CurrentMainState = game.CurrentBonusState;
+    });
+    const Ref<TransitionState> state = transition.FromBonus({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(0.5));
+    game.CurrentBonusState = state;
+    for (const double now : {0.0, 0.6, 1.1, 1.2}) Frame(now);
+    EXPECT_EQ(Current(), "returnFromBonus");
+    EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnBonusEnd", "Bridge OnTransitionEnd"));
+    testHost.host.bridge = &bridge;
+}
+
 TEST_F(TransitionStateTest, ABranchPresentsTheCommonComponentsBeforeTheChosenList) {
     testHost.slot.sprites.insert("Common");
     const Components common{transition.Sprite("Common"), transition.Sprite("Common")};

@@ -117,6 +117,26 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
     EXPECT_THAT(testHost.log.Starting("StartTransition"), testing::ElementsAre("StartTransition "));
 }
 
+TEST_F(TransitionsTest, TheDemoRunsAnOlderGamesHostDrivenTransition) {
+    TransitionDemo& demo = *transition.Demo;
+    demo.TransitionHandlers.push_back({"Legacy"});
+    static std::vector<std::string> ran;
+    ran.clear();
+    for (const char* name : {"LegacyStart", "Legacy"}) {
+        const Ref<State> state = game.Make<State>(name);
+        state->exec = [](State& self) {
+            ran.push_back(self.Name);
+            return Ref<State>(self);
+        };
+        game.SlotStates.Add(state);
+    }
+    game.SlotStates.Find("DemoStart")->exec();
+    for (int handler = 2; handler <= 5; ++handler) demo.Next();
+    game.SlotStates.Find("Demo")->exec();
+    demo.Exit();
+    EXPECT_THAT(ran, testing::ElementsAre("LegacyStart", "Legacy", "LegacyStart"));
+}
+
 }  // namespace
 }  // namespace rw::test
 

@@ -107,6 +107,19 @@ TEST_F(UnderscoreTest, SettingTheVolumeStopsAFade) {
     EXPECT_EQ(music.CurrentVolume["Main"], 0.4);
 }
 
+TEST_F(UnderscoreTest, AFadeWithoutLengthEndsInItsFirstFrame) {
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    testHost.log.clear();
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeOut", true, 0, true, testHost.now, 0.0, 1.0);
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 0"));
+    EXPECT_TRUE(paused[voice().id]) << "silenced and paused at once";
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, testHost.now, 0.0);
+    testHost.log.clear();
+    Frame(testHost.now + 0.1);
+    EXPECT_TRUE(testHost.log.Starting("Main.SetVoiceVolume").empty()) << "neither fade runs on";
+}
+
 TEST_F(UnderscoreTest, AVolumeIsRecordedEvenWhenNothingPlays) {
     music.SetUnderscoreVolume(0.2, "Bonus");
     EXPECT_EQ(music.CurrentVolume["Bonus"], 0.2);

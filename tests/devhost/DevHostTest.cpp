@@ -320,6 +320,14 @@ ofAKindCount = 3
     session.Step();
     EXPECT_EQ(session.game->GameResults["Main"].win, 70);
     EXPECT_EQ(host.CurrentGaffe(), "");
+
+    // The game clears the menu's choice after asking and before the answer: the asked spin keeps its gaffe.
+    host.ArmGaffe("small-win");
+    host.DoGame("Main");
+    host.ClearGaffe();
+    session.Step();
+    const host::Act& small = session.game->GameResults["Main"].acts[1];
+    EXPECT_EQ(std::vector<int>(small.stops.begin(), small.stops.end()), config.FindGaffe("small-win")->stops);
     EXPECT_EQ(host.GetReelPicture("Main", 1, 1, 1, 1), config.maths.SymbolIndex("F9"));
 
     host.ArmGaffe("retrigger");

@@ -84,14 +84,18 @@ struct JackpotPresentationTest : ProgressiveTest {
 };
 
 TEST_F(JackpotPresentationTest, LandingSymbolsAreWrittenIntoTheStripsAndFlagTheirReels) {
-    Land({{1, 2}, {2, 1}, {3, 3}});
-    ASSERT_EQ(game.ProgressiveReplacedSymbols.size(), 3);
+    game.SpinnerState[4]->direction = "Up";
+    Land({{1, 2}, {2, 1}, {3, 3}, {4, 1}});
+    ASSERT_EQ(game.ProgressiveReplacedSymbols.size(), 4);
     const Game::ReplacedSymbol& first = game.ProgressiveReplacedSymbols[1];
     EXPECT_EQ(first.reel, 1);
     EXPECT_EQ(first.SymbolID, 11);  // The strip's 10th of 12.
     EXPECT_EQ(Strip(1)[10], -99);
     EXPECT_EQ(Strip(3)[9], -99);
-    EXPECT_THAT(game.ProgressiveSmartReels, ElementsAre(true, true, true, false, false));
+    // An upward reel pulls its top row first of the three.
+    EXPECT_EQ(game.ProgressiveReplacedSymbols[4].SymbolID, 10);
+    EXPECT_EQ(Strip(4)[9], -99);
+    EXPECT_THAT(game.ProgressiveSmartReels, ElementsAre(true, true, true, true, false));
     EXPECT_TRUE(State().EntryCondition("winCycle"));
 }
 
@@ -276,6 +280,19 @@ TEST_F(JackpotPresentationTest, TheAwardsArePreparedOnlyAfterThePresentation) {
     EXPECT_THAT(testHost.printed, testing::Not(Contains("prepared 1")));
     State().OnStateEnd(nullptr);
     EXPECT_THAT(testHost.printed, Contains("prepared 1"));
+}
+
+TEST_F(JackpotPresentationTest, ALaterActPreparesItsAwardsAtOnce) {
+    game.MainUtility->parseAwards->HandleWinCycle = [](ParseAwards& self, ParseAwards::Awards& awards) {
+        self.game.Print("prepared {}", awards.size());
+    };
+    Land({{1, 1}, {2, 1}});
+    game.GameResults["Main"].acts.push_back({});
+    game.MainUtility->CurrentAct = 2;
+    game.CurrentAct().awards.push_back({.win = 100});
+    game.MainUtility->parseAwards->DetermineNextState = [](ParseAwards&, ParseAwards::Awards&) { return std::string("winCycle"); };
+    (*game.MainUtility->parseAwards)();
+    EXPECT_THAT(testHost.printed, Contains("prepared 1")) << "the progressive state will not run to prepare them";
 }
 
 TEST_F(JackpotPresentationTest, AnActWithoutAwardsEndsTheGameAfterThePresentation) {

@@ -139,6 +139,10 @@ TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {
     EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
     record.splineTime = 5;
     EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
+    // A layer's segment of no time stands at its end.
+    game.SpinnerConfig->states["BuckDown"][1].time = 0;
+    record.splineTime = 0;
+    EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
 }
 
 TEST_F(ReelMotionTest, ADisabledReelNeverMoves) {

@@ -87,15 +87,34 @@ struct ReelSpinnerTest : SpinnerTest {
 };
 
 TEST_F(ReelSpinnerTest, EveryStopLandsInBothDirections) {
-    for (const char* direction : {"Down", "Up"}) {
-        for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", reel), direction);
-        for (int stop = 0; stop < 20; ++stop) {
-            const List<int> stops{stop, (stop + 7) % 20, (stop + 13) % 20, 19 - stop, (stop * 3) % 20};
-            Start(stops);
-            Finish();
-            ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << stop;
-            EXPECT_EQ(Record(1).direction, direction);
+    // A short spin makes the least count, tallest reel + 1, whose pulls alone do not fill the window.
+    for (const double duration : {2.0, 0.1})
+        for (const char* direction : {"Down", "Up"}) {
+            game.LYT.Set("SPINNER.DURATION", duration);
+            for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", reel), direction);
+            for (int stop = 0; stop < 20; ++stop) {
+                const List<int> stops{stop, (stop + 7) % 20, (stop + 13) % 20, 19 - stop, (stop * 3) % 20};
+                Start(stops);
+                if (duration < 1) {
+                    EXPECT_EQ(Record(1).currentAdvanceCount, 4);
+                }
+                Finish();
+                ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << stop << " " << duration;
+                EXPECT_EQ(Record(1).direction, direction);
+            }
         }
+}
+
+TEST_F(ReelSpinnerTest, AStripEntryPlacedAfterTheStartLandsAtTheLeastCount) {
+    game.LYT.Set("SPINNER.DURATION", 0.1);
+    for (const char* direction : {"Down", "Up"}) {
+        game.LYT.Set("SPINNER.DIRECTION.REEL1", direction);
+        Start({0, 0, 0, 0, 0});
+        // As a jackpot symbol is placed on the row that no pull brings in.
+        Record(1).advanceReelStrip[1] = 7;
+        Finish();
+        const List<int>& rows = game.Utility().VisibleSymbols[1];
+        EXPECT_EQ(std::string(direction) == "Down" ? rows[3] : rows[1], 7) << direction;
     }
 }
 
@@ -221,27 +240,34 @@ TEST_F(ReelSpinnerTest, ASlamAtAnyFrameLandsTheSameReels) {
     Anticipation("11111");
     testHost.main.sounds = {"Anticipation"};
     const List<int> stops{0, 0, 13, 7, 19};
-    Start(stops);
-    const int frames = Finish();
-    for (int slamAt = 0; slamAt <= frames; slamAt += 5) {
+    // Both ways round, and at the least count, where a slam leaves the fewest advances.
+    for (const auto& [direction, duration] : {std::pair{"Down", 2.0}, {"Up", 2.0}, {"Down", 0.1}, {"Up", 0.1}}) {
+        game.LYT.Set("SPINNER.DURATION", duration);
+        for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", reel), direction);
         Start(stops);
-        for (int frame = 0; frame < slamAt; ++frame) Frame();
-        testHost.log.clear();
-        const std::vector<std::string> before = events;
-        (*spinner.Slam)();
-        EXPECT_THAT(testHost.log.Starting("Main.StopSound Anticipation"),
-                    testing::ElementsAre("Main.StopSound Anticipation", "Main.StopSound Anticipation1", "Main.StopSound Anticipation2",
-                                         "Main.StopSound Anticipation3", "Main.StopSound Anticipation4", "Main.StopSound Anticipation5"));
-        // A second slam changes nothing that the first did not.
-        std::vector<int> advances;
-        for (int reel = 1; reel <= 5; ++reel) advances.push_back(Record(reel).advances);
-        (*spinner.Slam)();
-        for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(Record(reel).advances, advances[reel - 1]);
-        const int left = Finish();
-        ASSERT_EQ(Shown(), Expected(stops)) << "slammed at frame " << slamAt;
-        // A slammed reel needs at most its buck, its window of advances and its bounce.
-        EXPECT_LE(left, 40) << slamAt;
-        for (std::size_t event = before.size(); event < events.size(); ++event) EXPECT_FALSE(events[event].starts_with("Anticipation"));
+        const int frames = Finish();
+        ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << duration << " not slammed";
+        for (int slamAt = 0; slamAt <= frames; slamAt += duration < 1 ? 3 : 7) {
+            Start(stops);
+            for (int frame = 0; frame < slamAt; ++frame) Frame();
+            testHost.log.clear();
+            const std::vector<std::string> before = events;
+            (*spinner.Slam)();
+            EXPECT_THAT(
+                testHost.log.Starting("Main.StopSound Anticipation"),
+                testing::ElementsAre("Main.StopSound Anticipation", "Main.StopSound Anticipation1", "Main.StopSound Anticipation2",
+                                     "Main.StopSound Anticipation3", "Main.StopSound Anticipation4", "Main.StopSound Anticipation5"));
+            // A second slam changes nothing that the first did not.
+            std::vector<int> advances;
+            for (int reel = 1; reel <= 5; ++reel) advances.push_back(Record(reel).advances);
+            (*spinner.Slam)();
+            for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(Record(reel).advances, advances[reel - 1]);
+            const int left = Finish();
+            ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << duration << " slammed at frame " << slamAt;
+            // A slammed reel needs at most its buck, its window of advances and its bounce.
+            EXPECT_LE(left, 40) << slamAt;
+            for (std::size_t event = before.size(); event < events.size(); ++event) EXPECT_FALSE(events[event].starts_with("Anticipation"));
+        }
     }
 }
 
