@@ -210,6 +210,8 @@ public:
     HOOK(ON_CREDITS_SYNC, void(const Money& credits));
     // While set, the host's credit synchronisation is ignored: a family counts credits up by itself.
     bool NOT_SYNC_CREDITS = false;
+    // A tournament spin still owes the host its end-of-act message; the first exit that sees it sends it.
+    bool sendEndOfActMsg = false;
     HOOK(EndLevelupPopupDisplay, void());
     HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
     HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));

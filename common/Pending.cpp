@@ -15,7 +15,6 @@ const Module mobileLevelUp{"Platform/Mobile/MainStates/MainLevelUp"};
 const Module mobileShare{"Platform/Mobile/MainStates/MainShare"};
 const Module mobileAutoplayTutorial{"Platform/Mobile/MainStates/MainAutoplayTutorial"};
 const Module mobileEndOfTournament{"Platform/Mobile/MainUtility/MainEndOfTournament"};
-const Module mobileWinCycle{"Platform/Mobile/MainStates/MainWinCycle"};
 const Module mobileDescribeAward{"Platform/Mobile/MainUtility/MainDescribeAward"};
 const Module mobileBonusWinCycle{"Platform/Mobile/BonusStates/BonusWinCycle"};
 const Module canvasUIUpdate{"Platform/Canvas/UIUpdate"};

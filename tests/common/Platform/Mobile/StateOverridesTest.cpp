@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "common/Library/State.h"
 #include "common/MainStates/Animate.h"
+#include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Mobile/MobileFixture.h"
 
@@ -30,6 +33,16 @@ TEST_F(StateOverridesTest, ThePaytableTakesTheLineWidgetsAwayWhileOpen) {
     EXPECT_THAT(testHost.log.lines, Contains("EnableWidget LinesMenuOnBetButton 0"));
     paytable.OnStateEnd(game.MainStates.Find("idle").get());
     EXPECT_THAT(testHost.log.lines, Contains("EnableWidget LinesMenuOnBetButton 1"));
+}
+
+TEST_F(StateOverridesTest, ATournamentSpinSendsItsEndOfActMessageOnce) {
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({1, 2, 3});
+    State& winCycle = *game.MainStates.Find("winCycle");
+    game.sendEndOfActMsg = true;
+    winCycle.OnStateEnd(game.MainStates.Find("idle").get());
+    winCycle.OnStateEnd(game.MainStates.Find("idle").get());
+    EXPECT_EQ(std::ranges::count(testHost.log.lines, "SendEndOfActPresentation"), 1);
+    EXPECT_FALSE(game.sendEndOfActMsg);
 }
 
 }  // namespace
