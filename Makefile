@@ -1,13 +1,14 @@
 # make test: installs what is missing, builds, and runs every test. make play: the same, and opens a game in a window.
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # make runs: every configuration played headless, and each of its gaffes, with the checks of every round.
+# make prototype-runs: the same on the development platform alone, by the patient player, which is what plays today.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play runs clean
+.PHONY: deps build dev test sanitize format format-check play runs prototype-runs clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -48,6 +49,14 @@ runs: dev
 		done; \
 		for player in impatient monkey; do \
 			echo "run $$id as $$player"; build/dev/reelwright run "$$id" --player $$player --network flaky --spins $(SPINS) >/dev/null; \
+		done; \
+	done
+
+prototype-runs: dev
+	@set -e; build/dev/reelwright list | while IFS="$$(printf '\t')" read -r id platforms gaffes; do \
+		echo "run $$id on PROTOTYPE/VRX"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --spins $(SPINS) >/dev/null; \
+		for gaffe in $$(echo "$$gaffes" | tr , ' '); do \
+			echo "run $$id with $$gaffe"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --gaffe "$$gaffe" --spins 2 >/dev/null; \
 		done; \
 	done
 

@@ -742,11 +742,13 @@ void DevHost::SwapStages() {
     if (result)
         for (const host::Act& act : result->acts)
             if (act.nextStageKey == "Main" || act.nextStageKey == "Bonus") leading = &act;
-    if (!leading) {
+    // The presentation clears an act's key once it has acted on it, so a bonus whose spins are spent goes back by the count.
+    const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
+    if (!leading && !bonusSpent) {
         Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
         return;
     }
-    const std::string next = *leading->nextStageKey;
+    const std::string next = leading ? *leading->nextStageKey : std::string("Main");
     if (next == "Bonus") {
         if (!game.BonusStage) {
             Print("SwapStages: the game has no bonus stage");
