@@ -482,7 +482,8 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
     if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
     for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack)
         if ((*pack)->shown)
-            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row)) return shown;
+            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row))
+                return *shown < 0 ? std::nullopt : shown;
     return GetReelPicture(stage, 1, act, reel, row);
 }
 
