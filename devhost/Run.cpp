@@ -180,6 +180,8 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 if (symbol < 0) continue;
                 const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
                 const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
+                if (w <= 0 || h <= 0) continue;
                 const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
                 if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;

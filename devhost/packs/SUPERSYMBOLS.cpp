@@ -117,39 +117,29 @@ void Shape(PackSpin& spin) {
     spin.result.win = total;
 }
 
-// At rest a covered cell shows the filler, except the cell at the middle of the super symbol's visible part, where its art
-// is; its indicator's cell has no symbol of its own.
+// At rest the cell at the middle of a super symbol's visible part shows its art; its other cells have nothing of their own.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Layout layout = LayoutOf(host);
     if (layout.indicator >= 10000) return std::nullopt;
     const StageMaths& reels = ReelsOf(host, stage);
+    const Covers covers = CoversOf(host.config.maths, reels, layout, Tree::Table(), nullptr, act.stops);
     const int length = static_cast<int>(reels.strips[reel - 1].size());
-    const int stop = act.stops[reel];
-    const int position = Modulo(stop + row - 1, length);
-    const int value = reels.strips[reel - 1][position];
-    if (value != layout.filler && !Marks(layout, value)) return std::nullopt;
-    // Which indicator covers the cell: up the strip to the mark, then left across the group.
-    int up = 0;
-    while (reels.strips[reel - 1][Modulo(position - up, length)] == layout.filler && up < length) ++up;
-    int left = reel - 1;
-    const int top = Modulo(position - up, length);
-    while (left > 0 && !Marks(layout, reels.strips[left][top]) && layout.Digit(left - 1) == layout.Digit(reel - 1)) --left;
-    if (!Marks(layout, reels.strips[left][top])) return layout.filler;
+    const int position = Modulo(act.stops[reel] + row - 1, length);
+    const auto found = covers.find({reel - 1, position});
+    if (found == covers.end()) return std::nullopt;
+    const Cover& cover = found->second;
     const SuperSymbolAct* fields = act.FindExt<SuperSymbolAct>();
     if (!fields || !fields->BigReelReplacement) return std::nullopt;
-    const auto column = fields->BigReelReplacement->find(left + 1);
+    const auto column = fields->BigReelReplacement->find(cover.reel + 1);
     if (column == fields->BigReelReplacement->end()) return std::nullopt;
-    const auto shown = column->second.find(top + 1);
+    const auto shown = column->second.find(cover.position + 1);
     if (shown == column->second.end()) return std::nullopt;
-    const int width = shown->second / 1000, height = shown->second / 100 % 10, symbol = shown->second % 100;
-    const int rows = reels.rows;
-    // The indicator's row in the window from 0; negative above it.
+    // The indicator's window row from 0, negative above the window.
+    const int up = Modulo(position - cover.position, length);
     const int indicatorRow = row - 1 - up;
-    const int first = std::max(indicatorRow, 0), last = std::min(indicatorRow + height, rows) - 1;
-    const int middleReel = left + 1 + width / 2, middleRow = first + (last - first + 1) / 2 + 1;
-    if (reel == middleReel && row == middleRow) return symbol;
-    if (up == 0 && reel == left + 1) return -1;
-    return layout.filler;
+    const int first = std::max(indicatorRow, 0), last = std::min(indicatorRow + cover.size.height, reels.rows) - 1;
+    const int middleReel = cover.reel + 1 + cover.size.width / 2, middleRow = first + (last - first + 1) / 2 + 1;
+    return reel == middleReel && row == middleRow ? shown->second % 100 : -1;
 }
 
 const PackRegistration registration{{.layer = "features/SUPERSYMBOLS", .shape = Shape, .shown = Shown}};

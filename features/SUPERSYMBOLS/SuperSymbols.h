@@ -6,6 +6,8 @@
 
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 
 // Super symbols: one picture over a block of reels and rows. A cell holds an ordinary symbol (below the filler value), the
@@ -213,6 +215,33 @@ struct SuperSymbolStage {
 struct SuperSymbolCell {
     std::optional<int> evalIndex;
 };
+
+// One super symbol in the win presentation: its indicator (segment negative for Above) and size.
+struct SuperMovieEntry {
+    int reel = 1, segment = 1;
+    SuperSize size;
+};
+
+// What the animate state adds: `animate.Ext<SuperAnimate>()` of the main animate state, whose registry the win cycles share.
+struct SuperAnimate : Extension<Animate> {
+    // Art name -> the super symbols that play it.
+    std::map<std::string, List<SuperMovieEntry>, std::less<>> SuperSymbolMovies;
+    bool ReplacedSuperSymbols = false;
+
+    // The art name for the first cell of a super symbol not yet registered, else nothing.
+    HOOK(GetSuperSymbolMovie, std::optional<std::string>(int reel, int row));
+    HOOK(DrawSuperSymbolMovieAtPosition, bool(int reel, int row, std::string_view movie, SuperSize size));
+    HOOK(ProcessSuperSymbols, void());
+};
+
+// What the win cycles add: `winCycle.Ext<SuperWinCycle>()`.
+struct SuperWinCycle : Extension<WinCycle> {
+    std::string SuperSymbolExtension = "WinCycle";
+    HOOK(DrawSuperSymbolMovieAtPosition, void(int reel, int row, std::string_view movie, SuperSize size));
+};
+
+// The registry of super symbols in the win presentation.
+SuperAnimate& SuperMovies(Game& game);
 
 // The pack's globals: `game.Ext<SuperSymbolGame>()`.
 struct SuperSymbolGame {
