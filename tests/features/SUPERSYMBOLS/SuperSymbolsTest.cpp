@@ -1,0 +1,282 @@
+// The super-symbol pack on the development host, with the configuration that plays it: what the reels land, draw and sound.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "devhost/Config.h"
+#include "devhost/DevHost.h"
+#include "devhost/Run.h"
+#include "devhost/Screen.h"
+#include "devhost/Session.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+
+namespace rw::dev {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Indicator values of the configuration: three by three and two by two of M1 (symbol 2).
+constexpr int Filler = 11, M1 = 2, Big = 3302;
+
+struct SuperTest : testing::Test {
+    SuperTest() {
+        session.host.printer = [this](std::string_view line) { printed.emplace_back(line); };
+        session.host.recorder.trace = [this](const std::string& line) {
+            if (line.find(" sound ") != std::string::npos) sounds.push_back(line);
+        };
+        session.Boot();
+        for (const std::string_view event : {"ReelSpinnerDone", "ReelSpinnerBounceDown", "AnticipationTriggered"})
+            game().Event->Register(event, Callback::Capturing([this](Game&, const EventArgs& event) {
+                                       events.push_back(Cat(event.name, " ", static_cast<int>(event.p1.Number())));
+                                   }));
+    }
+
+    Game& game() { return *session.game; }
+    StageUtility& main() { return *game().MainUtility; }
+    VisibleSymbolGrid& grid() { return main().VisibleSymbols; }
+    SuperSymbols& supers() { return Supers(game()); }
+
+    // A spin press, released in the next frame as a player's is, then the frames up to the spin's first.
+    void Spin(std::string_view gaffe) {
+        for (int frame = 0; frame < 600 && !session.AtRest(); ++frame) session.Step();
+        session.host.ArmGaffe(gaffe);
+        session.host.PressKey(KeySpace);
+        session.Step();
+        session.host.ReleaseKey(KeySpace);
+        for (int frame = 0; frame < 600 && session.StateName() != "Main:spin"; ++frame) session.Step();
+        session.Step();
+    }
+    void StepUntil(std::string_view state, int frames = 2000) {
+        for (int frame = 0; frame < frames && session.StateName() != state; ++frame) session.Step();
+        std::string records;
+        for (const auto& record : SuperSpinnerOf(game()).SuperState)
+            records += Cat(record->state, " ", record->advances, "/", record->Ext<BigReel>().advanceReelStrip.ValueOr(1).size(), " ",
+                           record->dontStop, " ", NumberText(record->splineTime), "; ");
+        ASSERT_EQ(session.StateName(), state) << records;
+    }
+    // The win cycle leaves on spin presses (the first ends the roll-up); then the reels rest.
+    void EndWinCycle() {
+        for (int frame = 0; frame < 2000 && session.StateName() != "Main:idle"; ++frame) {
+            if (frame % 30 == 0) session.host.PressKey(KeySpace);
+            session.Step();
+            session.host.ReleaseKey(KeySpace);
+        }
+        ASSERT_EQ(session.StateName(), "Main:idle");
+        for (int frame = 0; frame < 30; ++frame) session.Step();
+        ASSERT_EQ(session.StateName(), "Main:idle");
+    }
+    const DrawCall* Drawn(std::string_view name, DrawCall::Kind kind = DrawCall::Kind::Movie) const {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == name && draw.kind == kind) return &draw;
+        return nullptr;
+    }
+
+    const Config config = LoadConfig("supersymbols", std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs");
+    Session session{config, "PROTOTYPE/VRX", 1};
+    std::vector<std::string> printed, sounds, events;
+};
+
+TEST_F(SuperTest, IndicatorsDecodeAndCoveredCellsFindThem) {
+    const SuperSymbolInfo info = supers().GetSuperSymbolByIndex(325);
+    EXPECT_EQ(info.size, (SuperSize{3, 2}));
+    EXPECT_EQ(info.symbol, 5);
+    EXPECT_EQ(info.name, "M4_3x2");
+    supers().UseMultipleMovies = false;
+    EXPECT_EQ(supers().GetSuperSymbolByIndex(Big).name, "M1_SS");
+
+    // Reels 2 to 4 are one big reel; the search moves left only across reels of the same digit.
+    Matrix window = {{5, 5, 5}, {Big, Filler, Filler}, {Filler, Filler, Filler}, {Filler, Filler, Filler}, {Filler, 5, 5}};
+    const IndicatorCell traced = supers().FindSuperSymbolIndicator(4, 2, window, nullptr);
+    EXPECT_EQ(traced.reel, 2);
+    EXPECT_EQ(traced.segment, 1);
+    EXPECT_FALSE(supers().FindSuperSymbolIndicator(5, 1, window, nullptr).reel);
+    EXPECT_FALSE(supers().FindSuperSymbolIndicator(1, 1, window, nullptr).reel);
+    // A filler in window row 1 whose indicator is in row 2 of Above comes back as row -2.
+    Matrix high = {{5, 5, 5}, {Filler, 5, 5}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+    Matrix above = {{5, 5, 5}, {5, Big, Filler}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+    const IndicatorCell upward = supers().FindSuperSymbolIndicator(2, 1, high, &above);
+    EXPECT_EQ(upward.reel, 2);
+    EXPECT_EQ(upward.segment, -2);
+
+    // Rows in the window: from the indicator's row, or for one above from row 1; none when it hangs wholly above.
+    EXPECT_EQ(supers().CountVisibleSuperSegments(2, 2, {3, 3}).count, 2);
+    EXPECT_EQ(supers().CountVisibleSuperSegments(2, -2, {3, 3}).count, 1);
+    EXPECT_LE(supers().CountVisibleSuperSegments(2, -1, {3, 3}).count, 0);
+}
+
+TEST_F(SuperTest, GroupedReelsSpinAsOneBigReelAndLandTheActsSuperSymbol) {
+    Spin("super-win");
+    SuperSpinner& spinner = SuperSpinnerOf(game());
+    ASSERT_EQ(spinner.SuperState.size(), 3);
+    EXPECT_EQ(spinner.start().GetAssociatedReel(3), 5);
+    EXPECT_EQ(spinner.start().GetSuperReel(4), 2);
+    EXPECT_EQ(&*main().ReelSpinner, &spinner);
+    StepUntil("Main:animate");
+
+    // The big reel lands the indicator the act names over three reels, with the filler beneath and beside it.
+    EXPECT_EQ(grid()[2][1], Big);
+    EXPECT_THAT(grid()[3], ElementsAre(Filler, Filler, Filler));
+    EXPECT_THAT(grid()[4], ElementsAre(Filler, Filler, Filler));
+    // Its events carry the big reel's number, and the stop sounds are one a big reel.
+    // The block is as tall as the window, so its landing slows the last big reel for anticipation.
+    EXPECT_THAT(events, ElementsAre("ReelSpinnerBounceDown 1", "ReelSpinnerBounceDown 2", "AnticipationTriggered 2", "ReelSpinnerDone 1",
+                                    "ReelSpinnerDone 2", "ReelSpinnerBounceDown 3", "ReelSpinnerDone 3"));
+    EXPECT_TRUE(SuperSpinnerOf(game()).SuperState[3]->anticipating);
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("PlaySound \"SSAnticipation\"")));
+    int stops = 0;
+    for (const std::string& sound : sounds) stops += sound.find("PlaySound \"ReelStop") != std::string::npos;
+    EXPECT_EQ(stops, 3);
+
+    // The line pays four of M1: three of them on the super symbol.
+    const Act& act = game().CurrentAct();
+    ASSERT_FALSE(act.awards.empty());
+    EXPECT_EQ(act.awards[1].type, M1);
+
+    // One movie over the whole block, then the win cycle's own, then the art at rest, as large as the block.
+    session.Step();
+    const DrawCall* movie = Drawn("M1_3x3");
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->kind, DrawCall::Kind::Movie);
+    EXPECT_DOUBLE_EQ(movie->place.x, 384);
+    EXPECT_DOUBLE_EQ(movie->place.y, 85);
+    EXPECT_DOUBLE_EQ(movie->place.scaleX, 224.0 / 256);
+    StepUntil("Main:winCycle");
+    session.Step();
+    EXPECT_TRUE(Drawn("M1_3x3WinCycle"));
+    const DrawCall* art = Drawn("M1_3x3", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    EXPECT_FALSE(art->source);
+}
+
+TEST_F(SuperTest, APartlyVisibleSuperSymbolIsCroppedAtTheWindowsEdge) {
+    Spin("super-above");
+    StepUntil("Main:winCycle");
+    session.Step();
+    // Its indicator is in row 3 of Above: the lower two thirds of the art show, from the window's top.
+    EXPECT_EQ(grid().Above[2][3], Big);
+    const DrawCall* art = Drawn("M1_3x3", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    ASSERT_TRUE(art->source);
+    EXPECT_DOUBLE_EQ(art->place.y, 85);
+    EXPECT_DOUBLE_EQ(art->source->top, 256);
+    EXPECT_DOUBLE_EQ(art->source->bottom, 768);
+}
+
+// A slam waits while a spinning big reel's newest row is a super symbol's body, then lands every reel on the act's picture,
+// also one that an anticipation had kept spinning past its count.
+TEST_F(SuperTest, ABigSlamLandsTheActsPictureAlsoForAReelHeldPastItsCount) {
+    Spin("super-win");
+    for (int frame = 0; frame < 12; ++frame) session.Step();
+    rw::SpinRecord& last = *SuperSpinnerOf(game()).SuperState[3];
+    BigReel& big = last.Ext<BigReel>();
+    last.advances = big.advanceReelStrip[1].size() + 3;
+    last.dontStop = true;
+    game().Reel->Ext<BigReels>().SetFinalAdvance(last, 0);
+    EXPECT_EQ(last.advances, big.advanceReelStrip[1].size() - 2 * last.segCount);
+    EXPECT_FALSE(last.dontStop);
+    EXPECT_TRUE(last.slammed);
+
+    // Above row 1 holding a filler postpones the slam.
+    grid().Above[3][1] = Filler;
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    EXPECT_TRUE(game().Reel->Ext<BigReels>().WillCutoff(records));
+    main().ReelSpinner->Slam();
+    EXPECT_TRUE(game().Reel->ShouldBigSlam);
+    StepUntil("Main:animate");
+    EXPECT_TRUE(game().Reel->DidBigSlam);
+    EXPECT_EQ(grid()[2][1], Big);
+    EXPECT_THAT(grid()[5], ElementsAre(8, 3, 3));
+}
+
+// The last big reel has no next one to slow: its anticipation plays and raises, and leaves the records alone.
+TEST_F(SuperTest, AnAnticipationOnTheLastBigReelOnlySoundsAndRaises) {
+    Spin("no-win");
+    session.Step();
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = List<bool>::Filled(3, false);
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti[3] = true;
+    rw::SpinRecord& last = *SuperSpinnerOf(game()).SuperState[3];
+    last.OnSpinDone();
+    EXPECT_THAT(printed, testing::Contains("*****Aniticipation triggered on reel 3"));
+    EXPECT_THAT(events, testing::Contains("AnticipationTriggered 3"));
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("PlaySound \"SSAnticipation\"")));
+    StepUntil("Main:idle");
+}
+
+TEST_F(SuperTest, AnActWithoutBigReelReplacementIsAnErrorThatNamesTheField) {
+    Spin("no-win");
+    Act& act = game().CurrentAct();
+    act.EraseExt<SuperSymbolAct>();
+    try {
+        main().ReelSpinner->Start();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("BigReelReplacement"));
+    }
+}
+
+// A winning super symbol partly outside the window is broken up into its own symbol; one in no award never is.
+TEST_F(SuperTest, BreakUpTakesWinningSuperSymbolsApartAndRevertPutsThemBack) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    EXPECT_EQ(grid()[2][2], Big);
+    const List<BrokenCell> broken = supers().ReplaceSuperSymbols(false);
+    EXPECT_THAT(broken,
+                ElementsAre(BrokenCell{2, 2}, BrokenCell{2, 3}, BrokenCell{3, 2}, BrokenCell{3, 3}, BrokenCell{4, 2}, BrokenCell{4, 3}));
+    EXPECT_EQ(grid()[2][2], M1);
+    EXPECT_EQ(main().SymbolAttr()[3][3].name, "M1");
+    // It still decodes at its former indicator.
+    EXPECT_EQ(supers().GetSuperSymbol(2, 2).size, (SuperSize{3, 3}));
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid()[2][2], Big);
+    EXPECT_EQ(grid()[3][3], Filler);
+
+    // With nothing to break up, nothing stays saved.
+    EndWinCycle();
+    Spin("no-win");
+    StepUntil("Main:idle");
+    EXPECT_TRUE(supers().ReplaceSuperSymbols(true).empty());
+    const auto* stacks = game().VisibleSymbolAttr->StacksOfStage();
+    ASSERT_TRUE(stacks);
+    const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    EXPECT_TRUE(saved == stacks->end() || saved->second.empty());
+}
+
+TEST_F(SuperTest, EnteringTheBonusDropsTheNewestSavedSymbolsAndARetriggerKeepsThem) {
+    VisibleSymbolAttr& attributes = *game().VisibleSymbolAttr;
+    game().Stage = game().BonusStage;
+    game().BonusUtility->VisibleSymbols = main().VisibleSymbols;
+    const auto count = [&](const CellField& field) {
+        const auto* stacks = attributes.StacksOfStage();
+        const auto found = stacks->find(&field);
+        return found == stacks->end() ? 0 : found->second.size();
+    };
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::index>(), std::any(0));
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
+    StageUtility& bonus = *game().BonusUtility;
+    (*bonus.PrepStage)(bonus, *game().BonusStage);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 1);
+    (*bonus.PrepStage)(bonus, *game().MainStage);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 0);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::name>()), 1);
+    EXPECT_EQ(&*bonus.ReelSpinner, &SuperSpinnerOf(game()));
+}
+
+TEST_F(SuperTest, EveryGaffePlays) {
+    for (const std::string gaffe : {"super-win", "super-partial", "super-above", "super-small", "bonus"}) {
+        RunOptions options;
+        options.spins = 2;
+        options.gaffe = gaffe;
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+    }
+}
+
+}  // namespace
+}  // namespace rw::dev
