@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/Library/Reel.h"
@@ -237,6 +238,8 @@ struct SuperAnimate : Extension<Animate> {
 // What the win cycles add: `winCycle.Ext<SuperWinCycle>()`.
 struct SuperWinCycle : Extension<WinCycle> {
     std::string SuperSymbolExtension = "WinCycle";
+    // The indicators that this win cycle hid while their movies played, shown again when it ends.
+    std::set<std::pair<int, int>> hiddenByMovie;
     HOOK(DrawSuperSymbolMovieAtPosition, void(int reel, int row, std::string_view movie, SuperSize size));
 };
 

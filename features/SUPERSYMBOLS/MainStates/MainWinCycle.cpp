@@ -66,9 +66,21 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Aw
         for (const SuperMovieEntry& place : places) {
             supers.DrawSuperSymbolMovieAtPosition(place.reel, place.segment, Cat(movie, supers.SuperSymbolExtension), place.size);
             if (!self.HideStatics) continue;
-            if (!game.HiddenSSTable.empty()) game.HiddenSSTable[place.reel][place.segment] = true;
+            if (!game.HiddenSSTable.empty()) {
+                bool& hidden = game.HiddenSSTable[place.reel][place.segment];
+                if (!hidden) supers.hiddenByMovie.insert({place.reel, place.segment});
+                hidden = true;
+            }
             if (place.segment > 0) game.VisibleSymbolAttr->Hide(place.reel, place.segment);
         }
+}
+
+// The movies' marks end with the win cycle, or the super symbols would stay hidden at rest; a break-up's marks stay.
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next) {
+    previous(state, next);
+    Game& game = state.game;
+    for (const auto& [reel, segment] : std::exchange(state.Ext<SuperWinCycle>().hiddenByMovie, {}))
+        if (const auto column = game.HiddenSSTable.find(reel); column != game.HiddenSSTable.end()) column->second.erase(segment);
 }
 
 void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size) {
@@ -95,6 +107,7 @@ void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
     winCycle.DrawTexture = DrawTexture;
+    winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     if (!winCycle.CycleAward) return;
     winCycle.CycleAward = TableCopy(winCycle.CycleAward);
