@@ -108,7 +108,7 @@ void Shape(PackSpin& spin) {
                     picture[reel][row] = found->second.symbol;
             }
         // The scatters and their spins stay the host's: the groups' strips hold none.
-        const host::Act paid = EvaluatePicture(maths, spin.stage == "Bonus" && host.config.hasBonus ? "Bonus" : "Main", picture, stops,
+        const host::Act paid = EvaluatePicture(maths, spin.stage == "Bonus" && host.config.hasBonus ? "Bonus" : "Main", picture,
                                                host.RoundBet(), host.GetActivePaylines());
         act.awards = paid.awards;
         act.win = paid.win;

@@ -76,7 +76,7 @@ struct SuperTest : testing::Test {
         return nullptr;
     }
 
-    const Config config = LoadConfig("supersymbols", std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs");
+    const Config config = LoadConfig("supersymbols", DefaultConfigFolder());
     Session session{config, "PROTOTYPE/VRX", 1};
     std::vector<std::string> printed, sounds, events;
 };
