@@ -117,7 +117,19 @@ void Shape(PackSpin& spin) {
     spin.result.win = total;
 }
 
-// At rest the cell at the middle of a super symbol's visible part shows its art; its other cells have nothing of their own.
+// With singles in the win cycle a winning super symbol rests broken up into its own symbol, unless the act leads to the bonus,
+// whose bell keeps it whole.
+bool Broken(DevHost& host, const host::Act& act, const Cover& cover, int first, int last) {
+    if (host.GetSceneString("SUPERSYMBOLS", "SINGLES_IN_WINCYCLE") != "TRUE" || act.nextStageKey) return false;
+    for (const host::Award& award : act.awards)
+        for (const host::Cell& cell : award.involved)
+            if (cell.reel >= cover.reel && cell.reel < cover.reel + cover.size.width && cell.segment >= first && cell.segment <= last)
+                return true;
+    return false;
+}
+
+// At rest the cell at the middle of a super symbol's visible part shows its art; its other cells have nothing of their own,
+// unless it has been broken up.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Layout layout = LayoutOf(host);
     if (layout.indicator >= 10000) return std::nullopt;
@@ -139,6 +151,7 @@ std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act&
     const int indicatorRow = row - 1 - up;
     const int first = std::max(indicatorRow, 0), last = std::min(indicatorRow + cover.size.height, reels.rows) - 1;
     const int middleReel = cover.reel + 1 + cover.size.width / 2, middleRow = first + (last - first + 1) / 2 + 1;
+    if (Broken(host, act, cover, first, last)) return shown->second % 100;
     return reel == middleReel && row == middleRow ? shown->second % 100 : -1;
 }
 

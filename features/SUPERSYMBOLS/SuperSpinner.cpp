@@ -3,6 +3,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/UnderscoreMusic.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "host/Host.h"
@@ -234,9 +235,21 @@ std::pair<List<int>, List<int>> ExtraAdvances(SuperStart& self) {
     return {pre, post};
 }
 
+// The reels replace what earlier break-ups left: their saved symbols must not come back at a later revert, and their marks
+// must not hide the super symbols that land now. The broken-up cells themselves are not reverted.
+void ForgetBreakUps(Game& game) {
+    VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
+    if (auto* stacks = attributes.StacksOfStage())
+        for (const CellField* field : {&CellFieldOf<&SymbolCell::index>(), &CellFieldOf<&SymbolCell::name>()})
+            if (const auto found = stacks->find(field); found != stacks->end())
+                while (!found->second.empty()) attributes.ClearAttribState(*field);
+    for (auto& [reel, marks] : game.HiddenSSTable) marks.clear();
+}
+
 void SpinnerStart(SuperStart& self) {
     Game& game = self.game;
     SuperSpinner& spinner = SuperSpinnerOf(game);
+    ForgetBreakUps(game);
     spinner.AnticipationNumber = 0;
     self.Init->SpinnerState();
     GrowEdges(game);
