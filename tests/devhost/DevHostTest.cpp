@@ -481,7 +481,11 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        const Config config = configs.Game({}, id);
+        // The test layer draws the reels plainly; a feature pack's configuration shows what its pack draws, so it plays itself.
+        const Config own = configs.Load(id);
+        const bool pack =
+            std::any_of(own.layers.begin(), own.layers.end(), [](const Layer& layer) { return layer.name.starts_with("features/"); });
+        const Config config = pack ? own : configs.Game({}, id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
