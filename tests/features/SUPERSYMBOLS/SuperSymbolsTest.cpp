@@ -280,3 +280,87 @@ TEST_F(SuperTest, EveryGaffePlays) {
 
 }  // namespace
 }  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// Bonus symbol B1 (1) as a three-by-three super symbol.
+constexpr int BigBonus = 3301;
+
+TEST_F(SuperTest, ABonusSuperSymbolCountsItsCellsWhenItFitsTheColumn) {
+    SuperIntelliSymbols& checks = game().IntelliSymbols->Ext<SuperIntelliSymbols>();
+    EXPECT_EQ(checks.NumOfSuperSymOnReel(List<int>{BigBonus, Filler, Filler}, 1), 9);
+    EXPECT_EQ(checks.NumOfSuperSymOnReel(List<int>{5, BigBonus, Filler}, 1), 0);
+    EXPECT_EQ(checks.SuperSymbolOnReel(List<int>{BigBonus, Filler, Filler}).first, 1);
+    EXPECT_FALSE(checks.SuperSymbolOnReel(List<int>{5, 5, Big}).first);
+
+    // With one bonus cell on reel 1 and the big reel's bonus block, nine more count, so the last big reel anticipates.
+    AnticipationHandler record(game());
+    record.threshold = 3;
+    record.symbol = 1;
+    record.symbolByReel = {"1", "1", "1"};
+    SuperAnticipation& pictures = record.Ext<SuperAnticipation>();
+    pictures.ReelPicture = {Grid<int>{{1, 5, 5}}, Grid<int>{{BigBonus, Filler, Filler}, {Filler, Filler, Filler}, {Filler, Filler, Filler}},
+                            Grid<int>{{5, 5, 5}}};
+    game().IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2));
+    EXPECT_TRUE(record.smartSound.ValueOr(1) && record.smartSound.ValueOr(2));
+    EXPECT_FALSE(record.smartSound.ValueOr(3));
+}
+
+// The common code would reduce the presentation of a game without win movies; a super-symbol game keeps its own.
+TEST_F(SuperTest, ASuperSymbolGameKeepsItsWinPresentationWithoutWinMovies) {
+    game().winAnimationExists = [](Game&) { return false; };
+    game().LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    main().LYTOverride();
+    EXPECT_FALSE(game().LITE);
+    EXPECT_FALSE(game().LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"));
+    EXPECT_FALSE(game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+    // Without super symbols it is the reduced one.
+    game().LYT.Set("SUPERSYMBOLS.INDICATOR_INDEX", 10000);
+    main().LYTOverride();
+    EXPECT_TRUE(game().LITE);
+    EXPECT_EQ(game().MainStates.winCycle->CycleLength, 2);
+}
+
+// A partly visible winning super symbol slides by the pan's share of its hidden rows, plus the layout's nudge.
+TEST_F(SuperTest, APanSlidesTheArtOfAWinningSuperSymbolOverThePansTime) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    Tree offsets = Tree::Table("PAN_OFFSETS");
+    offsets.Set("ENABLED", "TRUE");
+    offsets.Set("BOTTOM.3X3.PAN_1.M1", 12);
+    game().LYT.Set("PAN_OFFSETS", offsets);
+    EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
+    const Ref<State> pan = game().Make<State>("pan");
+    game().MainStates.Add(pan);
+    PanClock& clock = pan->Ext<PanClock>();
+    clock.panDelta = 0;
+    EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
+    clock.panDelta = clock.PanDuration;
+    EXPECT_DOUBLE_EQ(supers().PanSuperSymbols(2, 2), 256 + 12);
+    EXPECT_TRUE(supers().AreAnySymbolsPanning());
+    // The art's source moves by it, and a mask is drawn over it.
+    EXPECT_DOUBLE_EQ(supers().GetSuperSymbolSourceRect(2, 2, {3, 3}).source->top, 268);
+    offsets.Set("BOTTOM.USE_DEFAULT", "FALSE");
+    game().LYT.Set("PAN_OFFSETS", offsets);
+    EXPECT_DOUBLE_EQ(supers().PanSuperSymbols(2, 2), 12);
+}
+
+// A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
+TEST_F(SuperTest, ASpinForgetsWhatEarlierBreakUpsSavedAndHid) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    ASSERT_FALSE(supers().ReplaceSuperSymbols(false).empty());
+    game().HiddenSSTable[2][-3] = true;
+    EndWinCycle();
+    Spin("super-above");
+    StepUntil("Main:animate");
+    EXPECT_TRUE(game().HiddenSSTable[2].empty());
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid().Above[2][3], Big);
+    EXPECT_EQ(grid()[2][1], Filler);
+}
+
+}  // namespace
+}  // namespace rw::dev
