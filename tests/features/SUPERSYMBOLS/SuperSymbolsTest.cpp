@@ -364,3 +364,36 @@ TEST_F(SuperTest, ASpinForgetsWhatEarlierBreakUpsSavedAndHid) {
 
 }  // namespace
 }  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// Every column of an anticipating big reel gets the texture; an anticipation raised by a large super symbol gets none.
+TEST_F(SuperTest, AnAnticipatingBigReelFadesInItsTextureOverAllItsColumns) {
+    Spin("no-win");
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "crossfade");
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 1);
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[1]->state = "Done";
+    records[2]->state = "Advance";
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.antiTrigger = {true, false, false};
+    const auto textures = [&] {
+        std::vector<double> columns;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == "AnticipationTexture") columns.push_back(draw.place.x);
+        return columns;
+    };
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    EXPECT_THAT(textures(), ElementsAre(384, 608, 832));
+    anticipation.antiTrigger = {false, false, false};
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = {true, false, false};
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    EXPECT_TRUE(textures().empty());
+}
+
+}  // namespace
+}  // namespace rw::dev
