@@ -41,7 +41,8 @@ void GrowEdges(Game& game) {
         List<int>& above = grid.Above.Grow(reel);
         List<int>& below = grid.Below.Grow(reel);
         if (above.size() < rows) {
-            List<int> grown = List<int>::Filled(rows - above.size(), 0);
+            List<int> grown;
+            for (int position = 1; position <= rows - above.size(); ++position) grown.push_back(stage.GetSymbolFromReel(reel, position));
             for (const int value : above) grown.push_back(value);
             above = grown;
         }

@@ -397,3 +397,86 @@ TEST_F(SuperTest, AnAnticipatingBigReelFadesInItsTextureOverAllItsColumns) {
 
 }  // namespace
 }  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
+// before the movie ends while the movie fades out, and the win cycle shows the cells alone.
+TEST(SuperSingles, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
+    const Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    Game& game = *session.game;
+    session.host.ArmGaffe("super-win");
+    session.host.PressKey(KeySpace);
+    session.Step();
+    session.host.ReleaseKey(KeySpace);
+    for (int frame = 0; frame < 2000 && session.StateName() != "Main:animate"; ++frame) session.Step();
+    ASSERT_EQ(session.StateName(), "Main:animate");
+    VisibleSymbolGrid& grid = game.MainUtility->VisibleSymbols;
+    // Wholly visible, so it stays whole at the parsing.
+    EXPECT_EQ(grid[2][1], Big);
+    const auto alphaOf = [&]() -> std::optional<double> {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == "M1_3x3" && draw.kind == DrawCall::Kind::Movie)
+                if (draw.color) return draw.color->alpha;
+        return std::nullopt;
+    };
+    double brokenAt = -1;
+    std::optional<double> lastAlpha;
+    const double start = session.host.Time();
+    for (int frame = 0; frame < 200 && session.StateName() == "Main:animate"; ++frame) {
+        session.Step();
+        if (const std::optional<double> alpha = alphaOf()) lastAlpha = alpha;
+        if (brokenAt < 0 && grid[2][1] == M1) brokenAt = session.host.Time() - start;
+    }
+    // The movie lasts 1.5 s.
+    EXPECT_NEAR(brokenAt, 1.0, 0.05);
+    ASSERT_TRUE(lastAlpha);
+    EXPECT_LT(*lastAlpha, 0.1);
+    EXPECT_THAT(grid[3], ElementsAre(M1, M1, M1));
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[4][3].name, "M1");
+}
+
+// A slam before that point breaks the super symbols up at the state's end, and says so.
+TEST(SuperSingles, ASlammedAnimateBreaksTheSuperSymbolsUpAtItsEnd) {
+    const Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
+    Session session(config, "PROTOTYPE/VRX", 1);
+    std::vector<std::string> printed;
+    session.host.printer = [&](std::string_view line) { printed.emplace_back(line); };
+    session.Boot();
+    Game& game = *session.game;
+    session.host.ArmGaffe("super-win");
+    session.host.PressKey(KeySpace);
+    session.Step();
+    session.host.ReleaseKey(KeySpace);
+    for (int frame = 0; frame < 2000 && session.StateName() != "Main:animate"; ++frame) session.Step();
+    session.Step();
+    game.MainStates.animate->Slammed = true;
+    for (int frame = 0; frame < 10 && session.StateName() == "Main:animate"; ++frame) session.Step();
+    EXPECT_EQ(session.StateName(), "Main:winCycle");
+    EXPECT_THAT(printed, testing::Contains("Slam Animate -- SuperSymbol Replace"));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], M1);
+}
+
+TEST_F(SuperTest, ThePaysOverlayPaysACellAsTheSymbolThatTheEvaluationSawThere) {
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    main().flags.pays = true;
+    main().Ext<SuperSymbolStage>().SuperSymbol = true;
+    main().SymbolAttr()[2][1].Ext<SuperSymbolCell>().evalIndex = M1;
+    session.Step();
+    // Three of a kind, on the row of the cell's third pay.
+    const auto payAt = [&](double x) {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.kind == DrawCall::Kind::String && draw.place.x == x && draw.place.y == 85 + 2 * 30) return draw.text;
+        return std::string();
+    };
+    // The cell with the evaluation's M1 pays as three M1 do (40 times a line's 500 cents); a filler pays nothing.
+    EXPECT_EQ(payAt(384 + 224), "20000");
+    EXPECT_EQ(payAt(608 + 224), "0");
+}
+
+}  // namespace
+}  // namespace rw::dev
