@@ -23,8 +23,9 @@ using testing::HasSubstr;
 // Indicator values of the configuration: three by three and two by two of M1 (symbol 2).
 constexpr int Filler = 11, M1 = 2, Big = 3302;
 
-struct SuperTest : testing::Test {
-    SuperTest() {
+// A configuration played on the development host, with what it printed, sounded and raised.
+struct Played {
+    explicit Played(const std::string& id) : config(LoadConfig(id, DefaultConfigFolder())) {
         session.host.printer = [this](std::string_view line) { printed.emplace_back(line); };
         session.host.recorder.trace = [this](const std::string& line) {
             if (line.find(" sound ") != std::string::npos) sounds.push_back(line);
@@ -76,9 +77,18 @@ struct SuperTest : testing::Test {
         return nullptr;
     }
 
-    const Config config = LoadConfig("supersymbols", DefaultConfigFolder());
+    const Config config;
     Session session{config, "PROTOTYPE/VRX", 1};
     std::vector<std::string> printed, sounds, events;
+};
+
+struct SuperTest : testing::Test, Played {
+    SuperTest() : Played("supersymbols") {}
+};
+
+// With singles in the win cycle.
+struct SinglesTest : testing::Test, Played {
+    SinglesTest() : Played("supersymbols-singles") {}
 };
 
 TEST_F(SuperTest, IndicatorsDecodeAndCoveredCellsFindThem) {
@@ -403,18 +413,10 @@ namespace {
 
 // With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
 // before the movie ends while the movie fades out, and the win cycle shows the cells alone.
-TEST(SuperSingles, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
-    const Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
-    Session session(config, "PROTOTYPE/VRX", 1);
-    session.Boot();
-    Game& game = *session.game;
-    session.host.ArmGaffe("super-win");
-    session.host.PressKey(KeySpace);
-    session.Step();
-    session.host.ReleaseKey(KeySpace);
-    for (int frame = 0; frame < 2000 && session.StateName() != "Main:animate"; ++frame) session.Step();
-    ASSERT_EQ(session.StateName(), "Main:animate");
-    VisibleSymbolGrid& grid = game.MainUtility->VisibleSymbols;
+TEST_F(SinglesTest, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
+    Spin("super-win");
+    StepUntil("Main:animate");
+    VisibleSymbolGrid& grid = this->grid();
     // Wholly visible, so it stays whole at the parsing.
     EXPECT_EQ(grid[2][1], Big);
     const auto alphaOf = [&]() -> std::optional<double> {
@@ -436,28 +438,19 @@ TEST(SuperSingles, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
     ASSERT_TRUE(lastAlpha);
     EXPECT_LT(*lastAlpha, 0.1);
     EXPECT_THAT(grid[3], ElementsAre(M1, M1, M1));
-    EXPECT_EQ(game.MainUtility->SymbolAttr()[4][3].name, "M1");
+    EXPECT_EQ(main().SymbolAttr()[4][3].name, "M1");
 }
 
 // A slam before that point breaks the super symbols up at the state's end, and says so.
-TEST(SuperSingles, ASlammedAnimateBreaksTheSuperSymbolsUpAtItsEnd) {
-    const Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
-    Session session(config, "PROTOTYPE/VRX", 1);
-    std::vector<std::string> printed;
-    session.host.printer = [&](std::string_view line) { printed.emplace_back(line); };
-    session.Boot();
-    Game& game = *session.game;
-    session.host.ArmGaffe("super-win");
-    session.host.PressKey(KeySpace);
+TEST_F(SinglesTest, ASlammedAnimateBreaksTheSuperSymbolsUpAtItsEnd) {
+    Spin("super-win");
+    StepUntil("Main:animate");
     session.Step();
-    session.host.ReleaseKey(KeySpace);
-    for (int frame = 0; frame < 2000 && session.StateName() != "Main:animate"; ++frame) session.Step();
-    session.Step();
-    game.MainStates.animate->Slammed = true;
+    game().MainStates.animate->Slammed = true;
     for (int frame = 0; frame < 10 && session.StateName() == "Main:animate"; ++frame) session.Step();
     EXPECT_EQ(session.StateName(), "Main:winCycle");
     EXPECT_THAT(printed, testing::Contains("Slam Animate -- SuperSymbol Replace"));
-    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], M1);
+    EXPECT_EQ(grid()[2][1], M1);
 }
 
 TEST_F(SuperTest, ThePaysOverlayPaysACellAsTheSymbolThatTheEvaluationSawThere) {
