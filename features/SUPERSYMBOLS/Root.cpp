@@ -39,7 +39,6 @@ void OverrideMobileOpTags(Game& game) {
         game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", false);
         game.LYT.Set("WINCYCLE.ZOOM.ZOOM", game.LYT.IsSet("SUPERSYMBOLS.SINGLES_IN_WINCYCLE"));
         game.LYT.Set("WINCYCLE.SHOW_WINBOX", SceneOf(game).GetSceneBool("WINCYCLE", "SHOW_WINBOX"));
-        game.LYT.Set("LITE", false);
         game.LITE = false;
     }
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;

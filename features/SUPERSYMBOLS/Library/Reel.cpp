@@ -399,6 +399,31 @@ std::string SuperSymbolName(Reel& self, int value) {
     return name;
 }
 
+// Keys such as "B1ImageWidth": two or three characters of a symbol's name, then the suffix.
+bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
+    for (const Tree::Entry& entry : settings.Keys.Entries())
+        if (entry.key.ends_with(suffix) && (entry.key.size() == suffix.size() + 2 || entry.key.size() == suffix.size() + 3)) return true;
+    return false;
+}
+
+// A symbol's own source size: its settings key, else the super form less its layout margins on both sides.
+template <double (*Default)(Reel&, int)>
+double CustomImageSize(Reel& self, int value, std::string_view name, std::string_view key, std::string_view margin) {
+    Game& game = self.game;
+    if (const std::optional<double> own = ActiveSettings(game).Keys.FindNumber(Cat(name, key))) return *own;
+    const double size = Default(self, value);
+    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
+    return entry.IsTable() ? size - 2 * StageEntry(game, entry).Number(margin, 0) : size;
+}
+
+double CustomImageWidth(Reel& self, int value, std::string_view name) {
+    return CustomImageSize<SuperImageWidth>(self, value, name, "ImageWidth", "xOffset");
+}
+
+double CustomImageHeight(Reel& self, int value, std::string_view name) {
+    return CustomImageSize<SuperImageHeight>(self, value, name, "ImageHeight", "yOffset");
+}
+
 // The standard choice of path and wrappers, then the super getters where the game has super symbols.
 void Configure(Previous<&Reel::Configure> previous, Reel& self) {
     previous(self);
@@ -406,10 +431,15 @@ void Configure(Previous<&Reel::Configure> previous, Reel& self) {
     if (!Supers(game).On() || self.DrawSymbol.Get() != self.configuredDrawSymbol || game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") ||
         !game.STAGE_INIT_FLAGS)
         return;
+    const Settings& settings = ActiveSettings(game);
+    const Tree spriteSizes = ConvertTableTypes(SceneOf(game).GetTagAsTable("SPRITE_SIZES"));
+    const bool sized = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
     self.SetSymbolWidthGetter(SuperSymbolWidth);
     self.SetSymbolHeightGetter(SuperSymbolHeight);
-    self.SetImageWidthGetter(SuperImageWidth);
-    self.SetImageHeightGetter(SuperImageHeight);
+    self.SetImageWidthGetter(sized || HasSymbolKeys(settings, "ImageWidth") ? BodyOf<&Reel::GetImageWidth>(CustomImageWidth)
+                                                                            : BodyOf<&Reel::GetImageWidth>(SuperImageWidth));
+    self.SetImageHeightGetter(sized || HasSymbolKeys(settings, "ImageHeight") ? BodyOf<&Reel::GetImageHeight>(CustomImageHeight)
+                                                                              : BodyOf<&Reel::GetImageHeight>(SuperImageHeight));
     self.SetSymbolScaleGetter(SuperSymbolScale);
     self.SetSymbolNameGetter(SuperSymbolName);
 }

@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "devhost/Config.h"
@@ -469,6 +470,25 @@ TEST_F(SuperTest, ThePaysOverlayPaysACellAsTheSymbolThatTheEvaluationSawThere) {
     // The cell with the evaluation's M1 pays as three M1 do (40 times a line's 500 cents); a filler pays nothing.
     EXPECT_EQ(payAt(384 + 224), "20000");
     EXPECT_EQ(payAt(608 + 224), "0");
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// A super symbol's sizes are its whole block's; a symbol's own source size key still wins for that symbol.
+TEST_F(SuperTest, TheDrawingSizesASuperSymbolAsItsBlock) {
+    Reel& reel = *game().Reel;
+    EXPECT_DOUBLE_EQ(reel.GetSymbolWidth(Big), 3 * 224);
+    EXPECT_DOUBLE_EQ(reel.GetImageHeight(2202, "M1_2x2"), 2 * 256);
+    EXPECT_EQ(reel.GetSymbolName(Big), "M1_3x3");
+    EXPECT_DOUBLE_EQ(reel.GetSymbolScale(Big).x, 224.0 / 256);
+    game().Settings2->Keys.Set("M1ImageWidth", 300);
+    reel.Configure();
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(M1, "M1"), 300);
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(Big, "M1_3x3"), 3 * 256);
 }
 
 }  // namespace
