@@ -1,5 +1,6 @@
 // The super-symbol pack: its library, spinner and at-rest drawing, the super spinner in the main stage from launch on, and
-// layout overrides that keep a super-symbol game's win presentation where the common code would reduce it.
+// layout overrides that keep a super-symbol game's win presentation where the common code would reduce it. The stage's
+// LYTOverride runs both after every layout load.
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -45,16 +46,10 @@ void OverrideMobileOpTags(Game& game) {
     if (winCycle && winCycle->AnimatedWinbox) game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
 }
 
-void LYTOverride(StageUtility& self) {
-    self.game.checkQualityLevel();
-    self.game.overrideMobileOpTags();
-}
-
 void Load(Game& game) {
     game.Load({"Library/SuperSymbols", "SuperSpinner", "MainUtility/MainDrawAboveSymbols"});
     StageUtility& main = *game.MainUtility;
     main.OnGameLaunch.Wrap(LaunchSuperSpinner);
-    main.LYTOverride = LYTOverride;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
 }
