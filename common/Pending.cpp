@@ -33,8 +33,6 @@ const Module canvasBonusIdle{"Platform/Canvas/BonusStates/BonusIdle"};
 const Module canvasBonusAnimate{"Platform/Canvas/BonusStates/BonusAnimate"};
 const Module canvasBonusWinCycle{"Platform/Canvas/BonusStates/BonusWinCycle"};
 const Module prototypePaylineSelect{"Platform/Prototype/MainStates/MainPaylineSelect"};
-// The publishers' roots.
-const Module vrx{"Platform/Mobile/Publisher/VRX/PUBLISHER_VRX"};
 
 }  // namespace
 }  // namespace rw
