@@ -51,6 +51,9 @@ struct PublisherSettings : Extension<PlatformSettings> {
     Area autoplayToggle;
 };
 
+// A touch rectangle of the layout, named by its tag.
+Area LayoutButton(Game& game, std::string_view tag);
+
 // The three real-money publishers share one body; each states only where it differs.
 enum class RealMoney { RAZ, TALVO, OMRA_EMSCRIPTEN };
 

@@ -224,33 +224,38 @@ void ReportRollupStart(Previous<&RollupPlayer::Start> previous, RollupPlayer& se
 struct RealMoneyUI {
     BodyOf<&PlatformUI::Init> earlierInit;
     BodyOf<&PlatformUI::Update> earlierUpdate;
+    // Init runs once, whichever update calls it first.
+    bool initialized = false;
 };
 
+// RAZ and TALVO set the interface up themselves; the web build runs the platform's set-up after its own two steps.
 void InitInterface(PlatformUI& self) {
     Game& game = self.game;
+    RealMoneyUI& own = self.Ext<RealMoneyUI>();
+    if (std::exchange(own.initialized, true)) return;
     const RealMoney layer = LayerOf(game);
     if (layer != RealMoney::TALVO) game.CALC_INIT_BET();
     game.MetaGame->Init();
-    if (const auto& earlier = self.Ext<RealMoneyUI>().earlierInit) earlier(self);
-    PublisherUI& ui = self.Ext<PublisherUI>();
-    if (layer != RealMoney::OMRA_EMSCRIPTEN) ui.CurrencyAbbrev = game.RAZ_CURRENCY;
+    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+        if (own.earlierInit) own.earlierInit(self);
+        return;
+    }
+    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
+    const double speed = game.LYT.Number("SWIPE_SETTINGS.MIN_SPEED", 0);
+    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
+    self.Ext<PublisherUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
+    self.Customize();
+    game.Slot->ShowWidget("FreeGamesMeter", false);
 }
 
 void UpdateInterface(PlatformUI& self) {
     Game& game = self.game;
-    if (const auto& earlier = self.Ext<RealMoneyUI>().earlierUpdate) earlier(self);
+    RealMoneyUI& own = self.Ext<RealMoneyUI>();
+    if (!own.initialized) self.Init();
+    if (own.earlierUpdate) own.earlierUpdate(self);
+    if (LayerOf(game) != RealMoney::OMRA_EMSCRIPTEN) return;
     if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(game.Utility().credits.ToText());
     game.MetaGame->Update();
-}
-
-Area LayoutButton(Game& game, std::string_view tag) {
-    host::Scenes* scenes = game.host.scenes;
-    if (!scenes) return {.id = std::string(tag)};
-    return {.x = scenes->GetSceneX(tag, "X"),
-            .y = scenes->GetSceneY(tag, "Y"),
-            .width = scenes->GetSceneWidth(tag, "WIDTH"),
-            .height = scenes->GetSceneHeight(tag, "HEIGHT"),
-            .id = std::string(tag)};
 }
 
 // ---- Root -------------------------------------------------------------------------------------------------------------
@@ -288,6 +293,16 @@ std::string RealMoneyText(double cents, std::string_view currency, bool realSign
         grouped += whole[i];
     }
     return Cat(negative ? "-" : "", CurrencySign(currency, realSigns), grouped, showCents ? Cat(".", centDigits) : "");
+}
+
+Area LayoutButton(Game& game, std::string_view tag) {
+    host::Scenes* scenes = game.host.scenes;
+    if (!scenes) return {.id = std::string(tag)};
+    return {.x = scenes->GetSceneX(tag, "X"),
+            .y = scenes->GetSceneY(tag, "Y"),
+            .width = scenes->GetSceneWidth(tag, "WIDTH"),
+            .height = scenes->GetSceneHeight(tag, "HEIGHT"),
+            .id = std::string(tag)};
 }
 
 void InstallHostButtons(Game& game) {
@@ -337,14 +352,13 @@ void InstallRealMoneyRollupPlayer(Game& game) {
     game.RollupPlayer->Start.Wrap(ReportRollupStart);
 }
 
-void InstallRealMoneyUI(Game& game, RealMoney layer) {
+void InstallRealMoneyUI(Game& game, RealMoney) {
     PlatformUI& ui = *game.Platform->UI;
     RealMoneyUI& own = ui.Ext<RealMoneyUI>();
     own.earlierInit = ui.Init.Get();
-    ui.Init = InitInterface;
-    // Only the web build pushes the shown credits to the host.
-    if (layer != RealMoney::OMRA_EMSCRIPTEN) return;
     own.earlierUpdate = ui.Update.Get();
+    ui.Init = InitInterface;
+    // All three set the interface up on its first frame; only the web build pushes the shown credits to the host.
     ui.Update = UpdateInterface;
 }
 

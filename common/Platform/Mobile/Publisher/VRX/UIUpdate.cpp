@@ -15,6 +15,8 @@ constexpr double CountUpSeconds = 1.5;
 struct SocialUI {
     BodyOf<&PlatformUI::Init> earlierInit;
     BodyOf<&PlatformUI::Update> earlierUpdate;
+    // Init runs once, whichever update calls it first.
+    bool initialized = false;
 };
 
 // The additional credits' count-up.
@@ -26,6 +28,7 @@ struct CountUp {
 
 void InitInterface(PlatformUI& self) {
     Game& game = self.game;
+    if (std::exchange(self.Ext<SocialUI>().initialized, true)) return;
     game.CALC_INIT_BET();
     game.MetaGame->Init();
     if (const auto& earlier = self.Ext<SocialUI>().earlierInit) earlier(self);
@@ -33,6 +36,7 @@ void InitInterface(PlatformUI& self) {
 
 void UpdateInterface(PlatformUI& self) {
     Game& game = self.game;
+    if (!self.Ext<SocialUI>().initialized) self.Init();
     if (const auto& earlier = self.Ext<SocialUI>().earlierUpdate) earlier(self);
     if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(game.Utility().credits.ToText());
     game.MetaGame->Update();

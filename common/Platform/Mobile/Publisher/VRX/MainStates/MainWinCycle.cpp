@@ -67,12 +67,18 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
     LevelUpPopup* popup = LevelUpPopups(game);
-    // Without a level-up state there is nothing to show the pop-ups in.
-    if (!popup) return std::string(next);
+    MetaGame& meta = *game.MetaGame;
+    // Without a level-up state to show them in, the level-ups count as shown, so that the act can end.
+    if (!popup) {
+        if (meta.Game.AdvancedDuringThisAct || meta.Player.AdvancedDuringThisAct) {
+            meta.LevelUpStart();
+            meta.LevelUpEnd();
+        }
+        return std::string(next);
+    }
     const Money win = game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter : (*game.Utility().parseAwards).ComputeWin();
     const Money bet = game.Utility().GetBet();
     const Money ratio = bet > 0 ? win / bet : Money(0);
-    const MetaGame& meta = *game.MetaGame;
     const bool bigWin =
         game.StageName() == "Main" && ratio >= popup->BigWinThreshold && !meta.Tournament.IsEnabled && !popup->BigWinPopupDone;
     if (!(meta.Game.AdvancedDuringThisAct || meta.Player.AdvancedDuringThisAct || bigWin)) return std::string(next);
