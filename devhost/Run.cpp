@@ -45,6 +45,8 @@ public:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
                 break;
             case PlayerKind::Monkey:
+                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press.
+                if (!idle && waited > 10 && Every(2)) return Spin();
                 Monkey(idle && wantsSpin);
                 break;
         }
@@ -310,6 +312,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         } else {
             if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
             if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
+            if (!roundOpen && host.TournamentExited()) break;                                // the host has left the game
             player.Act(static_cast<int>(played) < options.spins);
         }
         try {

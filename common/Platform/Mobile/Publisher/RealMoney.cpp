@@ -308,12 +308,17 @@ struct RazWait {
     BodyOf<&State::exec> previous;
 };
 
+// The bet leaves the meter with the host's answer: a spin, or a reconnection that ends the wait in idle. A refused bet or a
+// failed request took nothing, so the meter keeps it.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
+    const bool reconnected = game.SERVER_ERROR_MESSAGE == "SERVER_RECONNECTED";
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
-    if (!game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) && stage.credits - bet >= 0)
+    const bool answered = next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
+    if (answered && !game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) &&
+        stage.credits - bet >= 0)
         stage.credits -= bet;
     return next;
 }
