@@ -4,6 +4,7 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
@@ -151,6 +152,42 @@ TEST_F(TalvoTest, AWinOfTheBetReportsItsRollupWhenItStartsAndTheLastSyncsTheFina
     EXPECT_THAT(Bridge(),
                 ElementsAre("Bridge OnSpinStart", Cat("Bridge OnRollupStart ", duration),
                             Cat("Bridge OnExpRollupStart ", duration, " \"77\" \"77\" 1 1 \"88\" \"88\" 1 1"), "Bridge OnSpinEnd"));
+}
+
+// Free spins are reported like main spins; back in the main stage a big bonus total goes to the bridge once.
+TEST_F(TalvoTest, ABonusReportsItsSpinsAndItsTotal) {
+    GiveReels();
+    game.Stage = game.BonusStage;
+    GiveAct("Bonus", 0);
+    game.Event->Trigger("SpinStateStarted");
+    game.Event->Trigger("SpinStateEnded");
+    game.Stage = game.MainStage;
+    GiveAct("Main", 0);
+    game.MainUtility->returnFromBonus = true;
+    game.BonusUtility->winMeter = 3000;
+    State& after = *game.MainStates.returnFromBonusWinCycle;
+    after.OnStateStart(game.MainStates.Find("returnFromBonus").get());
+    after.DeriveNextState(after.Name);
+    after.DeriveNextState(after.Name);
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnSpinStart", "Bridge OnSpinEnd", "Bridge OnBigBonusWinPopup 100 \"3000\" 0"));
+}
+
+// A big win goes to the bridge once a visit, on the first frame without a roll-up, even when that frame leaves.
+TEST_F(TalvoTest, ABigWinGoesToTheBridgeOnceTheRollupIsOver) {
+    GiveReels();
+    GiveAct("Main", 2000);
+    game.MainUtility->parseAwards->ComputeWin = [](ParseAwards&) { return Money(2000); };
+    State& winCycle = *game.MainStates.winCycle;
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    winCycle.OnStateStart(game.MainStates.Find("spin").get());
+    game.RollupPlayer->index = 1;
+    game.MainUtility->allAwardsShown = false;
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_THAT(Bridge(), IsEmpty());
+    game.RollupPlayer->index = 0;
+    winCycle.DeriveNextState("winCycle");
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnBigWinPopup 100 \"2000\" 0"));
 }
 
 TEST_F(TalvoTest, QueuedLevelUpsPassedAtOnceAreAllConsumed) {
