@@ -31,35 +31,56 @@ struct XPTargets {
     std::optional<Money> betXP;
 };
 
-// `game.MetaGame`: the meta-game facade. The touch and web platforms make an inert one (levels 1, nothing awarded, no bars);
-// each publisher replaces it whole when its meta-game module loads and gives the hooks bodies. Every caller reads the
-// meters and calls the hooks below; an empty hook does nothing.
+// One experience bar as every layer reads it, the game's or the player's. The publisher binds the getters to its record.
+struct MetaGameMeter : Kind<MetaGameMeter> {
+    using Kind::Kind;
+
+    // How full the bar is, from 0 to 1, as the last Update computed it.
+    HOOK(XPLambda, double());
+    HOOK(Level, int());
+    // A level-up was applied during this act, and the level-up state has not begun since.
+    HOOK(AdvancedDuringThisAct, bool());
+    // What the level-ups paid since the last level-up state ended.
+    HOOK(AwardCredits, Money());
+    HOOK(AwardSpins, int());
+    // Where the bar stood when the running roll-up began; absent before Init.
+    HOOK(PreviousXP, std::optional<Money>());
+    // Of the game's bar: a player level-up unlocked every game, and the game level-ups since the level-up state began.
+    HOOK(UnlockAnyGame, bool());
+    HOOK(LevelUpsThisAct, int());
+};
+
+// `game.MetaGame`: the meta-game facade. The prototype platform has none; the phone's and the canvas's stub has no meters
+// (Game and Player null); each publisher replaces it whole when its meta-game module loads, binds the meters to its record
+// and gives the hooks bodies. An empty hook without a result does nothing.
 struct MetaGame : Kind<MetaGame> {
     using Kind::Kind;
 
-    // One bar: the game level (experience in this game) or the player level (across all games).
-    struct Meter {
+    // Null where the meta-game has no experience.
+    Ref<MetaGameMeter> Game, Player;
+
+    // The publisher's own record of both bars, which the meters read and which the host may be handed whole.
+    struct Bar {
         int Level = 1;
-        // A level-up was applied in this act and the level-up state has not begun.
         bool AdvancedDuringThisAct = false;
-        // Paid by the level-ups applied since the last level-up state ended.
         Money AwardCredits;
         int AwardSpins = 0;
-        // Where the bar stood when the running roll-up began.
         std::optional<Money> PreviousXP;
-        // The bar's fill fraction from 0 to 1, absent until the first Update.
+        // Absent until the first Update.
         std::optional<double> XPLambda;
         // What the host says the bar shows once the spin is over (per-spin experience).
         Money FinalXPAfterSpin;
     };
-    Meter Game, Player;
-    // Game level-ups applied since the last level-up state began.
-    int LevelUpsThisAct = 0;
-    // A player level-up unlocked every game; read through `Game`.
-    bool UnlockAnyGame = false;
-    bool Locked = false;
-    // Per-spin experience: the roll-up targets counted so far against the spin's total win.
-    Money CreditsEarnedSoFar, FinalCreditsForSpin;
+    struct Record {
+        Bar Game, Player;
+        int LevelUpsThisAct = 0;
+        bool UnlockAnyGame = false;
+        bool Locked = false;
+        // Per-spin experience: the roll-up targets counted so far against the spin's total win.
+        Money CreditsEarnedSoFar, FinalCreditsForSpin;
+    } Metagame;
+    // Makes Game and Player read Metagame.
+    void BindMeters();
 
     // The targets the bars move towards.
     struct Packet {
@@ -67,8 +88,9 @@ struct MetaGame : Kind<MetaGame> {
     } XP_PACKET;
 
     struct TournamentState {
-        // Read once when the meta-game loads: a tournament lasts the whole game.
+        // Read once when the meta-game loads: a tournament lasts the whole game, and amounts show as whole credits.
         bool IsEnabled = false;
+        // The tournament's lines, its spins left and the player's rank, as the host gave them.
         int Lines = 0, MaxSpins = 0, Rank = 0;
         // As the host gave it; the interface formats it.
         std::string Score = "0";
@@ -93,9 +115,9 @@ struct MetaGame : Kind<MetaGame> {
     HOOK(Init, void());
     // Once a frame, before the render: the fill fractions.
     HOOK(Update, void());
-    // Freezes the fractions around a family's own presentation.
+    // Freezes the fractions around a family's own presentation; without a body the bars are never frozen.
     HOOK(Lock, void(bool locked));
-    bool IsLocked() const { return Locked; }
+    HOOK(IsLocked, bool());
     // Stops the jump of the bars at the end of a roll-up.
     HOOK(Disable, void());
     // Applies the queued level-ups that experience x reaches.

@@ -74,7 +74,7 @@ bool CurrentActHasNextStage(Game& game) {
 
 // ---- Meta-game --------------------------------------------------------------------------------------------------------
 
-using Meter = MetaGame::Meter;
+using Meter = MetaGame::Bar;
 
 std::string XPText(const std::optional<Money>& xp) {
     return xp ? xp->ToText() : std::string();
@@ -86,16 +86,17 @@ void SendExpRollupStart(Game& game, double duration, const Money& playerGain, in
     game.Print(
         "onExpRollupStart, duration: {}, playerStartLevel: {}, playerFinalLevel: {}, playerExpDelta: {}, playerExpFinal: {}, "
         "gameStartLevel: {}, gameFinalLevel: {}, gameExpDelta: {}, gameExpFinal: {}",
-        duration, playerStart, meta.Player.Level, playerGain, playerFinal, gameStart, meta.Game.Level, gameGain, gameFinal);
+        duration, playerStart, meta.Metagame.Player.Level, playerGain, playerFinal, gameStart, meta.Metagame.Game.Level, gameGain,
+        gameFinal);
     Quillon(game, "OnExpRollupStart",
-            {duration, playerGain.ToText(), playerFinal, double(playerStart), double(meta.Player.Level), gameGain.ToText(), gameFinal,
-             double(gameStart), double(meta.Game.Level)});
+            {duration, playerGain.ToText(), playerFinal, double(playerStart), double(meta.Metagame.Player.Level), gameGain.ToText(),
+             gameFinal, double(gameStart), double(meta.Metagame.Game.Level)});
 }
 
 // Per-spin experience: several queued level-ups may pass in one call; there is no resynchronisation and no spin award.
 void ConsumeLevelUps(MetaGame& self, const Money& x, bool isGame) {
     Game& game = self.game;
-    Meter& meter = isGame ? self.Game : self.Player;
+    Meter& meter = isGame ? self.Metagame.Game : self.Metagame.Player;
     XPTargets& targets = isGame ? self.XP_PACKET.game : self.XP_PACKET.player;
     while (targets.nextLevelXP && x >= *targets.nextLevelXP) {
         if (targets.levelUps.empty()) {
@@ -136,12 +137,12 @@ void TalvoInit(MetaGame& self) {
     player.currentXP = slot.GetPlayerXP();
     player.prevLevelXP = slot.GetLastPlayerLevelXP();
     player.nextLevelXP = slot.GetNextPlayerLevelXP();
-    self.Player.Level = slot.GetPlayerLevel();
+    self.Metagame.Player.Level = slot.GetPlayerLevel();
     XPTargets& meter = self.XP_PACKET.game;
     meter.currentXP = slot.GetGameXP();
     meter.prevLevelXP = slot.GetLastGameLevelXP();
     meter.nextLevelXP = slot.GetNextGameLevelXP();
-    self.Game.Level = slot.GetGameLevel();
+    self.Metagame.Game.Level = slot.GetGameLevel();
     for (XPTargets* targets : {&player, &meter}) targets->prevActXP = targets->curActXP = *targets->currentXP;
     game.Print("initialized XP data; player XP: {}", *player.currentXP);
 }
@@ -155,39 +156,39 @@ void TalvoRollupStart(MetaGame& self, const Money&) {
     RollupPlayer& player = *game.RollupPlayer;
     const Money target = player.GetTargetValue();
     const Money share = act->win > 0 ? target / act->win : Money(1);
-    self.CreditsEarnedSoFar += target;
+    self.Metagame.CreditsEarnedSoFar += target;
     XPTargets& playerXP = self.XP_PACKET.player;
     XPTargets& gameXP = self.XP_PACKET.game;
     Money playerGain, gameGain;
-    if (self.CreditsEarnedSoFar == self.FinalCreditsForSpin) {
+    if (self.Metagame.CreditsEarnedSoFar == self.Metagame.FinalCreditsForSpin) {
         game.Print("<!> RollupStart >\t Final win: syncing xp to avoid rounding error.");
-        playerGain = self.Player.FinalXPAfterSpin - playerXP.currentXP.value_or(0);
-        gameGain = self.Game.FinalXPAfterSpin - gameXP.currentXP.value_or(0);
-        playerXP.currentXP = self.Player.FinalXPAfterSpin;
-        gameXP.currentXP = self.Game.FinalXPAfterSpin;
+        playerGain = self.Metagame.Player.FinalXPAfterSpin - playerXP.currentXP.value_or(0);
+        gameGain = self.Metagame.Game.FinalXPAfterSpin - gameXP.currentXP.value_or(0);
+        playerXP.currentXP = self.Metagame.Player.FinalXPAfterSpin;
+        gameXP.currentXP = self.Metagame.Game.FinalXPAfterSpin;
     } else {
         playerGain = act->playerXP.value_or(0) * share;
         gameGain = act->gameXP.value_or(0) * share;
         playerXP.currentXP = playerXP.currentXP.value_or(0) + playerGain;
         gameXP.currentXP = gameXP.currentXP.value_or(0) + gameGain;
     }
-    const int playerStart = self.Player.Level;
+    const int playerStart = self.Metagame.Player.Level;
     self.RECALCULATE_PLAYER_XP_METER(*playerXP.currentXP);
-    const int gameStart = self.Game.Level;
+    const int gameStart = self.Metagame.Game.Level;
     self.RECALCULATE_GAME_XP_METER(*gameXP.currentXP);
     if (Bridged(game)) SendExpRollupStart(game, player.targetTime - player.startTime, playerGain, playerStart, gameGain, gameStart);
 }
 
 void TalvoLevelUpStart(MetaGame& self) {
-    self.Game.AdvancedDuringThisAct = self.Player.AdvancedDuringThisAct = false;
+    self.Metagame.Game.AdvancedDuringThisAct = self.Metagame.Player.AdvancedDuringThisAct = false;
 }
 
 void PayPlayerAward(MetaGame& self) {
-    self.Player.AwardCredits = 0;
+    self.Metagame.Player.AwardCredits = 0;
 }
 
 void StoreLock(MetaGame& self, bool locked) {
-    self.Locked = locked;
+    self.Metagame.Locked = locked;
 }
 
 void AddBetExp(Game& game, const Money& betXP) {
@@ -200,10 +201,10 @@ void AddGameBetExp(Game& game, const Money& betXP) {
 
 void InitRollupTracking(Game& game, const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP) {
     MetaGame& meta = *game.MetaGame;
-    meta.CreditsEarnedSoFar = 0;
-    meta.FinalCreditsForSpin = finalCredits;
-    meta.Player.FinalXPAfterSpin = finalPlayerXP;
-    meta.Game.FinalXPAfterSpin = finalGameXP;
+    meta.Metagame.CreditsEarnedSoFar = 0;
+    meta.Metagame.FinalCreditsForSpin = finalCredits;
+    meta.Metagame.Player.FinalXPAfterSpin = finalPlayerXP;
+    meta.Metagame.Game.FinalXPAfterSpin = finalGameXP;
     game.Print("InitRollupTracking {} {} {}", finalCredits, finalPlayerXP, finalGameXP);
 }
 
@@ -229,7 +230,7 @@ void TalvoAsynchronous(Game& game, bool isGame, int level, const Money& xp, cons
     targets.currentXP = xp;
     targets.prevLevelXP = previousXP;
     targets.nextLevelXP = nextXP;
-    (isGame ? meta.Game : meta.Player).Level = level;
+    (isGame ? meta.Metagame.Game : meta.Metagame.Player).Level = level;
 }
 
 void TalvoASynchPlayerXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
@@ -251,12 +252,12 @@ void ApplyBetExperience(Game& game) {
     if (playerPending) {
         game.Print("SpinStateStarted player betXP");
         player.currentXP = player.currentXP.value_or(0) + *player.betXP;
-        playerStart = meta.Player.Level;
+        playerStart = meta.Metagame.Player.Level;
         meta.RECALCULATE_PLAYER_XP_METER(*player.currentXP);
     } else {
         player.betXP = 0;
     }
-    const int gameStart = meta.Game.Level;
+    const int gameStart = meta.Metagame.Game.Level;
     if (gamePending) {
         game.Print("SpinStateStarted game betXP");
         gameXP.currentXP = gameXP.currentXP.value_or(0) + *gameXP.betXP;
@@ -389,7 +390,7 @@ std::string RazExplode(WinCycle& self) {
     game.Platform->Input->Ext<PublisherInput>().SlamToExplode = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     const MetaGame& meta = *game.MetaGame;
-    if (stage.highestWin && !meta.Game.AdvancedDuringThisAct && !meta.Player.AdvancedDuringThisAct) {
+    if (stage.highestWin && !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct) {
         const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
         if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
     }
@@ -478,7 +479,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
         if (!rolling) {
             self.HandleLevelUp(next);
             const MetaGame& meta = *game.MetaGame;
-            if (meta.Game.AdvancedDuringThisAct || meta.Player.AdvancedDuringThisAct) {
+            if (meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct) {
                 next = "levelUp";
                 if (stage.highestWin) {
                     const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
@@ -587,7 +588,7 @@ Ref<State> LevelUpFrame(State& self) {
     StageUtility& stage = game.Utility();
     (*stage.DrawSymbols)();
     (*stage.CommonRender)();
-    stage.credits += game.MetaGame->Player.AwardCredits;
+    stage.credits += game.MetaGame->Metagame.Player.AwardCredits;
     std::string next = self.SuspendedState ? self.SuspendedState->Name : "idle";
     if (next == "spin") {
         // The reels were stopped for the pop-up: their clock starts again now.
@@ -633,6 +634,7 @@ void ReturnFromBonusStart(Previous<&State::OnStateStart> previous, State& self, 
 void InstallRealMoneyMetaGame(Game& game, RealMoney layer) {
     game.Ext<RealMoneyState>().layer = layer;
     game.MetaGame = game.Make<MetaGame>();
+    game.MetaGame->BindMeters();
     MetaGame& meta = *game.MetaGame;
     // Only RAZ reads the tournament; the others are never in one.
     meta.Tournament.IsEnabled = layer == RealMoney::RAZ && game.host.metaGame && game.host.metaGame->IsInTournament();
@@ -645,6 +647,7 @@ void InstallRealMoneyMetaGame(Game& game, RealMoney layer) {
     game.InitRollupTracking.Clear();
     if (layer == RealMoney::RAZ) return;
     meta.Lock = StoreLock;
+    meta.IsLocked = [](MetaGame& self) { return self.Metagame.Locked; };
     meta.LevelUpEnd = PayPlayerAward;
     game.AddBetExp = AddBetExp;
     game.AddGameBetExp = AddGameBetExp;

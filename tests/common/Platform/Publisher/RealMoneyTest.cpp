@@ -95,7 +95,7 @@ TEST_F(RazTest, SpinsReportNothingButTheirStartAndEnd) {
     game.Event->Trigger("SpinStateEnded");
     game.RollupPlayer->Slam();
     EXPECT_THAT(Bridge(), ElementsAre("Bridge OnSpinStart", "Bridge OnSpinEnd"));
-    EXPECT_EQ(game.MetaGame->Player.AwardCredits, 0);
+    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
     EXPECT_EQ(game.Slot->GetGameXP(), 1) << "the experience getters answer 1 without the host";
 }
 
@@ -196,9 +196,9 @@ TEST_F(TalvoTest, QueuedLevelUpsPassedAtOnceAreAllConsumed) {
     game.AddBetExp(250);
     game.Event->Trigger("SpinStateStarted");
     const MetaGame& meta = *game.MetaGame;
-    EXPECT_EQ(meta.Player.Level, 3);
-    EXPECT_EQ(meta.Player.AwardCredits, 1200);
-    EXPECT_TRUE(meta.Player.AdvancedDuringThisAct);
+    EXPECT_EQ(meta.Player->Level(), 3);
+    EXPECT_EQ(meta.Player->AwardCredits(), 1200);
+    EXPECT_TRUE(meta.Player->AdvancedDuringThisAct());
     EXPECT_THAT(Bridge()[1], testing::EndsWith("\"250\" \"250\" 1 3 \"0\" \"0\" 1 1"));
     testHost.host.bridge = nullptr;
     game.AddGameBetExp(5);
@@ -254,7 +254,7 @@ TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
 
 TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     State& levelUp = *game.MainStates.Find("levelUp");
-    game.MetaGame->Player.AwardCredits = 700;
+    game.MetaGame->Metagame.Player.AwardCredits = 700;
     game.MainUtility->credits = 1000;
     GiveReels();
     levelUp.OnStateStart(game.MainStates.Find("spin").get());
@@ -262,7 +262,7 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     levelUp.OnStateEnd(next.get());
     EXPECT_EQ(next->Name, "idle");
     EXPECT_EQ(game.MainUtility->credits, 1700);
-    EXPECT_EQ(game.MetaGame->Player.AwardCredits, 0);
+    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
 }
 
 // A game without free spins has no bonus states for the roots to patch.

@@ -64,11 +64,11 @@ TEST_F(SocialTest, OneRecalculationAppliesEveryLevelUpThatTheExperienceReaches) 
     game.MetaGame->RollupStart(1000);
     game.RollupPlayer->Slam();
     const MetaGame& meta = *game.MetaGame;
-    EXPECT_EQ(meta.Game.Level, 3);
-    EXPECT_EQ(meta.Game.AwardCredits, 1200);
-    EXPECT_EQ(meta.Game.AwardSpins, 5);
-    EXPECT_EQ(meta.LevelUpsThisAct, 2);
-    EXPECT_TRUE(meta.Game.AdvancedDuringThisAct);
+    EXPECT_EQ(meta.Game->Level(), 3);
+    EXPECT_EQ(meta.Game->AwardCredits(), 1200);
+    EXPECT_EQ(meta.Game->AwardSpins(), 5);
+    EXPECT_EQ(meta.Game->LevelUpsThisAct(), 2);
+    EXPECT_TRUE(meta.Game->AdvancedDuringThisAct());
     EXPECT_TRUE(game.DELAY_TRANSITION);
     EXPECT_EQ(Printed("game XP meter DING!1"), 1);
     EXPECT_EQ(Printed("game XP meter DING!0"), 1);
@@ -76,7 +76,7 @@ TEST_F(SocialTest, OneRecalculationAppliesEveryLevelUpThatTheExperienceReaches) 
     game.MetaGame->LevelUpStart();
     game.MetaGame->LevelUpEnd();
     EXPECT_FALSE(game.DELAY_TRANSITION);
-    EXPECT_EQ(meta.Game.AwardCredits, 0);
+    EXPECT_EQ(meta.Game->AwardCredits(), 0);
     EXPECT_TRUE(game.MainUtility->finishAct->PlatformCanGoToNextAct());
 }
 
@@ -88,8 +88,8 @@ TEST_F(SocialTest, ATargetPassedWithoutAQueuedLevelUpSynchronisesFromTheAct) {
     act.playerLV = 2;
     game.MetaGame->RECALCULATE_PLAYER_XP_METER(150);
     const MetaGame& meta = *game.MetaGame;
-    EXPECT_EQ(meta.Player.Level, 2);
-    EXPECT_FALSE(meta.Player.AdvancedDuringThisAct) << "no pop-up follows a synchronisation";
+    EXPECT_EQ(meta.Player->Level(), 2);
+    EXPECT_FALSE(meta.Player->AdvancedDuringThisAct()) << "no pop-up follows a synchronisation";
     EXPECT_EQ(*meta.XP_PACKET.player.nextLevelXP, 200);
     EXPECT_EQ(Printed("<!> synchronizing player XP..."), 1);
     EXPECT_EQ(Printed("    prev / curr / next: 100 / 150 / 200"), 1);
@@ -102,11 +102,11 @@ TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
     game.MetaGame->RollupStart(100);
     game.RollupPlayer->Slam();
     game.MetaGame->Update();
-    EXPECT_EQ(*game.MetaGame->Game.XPLambda, 0.5) << "without a running roll-up the bar stands at its target";
+    EXPECT_EQ(game.MetaGame->Game->XPLambda(), 0.5) << "without a running roll-up the bar stands at its target";
     game.MetaGame->XP_PACKET.game.nextLevelXP = 0;
     game.MetaGame->XP_PACKET.game.prevLevelXP = 0;
     game.MetaGame->Update();
-    EXPECT_EQ(*game.MetaGame->Game.XPLambda, 0) << "equal bounds show an empty bar";
+    EXPECT_EQ(game.MetaGame->Game->XPLambda(), 0) << "equal bounds show an empty bar";
 }
 
 struct TournamentTest : PublisherTest {
@@ -125,7 +125,7 @@ TEST_F(TournamentTest, NothingMovesTheExperience) {
     meta.Update();
     EXPECT_FALSE(meta.XP_PACKET.game.currentXP);
     EXPECT_FALSE(meta.XP_PACKET.player.currentXP);
-    EXPECT_FALSE(meta.Game.XPLambda);
+    EXPECT_FALSE(meta.Metagame.Game.XPLambda);
 }
 
 TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {

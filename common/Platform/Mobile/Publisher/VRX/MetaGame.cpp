@@ -13,7 +13,7 @@
 namespace rw {
 namespace {
 
-using Meter = MetaGame::Meter;
+using Meter = MetaGame::Bar;
 
 // The act's figures of one bar.
 struct ActXP {
@@ -53,7 +53,7 @@ void Synchronize(Game& game, Meter& meter, XPTargets& targets, bool isGame) {
 
 void Recalculate(MetaGame& self, const Money& x, bool isGame) {
     Game& game = self.game;
-    Meter& meter = isGame ? self.Game : self.Player;
+    Meter& meter = isGame ? self.Metagame.Game : self.Metagame.Player;
     XPTargets& targets = isGame ? self.XP_PACKET.game : self.XP_PACKET.player;
     while (targets.nextLevelXP && x >= *targets.nextLevelXP) {
         if (targets.levelUps.empty()) return Synchronize(game, meter, targets, isGame);
@@ -67,7 +67,7 @@ void Recalculate(MetaGame& self, const Money& x, bool isGame) {
         meter.AwardCredits += entry.credits;
         meter.AwardSpins += entry.spins;
         if (isGame) {
-            ++self.LevelUpsThisAct;
+            ++self.Metagame.LevelUpsThisAct;
             game.Print("game XP meter DING!{}", targets.levelUps.size());
         } else {
             game.Print("player XP meter DING!");
@@ -87,17 +87,17 @@ void Init(MetaGame& self) {
     Game& game = self.game;
     SlotObject& slot = *game.Slot;
     XPTargets& player = self.XP_PACKET.player;
-    player.currentXP = self.Player.PreviousXP = slot.GetPlayerXP();
+    player.currentXP = self.Metagame.Player.PreviousXP = slot.GetPlayerXP();
     player.prevLevelXP = slot.GetLastPlayerLevelXP();
     player.nextLevelXP = slot.GetNextPlayerLevelXP();
     player.prevActXP = player.curActXP = *player.currentXP;
-    self.Player.Level = slot.GetPlayerLevel();
+    self.Metagame.Player.Level = slot.GetPlayerLevel();
     XPTargets& meter = self.XP_PACKET.game;
-    meter.currentXP = self.Game.PreviousXP = slot.GetGameXP();
+    meter.currentXP = self.Metagame.Game.PreviousXP = slot.GetGameXP();
     meter.prevLevelXP = slot.GetLastGameLevelXP();
     meter.nextLevelXP = slot.GetNextGameLevelXP();
     meter.prevActXP = meter.curActXP = *meter.currentXP;
-    self.Game.Level = slot.GetGameLevel();
+    self.Metagame.Game.Level = slot.GetGameLevel();
     if (host::MetaGame* service = game.host.metaGame; service && service->CanRegisterNotificationTable())
         service->RegisterNotificationTable(self);
     game.Print("initialized XP data; game XP: {}, player XP: {}", *meter.currentXP, *player.currentXP);
@@ -146,12 +146,12 @@ double Fraction(const XPTargets& targets, const Money& now) {
 }
 
 void Update(MetaGame& self) {
-    if (self.Locked) return;
+    if (self.Metagame.Locked) return;
     Game& game = self.game;
     const bool rolling = game.RollupPlayer->IsRollingUp();
     const double progress = game.RollupPlayer->Lambda();
     for (const bool isGame : {true, false}) {
-        Meter& meter = isGame ? self.Game : self.Player;
+        Meter& meter = isGame ? self.Metagame.Game : self.Metagame.Player;
         XPTargets& targets = isGame ? self.XP_PACKET.game : self.XP_PACKET.player;
         const Money target = targets.currentXP.value_or(0);
         if (!rolling) {
@@ -168,27 +168,27 @@ void OnRollupPlayerSlam(Game& game) {
     MetaGame& self = *game.MetaGame;
     self.RECALCULATE_GAME_XP_METER(self.XP_PACKET.game.currentXP.value_or(0));
     self.RECALCULATE_PLAYER_XP_METER(self.XP_PACKET.player.currentXP.value_or(0));
-    self.Game.PreviousXP = self.XP_PACKET.game.currentXP;
-    self.Player.PreviousXP = self.XP_PACKET.player.currentXP;
+    self.Metagame.Game.PreviousXP = self.XP_PACKET.game.currentXP;
+    self.Metagame.Player.PreviousXP = self.XP_PACKET.player.currentXP;
 }
 
 void LevelUpStart(MetaGame& self) {
-    if (self.Player.AdvancedDuringThisAct) self.game.DELAY_TRANSITION = self.Player.AdvancedDuringThisAct = false;
-    self.LevelUpsThisAct = 0;
-    if (self.Game.AdvancedDuringThisAct) self.game.DELAY_TRANSITION = self.Game.AdvancedDuringThisAct = false;
+    if (self.Metagame.Player.AdvancedDuringThisAct) self.game.DELAY_TRANSITION = self.Metagame.Player.AdvancedDuringThisAct = false;
+    self.Metagame.LevelUpsThisAct = 0;
+    if (self.Metagame.Game.AdvancedDuringThisAct) self.game.DELAY_TRANSITION = self.Metagame.Game.AdvancedDuringThisAct = false;
 }
 
 // The unlock outlives pop-ups of game level-ups alone and ends with the next player award.
 void LevelUpEnd(MetaGame& self) {
-    if (self.Player.AwardCredits > 0 || self.Player.AwardSpins > 0) self.UnlockAnyGame = false;
-    for (Meter* meter : {&self.Game, &self.Player}) {
+    if (self.Metagame.Player.AwardCredits > 0 || self.Metagame.Player.AwardSpins > 0) self.Metagame.UnlockAnyGame = false;
+    for (Meter* meter : {&self.Metagame.Game, &self.Metagame.Player}) {
         meter->AwardCredits = 0;
         meter->AwardSpins = 0;
     }
 }
 
 void Lock(MetaGame& self, bool locked) {
-    self.Locked = locked;
+    self.Metagame.Locked = locked;
 }
 
 void Disable(MetaGame& self) {
@@ -207,13 +207,13 @@ void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& ne
 
 void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock) {
     Queue(game, game.MetaGame->XP_PACKET.player, level, previousXP, nextXP, credits, spins, "Player");
-    if (unlock) game.MetaGame->UnlockAnyGame = true;
+    if (unlock) game.MetaGame->Metagame.UnlockAnyGame = true;
 }
 
 // Experience earned elsewhere: a new level during a roll-up waits for the bar as a level-up without award.
 void AsynchronousXP(Game& game, bool isGame, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
     MetaGame& self = *game.MetaGame;
-    Meter& meter = isGame ? self.Game : self.Player;
+    Meter& meter = isGame ? self.Metagame.Game : self.Metagame.Player;
     XPTargets& targets = isGame ? self.XP_PACKET.game : self.XP_PACKET.player;
     targets.currentXP = xp;
     const bool rolling = game.RollupPlayer->IsRollingUp();
@@ -253,6 +253,7 @@ void TournamentSetRank(Game& game, int rank) {
 
 void Load(Game& game) {
     game.MetaGame = game.Make<MetaGame>();
+    game.MetaGame->BindMeters();
     MetaGame& meta = *game.MetaGame;
     meta.Tournament.IsEnabled = game.host.metaGame && game.host.metaGame->IsInTournament();
     meta.RECALCULATE_GAME_XP_METER = RecalculateGame;
@@ -273,6 +274,7 @@ void Load(Game& game) {
     meta.Init = Init;
     meta.Update = Update;
     meta.Lock = Lock;
+    meta.IsLocked = [](MetaGame& self) { return self.Metagame.Locked; };
     meta.Disable = Disable;
     game.Event->Register("RollupPlayerSlam", OnRollupPlayerSlam);
 }

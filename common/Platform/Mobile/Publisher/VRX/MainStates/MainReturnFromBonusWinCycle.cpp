@@ -22,7 +22,7 @@ bool BonusPresented(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     const MetaGame& meta = *game.MetaGame;
     return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && next == self.Name && PresentationReported(game) &&
-           !game.RollupPlayer->IsRollingUp() && !meta.Game.AdvancedDuringThisAct && !meta.Player.AdvancedDuringThisAct;
+           !game.RollupPlayer->IsRollingUp() && !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct;
 }
 
 Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& state, std::string_view name) {
