@@ -152,7 +152,7 @@ Settings& NewRecord(Game& game) {
 // Reads the scene-key style's items, each under the module's prefix and with its layer from the module's layer items.
 class SceneReader {
 public:
-    SceneReader(Game& game, const SceneNames& names) : scenes_(Require(game.host.scenes, "the host's layout scenes")), names_(names) {}
+    SceneReader(Game& game, const SceneNames& names) : scenes_(LayoutScenes(game)), names_(names) {}
 
     std::string Item(std::string_view item) const { return Cat(names_.prefix, item); }
     double X(std::string_view item, std::string_view key = "X") { return scenes_.GetSceneX(Item(item), key); }
@@ -262,7 +262,7 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
 }
 
 Settings& MakeSettings(Game& game, Geometry geometry) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     Settings& self = NewRecord(game);
 
     const bool wide = geometry == Geometry::k16x9_4x5 || geometry == Geometry::k16x9_4x5B;
@@ -349,6 +349,10 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+host::Scenes& LayoutScenes(Game& game) {
+    return Require(game.host.scenes, "the host's layout scenes");
 }
 
 Settings& ActiveSettings(Game& game) {

@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "host/Scenes.h"
 
 namespace rw {
 
@@ -160,6 +161,9 @@ void LoadSettings(Game& game, std::string_view module);
 // Calculates the record for the stage's segment counts and publishes it as `Settings2`: what game code does after it
 // changes the cell size, the strip start or the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
+
+// The host's layout scenes, which settings modules read as they run; an Error for a host without them.
+host::Scenes& LayoutScenes(Game& game);
 
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);
