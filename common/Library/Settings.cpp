@@ -128,7 +128,10 @@ void PlacePanel(Settings& self, const Panel& panel, bool tall) {
     self.gameOptionsButton = At(15, buttons);
     self.denomButton = At(tall ? 1334 : 1184, buttons);
     self.autoPlayButton = At(tall ? 1200 : 1080, buttons);
-    if (!tall) return;
+    if (!tall) {
+        self.leftGauge = self.rightGauge = self.creditLabel = self.winLabel = self.betLabel = self.informationMeter = std::nullopt;
+        return;
+    }
     self.leftGauge = self.rightGauge = At(-100, 21);
     self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
     self.informationMeter = At(1130, 677);
@@ -320,20 +323,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     if (geometry == Geometry::k34443) self.symbolOffsets.clear();
     if (geometry == Geometry::k16x10_4x6) self.groupedPaylines.reset();
 
-    switch (geometry) {
-        case Geometry::k16x10_4x6:
-            PlacePanel(self, Panel4x6, true);
-            break;
-        case Geometry::k34443:
-            PlacePanel(self, Panel34443, true);
-            break;
-        case Geometry::k16x9_4x5:
-        case Geometry::k16x9_4x5B:
-            PlacePanel(self, Panel16x9, false);
-            break;
-        default:
-            PlacePanel(self, Panel16x10, true);
-    }
+    PlacePanelOf(self, geometry);
 
     switch (geometry) {
         case Geometry::k16x9_4x5:
@@ -349,6 +339,23 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+void PlacePanelOf(Settings& settings, Geometry geometry) {
+    switch (geometry) {
+        case Geometry::k16x10_4x6:
+            PlacePanel(settings, Panel4x6, true);
+            break;
+        case Geometry::k34443:
+            PlacePanel(settings, Panel34443, true);
+            break;
+        case Geometry::k16x9_4x5:
+        case Geometry::k16x9_4x5B:
+            PlacePanel(settings, Panel16x9, false);
+            break;
+        default:
+            PlacePanel(settings, Panel16x10, true);
+    }
 }
 
 host::Scenes& LayoutScenes(Game& game) {

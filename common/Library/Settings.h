@@ -140,6 +140,10 @@ enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B,
 // `Settings_Definition`. A settings module then states its differences.
 Settings& MakeSettings(Game& game, Geometry geometry);
 
+// Places the meters, labels, message areas and buttons where the template of that geometry has them, and drops those
+// that it has none of: what a game does whose panel is another template's.
+void PlacePanelOf(Settings& settings, Geometry geometry);
+
 // How a settings module of the scene-key style names its layout items.
 struct SceneNames {
     // Put before every item, as in "INTERFACE.METER.CREDIT".

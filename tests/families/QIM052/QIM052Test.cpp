@@ -74,15 +74,14 @@ TEST(QIM052Phone, TheWinCycleCelebratesWithFireworks) {
 TEST_F(QIM052Test, TheIntroSwapsAtOneAndAHalfSecondsAndEndsWithItsMovie) {
     testHost.slot.movies.insert("TransitionIntro");
     testHost.slot.movieFrames = 30;
-    game.GameResults["Main"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 8});
-    game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    StartIntro(8);
     RunUntil(1.4);
     EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
     RunUntil(1.6);
     EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
     EXPECT_TRUE(game.TransitionPlaying) << "the movie plays on";
     RunUntil(3.2);
-    EXPECT_FALSE(game.TransitionPlaying);
+    EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
     EXPECT_TRUE(testHost.log.Starting("Slot.DrawString").empty()) << "no count of free spins";
 }
 
