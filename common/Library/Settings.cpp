@@ -375,14 +375,21 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
 }
 
 void PublishSettings(Game& game, std::string_view stage) {
-    Settings& settings = Require(game.Settings_Definition.get(), "Settings_Definition");
-    settings.CalculateSettings(SegmentCounts(game, stage), stage);
-    game.Settings2 = game.Settings_Definition;
+    const Ref<Settings> own = stage == "Bonus" ? game.BonusSettings_Definition : nullptr;
+    const Ref<Settings>& record = own ? own : game.Settings_Definition;
+    Require(record.get(), "Settings_Definition").CalculateSettings(SegmentCounts(game, stage), stage);
+    game.Settings2 = record;
 }
 
-void LoadSettings(Game& game, std::string_view module) {
+void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {
     game.Load(module);
-    if (!game.Settings_Definition) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    const Ref<Settings> main = game.Settings_Definition;
+    if (!main) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    if (!bonusModule.empty()) {
+        game.Load(bonusModule);
+        if (game.Settings_Definition == main) Fail("the bonus settings module \"{}\" made no record of its own", bonusModule);
+        game.BonusSettings_Definition = std::exchange(game.Settings_Definition, main);
+    }
     game.Print("Settings loaded");
     PublishSettings(game);
 }

@@ -158,12 +158,13 @@ struct SceneNames {
 // and makes it `Settings_Definition`.
 Settings& MakeSceneSettings(Game& game, const SceneNames& names = {});
 
-// Runs the settings module that a configuration names, then calculates and publishes the record, as the host does
-// before the framework's root.
-void LoadSettings(Game& game, std::string_view module);
+// Runs the settings module that a configuration names, and the bonus stage's own when it names one, then calculates and
+// publishes the main record, as the host does before the framework's root.
+void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule = {});
 
-// Calculates the record for the stage's segment counts and publishes it as `Settings2`: what game code does after it
-// changes the cell size, the strip start or the dividers.
+// Calculates the stage's record (the bonus stage's own where it has one) for its segment counts and publishes it as
+// `Settings2`: what the platform does at a stage swap, and game code after it changes the cell size, the strip start or
+// the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
 
 // The host's layout scenes, which settings modules read as they run; an Error for a host without them.
