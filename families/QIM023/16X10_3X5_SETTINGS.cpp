@@ -5,6 +5,11 @@
 
 namespace rw {
 
+void SetPointKey(Settings& settings, std::string_view key, Point point) {
+    settings.Keys.Set(Cat(key, ".x"), point.x);
+    settings.Keys.Set(Cat(key, ".y"), point.y);
+}
+
 void ApplyFamilySettings(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
     // The height through the width query: the host answers the key whatever the axis.
@@ -33,11 +38,13 @@ void ApplyFamilySettings(Game& game, Settings& settings) {
 
     settings.backgroundX = settings.backgroundY = 0;
     settings.bezel = PanelPoint{.x = 128, .y = 72};
-    AddedKeys& added = settings.Ext<AddedKeys>();
+    SetPointKey(settings, "bonusBezel", {112, 72});
+    SetPointKey(settings, "transitionMathsOffset", {0, -180});
+    SetPointKey(settings, "celebrationScaling", {1366.0 / 640, 768.0 / 480});
+    // Where the eight torrik symbols fly to, torrikSymbol12 to torrikSymbol19; the y through the x query too.
     for (int n = 1; n <= 8; ++n) {
         const std::string tag = Cat("TORRIK_DESTINATION_", n);
-        // The y through the x query, as for the symbol's height.
-        added.torrikSymbols.push_back({scenes.GetSceneX(tag, "X"), scenes.GetSceneX(tag, "Y")});
+        SetPointKey(settings, Cat("torrikSymbol", 11 + n), {scenes.GetSceneX(tag, "X"), scenes.GetSceneX(tag, "Y")});
     }
 }
 

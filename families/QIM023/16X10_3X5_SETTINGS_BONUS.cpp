@@ -14,7 +14,7 @@ void Load(Game& game) {
                                               scenes.GetSceneHeight("GAME_BEZEL_BONUS", "HEIGHT")};
     (*settings.backgroundOffsets)["Bonus"] = {scenes.GetSceneX("GAME_BEZEL_BONUS", "X"), scenes.GetSceneY("GAME_BEZEL_BONUS", "Y")};
     settings.spinsPlayed->x = 192;
-    settings.Ext<AddedKeys>().symbolAnimationOffsets = Point{0.9, 0.9};
+    SetPointKey(settings, "symbolAnimationOffsets.animationOffset", {0.9, 0.9});
 }
 
 const Module module{"16X10_3X5_SETTINGS_BONUS", Load};

@@ -4,18 +4,11 @@
 
 namespace rw {
 
-// Keys of the family's settings that its modules do not read, for the games and the host: `settings.Ext<AddedKeys>()`.
-struct AddedKeys {
-    Point bonusBezel{112, 72};
-    Point transitionMathsOffset{0, -180};
-    Point celebrationScaling{1366.0 / 640, 768.0 / 480};
-    // torrikSymbol12 to torrikSymbol19: where the eight torrik symbols fly to.
-    List<Point> torrikSymbols;
-    // The bonus stage's alone.
-    std::optional<Point> symbolAnimationOffsets;
-};
-
 // The family's differences from the 16:10 five-by-three template, which the settings of both stages share.
+// Its own keys, which the family's modules do not read, travel in `settings.Keys` for the games and the host: points as
+// tables of "x" and "y".
 void ApplyFamilySettings(Game& game, Settings& settings);
+
+void SetPointKey(Settings& settings, std::string_view key, Point point);
 
 }  // namespace rw

@@ -21,7 +21,7 @@ Surface& OnTheStage(Reel& self) {
 }
 
 // The next draws read the new stage's settings and layout records.
-void ForgetDrawInfo(Game& game) {
+void ResetSymbolInfoCache(Game& game) {
     game.Reel->drawInfo.clear();
 }
 
@@ -30,7 +30,7 @@ void Load(Game& game) {
     reel.PlaceOversized = OverhangWhileResting;
     reel.GetSymbolSurface = OnTheStage;
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
-    for (const std::string_view event : {"SwapStages:Main", "SwapStages:Bonus"}) game.Event->Register(event, ForgetDrawInfo);
+    for (const std::string_view event : {"SwapStages:Main", "SwapStages:Bonus"}) game.Event->Register(event, ResetSymbolInfoCache);
     reel.Configure();
 }
 

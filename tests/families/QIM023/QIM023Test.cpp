@@ -59,8 +59,9 @@ TEST_F(QIM023Test, EachStageHasTheTemplatesSettingsWithTheFamilysDifferences) {
     EXPECT_EQ(main.autoPlayButton->x, 1150);
     EXPECT_EQ(main.spinsPlayed->x, 190);
     EXPECT_EQ(main.backgroundDimensions.at("Bonus").Width, 1440) << "the main record keeps the template's bonus bezel";
-    EXPECT_EQ(main.Ext<AddedKeys>().torrikSymbols[3], (Point{300, 40}));
-    EXPECT_FALSE(main.Ext<AddedKeys>().symbolAnimationOffsets);
+    EXPECT_EQ(std::pair(main.Keys.Number("torrikSymbol14.x"), main.Keys.Number("torrikSymbol14.y")), std::pair(300.0, 40.0));
+    EXPECT_EQ(main.Keys.Number("bonusBezel.x"), 112);
+    EXPECT_FALSE(main.Keys.Has("symbolAnimationOffsets"));
 
     PublishSettings(game, "Bonus");
     Settings& bonus = *game.Settings2;
@@ -71,7 +72,7 @@ TEST_F(QIM023Test, EachStageHasTheTemplatesSettingsWithTheFamilysDifferences) {
     EXPECT_EQ(bonus.backgroundDimensions.at("Bonus").Width, 1400);
     EXPECT_EQ(bonus.backgroundOffsets->at("Bonus").x, 5);
     EXPECT_EQ(bonus.creditDisplay->y, 705) << "the main stage's differences too";
-    EXPECT_EQ(bonus.Ext<AddedKeys>().symbolAnimationOffsets, (Point{0.9, 0.9}));
+    EXPECT_EQ(bonus.Keys.Number("symbolAnimationOffsets.animationOffset.y"), 0.9);
 
     PublishSettings(game, "Main");
     EXPECT_EQ(game.Settings2->Cell(1, 1).x, 160);
