@@ -74,6 +74,8 @@ struct ReelSlam : Functor<ReelSlam, void(SpinRecord& record, Column& visible, Co
 
     // Forgets the anticipation triggers and zoom timers of the spin.
     HOOK(Reset, void());
+    // The symbol steps that a slammed reel far from its target still scrolls in: its window.
+    HOOK(GetSlamRun, int(const SpinRecord& record));
 };
 
 // `game.Reel`: moves and draws the reels of the standard model. Other reel models replace most members; every caller goes

@@ -133,6 +133,22 @@ struct Settings : Kind<Settings> {
     const CellPoint& Cell(int reelNumber, int segment) const { return reel[reelNumber][segment]; }
 };
 
+// How a geometry turns the settings into cells and scales.
+struct CellRules {
+    // A background scale for each stage, or one pair for all.
+    bool perStageScale = true;
+    // The cell spacing and the symbol scales shrink by these.
+    double shrinkX = 1, shrinkY = 1;
+    // Reels lowered by half a cell, and the reel whose rows give the divider rows.
+    List<int> lowered;
+    int dividerRowsReel = 1;
+    bool reportReels = false;
+};
+
+// The calculation of the templates, by the rules of a geometry: what a settings module of another geometry installs as
+// its CalculateSettings.
+void CalculateCells(Settings& settings, const List<int>& reels, const CellRules& rules);
+
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
 
