@@ -127,7 +127,8 @@ void AddUpdateSystemText(ParseAwards& parser);
 // Where a transition component of the cabinet shows: its owner, the stage's assets or the shared ones, and the extra
 // displays that have its asset too, found once for the component's life.
 struct Displays : Extension<Component> {
-    bool isStageAsset = false;
+    // A movie's or a sound's owner flag, and a text's.
+    bool isStageAsset = false, isStageObject = false;
     Ref<Surface> Object;
     std::optional<List<Ref<Surface>>> DrawObjects;
 };
