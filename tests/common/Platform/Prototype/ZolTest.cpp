@@ -303,6 +303,35 @@ TEST_F(ZolTest, ThePanelShowsFullNumbersAndNoWinWhileACelebrationDrawsIt) {
     EXPECT_EQ(testHost.log.Starting("Slot.DrawString Meter ").size(), 2u);
 }
 
+TEST_F(ZolTest, TheCoinPromptEndsWithItsMovieOrWithoutOneAtItsTimer) {
+    Game& game = this->game();
+    StageUtility& main = *game.MainUtility;
+    testHost.main.movies.insert("CoinIn");
+    topper.movies.insert("CoinInTopper");
+    main.coinJustPutIn = true;
+    main.coinTimer = 100;
+    for (int frame = 1; frame <= 3; ++frame) Ui().DrawCoinPrompt();
+    EXPECT_EQ(testHost.log.Starting("DigitalTopper.DrawMovie CoinInTopper").size(), 3u);
+    EXPECT_FALSE(main.coinJustPutIn) << "the movie is done";
+    EXPECT_EQ(main.coinTimer, 0);
+    // Coming in again, the companions start from their beginning.
+    testHost.log.clear();
+    testHost.credits = 0;
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 5000);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 2);
+    main.CoinIn();
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"Main.RewindMovie CoinIn", "DigitalTopper.RewindMovie CoinInTopper",
+                                                           "Top.RewindMovie CoinInTop", "Kelpad.RewindMovie CoinInKelpad"}));
+    // Without the movie, the sprite stays until the timer runs out.
+    testHost.main.movies.clear();
+    testHost.main.sprites.insert("CoinIn");
+    Ui().DrawCoinPrompt();
+    EXPECT_TRUE(main.coinJustPutIn);
+    Wait(2);
+    Ui().DrawCoinPrompt();
+    EXPECT_FALSE(main.coinJustPutIn);
+}
+
 TEST_F(ZolTest, TheDeckWishesGoodLuckWhileAMainSpinRuns) {
     Game& game = this->game();
     game.Event->Trigger("Mainspin:Start");
