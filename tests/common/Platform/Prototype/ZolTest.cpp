@@ -280,6 +280,20 @@ TEST_F(ZolTest, ATransitionMovieAndTextShowOnEveryDisplayWithTheirAsset) {
     EXPECT_THAT(testHost.log.lines, ElementsAre(StartsWith("Top.DrawString Spins \"10 FREE GAMES\"")));
 }
 
+TEST_F(ZolTest, AGameMayTakeTransitionSoundsFromTheStage) {
+    Game& game = this->game();
+    game.Load("Platform/Prototype/Publisher/ZOL/Transition/Sound");
+    testHost.main.sounds.insert("Whoosh");
+    const Ref<Component> sound = game.Transition->Sound("Whoosh", false, 1.0, true);
+    sound->Reset();
+    sound->Present(0.5, 5);
+    EXPECT_FALSE(sound->IsPresentationDone(0.5)) << "not started before its delay";
+    sound->Present(1.5, 5);
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound Whoosh"));
+    sound->Destroy();
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound Whoosh", "Main.StopVoice 1"));
+}
+
 TEST_F(ZolTest, DuringAMainCelebrationTheTopperAndTheTopScreenCelebrate) {
     Game& game = this->game();
     topper.movies = {"BigWinBannerTopper", "CelebrationTopper"};
