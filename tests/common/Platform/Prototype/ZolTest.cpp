@@ -1,6 +1,7 @@
 #include "common/Library/Banners.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Prototype/Publisher/ZOL/Zol.h"
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
@@ -315,6 +316,34 @@ TEST_F(ZolTest, ThePanelShowsFullNumbersAndNoWinWhileACelebrationDrawsIt) {
     Ui().DrawMeterPanel();
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString MeterFont"), IsEmpty());
     EXPECT_EQ(testHost.log.Starting("Slot.DrawString Meter ").size(), 2u);
+}
+
+struct Prepared {
+    std::vector<std::string> states;
+};
+
+void PrepareWinCycle(ParseAwards& self, ParseAwards::Awards&) {
+    self.game.Ext<Prepared>().states.push_back("winCycle");
+}
+
+void PreparePick(ParseAwards& self, ParseAwards::Awards&) {
+    self.game.Ext<Prepared>().states.push_back("pick");
+}
+
+TEST_F(ZolTest, EachStagesParserPreparesTheNextStateAndCallsAWinAWin) {
+    Game& game = this->game();
+    for (StageUtility* stage : {game.MainUtility.get(), game.BonusUtility.get()}) {
+        ParseAwards& parser = *stage->parseAwards;
+        parser.HandleWinCycle = PrepareWinCycle;
+        parser.Handle["pick"] = ParseAwards::Preparation(PreparePick);
+        ParseAwards::Awards awards;
+        Lines().center.text.clear();
+        parser.Ext<ZolParse>().UpdateSystemText("pick", awards);
+        EXPECT_EQ(Lines().center.text, "");
+        parser.Ext<ZolParse>().UpdateSystemText("winCycle", awards);
+        EXPECT_EQ(Lines().center.text, "Winner!");
+    }
+    EXPECT_THAT(game.Ext<Prepared>().states, ElementsAre("pick", "winCycle", "pick", "winCycle"));
 }
 
 TEST_F(ZolTest, TheCoinPromptEndsWithItsMovieOrWithoutOneAtItsTimer) {
