@@ -89,7 +89,6 @@ const Module bonusDescribeAward{"Platform/Mobile/BonusUtility/BonusDescribeAward
 const Module rollupPlayer{"Platform/Mobile/RollupPlayer"};
 const Module condition{"Platform/Mobile/Transition/Condition"};
 const Module transitions{"Platform/Mobile/Transitions"};
-const Module bonusIdle{"Platform/Mobile/BonusStates/BonusIdle"};
 const Module bonusSpin{"Platform/Mobile/BonusStates/BonusSpin"};
 const Module bonusAnimate{"Platform/Mobile/BonusStates/BonusAnimate"};
 const Module bonusExplode{"Platform/Mobile/BonusStates/BonusExplode"};
