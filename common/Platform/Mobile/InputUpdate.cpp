@@ -173,6 +173,8 @@ void DeveloperKeys(Game& game) {
 void Update(PlatformInput& self) {
     Game& game = self.game;
     if (self.customUpdate) self.customUpdate();
+    // The release of this frame, read before the menu's touch area looks at it.
+    const bool released = game.Input->GetMouseButtonReleased(MOUSE_LEFT);
     // A paytable request made while a pop-up holds the interface is dropped.
     if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
     StageUtility& main = *game.MainUtility;
@@ -180,7 +182,7 @@ void Update(PlatformInput& self) {
     if (!main.flags.shortcuts && game.ButtonPressed(&settings.shortcutButton)) main.flags.shortcuts = true;
     game.Shortcut->Update();
     // A tap on the spin button is left to the state's own handling.
-    if (game.RollupPlayer->IsRollingUp() && !self.SpinPressed() && game.Input->GetMouseButtonReleased(MOUSE_LEFT))
+    if (released && game.RollupPlayer->IsRollingUp() && !self.SpinPressed())
         self.HandleSlamAnyWhere();
     DeveloperKeys(game);
     game.Slot->SetBusyState(MobileBusy(game));

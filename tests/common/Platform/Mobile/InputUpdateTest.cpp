@@ -60,8 +60,6 @@ struct Slams {
 };
 
 TEST_F(InputTest, ATapAnywhereButTheSpinButtonSlamsARunningRollup) {
-    // The test host takes a release once; with the menu open, the menu's touch area does not ask for it.
-    game.MainUtility->flags.shortcuts = true;
     game.RollupPlayer->IsRollingUp = [](RollupPlayer&) { return true; };
     input.HandleSlamAnyWhere = [](PlatformInput& self) { ++self.game.Ext<Slams>().count; };
     input.SpinPressed = [](PlatformInput&) { return true; };
