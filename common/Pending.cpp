@@ -7,13 +7,6 @@ namespace {
 const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
 // The platforms' interfaces, pop-ups and stage overrides.
-const Module mobileLevelUp{"Platform/Mobile/MainStates/MainLevelUp"};
-const Module mobileShare{"Platform/Mobile/MainStates/MainShare"};
-const Module mobileAutoplayTutorial{"Platform/Mobile/MainStates/MainAutoplayTutorial"};
-const Module mobileEndOfTournament{"Platform/Mobile/MainUtility/MainEndOfTournament"};
-const Module mobileDescribeAward{"Platform/Mobile/MainUtility/MainDescribeAward"};
-const Module mobileBonusWinCycle{"Platform/Mobile/BonusStates/BonusWinCycle"};
-const Module canvasLevelUp{"Platform/Canvas/MainStates/MainLevelUp"};
 const Module prototypePaylineSelect{"Platform/Prototype/MainStates/MainPaylineSelect"};
 // The publishers' roots.
 const Module vrx{"Platform/Mobile/Publisher/VRX/PUBLISHER_VRX"};

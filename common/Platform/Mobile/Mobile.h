@@ -130,6 +130,12 @@ void SkipToEndOfBonus(Game& game, bool byHost);
 // The host starts its transition: forced where it can be, else through Slot.
 void StartHostTransition(Game& game, std::string_view name);
 
+// The celebration of the win cycles of touch builds.
+void MobileCelebration(struct WinCycle& self);
+
+// Ends the tournament this many seconds from now, unless an end asked for earlier comes sooner.
+void StartEndOfTournament(Game& game, double seconds);
+
 // The eight rows of the developer shortcut menu.
 std::vector<MobileInput::Shortcut> MobileShortcutRows();
 
