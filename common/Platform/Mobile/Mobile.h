@@ -63,6 +63,9 @@ struct MobileInput : Extension<PlatformInput> {
     bool enabled = true;
 };
 
+// The host's word on the credits, taken only in the main stage with nothing holding the interface.
+void OnCreditsSync(Game& game, const Money& credits);
+
 // Whether the host should hold off whatever would interrupt the game now.
 bool MobileBusy(Game& game);
 
