@@ -63,6 +63,6 @@ UIButton& CanvasButton(Game& game, std::string_view name);
 // The buttons that take the pointer now: the open dialog's, else the canvas's.
 std::map<std::string, Ref<UIButton>, std::less<>>& ActiveButtons(Game& game);
 // Clicked in this frame, visible or not.
-bool Clicked(Game& game, std::string_view name);
+bool CanvasClicked(Game& game, std::string_view name);
 
 }  // namespace rw

@@ -22,7 +22,7 @@ std::map<std::string, Ref<UIButton>, std::less<>>& ActiveButtons(Game& game) {
     return ui.Ext<CanvasUI>().Buttons;
 }
 
-bool Clicked(Game& game, std::string_view name) {
+bool CanvasClicked(Game& game, std::string_view name) {
     auto& buttons = game.Platform->UI->Ext<CanvasUI>().Buttons;
     const auto found = buttons.find(name);
     return found != buttons.end() && found->second && found->second->Clicked;
@@ -80,7 +80,7 @@ bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     PlatformUI& ui = *game.Platform->UI;
     ui.SpaceBar = game.Input->GetBufferedKey(KEY_SPACE);
-    const bool pressed = !ui.ActiveDialog && (Clicked(game, "Spin") || Clicked(game, "Max") || ui.SpaceBar);
+    const bool pressed = !ui.ActiveDialog && (CanvasClicked(game, "Spin") || CanvasClicked(game, "Max") || ui.SpaceBar);
     if (pressed) game.Platform->SpinActivityTimer = game.Now();
     return pressed;
 }

@@ -20,12 +20,12 @@ bool PointInArea(const Area& area, double x, double y) {
     return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
 }
 
-bool HeldOn(Game& game, const Area& area) {
+bool PointerHeldOn(Game& game, const Area& area) {
     const Point mouse = game.Input->GetMouseCoords();
     return game.Input->GetMouseButton(MOUSE_LEFT) && PointInArea(area, mouse.x, mouse.y);
 }
 
-void StartHostTransition(Game& game, std::string_view name) {
+void HostTransition(Game& game, std::string_view name) {
     if (game.host.control)
         game.host.control->ForceTransition(name);
     else
@@ -40,7 +40,7 @@ void SkipToEndOfBonus(Game& game, bool byHost) {
     if (!byHost && game.TransitionStates.Find(transition))
         game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
     else
-        StartHostTransition(game, transition);
+        HostTransition(game, transition);
     game.Stage->StopSound("Underscore");
     game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
     if (!byHost) bonus.UnderscoreVoice = {};
@@ -182,8 +182,7 @@ void Update(PlatformInput& self) {
     if (!main.flags.shortcuts && game.ButtonPressed(&settings.shortcutButton)) main.flags.shortcuts = true;
     game.Shortcut->Update();
     // A tap on the spin button is left to the state's own handling.
-    if (released && game.RollupPlayer->IsRollingUp() && !self.SpinPressed())
-        self.HandleSlamAnyWhere();
+    if (released && game.RollupPlayer->IsRollingUp() && !self.SpinPressed()) self.HandleSlamAnyWhere();
     DeveloperKeys(game);
     game.Slot->SetBusyState(MobileBusy(game));
     game.Slot->SetInBonus(game.InBonus());

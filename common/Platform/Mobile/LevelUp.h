@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Library/State.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "core/Money.h"
 
 namespace rw {
@@ -13,18 +14,11 @@ struct LevelUp : Kind<LevelUp, State> {
     // Bridge-less: the state may be left, and the host's pop-ups still open.
     bool endState = true;
     int numPopups = 0;
-    // Asked for by the caller before entering.
-    bool showBigWinPopup = false;
-    Money BigWinAmount;
-    // The big-win form, else the bonus-win form; and whether it is the total of a bonus.
-    bool IsBigWin = false, returnFromBonus = false;
-    // The big-win pop-up of this spin was asked for.
-    bool BigWinPopupDone = false;
+    // The big-win request of the caller is the state's LevelUpPopup extension.
     // Set by families: the symbols' show state stays as it is.
     bool LockSymbolAttr = false;
-    // Seconds that a level-up pop-up stays in bridge mode, and the win-to-bet ratios of the big-win forms.
+    // Seconds that a level-up pop-up stays in bridge mode.
     double WaitTime = 0;
-    Money BigWinThreshold, BonusWinThreshold;
     // Of the canvas's buttons and crown.
     double Alpha = 1;
 

@@ -19,6 +19,8 @@ inline constexpr std::string_view MobileLineWidgets[] = {"LinesMenuButton", "Lin
 
 // A rectangle of the layout, with the tag that it was read from.
 struct TouchArea : Area {
+    TouchArea() = default;
+    TouchArea(const Area& area, std::string tag = {}) : Area(area), id(std::move(tag)) {}
     std::string id;
 };
 
@@ -131,13 +133,10 @@ std::string MobileMoney(Game& game, const Money& cents);
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
 // The host starts its transition: forced where it can be, else through Slot.
-void StartHostTransition(Game& game, std::string_view name);
+void HostTransition(Game& game, std::string_view name);
 
 // The celebration of the win cycles of touch builds.
 void MobileCelebration(struct WinCycle& self);
-
-// Ends the tournament this many seconds from now, unless an end asked for earlier comes sooner.
-void StartEndOfTournament(Game& game, double seconds);
 
 // The eight rows of the developer shortcut menu.
 std::vector<MobileInput::Shortcut> MobileShortcutRows();
@@ -156,7 +155,7 @@ IdleDecision IdleAutoplay(Game& game, std::string_view name);
 // Edges included.
 bool PointInArea(const Area& area, double x, double y);
 // The left button is held with the pointer on the rectangle, edges included.
-bool HeldOn(Game& game, const Area& area);
+bool PointerHeldOn(Game& game, const Area& area);
 
 // Of the win cycle after a bonus: whether the idle rules apply in this frame.
 struct IdleExit : Extension<State> {

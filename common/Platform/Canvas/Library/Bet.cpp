@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 bool LineChanged(Bet& self) {
-    return Clicked(self.game, "LinesDecrement") || Clicked(self.game, "LinesIncrement");
+    return CanvasClicked(self.game, "LinesDecrement") || CanvasClicked(self.game, "LinesIncrement");
 }
 
 bool NoLevelChange(Bet&) {

@@ -37,7 +37,7 @@ std::string CanvasIdleExitName(Game& game, std::string_view name) {
             next = "paylineSelect";
         }
     }
-    if (!HeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
+    if (!PointerHeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
     return next;
 }
 

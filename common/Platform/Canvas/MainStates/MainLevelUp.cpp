@@ -40,7 +40,7 @@ void OnEnd(Previous<&State::OnStateEnd> parent, State& self, State* next) {
 }
 
 bool OKClicked(LevelUp& self, const Area&, const Area&) {
-    return Clicked(self.game, "PlayerLevelUpButton") || Clicked(self.game, "GameLevelUpButton");
+    return CanvasClicked(self.game, "PlayerLevelUpButton") || CanvasClicked(self.game, "GameLevelUpButton");
 }
 
 void PlayerToGame(LevelUp& self) {

@@ -47,7 +47,7 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& st
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
     std::string next = Exit(self, proposed);
-    if (!HeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
+    if (!PointerHeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
     if (!game.RollupPlayer->IsRollingUp()) next = self.HandleLevelUp(next);
     if (next == "invalid") next = "winCycle";
     if (next != "winCycle") game.MetaGame->WinCycleEnd();

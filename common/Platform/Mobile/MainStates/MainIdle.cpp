@@ -85,7 +85,7 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     const std::string next = decision.next.value_or(std::string(name));
     if (decision.final) return game.SlotState->DeriveNextState(self, next);
     // Holding the spin button is not a hold on the gaffe menu.
-    if (!HeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
+    if (!PointerHeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
     return game.SlotState->DeriveNextState(self, next);
 }
 

@@ -47,10 +47,11 @@ void OnStateStart(LevelUp& self, State* previous) {
         self.endState = false;
         ++self.numPopups;
     }
-    if (self.showBigWinPopup) {
-        self.showBigWinPopup = false;
-        self.BigWinPopupDone = true;
-        Control(game).ShowBigWinPopup(self.BigWinAmount.Floor().ToText(), self.IsBigWin, self.returnFromBonus);
+    LevelUpPopup& bigWin = self.Ext<LevelUpPopup>();
+    if (bigWin.showBigWinPopup) {
+        bigWin.showBigWinPopup = false;
+        bigWin.BigWinPopupDone = true;
+        Control(game).ShowBigWinPopup(bigWin.BigWinAmount.Floor().ToText(), bigWin.IsBigWin, bigWin.returnFromBonus);
         ++self.numPopups;
         self.endState = false;
     }
@@ -157,8 +158,9 @@ void Load(Game& game) {
     state->PlayerHasSkipped = PlayerHasSkipped;
     state->WaitTime = game.LYT.Number("PRESENTATION.LEVELUP_POPUP_DURATION", 0);
     host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
-    state->BigWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));
-    state->BonusWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "WIN_THRESHOLD"));
+    LevelUpPopup& bigWin = state->Ext<LevelUpPopup>();
+    bigWin.BigWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));
+    bigWin.BonusWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "WIN_THRESHOLD"));
     game.MainStates.Slot<LevelUp>("levelUp") = state;
     game.EndLevelupPopupDisplay = EndLevelupPopupDisplay;
     game.EndPopupDisplay = EndPopupDisplay;

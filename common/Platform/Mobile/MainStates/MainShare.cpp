@@ -16,7 +16,7 @@ void OnStateStart(Share& self, State* previous) {
 }
 
 std::string ButtonSprite(Game& game, std::string_view sprite, const Area& area) {
-    return HeldOn(game, area) ? Cat(sprite, "Down") : std::string(sprite);
+    return PointerHeldOn(game, area) ? Cat(sprite, "Down") : std::string(sprite);
 }
 
 Ref<State> Body(Share& self) {
@@ -27,7 +27,7 @@ Ref<State> Body(Share& self) {
     const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
     PlatformSettings& platform = *game.Platform->Settings;
     game.Slot->DrawSprite("common_SharePopup", 0, 0, layer, {}, nullptr, 1, 1);
-    const bool shareHeld = HeldOn(game, settings.shareButton);
+    const bool shareHeld = PointerHeldOn(game, settings.shareButton);
     const std::string share = shareHeld ? "common_ShareButtonDown" : "common_ShareButton";
     const std::string back = shareHeld ? "common_ReturnButton" : ButtonSprite(game, "common_ReturnButton", platform.returnToGameButton);
     game.Slot->DrawSprite(share, 0, 0, layer, {}, nullptr, 1, 1);

@@ -1,7 +1,7 @@
 #include "common/Library/Events.h"
-#include "common/MainUtility/MainCommonRender.h"
 #include "common/Library/State.h"
 #include "common/MainStates/Idle.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/Platform/Mobile/Share.h"
@@ -45,11 +45,11 @@ Ref<MetaGameMeter> Paying(Game& game, int credits) {
 TEST_F(PopupsTest, WithoutTheBridgeTheLevelUpLeavesOnceTheHostClosedEveryPopup) {
     game.MetaGame->Player = Paying(game, 500);
     LevelUp& levelUp = *game.MainStates.Slot<LevelUp>("levelUp");
-    levelUp.showBigWinPopup = true;
-    levelUp.BigWinAmount = Money(12345);
+    levelUp.Ext<LevelUpPopup>().showBigWinPopup = true;
+    levelUp.Ext<LevelUpPopup>().BigWinAmount = Money(12345);
     levelUp.OnStateStart(game.MainStates.Find("winCycle").get());
     EXPECT_EQ(levelUp.numPopups, 2);
-    EXPECT_TRUE(levelUp.BigWinPopupDone);
+    EXPECT_TRUE(levelUp.Ext<LevelUpPopup>().BigWinPopupDone);
     EXPECT_FALSE(input.IsEnabled()) << "the controls are held under the pop-ups";
     EXPECT_EQ(game.Autoplay->TimeOfButtonPress, 0);
     host::EndLevelupPopupDisplay(game);
@@ -92,7 +92,7 @@ TEST_F(PopupsTest, AShareQueueOffersEachShareAndReturnsToWhatThePopupInterrupted
 }
 
 TEST_F(PopupsTest, TheAutoplayTutorialHoldsTheInterfaceUntilOKAndIsRemembered) {
-    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = {TouchArea{{200, 200, 100, 50}, "AUTOPLAY_OK_BUTTON"}};
+    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = TouchArea(Area{200, 200, 100, 50}, "AUTOPLAY_OK_BUTTON");
     EXPECT_EQ(Step("autoplayTutorial"), "autoplayTutorial");
     EXPECT_FALSE(game.UI_ACTIVE);
     EXPECT_FALSE(input.IsEnabled());
@@ -100,24 +100,6 @@ TEST_F(PopupsTest, TheAutoplayTutorialHoldsTheInterfaceUntilOKAndIsRemembered) {
     EXPECT_EQ(Step("autoplayTutorial"), "idle");
     EXPECT_TRUE(game.UI_ACTIVE);
     EXPECT_EQ(testHost.registry["AutoplayTutorial"], "1");
-}
-
-TEST_F(PopupsTest, TheEarliestEndOfTournamentWins) {
-    const auto exits = [this] { return std::count(testHost.log.lines.begin(), testHost.log.lines.end(), "ExitTournament"); };
-    testHost.now = 100;
-    StartEndOfTournament(game, 3);
-    testHost.now = 101;
-    StartEndOfTournament(game, 1);
-    testHost.now = 101.9;
-    game.specialFunction->Update();
-    EXPECT_EQ(exits(), 0);
-    testHost.now = 102.1;
-    game.specialFunction->Update();
-    EXPECT_EQ(exits(), 1) << "2 s after the first request";
-    StartEndOfTournament(game, 0.1);
-    testHost.now = 110;
-    game.specialFunction->Update();
-    EXPECT_EQ(exits(), 1) << "once per game";
 }
 
 TEST_F(PopupsTest, MessageKeysCarryTheirNumbersInVariables) {
