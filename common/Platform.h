@@ -34,8 +34,8 @@ struct PlatformUI : Kind<PlatformUI> {
     HOOK(Customize, void());
     // The one dialog that is open, if any.
     Ref<Dialog> ActiveDialog;
-    // Set by the host while the bet selector is open.
-    bool BetWidgetUp = false;
+    // Set by the host while the bet selector is open, and while the whole game is to be dimmed.
+    bool BetWidgetUp = false, GameIsDimmed = false;
     // The space bar started this spin.
     bool SpaceBar = false;
 };
@@ -74,6 +74,8 @@ struct Autoplay : Kind<Autoplay> {
 // The reel window in design-screen pixels.
 struct Area {
     double x = 0, y = 0, width = 0, height = 0;
+    // The layout tag that the rectangle was read from ("SPIN"), where it came from one: the host's own button of that name.
+    std::string id;
 };
 
 struct PlatformSettings : Kind<PlatformSettings> {

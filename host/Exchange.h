@@ -26,11 +26,15 @@ struct Exchange {
     std::optional<std::string> SERVER_ERROR_MESSAGE;
     bool NOT_ENOUGH_CASH = false;
     bool SPIN_BUTTON_WAIT = false;
+    // Set by the host while a maximum-bet spin waits: the canvas shows its Max button pressed.
+    bool MAX_BUTTON_WAIT = false;
     // Starting credits of a replayed spin.
     std::optional<Money> REPLAY_START_CREDITS;
     // The id of the host's own button pressed this frame; "REPLAY" asks for a replay.
     std::string PRESSED_BUTTON;
     std::optional<Swipe> SWIPE_DATA;
+    // The currency of real-money builds: "", "USD", "EUR" or "GBP"; anything else shows no sign.
+    std::string RAZ_CURRENCY;
     bool PENDING_PAYTABLE_STATE_REQUEST = false;
     // Set by builds that have no room for the banner strip.
     bool SizeOverride = false;
