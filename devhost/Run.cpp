@@ -33,6 +33,8 @@ public:
         if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
+        // Touch and web builds ask before play goes on at low credits: the player keeps playing.
+        if (session_.StateName() == "Main:lowCredits" && waited > 1 && Every(1)) return TapTag("PLAY_BUTTON");
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
@@ -82,6 +84,13 @@ private:
         if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
             return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
+    }
+
+    // A tap in the middle of a layout tag's rectangle, where the tag has one.
+    void TapTag(std::string_view tag) {
+        DevHost& host = session_.host;
+        const double width = host.GetSceneWidth(tag, {}), height = host.GetSceneHeight(tag, {});
+        if (width > 0 && height > 0) Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});
     }
 
     // A pick: a tap on a cell of the reel window, by the layout's geometry.
@@ -298,7 +307,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
-    int roundStart = 0;
+    int roundStart = 0, roundLosses = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -335,7 +344,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundLosses = host.LostRequests();
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             const SpinRecord& spin = host.spins().back();
@@ -356,7 +365,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != shownWin)
+            // A spin pressed during the win cycle whose request was lost comes to rest with the next bet's empty win meter.
+            else if (main.winMeter != shownWin && host.LostRequests() == roundLosses)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {

@@ -13,25 +13,16 @@ Point StageScale::For(std::string_view stage) const {
 
 namespace {
 
-// How a geometry turns its inputs into cells and scales.
-struct Rules {
-    bool perStageScale = true;
-    // The cell spacing and the symbol scales shrink by these.
-    double shrinkX = 1, shrinkY = 1;
-    // Reels lowered by half a cell, and the reel whose rows give the divider rows.
-    List<int> lowered;
-    int dividerRowsReel = 1;
-    bool reportReels = false;
-};
-
 // A source size of 0, as a layout without the item gives, would scale every draw without bound.
 double ScaleTo(double size, double source, std::string_view field) {
     if (!(source > 0)) Fail("the settings' {} is {}; a source size must be above 0", field, source);
     return size / source;
 }
 
+}  // namespace
+
 // Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
-void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
+void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
     game.Print("Calculating settings...");
@@ -77,25 +68,27 @@ void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
     game.Print("====== Settings calculated! ======");
 }
 
+namespace {
+
 void CalculatePerStage(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {});
+    CalculateCells(self, reels, {});
 }
 
 void CalculateOnePair(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {.perStageScale = false, .reportReels = true});
+    CalculateCells(self, reels, {.perStageScale = false, .reportReels = true});
 }
 
 void CalculateReduced(Settings& self, const List<int>& reels) {
-    Calculate(self, reels,
-              {.perStageScale = false,
-               .shrinkX = self.BonusStageSymbolWidth.value_or(1),
-               .shrinkY = self.BonusStageSymbolHeight.value_or(1),
-               .reportReels = true});
+    CalculateCells(self, reels,
+                   {.perStageScale = false,
+                    .shrinkX = self.BonusStageSymbolWidth.value_or(1),
+                    .shrinkY = self.BonusStageSymbolHeight.value_or(1),
+                    .reportReels = true});
 }
 
 // Reels 1 and 5 have a row less, and sit half a cell lower to centre against the others.
 void Calculate34443(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
+    CalculateCells(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
 }
 
 constexpr double ReducedWidth = 171.0 / 191.0, ReducedHeight = 137.0 / 154.0;
@@ -128,7 +121,10 @@ void PlacePanel(Settings& self, const Panel& panel, bool tall) {
     self.gameOptionsButton = At(15, buttons);
     self.denomButton = At(tall ? 1334 : 1184, buttons);
     self.autoPlayButton = At(tall ? 1200 : 1080, buttons);
-    if (!tall) return;
+    if (!tall) {
+        self.leftGauge = self.rightGauge = self.creditLabel = self.winLabel = self.betLabel = self.informationMeter = std::nullopt;
+        return;
+    }
     self.leftGauge = self.rightGauge = At(-100, 21);
     self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
     self.informationMeter = At(1130, 677);
@@ -152,7 +148,7 @@ Settings& NewRecord(Game& game) {
 // Reads the scene-key style's items, each under the module's prefix and with its layer from the module's layer items.
 class SceneReader {
 public:
-    SceneReader(Game& game, const SceneNames& names) : scenes_(Require(game.host.scenes, "the host's layout scenes")), names_(names) {}
+    SceneReader(Game& game, const SceneNames& names) : scenes_(LayoutScenes(game)), names_(names) {}
 
     std::string Item(std::string_view item) const { return Cat(names_.prefix, item); }
     double X(std::string_view item, std::string_view key = "X") { return scenes_.GetSceneX(Item(item), key); }
@@ -262,7 +258,7 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
 }
 
 Settings& MakeSettings(Game& game, Geometry geometry) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     Settings& self = NewRecord(game);
 
     const bool wide = geometry == Geometry::k16x9_4x5 || geometry == Geometry::k16x9_4x5B;
@@ -320,20 +316,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     if (geometry == Geometry::k34443) self.symbolOffsets.clear();
     if (geometry == Geometry::k16x10_4x6) self.groupedPaylines.reset();
 
-    switch (geometry) {
-        case Geometry::k16x10_4x6:
-            PlacePanel(self, Panel4x6, true);
-            break;
-        case Geometry::k34443:
-            PlacePanel(self, Panel34443, true);
-            break;
-        case Geometry::k16x9_4x5:
-        case Geometry::k16x9_4x5B:
-            PlacePanel(self, Panel16x9, false);
-            break;
-        default:
-            PlacePanel(self, Panel16x10, true);
-    }
+    PlacePanelOf(self, geometry);
 
     switch (geometry) {
         case Geometry::k16x9_4x5:
@@ -351,6 +334,27 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     return self;
 }
 
+void PlacePanelOf(Settings& settings, Geometry geometry) {
+    switch (geometry) {
+        case Geometry::k16x10_4x6:
+            PlacePanel(settings, Panel4x6, true);
+            break;
+        case Geometry::k34443:
+            PlacePanel(settings, Panel34443, true);
+            break;
+        case Geometry::k16x9_4x5:
+        case Geometry::k16x9_4x5B:
+            PlacePanel(settings, Panel16x9, false);
+            break;
+        default:
+            PlacePanel(settings, Panel16x10, true);
+    }
+}
+
+host::Scenes& LayoutScenes(Game& game) {
+    return Require(game.host.scenes, "the host's layout scenes");
+}
+
 Settings& ActiveSettings(Game& game) {
     return Require(game.Settings2.get(), "Settings2");
 }
@@ -364,14 +368,21 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
 }
 
 void PublishSettings(Game& game, std::string_view stage) {
-    Settings& settings = Require(game.Settings_Definition.get(), "Settings_Definition");
-    settings.CalculateSettings(SegmentCounts(game, stage), stage);
-    game.Settings2 = game.Settings_Definition;
+    const Ref<Settings> own = stage == "Bonus" ? game.BonusSettings_Definition : nullptr;
+    const Ref<Settings>& record = own ? own : game.Settings_Definition;
+    Require(record.get(), "Settings_Definition").CalculateSettings(SegmentCounts(game, stage), stage);
+    game.Settings2 = record;
 }
 
-void LoadSettings(Game& game, std::string_view module) {
+void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {
     game.Load(module);
-    if (!game.Settings_Definition) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    const Ref<Settings> main = game.Settings_Definition;
+    if (!main) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    if (!bonusModule.empty()) {
+        game.Load(bonusModule);
+        if (game.Settings_Definition == main) Fail("the bonus settings module \"{}\" made no record of its own", bonusModule);
+        game.BonusSettings_Definition = std::exchange(game.Settings_Definition, main);
+    }
     game.Print("Settings loaded");
     PublishSettings(game);
 }

@@ -469,6 +469,10 @@ void Load(Game& game) {
     reel.GetSourceRect = standard->GetSourceRect;
     reel.AnimateSymbol = standard->AnimateSymbol;
     reel.DrawAnticipationFade = standard->DrawAnticipationFade;
+    reel.PlaceOversized = standard->PlaceOversized;
+    reel.GetSymbolSurface = standard->GetSymbolSurface;
+    // A cut is taken at the window's edge as it falls, unrounded.
+    reel.RoundSourceTop = false;
     reel.DrawSmartAnimation = TableCopy(standard->DrawSmartAnimation);
     reel.Configure = standard->Configure;
     reel.Configure.Wrap(Configure);
