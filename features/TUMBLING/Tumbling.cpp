@@ -2,10 +2,13 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -45,6 +48,19 @@ bool InPostSlamWindow(Game& game) {
 
 bool ExplodeExit(Game& game) {
     return !game.CurrentAct().nextStageKey && Tumbling(game);
+}
+
+std::string AfterExplosion(Game& game) {
+    const std::string next = (*game.Utility().finishAct)(false);
+    const auto results = game.GameResults.find(game.StageName());
+    const bool over = results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
+                      !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying &&
+                      !game.CurrentTransition;
+    if (next != "invalid" || !over) return next;
+    // Nothing pops after the last act: its symbols stay, as after a last act without wins.
+    game.VisibleSymbolAttr->ShowAll();
+    game.StageState(&StageStates::spin)->GoToIdle();
+    return "idle";
 }
 
 Explode* StageExplode(Game& game) {

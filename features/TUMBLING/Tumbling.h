@@ -143,6 +143,9 @@ bool& SlamToExplode(Game& game);
 bool InPostSlamWindow(Game& game);
 // The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
 bool ExplodeExit(Game& game);
+// The state after an explosion: finish act's; for the spin's last act, which a cut cascade or the return from the bonus
+// explodes and after which finish act names nothing, "idle", with the act's symbols in place.
+std::string AfterExplosion(Game& game);
 // The current stage's explode state, else the main stage's; null before the pack's states are made.
 struct Explode* StageExplode(Game& game);
 // Stops the highest win's loop sound of the win cycle, when it plays.
@@ -152,7 +155,8 @@ void StopLoopSound(Game& game);
 struct Explode : Kind<Explode, State> {
     using Kind::Kind;
 
-    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol));
+    // With `upgrade`, for the upgrade add-on: whether a symbol upgrades in this explosion.
+    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol, std::optional<bool> upgrade));
     // Without `explodes`, as most callers ask, the movie of a winning cell; the upgrade add-on answers the upgrade movie then.
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment, std::optional<bool> explodes));
     HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view movie, bool oversize));

@@ -6,11 +6,9 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
-#include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "features/TUMBLING/Tumbling.h"
@@ -86,12 +84,6 @@ void OnStateEnd(Explode& self, State*) {
     game.Slot->RewindMovie("common_EXPLODE");
 }
 
-bool SpinOver(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    return results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
-           !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying && !game.CurrentTransition;
-}
-
 Ref<State> ExplodeFrame(Explode& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -123,15 +115,7 @@ Ref<State> ExplodeFrame(Explode& self) {
         stage.StopSound(self.revealSound);
     }
     std::string next = "explode";
-    if (allDone) next = self.reveal ? "revealIntro" : (*utility.finishAct)(false);
-    // Finish act names nothing for the spin's last act, which a cut cascade or the return from the bonus explodes: the
-    // game rests in idle, as after a last act without wins, with the act's symbols in place.
-    if (next == "invalid" && allDone && SpinOver(game)) {
-        // Nothing pops after the last act: its symbols stay.
-        game.VisibleSymbolAttr->ShowAll();
-        game.StageState(&StageStates::spin)->GoToIdle();
-        next = "idle";
-    }
+    if (allDone) next = self.reveal ? "revealIntro" : AfterExplosion(game);
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     return self.DeriveNextState(next);
