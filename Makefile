@@ -45,12 +45,7 @@ runs: dev
 	JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) '$(PLATFORMS)'
 
 prototype-runs: dev
-	@set -e; build/dev/reelwright list | while IFS="$$(printf '\t')" read -r id platforms gaffes; do \
-		echo "run $$id on PROTOTYPE/VRX"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --spins $(SPINS) >/dev/null; \
-		for gaffe in $$(echo "$$gaffes" | tr , ' '); do \
-			echo "run $$id with $$gaffe"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --gaffe "$$gaffe" --spins 2 >/dev/null; \
-		done; \
-	done
+	PLAYERS=patient JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) 'PROTOTYPE/*'
 
 FORMATTED = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 format:

@@ -109,6 +109,8 @@ struct StageUtility : Kind<StageUtility> {
     host::Voice UnderscoreVoice;
     // The act's bonus is a bonus select or a pick bonus.
     bool bonusSelect = false, pickBonus = false;
+    // Set by jackpot features while the stage presents a jackpot that was just paid.
+    bool returnFromJackpot = false;
 
     // Empty until the stage's reels are known.
     VisibleSymbolGrid VisibleSymbols;

@@ -563,7 +563,12 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
             host::ON_CREDITS_SYNC(game, credits_);
             return;
         }
-        if (roll < 0.17) game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+        // A reconnection loses every request in flight: the game goes back to idle, and the spin was never played.
+        if (roll < 0.17) {
+            game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+            host::ON_CREDITS_SYNC(game, credits_);
+            return;
+        }
     }
     const Money bet = GetBet();
     if (credits_ < bet) {
