@@ -24,8 +24,12 @@ std::string FinishActBody(FinishAct& self, bool userInitiated) {
         const int transformTo =
             Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex(game.StageName(), "TransformTo", 0);
         for (List<int>& reel : game.Utility().VisibleSymbols)
-            for (int& symbol : reel)
-                if (Blasts(stage, symbol)) symbol = transformTo;
+            for (int& symbol : reel) {
+                if (!Blasts(stage, symbol)) continue;
+                if (transformTo < 0)
+                    Fail("no symbol of the {} stage has the attribute \"TransformTo\", which spent activators turn into", game.StageName());
+                symbol = transformTo;
+            }
     }
     return self.Parent("tumbleBlast_finishAct").CallFor(self, userInitiated);
 }

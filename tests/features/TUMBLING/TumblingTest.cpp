@@ -76,8 +76,7 @@ TEST(Cascade, TheScreenDropsInTheWinnersExplodeAndTheGapsRefillUntilAnActWinsNot
 
 TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:spin"));
     Game& game = play.game();
     // The host's first act pops cells but pays nothing: the spin state itself goes on to act 2.
@@ -96,8 +95,7 @@ TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
 
 TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:animate"));
     Game& game = play.game();
     TumblerState& state = game.Ext<TumblerState>();
@@ -138,8 +136,7 @@ TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop
 
 TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("no-win");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("no-win");
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
     Game& game = play.game();
@@ -174,7 +171,7 @@ TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) 
 
     // POST_SLAM_DELAY is 0.5 s.
     spin.SlamTime = game.Now() - 0.1;
-    play.session.host.PressKey(dev::KeySpace);
+    play.Press();
     EXPECT_FALSE(game.Platform->Input->SpinPressed());
     spin.SlamTime = game.Now() - 0.6;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
@@ -221,8 +218,7 @@ TEST(Reveal, TheExplodingCellsRevealCreditsThatRollUpBeforeTheNextTumble) {
 
 TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
     Play play(PackConfig("tumbling-reveal"));
-    play.session.host.ArmGaffe("reveal");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("reveal");
     ASSERT_TRUE(play.Until("Main:explode"));
     Game& game = play.game();
     game.CurrentAct().Ext<TumbleAct>().RevealMatrix->clear();
