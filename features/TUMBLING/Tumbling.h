@@ -6,6 +6,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "core/List.h"
 #include "core/Money.h"
 
@@ -136,6 +137,14 @@ bool Tumbling(Game& game);
 const Grid<bool>* PreviousPops(Game& game);
 // The current act's mystery values, if any.
 const Grid<Money>* RevealMatrixOf(Game& game);
+
+// The earlier members that the pack's platform wrappers call, kept where later layers find them.
+struct TumblingInput : Extension<PlatformInput> {
+    Body<PlatformInput, void()> tumbling_HandleSlamAnyWhere;
+};
+struct TumblingIdleDerive : Extension<State> {
+    Body<State, bool(std::string_view name)> tumbling_UseIdleDerive;
+};
 
 // The request to leave the win cycle for the explode state, set by a tap anywhere during a roll-up while the stage tumbles.
 bool& SlamToExplode(Game& game);

@@ -155,6 +155,31 @@ TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=0"}), SizeIs(1));
 }
 
+TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStopInPlaceOfTheLanding) {
+    Play play(PackConfig("tumbling"));
+    // Scatters on row 2 of reels 1 to 3; the two later reels cannot stop a third.
+    play.Start("bonus");
+    const int spin = play.FrameOf("state Main:spin");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const int landed = play.FrameOf("state Main:bell");
+    for (const int reel : {1, 2, 3}) {
+        SCOPED_TRACE(reel);
+        const std::vector<std::string> bonus = play.Lines({Cat("PlaySound \"BonusStop", reel, "\"")});
+        ASSERT_THAT(bonus, SizeIs(1));
+        EXPECT_GT(std::stoi(bonus.front()), spin);
+        EXPECT_LT(std::stoi(bonus.front()), landed);
+        // The bottom row lands first, with no sound while the reel waits for its scatter; the top row after it, with the
+        // ordinary one.
+        const std::vector<std::string> stops = play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")});
+        ASSERT_THAT(stops, SizeIs(1));
+        EXPECT_GT(std::stoi(stops.front()), std::stoi(bonus.front()));
+    }
+    // In reel order, each after the one before.
+    EXPECT_LT(play.FrameOf("BonusStop1"), play.FrameOf("BonusStop2"));
+    EXPECT_LT(play.FrameOf("BonusStop2"), play.FrameOf("BonusStop3"));
+    EXPECT_TRUE(play.game().Ext<TumblerState>().SmartSoundPlayed);
+}
+
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
