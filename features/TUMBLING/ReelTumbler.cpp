@@ -161,6 +161,8 @@ void DoFreshTumble(TumblerStart& self) {
         double delay = down ? state.segDelay * segments : state.segDelay;
         for (int segment = 1; segment <= segments; ++segment) {
             FallingSymbol& symbol = record.symbols.push_back({});
+            if (!act.stops.Has(reel))
+                Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
             symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
             symbol.howFarAwayItIsNow = segments * height + DropHeight(game);
             symbol.delay = delay + record.startDelay;

@@ -69,6 +69,10 @@ Explode* StageExplode(Game& game) {
     return found ? found->TryAs<Explode>() : nullptr;
 }
 
+bool MovieDone(Surface& surface, std::string_view movie) {
+    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
+}
+
 void StopLoopSound(Game& game) {
     const std::optional<int> highest = game.Utility().highestWin;
     if (!highest) return;

@@ -157,6 +157,8 @@ bool ExplodeExit(Game& game);
 std::string AfterExplosion(Game& game);
 // The current stage's explode state, else the main stage's; null before the pack's states are made.
 struct Explode* StageExplode(Game& game);
+// Whether a movie has played to its end; one that does not exist has nothing left to play.
+bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
 

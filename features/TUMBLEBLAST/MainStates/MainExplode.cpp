@@ -62,7 +62,7 @@ bool DrawActivator(Explode& self, int reel, int segment, std::string_view movie)
     const host::Point at = Blast(self).GetActivatorPosition(reel, segment);
     const host::Point scale = Blast(self).GetScale();
     game.Stage->DrawMovie(movie, at.x, at.y, game.Layer("SymbolStatic"), scale.x, scale.y);
-    return game.Stage->MovieIsDone(movie);
+    return MovieDone(*game.Stage, movie);
 }
 
 void DrawSmoke(Explode& self, std::string_view movie, double x, double y, double scaleX, double scaleY) {
@@ -82,7 +82,7 @@ bool HandleXBlast(Explode& self, int reel, int segment) {
     DrawSmoke(self, smoke, cell.x - xw + w / 2, cell.y - xh + h / 2, k, -k);
     DrawSmoke(self, smoke, cell.x + w / 2, cell.y + h / 2, -k, k);
     DrawSmoke(self, smoke, cell.x + w / 2, cell.y + h / 2 - xh, -k, -k);
-    return symbolDone && game.Stage->MovieIsDone(smoke);
+    return symbolDone && MovieDone(*game.Stage, smoke);
 }
 
 bool HandlePlus(Explode& self, int reel, int segment) {
@@ -98,7 +98,7 @@ bool HandlePlus(Explode& self, int reel, int segment) {
     DrawSmoke(self, vertical, x, cell.y - vh + h / 2, k, -k);
     DrawSmoke(self, horizontal, cell.x - hw + w / 2, cell.y - h / 2, k, k);
     DrawSmoke(self, horizontal, cell.x + w / 2, cell.y - h / 2, -k, k);
-    return symbolDone && game.Stage->MovieIsDone(vertical) && game.Stage->MovieIsDone(horizontal);
+    return symbolDone && MovieDone(*game.Stage, vertical) && MovieDone(*game.Stage, horizontal);
 }
 
 bool HandleBox(Explode& self, int reel, int segment) {
@@ -133,7 +133,7 @@ bool HandleSymbol(Explode& self, int reel, int segment, std::string_view movie) 
     game.Stage->DrawMovie(movie, x, y, layer, scale.x, scale.y);
     if (const auto cloud = Cloud(self, reel, segment))
         game.Stage->DrawMovie(cloud->first, x, y, layer, scale.x, scale.y, Blast(self).GetColor(cloud->second));
-    return game.Stage->MovieIsDone(movie);
+    return MovieDone(*game.Stage, movie);
 }
 
 BlastHandler HandlerOf(Game& game, int symbol) {

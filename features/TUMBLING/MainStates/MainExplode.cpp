@@ -46,12 +46,12 @@ bool DrawCommonExplodeAtPosition(Explode& self, int reel, int segment) {
     game.Slot->DrawMovie("common_EXPLODE", cell.x - width / 2, cell.y - height / 2, game.Layer("SymbolAnimation") + 1,
                          settings.symbolWidth / width, settings.symbolHeight / height);
     if (self.explodeStart && game.Now() - *self.explodeStart > 0.375) game.VisibleSymbolAttr->Hide(reel, segment);
-    return game.Slot->MovieIsDone("common_EXPLODE");
+    return MovieDone(*game.Slot, "common_EXPLODE");
 }
 
 bool DrawRevealMovie(Explode& self, int reel, int segment) {
     Game& game = self.game;
-    if (game.Stage->MovieIsDone(self.revealAnimation)) return true;
+    if (MovieDone(*game.Stage, self.revealAnimation)) return true;
     const AssetProperties properties = game.Symbol->GetAnimationProperties(self.revealAnimation);
     const CellPoint& cell = game.Settings2->reel[reel][segment];
     game.Stage->DrawMovie(self.revealAnimation, cell.x + properties.x, cell.y + properties.y, 3, properties.scaleX, properties.scaleY);

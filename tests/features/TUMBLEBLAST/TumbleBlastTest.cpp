@@ -76,6 +76,17 @@ TEST(Blast, AnActWithAWinBlastsAfterItsWinCycleAndASpinPressEndsTheBlastAtOnce) 
     EXPECT_TRUE(play.game().MainStates.Slot<Explode>("explode")->Slammed);
 }
 
+TEST(Blast, AMovieThatTheGameLacksHoldsNothing) {
+    dev::Config config = PackConfig("tumbleblast");
+    for (auto& [screen, assets] : config.assets)
+        std::erase_if(assets, [](const dev::AssetDecl& asset) { return asset.name == "U1SmokeOverlay" || asset.name == "CloudOverlayX"; });
+    Play play(std::move(config));
+    play.Start("blast");
+    for (int frame = 0; frame < 3000 && !play.session.AtRest(); ++frame) play.session.Step();
+    EXPECT_TRUE(play.session.AtRest()) << play.session.StateName();
+    EXPECT_THAT(From(play.States(), "Main:spin"), ElementsAre("Main:spin", "Main:explode", "Main:spin", "Main:idle"));
+}
+
 TEST(Blast, WithoutAReplacementSymbolTheErrorNamesTheAttribute) {
     Play play(PackConfig("tumbleblast", "[maths.attributes]\nF10 = \"\"\n"));
     play.Start("blast");
