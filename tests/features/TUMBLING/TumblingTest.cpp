@@ -2,6 +2,8 @@
 
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -203,6 +205,37 @@ TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) 
     spin.SlamTime = game.Now() - 0.1;
     game.MainUtility->tumbling = false;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
+}
+
+TEST(WinPresentation, TheWinCycleShowsOnlyTheAwardsThatPayAndTheBonusSymbols) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    List<host::Award>& awards = game.CurrentAct().awards;
+    awards.clear();
+    for (const auto& [win, type] : std::vector<std::pair<int, int>>{{500, 7}, {0, 8}, {0, 9}, {0, bonus}}) {
+        host::Award& award = awards.push_back({});
+        award.win = win;
+        award.type = type;
+    }
+    const host::Award* first = game.MainUtility->GoToWinCycle->GetFirstAward();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->win, 500);
+    const host::Award* next = game.MainStates.winCycle->CycleAward->GetNextAward();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, bonus);
+    EXPECT_EQ(game.MainStates.winCycle->CycleAward->GetNextAward(), nullptr);
+    // An act into the bonus opens on its first award, whatever it pays.
+    std::swap(awards[1], awards[2]);
+    game.CurrentAct().nextStageKey = "Bonus";
+    EXPECT_EQ(game.MainUtility->GoToWinCycle->GetFirstAward()->type, 8);
+    game.CurrentAct().nextStageKey.reset();
+    // Tumbling winners loop together, all the time.
+    game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", Tree("FALSE"));
+    EXPECT_TRUE(game.MainStates.winCycle->ShouldDoContinuousAnimation());
+    EXPECT_TRUE(game.MainStates.winCycle->UseLoopMovie());
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
