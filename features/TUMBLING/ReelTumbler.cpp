@@ -88,6 +88,8 @@ void InitTumblerState(TumblerInit& self) {
         record->gravity = lyt.Number("TUMBLER.GRAVITY");
         record->bounceFactor = lyt.Number("TUMBLER.BOUNCE_FACTOR");
         record->segCount = game.Stage->GetSegmentCount(reel);
+        // A reel with nothing falling has finished: a refresh before the next start takes effect at once.
+        record->finished = true;
         state.reels.push_back(record);
     }
     state.ReelFinished = List<bool>::Filled(state.reels.size(), true);

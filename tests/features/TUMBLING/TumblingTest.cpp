@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -236,6 +237,31 @@ TEST(WinPresentation, TheWinCycleShowsOnlyTheAwardsThatPayAndTheBonusSymbols) {
     game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", Tree("FALSE"));
     EXPECT_TRUE(game.MainStates.winCycle->ShouldDoContinuousAnimation());
     EXPECT_TRUE(game.MainStates.winCycle->UseLoopMovie());
+}
+
+TEST(Tumbler, ALayoutRefreshDuringATumbleWaitsForTheReelsToFinish) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    TumblerState& state = game.Ext<TumblerState>();
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(90.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 60);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_FALSE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 90);
+    // Once they rest it takes effect at once; where the stage does not tumble the tumbler is left alone.
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(70.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
+    game.MainUtility->tumbling = false;
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(80.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
