@@ -7,6 +7,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -31,15 +32,9 @@ const Grid<Money>* RevealMatrixOf(Game& game) {
     return act && act->RevealMatrix ? &*act->RevealMatrix : nullptr;
 }
 
-namespace {
-struct ExplodeRequest : Extension<PlatformInput> {
-    bool SlamToExplode = false;
-};
-}  // namespace
-
 bool& SlamToExplode(Game& game) {
     PlatformInput& input = *game.Platform->Input;
-    return game.IsPrototype() ? input.Ext<PrototypeInput>().SlamToExplode : input.Ext<ExplodeRequest>().SlamToExplode;
+    return game.IsPrototype() ? input.Ext<PrototypeInput>().SlamToExplode : input.Ext<PublisherInput>().SlamToExplode;
 }
 
 bool InPostSlamWindow(Game& game) {

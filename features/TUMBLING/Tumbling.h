@@ -222,6 +222,21 @@ struct RevealState : Kind<RevealState, State> {
     std::string creditExplodeSound = "CreditExplode";
 };
 
+// The social publisher's idle of a tumbling game, registered as "Tumbling.Idle": the big-win pop-up of the whole spin
+// waits for the end of the cascade and shows here.
+struct TumblingIdle : Extension<State> {
+    struct BigWin {
+        bool due = false;
+        Money win, ratio;
+    };
+    // Nothing before the stage's first result, or in a tournament.
+    HOOK(CheckBigWin, std::optional<BigWin>());
+    HOOK(GetWinValue, Money());
+    HOOK(HandleLevelUp, Ref<State>(const Ref<State>& next));
+    Body<State, void(State* previous)> common_OnStateStart;
+    Body<State, void(State* next)> common_OnStateEnd;
+};
+
 // The tumbling members of the spin state and the stage record.
 struct TumblingSpin : Extension<struct Spin> {
     // Number of the last re-tumble spin sound.
