@@ -305,6 +305,22 @@ TEST(SocialPublisher, TheBigWinPopUpOfACascadeWaitsForIdleAndShowsTheWholeSpinsW
     }
 }
 
+TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/TALVO\"]\n"), "TABLET/TALVO");
+    Game& game = play.game();
+    play.Round("cascade");
+    ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
+    const std::vector<std::string> states = RoundStates(play);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    game.UI_ACTIVE = true;
+    ASSERT_FALSE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.1;
+    EXPECT_TRUE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.6;
+    EXPECT_FALSE(input.BusyCheck());
+}
+
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
