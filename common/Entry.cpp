@@ -117,6 +117,10 @@ void EndLevelupPopupDisplay(Game& game) {
     game.EndLevelupPopupDisplay();
 }
 
+void EndPopupDisplay(Game& game) {
+    game.EndPopupDisplay();
+}
+
 void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins) {
     game.GameLevelUp(level, previousXP, nextXP, credits, spins);
 }

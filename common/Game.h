@@ -213,6 +213,7 @@ public:
     // A tournament spin still owes the host its end-of-act message; the first exit that sees it sends it.
     bool sendEndOfActMsg = false;
     HOOK(EndLevelupPopupDisplay, void());
+    HOOK(EndPopupDisplay, void());
     HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
     HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));
     HOOK(ASynchGameXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));

@@ -63,6 +63,8 @@ void Frame(Game& game);
 // What the meta-game service tells the game. Experience and credits are exact amounts.
 void ON_CREDITS_SYNC(Game& game, const Money& credits);
 void EndLevelupPopupDisplay(Game& game);
+// The host closed its pop-up state: the level-up state may end.
+void EndPopupDisplay(Game& game);
 void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins);
 void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock);
 void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);
