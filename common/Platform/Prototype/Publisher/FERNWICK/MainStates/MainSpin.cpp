@@ -1,0 +1,31 @@
+// A queued feature spin whose feature differs from the last one's opens with the feature's transition, before its reels start.
+#include "common/MainStates/Spin.h"
+#include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
+
+namespace rw {
+namespace {
+
+Ref<State> Body(Previous<&State::exec> previous, State& self) {
+    Game& game = self.game;
+    const std::optional<std::string> pending = Fortune(game).nextFeature;
+    if (!pending) return previous(self);
+    FernwickUIOf(game).SetQSMessage(Cat("QS_", *pending));
+    return self.DeriveNextState(Fortune(game).GoToFeatureTransition("spin", *pending, std::nullopt));
+}
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    if (!Fortune(self.game).nextFeature) previous(self, last);
+}
+
+void Load(Game& game) {
+    const Ref<Spin> spin = game.MainStates.spin;
+    if (!spin) return;
+    spin->exec.Wrap(Body);
+    spin->OnStateStart.Wrap(OnStateStart);
+    spin->TransitionCallback = DrawStateBeneath;
+}
+
+const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainSpin", Load};
+
+}  // namespace
+}  // namespace rw
