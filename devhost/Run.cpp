@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
+#include "devhost/Fortune.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -31,6 +32,7 @@ public:
         for (const int key : held_) host.ReleaseKey(key);
         held_.clear();
         if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
         switch (kind_) {
@@ -115,6 +117,7 @@ private:
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
     double last_ = 0;
+    FortunePlayer fortune_;
 };
 
 std::string Json(const Session& session, int spins, const Money& wagered, const Money& won, std::string_view shown) {
@@ -327,7 +330,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             break;
         }
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
-        if (host.spins().size() > roundSpins && session.AtRest()) {
+        // The round is over once the game has drawn a frame at rest: a state that leads to rest may cover the reels.
+        if (host.spins().size() > roundSpins && session.AtRest() && host.Time() > session.StateSince()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             const SpinRecord& spin = host.spins().back();
             Money paid = spin.main.win, jackpots;

@@ -10,9 +10,9 @@
 #include "common/Library/State.h"
 #include "common/Library/UIButton.h"
 #include "common/Platform.h"
-#include "host/Exchange.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "host/Exchange.h"
 
 namespace rw {
 

@@ -1,8 +1,9 @@
 // The cabinet's roll-ups: a fortune pick's credits roll up as a celebration of their own, with a loop that follows the pick's
 // music and a length set by the celebration speed; other wins roll up as the framework's do.
+#include "common/RollupPlayer.h"
+
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
-#include "common/RollupPlayer.h"
 
 namespace rw {
 namespace {

@@ -1,5 +1,6 @@
 // Five of a kind: before the win animation of an act whose win reaches the last reel, a full-screen movie with its sound.
 #include "common/Library/ShadowState.h"
+
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"

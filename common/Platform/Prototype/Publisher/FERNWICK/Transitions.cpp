@@ -90,8 +90,8 @@ Components MessageComponents(Game& game) {
 
 void Load(Game& game) {
     game.Ext<FortuneTransitions>().featureTransitionMap = {
-        {"FortuneBaseSpin", "IntroTransitionMessage1"}, {"FortuneBonusSpin", "IntroTransitionMessage2"},
-        {"FortuneWildSpin", "IntroTransitionMessage3"}, {"FortunePickBonus", "IntroTransitionMessage4"},
+        {"FortuneBaseSpin", "IntroTransitionMessage1"},  {"FortuneBonusSpin", "IntroTransitionMessage2"},
+        {"FortuneWildSpin", "IntroTransitionMessage3"},  {"FortunePickBonus", "IntroTransitionMessage4"},
         {"FortunePickStake", "OutroTransitionMessage1"}, {"FortunePickStakeNoWin", "OutroTransitionMessage2"}};
     Fortune(game).nextFeature.reset();
     Transition& transition = *game.Transition;

@@ -55,8 +55,8 @@ void DrawSystemMessages(PlatformUI& self) {
     const QueuedSpin& first = queue.front();
     Sprite(*game.Slot, "FortuneSpinCounter", game.LYT.Number("INTERFACE.METER.BONUS_WIN.X"), game.LYT.Number("INTERFACE.METER.BONUS_WIN.Y"),
            game.LYT.Int("LAYERS.Bonus.FreeGamesCounter"));
-    Text(*game.Slot, FortuneSpinCounterFont, Cat(first.spins, " ", first.featureName, first.spins > 1 ? " spins left" : " spin left"), 0, 0, 7,
-         Align::Center);
+    Text(*game.Slot, FortuneSpinCounterFont, Cat(first.spins, " ", first.featureName, first.spins > 1 ? " spins left" : " spin left"), 0, 0,
+         7, Align::Center);
 }
 
 std::optional<std::string> RemainingText(int remaining) {
@@ -184,19 +184,20 @@ void DrawButtons(PlatformUI& self) {
         const std::string& label = *button->Label;
         const double x = area.x + scale * area.width / 2 + 0.7 * offset.x;
         if (const std::size_t split = label.find('\n'); split != std::string::npos) {
-            Text(slot, "Button_Font", label.substr(0, split), x, area.y + scale * area.height * 8 / 20 + 0.7 * offset.y, panel, Align::Center,
-                 std::nullopt, 0.7 * scale, 0.7 * scale);
+            Text(slot, "Button_Font", label.substr(0, split), x, area.y + scale * area.height * 8 / 20 + 0.7 * offset.y, panel,
+                 Align::Center, std::nullopt, 0.7 * scale, 0.7 * scale);
             Text(slot, "Button_Font", label.substr(split + 1), x, area.y + scale * area.height * 13 / 20 + 0.7 * offset.y, panel,
                  Align::Center, std::nullopt, 0.7 * scale, 0.7 * scale);
         } else {
-            Text(slot, "Button_Font", label, x, area.y + scale * area.height / 2 + 0.7 * offset.y, panel, Align::Center, std::nullopt, scale,
-                 scale);
+            Text(slot, "Button_Font", label, x, area.y + scale * area.height / 2 + 0.7 * offset.y, panel, Align::Center, std::nullopt,
+                 scale, scale);
         }
     }
     for (const Tree::Entry& entry : game.LYT.Find("INTERFACE.TEXT").Entries()) {
         const Tree& text = entry.value;
         const List<Tree>& rgb = text.Items("COLOR");
-        const Tint color = rgb.size() >= 3 ? Tint(Color{1, rgb[1].Number() / 255, rgb[2].Number() / 255, rgb[3].Number() / 255}) : std::nullopt;
+        const Tint color =
+            rgb.size() >= 3 ? Tint(Color{1, rgb[1].Number() / 255, rgb[2].Number() / 255, rgb[3].Number() / 255}) : std::nullopt;
         Text(slot, text.Text("FONT"), entry.key, text.Number("X"), text.Number("Y"), panel, Align::Center, color, text.Number("SCALE_X", 1),
              text.Number("SCALE_Y", 1));
     }
@@ -224,7 +225,8 @@ double DrawAnimationRandomly(PlatformUI& self, std::string_view name, double tim
         stage.RewindMovie(name);
         return now + game.Random(low, high);
     }
-    if (now - self.Ext<FernwickUI>().loadTime > low) stage.DrawMovie(name, 0, 0, depth.value_or(game.Layer("PAYTABLE_BG")), 1, 1, std::nullopt, nullptr);
+    if (now - self.Ext<FernwickUI>().loadTime > low)
+        stage.DrawMovie(name, 0, 0, depth.value_or(game.Layer("PAYTABLE_BG")), 1, 1, std::nullopt, nullptr);
     return timer;
 }
 

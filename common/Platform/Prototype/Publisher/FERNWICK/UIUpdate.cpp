@@ -85,7 +85,8 @@ void InitButtons(PlatformUI& self) {
         made->Layer = layers.at(std::string(button.name));
         ui.Buttons[std::string(button.name)] = made;
     }
-    for (const std::string_view hidden : {"returnToGameButton", "fortuneStakeUpButton", "fortuneStakeDownButton", "fortuneStakeConfirmButton"})
+    for (const std::string_view hidden :
+         {"returnToGameButton", "fortuneStakeUpButton", "fortuneStakeDownButton", "fortuneStakeConfirmButton"})
         SetVisible(ui, hidden, false);
     SetVisible(ui, "fortuneSpinButton", FortuneSwitch(game));
     self.Ext<PrototypeUI>().hasButtons = true;

@@ -1,8 +1,9 @@
 // The music follows the fortune game: off when it opens, each queued feature's own underscore during its run, and the base
 // underscore again when the game closes.
+#include "common/UnderscoreMusic.h"
+
 #include "common/Library/Events.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
-#include "common/UnderscoreMusic.h"
 
 namespace rw {
 namespace {

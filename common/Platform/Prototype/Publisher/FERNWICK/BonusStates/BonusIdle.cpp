@@ -9,8 +9,8 @@ Ref<State> DeriveNextState(Idle& self, std::string_view name) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
     std::string next(name);
-    const bool due = game.Now() > game.Utility().timer + self.SpinDelay || game.Platform->Input->SpinPressed() ||
-                     game.Autoplay->SpinsRemaining > 0;
+    const bool due =
+        game.Now() > game.Utility().timer + self.SpinDelay || game.Platform->Input->SpinPressed() || game.Autoplay->SpinsRemaining > 0;
     if (!game.TransitionPlaying && due) next = (*game.BonusUtility->newBet)();
     const bool fortuneBonus = game.Ext<FortuneSpin>().currentFeature.find("FortuneBonus") != std::string::npos;
     if (Fortune(game).inFortuneSpin && (next == "Mathscreen" || next == "BonusComplete") && fortuneBonus)

@@ -1,5 +1,6 @@
 // The cabinet shows the win text in the banner area: frozen on the win display through every win cycle, then the logo again.
 #include "common/Library/Banners.h"
+
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"

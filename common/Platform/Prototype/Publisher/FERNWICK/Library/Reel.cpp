@@ -1,6 +1,7 @@
 // The wheel's drawing: five tall segments clipped to the wheel's window, moved along the shared motion, and bent into a wheel
 // by the host's mapper.
 #include "common/Library/Reel.h"
+
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 

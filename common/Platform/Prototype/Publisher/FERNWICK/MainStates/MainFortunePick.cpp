@@ -73,7 +73,8 @@ void PrepareRendering(FortuneState& self) {
     const int count = std::min(act.pickedList.size(), MostKeys);
     for (int i = 1; i <= count; ++i) {
         const Area home{keys.Number(Cat("KEY", i, ".X")), keys.Number(Cat("KEY", i, ".Y")), keys.Number("WIDTH"), keys.Number("HEIGHT")};
-        const Ref<UIDraggable> key = NewUIDraggable(game, i, home, {.Disabled = "", .Idle = Cat("PBKey", i), .Active = Cat("PBKeyActive", i)});
+        const Ref<UIDraggable> key =
+            NewUIDraggable(game, i, home, {.Disabled = "", .Idle = Cat("PBKey", i), .Active = Cat("PBKeyActive", i)});
         key->TargetCount = [](UIDraggable& widget) { return Pick(widget.game).chests.size(); };
         key->TargetArea = [](UIDraggable& widget, int target) {
             const Chest& chest = Pick(widget.game).chests[target];
@@ -127,8 +128,9 @@ void DrawValue(GameStage& stage, const Chest& chest, std::string_view suffix, in
     const PickResult& result = *chest.pickResults;
     stage.DrawSprite(Cat("PBRevealType", result.priority, suffix), chest.x + offsets.Number("REVEAL_TYPE_OFFSET.X"),
                      chest.y + offsets.Number("REVEAL_TYPE_OFFSET.Y"), layer, std::nullopt, nullptr, 1, 1);
-    stage.DrawString(Cat("PBRevealFont", result.priority, suffix), fmt::format("{}", result.value), chest.x + offsets.Number("REVEAL_FONT_OFFSET.X"),
-                     chest.y + offsets.Number("REVEAL_FONT_OFFSET.Y"), layer, Align::Center, std::nullopt, 1, 1, std::nullopt);
+    stage.DrawString(Cat("PBRevealFont", result.priority, suffix), fmt::format("{}", result.value),
+                     chest.x + offsets.Number("REVEAL_FONT_OFFSET.X"), chest.y + offsets.Number("REVEAL_FONT_OFFSET.Y"), layer,
+                     Align::Center, std::nullopt, 1, 1, std::nullopt);
 }
 
 void DrawOpened(Game& game, Chest& chest, const Tree& offsets) {
@@ -152,8 +154,8 @@ void DrawOpened(Game& game, Chest& chest, const Tree& offsets) {
         }
     }
     if (game.Now() - chest.revealTimer > offsets.Number("REVEAL_FONT_TIMER")) DrawValue(stage, chest, "_Lit", 5, offsets);
-    stage.DrawSprite(Cat("PBKey", key), chest.x + offsets.Number("KEY_REVEALED_OFFSET.X"), chest.y + offsets.Number("KEY_REVEALED_OFFSET.Y"), 5,
-                     std::nullopt, nullptr, 0.66, 0.66);
+    stage.DrawSprite(Cat("PBKey", key), chest.x + offsets.Number("KEY_REVEALED_OFFSET.X"),
+                     chest.y + offsets.Number("KEY_REVEALED_OFFSET.Y"), 5, std::nullopt, nullptr, 0.66, 0.66);
 }
 
 void DrawPicks(Game& game) {
@@ -282,7 +284,8 @@ Ref<State> RollingUp(FortuneState& self) {
     Game& game = self.game;
     Pick(game).CommonRender();
     game.RollupPlayer->Update();
-    if (!game.RollupPlayer->IsRollingUp() && game.Now() - self.timer > RollupSeconds) return self.DeriveNextState(self.DetermineNextState());
+    if (!game.RollupPlayer->IsRollingUp() && game.Now() - self.timer > RollupSeconds)
+        return self.DeriveNextState(self.DetermineNextState());
     return self.DeriveNextState("invalid");
 }
 

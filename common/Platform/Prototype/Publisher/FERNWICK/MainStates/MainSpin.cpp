@@ -1,4 +1,5 @@
-// A queued feature spin whose feature differs from the last one's opens with the feature's transition, before its reels start.
+// A queued feature spin whose feature differs from the last one's opens with the feature's transition, before its reels start;
+// one that wins nothing goes straight on to the next.
 #include "common/MainStates/Spin.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 
@@ -17,12 +18,18 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     if (!Fortune(self.game).nextFeature) previous(self, last);
 }
 
+// A feature spin that wins nothing goes on to the next act's spin: the state stays the same, so it starts again in place.
+void ReturnToSpin(Spin& self, std::string_view next) {
+    if (next == "spin" && Fortune(self.game).inFortuneSpin) self.OnStateStart(&self);
+}
+
 void Load(Game& game) {
     const Ref<Spin> spin = game.MainStates.spin;
     if (!spin) return;
     spin->exec.Wrap(Body);
     spin->OnStateStart.Wrap(OnStateStart);
     spin->TransitionCallback = DrawStateBeneath;
+    spin->ReturnToSpin = ReturnToSpin;
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainSpin", Load};

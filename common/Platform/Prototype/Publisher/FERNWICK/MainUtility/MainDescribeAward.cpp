@@ -1,5 +1,6 @@
 // A grouped line win reads as the win of one line times the lines.
 #include "common/MainUtility/MainDescribeAward.h"
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 
