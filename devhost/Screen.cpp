@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -97,6 +98,11 @@ DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, con
             continue;
         }
         for (const std::string& symbol : symbols) {
+            // A symbol's own declaration of its size beats the pattern.
+            if (std::any_of(assets.begin(), assets.end(), [&](const AssetDecl& own) {
+                    return own.kind == asset.kind && own.name == Cat(asset.name.substr(0, at), symbol, asset.name.substr(at + placeholder.size()));
+                }))
+                continue;
             AssetDecl named = asset;
             named.name.replace(at, placeholder.size(), symbol);
             assets_.push_back(std::move(named));
@@ -113,9 +119,21 @@ const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) co
     return nullptr;
 }
 
-void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
+void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>& numbers) {
+    wheelKey_ = std::string(key);
+    wheel_ = numbers;
+}
+
+void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& given) {
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
     if (!sprite) return;
+    host::SpriteDraw draw = given;
+    if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
+        // Squeezed about the line of the second number, so that the tall strip fits the screen.
+        constexpr double Squeeze = 0.3;
+        draw.y = wheel_[1] + (draw.y - wheel_[1]) * Squeeze;
+        draw.scaleY *= Squeeze;
+    }
     recorder_.Draw({.kind = DrawCall::Kind::Sprite,
                     .screen = name_,
                     .name = std::string(name),
