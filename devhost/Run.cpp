@@ -187,7 +187,7 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
             }
-            const std::optional<int> expected = host.GetReelPicture("Main", 1, found->second.acts.size(), reel, row);
+            const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);
             if (!expected) continue;
             if (!shown)
                 return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);
@@ -253,7 +253,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     host.network = options.network;
     if (replay && !replay->network.empty())
         host.network = replay->network == "flaky" ? Network::Flaky : replay->network == "slow" ? Network::Slow : Network::Instant;
-    const std::optional<ScreenshotAt> shotAt = options.screenshot.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
+    // Without --at the screenshot shows the last frame.
+    const std::optional<ScreenshotAt> shotAt =
+        options.screenshot.empty() || options.at.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
 
     std::ofstream record;
     if (!options.record.empty()) {

@@ -20,7 +20,7 @@ void Sprite(Surface& surface, std::string_view name, double x, double y, int lay
 
 void Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
           const Tint& color = std::nullopt, double scaleX = 1, double scaleY = 1) {
-    surface.DrawString(font, text, x, y, layer, alignment, color, scaleX, scaleY, std::nullopt);
+    surface.DrawString(font, text, x, y, layer, alignment, color, scaleX, scaleY);
 }
 
 double Glass(Game& game) {

@@ -15,7 +15,7 @@ void Draw(Previous<&BannerManager::Draw> previous, BannerManager& self) {
     if (!banner || banner->tag != "BannerWinDisplay") return;
     game.Stage->DrawString(self.Ext<FernwickBanners>().WinDisplayFont, game.Utility().messages.left.text,
                            game.LYT.Number("INTERFACE.BANNER_WIN_FONT.X"), game.LYT.Number("INTERFACE.BANNER_WIN_FONT.Y"),
-                           game.Layer("Banners") + 1, Align::Center, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                           game.Layer("Banners") + 1, Align::Center, std::nullopt, std::nullopt, std::nullopt);
 }
 
 void Reset(BannerManager& self) {

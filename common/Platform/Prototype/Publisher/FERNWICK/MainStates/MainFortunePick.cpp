@@ -130,7 +130,7 @@ void DrawValue(GameStage& stage, const Chest& chest, std::string_view suffix, in
                      chest.y + offsets.Number("REVEAL_TYPE_OFFSET.Y"), layer, std::nullopt, nullptr, 1, 1);
     stage.DrawString(Cat("PBRevealFont", result.priority, suffix), fmt::format("{}", result.value),
                      chest.x + offsets.Number("REVEAL_FONT_OFFSET.X"), chest.y + offsets.Number("REVEAL_FONT_OFFSET.Y"), layer,
-                     Align::Center, std::nullopt, 1, 1, std::nullopt);
+                     Align::Center, std::nullopt, 1, 1);
 }
 
 void DrawOpened(Game& game, Chest& chest, const Tree& offsets) {

@@ -21,7 +21,7 @@ void Render(FortuneState& self) {
     slot.DrawSprite("BackgroundDim", 0, 0, 7, std::nullopt, nullptr, 1, 1);
     slot.DrawSprite("FortuneSpinsPanel", 0, 0, 8, std::nullopt, nullptr, 1, 1);
     slot.DrawSprite("FortuneSpinsPlay", 0, 0, 10, std::nullopt, nullptr, 1, 1);
-    slot.DrawString("Meter_Font", Stake(self).ToText(), 835, 450, 10, Align::Center, std::nullopt, 1, 1, std::nullopt);
+    slot.DrawString("Meter_Font", Stake(self).ToText(), 835, 450, 10, Align::Center, std::nullopt, 1, 1);
 }
 
 void OnStateStart(FortuneState& self, State*) {

@@ -120,7 +120,7 @@ void DoCelebration(Previous<&WinCycle::DoCelebration> previous, WinCycle& self) 
     const int layer = game.Layer("Celebration");
     game.Slot->DrawSprite("Rollup_PopUp", 0, 0, layer, std::nullopt, nullptr, 1, 1);
     game.Slot->DrawString("Rollup_PopUp_Font", game.Platform->UI->Ext<PrototypeUI>().Win.ToText(), 0, 0, layer, Align::Center, std::nullopt,
-                          1, 1, std::nullopt);
+                          1, 1);
     previous(self);
 }
 
