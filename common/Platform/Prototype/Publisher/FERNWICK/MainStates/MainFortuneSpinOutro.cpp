@@ -12,6 +12,8 @@ void OnStateStart(FortuneState& self, State*) {
     SetBetCharmedChoice(game, -1);
     game.MainStage->SetBaseBet(50);
     Fortune(game).inFortuneSpin = false;
+    // The fortune game's result is spent: a base spin that the host refuses must not find it and play it again.
+    game.GameResults.erase("Main");
 }
 
 Ref<State> Body(FortuneState& self) {
