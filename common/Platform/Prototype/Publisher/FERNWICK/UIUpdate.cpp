@@ -176,6 +176,12 @@ void StartFortuneWheelFeature(PlatformUI& ui) {
     if (pending) self.SetQSMessage(Cat("QS_", *pending));
 }
 
+// The host's word on the credits after a spin that it could not play: the bet that the game took back on the meter.
+void OnCreditsSync(Game& game, const Money& credits) {
+    if (game.StageName() != "Main" || game.NOT_SYNC_CREDITS) return;
+    game.MainUtility->credits = credits;
+}
+
 template <auto Member>
 void Handle(Game& game) {
     (FernwickUIOf(game).*Member)();
@@ -184,6 +190,7 @@ void Handle(Game& game) {
 void Load(Game& game) {
     PrototypeUI& prototype = game.Platform->UI->Ext<PrototypeUI>();
     prototype.InitButtons = InitButtons;
+    game.ON_CREDITS_SYNC = OnCreditsSync;
     FernwickUI& ui = FernwickUIOf(game);
     ui.EnableMainButtons = EnableMainButtons;
     ui.EnableBonusButtons = EnableBonusButtons;
