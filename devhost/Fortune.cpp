@@ -232,8 +232,8 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
         key_ = 0;
         if (!Fortune(*session.game).inFortuneSpin) spun_ = false;
         // Into the fortune game for its gaffes, and every fifth round otherwise.
-        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && host.Time() - session.StateSince() > 0.5 &&
-            (host.FortuneArmed() || round % 5 == 4) && host.GetSceneBool("GAME_FEATURE", "FORTUNE_SPIN")) {
+        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && (host.FortuneArmed() || round % 5 == 4) &&
+            host.GetSceneBool("GAME_FEATURE", "FORTUNE_SPIN")) {
             host.PressKey(KeyF);
             keys_.push_back(KeyF);
             return true;
