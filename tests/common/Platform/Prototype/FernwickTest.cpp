@@ -133,3 +133,31 @@ TEST_F(FernwickWinCycleTest, TheLastFeatureSpinHandsBackToTheStakePickUnlessItWo
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
+    const Ref<State> five = game.MainStates.Find("FiveOfAKind");
+    ASSERT_TRUE(five);
+    Result({Act{}});
+    game.MainUtility->symbolAttr = Grid<SymbolCell>();
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->symbolAttr->push_back(List<SymbolCell>::Filled(3));
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    cells[5][2].win = true;
+    testHost.log.clear();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound FiveOfAKind"));
+    game.CurrentAct().nextStageKey = "Bonus";
+    testHost.log.clear();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+    cells[5][2].win = false;
+    cells[4][2].win = true;
+    game.CurrentAct().nextStageKey.reset();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+}
+
+}  // namespace
+}  // namespace rw::test

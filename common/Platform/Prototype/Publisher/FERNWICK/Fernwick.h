@@ -148,8 +148,9 @@ struct FortuneState : Kind<FortuneState, State> {
     HOOK(Render, void());
     HOOK(DetermineNextState, std::string());
     HOOK(GetFortuneSpinFeatureName, std::string(int symbol));
-    // The land sound, registered for "Spinner:PullNewSymbol" while the wheel turns.
+    // The land sound, registered for "Spinner:PullNewSymbol" while the wheel turns; the body registered, to unregister it.
     GAME_HOOK(PlaySymbolLandSound, void(const EventArgs& event));
+    Callback landSoundHandler;
 };
 
 // Makes a state of the side game in the main stage's table.

@@ -16,7 +16,8 @@ void OnStateStart(FortuneState& self, State*) {
     stage.CurrentAct = stage.CurrentAward = 1;
     (*FortuneReelSpinnerOf(game).Start)();
     stage._printAwardList();
-    game.Event->Register("Spinner:PullNewSymbol", self.PlaySymbolLandSound);
+    self.landSoundHandler = self.PlaySymbolLandSound;
+    game.Event->Register("Spinner:PullNewSymbol", self.landSoundHandler);
     FernwickUIOf(game).SetQSMessage("QS_Spinning");
 }
 
@@ -30,7 +31,7 @@ Ref<State> Body(FortuneState& self) {
 
 void OnStateEnd(FortuneState& self, State*) {
     Game& game = self.game;
-    game.Event->Unregister("Spinner:PullNewSymbol", self.PlaySymbolLandSound);
+    game.Event->Unregister("Spinner:PullNewSymbol", self.landSoundHandler);
     FernwickUIOf(game).SetQSMessage("");
     game.Slot->StopSound("FWUnderscore");
 }
