@@ -125,6 +125,15 @@ TEST_F(FernwickWinCycleTest, TheLastFeatureSpinHandsBackToTheStakePickUnlessItWo
     const TransitionState& feature = game.TransitionStates.Find("FortuneSpinFeature")->As<TransitionState>();
     EXPECT_EQ(std::get<std::string>(feature.NextState), "fortuneSpinPickStake");
 
+    // A bet key in the middle of a run changes nothing.
+    game.MainUtility->CurrentAct = 1;
+    game.MainUtility->allAwardsShown = false;
+    testHost.keysPressed = {KEY_1};
+    EXPECT_EQ(winCycle().DeriveNextState("winCycle")->Name, "winCycle");
+    EXPECT_EQ(testHost.keysPressed.size(), 1);
+    game.MainUtility->CurrentAct = 2;
+    Shown();
+
     // A bonus won on the last spin plays first: the act's transition is due, and the win cycle does not hand back.
     game.GameResults["Main"].acts[2].nextStageKey = "Bonus";
     game.MainUtility->credits = 1'000'000;

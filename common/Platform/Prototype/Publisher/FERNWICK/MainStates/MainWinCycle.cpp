@@ -102,7 +102,8 @@ Ref<State> DeriveNextState(State& state, std::string_view proposed) {
         const bool transitionDue = game.CurrentAct().nextStageKey.has_value() && !BonusEnds(game, next);
         if (((shown && lastAct) || BonusEnds(game, next)) && !transitionDue) next = HandBackToStakePick(game);
     }
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
+    // The stake is fixed for a fortune game: a bet key there would end its run of feature spins half-way.
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && !InFortune(game)) {
         if (game.Bet->CheckLineChange()) {
             next = "paylineSelect";
         } else if (game.Bet->Ext<FernwickBet>().CheckFortuneSpin()) {
