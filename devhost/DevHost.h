@@ -92,6 +92,8 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
+    // Spin requests that the flaky network lost: the game went back to idle without a spin.
+    int LostRequests() const { return lostRequests_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -196,7 +198,13 @@ public:
     Money GetTournamentBet() override { return GetBet(); }
     double GetScoreMultiplier() override { return 1; }
     void SendEndOfActPresentation() override { Note("end of act"); }
-    void ExitTournament() override { tournament_ = false; }
+    // The host closes the game when the tournament is over.
+    void ExitTournament() override {
+        Note("tournament over");
+        tournament_ = false;
+        tournamentExited_ = true;
+    }
+    bool TournamentExited() const { return tournamentExited_; }
     bool CanReportPresentation() const override { return true; }
     void PresentationComplete(bool complete) override { Note(complete ? "presentation complete" : "presentation busy"); }
     void SetBonusFlag(bool inBonus) override { Note(inBonus ? "bonus entered" : "bonus left"); }
@@ -338,11 +346,12 @@ private:
     std::optional<double> heldSince_;
 
     Money credits_;
+    int lostRequests_ = 0;
     int betLevel_ = 1, betOption_ = 1;
     int charmed_ = -1;
     std::optional<Money> baseBetOverride_;
     Money playerXP_, gameXP_;
-    bool tournament_ = false;
+    bool tournament_ = false, tournamentExited_ = false;
     int tournamentSpins_ = 0;
     std::string shownBankroll_;
 

@@ -47,6 +47,8 @@ public:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
                 break;
             case PlayerKind::Monkey:
+                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press.
+                if (!idle && waited > 10 && Every(2)) return Spin();
                 Monkey(idle && wantsSpin);
                 break;
         }
@@ -75,10 +77,12 @@ private:
     // layout's spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton("SPIN");
-        const double width = host.GetSceneWidth("SPIN", {}), height = host.GetSceneHeight("SPIN", {});
+        // RAZ plays a tournament with buttons of its own.
+        const std::string_view button = host.config.wallet.tournament && host.publisher == "RAZ" ? "TOURNAMENT_SPIN" : "SPIN";
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton(button);
+        const double width = host.GetSceneWidth(button, {}), height = host.GetSceneHeight(button, {});
         if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
-            return Tap({host.GetSceneX("SPIN", {}) + width / 2, host.GetSceneY("SPIN", {}) + height / 2});
+            return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
     }
 
@@ -295,7 +299,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
-    int roundStart = 0;
+    int roundStart = 0, roundLosses = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -313,6 +317,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         } else {
             if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
             if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
+            if (!roundOpen && host.TournamentExited()) break;                                // the host has left the game
             player.Act(static_cast<int>(played) < options.spins);
         }
         try {
@@ -331,7 +336,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundLosses = host.LostRequests();
         // The round is over once the game has drawn a frame at rest: a state that leads to rest may cover the reels.
         if (host.spins().size() > roundSpins && session.AtRest() && host.Time() > session.StateSince()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
@@ -353,7 +358,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != shownWin)
+            // A spin pressed during the win cycle whose request was lost comes to rest with the next bet's empty win meter.
+            else if (main.winMeter != shownWin && host.LostRequests() == roundLosses)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
