@@ -232,7 +232,9 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
         key_ = 0;
         if (!Fortune(*session.game).inFortuneSpin) spun_ = false;
         // Into the fortune game for its gaffes, and every fifth round otherwise.
-        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && (host.FortuneArmed() || round % 5 == 4) &&
+        // A game whose idle does not answer the fortune key is played as a base game.
+        const bool answered = host.Time() - session.StateSince() < 2;
+        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && answered && (host.FortuneArmed() || round % 5 == 4) &&
             host.GetSceneBool("GAME_FEATURE", "FORTUNE_SPIN")) {
             host.PressKey(KeyF);
             keys_.push_back(KeyF);

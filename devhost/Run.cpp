@@ -337,8 +337,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             break;
         }
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundLosses = host.LostRequests();
-        // The round is over once the game has drawn a frame at rest: a state that leads to rest may cover the reels.
-        if (host.spins().size() > roundSpins && session.AtRest() && host.Time() > session.StateSince()) {
+        if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             const SpinRecord& spin = host.spins().back();
             Money paid = spin.main.win, jackpots;

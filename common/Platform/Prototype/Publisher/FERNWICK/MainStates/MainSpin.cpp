@@ -24,12 +24,13 @@ void ReturnToSpin(Spin& self, std::string_view next) {
 }
 
 void Load(Game& game) {
-    const Ref<Spin> spin = game.MainStates.spin;
+    // A game may have a spin state of its own kind: the feature transition needs only the state's own members.
+    const Ref<State> spin = game.MainStates.Find("spin");
     if (!spin) return;
     spin->exec.Wrap(Body);
     spin->OnStateStart.Wrap(OnStateStart);
     spin->TransitionCallback = DrawStateBeneath;
-    spin->ReturnToSpin = ReturnToSpin;
+    if (Spin* const standard = spin->TryAs<Spin>()) standard->ReturnToSpin = ReturnToSpin;
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainSpin", Load};
