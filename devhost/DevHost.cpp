@@ -531,6 +531,7 @@ bool DevHost::DoGame(std::string_view stage) {
 void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
+    requestLost_ = true;
     if (network == Network::Flaky) {
         const double roll = uniform();
         if (roll < 0.05) {
@@ -542,7 +543,12 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
             host::ON_CREDITS_SYNC(game, credits_);
             return;
         }
-        if (roll < 0.17) game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+        // A reconnection loses every outstanding request: nothing is played and the bet stays with the player.
+        if (roll < 0.17) {
+            game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+            host::ON_CREDITS_SYNC(game, credits_);
+            return;
+        }
     }
     const Money bet = GetBet();
     if (credits_ < bet) {
@@ -550,6 +556,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         return;
     }
     roundBet_ = bet;
+    requestLost_ = false;
     const Money start = credits_;
     credits_ -= bet;
     inPlay_ = gaffe;

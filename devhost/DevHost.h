@@ -92,6 +92,9 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
+    // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
+    // had cleared its win meter for it.
+    bool RequestLost() const { return requestLost_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -334,6 +337,7 @@ private:
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
     std::vector<SpinRecord> spins_;
+    bool requestLost_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;

@@ -129,6 +129,20 @@ std::string Json(const Session& session, int spins, const Money& wagered, const 
         shown, session.host.recorder.Digest());
 }
 
+struct RoundTotal {
+    Money paid, jackpots;
+};
+
+// What one spin paid, with its free spins: the wins, and the jackpots on top of them.
+RoundTotal Totals(const SpinRecord& spin) {
+    RoundTotal total{spin.main.win, 0};
+    for (const host::StageResult& free : spin.bonus) total.paid += free.win;
+    for (const host::Act& act : spin.main.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
+    for (const host::StageResult& free : spin.bonus)
+        for (const host::Act& act : free.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
+    return total;
+}
+
 struct ScreenshotAt {
     std::string state;
     double seconds = 0;
@@ -329,19 +343,21 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
+            // A player who spins again before the game rests in idle plays several spins in one round: each counts.
+            for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
+                const RoundTotal total = Totals(host.spins()[played]);
+                wagered += host.spins()[played].bet;
+                won += total.paid + total.jackpots;
+            }
             const SpinRecord& spin = host.spins().back();
-            Money paid = spin.main.win, jackpots;
-            for (const host::StageResult& free : spin.bonus) paid += free.win;
-            for (const host::Act& act : spin.main.acts) jackpots += act.JackpotCreditsValue.value_or(0);
-            for (const host::StageResult& free : spin.bonus)
-                for (const host::Act& act : free.acts) jackpots += act.JackpotCreditsValue.value_or(0);
-            wagered += spin.bet;
-            won += paid + jackpots;
+            const auto [paid, jackpots] = Totals(spin);
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
             Money shownWin = paid;
             if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            // A later request that came to nothing has cleared the win meter for a spin that never was.
+            if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
             if (const std::optional<std::string> mismatch = PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
