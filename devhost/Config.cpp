@@ -356,6 +356,9 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
             checkStops(gaffe.bonusStops.back(), config.maths.Stage("Bonus"), spinKey);
         }
     }
+    for (const auto& [option, value] : table)
+        if (option != "stops" && option != "bonus" && option != "result")
+            gaffe.options.SetAt(option.str(), LayoutValue(reader, value, Cat(key, ".", option.str())));
     return gaffe;
 }
 
@@ -404,8 +407,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",   "screen",
-                                                            "layout",    "maths",  "gaffes",   "assets", "wallet", "xbridge"};
+    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",    "screen",
+                                                            "layout",    "maths",  "gaffes",   "assets", "wallet", "xbridge", "features"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -450,6 +453,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         if (!(*config.xBridgeScale > 0)) reader.Fail("xbridge", "the scale is more than 0");
     }
     if (const auto* layout = table["layout"].node()) config.layout = LayoutValue(reader, reader.Table(layout, "layout"), "layout");
+    if (const auto* features = table["features"].node())
+        config.features = LayoutValue(reader, reader.Table(features, "features"), "features");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
     if (const auto* wallet = table["wallet"].as_table()) {
         Wallet& w = config.wallet;

@@ -72,6 +72,8 @@ struct Gaffe {
     std::vector<int> stops;
     std::vector<std::vector<int>> bonusStops;
     std::optional<host::StageResult> result;
+    // Its other keys, as layout values: what a feature pack's maker reads to force its own roads.
+    Tree options = Tree::Table("gaffe");
 };
 
 struct Wallet {
@@ -102,6 +104,8 @@ struct Config {
     std::optional<double> xBridgeScale;
     // Tag -> key -> text, as the layout scenes hold them.
     Tree layout = Tree::Table("layout");
+    // [features.NAME]: what each feature pack's maker in the host reads, as layout values.
+    Tree features = Tree::Table("features");
     Maths maths;
     std::vector<Gaffe> gaffes;
     // By screen: "Main", "Bonus", "Slot", "Top", ...

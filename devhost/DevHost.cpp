@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
 #include "host/Entry.h"
 
 namespace rw::dev {
@@ -47,6 +48,7 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     std::tie(platform, publisher) = Config::SplitPlatform(platformName);
     betLevel_ = config.wallet.betLevel;
     tournament_ = config.wallet.tournament;
+    packs_ = PackMakersOf(config);
 
     for (const auto& [name, assets] : config.assets)
         screens_[name] = std::make_unique<DevScreen>(name, assets, config.maths.symbols, recorder);
@@ -465,6 +467,25 @@ host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stop
     return dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
 }
 
+void DevHost::Shape(std::string_view stage, host::StageResult& result) {
+    for (const PackMaker* pack : packs_) {
+        if (!pack->shape) continue;
+        static const Tree none = Tree::Table("features");
+        const Tree& options = config.features.At(pack->layer.substr(pack->layer.rfind('/') + 1));
+        PackSpin spin{.host = *this, .stage = stage, .gaffe = inPlay_, .options = options.IsTable() ? options : none, .result = result};
+        pack->shape(spin);
+    }
+}
+
+std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int reel, int row) {
+    const host::StageResult* result = Result(stage);
+    if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
+    for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack)
+        if ((*pack)->shown)
+            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row)) return shown;
+    return GetReelPicture(stage, 1, act, reel, row);
+}
+
 Money DevHost::LevelStart(const Money& xp) const {
     return xp - xp % config.wallet.xpPerLevel;
 }
@@ -569,6 +590,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         result.acts.push_back(Evaluate("Main", stops));
         result.win = result.acts[1].win;
     }
+    Shape("Main", result);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
     const host::Act* jackpot = nullptr;
@@ -600,6 +622,7 @@ void DevHost::SpinBonus() {
     host::StageResult result;
     result.win = act.win;
     result.acts.push_back(std::move(act));
+    Shape("Bonus", result);
     credits_ += result.win + result.acts[1].JackpotCreditsValue.value_or(0);
     if (!spins_.empty()) spins_.back().bonus.push_back(result);
     game.StoredBonusSpins.push_back(result);

@@ -103,6 +103,12 @@ public:
     bool Replaying() const { return replaying_; }
     const std::vector<std::string>& ConsoleLines() const { return console_; }
     double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+    // What feature packs' makers build on: a stage's strips and lines, and the plain evaluation of a picture at the round's bet.
+    const StageMaths& Reels(std::string_view stage) const;
+    host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
+    const Money& RoundBet() const { return roundBet_; }
+    // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
+    std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
 
     // Scenes.
     Tree GetTagAsTable(std::string_view tag) override;
@@ -260,7 +266,6 @@ private:
         std::function<void()> deliver;
     };
 
-    const StageMaths& Reels(std::string_view stage) const;
     // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
     void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
@@ -270,7 +275,7 @@ private:
     void RefuseBet();
     void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
-    host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
+    void Shape(std::string_view stage, host::StageResult& result);
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
@@ -312,6 +317,7 @@ private:
         }
     };
     std::map<std::string, StageModules, std::less<>> stageModules_;
+    std::vector<const struct PackMaker*> packs_;
 
     Game* game_ = nullptr;
     std::map<std::string, std::unique_ptr<DevScreen>, std::less<>> screens_;

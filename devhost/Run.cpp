@@ -198,7 +198,7 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
             }
-            const std::optional<int> expected = host.GetReelPicture("Main", 1, found->second.acts.size(), reel, row);
+            const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);
             if (!expected) continue;
             if (!shown)
                 return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);

@@ -12,6 +12,7 @@
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
 #include "devhost/Run.h"
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
@@ -521,9 +522,9 @@ TEST(Runs, EachCheckCanFail) {
     struct Case {
         std::string broken, message;
     };
-    for (const Case& c :
-         {Case{"credits", "the credit meter shows"}, Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
-          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
+    for (const Case& c : {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
+                          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
+                          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
         SCOPED_TRACE(c.broken);
         const Config config = configs.Game(fmt::format("[layout.DEVTEST]\nBREAK = \"{}\"\n", c.broken));
         const RunOutcome outcome = dev::Run(config, Options(3, PlayerKind::Patient, "small-win"));
@@ -541,6 +542,32 @@ TEST(Runs, EachCheckCanFail) {
     // And the standard game itself passes them.
     const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
+}
+
+// A feature pack's maker for the test layer: a gaffe's `capture` reaches the act, and with DEVTEST.SHIFTED the game shows each
+// reel one stop on, on purpose, which the picture check then expects.
+void ShapeCapture(PackSpin& spin) {
+    if (spin.gaffe && spin.gaffe->options.Has("capture")) spin.result.acts[1].captureType = spin.gaffe->options.Int("capture");
+}
+std::optional<int> ShiftedOnPurpose(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
+    if (host.GetSceneString("DEVTEST", "SHIFTED") != "TRUE") return std::nullopt;
+    return host.GetSymbolFromReel(stage, reel, act.stops[reel] + 1 + row);
+}
+const PackRegistration devtestPack{{.layer = "games/DEVTEST", .shape = ShapeCapture, .shown = ShiftedOnPurpose}};
+
+TEST(Runs, APacksMakerShapesTheResultAndSaysWhichCellsItChanges) {
+    const Configs configs;
+    const Config config = configs.Game("[gaffes.captured]\nstops = [6, 6, 6, 6, 6]\ncapture = 3\n");
+    EXPECT_EQ(config.FindGaffe("captured")->options.Int("capture"), 3);
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.host.ArmGaffe("captured");
+    session.host.DoGame("Main");
+    session.Step();
+    EXPECT_EQ(session.game->GameResults["Main"].acts[1].captureType, 3);
+    // The shifted picture fails the check unless the pack says that it shifts it.
+    const RunOutcome shifted = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"picture\"\nSHIFTED = true\n"), Options(3));
+    EXPECT_EQ(shifted.exitCode, 0) << shifted.failure;
 }
 
 TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {

@@ -1,0 +1,27 @@
+#include "devhost/Pack.h"
+
+#include <deque>
+
+namespace rw::dev {
+namespace {
+
+std::deque<PackMaker>& Makers() {
+    static std::deque<PackMaker> makers;
+    return makers;
+}
+
+}  // namespace
+
+PackRegistration::PackRegistration(PackMaker maker) {
+    Makers().push_back(maker);
+}
+
+std::vector<const PackMaker*> PackMakersOf(const Config& config) {
+    std::vector<const PackMaker*> found;
+    for (const Layer& layer : config.layers)
+        for (const PackMaker& maker : Makers())
+            if (maker.layer == layer.name && layer.only.empty()) found.push_back(&maker);
+    return found;
+}
+
+}  // namespace rw::dev

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/Tree.h"
+#include "devhost/Config.h"
+#include "host/Results.h"
+
+namespace rw::dev {
+
+class DevHost;
+
+// A spin as the host evaluated it from its strips and lines, which a feature pack's maker then shapes.
+struct PackSpin {
+    DevHost& host;
+    // "Main" or "Bonus".
+    std::string_view stage;
+    // The gaffe in play, or none; its own keys other than stops, bonus and result are in `gaffe->options`.
+    const Gaffe* gaffe;
+    // The configuration's [features.NAME] table of this pack; an empty table when it has none.
+    const Tree& options;
+    host::StageResult& result;
+};
+
+// What the development host knows of a feature pack: how to make the result fields that its layer reads, and which cells the
+// pack shows on purpose other than the act's stops. A configuration that lists the pack's layer gets it.
+struct PackMaker {
+    // The pack's layer, as configurations list it: "features/TUMBLING".
+    std::string_view layer;
+    // Adds acts and fields to the spin, and rewrites awards and win; the result's win must remain the sum of its acts'.
+    void (*shape)(PackSpin& spin) = nullptr;
+    // The symbol that a cell shows at rest after the act, where the pack changes it; nullopt keeps the act's picture.
+    std::optional<int> (*shown)(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) = nullptr;
+};
+
+// Registers a maker for as long as the program runs: `const PackRegistration registration{{.layer = ..., .shape = ...}};`.
+class PackRegistration {
+public:
+    explicit PackRegistration(PackMaker maker);
+};
+
+// The makers of the packs that a configuration lists, in the order of its layers.
+std::vector<const PackMaker*> PackMakersOf(const Config& config);
+
+}  // namespace rw::dev
