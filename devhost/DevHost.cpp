@@ -56,6 +56,8 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     for (const std::string_view name : {"Main", "Bonus", "Slot"})
         if (!screens_.contains(name))
             screens_[std::string(name)] = std::make_unique<DevScreen>(std::string(name), none, config.maths.symbols, recorder);
+    for (const std::string_view stage : {"Main", "Bonus"})
+        screens_[std::string(stage)]->paylinePath = [this, stage](int payline) { return PaylinePath(stage, payline); };
     host.stages["Main"] = screens_["Main"].get();
     if (config.hasBonus) host.stages["Bonus"] = screens_["Bonus"].get();
     host.shared = screens_["Slot"].get();
@@ -285,6 +287,20 @@ void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::st
 }
 
 // Evaluator. Reels, rows and strip positions count from 1, symbols and stops from 0.
+
+// A payline runs through the centres of its cells, by the layout's reel geometry, on the layout's payline layer.
+std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
+    const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
+    if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
+    const double left = layout_.Number("REELS_TOP_LEFT.X", 0), top = layout_.Number("REELS_TOP_LEFT.Y", 0);
+    const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
+    const double dividerX = layout_.Number("DIVIDER.WIDTH", 0), dividerY = layout_.Number("DIVIDER.HEIGHT", 0);
+    DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
+    const std::vector<int>& rows = lines[payline - 1];
+    for (std::size_t reel = 0; reel < rows.size(); ++reel)
+        path.points.push_back({left + reel * (width + dividerX) + width / 2, top + (rows[reel] - 1) * (height + dividerY) + height / 2});
+    return path;
+}
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
     return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");

@@ -342,6 +342,7 @@ private:
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
+    std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     std::vector<SpinRecord> spins_;
     bool requestLost_ = false;
     Money roundBet_;

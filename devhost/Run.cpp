@@ -189,7 +189,9 @@ std::optional<std::string> PictureMismatch(Session& session) {
             int shownSymbol = -1;
             for (const DrawCall& draw : host.recorder.draws) {
                 // Symbols are the stage's assets, or the shared ones where the game draws them so.
-                if (draw.kind == DrawCall::Kind::String || (draw.screen != "Main" && draw.screen != "Slot")) continue;
+                if (draw.kind == DrawCall::Kind::String || draw.kind == DrawCall::Kind::Line ||
+                    (draw.screen != "Main" && draw.screen != "Slot"))
+                    continue;
                 const int symbol = SymbolOfAsset(config.maths, draw.name);
                 if (symbol < 0) continue;
                 const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
