@@ -93,6 +93,8 @@ void DevHost::Started() {
             setup.nextAmounts.push_back(config.maths.jackpots[i].amount);
         }
         host::INIT_PROGRESSIVES(*game_, setup);
+        // A game with jackpots presents them only while its host says the progressives are on.
+        game_->PROGRESSIVE_ENABLED = true;
     }
 }
 
@@ -571,17 +573,22 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     requestLost_ = true;
     if (network == Network::Flaky) {
         const double roll = uniform();
-        if (roll < 0.05) {
+        // The development platform hears no refusal: it asks only for bets that the credits cover, and takes the stale
+        // result for an answer. Its server fails instead.
+        if (roll < 0.05 && platform != "PROTOTYPE") {
+            Note("the server refuses the bet");
             RefuseBet();
             return;
         }
         if (roll < 0.12) {
+            Note("the server does not answer");
             game.SERVER_ERROR_MESSAGE = "The server did not answer";
             host::ON_CREDITS_SYNC(game, credits_);
             return;
         }
         // A reconnection loses every outstanding request: nothing is played and the bet stays with the player.
         if (roll < 0.17) {
+            Note("the server reconnects and loses the request");
             game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
             host::ON_CREDITS_SYNC(game, credits_);
             return;
@@ -689,6 +696,7 @@ void DevHost::DoReplayProcess(int replay) {
     const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
     chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
+    Note(Cat("replay of spin ", index + 1));
     replaying_ = true;
     roundBet_ = record.bet;
     game_->GameResults["Main"] = record.main;
