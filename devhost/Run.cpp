@@ -102,7 +102,7 @@ private:
         }
         if (roll < 0.14) return Press(uniform() < 0.5 ? KeyUp : KeyDown);
         if (roll < 0.16) {
-            static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', KeySpace};
+            static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', 'S', KeySpace};
             return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(uniform() * std::size(keys)))]);
         }
     }

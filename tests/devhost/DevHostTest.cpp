@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/Config.h"
@@ -249,6 +250,24 @@ TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
     for (const host::Point& point : line.points) points.emplace_back(point.x, point.y);
     EXPECT_THAT(points, testing::ElementsAre(std::pair(272.0, 197.0), std::pair(496.0, 421.0), std::pair(720.0, 645.0),
                                              std::pair(944.0, 421.0), std::pair(1168.0, 197.0)));
+}
+
+TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    const Area& back = session.game->Platform->Settings->returnToGameButton;
+    EXPECT_EQ(std::tuple(back.x, back.y, back.width, back.height), std::tuple(520.0, 640.0, 400.0, 120.0));
+    session.game->PENDING_PAYTABLE_STATE_REQUEST = true;
+    session.Step();
+    ASSERT_EQ(session.StateName(), "Main:paytable");
+    session.host.MoveMouse({720, 700});
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+    EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
 TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
