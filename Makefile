@@ -1,6 +1,7 @@
 # make test: installs what is missing, builds, and runs every test. make play: the same, and opens a game in a window.
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# make runs: every configuration played headless, and each of its gaffes, with the checks of every round.
+# make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
+# checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platform alone, by the patient player, which is what plays today.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -39,26 +40,12 @@ play: dev
 	build/dev/reelwright play $(GAME)
 
 SPINS ?= 20
+PLATFORMS ?= *
 runs: dev
-	@set -e; build/dev/reelwright list | while IFS="$$(printf '\t')" read -r id platforms gaffes; do \
-		for platform in $$(echo "$$platforms" | tr , ' '); do \
-			echo "run $$id on $$platform"; build/dev/reelwright run "$$id" --platform "$$platform" --spins $(SPINS) >/dev/null; \
-		done; \
-		for gaffe in $$(echo "$$gaffes" | tr , ' '); do \
-			echo "run $$id with $$gaffe"; build/dev/reelwright run "$$id" --gaffe "$$gaffe" --spins 2 >/dev/null; \
-		done; \
-		for player in impatient monkey; do \
-			echo "run $$id as $$player"; build/dev/reelwright run "$$id" --player $$player --network flaky --spins $(SPINS) >/dev/null; \
-		done; \
-	done
+	JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) '$(PLATFORMS)'
 
 prototype-runs: dev
-	@set -e; build/dev/reelwright list | while IFS="$$(printf '\t')" read -r id platforms gaffes; do \
-		echo "run $$id on PROTOTYPE/VRX"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --spins $(SPINS) >/dev/null; \
-		for gaffe in $$(echo "$$gaffes" | tr , ' '); do \
-			echo "run $$id with $$gaffe"; build/dev/reelwright run "$$id" --platform PROTOTYPE/VRX --gaffe "$$gaffe" --spins 2 >/dev/null; \
-		done; \
-	done
+	PLAYERS=patient JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) 'PROTOTYPE/*'
 
 FORMATTED = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 format:

@@ -29,6 +29,8 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     game->Load("Root");
     if (launch.hasBonus && game->HasModule("BonusRoot")) game->Load("BonusRoot");
     game->Load("LegacyRoot");
+    // The feature packs register the host's presentation components that their results need.
+    game->Load("MakeComponents");
 
     // The bonus copies of the main states are made by now, so what the platform does to a stage reaches that stage alone.
     // The bonus overrides end with the publisher's root, which a game without free spins needs as well.
@@ -42,6 +44,9 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
 }
 
 namespace {
+
+// The packs' registrations of the host's presentation components; the framework has none of its own.
+const Module makeComponents{"MakeComponents"};
 
 GameStage& StageNamed(Game& game, std::string_view stage) {
     GameStage* const found = stage == "Bonus" ? game.BonusStage.get() : stage == "Main" ? game.MainStage.get() : nullptr;

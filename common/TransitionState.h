@@ -71,18 +71,36 @@ struct BranchState : Kind<BranchState, State> {
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);
 
+// The fourth argument of Movie: the common movie's delay, or, on cabinets that show transitions on every display, whether
+// the movie is the stage's own rather than a shared asset. Any value but false or none counts as that flag.
+struct MovieStart {
+    static constexpr bool omittable = true;
+    MovieStart() = default;
+    MovieStart(Number delay) : value(std::move(delay)) {}
+    MovieStart(double delay) : value(Number(delay)) {}
+    MovieStart(int delay) : value(Number(static_cast<double>(delay))) {}
+    MovieStart(bool flag) : value(flag) {}
+
+    // The delay; none for a flag.
+    Number Delay() const;
+    bool IsSet() const;
+
+    std::variant<Number, bool> value;
+};
+
 // `game.Transition`: the constructors of components, modifiers and transition states, and the conditions.
 struct Transition : Kind<Transition> {
     using Kind::Kind;
 
-    HOOK(Movie, Ref<Component>(Word asset, Flag loop, Number duration, Number delay));
+    HOOK(Movie, Ref<Component>(Word asset, Flag loop, Number duration, const MovieStart& start));
     HOOK(Animation, Ref<Component>(Word asset, Flag loop, Number duration));
-    HOOK(Sound, Ref<Component>(Word asset, Flag loop, Number delay));
+    // With the flag, a cabinet's sound is the stage's own rather than a shared asset.
+    HOOK(Sound, Ref<Component>(Word asset, Flag loop, Number delay, bool stageAsset));
     // Plays on after its transition has ended.
     HOOK(EnduringSound, Ref<Component>(Word asset, Flag loop, Number delay));
     HOOK(Sprite, Ref<Component>(Word asset, const ColorValues& color));
-    // Orientation "center" when left out.
-    HOOK(Text, Ref<Component>(Word font, Word text, Word orientation, const ColorValues& color));
+    // Orientation "center" when left out. With the flag, a cabinet draws the text with the stage rather than the shared assets.
+    HOOK(Text, Ref<Component>(Word font, Word text, Word orientation, const ColorValues& color, bool stageObject));
     HOOK(CreditRollup, Ref<Component>(Number delay, Value<Money> win, Number postPause));
     HOOK(AlphaBlend, Ref<Component>(const Ref<Component>& child, Number fadeInStart, Number fadeInDone, Number fadeOutStart,
                                     Number fadeOutDone, Flag loop));
@@ -122,5 +140,9 @@ struct Transition : Kind<Transition> {
     // Of the states that New has built: each is named "Transition<count>".
     int built = 0;
 };
+
+// A centred text that fades by the layout's PRESENTATION values whose keys begin with the prefix, read when it is built:
+// "TRANSITION.OUTRO_FONT_" gives OUTRO_FONT_FADEIN, OUTRO_FONT_FADEIN_DURATION, OUTRO_FONT_FADEOUT and OUTRO_FONT_FADEOUT_DURATION.
+Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix);
 
 }  // namespace rw

@@ -133,11 +133,15 @@ Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops) {
 }
 
 host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector<int>& stops, const Money& bet, int activeLines) {
+    host::Act act = EvaluatePicture(maths, stage, PictureOf(maths.Stage(stage), stops), bet, activeLines);
+    for (const int stop : stops) act.stops.push_back(stop);
+    return act;
+}
+
+host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Picture& picture, const Money& bet, int activeLines) {
     const StageMaths& reels = maths.Stage(stage);
-    const Picture picture = PictureOf(reels, stops);
     const Money unit = bet / Money(reels.betUnits);
     host::Act act;
-    for (const int stop : stops) act.stops.push_back(stop);
     if (reels.ways)
         AddWaysWins(maths, picture, unit, act);
     else

@@ -15,6 +15,8 @@ Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops);
 // Pays what the picture of these stops shows at this bet, on the first `activeLines` paylines: line or ways wins, scatter
 // wins, and free spins when enough scatters land. The act leads into the bonus ("Bonus") when it awards spins.
 host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector<int>& stops, const Money& bet, int activeLines);
+// The same for a picture that no stops show, as a cascade leaves it; the act has no stops.
+host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Picture& picture, const Money& bet, int activeLines);
 
 // Random stops from a uniform number in [0, 1) for each reel.
 template <class Uniform>

@@ -266,7 +266,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     host.network = options.network;
     if (replay && !replay->network.empty())
         host.network = replay->network == "flaky" ? Network::Flaky : replay->network == "slow" ? Network::Slow : Network::Instant;
-    const std::optional<ScreenshotAt> shotAt = options.screenshot.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
+    // Without --at the screenshot shows the last frame.
+    const std::optional<ScreenshotAt> shotAt =
+        options.screenshot.empty() || options.at.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
 
     std::ofstream record;
     if (!options.record.empty()) {

@@ -50,22 +50,41 @@ void Recorder::Hash(std::string_view text) {
     digest_ *= 1099511628211ull;
 }
 
+void Recorder::Hash(double number) {
+    Hash(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
+}
+
 void Recorder::Line(std::string_view kind, std::string_view text) {
     if (trace) trace(fmt::format("{} {:.4f} {} {}", frame, now, kind, text));
 }
 
-void Recorder::Draw(DrawCall call) {
+std::string Recorder::Describe(const DrawCall& call) {
     static constexpr std::string_view kinds[] = {"sprite", "movie", "string", "line"};
     const host::Placement& p = call.place;
-    std::string line = fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)], call.name,
+    std::string text = fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)], call.name,
                                    call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX, p.scaleY,
                                    ColorText(call.color), RectText(call.source), RectText(call.clip));
-    for (const host::Point& point : call.points) line += fmt::format(" {},{}", point.x, point.y);
+    for (const host::Point& point : call.points) text += fmt::format(" {},{}", point.x, point.y);
+    return text;
+}
+
+// The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
+void Recorder::Draw(DrawCall call) {
+    const host::Placement& p = call.place;
+    Hash(static_cast<double>(call.kind));
+    for (const std::string_view text : {std::string_view(call.screen), std::string_view(call.name), std::string_view(call.text)})
+        Hash(text);
+    for (const double number : {p.x, p.y, static_cast<double>(p.layer), p.scaleX, p.scaleY}) Hash(number);
+    if (call.color)
+        for (const double number : {call.color->alpha, call.color->red, call.color->green, call.color->blue}) Hash(number);
+    for (const std::optional<host::Rect>& rect : {call.source, call.clip})
+        if (rect)
+            for (const double number : {rect->left, rect->top, rect->right, rect->bottom}) Hash(number);
+    for (const host::Point& point : call.points) Hash(point.x), Hash(point.y);
     if (!nonFinite &&
         !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) && Finite(call.clip)))
-        nonFinite = line;
-    Hash(line);
-    Line("draw", line);
+        nonFinite = Describe(call);
+    if (trace) Line("draw", Describe(call));
     draws.push_back(std::move(call));
 }
 
@@ -118,10 +137,15 @@ DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, con
 DevScreen::~DevScreen() = default;
 
 const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
+    // Games ask for the same few names every frame, and patterns are slow to match.
+    std::map<std::string, const AssetDecl*, std::less<>>& known = found_[static_cast<int>(kind)];
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    const AssetDecl* declared = nullptr;
     // Later declarations win, so that an extension can resize what it inherits.
-    for (auto asset = assets_.rbegin(); asset != assets_.rend(); ++asset)
-        if (asset->kind == kind && MatchesPattern(asset->name, name)) return &*asset;
-    return nullptr;
+    for (auto asset = assets_.rbegin(); asset != assets_.rend() && !declared; ++asset)
+        if (asset->kind == kind && MatchesPattern(asset->name, name)) declared = &*asset;
+    known.emplace(name, declared);
+    return declared;
 }
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {

@@ -46,7 +46,9 @@ public:
     void BeginFrame(int number, double time, double elapsed);
 
 private:
+    static std::string Describe(const DrawCall& call);
     void Hash(std::string_view text);
+    void Hash(double number);
     std::uint64_t digest_ = 14695981039346656037ull;
 };
 
@@ -134,6 +136,8 @@ private:
 
     std::string name_;
     std::vector<AssetDecl> assets_;
+    // What Find answered, by kind and name.
+    mutable std::map<std::string, const AssetDecl*, std::less<>> found_[4];
     Recorder& recorder_;
     std::map<std::string, Movie, std::less<>> movies_;
     std::map<int, Voice> voices_;

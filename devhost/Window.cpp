@@ -128,10 +128,30 @@ int KeyCode(SDL_Keycode key) {
     }
 }
 
+// A cabinet's extra screens that the configuration gives art: a column to the right of the main screen shows them, each a
+// third of the main screen's size. Cabinets are the development platform's publishers other than VRX.
+constexpr double ExtraScale = 1.0 / 3;
+
+std::vector<std::string_view> ExtraScreens(const Config& config, std::string_view platform) {
+    std::vector<std::string_view> screens;
+    if (!platform.starts_with("PROTOTYPE/") || platform == "PROTOTYPE/VRX") return screens;
+    for (const std::string_view screen : {"Top", "DigitalTopper", "Kelpad"})
+        if (config.assets.contains(screen)) screens.push_back(screen);
+    return screens;
+}
+
+double CanvasWidth(const Config& config, std::string_view platform) {
+    return config.width * (ExtraScreens(config, platform).empty() ? 1 : 1 + ExtraScale);
+}
+
 // Paints draw calls, in design pixels, into a renderer of any size: letterboxed, in layer order.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const Config& config) : renderer_(renderer), config_(config) {}
+    Painter(SDL_Renderer* renderer, const Config& config, std::string_view platform)
+        : renderer_(renderer),
+          config_(config),
+          extras_(ExtraScreens(config, platform)),
+          width_(config.width * (extras_.empty() ? 1 : 1 + ExtraScale)) {}
     Painter(const Painter&) = delete;
     ~Painter() {
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
@@ -140,18 +160,62 @@ public:
     void Paint(const std::vector<DrawCall>& draws, std::string_view status) {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        scale_ = std::min(width / config_.width, height / config_.height);
-        offsetX_ = (width - config_.width * scale_) / 2;
+        scale_ = std::min(width / width_, height / config_.height);
+        offsetX_ = (width - width_ * scale_) / 2;
         offsetY_ = (height - config_.height * scale_) / 2;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
         SDL_RenderClear(renderer_);
-        Fill({0, 0, config_.width, config_.height}, {24, 26, 34, 255});
 
-        // The window shows the stage, the shared assets and the host's own menus; the extra screens are not in it.
+        // The main screen shows the stage, the shared assets and the host's own menus.
+        View({0, 0, 1}, nullptr);
+        Fill({0, 0, config_.width, config_.height}, {24, 26, 34, 255});
+        PaintScreen(draws,
+                    [](std::string_view screen) { return screen == "Main" || screen == "Bonus" || screen == "Slot" || screen == "Host"; });
+        for (std::size_t i = 0; i < extras_.size(); ++i) {
+            const std::string_view name = extras_[i];
+            const double top = config_.height * ExtraScale * static_cast<double>(i);
+            View({config_.width, top, ExtraScale}, nullptr);
+            Fill({0, 0, config_.width, config_.height}, {18, 20, 28, 255});
+            const SDL_FRect box = Output({0, 0, config_.width, config_.height});
+            const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(std::ceil(box.w)),
+                                static_cast<int>(std::ceil(box.h))};
+            View({config_.width, top, ExtraScale}, &clip);
+            PaintScreen(draws, [name](std::string_view screen) { return screen == name; });
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clip_ = nullptr;
+            Outline({0, 0, config_.width, config_.height}, {120, 120, 140, 255});
+            Text(name, 12, 8, 54, {200, 200, 215, 230}, host::Align::Left, std::nullopt);
+        }
+        View({0, 0, 1}, nullptr);
+        // The host's own status line, in a faint band along the foot of the game.
+        if (!status.empty()) {
+            Fill({0, config_.height - 22, config_.width, config_.height}, {0, 0, 0, 120});
+            Text(status, 6, config_.height - 20, 16, {230, 230, 230, 220}, host::Align::Left, std::nullopt);
+        }
+    }
+
+    // Input reaches the main screen alone; the extra screens only show.
+    host::Point ToDesign(int x, int y) const { return {(x - offsetX_) / scale_, (y - offsetY_) / scale_}; }
+
+private:
+    // Where a screen lies on the canvas: its top-left corner in main-screen pixels, and its size against the main screen's.
+    struct Placement {
+        double x = 0, y = 0, scale = 1;
+    };
+
+    void View(Placement view, const SDL_Rect* clip) {
+        view_ = view;
+        clip_ = clip;
+        SDL_RenderSetClipRect(renderer_, clip);
+    }
+
+    // One screen's draws, in layer order.
+    template <class Shown>
+    void PaintScreen(const std::vector<DrawCall>& draws, Shown shown) {
         std::vector<const DrawCall*> ordered;
         for (const DrawCall& draw : draws)
-            if (draw.screen == "Main" || draw.screen == "Bonus" || draw.screen == "Slot" || draw.screen == "Host") ordered.push_back(&draw);
+            if (shown(draw.screen)) ordered.push_back(&draw);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const DrawCall* a, const DrawCall* b) { return a->place.layer < b->place.layer; });
         for (const DrawCall* draw : ordered) switch (draw->kind) {
@@ -168,19 +232,15 @@ public:
                     Line(*draw);
                     break;
             }
-        // The host's own status line, in a faint band along the foot of the game.
-        if (!status.empty()) {
-            Fill({0, config_.height - 22, config_.width, config_.height}, {0, 0, 0, 120});
-            Text(status, 6, config_.height - 20, 16, {230, 230, 230, 220}, host::Align::Left, std::nullopt);
-        }
     }
 
-    host::Point ToDesign(int x, int y) const { return {(x - offsetX_) / scale_, (y - offsetY_) / scale_}; }
+    double X(double design) const { return offsetX_ + (view_.x + design * view_.scale) * scale_; }
+    double Y(double design) const { return offsetY_ + (view_.y + design * view_.scale) * scale_; }
+    double Size(double design) const { return design * view_.scale * scale_; }
 
-private:
     SDL_FRect Output(const host::Rect& design) const {
-        return {static_cast<float>(offsetX_ + design.left * scale_), static_cast<float>(offsetY_ + design.top * scale_),
-                static_cast<float>(design.Width() * scale_), static_cast<float>(design.Height() * scale_)};
+        return {static_cast<float>(X(design.left)), static_cast<float>(Y(design.top)), static_cast<float>(Size(design.Width())),
+                static_cast<float>(Size(design.Height()))};
     }
 
     void Fill(const host::Rect& design, SDL_Color colour) {
@@ -282,7 +342,7 @@ private:
     void Text(std::string_view text, double x, double y, double height, SDL_Color colour, host::Align alignment,
               const std::optional<host::Rect>& clip) {
         if (text.empty() || colour.a == 0) return;
-        TTF_Font* font = Font(static_cast<int>(std::lround(height * scale_)));
+        TTF_Font* font = Font(static_cast<int>(std::lround(Size(height))));
         if (!font) return;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {colour.r, colour.g, colour.b, 255});
         if (!surface) return;
@@ -290,11 +350,10 @@ private:
         SDL_SetTextureAlphaMod(texture, colour.a);
         const double w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
-        double left = offsetX_ + x * scale_;
+        double left = X(x);
         if (alignment == host::Align::Center) left -= w / 2;
         if (alignment == host::Align::Right) left -= w;
-        const SDL_FRect target{static_cast<float>(left), static_cast<float>(offsetY_ + y * scale_), static_cast<float>(w),
-                               static_cast<float>(h)};
+        const SDL_FRect target{static_cast<float>(left), static_cast<float>(Y(y)), static_cast<float>(w), static_cast<float>(h)};
         if (clip) {
             const SDL_FRect area = Output(*clip);
             const SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
@@ -302,14 +361,19 @@ private:
             SDL_RenderSetClipRect(renderer_, &whole);
         }
         SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clip) SDL_RenderSetClipRect(renderer_, clip_);
         SDL_DestroyTexture(texture);
     }
 
     SDL_Renderer* renderer_;
     const Config& config_;
     std::map<int, TTF_Font*> fonts_;
+    const std::vector<std::string_view> extras_;
+    // Of the canvas, in main-screen pixels.
+    const double width_;
     double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    Placement view_;
+    const SDL_Rect* clip_ = nullptr;
 };
 
 std::string Status(Session& session) {
@@ -340,7 +404,8 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
         error = TTF_GetError();
         return false;
     }
-    const int width = static_cast<int>(config.width), height = static_cast<int>(config.height);
+    const std::string platform = session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher);
+    const int width = static_cast<int>(CanvasWidth(config, platform)), height = static_cast<int>(config.height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -349,7 +414,7 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
         return false;
     }
     {
-        Painter painter(renderer, config);
+        Painter painter(renderer, config, platform);
         painter.Paint(session.host.recorder.draws, Status(session));
         SDL_RenderPresent(renderer);
     }
@@ -382,10 +447,10 @@ int Play(const Config& config, const PlayOptions& options) {
         std::cerr << "reelwright: " << TTF_GetError() << '\n';
         return 2;
     }
-    const double fit = std::min({1.0, 1280 / config.width, 800 / config.height});
-    SDL_Window* window =
-        SDL_CreateWindow(Cat("reelwright: ", config.id).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(config.width * fit), static_cast<int>(config.height * fit), SDL_WINDOW_RESIZABLE);
+    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / config.height});
+    SDL_Window* window = SDL_CreateWindow(Cat("reelwright: ", config.id).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(CanvasWidth(config, platform) * fit), static_cast<int>(config.height * fit),
+                                          SDL_WINDOW_RESIZABLE);
     if (!window) {
         SDL_Quit();
         return Headless(config, options);
@@ -404,7 +469,7 @@ int Play(const Config& config, const PlayOptions& options) {
                                   session.fps);
             session.host.recordInput = [&record](const std::string& line) { record << line << '\n'; };
         }
-        Painter painter(renderer, config);
+        Painter painter(renderer, config, platform);
         std::string failure;
         try {
             session.Boot();

@@ -62,6 +62,8 @@ struct StringDraw : Placement {
     // With a clip, what lies outside it is not drawn, and `outline` colours the edge of the glyphs.
     std::optional<Rect> clip;
     Tint outline;
+    // Pixels added between letters; negative draws them closer.
+    double spacing = 0;
 };
 
 // A playing sound; 0 is none.

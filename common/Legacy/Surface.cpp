@@ -30,13 +30,14 @@ void DrawSprite(Surface& self, std::string_view name, double x, double y, int la
 }
 
 void DrawString(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
-                const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<std::string_view> widgetTag) {
+                const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options) {
     OnScreen(self, [&](Screen& screen) {
         host::StringDraw draw;
         draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX.value_or(1), draw.scaleY = scaleY.value_or(1);
         draw.alignment = alignment;
         draw.color = color;
-        draw.widgetTag = widgetTag.value_or("");
+        draw.widgetTag = options.widgetTag;
+        draw.spacing = options.spacing;
         screen.DrawString(font, text, draw);
     });
 }

@@ -139,8 +139,10 @@ struct SpinnerInit : Kind<SpinnerInit> {
 struct SpinnerStep : Functor<SpinnerStep, void()> {
     using Functor::Functor;
 };
-struct SpinnerStartStep : Kind<SpinnerStartStep, SpinnerStep> {
-    using Kind::Kind;
+// Begins the act. With the cells that the previous act popped, [reel][segment] from 1, the reels cascade on from the picture
+// shown; without, they start afresh from the act's stops. Spinners that do not cascade take every start as a fresh one.
+struct SpinnerStartStep : Functor<SpinnerStartStep, void(const Grid<bool>* pops)> {
+    using Functor::Functor;
     Owned<SpinnerInit> Init;
 };
 struct SpinnerSeek : Functor<SpinnerSeek, void(const List<int>& stops, const ReplacementMaps* replacement)> {

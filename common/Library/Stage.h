@@ -32,6 +32,19 @@ struct SpriteOptions {
     std::optional<Rotation> rotation;
 };
 
+// What a text draw may add at its end.
+struct StringOptions {
+    static constexpr bool omittable = true;
+    StringOptions() = default;
+    StringOptions(std::string_view widgetTag, double spacing = 0) : widgetTag(widgetTag), spacing(spacing) {}
+    StringOptions(const char* widgetTag) : widgetTag(widgetTag) {}
+
+    // The layout item that places the text.
+    std::string_view widgetTag;
+    // Pixels between letters; negative draws them closer.
+    double spacing = 0;
+};
+
 // The drawing, movies and sound of one set of host assets: a stage's, the shared ones of `Slot`, or an extra screen's.
 // Every member is a hook, since platform and publisher layers replace them; "Legacy/Surface" gives them the host's bodies.
 struct Surface : Kind<Surface> {
@@ -48,7 +61,7 @@ struct Surface : Kind<Surface> {
 
     // The text may be a key of the string table.
     HOOK(DrawString, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment, const Tint& color,
-                          std::optional<double> scaleX, std::optional<double> scaleY, std::optional<std::string_view> widgetTag));
+                          std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options));
     HOOK(DrawStringClipped, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                                  const Rect& clip, const Tint& color, const Tint& outline));
     HOOK(GetStringPixelWidth, double(std::string_view font, std::string_view text));

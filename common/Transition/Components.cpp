@@ -12,6 +12,48 @@
 
 namespace rw {
 
+Number MovieStart::Delay() const {
+    if (const Number* const delay = std::get_if<Number>(&value)) return *delay;
+    return {};
+}
+
+bool MovieStart::IsSet() const {
+    if (const bool* const flag = std::get_if<bool>(&value)) return *flag;
+    return !std::get<Number>(value).IsAbsent();
+}
+
+namespace {
+
+double Read(Game& game, const Number& value, double fallback = 0) {
+    return value.Get(game).value_or(fallback);
+}
+
+}  // namespace
+
+Align AlignmentOf(std::string_view orientation) {
+    if (orientation == "left") return Align::Left;
+    if (orientation == "right") return Align::Right;
+    return Align::Center;
+}
+
+Tint ColorOf(Component& self) {
+    if (!self.Color) return Color{};
+    const ColorValues& color = *self.Color;
+    Game& game = self.game;
+    return Surface::GenerateColor(Read(game, color.alpha, 1), Read(game, color.red, 1), Read(game, color.green, 1),
+                                  Read(game, color.blue, 1));
+}
+
+Point PlaceOf(Component& self) {
+    if (!self.Position) return {};
+    return {Read(self.game, self.Position->x), Read(self.game, self.Position->y)};
+}
+
+Point ScaleOf(Component& self) {
+    if (!self.Scale) return {1, 1};
+    return {Read(self.game, self.Scale->x, 1), Read(self.game, self.Scale->y, 1)};
+}
+
 Component& Component::Innermost() {
     Component* component = this;
     while (component->Child) component = component->Child.get();
@@ -34,28 +76,6 @@ bool ShouldPlayMovie(MovieComponent& self, double t) {
 }
 
 namespace {
-
-double Read(Game& game, const Number& value, double fallback = 0) {
-    return value.Get(game).value_or(fallback);
-}
-
-Tint ColorOf(Component& self) {
-    if (!self.Color) return Color{};
-    const ColorValues& color = *self.Color;
-    Game& game = self.game;
-    return Surface::GenerateColor(Read(game, color.alpha, 1), Read(game, color.red, 1), Read(game, color.green, 1),
-                                  Read(game, color.blue, 1));
-}
-
-Point PlaceOf(Component& self) {
-    if (!self.Position) return {};
-    return {Read(self.game, self.Position->x), Read(self.game, self.Position->y)};
-}
-
-Point ScaleOf(Component& self) {
-    if (!self.Scale) return {1, 1};
-    return {Read(self.game, self.Scale->x, 1), Read(self.game, self.Scale->y, 1)};
-}
 
 std::string AssetOf(Component& self) {
     return self.Asset.Get(self.game).value_or("");
@@ -153,12 +173,6 @@ void ResetSound(SoundComponent& self) {
 void PresentSprite(Component& self, double, int layer) {
     const Point place = PlaceOf(self), scale = ScaleOf(self);
     Shared(self.game).DrawSprite(AssetOf(self), place.x, place.y, self.GetLayer(layer), ColorOf(self), nullptr, scale.x, scale.y);
-}
-
-Align AlignmentOf(std::string_view orientation) {
-    if (orientation == "left") return Align::Left;
-    if (orientation == "right") return Align::Right;
-    return Align::Center;
 }
 
 void PresentText(TextComponent& self, double, int layer) {
@@ -267,12 +281,12 @@ void ResetMove(MoveComponent& self) {
     if (self.LayerOverride && self.Child && self.Child->Position) self.Child->Position->z = Number(*self.LayerOverride);
 }
 
-Ref<Component> Movie(Transition& self, Word asset, Flag loop, Number duration, Number delay) {
+Ref<Component> Movie(Transition& self, Word asset, Flag loop, Number duration, const MovieStart& start) {
     const Ref<MovieComponent> movie = self.game.Make<MovieComponent>();
     movie->Asset = std::move(asset);
     movie->Loop = std::move(loop);
     movie->Duration = std::move(duration);
-    movie->Delay = std::move(delay);
+    movie->Delay = start.Delay();
     movie->Color = ColorValues{};
     movie->Position = PositionValues{};
     movie->Scale = ScaleValues{};
@@ -309,7 +323,7 @@ Ref<SoundComponent> MakeSound(Transition& self, Word asset, Flag loop, Number de
     return sound;
 }
 
-Ref<Component> Sound(Transition& self, Word asset, Flag loop, Number delay) {
+Ref<Component> Sound(Transition& self, Word asset, Flag loop, Number delay, bool) {
     const Ref<SoundComponent> sound = MakeSound(self, std::move(asset), std::move(loop), std::move(delay));
     sound->IsPresentationDone = SoundIsDone;
     sound->Destroy = DestroySound;
@@ -334,7 +348,7 @@ Ref<Component> Sprite(Transition& self, Word asset, const ColorValues& color) {
     return sprite;
 }
 
-Ref<Component> Text(Transition& self, Word font, Word text, Word orientation, const ColorValues& color) {
+Ref<Component> Text(Transition& self, Word font, Word text, Word orientation, const ColorValues& color, bool) {
     const Ref<TextComponent> component = self.game.Make<TextComponent>();
     component->FontName = std::move(font);
     component->Text = std::move(text);

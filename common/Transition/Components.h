@@ -166,6 +166,12 @@ using Components = List<Ref<Component>>;
 
 // The layer of a Movie, Sprite or Text: the z of its Position when it has one, else the given layer.
 int GetLayer(Component& component, int layer);
+// A Movie's, Sprite's or Text's colour, place and scale now.
+Tint ColorOf(Component& component);
+Point PlaceOf(Component& component);
+Point ScaleOf(Component& component);
+// "left", "right", else centred: the alignment that a layout or a text component names.
+Align AlignmentOf(std::string_view orientation);
 // A Movie's window: with a delay it draws after it, with a duration for that long (after the delay, when both are given).
 bool ShouldPlayMovie(MovieComponent& movie, double t);
 

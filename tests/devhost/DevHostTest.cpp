@@ -680,6 +680,11 @@ TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
 
     options.at = "nowhere";
     EXPECT_EQ(dev::Run(configs.Game(), options).exitCode, 1);
+    // Without a state, as `make play` asks with no display, the last frame.
+    options.at.clear();
+    fs::remove(options.screenshot);
+    EXPECT_EQ(dev::Run(configs.Game(), options).exitCode, 0);
+    EXPECT_TRUE(fs::exists(options.screenshot));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct MainRoadTest : GameTest {
     Ref<Spinner> MakeFakeReels() {
         const Ref<Spinner> reels = game.Make<Spinner>();
         reels->Start = game.Make<SpinnerStartStep>();
-        reels->Start->exec = [](SpinnerStep& self) {
+        reels->Start->exec = [](SpinnerStartStep& self) {
             FakeReels& fake = self.game.Ext<FakeReels>();
             fake.calls.push_back("Start");
             fake.frames = 0;

@@ -1,0 +1,107 @@
+// The tumbling pack's results: after each act with wins, its winning cells pop, the symbols above fall into the gaps and the
+// strip drops new ones in above them; the next act is that picture, evaluated afresh. The cascade ends with an act that wins
+// nothing, or one that leads to another stage. With "MysteryTallex" each act that pops reveals credits on its winning cells.
+#include "features/TUMBLING/Tumbling.h"
+
+#include <utility>
+
+#include "core/Numbers.h"
+#include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
+
+namespace rw::dev {
+namespace {
+
+// What an act shows at rest, [reel][row] from 0: after a re-tumble no stops show it.
+struct TumblePicture {
+    Picture picture;
+};
+
+bool Pops(const host::Award& award, int scatter) {
+    return award.win > 0 && award.type != scatter;
+}
+
+// Reveal values: every other popped cell reveals nothing, the rest a small multiple of the bet, in whole cents.
+Grid<Money> RevealValues(DevHost& host, const Grid<bool>& pops) {
+    Grid<Money> values;
+    int cell = 0;
+    for (const List<bool>& reel : pops) {
+        List<Money>& column = values.push_back({});
+        for (const bool popped : reel) column.push_back(popped && cell++ % 2 == 1 ? host.RoundBet() * Money(1 + cell % 3) : Money(0));
+    }
+    return values;
+}
+
+void Shape(PackSpin& spin) {
+    DevHost& host = spin.host;
+    const StageMaths& reels = host.Reels(spin.stage);
+    if (reels.flags.find("Tumbling") == std::string::npos) return;
+    const bool reveal = reels.flags.find("MysteryTallex") != std::string::npos;
+    const int scatter = host.config.maths.scatter;
+    const int most = spin.gaffe && spin.gaffe->options.Has("tumbles") ? spin.gaffe->options.Int("tumbles")
+                     : spin.options.Has("tumbles")                    ? spin.options.Int("tumbles")
+                                                                      : 8;
+    host::StageResult& result = spin.result;
+    std::vector<int> stops;
+    for (const int stop : result.acts[1].stops) stops.push_back(stop);
+    Picture picture = PictureOf(reels, stops);
+    result.acts[1].Ext<TumblePicture>().picture = picture;
+    // The way out of the bonus belongs to the cascade's last act; a trigger ends the cascade where it lands.
+    std::optional<std::string> leaving;
+    if (result.acts[1].nextStageKey == "Main") leaving = std::exchange(result.acts[1].nextStageKey, std::nullopt);
+    Money revealed;
+    while (result.acts.size() < most) {
+        host::Act& act = result.acts[result.acts.size()];
+        if (act.nextStageKey) break;
+        Grid<bool> pops = Grid<bool>::Filled(reels.strips.size(), List<bool>::Filled(reels.rows, false));
+        bool any = false;
+        for (const host::Award& award : act.awards)
+            if (Pops(award, scatter))
+                for (const host::Cell& cell : award.involved) pops[cell.reel + 1][cell.segment + 1] = any = true;
+        if (!any) break;
+        TumbleAct& fields = act.Ext<TumbleAct>();
+        fields.pops = pops;
+        if (reveal) {
+            fields.RevealMatrix = RevealValues(host, pops);
+            for (const List<Money>& column : *fields.RevealMatrix)
+                for (const Money& value : column) revealed += value;
+        }
+        // Each reel keeps what did not pop, below what the strip brings in from above its window.
+        Picture next = picture;
+        std::vector<int> nextStops = stops;
+        for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
+            const std::vector<int>& strip = reels.strips[reel];
+            const int length = static_cast<int>(strip.size());
+            std::vector<int> kept;
+            for (int row = 0; row < reels.rows; ++row)
+                if (!pops[int(reel) + 1][row + 1]) kept.push_back(picture[reel][row]);
+            const int fresh = reels.rows - static_cast<int>(kept.size());
+            nextStops[reel] = Modulo(stops[reel] - fresh, length);
+            for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(nextStops[reel] + row, length)];
+            for (int row = fresh; row < reels.rows; ++row) next[reel][row] = kept[row - fresh];
+        }
+        host::Act following = EvaluatePicture(host.config.maths, spin.stage, next, host.RoundBet(), host.GetActivePaylines());
+        for (const int stop : nextStops) following.stops.push_back(stop);
+        following.Ext<TumblePicture>().picture = next;
+        result.acts.push_back(std::move(following));
+        picture = std::move(next);
+        stops = std::move(nextStops);
+    }
+    if (leaving) result.acts[result.acts.size()].nextStageKey = leaving;
+    result.win = revealed;
+    for (const host::Act& act : result.acts) result.win += act.win;
+}
+
+std::optional<int> Shown(DevHost&, std::string_view, const host::Act& act, int reel, int row) {
+    const TumblePicture* const shown = act.FindExt<TumblePicture>();
+    if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
+    const std::vector<int>& column = shown->picture[reel - 1];
+    if (row < 1 || row > static_cast<int>(column.size())) return std::nullopt;
+    return column[row - 1];
+}
+
+const PackRegistration registration{{.layer = "features/TUMBLING", .shape = Shape, .shown = Shown}};
+
+}  // namespace
+}  // namespace rw::dev

@@ -1,0 +1,158 @@
+// "explode": the act's winning symbols play their explode movies over their hidden statics, with the highest win's explode
+// sound, before the next act's tumble removes them. With mystery values the reveal follows; otherwise finish act names the
+// next state, normally the next act's "spin".
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+Explode& MainExplode(Game& game) {
+    return *game.MainStates.Slot<Explode>("explode");
+}
+
+std::string GetExplodeSoundForSymbolType(Explode& self, int symbol) {
+    return Cat(self.game.Stage->GetSymbolName(symbol), "Explode");
+}
+
+std::optional<std::string> GetMovieForPosition(Explode& self, int reel, int segment) {
+    Game& game = self.game;
+    const std::string movie = Cat(game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]), "Explode");
+    if (!game.Stage->MovieExists(movie)) return std::nullopt;
+    return movie;
+}
+
+bool DrawSymbolMovieAtPosition(Explode& self, int reel, int segment, std::string_view movie, bool oversize) {
+    return self.game.Symbol->Animate(reel, segment, movie, oversize);
+}
+
+// The light build's one shared explosion, centred on the cell; the static goes once the blast covers it.
+bool DrawCommonExplodeAtPosition(Explode& self, int reel, int segment) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    const double width = game.LYT.Number("PRESENTATION.EXPLODE.COMMON_WIDTH"),
+                 height = game.LYT.Number("PRESENTATION.EXPLODE.COMMON_HEIGHT");
+    const CellPoint& cell = settings.reel[reel][segment];
+    game.Slot->DrawMovie("common_EXPLODE", cell.x - width / 2, cell.y - height / 2, game.Layer("SymbolAnimation") + 1,
+                         settings.symbolWidth / width, settings.symbolHeight / height);
+    if (self.explodeStart && game.Now() - *self.explodeStart > 0.375) game.VisibleSymbolAttr->Hide(reel, segment);
+    return game.Slot->MovieIsDone("common_EXPLODE");
+}
+
+bool DrawRevealMovie(Explode& self, int reel, int segment) {
+    Game& game = self.game;
+    if (game.Stage->MovieIsDone(self.revealAnimation)) return true;
+    const AssetProperties properties = game.Symbol->GetAnimationProperties(self.revealAnimation);
+    const CellPoint& cell = game.Settings2->reel[reel][segment];
+    game.Stage->DrawMovie(self.revealAnimation, cell.x + properties.x, cell.y + properties.y, 3, properties.scaleX, properties.scaleY);
+    return false;
+}
+
+void ReadOversize(Explode& self) {
+    self.oversize = SceneOf(self.game).GetSceneString("PRESENTATION.EXPLODE", "OVERSIZE");
+    self.oversizeRead = true;
+}
+
+void OnStateStart(Explode& self, State*) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    self.explodeSound = utility.highestWin ? self.GetExplodeSoundForSymbolType(*utility.highestWin) : "";
+    if (!self.explodeSound.empty()) game.Stage->PlaySound(self.explodeSound);
+    self.Slammed = false;
+    self.explodeStart = game.Now();
+    self.reveal = RevealMatrixOf(game) && self.CheckReveal();
+    if (self.reveal) {
+        game.Stage->RewindMovie(self.revealAnimation);
+        game.Stage->PlaySound(self.revealSound);
+    }
+}
+
+void OnStateEnd(Explode& self, State*) {
+    Game& game = self.game;
+    if (game.MainUtility->returnFromBonus && !self.reveal) game.MainUtility->returnFromBonus = false;
+    game.SystemText->Update->ClearAll();
+    game.Slot->RewindMovie("common_EXPLODE");
+}
+
+bool SpinOver(Game& game) {
+    const auto results = game.GameResults.find(game.StageName());
+    return results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
+           !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying && !game.CurrentTransition;
+}
+
+Ref<State> ExplodeFrame(Explode& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    Explode& main = MainExplode(game);
+    if (!main.oversizeRead) main.OnFirstCall();
+    const bool oversize = main.oversize == "TRUE";
+    GameStage& stage = *game.Stage;
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    bool allDone = true;
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
+        for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
+            if (utility.AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) {
+                const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+                if (!movie) continue;
+                game.VisibleSymbolAttr->Hide(reel, segment);
+                if (!stage.MovieIsDone(*movie)) {
+                    self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
+                    allDone = false;
+                }
+                // One movie over every cell: its end ends the state.
+                if (self.reveal) allDone = self.DrawRevealMovie(reel, segment);
+            } else if (game.LITE && cells[reel][segment].win) {
+                allDone = self.DrawCommonExplodeAtPosition(reel, segment);
+            }
+        }
+    if (self.Slammed) {
+        allDone = true;
+        stage.StopSound(self.explodeSound);
+        stage.StopSound(self.revealSound);
+    }
+    std::string next = "explode";
+    if (allDone) next = self.reveal ? "revealIntro" : (*utility.finishAct)(false);
+    // Finish act names nothing for the spin's last act, which a cut cascade or the return from the bonus explodes: the
+    // game rests in idle, as after a last act without wins, with the act's symbols in place.
+    if (next == "invalid" && allDone && SpinOver(game)) {
+        // Nothing pops after the last act: its symbols stay.
+        game.VisibleSymbolAttr->ShowAll();
+        game.StageState(&StageStates::spin)->GoToIdle();
+        next = "idle";
+    }
+    (*utility.DrawSymbols)();
+    (*utility.CommonRender)();
+    return self.DeriveNextState(next);
+}
+
+void Load(Game& game) {
+    const Ref<Explode> explode = game.Make<Explode>("explode");
+    explode->exec = ExplodeFrame;
+    explode->OnStateStart = OnStateStart;
+    explode->OnStateEnd = OnStateEnd;
+    explode->GetExplodeSoundForSymbolType = GetExplodeSoundForSymbolType;
+    explode->GetMovieForPosition = GetMovieForPosition;
+    explode->DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+    explode->DrawCommonExplodeAtPosition = DrawCommonExplodeAtPosition;
+    explode->OnFirstCall = ReadOversize;
+    explode->CheckReveal = [](Explode&) { return true; };
+    explode->DrawRevealMovie = DrawRevealMovie;
+    game.MainStates.Slot<Explode>("explode") = explode;
+}
+
+const Module module{"MainStates/MainExplode", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,35 @@
+// The touch platform's input in a tumbling game: a press that slams a tumble is not taken, a moment later, for a new spin;
+// a tap anywhere during a roll-up also asks the win cycle for the explosion.
+#include "common/Game.h"
+#include "common/Platform.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
+    Game& game = self.game;
+    const double before = game.Platform->SpinActivityTimer;
+    if (!previous(self)) return false;
+    if (InPostSlamWindow(game)) {
+        game.Platform->SpinActivityTimer = before;
+        return false;
+    }
+    return true;
+}
+
+void HandleSlamAnyWhere(Previous<&PlatformInput::HandleSlamAnyWhere> previous, PlatformInput& self) {
+    previous(self);
+    if (Tumbling(self.game)) SlamToExplode(self.game) = true;
+}
+
+void Load(Game& game) {
+    PlatformInput& input = *game.Platform->Input;
+    input.SpinPressed.Wrap(SpinPressed);
+    input.HandleSlamAnyWhere.Wrap(HandleSlamAnyWhere);
+}
+
+const Module module{"Platform/Mobile/InputUpdate", Load};
+
+}  // namespace
+}  // namespace rw

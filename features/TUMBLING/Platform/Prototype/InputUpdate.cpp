@@ -1,0 +1,37 @@
+// The development platform's input in a tumbling game: a spin press that slams a tumble is not taken, a moment later, for
+// a new spin; a click anywhere during a roll-up also asks the win cycle for the explosion.
+#include "common/Game.h"
+#include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
+    Game& game = self.game;
+    double& stamp = game.Ext<Prototype>().SpinActivityTimer;
+    const double before = stamp;
+    if (!previous(self)) return false;
+    if (InPostSlamWindow(game)) {
+        stamp = before;
+        return false;
+    }
+    return true;
+}
+
+void HandleSlamAnyWhere(Previous<&PrototypeInput::HandleSlamAnyWhere> previous, PlatformInput& self) {
+    previous(self);
+    if (Tumbling(self.game)) SlamToExplode(self.game) = true;
+}
+
+void Load(Game& game) {
+    PlatformInput& input = *game.Platform->Input;
+    input.SpinPressed.Wrap(SpinPressed);
+    input.Ext<PrototypeInput>().HandleSlamAnyWhere.Wrap(HandleSlamAnyWhere);
+}
+
+const Module module{"Platform/Prototype/InputUpdate", Load};
+
+}  // namespace
+}  // namespace rw

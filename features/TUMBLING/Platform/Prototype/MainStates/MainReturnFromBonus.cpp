@@ -1,0 +1,21 @@
+// While the stage tumbles, the return from the bonus does not hand spin input to the idle state's exit.
+#include "common/Game.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+bool UseIdleDerive(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std::string_view name) {
+    return previous(self, name) && !Tumbling(self.game);
+}
+
+void Load(Game& game) {
+    if (const Ref<State> state = game.MainStates.returnFromBonus) state->Ext<IdleDerive>().UseIdleDerive.Wrap(UseIdleDerive);
+}
+
+const Module module{"Platform/Prototype/MainStates/MainReturnFromBonus", Load};
+
+}  // namespace
+}  // namespace rw

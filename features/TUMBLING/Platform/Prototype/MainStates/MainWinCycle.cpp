@@ -1,0 +1,47 @@
+// On the development platform, a tumbling act's win cycle ends as soon as its presentation is done, or at a click during
+// the roll-up, and leads to the explosion; an act that leads to another stage is finished as usual.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+bool MoreActs(Game& game) {
+    const auto results = game.GameResults.find(game.StageName());
+    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
+}
+
+bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous, WinCycle& self, std::string_view next, bool downward) {
+    if (previous(self, next, downward)) return true;
+    Game& game = self.game;
+    if (next != self.Name && next != "invalid") return false;
+    StageUtility& stage = game.Utility();
+    const bool presented = Tumbling(game) && stage.allAwardsShown && !game.RollupPlayer->IsRollingUp();
+    if (!SlamToExplode(game) && !presented) return false;
+    return game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
+}
+
+std::optional<std::string> FinishActAlternative(WinCycle& self) {
+    Game& game = self.game;
+    SlamToExplode(game) = false;
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    StopLoopSound(game);
+    return "explode";
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (!winCycle) return;
+    winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
+    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
+    winCycle->FinishActAlternative = FinishActAlternative;
+}
+
+const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,602 @@
+// The reel tumbler: each act's screen falls into place symbol by symbol, under gravity with one rebound. The first act of a
+// spin drops in whole; each later one keeps the symbols that did not pop, lets them fall into the gaps, and drops new ones
+// in above them. Bonus symbols that land while a bonus is still possible play their reel's bonus-stop sound.
+#include "common/Game.h"
+#include "common/Library/Debug.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "host/Host.h"
+#include "host/MetaGame.h"
+
+namespace rw {
+namespace {
+
+TumblerState& StateOf(Game& game) {
+    return game.Ext<TumblerState>();
+}
+
+ReelTumbler& TumblerOf(Game& game) {
+    return game.ReelTumbler->As<ReelTumbler>();
+}
+
+AnticipationHandler& Smart(Game& game) {
+    return *StateOf(game).SmartSoundHandler;
+}
+
+SmartSounds& SmartOf(Game& game) {
+    return Smart(game).Ext<SmartSounds>();
+}
+
+bool IsBonus(Game& game, int symbol) {
+    return game.Symbol->Attr(symbol, "Bonus");
+}
+
+// Whether every segment into which a bonus symbol falls on this reel has had its first touchdown.
+bool BonusesLanded(Game& game, int reel) {
+    TumblerState& state = StateOf(game);
+    const List<int>* const segments = state.SmartReelSegments.Find(reel);
+    if (!segments || !state.reels.Has(reel)) return true;
+    TumbleReel& record = state.Reel(reel);
+    for (const int segment : *segments)
+        if (const FallingSymbol* symbol = record.symbols.Find(segment); symbol && !symbol->bounced) return false;
+    return true;
+}
+
+double SmartSoundDelay(Game& game) {
+    return game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
+}
+
+// --- Initialisation ------------------------------------------------------------------------------------------------------
+
+void InitSmartSoundHandler(TumblerInit& self) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    if (!state.SmartSoundHandler) state.SmartSoundHandler = game.Make<AnticipationHandler>();
+    AnticipationHandler& record = *state.SmartSoundHandler;
+    SmartSounds& smart = record.Ext<SmartSounds>();
+    record.threshold = game.LYT.Int("TUMBLER.SMARTSOUND.SYMBOL.THRESHOLD", 0);
+    smart.lineTriggeredBonus = game.LYT.IsTrue("TUMBLER.SMARTSOUND.SYMBOL.LINE_TRIGGERED");
+    record.symbol = game.Stage->GetBonusSymbol();
+    const std::string byReel = SceneOf(game).GetSceneString("TUMBLER.SMARTSOUND.SYMBOL", "SYMBOL_BY_REEL");
+    record.symbolByReel.clear();
+    smart.smartSoundFinished.clear();
+    for (const char digit : byReel) {
+        record.symbolByReel.push_back(std::string(1, digit));
+        smart.smartSoundFinished.push_back(false);
+    }
+}
+
+void InitTumblerState(TumblerInit& self) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    const Tree& lyt = game.LYT;
+    state.segDelay = lyt.Number("TUMBLER.SEGMENT_DELAY");
+    state.reels.clear();
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
+        const Ref<TumbleReel> record = game.Make<TumbleReel>();
+        record->reelIndex = reel;
+        record->direction = std::string(lyt.Text(Cat("TUMBLER.DIRECTION.REEL", reel)));
+        if (record->direction != "Down" && record->direction != "Up")
+            Fail("TUMBLER.DIRECTION.REEL{} is \"{}\": a reel tumbles \"Down\" or \"Up\"", reel, record->direction);
+        record->startDelay = lyt.Number(Cat("TUMBLER.START_DELAY.REEL", reel));
+        record->gravity = lyt.Number("TUMBLER.GRAVITY");
+        record->bounceFactor = lyt.Number("TUMBLER.BOUNCE_FACTOR");
+        record->segCount = game.Stage->GetSegmentCount(reel);
+        state.reels.push_back(record);
+    }
+    state.ReelFinished = List<bool>::Filled(state.reels.size(), true);
+}
+
+// The landing of a symbol: a bonus-stop sound when the reel's turn has come, else the panned reel-stop sound.
+void OnTumbleDone(TumbleReel& self, int segment) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    const int reel = self.reelIndex;
+    const int reels = state.reels.size();
+    // One reel has no width to pan across.
+    const double pan = game.LYT.IsTrue("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1);
+    const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
+    if (previousReady && smartSound && !self.smartReel && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
+        TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
+        state.SmartTimer = game.Now() + SmartSoundDelay(game);
+    } else {
+        game.Stage->PlaySound(Cat("ReelStop", reel), Cat("pan=", NumberText(pan)));
+    }
+    game.Event->Trigger("TumbleDone", reel, segment);
+}
+
+void InitOnTumbleDone(TumblerInit& self) {
+    for (const Ref<SpinRecord>& record : StateOf(self.game).reels) record->As<TumbleReel>().onTumbleDone = OnTumbleDone;
+}
+
+void Initialise(TumblerStart& self) {
+    if (!Tumbling(self.game)) return;
+    TumblerInit& init = self.init();
+    init.SmartSoundHandler();
+    init.TumblerState();
+    init.OnTumbleDone();
+}
+
+// --- Start ---------------------------------------------------------------------------------------------------------------
+
+int GetSymbolForFreshTumble(TumblerStart& self, int reel, int segment, int topStop) {
+    GameStage& stage = *self.game.Stage;
+    return stage.GetSymbolFromReel(reel, Modulo(topStop + segment - 1, stage.GetStopCount(reel)) + 1);
+}
+
+int GetSymbolForMoreTumble(TumblerStart& self, int reel, int segment) {
+    Game& game = self.game;
+    const int symbol = game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
+    if (symbol == 65535) game.Print("invalid symbol returned from reel {} stop {}", reel, segment);
+    return symbol;
+}
+
+double DropHeight(Game& game) {
+    return game.LYT.Number("TUMBLER.TUMBLE_HEIGHT_OFFSET");
+}
+
+void DoFreshTumble(TumblerStart& self) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    SmartSounds& smart = SmartOf(game);
+    state.SmartSoundPlayed = false;
+    state.SmartReelSegments.clear();
+    state.CheckSmartTimer = false;
+    state.SmartTimer = 0;
+    const Act& act = game.CurrentAct();
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        state.SmartReelSegments.Grow(reel).clear();
+        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
+        const int segments = game.Stage->GetSegmentCount(reel);
+        const bool down = record.direction == "Down";
+        double delay = down ? state.segDelay * segments : state.segDelay;
+        for (int segment = 1; segment <= segments; ++segment) {
+            FallingSymbol& symbol = record.symbols.push_back({});
+            symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
+            symbol.howFarAwayItIsNow = segments * height + DropHeight(game);
+            symbol.delay = delay + record.startDelay;
+            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
+            delay += down ? -state.segDelay : state.segDelay;
+        }
+    }
+}
+
+void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    SmartSounds& smart = SmartOf(game);
+    state.SmartReelSegments.clear();
+    state.CheckSmartTimer = true;
+    state.SmartTimer = 0;
+    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
+        const int segments = game.Stage->GetSegmentCount(reel);
+        const bool down = record.direction == "Down";
+        record.symbols = List<FallingSymbol>::Filled(segments);
+        const List<bool>* const popped = pops.Find(reel);
+        int k = 0, nextFree = 1;
+        for (int step = 1; step <= segments; ++step) {
+            const int s = down ? segments - step + 1 : step;
+            if (popped && popped->ValueOr(s, false)) {
+                ++k;
+                continue;
+            }
+            const int position = down ? s + k : nextFree++;
+            FallingSymbol& symbol = record.symbols[position];
+            symbol.symbolNumber = shown[reel][s];
+            const bool bonus = IsBonus(game, symbol.symbolNumber);
+            if (k > 0) {
+                const int v = down ? s : segments - s + 1;
+                symbol.howFarAwayItIsNow = k * height;
+                symbol.delay = record.startDelay + state.segDelay * (2 * k - v);
+                if (bonus) {
+                    symbol.normalBonus = true;
+                    smartSegments.push_back(position);
+                }
+            } else {
+                symbol.bounced = true;
+                if (bonus) {
+                    symbol.specialSmartDetected = true;
+                    symbol.waitForPrevReel = reel > 1 && !smart.smartSoundFinished.ValueOr(reel - 1, false);
+                }
+            }
+        }
+        // The freed positions: the top k for "Down", those after the kept symbols for "Up".
+        const int first = down ? 1 : segments - k + 1, last = down ? k : segments;
+        for (int position = first; position <= last; ++position) {
+            FallingSymbol& symbol = record.symbols[position];
+            symbol.symbolNumber = self.GetSymbolForMoreTumble(reel, position);
+            const int v = down ? segments - position + 1 : position;
+            symbol.delay = record.startDelay + state.segDelay * (segments + v);
+            symbol.howFarAwayItIsNow = k * height + DropHeight(game);
+            if (IsBonus(game, symbol.symbolNumber)) {
+                symbol.normalBonus = true;
+                smartSegments.push_back(position);
+                if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
+            }
+        }
+    }
+}
+
+void TumblerStartBody(TumblerStart& self, const Grid<bool>* pops) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    for (const Ref<SpinRecord>& record : state.reels) record->As<TumbleReel>().symbols.clear();
+    state.retumble = pops != nullptr;
+    if (pops) {
+        game.Print("Continue tumbling");
+        self.DoMoreTumble(*pops);
+    } else {
+        game.Print("Fresh Tumble");
+        self.DoFreshTumble();
+    }
+    VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    const double now = game.Now();
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        List<int>& column = visible.Grow(reel);
+        for (int segment = 1; segment <= record.symbols.size(); ++segment) {
+            column.Grow(segment) = record.symbols[segment].symbolNumber;
+            record.symbols[segment].fallSpeed = 0;
+        }
+        record.lastUpdateTime = now;
+        record.tumbleStartTime = now;
+        record.smartReel = false;
+        record.finished = false;
+    }
+    game.Event->Trigger("ReelTumblerStart");
+}
+
+void SmartSoundHandlerStart(TumblerStart& self) {
+    Game& game = self.game;
+    AnticipationHandler& record = Smart(game);
+    SmartSounds& smart = record.Ext<SmartSounds>();
+    record.ReelPicture.clear();
+    record.smartSound.clear();
+    record.antiTrigger.clear();
+    smart.smartAnimFinished.clear();
+    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= StateOf(game).reels.size(); ++reel) {
+        record.ReelPicture.push_back(visible.ValueOr(reel));
+        record.smartSound.push_back(false);
+        record.antiTrigger.push_back(false);
+        smart.smartAnimFinished.push_back(false);
+    }
+}
+
+void Start(TumblerStart& self, const Grid<bool>* pops) {
+    self.TumblerStart(pops);
+    self.SmartSoundHandlerStart();
+    self.game.IntelliSymbols->ProcessBySymbol(Smart(self.game));
+}
+
+void Refresh(Game& game, const EventArgs&) {
+    if (!Tumbling(game)) return;
+    for (const Ref<SpinRecord>& record : StateOf(game).reels)
+        if (!record->As<TumbleReel>().finished) {
+            TumblerOf(game).RefreshLayout = true;
+            return;
+        }
+    Initialise(TumblerOf(game).start());
+}
+
+// --- Motion --------------------------------------------------------------------------------------------------------------
+
+bool Tumble(Reel& self, TumbleReel& record) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    AnticipationHandler& handler = Smart(game);
+    SmartSounds& smart = handler.Ext<SmartSounds>();
+    ReelTumbler& tumbler = TumblerOf(game);
+    const int reel = record.reelIndex;
+    const double now = game.Utility().timer;
+    const double dt = now - record.lastUpdateTime.value_or(now);
+    record.lastUpdateTime = now;
+    const bool reelSmart = handler.smartSound.ValueOr(reel, false);
+    bool finished = true;
+    for (int segment = 1; segment <= record.symbols.size(); ++segment) {
+        FallingSymbol& symbol = record.symbols[segment];
+        // A symbol at rest from the start has no wait: a reel without pops is finished in its first step.
+        if (!symbol.bounced && now - record.tumbleStartTime <= symbol.delay) {
+            finished = false;
+            continue;
+        }
+        // Once a frame, whatever the frame's length.
+        symbol.fallSpeed += record.gravity;
+        symbol.howFarAwayItIsNow -= symbol.fallSpeed * dt;
+        const bool landed = symbol.howFarAwayItIsNow < 0 || (symbol.bounced && symbol.howFarAwayItIsNow <= 0);
+        if (!landed) {
+            if (!symbol.slammed) finished = false;
+            continue;
+        }
+        if (!symbol.bounced) {
+            finished = false;
+            symbol.bounced = true;
+            symbol.fallSpeed = -symbol.fallSpeed * record.bounceFactor;
+            record.onTumbleDone(segment);
+        } else {
+            if (symbol.specialSmartDetected) {
+                if (reelSmart) {
+                    symbol.specialSmartDetected = !tumbler.HandleSmartSoundsForReel(reel, segment);
+                    symbol.waitForPrevReel = symbol.specialSmartDetected;
+                } else {
+                    symbol.specialSmartDetected = symbol.waitForPrevReel = false;
+                }
+            }
+            if (symbol.specialSmartDetected || (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) ||
+                                                                           (game.Stage->SoundExists(Cat("BonusStop", reel)) &&
+                                                                            game.Stage->IsSoundPlaying(Cat("BonusStop", reel))))))
+                finished = false;
+        }
+        if (!symbol.slammed && symbol.normalBonus && reelSmart && !smart.smartSoundFinished.ValueOr(reel, true)) {
+            const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1) || smart.smartSoundFinished.ValueOr(reel - 1, false);
+            if (previousReady && now > state.SmartTimer) {
+                tumbler.HandleSmartSoundsForReel(reel, segment);
+                game.Print("Play Smart Sound for Reel: {}", reel);
+                state.SmartTimer = now + SmartSoundDelay(game);
+            } else {
+                finished = false;
+            }
+        }
+        symbol.howFarAwayItIsNow = 0;
+    }
+    record.finished = finished;
+    return finished;
+}
+
+void TumblerDraw(Reel& self, TumbleReel& record, int reel, const Column& visible) {
+    Game& game = self.game;
+    const bool hideBonus = game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
+                           StateOf(game).SmartSoundPlayed;
+    const int bonus = game.Stage->GetBonusSymbol();
+    for (int segment = 1; segment <= visible.size(); ++segment) {
+        if (hideBonus && visible[segment] == bonus) continue;
+        const FallingSymbol* const symbol = record.symbols.Find(segment);
+        const double distance = symbol ? symbol->howFarAwayItIsNow : 0;
+        self.DrawSymbol(visible[segment], reel, segment, 0, record.direction == "Down" ? -distance : distance, 0);
+    }
+}
+
+void TumblerSlam(Reel&, TumbleReel& record) {
+    for (FallingSymbol& symbol : record.symbols) {
+        if (symbol.slammed) continue;
+        symbol.howFarAwayItIsNow = 0;
+        symbol.bounced = true;
+        symbol.delay = 0;
+        symbol.slammed = true;
+    }
+}
+
+bool Update(TumblerUpdate& self) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    StageUtility& utility = game.Utility();
+    TumblingReel& reels = game.Reel->Ext<TumblingReel>();
+    utility.timer = game.Now();
+    bool allDone = true;
+    state.ReelFinished.resize(state.reels.size());
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        state.ReelFinished[reel] = reels.Tumble(record);
+        allDone = allDone && state.ReelFinished[reel];
+        const List<int>& column = utility.VisibleSymbols.ValueOr(reel);
+        reels.TumblerDraw(record, reel, column);
+        if (record.smartReel) {
+            const bool previousDone = reel == 1 || state.ReelFinished[reel - 1];
+            if ((*game.Reel->DrawSmartAnimation)(record, column, previousDone)) allDone = false;
+        }
+    }
+    if (utility.UnderscoreVoice) {
+        const bool ducked = !allDone && TumblerOf(game).SmartSoundPlaying(state.reels.size());
+        game.UnderscoreMusic->SetUnderscoreVolume(ducked ? game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART") : 1);
+    }
+    ReelTumbler& tumbler = TumblerOf(game);
+    if (allDone && tumbler.RefreshLayout) {
+        tumbler.RefreshLayout = false;
+        Initialise(tumbler.start());
+    }
+    return allDone;
+}
+
+void Slam(SpinnerStep& self) {
+    Game& game = self.game;
+    for (const Ref<SpinRecord>& record : StateOf(game).reels) game.Reel->Ext<TumblingReel>().TumblerSlam(record->As<TumbleReel>());
+}
+
+// --- Smart sounds --------------------------------------------------------------------------------------------------------
+
+bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
+    GameStage& stage = *self.game.Stage;
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (stage.SoundExists(Cat("BonusStop", reel)) && stage.IsSoundPlaying(Cat("BonusStop", reel))) return true;
+    return false;
+}
+
+// The lowest cell of each reel up to this one that shows the bonus symbol, from 0; -1 for none.
+List<int> BonusPositions(AnticipationHandler& record, int upTo) {
+    List<int> positions;
+    for (int reel = 1; reel <= upTo; ++reel) {
+        int position = -1;
+        const List<int>& picture = record.ReelPicture.ValueOr(reel);
+        for (int segment = 1; segment <= picture.size(); ++segment)
+            if (picture[segment] == record.Symbol()) position = segment - 1;
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+// Whether one of the first `active` paylines runs through every position, rows from 0, of the reels from the first on.
+bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, int active) {
+    for (int line = 1; line <= std::min(active, paylines.size()); ++line) {
+        bool through = true;
+        for (int reel = 1; reel <= positions.size() && through; ++reel)
+            through = positions[reel] >= 0 && paylines[line].ValueOr(reel, 0) - 1 == positions[reel];
+        if (through) return true;
+    }
+    return false;
+}
+
+bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    AnticipationHandler& record = Smart(game);
+    SmartSounds& smart = record.Ext<SmartSounds>();
+    TumbleReel& tumbleReel = state.Reel(reel);
+    const FallingSymbol* const symbol = tumbleReel.symbols.Find(segment);
+    bool played = false;
+    const auto play = [&] {
+        game.Stage->PlaySound(Cat("BonusStop", reel));
+        played = true;
+        state.SmartSoundPlayed = true;
+    };
+    if (!smart.smartSoundFinished.Has(reel)) return false;
+    if (!smart.lineTriggeredBonus) {
+        const bool previousFinished = reel == 1 || state.ReelFinished.ValueOr(reel - 1, false);
+        if (symbol && (symbol->normalBonus || (symbol->specialSmartDetected && previousFinished)) && !smart.smartSoundFinished[reel]) {
+            play();
+            smart.smartSoundFinished[reel] = true;
+        }
+    } else if (record.ReelPicture.Has(reel) && record.ReelPicture[reel].ValueOr(segment, -1) == record.Symbol()) {
+        const List<int> positions = BonusPositions(record, reel);
+        const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
+        if (PaylineActive(game.Stage->GetPaylines(), positions, active) && segment - 1 == positions[reel]) play();
+        smart.smartSoundFinished[reel] = true;
+    }
+    if (played || smart.smartSoundFinished[reel]) tumbleReel.smartReel = true;
+    return played || (record.smartSound.ValueOr(reel, false) && tumbleReel.smartReel);
+}
+
+// --- The reel library's members for tumbling stages ----------------------------------------------------------------------
+
+List<Ref<SpinRecord>>& GetSpinnerState(Previous<&Reel::GetSpinnerState> previous, Reel& self) {
+    Game& game = self.game;
+    return Tumbling(game) ? StateOf(game).reels : previous(self);
+}
+
+void Reset(Previous<&ReelSlam::Reset> previous, ReelSlam& self) {
+    if (!Tumbling(self.game)) previous(self);
+}
+
+bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, SpinRecord& record, int segment, bool previousReelDone) {
+    Game& game = self.game;
+    if (!Tumbling(game)) return previous(self, record, segment, previousReelDone);
+    const TumbleReel* const reel = record.TryAs<TumbleReel>();
+    const FallingSymbol* const symbol = reel ? reel->symbols.Find(segment) : nullptr;
+    return StateOf(game).SmartSoundPlayed && (!symbol || !symbol->waitForPrevReel || previousReelDone);
+}
+
+double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment) {
+    if (const TumbleReel* reel = record.TryAs<TumbleReel>())
+        if (const FallingSymbol* symbol = reel->symbols.Find(segment))
+            return reel->direction == "Down" ? -symbol->howFarAwayItIsNow : symbol->howFarAwayItIsNow;
+    return previous(self, record, segment);
+}
+
+void MarkAnimFinished(Game& game, int reel) {
+    SmartSounds& smart = SmartOf(game);
+    if (smart.smartAnimFinished.Has(reel)) smart.smartAnimFinished[reel] = true;
+}
+
+// In a tumbling stage the loop plays once and holds its last frame; without an intro, its end marks the reel.
+bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
+          int segment, double x, double y) {
+    Game& game = self.game;
+    const bool tumbling = Tumbling(game);
+    Surface& surface = *game.Stage;
+    const bool hasIntro = surface.MovieExists(intro), hasLoop = !loop.empty() && surface.MovieExists(loop);
+    if (!hasIntro && !hasLoop) return true;
+    Reel& reels = *game.Reel;
+    if (hasIntro && reels.AnimateSymbol(reel, segment, intro, x, y)) return true;
+    if (!tumbling) return previous(self, intro, loop, reel, segment, x, y);
+    if (hasIntro) {
+        MarkAnimFinished(game, reel);
+        if (hasLoop) reels.AnimateSymbol(reel, segment, loop, x, y);
+    } else if (hasLoop && !reels.AnimateSymbol(reel, segment, loop, x, y)) {
+        MarkAnimFinished(game, reel);
+        surface.RewindMovie(loop);
+    }
+    return false;
+}
+
+void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record) {
+    if (Tumbling(self.game))
+        MarkAnimFinished(self.game, record.reelIndex);
+    else
+        previous(self, record);
+}
+
+void Load(Game& game) {
+    game.Debug->Flags.SuppressAssetWarnings = true;
+
+    const Ref<ReelTumbler> tumbler = game.Make<ReelTumbler>();
+    tumbler->SmartSoundPlaying = SmartSoundPlaying;
+    tumbler->HandleSmartSoundsForReel = HandleSmartSoundsForReel;
+
+    const Ref<TumblerStart> start = game.Make<TumblerStart>();
+    start->exec = Start;
+    start->OnFirstCall = Initialise;
+    start->TumblerStart = TumblerStartBody;
+    start->SmartSoundHandlerStart = SmartSoundHandlerStart;
+    start->DoFreshTumble = DoFreshTumble;
+    start->DoMoreTumble = DoMoreTumble;
+    start->GetSymbolForFreshTumble = GetSymbolForFreshTumble;
+    start->GetSymbolForMoreTumble = GetSymbolForMoreTumble;
+    start->Refresh = Refresh;
+    const Ref<TumblerInit> init = game.Make<TumblerInit>();
+    init->TumblerState = InitTumblerState;
+    init->SmartSoundHandler = InitSmartSoundHandler;
+    init->OnTumbleDone = InitOnTumbleDone;
+    start->Init = init;
+    tumbler->Start = start;
+
+    const Ref<TumblerUpdate> update = game.Make<TumblerUpdate>();
+    update->exec = Update;
+    update->DrawSmartAnimation = [](TumblerUpdate&, int) {};
+    tumbler->Update = update;
+
+    const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();
+    slam->exec = Slam;
+    tumbler->Slam = slam;
+    game.ReelTumbler = tumbler;
+    game.Ext<TumblerState>().SmartSoundHandler = game.Make<AnticipationHandler>();
+
+    Reel& reel = *game.Reel;
+    TumblingReel& tumbling = reel.Ext<TumblingReel>();
+    tumbling.Tumble = Tumble;
+    tumbling.TumblerDraw = TumblerDraw;
+    tumbling.TumblerSlam = TumblerSlam;
+    reel.GetSpinnerState.Wrap(GetSpinnerState);
+    reel.Slam->Reset.Wrap(Reset);
+    SmartAnimation& smart = *reel.DrawSmartAnimation;
+    smart.CanDraw.Wrap(CanDraw);
+    smart.GetYOffset.Wrap(GetYOffset);
+    smart.Draw.Wrap(Draw);
+    smart.HandleNoSmartAnimation.Wrap(HandleNoSmartAnimation);
+    reel.Configure();
+
+    // The standard spinner leaves a tumbling stage's layout refresh to the tumbler.
+    StandardStart& standard = game.StandardSpinner->start();
+    game.Event->Unregister("RefreshLayout", standard.Refresh);
+    standard.Refresh.Wrap([](Previous<&StandardStart::Refresh> previous, Game& self, const EventArgs& event) {
+        if (!Tumbling(self)) previous(self, event);
+    });
+    game.Event->Register("RefreshLayout", standard.Refresh);
+    game.Event->Register("RefreshLayout", start->Refresh);
+}
+
+const Module module{"ReelTumbler", Load};
+
+}  // namespace
+}  // namespace rw

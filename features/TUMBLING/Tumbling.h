@@ -1,0 +1,222 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Library/Reel.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/State.h"
+#include "core/List.h"
+#include "core/Money.h"
+
+// The tumbling pack: each act of a spin is one cascade step. Its winning symbols explode, the cells that the host pops are
+// removed, the symbols above fall into the gaps and new ones drop in from above the window.
+namespace rw {
+
+// What the host adds to an act of a tumbling stage: `act.Ext<TumbleAct>()`.
+struct TumbleAct {
+    // [reel][segment] from 1: the cells that pop after this act. Every reel has its row.
+    std::optional<Grid<bool>> pops;
+    // [reel][segment] from 1, with "MysteryTallex": the credits, in cents, that each exploding cell reveals; 0 reveals nothing.
+    std::optional<Grid<Money>> RevealMatrix;
+};
+
+// One symbol of a tumbling reel on its way into its cell.
+struct FallingSymbol {
+    int symbolNumber = 0;
+    // Seconds after the tumble's start before it moves; may be negative.
+    double delay = 0;
+    // Pixels from the cell, against the reel's direction; and its speed towards the cell, in pixels a second.
+    double howFarAwayItIsNow = 0;
+    double fallSpeed = 0;
+    bool bounced = false;
+    // Smart-sound marks: a bonus symbol that falls in; one that stays and still waits for its reel's sound; and, of those, one
+    // whose previous reel has not had its own.
+    bool normalBonus = false, specialSmartDetected = false, waitForPrevReel = false;
+    bool slammed = false;
+};
+
+// The record of one tumbling reel: an entry of TumblerState, and what GetSpinnerState gives while the stage tumbles.
+struct TumbleReel : Kind<TumbleReel, SpinRecord> {
+    using Kind::Kind;
+
+    double startDelay = 0;
+    // Added to a moving symbol's speed once a frame; and the part of the touchdown speed that bounces it back.
+    double gravity = 0, bounceFactor = 0;
+    double tumbleStartTime = 0;
+    bool finished = false;
+    // The landing of a symbol in a segment: its sound and the "TumbleDone" event.
+    HOOK(onTumbleDone, void(int segment));
+    // One per visible segment, from the top; empty until the first start.
+    List<FallingSymbol> symbols;
+};
+
+// `game.Ext<TumblerState>()`: the reels of the tumble in play and what the whole tumble shares.
+struct TumblerState {
+    List<Ref<SpinRecord>> reels;
+    double segDelay = 0;
+    // A bonus-stop sound has played since the last fresh tumble.
+    bool SmartSoundPlayed = false;
+    // Per reel, the segments into which a bonus symbol falls in this re-tumble.
+    Grid<int> SmartReelSegments;
+    bool CheckSmartTimer = false;
+    // The earliest time for the next bonus-stop sound.
+    double SmartTimer = 0;
+    // Per reel, whether the reel finished in this frame's step.
+    List<bool> ReelFinished;
+    // The record that the intelligent symbols fill for the smart sounds, shaped as the anticipation record.
+    Ref<AnticipationHandler> SmartSoundHandler;
+    // Whether the last start had pops.
+    bool retumble = false;
+
+    TumbleReel& Reel(int reel) { return reels[reel]->As<TumbleReel>(); }
+};
+
+// The smart-sound fields of `SmartSoundHandler` beyond those of every anticipation record.
+struct SmartSounds {
+    bool lineTriggeredBonus = false;
+    // Per reel: its bonus-stop sound has played or been passed over; its smart intro (or loop) has played to its end.
+    List<bool> smartSoundFinished, smartAnimFinished;
+};
+
+struct TumblerInit : Kind<TumblerInit, SpinnerInit> {
+    using Kind::Kind;
+
+    HOOK(TumblerState, void());
+    HOOK(SmartSoundHandler, void());
+    HOOK(OnTumbleDone, void());
+};
+
+// `Start` of the tumbler. Its members take the functor.
+struct TumblerStart : Kind<TumblerStart, SpinnerStartStep> {
+    using Kind::Kind;
+
+    TumblerInit& init() const { return Init->As<TumblerInit>(); }
+
+    HOOK(TumblerStart, void(const Grid<bool>* pops));
+    HOOK(SmartSoundHandlerStart, void());
+    HOOK(DoFreshTumble, void());
+    HOOK(DoMoreTumble, void(const Grid<bool>& pops));
+    // A symbol index; the top stop from 0, the segment from 1.
+    HOOK(GetSymbolForFreshTumble, int(int reel, int segment, int topStop));
+    HOOK(GetSymbolForMoreTumble, int(int reel, int segment));
+    GAME_HOOK(Refresh, void(const EventArgs& event));
+};
+
+struct TumblerUpdate : Kind<TumblerUpdate, SpinnerUpdate> {
+    using Kind::Kind;
+
+    // The tumbler draws the smart animations itself.
+    HOOK(DrawSmartAnimation, void(int reel));
+};
+
+// `game.ReelTumbler`: the spinner of a tumbling stage. It has no Seek.
+struct ReelTumbler : Kind<ReelTumbler, Spinner> {
+    using Kind::Kind;
+
+    TumblerStart& start() const { return Start->As<TumblerStart>(); }
+
+    // A layout refresh came while the reels tumbled.
+    bool RefreshLayout = false;
+    HOOK(SmartSoundPlaying, bool(int numReels));
+    HOOK(HandleSmartSoundsForReel, bool(int reel, int segment));
+};
+
+// What the pack adds to `game.Reel`.
+struct TumblingReel : Extension<Reel> {
+    // One step of one reel; true once it has finished.
+    HOOK(Tumble, bool(TumbleReel& record));
+    HOOK(TumblerDraw, void(TumbleReel& record, int reel, const Column& visible));
+    HOOK(TumblerSlam, void(TumbleReel& record));
+};
+
+// Whether the stage in play tumbles.
+bool Tumbling(Game& game);
+// The pops of the act before the current one of a tumbling stage, if it has them.
+const Grid<bool>* PreviousPops(Game& game);
+// The current act's mystery values, if any.
+const Grid<Money>* RevealMatrixOf(Game& game);
+
+// The request to leave the win cycle for the explode state, set by a tap anywhere during a roll-up while the stage tumbles.
+bool& SlamToExplode(Game& game);
+// Spin presses are refused while the main stage tumbles, for POST_SLAM_DELAY seconds after its spin state's last slam.
+bool InPostSlamWindow(Game& game);
+// The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
+bool ExplodeExit(Game& game);
+// The current stage's explode state, else the main stage's; null before the pack's states are made.
+struct Explode* StageExplode(Game& game);
+// Stops the highest win's loop sound of the win cycle, when it plays.
+void StopLoopSound(Game& game);
+
+// The "explode" state: the act's winning symbols explode before the next tumble removes them.
+struct Explode : Kind<Explode, State> {
+    using Kind::Kind;
+
+    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol));
+    // Without `explodes`, as most callers ask, the movie of a winning cell; the upgrade add-on answers the upgrade movie then.
+    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment, std::optional<bool> explodes));
+    HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view movie, bool oversize));
+    HOOK(DrawCommonExplodeAtPosition, bool(int reel, int segment));
+    // Read once, lazily, before the first frame.
+    HOOK(OnFirstCall, void());
+    HOOK(CheckReveal, bool());
+    HOOK(DrawRevealMovie, bool(int reel, int segment));
+
+    std::string revealAnimation = "CreditReveal";
+    std::string revealSound = "CreditReveal";
+    std::optional<double> explodeStart;
+    std::string oversize;
+    bool oversizeRead = false;
+    bool reveal = false;
+    std::string explodeSound;
+    bool Slammed = false;
+};
+
+// The three states of the mystery reveal.
+struct RevealState : Kind<RevealState, State> {
+    using Kind::Kind;
+
+    // revealIntro.
+    HOOK(calculateMysteryTallexWin, Money());
+    HOOK(PlayIntroSound, void());
+    std::string untriggeredMovie = "UntriggeredIntro";
+    std::string creditIntroMovie = "CreditIntro";
+    std::string untriggeredSound = "CreditUntriggered";
+    std::string creditIntroSound = "CreditIntro";
+    Money mysteryTallexWin;
+    bool revealRollup = false;
+    bool Slammed = false;
+
+    // revealLoop.
+    HOOK(handleMysteryTallexRollup, void());
+    HOOK(DoCelebration, void());
+    HOOK(describeMysteryTallexWin, void(const Money& win));
+    HOOK(drawNumberString, void(const Money& number, int reel, int segment, std::optional<int> layer, const host::Tint& color));
+    HOOK(PlayLoopSound, void());
+    std::string creditLoopMovie = "CreditLoop";
+    std::string creditLoopSound = "CreditLoop";
+    std::string revealFont = "MTFont";
+    host::Point revealFontOffset;
+    double revealTime = 1.5;
+    int fontDrawDepth = 5;
+    double revealTimer = 0;
+
+    // revealExplode.
+    HOOK(PlayExplodeSound, void());
+    std::string creditExplodeMovie = "CreditExplode";
+    std::string creditExplodeSound = "CreditExplode";
+};
+
+// The tumbling members of the spin state and the stage record.
+struct TumblingSpin : Extension<struct Spin> {
+    // Number of the last re-tumble spin sound.
+    int ReSpinSoundIndex = 0;
+};
+
+// The main stage's return-from-bonus credits.
+struct TumblingBonusCredits {
+    Money PreBonusWinnings;
+    std::optional<Money> AdditionalBonusCredits;
+};
+
+}  // namespace rw

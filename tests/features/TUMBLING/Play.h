@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/Game.h"
+#include "devhost/Config.h"
+#include "devhost/Session.h"
+
+// A feature pack's configuration played on the development host, with every line of its trace ("<frame> <time> sound
+// Main.PlaySound ..."), so that a test asserts what was drawn, played and raised, and when.
+namespace rw::test {
+
+namespace fs = std::filesystem;
+
+// The repository's configurations, and one more of the test's own ("packtest") that extends one of them.
+inline dev::Config PackConfig(const std::string& id, const std::string& extra = {}) {
+    if (extra.empty()) return dev::LoadConfig(id, dev::DefaultConfigFolder());
+    const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-pack-configs-{}", ::getpid());
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(dev::DefaultConfigFolder()))
+        fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "packtest.toml") << fmt::format("extends = \"{}\"\n{}", id, extra);
+    dev::Config config = dev::LoadConfig("packtest", folder);
+    fs::remove_all(folder);
+    return config;
+}
+
+struct Play {
+    explicit Play(dev::Config loaded, std::string_view platform = "PROTOTYPE/VRX")
+        : config(std::move(loaded)), session(config, platform, 1) {
+        session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
+        session.Boot();
+    }
+
+    Game& game() { return *session.game; }
+
+    // Presses spin with the gaffe armed, then plays until the round is back at rest.
+    void Round(std::string_view gaffe, int frames = 20000) {
+        if (!gaffe.empty()) session.host.ArmGaffe(gaffe);
+        session.host.PressKey(dev::KeySpace);
+        session.Step();
+        session.host.ReleaseKey(dev::KeySpace);
+        for (int frame = 0; frame < frames && (frame < 3 || !session.AtRest()); ++frame) session.Step();
+    }
+    // Plays until the state ("Main:explode") is current; false when it never comes.
+    bool Until(std::string_view state, int frames = 20000) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (session.StateName() == state) return true;
+            session.Step();
+        }
+        return false;
+    }
+
+    // The trace lines that hold every one of these texts, in order.
+    std::vector<std::string> Lines(std::initializer_list<std::string_view> texts) const {
+        std::vector<std::string> found;
+        for (const std::string& line : trace) {
+            bool all = true;
+            for (const std::string_view text : texts) all = all && line.find(text) != std::string::npos;
+            if (all) found.push_back(line);
+        }
+        return found;
+    }
+    // The frame of the first line holding the text, or -1.
+    int FrameOf(std::string_view text) const {
+        for (const std::string& line : trace)
+            if (line.find(text) != std::string::npos) return std::stoi(line);
+        return -1;
+    }
+    // The states entered, in order, as "Main:spin".
+    std::vector<std::string> States() const {
+        std::vector<std::string> states;
+        for (const std::string& line : trace) {
+            std::istringstream words(line);
+            std::string frame, time, kind, name;
+            if (words >> frame >> time >> kind >> name && kind == "state") states.push_back(name);
+        }
+        return states;
+    }
+
+    dev::Config config;
+    dev::Session session;
+    std::vector<std::string> trace;
+};
+
+}  // namespace rw::test

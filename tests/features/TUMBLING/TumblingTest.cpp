@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Settings.h"
+#include "common/MainStates/Spin.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+int Acts(Game& game) {
+    return game.GameResults.at("Main").acts.size();
+}
+
+// The states entered from the first spin on, each once in a row.
+std::vector<std::string> RoundStates(const Play& play) {
+    std::vector<std::string> states = play.States();
+    states.erase(states.begin(), std::find(states.begin(), states.end(), "Main:spin"));
+    return states;
+}
+
+TEST(Cascade, TheScreenDropsInTheWinnersExplodeAndTheGapsRefillUntilAnActWinsNothing) {
+    Play play(PackConfig("tumbling"));
+    play.Round("cascade");
+    Game& game = play.game();
+    const int acts = Acts(game);
+    ASSERT_GE(acts, 3);
+    EXPECT_FALSE(game.GameResults.at("Main").acts[acts].awards.size() > 0 && game.GameResults.at("Main").acts[acts].win > 0);
+    EXPECT_EQ(game.MainUtility->CurrentAct, acts);
+
+    // Each act with wins: spin, animate, win cycle, explode; the last one spins into idle.
+    std::vector<std::string> expected;
+    for (int act = 1; act < acts; ++act)
+        for (const char* state : {"Main:spin", "Main:animate", "Main:winCycle", "Main:explode"}) expected.push_back(state);
+    expected.push_back("Main:spin");
+    expected.push_back("Main:idle");
+    EXPECT_EQ(RoundStates(play), expected);
+
+    // One fresh tumble, then a re-tumble for each later act, each announced once.
+    EXPECT_THAT(play.Lines({"console Fresh Tumble"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"console Continue tumbling"}), SizeIs(acts - 1));
+    EXPECT_THAT(play.Lines({"event ReelTumblerStart"}), SizeIs(acts));
+    // The fresh screen lands reel by reel, panned from hard left to hard right; each landing raises its event.
+    EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop1\" pan=-1"}).empty());
+    EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop3\" pan=0"}).empty());
+    EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop5\" pan=1"}).empty());
+    EXPECT_GE(play.Lines({"event TumbleDone"}).size(), 15u);
+    // Act 1 spins with the ordinary sound, the re-tumbles with their own in turn.
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelSpin"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReSpin1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReSpin2\""}), SizeIs(1));
+
+    // The win cycle loops the winners with their loop movies and the highest win's loop sound; the explosion plays the
+    // winners' explode movies over their hidden statics, and the next act's tumble starts when they end.
+    const int animate = play.FrameOf("state Main:animate"), explode = play.FrameOf("state Main:explode");
+    const std::vector<std::string> loops = play.Lines({"draw Main.movie", "Loop\""});
+    ASSERT_FALSE(loops.empty());
+    EXPECT_GT(std::stoi(loops.front()), animate);
+    EXPECT_FALSE(play.Lines({"PlaySound", "Loop\" loop"}).empty());
+    const std::vector<std::string> explosions = play.Lines({"draw Main.movie", "Explode\""});
+    ASSERT_FALSE(explosions.empty());
+    EXPECT_GE(std::stoi(explosions.front()), explode);
+    const std::vector<std::string> explodeSound = play.Lines({"PlaySound", "Explode\""});
+    ASSERT_FALSE(explodeSound.empty());
+    EXPECT_EQ(std::stoi(explodeSound.front()), explode + 1);
+    EXPECT_GT(play.FrameOf("console Continue tumbling"), std::stoi(explosions.front()));
+}
+
+TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
+    Play play(PackConfig("tumbling"));
+    play.session.host.ArmGaffe("cascade");
+    play.session.host.PressKey(dev::KeySpace);
+    ASSERT_TRUE(play.Until("Main:spin"));
+    Game& game = play.game();
+    // The host's first act pops cells but pays nothing: the spin state itself goes on to act 2.
+    host::Act& first = game.GameResults.at("Main").acts[1];
+    first.awards.clear();
+    first.win = 0;
+    const int acts = Acts(game);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
+    EXPECT_EQ(game.MainUtility->CurrentAct, acts);
+    const std::vector<std::string> states = RoundStates(play);
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[1], "Main:animate");  // act 2's wins, straight after act 1's tumble
+    EXPECT_LT(play.FrameOf("console Continue tumbling"), play.FrameOf("state Main:animate"));
+}
+
+TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop) {
+    Play play(PackConfig("tumbling"));
+    play.session.host.ArmGaffe("cascade");
+    play.session.host.PressKey(dev::KeySpace);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    Game& game = play.game();
+    TumblerState& state = game.Ext<TumblerState>();
+    const double height = game.Settings2->symbolHeight;
+    TumblerStart& start = game.ReelTumbler->As<ReelTumbler>().start();
+
+    // Reel 2 starts 0.05 s late; its rows wait one more segment delay each, from the bottom up.
+    const List<FallingSymbol>& fresh = state.Reel(2).symbols;
+    ASSERT_THAT(fresh, SizeIs(3));
+    EXPECT_DOUBLE_EQ(fresh[3].delay, 0.05 + 0.05);
+    EXPECT_DOUBLE_EQ(fresh[2].delay, 0.05 + 0.10);
+    EXPECT_DOUBLE_EQ(fresh[1].delay, 0.05 + 0.15);
+
+    // Reel 1's bottom row pops: the two above fall one row, and a new symbol drops in above them, last.
+    const List<int> before = game.MainUtility->VisibleSymbols[1];
+    Grid<bool> pops = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
+    pops[1][3] = true;
+    for (const Ref<SpinRecord>& record : state.reels) record->As<TumbleReel>().symbols.clear();
+    start.DoMoreTumble(pops);
+    const List<FallingSymbol>& reel1 = state.Reel(1).symbols;
+    EXPECT_EQ(reel1[3].symbolNumber, before[2]);
+    EXPECT_EQ(reel1[2].symbolNumber, before[1]);
+    EXPECT_DOUBLE_EQ(reel1[3].howFarAwayItIsNow, height);
+    EXPECT_DOUBLE_EQ(reel1[3].delay, 0);
+    EXPECT_DOUBLE_EQ(reel1[2].delay, 0.05);
+    EXPECT_DOUBLE_EQ(reel1[1].delay, 0.05 * (3 + 3));
+    EXPECT_DOUBLE_EQ(reel1[1].howFarAwayItIsNow, height + 100);
+    EXPECT_EQ(reel1[1].symbolNumber, game.Stage->GetReelPicture(game.MainUtility->CurrentAct, 1, 1));
+    // A reel without pops is at rest at once.
+    for (const FallingSymbol& symbol : state.Reel(2).symbols) {
+        EXPECT_TRUE(symbol.bounced);
+        EXPECT_EQ(symbol.howFarAwayItIsNow, 0);
+    }
+    game.Utility().timer = game.Now();
+    EXPECT_TRUE(game.Reel->Ext<TumblingReel>().Tumble(state.Reel(2)));
+    EXPECT_FALSE(game.Reel->Ext<TumblingReel>().Tumble(state.Reel(1)));
+}
+
+TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
+    Play play(PackConfig("tumbling"));
+    play.session.host.ArmGaffe("no-win");
+    play.session.host.PressKey(dev::KeySpace);
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    play.trace.clear();
+    // A slam in the first frames: everything rests in its cell, with no landing sound and no landing event.
+    (*game.ReelTumbler->Slam)();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"ReelStop"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"event TumbleDone"}), IsEmpty());
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+
+    // A stage of one reel has no width to pan across.
+    TumblerState& state = game.Ext<TumblerState>();
+    while (state.reels.size() > 1) state.reels.Remove(state.reels.size());
+    state.Reel(1).onTumbleDone(1);
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=0"}), SizeIs(1));
+}
+
+TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
+    Play play(PackConfig("tumbling"));
+    Game& game = play.game();
+    Spin& spin = *game.MainStates.spin;
+    ASSERT_TRUE(game.MainUtility->tumbling);
+    game.ShouldSlamEverything = true;
+    EXPECT_TRUE(spin.WasSlammed());
+    game.LYT.Set("TUMBLER.CAN_SLAM", Tree(false));
+    EXPECT_FALSE(spin.WasSlammed());
+    game.MainUtility->tumbling = false;
+    EXPECT_TRUE(spin.WasSlammed());
+    game.MainUtility->tumbling = true;
+    game.ShouldSlamEverything = false;
+
+    // POST_SLAM_DELAY is 0.5 s.
+    spin.SlamTime = game.Now() - 0.1;
+    play.session.host.PressKey(dev::KeySpace);
+    EXPECT_FALSE(game.Platform->Input->SpinPressed());
+    spin.SlamTime = game.Now() - 0.6;
+    EXPECT_TRUE(game.Platform->Input->SpinPressed());
+    spin.SlamTime = game.Now() - 0.1;
+    game.MainUtility->tumbling = false;
+    EXPECT_TRUE(game.Platform->Input->SpinPressed());
+}
+
+TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
+    Play play(PackConfig("tumbling"));
+    Game& game = play.game();
+    game.LYT.Erase("TUMBLER.GRAVITY");
+    TumblerStart& start = game.ReelTumbler->As<ReelTumbler>().start();
+    try {
+        start.init().TumblerState();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("TUMBLER.GRAVITY"));
+    }
+}
+
+TEST(Reveal, TheExplodingCellsRevealCreditsThatRollUpBeforeTheNextTumble) {
+    Play play(PackConfig("tumbling-reveal"));
+    play.Round("reveal");
+    const std::vector<std::string> states = RoundStates(play);
+    const auto explode = std::find(states.begin(), states.end(), "Main:explode");
+    ASSERT_NE(explode, states.end());
+    EXPECT_THAT(std::vector<std::string>(explode, explode + 5),
+                ElementsAre("Main:explode", "Main:revealIntro", "Main:revealLoop", "Main:revealExplode", "Main:spin"));
+    // The reveal's movie and sound start with the explosion; each stage of the reveal has its own.
+    const int exploding = play.FrameOf("state Main:explode");
+    EXPECT_EQ(play.FrameOf("PlaySound \"CreditReveal\""), exploding + 1);
+    EXPECT_GT(play.FrameOf("draw Main.movie \"CreditReveal\""), exploding);
+    EXPECT_GT(play.FrameOf("PlaySound \"CreditIntro\""), exploding);
+    EXPECT_GT(play.FrameOf("PlaySound \"CreditLoop\""), play.FrameOf("state Main:revealLoop"));
+    EXPECT_GT(play.FrameOf("PlaySound \"CreditExplode\""), play.FrameOf("state Main:revealExplode"));
+    EXPECT_FALSE(play.Lines({"draw Main.movie \"UntriggeredIntro\""}).empty());
+    // The values show on their cells in the reveal font, and their total is described.
+    EXPECT_FALSE(play.Lines({"draw Main.string \"MTFont\""}).empty());
+    EXPECT_FALSE(play.Lines({"Mystery Tallex Pays"}).empty());
+    // revealLoop lasts at least its 1.5 s.
+    EXPECT_GE(play.FrameOf("state Main:revealExplode") - play.FrameOf("state Main:revealLoop"), 90);
+}
+
+TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
+    Play play(PackConfig("tumbling-reveal"));
+    play.session.host.ArmGaffe("reveal");
+    play.session.host.PressKey(dev::KeySpace);
+    ASSERT_TRUE(play.Until("Main:explode"));
+    Game& game = play.game();
+    game.CurrentAct().Ext<TumbleAct>().RevealMatrix->clear();
+    try {
+        for (int frame = 0; frame < 600; ++frame) play.session.Step();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("RevealMatrix"));
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
