@@ -636,6 +636,9 @@ void DevHost::SpinBonus() {
     else
         stops = RandomStops(Reels("Bonus"), [this] { return uniform(); });
     host::Act act = Evaluate("Bonus", stops);
+    // Jackpots are the main game's: the game presents none in the free spins, so none is won there.
+    act.JackpotCreditsValue.reset();
+    act.jackpotPairs.reset();
     if (act.nextStageKey) {
         const int cap = Reels("Bonus").spinCap;
         if (cap > 0) act.nextStageSpins = std::min(act.nextStageSpins, std::max(0, cap - bonusTotal_));
