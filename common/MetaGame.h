@@ -1,21 +1,128 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <string>
+
 #include "core/Functor.h"
+#include "core/Money.h"
+
+namespace rw::host {
+struct Act;
+}
 
 namespace rw {
 
-// `game.MetaGame`: what the platform's meta-game layer offers the framework. The prototype platform has none.
+// A level-up that the host announced and the bar has not reached yet.
+struct QueuedLevelUp {
+    int level = 1;
+    Money prevLevelXP, nextLevelXP, credits;
+    int spins = 0;
+};
+
+// The experience targets of one bar. Absent bounds and experience are the empty text that comes before Init.
+struct XPTargets {
+    std::optional<Money> prevLevelXP, nextLevelXP, currentXP;
+    // The experience total of the act whose roll-up last moved the target, and the one before it.
+    Money curActXP, prevActXP;
+    // Oldest first.
+    std::deque<QueuedLevelUp> levelUps;
+    // The bet's experience for the coming spin, on the bet-experience publishers; absent when none is pending.
+    std::optional<Money> betXP;
+};
+
+// One experience bar as every layer reads it, the game's or the player's. The publisher binds the getters to its record.
+struct MetaGameMeter : Kind<MetaGameMeter> {
+    using Kind::Kind;
+
+    // How full the bar is, from 0 to 1, as the last Update computed it.
+    HOOK(XPLambda, double());
+    HOOK(Level, int());
+    // A level-up was applied during this act, and the level-up state has not begun since.
+    HOOK(AdvancedDuringThisAct, bool());
+    // What the level-ups paid since the last level-up state ended.
+    HOOK(AwardCredits, Money());
+    HOOK(AwardSpins, int());
+    // Where the bar stood when the running roll-up began; absent before Init.
+    HOOK(PreviousXP, std::optional<Money>());
+    // Of the game's bar: a player level-up unlocked every game, and the game level-ups since the level-up state began.
+    HOOK(UnlockAnyGame, bool());
+    HOOK(LevelUpsThisAct, int());
+};
+
+// `game.MetaGame`: the meta-game facade. The prototype platform has none; the phone's and the canvas's stub has no meters
+// (Game and Player null); each publisher replaces it whole when its meta-game module loads, binds the meters to its record
+// and gives the hooks bodies. An empty hook without a result does nothing.
 struct MetaGame : Kind<MetaGame> {
     using Kind::Kind;
 
-    // Around a presentation that counts a win up; family layers give them bodies.
-    HOOK(WinCycleStart, void());
-    HOOK(WinCycleEnd, void());
+    // Null where the meta-game has no experience.
+    Ref<MetaGameMeter> Game, Player;
+
+    // The publisher's own record of both bars, which the meters read and which the host may be handed whole.
+    struct Bar {
+        int Level = 1;
+        bool AdvancedDuringThisAct = false;
+        Money AwardCredits;
+        int AwardSpins = 0;
+        std::optional<Money> PreviousXP;
+        // Absent until the first Update.
+        std::optional<double> XPLambda;
+        // What the host says the bar shows once the spin is over (per-spin experience).
+        Money FinalXPAfterSpin;
+    };
+    struct Record {
+        Bar Game, Player;
+        int LevelUpsThisAct = 0;
+        bool UnlockAnyGame = false;
+        bool Locked = false;
+        // Per-spin experience: the roll-up targets counted so far against the spin's total win.
+        Money CreditsEarnedSoFar, FinalCreditsForSpin;
+    } Metagame;
+    // Makes Game and Player read Metagame.
+    void BindMeters();
+
+    // The targets the bars move towards.
+    struct Packet {
+        XPTargets game, player;
+    } XP_PACKET;
 
     struct TournamentState {
-        // The player is in a tournament: amounts show as whole credits.
+        // Read once when the meta-game loads: a tournament lasts the whole game, and amounts show as whole credits.
         bool IsEnabled = false;
+        // The tournament's lines, its spins left and the player's rank, as the host gave them.
+        int Lines = 0, MaxSpins = 0, Rank = 0;
+        // As the host gave it; the interface formats it.
+        std::string Score = "0";
+        double TimeRemainingAtStart = 0, TimeStart = 0;
+        void DecrementSpin() { --MaxSpins; }
     } Tournament;
+    // Asks the host on every call; false ends the tournament.
+    bool TournamentIsTimeLeft() const;
+
+    // Around a win cycle: started fresh (not resumed after a pop-up), and left for another state; and for families' own cycles.
+    HOOK(WinCycleStart, void());
+    HOOK(WinCycleEnd, void());
+    HOOK(CustomWinCycleStart, void());
+    // A credit roll-up of a win has started: the targets move by the act's share.
+    HOOK(RollupStart, void(const Money& award));
+    // The roll-up of a progressive jackpot has started.
+    HOOK(ProgressiveRollupStart, void(const host::Act& act));
+    // The level-up state begins (the advanced flags are consumed) and ends (the awards are).
+    HOOK(LevelUpStart, void());
+    HOOK(LevelUpEnd, void());
+    // The interface is set up: the bars read the host's figures.
+    HOOK(Init, void());
+    // Once a frame, before the render: the fill fractions.
+    HOOK(Update, void());
+    // Freezes the fractions around a family's own presentation; without a body the bars are never frozen.
+    HOOK(Lock, void(bool locked));
+    HOOK(IsLocked, bool());
+    // Stops the jump of the bars at the end of a roll-up.
+    HOOK(Disable, void());
+    // Applies the queued level-ups that experience x reaches.
+    HOOK(RECALCULATE_GAME_XP_METER, void(const Money& x));
+    HOOK(RECALCULATE_PLAYER_XP_METER, void(const Money& x));
 };
 
 }  // namespace rw

@@ -33,11 +33,6 @@ const Module canvasBonusIdle{"Platform/Canvas/BonusStates/BonusIdle"};
 const Module canvasBonusAnimate{"Platform/Canvas/BonusStates/BonusAnimate"};
 const Module canvasBonusWinCycle{"Platform/Canvas/BonusStates/BonusWinCycle"};
 const Module prototypePaylineSelect{"Platform/Prototype/MainStates/MainPaylineSelect"};
-// The publishers' roots.
-const Module vrx{"Platform/Mobile/Publisher/VRX/PUBLISHER_VRX"};
-const Module raz{"Platform/Mobile/Publisher/RAZ/PUBLISHER_RAZ"};
-const Module talvo{"Platform/Mobile/Publisher/TALVO/PUBLISHER_TALVO"};
-const Module omra{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/PUBLISHER_OMRA_EMSCRIPTEN"};
 
 }  // namespace
 }  // namespace rw

@@ -74,6 +74,8 @@ struct Autoplay : Kind<Autoplay> {
 // The reel window in design-screen pixels.
 struct Area {
     double x = 0, y = 0, width = 0, height = 0;
+    // The layout tag that the rectangle was read from ("SPIN"), where it came from one: the host's own button of that name.
+    std::string id;
 };
 
 struct PlatformSettings : Kind<PlatformSettings> {

@@ -394,11 +394,26 @@ void ReadAssets(const Reader& reader, const toml::table& table, std::vector<Asse
 }
 
 const std::set<std::string, std::less<>>& KnownPlatforms() {
-    static const std::set<std::string, std::less<>> known = {"CANVAS",           "PROTOTYPE/VRX",  "PROTOTYPE/DURNA", "PROTOTYPE/FERNWICK",
-                                                             "PROTOTYPE/ZOL",    "PROTOTYPE/K82",  "SMARTPHONE/VRX",  "SMARTPHONE/QEP",
-                                                             "SMARTPHONE/DURNA", "SMARTPHONE/NWQ", "SMARTPHONE/RAZ",  "SMARTPHONE/TALVO",
-                                                             "SMARTPHONE/OMRA",  "TABLET/VRX",     "TABLET/QEP",      "TABLET/DURNA",
-                                                             "TABLET/NWQ",       "TABLET/RAZ",     "TABLET/TALVO",    "TABLET/OMRA"};
+    static const std::set<std::string, std::less<>> known = {"CANVAS",
+                                                             "PROTOTYPE/VRX",
+                                                             "PROTOTYPE/DURNA",
+                                                             "PROTOTYPE/FERNWICK",
+                                                             "PROTOTYPE/ZOL",
+                                                             "PROTOTYPE/K82",
+                                                             "SMARTPHONE/VRX",
+                                                             "SMARTPHONE/QEP",
+                                                             "SMARTPHONE/DURNA",
+                                                             "SMARTPHONE/NWQ",
+                                                             "SMARTPHONE/RAZ",
+                                                             "SMARTPHONE/TALVO",
+                                                             "SMARTPHONE/OMRA_EMSCRIPTEN",
+                                                             "TABLET/VRX",
+                                                             "TABLET/QEP",
+                                                             "TABLET/DURNA",
+                                                             "TABLET/NWQ",
+                                                             "TABLET/RAZ",
+                                                             "TABLET/TALVO",
+                                                             "TABLET/OMRA_EMSCRIPTEN"};
     return known;
 }
 

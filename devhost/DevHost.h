@@ -192,7 +192,13 @@ public:
     Money GetTournamentBet() override { return GetBet(); }
     double GetScoreMultiplier() override { return 1; }
     void SendEndOfActPresentation() override { Note("end of act"); }
-    void ExitTournament() override { tournament_ = false; }
+    // The host closes the game when the tournament is over.
+    void ExitTournament() override {
+        Note("tournament over");
+        tournament_ = false;
+        tournamentExited_ = true;
+    }
+    bool TournamentExited() const { return tournamentExited_; }
     bool CanReportPresentation() const override { return true; }
     void PresentationComplete(bool complete) override { Note(complete ? "presentation complete" : "presentation busy"); }
     void SetBonusFlag(bool inBonus) override { Note(inBonus ? "bonus entered" : "bonus left"); }
@@ -334,7 +340,7 @@ private:
     int betLevel_ = 1, betOption_ = 1;
     std::optional<Money> baseBetOverride_;
     Money playerXP_, gameXP_;
-    bool tournament_ = false;
+    bool tournament_ = false, tournamentExited_ = false;
     int tournamentSpins_ = 0;
     std::string shownBankroll_;
 

@@ -45,6 +45,8 @@ public:
                 if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
                 break;
             case PlayerKind::Monkey:
+                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press.
+                if (!idle && waited > 10 && Every(2)) return Spin();
                 Monkey(idle && wantsSpin);
                 break;
         }
@@ -73,10 +75,12 @@ private:
     // layout's spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton("SPIN");
-        const double width = host.GetSceneWidth("SPIN", {}), height = host.GetSceneHeight("SPIN", {});
+        // RAZ plays a tournament with buttons of its own.
+        const std::string_view button = host.config.wallet.tournament && host.publisher == "RAZ" ? "TOURNAMENT_SPIN" : "SPIN";
+        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton(button);
+        const double width = host.GetSceneWidth(button, {}), height = host.GetSceneHeight(button, {});
         if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
-            return Tap({host.GetSceneX("SPIN", {}) + width / 2, host.GetSceneY("SPIN", {}) + height / 2});
+            return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
     }
 
@@ -326,6 +330,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         } else {
             if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
             if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
+            if (!roundOpen && host.TournamentExited()) break;                                // the host has left the game
             player.Act(static_cast<int>(played) < options.spins);
         }
         try {

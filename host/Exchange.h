@@ -31,6 +31,8 @@ struct Exchange {
     // The id of the host's own button pressed this frame; "REPLAY" asks for a replay.
     std::string PRESSED_BUTTON;
     std::optional<Swipe> SWIPE_DATA;
+    // The currency of real-money builds: "", "USD", "EUR" or "GBP"; anything else shows no sign.
+    std::string RAZ_CURRENCY;
     bool PENDING_PAYTABLE_STATE_REQUEST = false;
     // Set by builds that have no room for the banner strip.
     bool SizeOverride = false;

@@ -75,10 +75,11 @@ Ref<State> WaitFrame(Wait& self) {
     game.UI_ACTIVE = false;
     const std::string chosen = Choose(self);
     // A request that came to nothing took no bet: the main meter shows the host's credits again, not what new bet left.
-    if (chosen == "idle" && !game.InBonus()) utility.credits = game.Slot->GetCredits();
+    bool& betOnMeter = game.MainUtility->Ext<BetOnMeter>().taken;
+    if (chosen == "idle" && !game.InBonus() && betOnMeter) utility.credits = game.Slot->GetCredits();
     const Ref<State> next = self.DeriveNextState(chosen);
     // Whichever way the wait ends, the spin button is no longer waiting.
-    if (next.get() != &self) game.SPIN_BUTTON_WAIT = false;
+    if (next.get() != &self) game.SPIN_BUTTON_WAIT = false, betOnMeter = false;
     return next;
 }
 

@@ -376,6 +376,10 @@ public:
     double GetScoreMultiplier() override { return 1; }
     void SendEndOfActPresentation() override { log.Add("SendEndOfActPresentation"); }
     void ExitTournament() override { log.Add("ExitTournament"); }
+    bool reportsPresentation = false;
+    bool CanReportPresentation() const override { return reportsPresentation; }
+    void PresentationComplete(bool complete) override { log.Add(Cat("PresentationComplete ", complete)); }
+    void SetBonusFlag(bool inBonus) override { log.Add(Cat("SetBonusFlag ", inBonus)); }
 
     bool GetKey(int key) override { return keysHeld.contains(key); }
     bool GetBufferedKey(int key) override { return keysPressed.erase(key) > 0; }

@@ -1,0 +1,67 @@
+#include "common/MetaGame.h"
+
+#include "common/Game.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+MetaGame::Bar& BarOf(MetaGameMeter& meter) {
+    MetaGame& meta = *meter.game.MetaGame;
+    return meta.Game.get() == &meter ? meta.Metagame.Game : meta.Metagame.Player;
+}
+
+double XPLambda(MetaGameMeter& self) {
+    return BarOf(self).XPLambda.value_or(0);
+}
+
+int Level(MetaGameMeter& self) {
+    return BarOf(self).Level;
+}
+
+bool AdvancedDuringThisAct(MetaGameMeter& self) {
+    return BarOf(self).AdvancedDuringThisAct;
+}
+
+Money AwardCredits(MetaGameMeter& self) {
+    return BarOf(self).AwardCredits;
+}
+
+int AwardSpins(MetaGameMeter& self) {
+    return BarOf(self).AwardSpins;
+}
+
+std::optional<Money> PreviousXP(MetaGameMeter& self) {
+    return BarOf(self).PreviousXP;
+}
+
+bool UnlockAnyGame(MetaGameMeter& self) {
+    return self.game.MetaGame->Metagame.UnlockAnyGame;
+}
+
+int LevelUpsThisAct(MetaGameMeter& self) {
+    return self.game.MetaGame->Metagame.LevelUpsThisAct;
+}
+
+}  // namespace
+
+bool MetaGame::TournamentIsTimeLeft() const {
+    return game.host.metaGame && game.host.metaGame->IsTimeLeft();
+}
+
+void MetaGame::BindMeters() {
+    for (Ref<MetaGameMeter>* meter : {&Game, &Player}) {
+        *meter = game.Make<MetaGameMeter>();
+        MetaGameMeter& bound = **meter;
+        bound.XPLambda = XPLambda;
+        bound.Level = Level;
+        bound.AdvancedDuringThisAct = AdvancedDuringThisAct;
+        bound.AwardCredits = AwardCredits;
+        bound.AwardSpins = AwardSpins;
+        bound.PreviousXP = PreviousXP;
+        bound.UnlockAnyGame = UnlockAnyGame;
+        bound.LevelUpsThisAct = LevelUpsThisAct;
+    }
+}
+
+}  // namespace rw

@@ -1,0 +1,15 @@
+// A free spin slams on the spin press alone.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyBonusSpin(game, RealMoney::OMRA_EMSCRIPTEN);
+}
+
+const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/BonusStates/BonusSpin", Load};
+
+}  // namespace
+}  // namespace rw

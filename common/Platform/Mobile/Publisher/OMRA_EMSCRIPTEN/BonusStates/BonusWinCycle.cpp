@@ -1,0 +1,15 @@
+// The free spins' win cycle leaves as the main one does.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyBonusWinCycle(game, RealMoney::OMRA_EMSCRIPTEN);
+}
+
+const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/BonusStates/BonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

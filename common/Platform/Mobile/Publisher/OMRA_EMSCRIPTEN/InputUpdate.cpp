@@ -1,0 +1,15 @@
+// The input step: busy report, autoplay hand-over, developer keys.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyInput(game, RealMoney::OMRA_EMSCRIPTEN);
+}
+
+const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/InputUpdate", Load};
+
+}  // namespace
+}  // namespace rw

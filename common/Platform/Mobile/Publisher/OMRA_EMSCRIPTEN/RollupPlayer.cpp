@@ -1,0 +1,15 @@
+// Roll-up starts and ends go to the bridge.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyRollupPlayer(game);
+}
+
+const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,15 @@
+// The touch rectangles, named after their layout tags.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneySettings(game, RealMoney::OMRA_EMSCRIPTEN);
+}
+
+const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Settings", Load};
+
+}  // namespace
+}  // namespace rw

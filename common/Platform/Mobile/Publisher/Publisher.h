@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Platform.h"
+#include "core/Functor.h"
+#include "core/Money.h"
+
+namespace rw {
+
+class Game;
+struct State;
+
+// Of the level-up state: the big-win and bonus-total pop-up that the social publisher asks it for, once a spin.
+struct LevelUpPopup : Extension<State> {
+    // Shown or suppressed for the current spin.
+    bool BigWinPopupDone = false;
+    bool showBigWinPopup = false;
+    Money BigWinAmount;
+    // The big-win form; else the plain bonus-win form.
+    bool IsBigWin = false;
+    // The pop-up shows a bonus total.
+    bool returnFromBonus = false;
+    // Win-to-bet ratios of a big win, and of a bonus total that gets a pop-up at all.
+    Money BigWinThreshold, BonusWinThreshold;
+};
+
+// The level-up state's pop-up record, where the level-up state exists.
+LevelUpPopup* LevelUpPopups(Game& game);
+
+// Ends the tournament after the delay, through the host's exit; a later, shorter request brings the end forward.
+void StartEndOfTournament(Game& game, double delay);
+
+// The platform input's part on the publishers.
+struct PublisherInput : Extension<PlatformInput> {
+    // The tumbling feature's request to explode.
+    bool SlamToExplode = false;
+    // The busy value last reported to the host.
+    bool IsBusy = false;
+    HOOK(BusyCheck, bool());
+    // The steps of the real-money input, looked up by name when they run so that a later layer may replace one.
+    HOOK(HandleAutoPlay, void());
+    HOOK(HandlePrivilegedKeys, void());
+    HOOK(HandleShortcutsMenu, void());
+    HOOK(HandleSkipBonus, void());
+};
+
+// The publishers' touch rectangles beside the platform's.
+struct PublisherSettings : Extension<PlatformSettings> {
+    Area autoplayToggle;
+};
+
+// A touch rectangle of the layout, named by its tag.
+Area LayoutButton(Game& game, std::string_view tag);
+
+// The three real-money publishers share one body; each states only where it differs.
+enum class RealMoney { RAZ, TALVO, OMRA_EMSCRIPTEN };
+
+// The publisher that a real-money module belongs to, from the folder of its path.
+void InstallRealMoneyMetaGame(Game& game, RealMoney layer);
+void InstallRealMoneySpin(Game& game, RealMoney layer);
+void InstallRealMoneyBonusSpin(Game& game, RealMoney layer);
+void InstallRealMoneyWinCycle(Game& game, RealMoney layer);
+void InstallRealMoneyBonusWinCycle(Game& game, RealMoney layer);
+void InstallRealMoneyWait(Game& game);
+void InstallRealMoneyNewBet(Game& game);
+void InstallRealMoneyIdle(Game& game);
+void InstallRealMoneyLevelUp(Game& game);
+void InstallRealMoneyReturnFromBonusWinCycle(Game& game);
+void InstallRealMoneyInput(Game& game, RealMoney layer);
+// RAZ and TALVO: with the bridge present, layout buttons are the host's.
+void InstallHostButtons(Game& game);
+void InstallRealMoneyFormatting(Game& game, RealMoney layer);
+void InstallRealMoneyBet(Game& game);
+void InstallRealMoneySlot(Game& game);
+void InstallRealMoneyRollupPlayer(Game& game);
+void InstallRealMoneyUI(Game& game, RealMoney layer);
+void InstallRealMoneySettings(Game& game, RealMoney layer);
+// Loads the layer's modules in its order and prints its line.
+void LoadRealMoneyRoot(Game& game, RealMoney layer);
+
+// The currency sign of the code, with real signs or the letters that the meters' fonts draw as them.
+std::string CurrencySign(std::string_view code, bool realSigns);
+// Cents as the real-money meters show them: sign, thousands, and the cents where they are shown.
+std::string RealMoneyText(double cents, std::string_view currency, bool realSigns, bool showCents);
+
+// `game.Ext<RealMoneyState>()`: what the real-money layers keep of their own.
+struct RealMoneyState : Extension<Game> {
+    RealMoney layer = RealMoney::RAZ;
+    // The web build's position in its currency cycle, from 1.
+    int CURRENCY_INDEX = 1;
+    // The web build shows cents only where the host declares real money.
+    bool realMoneyHost = true;
+    // A roll-up runs for a win below the bet: the spin state reports it when it ends, not the roll-up's start. Features
+    // compare against a multiple of the bet instead.
+    HOOK(TALVO_ROLLUP_SPIN_END, bool());
+};
+
+// The publishers' part of the platform interface.
+struct PublisherUI : Extension<PlatformUI> {
+    // A held spin button has armed autoplay.
+    bool Autoplay = false;
+    // Passed to the per-line and message money formats; where present, they use real currency signs.
+    std::optional<std::string> CurrencyAbbrev;
+};
+
+}  // namespace rw

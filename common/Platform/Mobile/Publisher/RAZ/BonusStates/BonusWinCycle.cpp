@@ -1,0 +1,15 @@
+// The free spins' win cycle leaves as the main one does.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyBonusWinCycle(game, RealMoney::RAZ);
+}
+
+const Module module{"Platform/Mobile/Publisher/RAZ/BonusStates/BonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

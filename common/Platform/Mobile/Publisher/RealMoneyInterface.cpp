@@ -1,0 +1,426 @@
+// The real-money publishers' side of the interface: the host-owned buttons, the input step with its busy report and
+// developer keys behind the host's permission, the currency formats, the roll-up reports to the bridge, and the root loader.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+bool Bridged(Game& game) {
+    return game.host.bridge != nullptr;
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------------------------------
+
+struct HostButtons {
+    BodyOf<&Game::ButtonPressed> earlier;
+};
+
+// Where the bridge is present every layout button but the gaffe area is the host's, pressed only through PRESSED_BUTTON.
+bool HostButtonPressed(Game& game, const Area* button) {
+    const auto& earlier = game.Ext<HostButtons>().earlier;
+    if (!Bridged(game)) return earlier(game, button);
+    if (button && !game.PRESSED_BUTTON.empty() && game.PRESSED_BUTTON == button->id) return true;
+    if (button && !button->id.empty() && button->id != "GAFFE_TOUCH_AREA") return false;
+    return earlier(game, button);
+}
+
+// ---- Input ------------------------------------------------------------------------------------------------------------
+
+RealMoney LayerOf(Game& game) {
+    return game.Ext<RealMoneyState>().layer;
+}
+
+bool Triggered(Game& game, int key, std::string_view row) {
+    return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
+}
+
+void HandleAutoPlay(PlatformInput& self) {
+    Game& game = self.game;
+    Autoplay& autoplay = *game.Autoplay;
+    bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
+    if (LayerOf(game) == RealMoney::OMRA_EMSCRIPTEN) {
+        armed = game.StageName() == "Main" && autoplay.TimeOfButtonPress > 0 &&
+                game.Now() > autoplay.TimeOfButtonPress + autoplay.TimeNeededToActivate;
+        if (game.InBonus()) autoplay.SpinsRemaining = 0;
+    }
+    if (game.Input->GetMouseButton(MOUSE_LEFT)) return;
+    if (armed) {
+        const MetaGame& meta = *game.MetaGame;
+        autoplay.SpinsRemaining = meta.Tournament.IsEnabled ? meta.Tournament.MaxSpins : autoplay.SpinLimit;
+    } else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle)) {
+        autoplay.SpinsRemaining = 0;
+    }
+    autoplay.TimeOfButtonPress = -1;
+}
+
+void HandleShortcutsMenu(PlatformInput& self) {
+    Game& game = self.game;
+    DeveloperFlags& flags = game.MainUtility->flags;
+    if (game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().shortcutButton) && !flags.shortcuts) flags.shortcuts = true;
+    game.Shortcut->Update();
+    if (game.Input->GetBufferedKey(KEY_F1)) flags.shortcuts = !flags.shortcuts;
+    if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;
+}
+
+void StartHostTransition(Game& game, std::string_view name) {
+    if (game.host.control)
+        game.host.control->ForceTransition(name);
+    else
+        game.Slot->StartTransition(name);
+}
+
+void HandleSkipBonus(PlatformInput& self) {
+    Game& game = self.game;
+    if (!game.InBonus() || !Triggered(game, KEY_0, "0(zero)")) return;
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
+    game.RollupPlayer->Slam();
+    const std::string transition = game.TransitionLookup("Bonus", "Main");
+    if (game.TransitionStates.Find(transition))
+        game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
+    else
+        StartHostTransition(game, transition);
+    game.Stage->StopSound("Underscore");
+    game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
+    bonus.UnderscoreVoice = {};
+}
+
+// Each layer's developer keys, in the order of the key table.
+void DeveloperKeys(Game& game, RealMoney layer) {
+    host::Developer* const developer = game.host.developer;
+    host::Control* const control = game.host.control;
+    const bool web = layer == RealMoney::OMRA_EMSCRIPTEN;
+    if (!web) {
+        if (Triggered(game, KEY_F5, "F5")) {
+            if (developer) developer->ReloadLayout();
+            game.Platform->Settings->Reload(false);
+            game.Event->Trigger("RefreshLayout");
+        }
+        if (game.Input->GetBufferedKey(KEY_F7) && control) control->SwitchAssets("");
+        if (Triggered(game, KEY_F8, "F8") && control) control->RefreshAssets();
+        if (game.Input->GetBufferedKey(KEY_F9) && control) control->ReloadLua();
+        if (game.Input->GetBufferedKey(KEY_L) && control) control->SwitchLanguage("");
+        if (game.Input->GetBufferedKey(KEY_TAB)) game.Event->Trigger("SkipThisSpin");
+        if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+    }
+    if (Triggered(game, KEY_G, "G")) {
+        DeveloperFlags& flags = game.Utility().flags;
+        flags.symbols = !flags.symbols;
+        const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
+        if (layer == RealMoney::RAZ && shift && developer) developer->GenerateAllStopGaffe();
+    }
+    if (web && Triggered(game, KEY_K, "K")) {
+        static constexpr std::string_view currencies[] = {"", "USD", "EUR", "GBP"};
+        int& index = game.Ext<RealMoneyState>().CURRENCY_INDEX;
+        index = index % 4 + 1;
+        game.RAZ_CURRENCY = std::string(currencies[index - 1]);
+    }
+    if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
+}
+
+void HandlePrivilegedKeys(PlatformInput& self) {
+    Game& game = self.game;
+    PublisherInput& own = self.Ext<PublisherInput>();
+    own.HandleShortcutsMenu();
+    DeveloperKeys(game, LayerOf(game));
+    own.HandleSkipBonus();
+    game.MainUtility->shortcutSelected = -1;
+}
+
+bool BusyCheck(PlatformInput& self) {
+    return MobileBusy(self.game);
+}
+
+bool CanGaffe(Game& game) {
+    return game.host.developer && game.host.developer->CanGaffe();
+}
+
+void InputStep(PlatformInput& self) {
+    Game& game = self.game;
+    PublisherInput& own = self.Ext<PublisherInput>();
+    if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
+    own.HandleAutoPlay();
+    if (CanGaffe(game)) own.HandlePrivilegedKeys();
+    const bool busy = own.BusyCheck();
+    if (busy != own.IsBusy) {
+        game.Print("<!> IsBusy changed from {} to {}", own.IsBusy, busy);
+        own.IsBusy = busy;
+    }
+    game.Slot->SetBusyState(busy);
+}
+
+// RAZ: the phone's step without the tap to slam and the in-bonus report, its keys open to all.
+void RazInputStep(PlatformInput& self) {
+    Game& game = self.game;
+    PublisherInput& own = self.Ext<PublisherInput>();
+    DeveloperFlags& flags = game.MainUtility->flags;
+    if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
+    if (game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().shortcutButton) && !flags.shortcuts) flags.shortcuts = true;
+    game.Shortcut->Update();
+    own.HandleAutoPlay();
+    DeveloperKeys(game, RealMoney::RAZ);
+    if (game.Input->GetBufferedKey(KEY_F6) && game.host.developer) game.host.developer->PrintGaffe("");
+    own.HandleSkipBonus();
+    game.Slot->SetBusyState(own.BusyCheck());
+    if (game.Input->GetBufferedKey(KEY_F1)) flags.shortcuts = !flags.shortcuts;
+    if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;
+    game.MainUtility->shortcutSelected = -1;
+}
+
+bool SpinPressed(PlatformInput& self) {
+    Game& game = self.game;
+    const bool pressed = game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().spinButton);
+    if (pressed) game.Platform->SpinActivityTimer = game.Now();
+    return pressed;
+}
+
+// ---- Formats ----------------------------------------------------------------------------------------------------------
+
+std::string RazMonetaryFormat(Game& game, const Amount& amount, bool realSigns) {
+    const std::optional<Money>& exact = amount.ToMoney();
+    const double cents = exact ? exact->ToDouble() : 0;
+    return RealMoneyText(cents, game.RAZ_CURRENCY, realSigns, game.Ext<RealMoneyState>().realMoneyHost);
+}
+
+// ---- Roll-up reports --------------------------------------------------------------------------------------------------
+
+void OnRollupEnd(Game& game) {
+    Quillon(game, "OnRollupEnd");
+}
+
+bool RollupBelowBet(Game& game) {
+    const RollupPlayer& player = *game.RollupPlayer;
+    return player.index > 0 && player.targetValue < game.Utility().GetBet();
+}
+
+void ReportRollupStart(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet,
+                       std::optional<double> ratio) {
+    previous(self, win, bet, ratio);
+    Game& game = self.game;
+    if (game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END()) return;
+    Quillon(game, "OnRollupStart", {self.targetTime - self.startTime});
+    game.MetaGame->RollupStart(win);
+}
+
+// ---- Interface --------------------------------------------------------------------------------------------------------
+
+struct RealMoneyUI {
+    BodyOf<&PlatformUI::Init> earlierInit;
+    BodyOf<&PlatformUI::Update> earlierUpdate;
+    // Init runs once, whichever update calls it first.
+    bool initialized = false;
+};
+
+// RAZ and TALVO set the interface up themselves; the web build runs the platform's set-up after its own two steps.
+void InitInterface(PlatformUI& self) {
+    Game& game = self.game;
+    RealMoneyUI& own = self.Ext<RealMoneyUI>();
+    if (std::exchange(own.initialized, true)) return;
+    const RealMoney layer = LayerOf(game);
+    if (layer != RealMoney::TALVO) game.CALC_INIT_BET();
+    game.MetaGame->Init();
+    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+        if (own.earlierInit) own.earlierInit(self);
+        return;
+    }
+    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
+    const double speed = game.LYT.Number("SWIPE_SETTINGS.MIN_SPEED", 0);
+    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
+    self.Ext<PublisherUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
+    self.Customize();
+    game.Slot->ShowWidget("FreeGamesMeter", false);
+}
+
+void UpdateInterface(PlatformUI& self) {
+    Game& game = self.game;
+    RealMoneyUI& own = self.Ext<RealMoneyUI>();
+    if (!own.initialized) self.Init();
+    if (own.earlierUpdate) own.earlierUpdate(self);
+    if (LayerOf(game) != RealMoney::OMRA_EMSCRIPTEN) return;
+    if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(game.Utility().credits.ToText());
+    game.MetaGame->Update();
+}
+
+// ---- Root -------------------------------------------------------------------------------------------------------------
+
+std::string_view FolderOf(RealMoney layer) {
+    switch (layer) {
+        case RealMoney::RAZ:
+            return "RAZ";
+        case RealMoney::TALVO:
+            return "TALVO";
+        case RealMoney::OMRA_EMSCRIPTEN:
+            break;
+    }
+    return "OMRA_EMSCRIPTEN";
+}
+
+}  // namespace
+
+std::string CurrencySign(std::string_view code, bool realSigns) {
+    if (code == "USD") return "$";
+    if (code == "EUR") return realSigns ? "\u20AC" : "u";
+    if (code == "GBP") return realSigns ? "\u00A3" : "p";
+    return "";
+}
+
+// Fractions of a cent are dropped, never rounded up.
+std::string RealMoneyText(double cents, std::string_view currency, bool realSigns, bool showCents) {
+    const bool negative = cents < 0;
+    const std::string digits = fmt::format("{:.0f}", std::floor(std::abs(cents)));
+    const std::string centDigits = digits.size() >= 2 ? digits.substr(digits.size() - 2) : Cat("0", digits);
+    const std::string whole = digits.size() > 2 ? digits.substr(0, digits.size() - 2) : "0";
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    return Cat(negative ? "-" : "", CurrencySign(currency, realSigns), grouped, showCents ? Cat(".", centDigits) : "");
+}
+
+Area LayoutButton(Game& game, std::string_view tag) {
+    host::Scenes* scenes = game.host.scenes;
+    if (!scenes) return {.id = std::string(tag)};
+    return {.x = scenes->GetSceneX(tag, "X"),
+            .y = scenes->GetSceneY(tag, "Y"),
+            .width = scenes->GetSceneWidth(tag, "WIDTH"),
+            .height = scenes->GetSceneHeight(tag, "HEIGHT"),
+            .id = std::string(tag)};
+}
+
+void InstallHostButtons(Game& game) {
+    game.Ext<HostButtons>().earlier = game.ButtonPressed.Get();
+    game.ButtonPressed = HostButtonPressed;
+}
+
+void InstallRealMoneyInput(Game& game, RealMoney layer) {
+    PlatformInput& input = *game.Platform->Input;
+    PublisherInput& own = input.Ext<PublisherInput>();
+    own.HandleAutoPlay = HandleAutoPlay;
+    own.HandleSkipBonus = HandleSkipBonus;
+    own.BusyCheck = BusyCheck;
+    if (layer == RealMoney::RAZ) {
+        input.Update = RazInputStep;
+        return;
+    }
+    own.HandlePrivilegedKeys = HandlePrivilegedKeys;
+    own.HandleShortcutsMenu = HandleShortcutsMenu;
+    input.Update = InputStep;
+    input.SpinPressed = SpinPressed;
+}
+
+void InstallRealMoneyFormatting(Game& game, RealMoney layer) {
+    game.TOGGLE_MONETARY_FORMAT();
+    RealMoneyState& state = game.Ext<RealMoneyState>();
+    state.realMoneyHost = layer != RealMoney::OMRA_EMSCRIPTEN || (game.host.metaGame && game.host.metaGame->RAZ());
+    game.MONETARY_FORMAT = RazMonetaryFormat;
+}
+
+void InstallRealMoneyBet(Game& game) {
+    game.CALC_INIT_BET = [](Game& self) { self.Stage->SetBetMultiplier(1); };
+}
+
+// The experience getters answer 1 without asking the host; the player level still comes from it.
+void InstallRealMoneySlot(Game& game) {
+    SlotObject& slot = *game.Slot;
+    for (auto* getter : {&slot.GetPlayerXP, &slot.GetLastPlayerLevelXP, &slot.GetNextPlayerLevelXP, &slot.GetGameXP,
+                         &slot.GetLastGameLevelXP, &slot.GetNextGameLevelXP})
+        *getter = [](SlotObject&) { return Money(1); };
+    slot.GetGameLevel = [](SlotObject&) { return 1; };
+}
+
+void InstallRealMoneyRollupPlayer(Game& game) {
+    game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END = RollupBelowBet;
+    game.Event->Register("RollupPlayerSlam", OnRollupEnd);
+    game.RollupPlayer->Start.Wrap(ReportRollupStart);
+}
+
+void InstallRealMoneyUI(Game& game, RealMoney) {
+    PlatformUI& ui = *game.Platform->UI;
+    RealMoneyUI& own = ui.Ext<RealMoneyUI>();
+    own.earlierInit = ui.Init.Get();
+    own.earlierUpdate = ui.Update.Get();
+    ui.Init = InitInterface;
+    // All three set the interface up on its first frame; only the web build pushes the shown credits to the host.
+    ui.Update = UpdateInterface;
+}
+
+// The touch rectangles by layout tag; in an RAZ tournament the spin and autoplay buttons are the tournament's.
+void InstallRealMoneySettings(Game& game, RealMoney layer) {
+    const bool tournament = layer != RealMoney::TALVO && game.MetaGame->Tournament.IsEnabled;
+    MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
+    touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
+    game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
+    if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
+    touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
+    touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
+}
+
+void LoadRealMoneyRoot(Game& game, RealMoney layer) {
+    static const std::vector<std::string_view> raz = {"MainStates/MainIdle",
+                                                      "MainStates/MainSpin",
+                                                      "MainStates/MainWinCycle",
+                                                      "MainStates/MainReturnFromBonusWinCycle",
+                                                      "MainStates/MainWait",
+                                                      "Legacy/Slot",
+                                                      "Library/Bet",
+                                                      "Library/Formatting",
+                                                      "MainUtility/MainDescribeAward",
+                                                      "MainUtility/MainNewBet",
+                                                      "InputUpdate",
+                                                      "Metagame",
+                                                      "ReelSpinner",
+                                                      "Settings",
+                                                      "SystemText",
+                                                      "UIRender",
+                                                      "UIUpdate",
+                                                      "BonusStates/BonusWinCycle",
+                                                      "BonusStates/BonusSpin"};
+    static const std::vector<std::string_view> others = {"MainStates/MainIdle",
+                                                         "MainStates/MainSpin",
+                                                         "MainStates/MainWinCycle",
+                                                         "MainStates/MainReturnFromBonusWinCycle",
+                                                         "Legacy/Slot",
+                                                         "Library/Bet",
+                                                         "Library/Formatting",
+                                                         "MainUtility/MainDescribeAward",
+                                                         "InputUpdate",
+                                                         "Metagame",
+                                                         "ReelSpinner",
+                                                         "Settings",
+                                                         "SystemText",
+                                                         "RollupPlayer",
+                                                         "UIRender",
+                                                         "UIUpdate",
+                                                         "BonusStates/BonusWinCycle",
+                                                         "BonusStates/BonusSpin",
+                                                         "MainStates/MainLevelUp"};
+    const std::string_view folder = FolderOf(layer);
+    // A game without free spins has no bonus states to patch.
+    const bool hasBonus = bool(game.BonusStates.winCycle);
+    for (const std::string_view path : layer == RealMoney::RAZ ? raz : others) {
+        if (path.starts_with("Bonus") && !hasBonus) continue;
+        game.Load(Cat("Platform/Mobile/Publisher/", folder, "/", path));
+    }
+    if (layer != RealMoney::OMRA_EMSCRIPTEN) InstallHostButtons(game);
+    game.Print("Initializing Mobile-Specific {} Publisher Data.", folder);
+}
+
+}  // namespace rw

@@ -1,0 +1,15 @@
+// Amounts in the player's currency; cents only where the host declares real money.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyFormatting(game, RealMoney::OMRA_EMSCRIPTEN);
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/Library/Formatting", Load};
+
+}  // namespace
+}  // namespace rw

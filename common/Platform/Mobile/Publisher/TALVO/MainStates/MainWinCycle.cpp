@@ -1,0 +1,15 @@
+// The real-money end of the win cycle.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyWinCycle(game, RealMoney::TALVO);
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

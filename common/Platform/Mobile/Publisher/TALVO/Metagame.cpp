@@ -1,0 +1,15 @@
+// The meta-game facade of this publisher.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyMetaGame(game, RealMoney::TALVO);
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/Metagame", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,15 @@
+// The interface's start-up and its frame.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyUI(game, RealMoney::TALVO);
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/UIUpdate", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,28 @@
+// In a tournament the bet message names the lines, ways or symbols played, and no bet.
+#include "common/SystemText.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+std::string BetMessageTournament(SystemText& self) {
+    Game& game = self.game;
+    StageUtility& stage = game.Utility();
+    const bool ways = stage.CheckFeature("Ways"), groupPays = !ways && stage.CheckFeature("GroupPays");
+    const int count = groupPays ? game.Stage->GetReelCount() * game.Stage->GetSegmentCount(1) : stage.GetNumberOfLines();
+    game.Stage->SetVarValue(ways ? "WAYS" : groupPays ? "SYMBOLS" : "PAYLINES", std::to_string(count));
+    return ways ? "InGame.PlayingNWaysNoBet" : groupPays ? "InGame.PlayingSymbolsNoBet" : "InGame.PlayingNLinesNoBet";
+}
+
+void Load(Game& game) {
+    if (game.MetaGame->Tournament.IsEnabled) game.SystemText->BetMessage = BetMessageTournament;
+}
+
+const Module module{"Platform/Mobile/Publisher/VRX/SystemText", Load};
+
+}  // namespace
+}  // namespace rw

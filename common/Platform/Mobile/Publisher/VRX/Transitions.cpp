@@ -1,0 +1,23 @@
+// The bonus total in the transitions: whole credits in a tournament.
+#include "common/Game.h"
+#include "common/MetaGame.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+std::string MathscreenText(Transition& self, std::optional<Money> win) {
+    Game& game = self.game;
+    const Money amount = win.value_or(game.BonusUtility ? game.BonusUtility->winMeter : Money(0));
+    return game.MetaGame->Tournament.IsEnabled ? game.GET_FORMATTED_AS_CREDITS(amount) : game.MONETARY_FORMAT(amount, false);
+}
+
+void Load(Game& game) {
+    game.Transition->GetMathscreenString = MathscreenText;
+}
+
+const Module module{"Platform/Mobile/Publisher/VRX/Transitions", Load};
+
+}  // namespace
+}  // namespace rw

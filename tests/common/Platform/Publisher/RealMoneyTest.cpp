@@ -1,0 +1,279 @@
+#include <algorithm>
+
+#include "common/Library/State.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StateTable.h"
+#include "tests/common/Platform/Publisher/PublisherFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The roll-up tiers of the tests: a win below the bet rolls up for 2.5 s, one of the bet for 1.5 s.
+void GiveRollupLayout(Game& game, TestHost& testHost) {
+    game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 2);
+    game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1);
+    game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
+    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
+    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+    game.LYT.Set("SPINNER.DURATION", 1.2);
+    for (const char* sound : {"Rollup1", "Rollup2"}) testHost.main.sounds.insert(sound);
+    testHost.main.soundDurations["Rollup1"] = 3;
+    testHost.main.soundDurations["Rollup2"] = 2;
+}
+
+struct CurrencyCase {
+    Amount amount;
+    std::string_view currency;
+    bool signs;
+    std::string_view text;
+};
+
+struct RazTest : PublisherTest {
+    RazTest() : PublisherTest("RAZ", false) {}
+};
+
+TEST_F(RazTest, AmountsShowInThePlayersCurrencyWithCentsCutNotRounded) {
+    const CurrencyCase cases[] = {
+        {0, "", false, "0.00"},
+        {0, "USD", false, "$0.00"},
+        {5, "USD", false, "$0.05"},
+        {10, "USD", false, "$0.10"},
+        {99, "EUR", true, "\u20AC0.99"},
+        {99, "EUR", false, "u0.99"},
+        {250, "GBP", true, "\u00A32.50"},
+        {"250", "GBP", false, "p2.50"},
+        {4567.9, "", false, "45.67"},
+        {987654, "USD", true, "$9,876.54"},
+        {987654, "EUR", false, "u9,876.54"},
+        {100000000, "GBP", true, "\u00A31,000,000.00"},
+        {100000000, "USD", false, "$1,000,000.00"},
+        {250, "CHF", true, "2.50"},
+    };
+    for (const CurrencyCase& c : cases) {
+        game.RAZ_CURRENCY = std::string(c.currency);
+        EXPECT_EQ(game.MONETARY_FORMAT(c.amount, c.signs), c.text) << c.amount.Written() << " " << c.currency;
+    }
+    EXPECT_FALSE(game.IS_MONETARY()) << "the framework's own money display is off";
+}
+
+TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) {
+    State& self = *game.MainStates.Find("wait");
+    GiveAct("Main", 0);
+    game.Platform->UI->Update();
+    struct Case {
+        Money credits;
+        std::optional<std::string> error;
+        bool waiting;
+        Money shown;
+    };
+    for (const Case& c :
+         {Case{500, {}, false, 400}, Case{50, {}, false, 50}, Case{500, {}, true, 500}, Case{500, "SERVER_RECONNECTED", false, 400}}) {
+        game.MainUtility->credits = c.credits;
+        game.SERVER_ERROR_MESSAGE = c.error;
+        game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
+        self();
+        EXPECT_EQ(game.MainUtility->credits, c.shown) << c.credits << " " << c.error.value_or("");
+        game.CurrentMainState = game.MainStates.Find("wait");
+    }
+}
+
+TEST_F(RazTest, SpinsReportNothingButTheirStartAndEnd) {
+    RecordingBridge recorder{testHost.log};
+    testHost.host.bridge = &recorder;
+    GiveRollupLayout(game, testHost);
+    GiveAct("Main", 50).playerXP = 100;
+    game.Event->Trigger("SpinStateStarted");
+    game.RollupPlayer->Start(50, 100, std::nullopt);
+    game.Event->Trigger("SpinStateEnded");
+    game.RollupPlayer->Slam();
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnSpinStart", "Bridge OnSpinEnd"));
+    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+    EXPECT_EQ(game.Slot->GetGameXP(), 1) << "the experience getters answer 1 without the host";
+}
+
+// On a bridged build the layout's buttons are the host's; the gaffe area stays the player's.
+TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
+    const Area& spin = game.Platform->Settings->Ext<MobileSettings>().spinButton;
+    const Area& gaffe = game.Platform->Settings->Ext<MobileSettings>().gaffeButton;
+    Release(125, 125);
+    EXPECT_TRUE(game.ButtonPressed(&spin)) << "without the bridge a tap counts";
+    testHost.host.bridge = &bridge;
+    Release(125, 125);
+    EXPECT_FALSE(game.ButtonPressed(&spin));
+    game.PRESSED_BUTTON = "SPIN";
+    EXPECT_TRUE(game.ButtonPressed(&spin));
+    game.PRESSED_BUTTON.clear();
+    Release(325, 125);
+    EXPECT_TRUE(game.ButtonPressed(&gaffe));
+}
+
+struct TalvoTest : PublisherTest {
+    TalvoTest() : PublisherTest("TALVO", true) {
+        GiveRollupLayout(game, testHost);
+        game.MetaGame->Init();
+        testHost.log.clear();
+        testHost.printed.clear();
+    }
+    double SpinDuration() { return game.MainStates.spin->GetSpinDuration(); }
+};
+
+TEST_F(TalvoTest, AWinBelowTheBetReportsItsRollupAfterTheSpinEnds) {
+    // A quarter of the act's win rolls up here: a quarter of its experience moves.
+    host::Act& act = GiveAct("Main", 200);
+    act.playerXP = act.gameXP = 100;
+    game.AddBetExp(5);
+    game.Event->Trigger("SpinStateStarted");
+    game.RollupPlayer->Start(50, 100, std::nullopt);
+    game.Event->Trigger("SpinStateEnded");
+    game.RollupPlayer->Slam();
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnSpinStart",
+                                      fmt::format("Bridge OnExpRollupStart {} \"5\" \"5\" 1 1 \"0\" \"0\" 1 1", NumberText(SpinDuration())),
+                                      "Bridge OnSpinEnd", "Bridge OnRollupStart 2.5",
+                                      "Bridge OnExpRollupStart 2.5 \"25\" \"30\" 1 1 \"25\" \"25\" 1 1", "Bridge OnRollupEnd"));
+    EXPECT_FALSE(game.MetaGame->XP_PACKET.player.betXP) << "the pending bet experience is spent";
+}
+
+TEST_F(TalvoTest, AWinOfTheBetReportsItsRollupWhenItStartsAndTheLastSyncsTheFinalExperience) {
+    host::Act& act = GiveAct("Main", 100);
+    act.playerXP = act.gameXP = 30;
+    game.InitRollupTracking(100, 77, 88);
+    game.Event->Trigger("SpinStateStarted");
+    game.RollupPlayer->Start(100, 100, std::nullopt);
+    const std::string duration = NumberText(game.RollupPlayer->targetTime - game.RollupPlayer->startTime);
+    game.Event->Trigger("SpinStateEnded");
+    EXPECT_THAT(Bridge(),
+                ElementsAre("Bridge OnSpinStart", Cat("Bridge OnRollupStart ", duration),
+                            Cat("Bridge OnExpRollupStart ", duration, " \"77\" \"77\" 1 1 \"88\" \"88\" 1 1"), "Bridge OnSpinEnd"));
+}
+
+// Free spins are reported like main spins; back in the main stage a big bonus total goes to the bridge once.
+TEST_F(TalvoTest, ABonusReportsItsSpinsAndItsTotal) {
+    GiveReels();
+    game.Stage = game.BonusStage;
+    GiveAct("Bonus", 0);
+    game.Event->Trigger("SpinStateStarted");
+    game.Event->Trigger("SpinStateEnded");
+    game.Stage = game.MainStage;
+    GiveAct("Main", 0);
+    game.MainUtility->returnFromBonus = true;
+    game.BonusUtility->winMeter = 3000;
+    State& after = *game.MainStates.returnFromBonusWinCycle;
+    after.OnStateStart(game.MainStates.Find("returnFromBonus").get());
+    after.DeriveNextState(after.Name);
+    after.DeriveNextState(after.Name);
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnSpinStart", "Bridge OnSpinEnd", "Bridge OnBigBonusWinPopup 100 \"3000\" 0"));
+}
+
+// A big win goes to the bridge once a visit, on the first frame without a roll-up, even when that frame leaves.
+TEST_F(TalvoTest, ABigWinGoesToTheBridgeOnceTheRollupIsOver) {
+    GiveReels();
+    GiveAct("Main", 2000);
+    game.MainUtility->parseAwards->ComputeWin = [](ParseAwards&) { return Money(2000); };
+    State& winCycle = *game.MainStates.winCycle;
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    winCycle.OnStateStart(game.MainStates.Find("spin").get());
+    game.RollupPlayer->index = 1;
+    game.MainUtility->allAwardsShown = false;
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_THAT(Bridge(), IsEmpty());
+    game.RollupPlayer->index = 0;
+    winCycle.DeriveNextState("winCycle");
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnBigWinPopup 100 \"2000\" 0"));
+}
+
+TEST_F(TalvoTest, QueuedLevelUpsPassedAtOnceAreAllConsumed) {
+    game.PlayerLevelUp(2, 100, 200, 500, 0, false);
+    game.PlayerLevelUp(3, 200, 300, 700, 0, false);
+    game.AddBetExp(250);
+    game.Event->Trigger("SpinStateStarted");
+    const MetaGame& meta = *game.MetaGame;
+    EXPECT_EQ(meta.Player->Level(), 3);
+    EXPECT_EQ(meta.Player->AwardCredits(), 1200);
+    EXPECT_TRUE(meta.Player->AdvancedDuringThisAct());
+    EXPECT_THAT(Bridge()[1], testing::EndsWith("\"250\" \"250\" 1 3 \"0\" \"0\" 1 1"));
+    testHost.host.bridge = nullptr;
+    game.AddGameBetExp(5);
+    game.Event->Trigger("SpinStateStarted");
+    EXPECT_EQ(*game.MetaGame->XP_PACKET.game.betXP, 5) << "without the bridge the bet's experience waits";
+}
+
+TEST_F(TalvoTest, TheBusyLineIsPrintedOnAChangeAndTheStateSentEveryFrame) {
+    game.UI_ACTIVE = false;
+    game.Platform->Input->Update();
+    game.Platform->Input->Update();
+    EXPECT_EQ(std::ranges::count(testHost.log.lines, "SetBusyState 1"), 2);
+    EXPECT_EQ(std::ranges::count_if(testHost.printed, [](const std::string& line) { return line.starts_with("<!> IsBusy"); }), 1);
+}
+
+struct OmraTest : PublisherTest {
+    OmraTest() : PublisherTest("OMRA_EMSCRIPTEN", true) {}
+};
+
+TEST_F(OmraTest, WithoutTheHostsRealMoneyFlagOnlyWholeUnitsShow) {
+    game.RAZ_CURRENCY = "USD";
+    for (const auto& [amount, text] : {std::pair{0, "$0"}, {199, "$1"}, {987654, "$9,876"}, {100000000, "$1,000,000"}})
+        EXPECT_EQ(game.MONETARY_FORMAT(amount, false), text);
+}
+
+TEST_F(OmraTest, ABonusTotalGoesToTheBridgeOnceAVisitAndFallsBackToThePlainEvent) {
+    bridge.missing = {"OnBigBonusWinPopup"};
+    GiveReels();
+    game.MainUtility->returnFromBonus = true;
+    game.BonusUtility->winMeter = 3000;
+    GiveAct("Main", 0);
+    State& state = *game.MainStates.returnFromBonusWinCycle;
+    state.OnStateStart(game.MainStates.Find("returnFromBonus").get());
+    state.DeriveNextState(state.Name);
+    state.DeriveNextState(state.Name);
+    EXPECT_THAT(Bridge(), ElementsAre("Bridge OnBigWinPopup 100 \"3000\" 0"));
+    EXPECT_EQ(
+        std::ranges::count(testHost.printed,
+                           " <!> Attempted to invoke OnBigBonusWinPopup, but the method doesn't exist? calling OnBigWinPopup instead."),
+        1);
+}
+
+TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
+    game.RAZ_CURRENCY = "GBP";
+    std::vector<std::string> seen;
+    for (int press = 0; press < 5; ++press) {
+        testHost.keysPressed = {KEY_K};
+        game.Platform->Input->Ext<PublisherInput>().HandlePrivilegedKeys();
+        seen.push_back(game.RAZ_CURRENCY);
+    }
+    EXPECT_THAT(seen, ElementsAre("USD", "EUR", "GBP", "", "USD"));
+}
+
+TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
+    State& levelUp = *game.MainStates.Find("levelUp");
+    game.MetaGame->Metagame.Player.AwardCredits = 700;
+    game.MainUtility->credits = 1000;
+    GiveReels();
+    levelUp.OnStateStart(game.MainStates.Find("spin").get());
+    const Ref<State> next = levelUp.exec();
+    levelUp.OnStateEnd(next.get());
+    EXPECT_EQ(next->Name, "idle");
+    EXPECT_EQ(game.MainUtility->credits, 1700);
+    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+}
+
+// A game without free spins has no bonus states for the roots to patch.
+TEST(RealMoneyRootTest, EveryRootLoadsInAGameWithoutFreeSpins) {
+    for (const std::string_view publisher : {"RAZ", "TALVO", "OMRA_EMSCRIPTEN"}) {
+        PublisherHost host(publisher, true);
+        const std::unique_ptr<Game> game = host::LoadGame(host.testHost.host, {.layers = {{"common"}}, .hasBonus = false});
+        EXPECT_THAT(host.testHost.printed, testing::Contains(Cat("Initializing Mobile-Specific ", publisher, " Publisher Data.")));
+        EXPECT_FALSE(game->BonusStates.winCycle);
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

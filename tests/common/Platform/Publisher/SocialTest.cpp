@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/StateTable.h"
+#include "tests/common/Platform/Publisher/PublisherFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SocialTest : PublisherTest {
+    SocialTest() : PublisherTest("VRX", false) {
+        game.MetaGame->Init();
+        testHost.log.clear();
+        testHost.printed.clear();
+    }
+    std::vector<std::string> Handshake() const { return testHost.log.Starting("PresentationComplete"); }
+    size_t Printed(std::string_view line) const { return std::ranges::count(testHost.printed, line); }
+    // A roll-up of this amount is counting.
+    void RollingUp(const Money& amount) {
+        game.RollupPlayer->index = 1;
+        game.RollupPlayer->targetValue = amount;
+    }
+};
+
+// The host hears true from the end of the last roll-up until the player starts the next spin, and false while a spin runs.
+TEST_F(SocialTest, TheHostHearsWhenTheSpinIsFullyPresented) {
+    GiveReels();
+    GiveAct("Main", 300);
+    State& idle = *game.MainStates.Find("idle");
+    State& winCycle = *game.MainStates.winCycle;
+    idle.OnStateStart(nullptr);
+    idle.OnStateEnd(game.MainStates.Find("wait").get());
+    game.MainUtility->allAwardsShown = false;
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_THAT(Handshake(), ElementsAre("PresentationComplete 1", "PresentationComplete 0", "PresentationComplete 1"));
+    testHost.log.clear();
+    game.Event->Trigger("RollupPlayerSlam");
+    const Ref<State> levelUp = game.Make<State>("levelUp");
+    winCycle.OnStateEnd(levelUp.get());
+    EXPECT_THAT(Handshake(), IsEmpty()) << "the level-up pop-up is part of the presentation";
+    winCycle.OnStateEnd(game.MainStates.Find("wait").get());
+    EXPECT_THAT(Handshake(), ElementsAre("PresentationComplete 0"));
+}
+
+TEST_F(SocialTest, AnActWithMoreToShowIsNotComplete) {
+    GiveReels();
+    GiveAct("Main", 300).nextStageKey = "Bonus";
+    game.MainStates.winCycle->DeriveNextState("winCycle");
+    EXPECT_THAT(Handshake(), IsEmpty());
+}
+
+// The bar reaches both queued targets at the end of a slammed roll-up: both level-ups apply, their awards add up.
+TEST_F(SocialTest, OneRecalculationAppliesEveryLevelUpThatTheExperienceReaches) {
+    host::Act& act = GiveAct("Main", 1000);
+    act.gameXP = act.playerXP = 250;
+    game.GameLevelUp(2, 100, 200, 500, 5);
+    game.GameLevelUp(3, 200, 300, 700, 0);
+    RollingUp(1000);
+    game.MetaGame->RollupStart(1000);
+    game.RollupPlayer->Slam();
+    const MetaGame& meta = *game.MetaGame;
+    EXPECT_EQ(meta.Game->Level(), 3);
+    EXPECT_EQ(meta.Game->AwardCredits(), 1200);
+    EXPECT_EQ(meta.Game->AwardSpins(), 5);
+    EXPECT_EQ(meta.Game->LevelUpsThisAct(), 2);
+    EXPECT_TRUE(meta.Game->AdvancedDuringThisAct());
+    EXPECT_TRUE(game.DELAY_TRANSITION);
+    EXPECT_EQ(Printed("game XP meter DING!1"), 1);
+    EXPECT_EQ(Printed("game XP meter DING!0"), 1);
+    EXPECT_FALSE(game.MainUtility->finishAct->PlatformCanGoToNextAct()) << "the act waits for the level-up state";
+    game.MetaGame->LevelUpStart();
+    game.MetaGame->LevelUpEnd();
+    EXPECT_FALSE(game.DELAY_TRANSITION);
+    EXPECT_EQ(meta.Game->AwardCredits(), 0);
+    EXPECT_TRUE(game.MainUtility->finishAct->PlatformCanGoToNextAct());
+}
+
+TEST_F(SocialTest, ATargetPassedWithoutAQueuedLevelUpSynchronisesFromTheAct) {
+    host::Act& act = GiveAct("Main", 100);
+    act.playerXP = 150;
+    act.playerXPPrev = 100;
+    act.playerXPNext = 200;
+    act.playerLV = 2;
+    game.MetaGame->RECALCULATE_PLAYER_XP_METER(150);
+    const MetaGame& meta = *game.MetaGame;
+    EXPECT_EQ(meta.Player->Level(), 2);
+    EXPECT_FALSE(meta.Player->AdvancedDuringThisAct()) << "no pop-up follows a synchronisation";
+    EXPECT_EQ(*meta.XP_PACKET.player.nextLevelXP, 200);
+    EXPECT_EQ(Printed("<!> synchronizing player XP..."), 1);
+    EXPECT_EQ(Printed("    prev / curr / next: 100 / 150 / 200"), 1);
+}
+
+TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
+    host::Act& act = GiveAct("Main", 100);
+    act.gameXP = act.playerXP = 50;
+    RollingUp(100);
+    game.MetaGame->RollupStart(100);
+    game.RollupPlayer->Slam();
+    game.MetaGame->Update();
+    EXPECT_EQ(game.MetaGame->Game->XPLambda(), 0.5) << "without a running roll-up the bar stands at its target";
+    game.MetaGame->XP_PACKET.game.nextLevelXP = 0;
+    game.MetaGame->XP_PACKET.game.prevLevelXP = 0;
+    game.MetaGame->Update();
+    EXPECT_EQ(game.MetaGame->Game->XPLambda(), 0) << "equal bounds show an empty bar";
+}
+
+struct TournamentTest : PublisherTest {
+    TournamentTest() : PublisherTest("VRX", false, true) {}
+};
+
+// In a tournament the experience was never read from the host: a jackpot's roll-up must not move it either.
+TEST_F(TournamentTest, NothingMovesTheExperience) {
+    host::Act& act = GiveAct("Main", 1000);
+    act.gameXP = act.playerXP = 500;
+    act.JackpotCreditsValue = 5000;
+    MetaGame& meta = *game.MetaGame;
+    meta.Init();
+    meta.RollupStart(1000);
+    meta.ProgressiveRollupStart(act);
+    meta.Update();
+    EXPECT_FALSE(meta.XP_PACKET.game.currentXP);
+    EXPECT_FALSE(meta.XP_PACKET.player.currentXP);
+    EXPECT_FALSE(meta.Metagame.Game.XPLambda);
+}
+
+TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {
+    game.TournamentSetInitData(10, 1, 60);
+    EXPECT_NE((*game.MainUtility->newBet)(), "invalid");
+    EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 0);
+    EXPECT_TRUE(game.sendEndOfActMsg);
+    EXPECT_EQ((*game.MainUtility->newBet)(), "invalid") << "no spin is left";
+    EXPECT_THAT(testHost.log.Starting("SendEndOfActPresentation"), testing::SizeIs(1));
+    testHost.now = 0.2;
+    game.Event->Update();
+    EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
+}
+
+TEST_F(TournamentTest, TheIdleStateAsksForTheEndALittleLater) {
+    GiveReels();
+    State& idle = *game.MainStates.Find("idle");
+    idle.DeriveNextState("idle");
+    testHost.now = 0.5;
+    game.Event->Update();
+    EXPECT_THAT(testHost.log.Starting("ExitTournament"), IsEmpty());
+    testHost.now = 1.1;
+    game.Event->Update();
+    EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace rw::test
