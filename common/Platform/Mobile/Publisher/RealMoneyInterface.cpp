@@ -127,10 +127,10 @@ void DeveloperKeys(Game& game, RealMoney layer) {
         if (layer == RealMoney::RAZ && shift && developer) developer->GenerateAllStopGaffe();
     }
     if (web && Triggered(game, KEY_K, "K")) {
-        static constexpr std::string_view currencies[] = {"", "USD", "EUR", "GBP"};
+        static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
         int& index = game.Ext<RealMoneyState>().CURRENCY_INDEX;
-        index = index % 4 + 1;
-        game.RAZ_CURRENCY = std::string(currencies[index - 1]);
+        index = index % std::size(RAZ_CURRENCIES) + 1;
+        game.RAZ_CURRENCY = std::string(RAZ_CURRENCIES[index - 1]);
     }
     if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
 }
@@ -193,7 +193,7 @@ bool SpinPressed(PlatformInput& self) {
 
 // ---- Formats ----------------------------------------------------------------------------------------------------------
 
-std::string RazMonetaryFormat(Game& game, const Amount& amount, bool realSigns) {
+std::string RAZ_MONETARY_FORMAT(Game& game, const Amount& amount, bool realSigns) {
     const std::optional<Money>& exact = amount.ToMoney();
     const double cents = exact ? exact->ToDouble() : 0;
     return RealMoneyText(cents, game.RAZ_CURRENCY, realSigns, game.Ext<RealMoneyState>().realMoneyHost);
@@ -330,7 +330,7 @@ void InstallRealMoneyFormatting(Game& game, RealMoney layer) {
     game.TOGGLE_MONETARY_FORMAT();
     RealMoneyState& state = game.Ext<RealMoneyState>();
     state.realMoneyHost = layer != RealMoney::OMRA_EMSCRIPTEN || (game.host.metaGame && game.host.metaGame->RAZ());
-    game.MONETARY_FORMAT = RazMonetaryFormat;
+    game.MONETARY_FORMAT = RAZ_MONETARY_FORMAT;
 }
 
 void InstallRealMoneyBet(Game& game) {
