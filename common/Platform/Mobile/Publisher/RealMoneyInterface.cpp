@@ -9,6 +9,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MetaGame.h"
@@ -17,6 +18,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Numbers.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -322,6 +324,12 @@ void InstallRealMoneyInput(Game& game, RealMoney layer) {
     }
     own.HandlePrivilegedKeys = HandlePrivilegedKeys;
     own.HandleShortcutsMenu = HandleShortcutsMenu;
+    // The web build's own menu; its heading row has no key handler.
+    if (layer == RealMoney::OMRA_EMSCRIPTEN)
+        input.Ext<MobileInput>().ShortcutList = {{"*KEYBOARD INPUT NOT YET SUPPORTED*", "*"},
+                                                 {"Show/Hide this menu", "F1"},
+                                                 {"Show Symbol Names & Stops", "G"},
+                                                 {"Cycle Currencies", "K"}};
     input.Update = InputStep;
     input.SpinPressed = SpinPressed;
 }
@@ -363,12 +371,31 @@ void InstallRealMoneyUI(Game& game, RealMoney) {
 }
 
 // The touch rectangles by layout tag; in an RAZ tournament the spin and autoplay buttons are the tournament's.
+// RAZ and TALVO keep the reel area unrounded, and tell the layout.
+void RealMoneyReelArea(Game& game) {
+    const Settings& settings = *game.Settings2;
+    const int reels = game.Stage->GetReelCount(), rows = reels >= 3 ? game.Stage->GetSegmentCount(3) : game.Stage->GetSegmentCount(1);
+    Area& area = game.Platform->Settings->reelArea;
+    area.x = settings.reelStripStart.x;
+    area.y = settings.reelStripStart.y;
+    area.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
+    area.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
+    for (const auto& [key, value] : {std::pair{"X", area.x}, {"Y", area.y}, {"WIDTH", area.width}, {"HEIGHT", area.height}})
+        if (game.host.scenes) game.host.scenes->SetSceneValue("REEL_AREA", key, NumberText(value));
+}
+
+void ReloadUnrounded(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
+    previous(self, swappingStages);
+    RealMoneyReelArea(self.game);
+}
+
 void InstallRealMoneySettings(Game& game, RealMoney layer) {
     const bool tournament = layer != RealMoney::TALVO && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
     touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
     game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
+    game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
 }

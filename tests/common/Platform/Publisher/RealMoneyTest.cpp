@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
@@ -113,6 +114,18 @@ TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
     game.PRESSED_BUTTON.clear();
     Release(325, 125);
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
+}
+
+TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
+    Settings& settings = *game.Settings2;
+    settings.reelStripStart = {10.5, 20.25};
+    settings.symbolWidth = 100.5;
+    settings.symbolHeight = 80.5;
+    settings.dividerWidth = settings.dividerHeight = 2;
+    game.Platform->Settings->Reload(false);
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "X"), "10.5");
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "510.5");
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "HEIGHT"), "245.5");
 }
 
 struct TalvoTest : PublisherTest {
