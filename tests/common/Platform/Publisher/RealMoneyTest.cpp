@@ -84,6 +84,11 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         EXPECT_EQ(game.MainUtility->credits, c.shown) << c.credits << " " << c.error.value_or("");
         game.CurrentMainState = game.MainStates.Find("wait");
     }
+    game.Stage = game.BonusStage;
+    GiveAct("Bonus", 0);
+    game.BonusUtility->credits = 500;
+    self();
+    EXPECT_EQ(game.BonusUtility->credits, 500) << "a free spin that waits for the host costs nothing";
 }
 
 TEST_F(RazTest, SpinsReportNothingButTheirStartAndEnd) {
