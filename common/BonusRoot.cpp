@@ -74,9 +74,13 @@ void Load(Game& game) {
     bonus.BuildSymbolAttr = main.BuildSymbolAttr;
     bonus.OnStageStart = OnStageStart;
     bonus.LYTOverride = LYTOverride;
+
+    // The bonus start-up of the packs, family and game.
+    game.Load("Bonus");
 }
 
 const Module module{"BonusRoot", Load};
+const Module bonus{"Bonus"};
 
 }  // namespace
 }  // namespace rw

@@ -283,9 +283,13 @@ void Load(Game& game) {
     // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
     RememberMainSpinner(game);
     game.LoadLYT.Wrap(RebuildLayout);
+
+    // The main start-up of the packs, family and game: it runs once the framework stands, and before the bonus copies.
+    game.Load("Main");
 }
 
 const Module module{"Root", Load};
+const Module main{"Main"};
 
 }  // namespace
 }  // namespace rw

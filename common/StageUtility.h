@@ -58,6 +58,14 @@ struct SymbolCell : Extensible {
     bool win = false, animatedWin = false, winningSymbol = false;
 };
 
+// A run of adjacent reels wholly covered by one symbol, which the stacks feature presents as one movie.
+struct SuperStack {
+    int startReel = 1;
+    // In reels.
+    int width = 0;
+    std::string symbolName;
+};
+
 // `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).
 struct NewBet : Functor<NewBet, std::string()> {
     using Functor::Functor;
@@ -116,6 +124,8 @@ struct StageUtility : Kind<StageUtility> {
     VisibleSymbolGrid VisibleSymbols;
     // Cells whose symbol animates in place of its resting image.
     Grid<bool> AnimateMatrix;
+    // The super stacks of the win being presented; absent where the layout enables none for the stage.
+    std::optional<List<SuperStack>> stackMovies;
     // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
     // none, as before the stage's visible symbols are known.
     Grid<SymbolCell>& SymbolAttr();

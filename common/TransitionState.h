@@ -141,4 +141,8 @@ struct Transition : Kind<Transition> {
     int built = 0;
 };
 
+// A centred text that fades by the layout's PRESENTATION values whose keys begin with the prefix, read when it is built:
+// "TRANSITION.OUTRO_FONT_" gives OUTRO_FONT_FADEIN, OUTRO_FONT_FADEIN_DURATION, OUTRO_FONT_FADEOUT and OUTRO_FONT_FADEOUT_DURATION.
+Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix);
+
 }  // namespace rw

@@ -8,25 +8,29 @@
 #include "common/TransitionState.h"
 
 namespace rw {
+
 namespace {
 
 double Presentation(Game& game, std::string_view key) {
     return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
 }
 
-// At the origin, on a layer of its own.
-Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
-    return transition.Position(component, {0.0, 0.0}, Number(layer), {});
-}
+}  // namespace
 
-// A text that fades by the four layout values whose keys begin with the prefix ("TRANSITION.INTRO_FONT_").
-Ref<Component> FadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix) {
+Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix) {
     Game& game = transition.game;
     const double fadeIn = Presentation(game, Cat(prefix, "FADEIN")), fadeOut = Presentation(game, Cat(prefix, "FADEOUT"));
     const double fadeInDuration = Presentation(game, Cat(prefix, "FADEIN_DURATION"));
     const double fadeOutDuration = Presentation(game, Cat(prefix, "FADEOUT_DURATION"));
     return transition.AlphaText(std::string(font), std::move(text), fadeIn, fadeIn + fadeInDuration, fadeOut, fadeOut + fadeOutDuration,
                                 "center", {}, false);
+}
+
+namespace {
+
+// At the origin, on a layer of its own.
+Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
+    return transition.Position(component, {0.0, 0.0}, Number(layer), {});
 }
 
 std::string SpinsWon(Game& game) {
@@ -116,13 +120,13 @@ void Build(Game& game) {
 
     game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
         {OnLayer(transition, transition.Movie("TransitionIntro"), intoBonus), transition.EnduringSound("TransitionIntro"),
-         OnLayer(transition, FadingText(transition, "SpinsWon", SpinsWon, "TRANSITION.INTRO_FONT_"), intoBonus)},
+         OnLayer(transition, LayoutFadingText(transition, "SpinsWon", SpinsWon, "TRANSITION.INTRO_FONT_"), intoBonus)},
         conditions.AssetComplete(1), conditions.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
 
     const double outroSwap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");
     game.TransitionStates["Mathscreen"] = transition.FromBonus(
         {OnLayer(transition, transition.Movie("BonusToMathscreen"), fromBonus),
-         OnLayer(transition, FadingText(transition, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"), fromBonus),
+         OnLayer(transition, LayoutFadingText(transition, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"), fromBonus),
          transition.EnduringSound("BonusToMathscreen")},
         conditions.AssetComplete(1), conditions.TimeElapsed(outroSwap));
     game.TransitionStates["BonusComplete"] =

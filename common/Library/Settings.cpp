@@ -128,7 +128,10 @@ void PlacePanel(Settings& self, const Panel& panel, bool tall) {
     self.gameOptionsButton = At(15, buttons);
     self.denomButton = At(tall ? 1334 : 1184, buttons);
     self.autoPlayButton = At(tall ? 1200 : 1080, buttons);
-    if (!tall) return;
+    if (!tall) {
+        self.leftGauge = self.rightGauge = self.creditLabel = self.winLabel = self.betLabel = self.informationMeter = std::nullopt;
+        return;
+    }
     self.leftGauge = self.rightGauge = At(-100, 21);
     self.creditLabel = self.winLabel = self.betLabel = At(0, 0);
     self.informationMeter = At(1130, 677);
@@ -152,7 +155,7 @@ Settings& NewRecord(Game& game) {
 // Reads the scene-key style's items, each under the module's prefix and with its layer from the module's layer items.
 class SceneReader {
 public:
-    SceneReader(Game& game, const SceneNames& names) : scenes_(Require(game.host.scenes, "the host's layout scenes")), names_(names) {}
+    SceneReader(Game& game, const SceneNames& names) : scenes_(LayoutScenes(game)), names_(names) {}
 
     std::string Item(std::string_view item) const { return Cat(names_.prefix, item); }
     double X(std::string_view item, std::string_view key = "X") { return scenes_.GetSceneX(Item(item), key); }
@@ -262,7 +265,7 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
 }
 
 Settings& MakeSettings(Game& game, Geometry geometry) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     Settings& self = NewRecord(game);
 
     const bool wide = geometry == Geometry::k16x9_4x5 || geometry == Geometry::k16x9_4x5B;
@@ -320,20 +323,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     if (geometry == Geometry::k34443) self.symbolOffsets.clear();
     if (geometry == Geometry::k16x10_4x6) self.groupedPaylines.reset();
 
-    switch (geometry) {
-        case Geometry::k16x10_4x6:
-            PlacePanel(self, Panel4x6, true);
-            break;
-        case Geometry::k34443:
-            PlacePanel(self, Panel34443, true);
-            break;
-        case Geometry::k16x9_4x5:
-        case Geometry::k16x9_4x5B:
-            PlacePanel(self, Panel16x9, false);
-            break;
-        default:
-            PlacePanel(self, Panel16x10, true);
-    }
+    PlacePanelOf(self, geometry);
 
     switch (geometry) {
         case Geometry::k16x9_4x5:
@@ -349,6 +339,27 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+void PlacePanelOf(Settings& settings, Geometry geometry) {
+    switch (geometry) {
+        case Geometry::k16x10_4x6:
+            PlacePanel(settings, Panel4x6, true);
+            break;
+        case Geometry::k34443:
+            PlacePanel(settings, Panel34443, true);
+            break;
+        case Geometry::k16x9_4x5:
+        case Geometry::k16x9_4x5B:
+            PlacePanel(settings, Panel16x9, false);
+            break;
+        default:
+            PlacePanel(settings, Panel16x10, true);
+    }
+}
+
+host::Scenes& LayoutScenes(Game& game) {
+    return Require(game.host.scenes, "the host's layout scenes");
 }
 
 Settings& ActiveSettings(Game& game) {

@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "host/Scenes.h"
 
 namespace rw {
 
@@ -139,6 +140,10 @@ enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B,
 // `Settings_Definition`. A settings module then states its differences.
 Settings& MakeSettings(Game& game, Geometry geometry);
 
+// Places the meters, labels, message areas and buttons where the template of that geometry has them, and drops those
+// that it has none of: what a game does whose panel is another template's.
+void PlacePanelOf(Settings& settings, Geometry geometry);
+
 // How a settings module of the scene-key style names its layout items.
 struct SceneNames {
     // Put before every item, as in "INTERFACE.METER.CREDIT".
@@ -160,6 +165,9 @@ void LoadSettings(Game& game, std::string_view module);
 // Calculates the record for the stage's segment counts and publishes it as `Settings2`: what game code does after it
 // changes the cell size, the strip start or the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
+
+// The host's layout scenes, which settings modules read as they run; an Error for a host without them.
+host::Scenes& LayoutScenes(Game& game);
 
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);

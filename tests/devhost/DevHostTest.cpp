@@ -605,5 +605,38 @@ TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
     EXPECT_TRUE(fs::exists(options.screenshot));
 }
 
+// The summary without the digest of the draw calls.
+std::string Played(const RunOutcome& outcome) {
+    const std::string& summary = outcome.summary;
+    const std::size_t platform = summary.find("\"platform\"");
+    return summary.substr(platform, summary.find("\"digest\"") - platform);
+}
+
+// A PNG's width, from its header.
+std::uint32_t PngWidth(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    return std::uint32_t(header[16]) << 24 | std::uint32_t(header[17]) << 16 | std::uint32_t(header[18]) << 8 | header[19];
+}
+
+TEST(Runs, ACabinetShowsItsExtraScreensBesideTheMainOneAndPlaysTheSameWithout) {
+    const Configs configs;
+    SetScreenshotWriter(&WriteScreenshot);
+    RunOptions options = Options(1, PlayerKind::Patient, "small-win");
+    options.platform = "PROTOTYPE/ZOL";
+    options.screenshot = (configs.folder / "zol.png").string();
+    options.at = "winCycle+0.5";
+    const RunOutcome withScreens = dev::Run(configs.Load("standard"), options);
+    ASSERT_EQ(withScreens.exitCode, 0) << withScreens.failure;
+    EXPECT_EQ(PngWidth(options.screenshot), 1440u * 4 / 3);
+    configs.Write("screenless", "extends = \"standard\"\n[assets]\nTop = false\nDigitalTopper = false\nKelpad = false\n");
+    const RunOutcome without = dev::Run(configs.Load("screenless"), options);
+    ASSERT_EQ(without.exitCode, 0) << without.failure;
+    EXPECT_EQ(PngWidth(options.screenshot), 1440u);
+    EXPECT_EQ(Played(withScreens), Played(without));
+    EXPECT_NE(withScreens.summary, without.summary) << "only the drawing differs";
+}
+
 }  // namespace
 }  // namespace rw::dev

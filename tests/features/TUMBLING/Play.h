@@ -40,12 +40,21 @@ struct Play {
 
     Game& game() { return *session.game; }
 
-    // Presses spin with the gaffe armed, then plays until the round is back at rest.
-    void Round(std::string_view gaffe, int frames = 20000) {
-        if (!gaffe.empty()) session.host.ArmGaffe(gaffe);
+    // A spin press in the next frame.
+    void Press() {
+        session.host.ReleaseKey(dev::KeySpace);
         session.host.PressKey(dev::KeySpace);
+    }
+    // Presses spin with the gaffe armed, for one frame.
+    void Start(std::string_view gaffe) {
+        if (!gaffe.empty()) session.host.ArmGaffe(gaffe);
+        Press();
         session.Step();
         session.host.ReleaseKey(dev::KeySpace);
+    }
+    // The same, then plays until the round is back at rest.
+    void Round(std::string_view gaffe, int frames = 20000) {
+        Start(gaffe);
         for (int frame = 0; frame < frames && (frame < 3 || !session.AtRest()); ++frame) session.Step();
     }
     // Plays until the state ("Main:explode") is current; false when it never comes.

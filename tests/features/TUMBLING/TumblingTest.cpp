@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -76,8 +79,7 @@ TEST(Cascade, TheScreenDropsInTheWinnersExplodeAndTheGapsRefillUntilAnActWinsNot
 
 TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:spin"));
     Game& game = play.game();
     // The host's first act pops cells but pays nothing: the spin state itself goes on to act 2.
@@ -96,8 +98,7 @@ TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
 
 TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:animate"));
     Game& game = play.game();
     TumblerState& state = game.Ext<TumblerState>();
@@ -138,8 +139,7 @@ TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop
 
 TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("no-win");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("no-win");
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
     Game& game = play.game();
@@ -158,6 +158,31 @@ TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=0"}), SizeIs(1));
 }
 
+TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStopInPlaceOfTheLanding) {
+    Play play(PackConfig("tumbling"));
+    // Scatters on row 2 of reels 1 to 3; the two later reels cannot stop a third.
+    play.Start("bonus");
+    const int spin = play.FrameOf("state Main:spin");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const int landed = play.FrameOf("state Main:bell");
+    for (const int reel : {1, 2, 3}) {
+        SCOPED_TRACE(reel);
+        const std::vector<std::string> bonus = play.Lines({Cat("PlaySound \"BonusStop", reel, "\"")});
+        ASSERT_THAT(bonus, SizeIs(1));
+        EXPECT_GT(std::stoi(bonus.front()), spin);
+        EXPECT_LT(std::stoi(bonus.front()), landed);
+        // The bottom row lands first, with no sound while the reel waits for its scatter; the top row after it, with the
+        // ordinary one.
+        const std::vector<std::string> stops = play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")});
+        ASSERT_THAT(stops, SizeIs(1));
+        EXPECT_GT(std::stoi(stops.front()), std::stoi(bonus.front()));
+    }
+    // In reel order, each after the one before.
+    EXPECT_LT(play.FrameOf("BonusStop1"), play.FrameOf("BonusStop2"));
+    EXPECT_LT(play.FrameOf("BonusStop2"), play.FrameOf("BonusStop3"));
+    EXPECT_TRUE(play.game().Ext<TumblerState>().SmartSoundPlayed);
+}
+
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
@@ -174,13 +199,69 @@ TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) 
 
     // POST_SLAM_DELAY is 0.5 s.
     spin.SlamTime = game.Now() - 0.1;
-    play.session.host.PressKey(dev::KeySpace);
+    play.Press();
     EXPECT_FALSE(game.Platform->Input->SpinPressed());
     spin.SlamTime = game.Now() - 0.6;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
     spin.SlamTime = game.Now() - 0.1;
     game.MainUtility->tumbling = false;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
+}
+
+TEST(WinPresentation, TheWinCycleShowsOnlyTheAwardsThatPayAndTheBonusSymbols) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    List<host::Award>& awards = game.CurrentAct().awards;
+    awards.clear();
+    for (const auto& [win, type] : std::vector<std::pair<int, int>>{{500, 7}, {0, 8}, {0, 9}, {0, bonus}}) {
+        host::Award& award = awards.push_back({});
+        award.win = win;
+        award.type = type;
+    }
+    const host::Award* first = game.MainUtility->GoToWinCycle->GetFirstAward();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->win, 500);
+    const host::Award* next = game.MainStates.winCycle->CycleAward->GetNextAward();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, bonus);
+    EXPECT_EQ(game.MainStates.winCycle->CycleAward->GetNextAward(), nullptr);
+    // An act into the bonus opens on its first award, whatever it pays.
+    std::swap(awards[1], awards[2]);
+    game.CurrentAct().nextStageKey = "Bonus";
+    EXPECT_EQ(game.MainUtility->GoToWinCycle->GetFirstAward()->type, 8);
+    game.CurrentAct().nextStageKey.reset();
+    // Tumbling winners loop together, all the time.
+    game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", Tree("FALSE"));
+    EXPECT_TRUE(game.MainStates.winCycle->ShouldDoContinuousAnimation());
+    EXPECT_TRUE(game.MainStates.winCycle->UseLoopMovie());
+}
+
+TEST(Tumbler, ALayoutRefreshDuringATumbleWaitsForTheReelsToFinish) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    TumblerState& state = game.Ext<TumblerState>();
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(90.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 60);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_FALSE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 90);
+    // Once they rest it takes effect at once; where the stage does not tumble the tumbler is left alone.
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(70.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
+    game.MainUtility->tumbling = false;
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(80.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
@@ -221,8 +302,7 @@ TEST(Reveal, TheExplodingCellsRevealCreditsThatRollUpBeforeTheNextTumble) {
 
 TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
     Play play(PackConfig("tumbling-reveal"));
-    play.session.host.ArmGaffe("reveal");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("reveal");
     ASSERT_TRUE(play.Until("Main:explode"));
     Game& game = play.game();
     game.CurrentAct().Ext<TumbleAct>().RevealMatrix->clear();

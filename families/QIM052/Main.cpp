@@ -1,0 +1,21 @@
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+// The maximum-bet feature stays on at every bet level, not at the highest alone.
+void KeepFeatureOn(Previous<&StageUtility::OnBetLevelChange> previous, StageUtility& self, std::optional<int>) {
+    previous(self, std::nullopt);
+    self.game.Slot->ToggleFeature(true);
+}
+
+void Load(Game& game) {
+    game.MainUtility->OnBetLevelChange.Wrap(KeepFeatureOn);
+}
+
+const Module module{"Main", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,44 @@
+// Plainer transitions than the common ones: the stages swap at 1.5 s, the intro counts no spins, and the retrigger shows
+// its limit image once the meter stands at 60.
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+constexpr int FreeGamesLimit = 60;
+
+// Chosen as the retrigger starts, before the meter counts the spins it adds.
+int RetriggerBranch(Game& game) {
+    return game.BonusUtility->totalFreeSpinsMeter >= FreeGamesLimit ? 2 : 1;
+}
+
+std::string TotalBonusWin(Game& game) {
+    return game.Transition->GetMathscreenString(std::nullopt);
+}
+
+void Load(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    game.TransitionStates["TransitionIntro"] =
+        t.IntoBonus({t.Movie("TransitionIntro"), t.EnduringSound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["Mathscreen"] = t.FromBonus({t.Movie("BonusToMathscreen"), t.EnduringSound("BonusToMathscreen"),
+                                                       t.AlphaText("TotalBonusWin", TotalBonusWin, 0.7, 2.4, 3.5, 4.2)},
+                                                      when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["BonusComplete"] =
+        t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+
+    t.GetRetriggerBranch = RetriggerBranch;
+    const Ref<ComponentList> popUp = game.Make<ComponentList>(Components{t.Movie("RetriggerPopUp"), t.EnduringSound("RetriggerPopUp")});
+    const Ref<ComponentList> limit = game.Make<ComponentList>(Components{t.Movie("RetriggerLimit"), t.EnduringSound("RetriggerPopUp")});
+    const Ref<ComponentList> never = game.Make<ComponentList>();
+    game.TransitionStates["Retrigger"] =
+        t.Retrigger(t.GetRetriggerBranch.Get(), popUp, limit, never, never, when.AssetComplete(1), when.AssetComplete(1));
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
+
+namespace rw {
+
+// The free spins' own cells, smaller than the main ones, kept beside them in the settings (`settings.Ext<BonusGrid>()`).
+// Derived with the settings; where the bonus stage is drawn on them is a game's choice.
+struct BonusGrid {
+    double bonusSymbolWidth = 232 * 0.895, bonusSymbolHeight = 155 * 0.895;
+    // The win-box art's own size.
+    double winBoxWidth = 232, winBoxHeight = 150;
+    double bonusDividerWidth = 8;
+
+    // Per reel its cells from the top; the x of the divider before each reel, the y of the one above each row.
+    Grid<CellPoint> bonusReel;
+    List<double> bonusDividerX, bonusDividerY;
+    // Kept for games that fill them; every calculation empties them.
+    List<double> bonusReelX, bonusReelY;
+    double bonusHorizontalSymbolScale = 1, bonusVerticalSymbolScale = 1;
+    double winBoxHorizontalScale = 1, winBoxVerticalScale = 1;
+};
+
+// The main win cycle's movie choice before the family replaced it, for the layers after it: `winCycle.Ext<CommonWinCycle>()`.
+struct CommonWinCycle {
+    std::remove_const_t<BodyOf<&WinCycle::GetMovieForPosition>> common_GetMovieForPosition;
+};
+
+}  // namespace rw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Library/State.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+
+// A game of the common layer and the layers after it, booted once the host is set up.
+struct LayerGame {
+    TestHost testHost;
+    std::unique_ptr<Game> owned;
+
+    Game& Boot(std::vector<Layer> layers, std::string settings = "16X10_3X5_SETTINGS") {
+        layers.insert(layers.begin(), Layer{"common"});
+        owned = host::LoadGame(testHost.host, {.layers = std::move(layers), .settingsModule = std::move(settings)});
+        testHost.log.clear();
+        return *owned;
+    }
+
+    // Enters the main stage's transition into the bonus after an act that awards the spins. The host of these tests swaps
+    // no stage, so the state that the transition leads to stands in the main table, and stays.
+    void StartIntro(int spins) {
+        Game& game = *owned;
+        game.GameResults["Main"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = spins});
+        const Ref<State> rollup = game.Make<State>("freeSpinMeterRollup");
+        rollup->exec = [](State& self) { return Ref<State>(self); };
+        game.MainStates.Add(rollup);
+        game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    }
+
+    // Runs frames of the current state, a tenth of a second apart, until the clock reads the given time.
+    void RunUntil(double seconds) {
+        while (testHost.now + 0.05 < seconds) {
+            testHost.now += 0.1;
+            host::Frame(*owned);
+        }
+    }
+};
+
+struct LayerTest : testing::Test, LayerGame {};
+
+}  // namespace rw::test
