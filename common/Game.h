@@ -145,6 +145,8 @@ public:
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
+    // The bonus stage's own record, where a game has a settings module for each stage; else the bonus takes the main one.
+    Ref<struct Settings> BonusSettings_Definition;
     Ref<struct Reel> Reel;
     // The spin record of each reel, the motion table and the anticipation of the spin in play.
     List<Ref<struct SpinRecord>> SpinnerState;
@@ -213,6 +215,7 @@ public:
     // A tournament spin still owes the host its end-of-act message; the first exit that sees it sends it.
     bool sendEndOfActMsg = false;
     HOOK(EndLevelupPopupDisplay, void());
+    HOOK(EndPopupDisplay, void());
     HOOK(GameLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins));
     HOOK(PlayerLevelUp, void(int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock));
     HOOK(ASynchGameXPUp, void(int level, const Money& xp, const Money& previousXP, const Money& nextXP));

@@ -34,8 +34,8 @@ struct PlatformUI : Kind<PlatformUI> {
     HOOK(Customize, void());
     // The one dialog that is open, if any.
     Ref<Dialog> ActiveDialog;
-    // Set by the host while the bet selector is open.
-    bool BetWidgetUp = false;
+    // Set by the host while the bet selector is open, and while the whole game is to be dimmed.
+    bool BetWidgetUp = false, GameIsDimmed = false;
     // The space bar started this spin.
     bool SpaceBar = false;
 };

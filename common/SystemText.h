@@ -42,6 +42,10 @@ struct SystemText : Kind<SystemText> {
     HOOK(SetMessage, void(std::string_view text, std::string_view area, const Tint& color));
     // "Playing 20 lines for 1.00".
     HOOK(BetMessage, std::string());
+    // The bet message that BetMessage starts as, where a platform has one of its own; families replace it.
+    HOOK(BetMessageDef, std::string());
+    // The money text of the amounts that platforms hand to their message keys, with a currency abbreviation.
+    HOOK(MoneyFormatFunc, std::string(const Money& amount, std::string_view currency));
 
     Owned<SystemTextUpdate> Update;
 };

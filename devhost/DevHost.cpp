@@ -61,6 +61,7 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     host.shared = screens_["Slot"].get();
     for (const auto& [name, screen] : screens_)
         if (name != "Main" && name != "Bonus" && name != "Slot") host.screens[name] = screen.get();
+    for (const auto& [name, screen] : screens_) screen->Attach(layout_, textVariables_);
     host.scenes = this;
     host.evaluator = this;
     host.metaGame = this;
@@ -513,11 +514,9 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::AddGameBetExp(*game_, bet);
     if (GetGameLevel() > gameLevel) {
         host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
-        ++levelUpsToShow_;
     }
     if (GetPlayerLevel() > playerLevel) {
         host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
-        ++levelUpsToShow_;
     }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
@@ -801,6 +800,20 @@ void DevHost::SwitchLanguage(std::string_view language) {
 
 void DevHost::RefreshAssets() {
     recorder.Line("assets", "refresh");
+}
+
+std::string DevHost::MoneyFormat(std::string_view cents, std::string_view currency) {
+    const Money amount = Money::Parse(cents);
+    const Money whole = (amount.Abs() / 100).Floor();
+    std::string digits = whole.ToText();
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    const Money hundredths = amount.Abs() - whole * 100;
+    return fmt::format("{}{}{}.{:0>2}", amount < 0 ? "-" : "", currency.empty() ? "" : Cat(currency, " "), digits, hundredths.ToText());
+}
+
+void DevHost::ShowPopup(std::string_view popup) {
+    Note(popup);
+    ++levelUpsToShow_;
 }
 
 std::optional<std::string> DevHost::RegistryGet(std::string_view key) {

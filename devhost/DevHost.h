@@ -227,7 +227,26 @@ public:
     void Quit() override { quit_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
     void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
-    void ToggleFeature(bool on) override { Note(on ? "feature on" : "feature off"); }
+    void ToggleFeature(bool on) override {
+        feature_ = on;
+        Note(on ? "feature on" : "feature off");
+    }
+    bool IsFeatureEnabled() override { return feature_; }
+    // The touch builds' pop-ups: each level-up or big-win pop-up closes after a while in the level-up state.
+    void ShowPlayerLevelupPopup(std::string_view credits, int spins, int level) override {
+        ShowPopup(Cat("player level-up pop-up ", level, ": ", credits, ", ", spins, " spins"));
+    }
+    void ShowGameLevelupPopup(std::string_view credits, int spins, int level) override {
+        ShowPopup(Cat("game level-up pop-up ", level, ": ", credits, ", ", spins, " spins"));
+    }
+    void ShowBigWinPopup(std::string_view win, bool bigWin, bool fromBonus) override {
+        ShowPopup(Cat(bigWin ? "big-win" : "bonus-win", " pop-up ", win, fromBonus ? " after the bonus" : ""));
+    }
+    void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
+    void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
+    std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
+    bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
+    void DisableMaxBetPopup() override { registry_["MaxBetPopupDisabled"] = "1"; }
     std::optional<std::string> RegistryGet(std::string_view key) override;
     void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
 
@@ -362,6 +381,10 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;
     int levelUpsToShow_ = 0;
+    bool feature_ = false;
+    // The text variables of every screen: the host's text tables are one.
+    std::map<std::string, std::string, std::less<>> textVariables_;
+    void ShowPopup(std::string_view popup);
     host::XBridge xBridge_;
 };
 

@@ -33,6 +33,8 @@ public:
         if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
+        // Touch and web builds ask before play goes on at low credits: the player keeps playing.
+        if (session_.StateName() == "Main:lowCredits" && waited > 1 && Every(1)) return TapTag("PLAY_BUTTON");
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
@@ -82,6 +84,13 @@ private:
         if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
             return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
+    }
+
+    // A tap in the middle of a layout tag's rectangle, where the tag has one.
+    void TapTag(std::string_view tag) {
+        DevHost& host = session_.host;
+        const double width = host.GetSceneWidth(tag, {}), height = host.GetSceneHeight(tag, {});
+        if (width > 0 && height > 0) Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});
     }
 
     // A pick: a tap on a cell of the reel window, by the layout's geometry.

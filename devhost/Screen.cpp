@@ -135,13 +135,98 @@ const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) co
     return declared;
 }
 
+namespace {
+
+// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable.
+const std::map<std::string_view, std::string_view>& TextTable() {
+    static const std::map<std::string_view, std::string_view> table{
+        {"MeterPanel.CreditsLabel", "CREDITS"},
+        {"MeterPanel.WinLabel", "WIN"},
+        {"MeterPanel.BetLabel", "BET"},
+        {"MeterPanel.ExtraFeature", "+ FEATURE"},
+        {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
+        {"common_LinesMeter", "LINES"},
+        {"common_WaysMeter", "WAYS"},
+        {"common_PerLineMeter", "PER LINE"},
+        {"common_MultiplierMeter", "MULTIPLIER"},
+        {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
+        {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
+        {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
+        {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
+        {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
+        {"InGame.GameOver", "Game Over"},
+        {"InGame.WinLine", "{WINLINES} winning lines"},
+        {"InGame.WinWays", "{WAYS} winning ways"},
+        {"InGame.WinCaptureNoPayout", "Capture!"},
+        {"InGame.WinScatterNoPayout", "Scatter win!"},
+        {"InGame.GamePayout", "Game pays {PAYOUT}"},
+        {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
+        {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
+        {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
+        {"InGame.JackpotAwarded", "Jackpot awarded!"},
+        {"InGame.FreeGamesAwarded", "Free games awarded!"},
+        {"InGame.FreeGamesRetriger", "Free games retriggered!"},
+        {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
+        {"InGame.FreeGamesComplete", "Free games complete"},
+        {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
+        {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
+        {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
+        {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
+        {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
+        {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
+        {"InGame.PickBonusComplete", "Pick bonus complete"},
+        {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
+        {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
+    };
+    return table;
+}
+
+}  // namespace
+
+void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables) {
+    layout_ = &layout;
+    textVariables_ = &textVariables;
+}
+
+std::string DevScreen::Localised(std::string_view text) const {
+    const auto found = TextTable().find(text);
+    if (found == TextTable().end() || !textVariables_) return std::string(text);
+    std::string shown(found->second);
+    for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
+        const std::size_t close = shown.find('}', open);
+        if (close == std::string::npos) break;
+        const auto variable = textVariables_->find(std::string_view(shown).substr(open + 1, close - open - 1));
+        const std::string value = variable == textVariables_->end() ? "" : variable->second;
+        shown.replace(open, close - open + 1, value);
+        open += value.size();
+    }
+    return shown;
+}
+
+void DevScreen::Place(std::string_view name, host::Placement& place) const {
+    if (!layout_ || place.x != 0 || place.y != 0) return;
+    const Tree& tag = layout_->At(name);
+    if (!tag.IsTable()) return;
+    place.x = tag.Number("X", 0);
+    place.y = tag.Number("Y", 0);
+}
+
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
     if (!sprite) return;
+    host::Placement place = draw;
+    Place(name, place);
+    // A sprite drawn with a layout tag fills the tag's rectangle.
+    if (layout_ && !draw.widgetTag.empty() && layout_->At(draw.widgetTag).IsTable() && sprite->width > 0 && sprite->height > 0) {
+        const Tree& tag = layout_->At(draw.widgetTag);
+        place.x = tag.Number("X", 0), place.y = tag.Number("Y", 0);
+        place.scaleX = tag.Number("WIDTH", 0) / sprite->width;
+        place.scaleY = tag.Number("HEIGHT", 0) / sprite->height;
+    }
     recorder_.Draw({.kind = DrawCall::Kind::Sprite,
                     .screen = name_,
                     .name = std::string(name),
-                    .place = draw,
+                    .place = place,
                     .color = draw.color,
                     .source = draw.source,
                     .width = sprite->width,
@@ -165,14 +250,16 @@ double DevScreen::GetSpriteHeight(std::string_view name) {
 void DevScreen::DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
     if (!declared) return;
-    // A text that names a variable shows the variable's text.
+    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     const auto variable = variables_.find(text);
-    const std::string shown(variable != variables_.end() ? std::string_view(variable->second) : text);
+    const std::string shown = variable != variables_.end() ? variable->second : Localised(text);
+    host::Placement place = draw;
+    Place(font, place);
     recorder_.Draw({.kind = DrawCall::Kind::String,
                     .screen = name_,
                     .name = std::string(font),
                     .text = shown,
-                    .place = draw,
+                    .place = place,
                     .color = draw.color,
                     .outline = draw.outline,
                     .clip = draw.clip,
@@ -193,6 +280,7 @@ bool DevScreen::FontExists(std::string_view name) {
 
 void DevScreen::SetVarValue(std::string_view variable, std::string_view text) {
     variables_[std::string(variable)] = std::string(text);
+    if (textVariables_) (*textVariables_)[std::string(variable)] = std::string(text);
 }
 
 host::Material* DevScreen::RenderAttrs(std::string_view key, std::string_view shader) {

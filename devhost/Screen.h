@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tree.h"
 #include "devhost/Config.h"
 #include "host/Screen.h"
 
@@ -60,6 +61,11 @@ public:
     const std::string& name() const { return name_; }
     // The text of a variable that SetVarValue set.
     const std::map<std::string, std::string, std::less<>>& variables() const { return variables_; }
+    // Touch and web builds draw font tags and sprites at (0, 0) for the layout to place, and write keys of the host's text
+    // tables, whose variables any screen sets: the host's live layout and its shared variables. Both outlive the screen.
+    void Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables);
+    // The text that the host shows for a key of its text tables, with the variables filled in; other texts as they are.
+    std::string Localised(std::string_view text) const;
 
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
     bool SpriteExists(std::string_view name) override;
@@ -133,6 +139,10 @@ private:
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
     std::map<std::string, std::string, std::less<>> variables_;
+    const Tree* layout_ = nullptr;
+    std::map<std::string, std::string, std::less<>>* textVariables_ = nullptr;
+    // Where the layout places an asset drawn at (0, 0) under its own name.
+    void Place(std::string_view name, host::Placement& place) const;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
 };
 

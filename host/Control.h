@@ -34,6 +34,7 @@ public:
     virtual void OpenInBrowser(std::string_view) {}
     // Switches the host's maximum-bet feature; not every host has one.
     virtual void ToggleFeature(bool) {}
+    virtual bool IsFeatureEnabled() { return false; }
     // The device's vibration, where it has one: strength and seconds.
     virtual bool VibrateSupported() { return false; }
     virtual void Vibrate(double, double) {}
@@ -49,6 +50,20 @@ public:
     virtual void EnableWidget(std::string_view, bool) {}
     virtual void LogAnalyticsEvent(std::string_view) {}
     virtual void OpenCoinStore() {}
+    // Touch builds' pop-ups, which the host draws and closes: the level-ups (award credits as text, spins, level), the big win
+    // (the win as text, the big-win form, a bonus total), and the dim under them. HidePopup takes "PlayerLevelup" or
+    // "GameLevelup".
+    virtual void ShowPlayerLevelupPopup(std::string_view, int, int) {}
+    virtual void ShowGameLevelupPopup(std::string_view, int, int) {}
+    virtual void ShowBigWinPopup(std::string_view, bool, bool) {}
+    virtual void HidePopup(std::string_view) {}
+    virtual void DrawDim(bool) {}
+    // The money text of an amount in cents, written out, with the currency's abbreviation; a host without its own writes the
+    // cents as they come.
+    virtual std::string MoneyFormat(std::string_view cents, std::string_view) { return std::string(cents); }
+    // The web canvas's confirmation before maximum-bet play, until the player turns it off.
+    virtual bool IsMaxBetPopupEnabled() { return false; }
+    virtual void DisableMaxBetPopup() {}
     // Values that outlive the game, such as whether a tutorial has been shown.
     virtual std::optional<std::string> RegistryGet(std::string_view key) = 0;
     virtual void RegistrySet(std::string_view key, std::string_view value) = 0;

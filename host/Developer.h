@@ -16,6 +16,8 @@ public:
     virtual bool CanGaffe() = 0;
     // The gaffe that the next spin will take, or empty.
     virtual std::string CurrentGaffe() = 0;
+    // Where the gaffe menu stands, in design pixels, where the host lets the game place it.
+    virtual void SetMenuPosition(int, int) {}
     virtual void ClearGaffe() = 0;
     virtual void UpdateReplays(bool leftButtonHeld) = 0;
     virtual void UpdateShortcuts(bool leftButtonHeld) = 0;
@@ -39,6 +41,8 @@ public:
     virtual void ReloadLayout() {}
     virtual void ReloadGaffesMenu() {}
     virtual void DumpTagLog() {}
+    // Switches the jackpots on or off for a test.
+    virtual void ForceProgressive(bool) {}
     virtual void EndReplayMode() {}
     // The replay menu, where the host has one.
     virtual bool HasReplays() const { return false; }

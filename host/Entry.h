@@ -22,6 +22,8 @@ struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
     std::string settingsModule = "16X10_3X5_SETTINGS";
+    // The bonus stage's own, where it has one.
+    std::string bonusSettingsModule;
     bool hasBonus = true;
 };
 
@@ -63,6 +65,8 @@ void Frame(Game& game);
 // What the meta-game service tells the game. Experience and credits are exact amounts.
 void ON_CREDITS_SYNC(Game& game, const Money& credits);
 void EndLevelupPopupDisplay(Game& game);
+// The host closed its pop-up state: the level-up state may end.
+void EndPopupDisplay(Game& game);
 void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins);
 void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock);
 void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP);

@@ -26,6 +26,8 @@ struct Exchange {
     std::optional<std::string> SERVER_ERROR_MESSAGE;
     bool NOT_ENOUGH_CASH = false;
     bool SPIN_BUTTON_WAIT = false;
+    // Set by the host while a maximum-bet spin waits: the canvas shows its Max button pressed.
+    bool MAX_BUTTON_WAIT = false;
     // Starting credits of a replayed spin.
     std::optional<Money> REPLAY_START_CREDITS;
     // The id of the host's own button pressed this frame; "REPLAY" asks for a replay.

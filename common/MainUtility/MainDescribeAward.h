@@ -26,6 +26,8 @@ struct DescribeAward : Functor<DescribeAward, std::string(const host::Award& awa
     HOOK(PickCondition, bool());
     HOOK(DescribePickBonusTotalWin, std::string(const Award& award));
     HOOK(DescribeMysteryTallexWin, std::string(const Money& win));
+    // The money text of the amounts in a platform's descriptions, with a currency abbreviation.
+    HOOK(MoneyFormatFunc, std::string(const Money& amount, std::string_view currency));
 };
 
 }  // namespace rw

@@ -491,7 +491,9 @@ TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        const Config config = configs.Game({}, id);
+        // The test layer draws reels of its own, where the first template puts them, in place of a family's.
+        const Config config = configs.Game(
+            "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));

@@ -1,9 +1,17 @@
 // The root of the web canvas: the modules of every stage and each stage's overrides. The canvas has no publisher.
 #include "common/Game.h"
 #include "common/Platform.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 namespace {
+
+// The host syncs the credits after a refused or lost spin, while the wait still holds the interface; in the main stage the
+// canvas takes its word then too, unless a family counts the credits itself.
+void SyncCredits(Game& game, const Money& credits) {
+    if (game.StageName() != "Main" || game.NOT_SYNC_CREDITS) return;
+    game.MainUtility->credits = credits;
+}
 
 void Load(Game& game) {
     game.Load({"Platform/Mobile/Metagame", "Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate",
@@ -22,6 +30,7 @@ void Load(Game& game) {
                                   "Transition/Condition"};
     platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
                                    "BonusStates/BonusWinCycle"};
+    game.ON_CREDITS_SYNC = SyncCredits;
 }
 
 const Module module{"Platform/Canvas/Platform_Canvas", Load};

@@ -1,30 +1,195 @@
-// The phone's input of each frame: tap to slam, the busy report to the host, the spin press and the player's controls.
+// The phone's input of each frame: the touch shortcut menu, tap to slam, the developer keys, the busy report to the host, the
+// spin press and the player's controls.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/ProgressiveHelper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "host/Host.h"
 
 namespace rw {
+
+bool PointInArea(const Area& area, double x, double y) {
+    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
+}
+
+bool PointerHeldOn(Game& game, const Area& area) {
+    const Point mouse = game.Input->GetMouseCoords();
+    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInArea(area, mouse.x, mouse.y);
+}
+
+void HostTransition(Game& game, std::string_view name) {
+    if (game.host.control)
+        game.host.control->ForceTransition(name);
+    else
+        game.Slot->StartTransition(name);
+}
+
+void SkipToEndOfBonus(Game& game, bool byHost) {
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
+    game.RollupPlayer->Slam();
+    const std::string transition = game.TransitionLookup(game.StageName(), "Main");
+    if (!byHost && game.TransitionStates.Find(transition))
+        game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
+    else
+        HostTransition(game, transition);
+    game.Stage->StopSound("Underscore");
+    game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
+    if (!byHost) bonus.UnderscoreVoice = {};
+}
+
 namespace {
+
+host::Developer* Developer(Game& game) {
+    return game.host.developer;
+}
+
+// A key, or the menu row that does the same.
+bool Triggered(Game& game, int key, std::string_view row = {}) {
+    return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
+}
+
+void Reload(Game& game) {
+    if (host::Developer* developer = Developer(game)) developer->ReloadLayout();
+    game.Platform->Settings->Reload();
+    game.Event->Trigger("RefreshLayout");
+}
+
+void SwitchAssets(Game& game) {
+    if (game.host.control) game.host.control->SwitchAssets("");
+    Messages& messages = game.Utility().messages;
+    messages.assetMessage = Developer(game) ? Developer(game)->GetAssetVersionName() : "";
+    messages.assetTimer = game.Now() + 2;
+}
+
+// The all-stops run: one outcome of every stop combination, queued a frame at a time.
+void QueueAllStops(Game& game) {
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->func = [](SpecialFunction& self, int) {
+        Game& game = self.game;
+        host::Developer* const developer = Developer(game);
+        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
+        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
+    };
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+void ToggleProgressives(Game& game) {
+    if (!game.ProgressiveHelper) return;
+    game.PROGRESSIVE_ENABLED = !game.PROGRESSIVE_ENABLED;
+    if (Developer(game)) Developer(game)->ForceProgressive(game.PROGRESSIVE_ENABLED);
+    if (!game.ProgressiveHelper->IsActive) game.ProgressiveHelper->SetUpDummyProgressiveData();
+}
+
+// The automated outcome run: a click on every frame, at a point that walks across the reel window.
+struct AutoRun {
+    Point start, point;
+    double width = 0, height = 0;
+    std::optional<BodyOf<&InputObject::GetBufferedMouseButton>> button;
+    std::optional<BodyOf<&InputObject::GetMouseCoords>> coords;
+};
+
+bool AlwaysClicked(InputObject&, int) {
+    return true;
+}
+
+Point WalkingPoint(InputObject& self) {
+    AutoRun& run = self.game.Ext<AutoRun>();
+    run.point.x += 1;
+    run.point.y += 1;
+    if (run.point.x - run.start.x >= run.width) run.point.x -= run.width;
+    if (run.point.y - run.start.y >= run.height) run.point.y -= run.height;
+    return run.point;
+}
+
+void SendNextGaffes(SpecialFunction& self, int) {
+    Game& game = self.game;
+    host::Developer& developer = *Developer(game);
+    if (developer.AllDoneSendingGaffeQueue()) {
+        AutoRun& run = game.Ext<AutoRun>();
+        game.Input->GetBufferedMouseButton = *run.button;
+        game.Input->GetMouseCoords = *run.coords;
+        game.specialFunction->RemoveSpecialFunction(self);
+        developer.DumpTagLog();
+        return;
+    }
+    developer.SendNextGaffes();
+    game.Event->Trigger("SkipThisSpin");
+}
+
+void RunOutcomes(Game& game) {
+    host::Developer* const developer = Developer(game);
+    if (!developer) return;
+    developer->CopyKeyListGaffes();
+    const Settings& settings = ActiveSettings(game);
+    const int reels = game.Stage->GetReelCount();
+    const int rows = game.Stage->GetSegmentCount(std::min(3, reels));
+    AutoRun& run = game.Ext<AutoRun>();
+    run.start = run.point = settings.reelStripStart;
+    run.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
+    run.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
+    if (!run.button) {
+        run.button = game.Input->GetBufferedMouseButton.Get();
+        run.coords = game.Input->GetMouseCoords.Get();
+    }
+    game.Input->GetBufferedMouseButton = AlwaysClicked;
+    game.Input->GetMouseCoords = WalkingPoint;
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->condition = [](SpecialFunction& self, int) { return self.game.Platform->Input->IsEnabled(); };
+    entry->func = SendNextGaffes;
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+void DeveloperKeys(Game& game) {
+    StageUtility& stage = game.Utility();
+    host::Developer* const developer = Developer(game);
+    if (Triggered(game, KEY_F5, "F5")) Reload(game);
+    if (Triggered(game, KEY_F7) && game.host.control) game.host.control->SwitchAssets("");
+    if (Triggered(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
+    if (Triggered(game, KEY_L) && game.host.control) game.host.control->SwitchLanguage("");
+    if (Triggered(game, KEY_TAB)) game.Event->Trigger("SkipThisSpin");
+    if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+    // Both arrows in one frame switch once.
+    if (Triggered(game, KEY_LEFT, "Left") || Triggered(game, KEY_RIGHT, "Right")) SwitchAssets(game);
+    if (Triggered(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
+    if (Triggered(game, KEY_G, "G")) {
+        stage.flags.symbols = !stage.flags.symbols;
+        if (game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT)) QueueAllStops(game);
+    }
+    if (Triggered(game, KEY_J, "J")) ToggleProgressives(game);
+    if (Triggered(game, KEY_T)) RunOutcomes(game);
+    if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
+    if (Triggered(game, KEY_F6) && developer) developer->PrintGaffe("");
+}
 
 void Update(PlatformInput& self) {
     Game& game = self.game;
     if (self.customUpdate) self.customUpdate();
+    // The release of this frame, read before the menu's touch area looks at it.
+    const bool released = game.Input->GetMouseButtonReleased(MOUSE_LEFT);
     // A paytable request made while a pop-up holds the interface is dropped.
     if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
+    StageUtility& main = *game.MainUtility;
+    const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
+    if (!main.flags.shortcuts && game.ButtonPressed(&settings.shortcutButton)) main.flags.shortcuts = true;
+    game.Shortcut->Update();
     // A tap on the spin button is left to the state's own handling.
-    if (game.RollupPlayer->IsRollingUp() && !self.SpinPressed() && game.Input->GetMouseButtonReleased(MOUSE_LEFT))
-        self.HandleSlamAnyWhere();
+    if (released && game.RollupPlayer->IsRollingUp() && !self.SpinPressed()) self.HandleSlamAnyWhere();
+    DeveloperKeys(game);
     game.Slot->SetBusyState(MobileBusy(game));
     game.Slot->SetInBonus(game.InBonus());
-    StageUtility& utility = game.Utility();
-    if (game.Input->GetBufferedKey(KEY_F1)) utility.flags.shortcuts = !utility.flags.shortcuts;
-    if (utility.flags.shortcuts && self.SpinPressed()) utility.flags.shortcuts = false;
+    if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
+    if (main.flags.shortcuts && self.SpinPressed()) main.flags.shortcuts = false;
     // A menu row acts only in the frame in which it was chosen.
-    game.MainUtility->shortcutSelected = -1;
+    main.shortcutSelected = -1;
 }
 
 void SlamRollup(PlatformInput& self) {
@@ -67,6 +232,7 @@ void Load(Game& game) {
     input.Enable = Enable;
     input.IsEnabled = IsEnabled;
     input.ShortcutPressed = ShortcutPressed;
+    game.Event->New("RefreshLayout");
 }
 
 const Module module{"Platform/Mobile/InputUpdate", Load};

@@ -1,20 +1,58 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Library/Stage.h"
 #include "common/Platform.h"
+#include "core/List.h"
+#include "core/Money.h"
 
 namespace rw {
+
+struct State;
 
 // The host's widgets that change the bet lines; autoplay and the pay table keep them out of reach.
 inline constexpr std::string_view MobileLineWidgets[] = {"LinesMenuButton", "LinesMenuOnBetButton", "Feature_LinesMenuButton"};
 
-// The touch rectangles of phones and tablets, in design pixels, from the platform settings.
-struct MobileSettings : Extension<PlatformSettings> {
-    Area spinButton, gaffeButton, shortcutButton;
+// A rectangle of the layout, with the tag that it was read from.
+struct TouchArea : Area {
+    TouchArea() = default;
+    TouchArea(const Area& area, std::string tag = {}) : Area(area), id(std::move(tag)) {}
+    std::string id;
 };
+
+// An experience bar: where it starts, how long it is when full, and the width of its image.
+struct MeterBar {
+    double x = 0, y = 0, width = 0, height = 0, imagewidth = 0;
+};
+
+// Where the sparkle at the filled end of a bar sits, from that end, and its scale.
+struct Sparkle {
+    double x = 0, y = 0, sx = 1, sy = 1;
+};
+
+// The touch rectangles of phones, tablets and the canvas, in design pixels, from the platform settings. The phone's are read
+// once; the publisher adds its spin button and autoplay toggle.
+struct MobileSettings : Extension<PlatformSettings> {
+    TouchArea spinButton, autoplayToggle, gaffeButton, shortcutButton;
+    TouchArea shareButton, playerLvlShareButton, gameLvlShareButton, playerLvlReturnButton, gameLvlReturnButton;
+    TouchArea playerLvlPopupArea, gameLvlPopupArea, playerLvlCloseButton, gameLvlCloseButton, autoplayPopup_OK;
+    TouchArea bigWinPopupArea, bigWinCloseButton, bigWinShareButton;
+    MeterBar playerXPMeter, gameXPMeter;
+    Sparkle xpSparkle;
+    // The phone's reload as this module made it; some games' transitions call it past later wrappers.
+    BodyOf<&PlatformSettings::Reload> MOBILE_RELOAD_SETTINGS;
+};
+
+// The reel window, widened to whole pixels on the phone, written into the layout tag "REEL_AREA" for the dims over it.
+void ConfigureMobileReelArea(Game& game, bool wholePixels);
+// Reads a layout tag's rectangle; a missing tag gives zeros.
+TouchArea ReadTouchArea(Game& game, std::string_view tag);
+// The experience bars and the sparkle, from the layout.
+void ReadMeterBars(Game& game, bool withImageWidth);
 
 // The phone's part of `Input` of the platform.
 struct MobileInput : Extension<PlatformInput> {
@@ -27,14 +65,97 @@ struct MobileInput : Extension<PlatformInput> {
     bool enabled = true;
 };
 
+// The host's word on the credits, taken only in the main stage with nothing holding the interface.
+void OnCreditsSync(Game& game, const Money& credits);
+
 // Whether the host should hold off whatever would interrupt the game now.
 bool MobileBusy(Game& game);
+
+// The phone's meters and drawing: `UI` of the platform. Publishers bind DrawSpinButton, DrawUserInterface and DrawMetagame;
+// games replace the rest by name.
+struct MobileUI : Extension<PlatformUI> {
+    // What the meters show this frame: credits in cents, the win as text.
+    Money Credits;
+    std::string Win;
+    std::string CurrencyAbbrev;
+    std::string LinesTag = "common_LinesMeter", PerLineTag = "common_PerLineMeter";
+    // By stage name, the 0-based stop of each reel, for the stop overlay.
+    std::map<std::string, List<int>, std::less<>> Stops;
+    HOOK(InitStops, void());
+
+    // Rendering, in frame order.
+    HOOK(DrawAppBackgroundOverlay, void());
+    HOOK(GetBackgroundAsset, std::string());
+    HOOK(DrawBezel, void());
+    HOOK(DrawSpinButton, void());
+    HOOK(DrawUserInterface, void(std::string_view postfix));
+    HOOK(DrawUserInterfaceDefault, void(std::string_view postfix));
+    HOOK(DrawUserInterfaceTournament, void(std::string_view postfix));
+    HOOK(DrawMetagame, void());
+    HOOK(DrawPartnerLogo, void(int layer));
+    HOOK(DrawRollupPopup, void());
+    HOOK(GetTopFeatureText, std::string());
+    HOOK(GetBottomFeatureText, std::string());
+    HOOK(DrawSingleFeatureOverlay, void(std::optional<int> layer));
+    HOOK(DrawDoubleFeatureOverlay, void(std::optional<int> layer));
+    HOOK(DrawCreditOverlay, void(std::optional<int> layer));
+    // One of the three overlays, where the game shows a feature; empty otherwise.
+    HOOK(DrawFeatureMeters, void(std::optional<int> layer));
+    HOOK(DrawSystemMessages, void());
+    HOOK(DrawSymbolNames, void());
+    HOOK(DrawStopIndices, void());
+    // Reels and segments from 1; the 0-based strip position, and an extra value that games may show under it.
+    HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(ShouldDrawTransitionEnvelopes, bool());
+    HOOK(DrawTransitionEnvelopes, void());
+    // The per-line or multiplier text.
+    HOOK(BetOptionFormatter, std::string(double value, std::string_view currency));
+
+    // "TRUE" turns the envelopes beside and below transition movies on; read once.
+    std::string TransitionEnvelope, TransitionEnvelopeBottom;
+    // Whether the shared assets have the production overlay, decided on first use.
+    std::optional<bool> appOverlay;
+};
+
+// The bet option as a multiplier, for ways and multiplier games.
+std::string MultiplierOption(PlatformUI& ui, double value, std::string_view currency);
+
+// The phone's writers of the message lines beyond the common ones: a win of scatters only, which families replace.
+struct MobileSystemText : Extension<struct SystemTextUpdate> {
+    HOOK(SetScatterPayout, void());
+};
+
+// The money text of the host for an amount in cents, with the interface's currency.
+std::string MobileMoney(Game& game, const Money& cents);
+
+// The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
+// where a transition state has that name unless the host must start it; the bonus underscore ends.
+void SkipToEndOfBonus(Game& game, bool byHost);
+// The host starts its transition: forced where it can be, else through Slot.
+void HostTransition(Game& game, std::string_view name);
+
+// The celebration of the win cycles of touch builds.
+void MobileCelebration(struct WinCycle& self);
+
+// The eight rows of the developer shortcut menu.
+std::vector<MobileInput::Shortcut> MobileShortcutRows();
 
 }  // namespace rw
 
 namespace rw {
 
-struct State;
+// The autoplay rule of the idle exits: the next state, and whether it decides the frame at once.
+struct IdleDecision {
+    std::optional<std::string> next;
+    bool final = false;
+};
+IdleDecision IdleAutoplay(Game& game, std::string_view name);
+
+// Edges included.
+bool PointInArea(const Area& area, double x, double y);
+// The left button is held with the pointer on the rectangle, edges included.
+bool PointerHeldOn(Game& game, const Area& area);
 
 // Of the win cycle after a bonus: whether the idle rules apply in this frame.
 struct IdleExit : Extension<State> {
@@ -43,5 +164,8 @@ struct IdleExit : Extension<State> {
 
 // Gives the win cycle after a bonus the exit of touch and web builds: once quiet, the player's input acts as from idle.
 void InstallReturnFromBonusWinCycleExit(Game& game);
+
+// The canvas's bonus idle, which the phone shares: the next free spin after the delay, a spin press or autoplay.
+void InstallBonusIdleExit(Game& game);
 
 }  // namespace rw

@@ -6,9 +6,17 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 
 namespace rw {
+
+// A lobby answer; only the main stage, with nothing holding the interface, takes it.
+void OnCreditsSync(Game& game, const Money& credits) {
+    if (game.StageName() != "Main" || !game.UI_ACTIVE || game.NOT_SYNC_CREDITS) return;
+    game.MainUtility->credits = credits;
+}
+
 namespace {
 
 // The common concise format, which the tournament version falls back on.
@@ -18,12 +26,6 @@ struct MobileFormats {
 
 bool InTournament(Game& game) {
     return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
-}
-
-// A lobby answer; only the main stage, with nothing holding the interface, takes it.
-void OnCreditsSync(Game& game, const Money& credits) {
-    if (game.StageName() != "Main" || !game.UI_ACTIVE || game.NOT_SYNC_CREDITS) return;
-    game.MainUtility->credits = credits;
 }
 
 // In a tournament amounts are whole credits.
@@ -89,7 +91,6 @@ const Module bonusDescribeAward{"Platform/Mobile/BonusUtility/BonusDescribeAward
 const Module rollupPlayer{"Platform/Mobile/RollupPlayer"};
 const Module condition{"Platform/Mobile/Transition/Condition"};
 const Module transitions{"Platform/Mobile/Transitions"};
-const Module bonusIdle{"Platform/Mobile/BonusStates/BonusIdle"};
 const Module bonusSpin{"Platform/Mobile/BonusStates/BonusSpin"};
 const Module bonusAnimate{"Platform/Mobile/BonusStates/BonusAnimate"};
 const Module bonusExplode{"Platform/Mobile/BonusStates/BonusExplode"};

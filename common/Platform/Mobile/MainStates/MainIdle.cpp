@@ -13,18 +13,11 @@
 namespace rw {
 namespace {
 
-// Edges included.
-bool Inside(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
+using Decision = IdleDecision;
 
-// The chain's answer, and whether it ends the frame's exit at once.
-struct Decision {
-    std::optional<std::string> next;
-    bool final = false;
-};
+}  // namespace
 
-Decision AutoplaySpin(Game& game, std::string_view name) {
+IdleDecision IdleAutoplay(Game& game, std::string_view name) {
     Autoplay& autoplay = *game.Autoplay;
     if (autoplay.TimeOfLastSpin == 0) {
         autoplay.TimeOfLastSpin = game.Now();
@@ -39,10 +32,12 @@ Decision AutoplaySpin(Game& game, std::string_view name) {
     return {(*game.Utility().newBet)(), true};
 }
 
+namespace {
+
 std::string SwipeSpin(Game& game, std::string_view name) {
     const host::Swipe& swipe = *game.SWIPE_DATA;
     const bool downward = swipe.startY < swipe.endY;
-    if (!downward || !Inside(game.Platform->Settings->reelArea, swipe.startX, swipe.startY)) return std::string(name);
+    if (!downward || !PointInArea(game.Platform->Settings->reelArea, swipe.startX, swipe.startY)) return std::string(name);
     if (swipe.endY - swipe.startY > game.Platform->MIN_SPIN_SWIPE_DISTANCE) {
         game.Platform->SWIPE_TO_SPIN = true;
         return (*game.Utility().newBet)();
@@ -59,7 +54,7 @@ bool AutomatedSpin(Game& game) {
 
 Decision Rules(Game& game, std::string_view name) {
     StageUtility& stage = game.Utility();
-    if (game.Autoplay->SpinsRemaining > 0) return AutoplaySpin(game, name);
+    if (game.Autoplay->SpinsRemaining > 0) return IdleAutoplay(game, name);
     if (game.SWIPE_DATA && !stage.flags.gaffes && !stage.flags.replays) return {SwipeSpin(game, name)};
     if (game.Platform->Input->SpinPressed() || AutomatedSpin(game)) {
         stage.flags.gaffes = false;
@@ -90,9 +85,7 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     const std::string next = decision.next.value_or(std::string(name));
     if (decision.final) return game.SlotState->DeriveNextState(self, next);
     // Holding the spin button is not a hold on the gaffe menu.
-    const Area& spinButton = game.Platform->Settings->Ext<MobileSettings>().spinButton;
-    const Point mouse = game.Input->GetMouseCoords();
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && Inside(spinButton, mouse.x, mouse.y))) game.Gaffe->Update();
+    if (!PointerHeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
     return game.SlotState->DeriveNextState(self, next);
 }
 

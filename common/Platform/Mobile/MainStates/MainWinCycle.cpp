@@ -2,9 +2,32 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
 #include "host/Host.h"
 
 namespace rw {
+
+// The game's celebration where the shared assets have it, else the coins of touch builds; both loop.
+void MobileCelebration(WinCycle& self) {
+    Game& game = self.game;
+    SlotObject& slot = *game.Slot;
+    const host::Point at = self.CelebrationPosition;
+    const bool own = slot.MovieExists(self.CelebrationMovie);
+    const std::string movie = own ? self.CelebrationMovie : "MobileCelebration_Coins";
+    slot.DrawMovie(movie, at.x, at.y, game.Layer(own ? "Celebration" : "CommonCelebration"), 1, 1, {}, nullptr);
+    if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
+    host::Control* const control = game.host.control;
+    if (control && control->DrawGlass()) {
+        slot.DrawMovie("CelebrationTop", at.x, at.y - control->GlassOffset(), game.Layer("Celebration"), 1, 1, {}, nullptr);
+        if (slot.MovieIsDone("CelebrationTop")) slot.RewindMovie("CelebrationTop");
+    }
+    // With beat mapping the roll-up player starts the sound on the beat.
+    const bool beatMapped =
+        game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
+    if (!beatMapped && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
+}
+
 namespace {
 
 void RewindCelebration(Previous<&State::OnStateStart> previous, State& self, State* from) {
@@ -24,10 +47,11 @@ void SendEndOfAct(Previous<&State::OnStateEnd> previous, State& self, State* nex
 }
 
 void Load(Game& game) {
-    const Ref<State> winCycle = game.MainStates.Find("winCycle");
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
     winCycle->OnStateStart.Wrap(RewindCelebration);
     winCycle->OnStateEnd.Wrap(SendEndOfAct);
+    winCycle->DoCelebration = MobileCelebration;
 }
 
 const Module module{"Platform/Mobile/MainStates/MainWinCycle", Load};

@@ -30,7 +30,7 @@ struct MobileGameTest : testing::Test, PhoneHost {
         testHost.mouse = {x, y};
         testHost.buttonsReleased = {MOUSE_LEFT};
     }
-    void PlaceSpinButton() { game.Platform->Settings->Ext<MobileSettings>().spinButton = {100, 100, 50, 50}; }
+    void PlaceSpinButton() { game.Platform->Settings->Ext<MobileSettings>().spinButton = Area{100, 100, 50, 50}; }
 };
 
 }  // namespace rw::test

@@ -272,6 +272,8 @@ TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
 
 TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     State& levelUp = *game.MainStates.Find("levelUp");
+    // The interface's first frame takes the host's credits; it is past.
+    game.Platform->UI->Update();
     game.MetaGame->Metagame.Player.AwardCredits = 700;
     game.MainUtility->credits = 1000;
     GiveReels();

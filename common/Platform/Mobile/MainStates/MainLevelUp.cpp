@@ -1,0 +1,172 @@
+// The level-up and big-win pop-ups over a win cycle: the controls are held, the awards are credited, and the state returns
+// to the one it interrupted, never straight into spinning reels.
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/LevelUp.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+host::Control& Control(Game& game) {
+    return Require(game.host.control, "the host's control");
+}
+
+Money Credits(const Ref<MetaGameMeter>& meter) {
+    return meter ? meter->AwardCredits() : Money();
+}
+
+void OnStateStart(LevelUp& self, State* previous) {
+    Game& game = self.game;
+    self.SuspendedState = previous;
+    self.endState = true;
+    self.numPopups = 0;
+    if (!self.LockSymbolAttr) game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::show>(), true);
+    PlatformInput& input = *game.Platform->Input;
+    self.uiWasEnabled = input.IsEnabled();
+    if (self.uiWasEnabled) input.Enable(false);
+    MetaGame& meta = *game.MetaGame;
+    self.playerPending = Credits(meta.Player) > 0;
+    self.gamePending = Credits(meta.Game) > 0;
+    if (self.playerPending) {
+        Control(game).ShowPlayerLevelupPopup(meta.Player->AwardCredits().ToText(), meta.Player->AwardSpins(), meta.Player->Level());
+        self.endState = false;
+        ++self.numPopups;
+    }
+    if (self.gamePending) {
+        Control(game).ShowGameLevelupPopup(meta.Game->AwardCredits().ToText(), meta.Game->AwardSpins(), meta.Game->Level());
+        self.endState = false;
+        ++self.numPopups;
+    }
+    LevelUpPopup& bigWin = self.Ext<LevelUpPopup>();
+    if (bigWin.showBigWinPopup) {
+        bigWin.showBigWinPopup = false;
+        bigWin.BigWinPopupDone = true;
+        Control(game).ShowBigWinPopup(bigWin.BigWinAmount.Floor().ToText(), bigWin.IsBigWin, bigWin.returnFromBonus);
+        ++self.numPopups;
+        self.endState = false;
+    }
+    Control(game).DrawDim(true);
+    self.popupStart.reset();
+    meta.LevelUpStart();
+    game.Autoplay->TimeOfButtonPress = 0;
+}
+
+void OnStateEnd(LevelUp& self, State*) {
+    Game& game = self.game;
+    if (!self.LockSymbolAttr) game.VisibleSymbolAttr->PopAttribState(CellFieldOf<&SymbolCell::show>());
+    Control(game).DrawDim(false);
+    game.Platform->Input->Enable(self.uiWasEnabled);
+    self.playerPending = self.gamePending = false;
+    game.MetaGame->LevelUpEnd();
+}
+
+void CommonDraw(LevelUp& self) {
+    StageUtility& stage = self.game.Utility();
+    (*stage.DrawSymbols)();
+    (*stage.CommonRender)();
+}
+
+void GoingToSpin(LevelUp& self) {
+    for (const Ref<SpinRecord>& reel : self.game.SpinnerState) reel->lastUpdateTime = self.game.Now();
+}
+
+bool PlayerHasSkipped(LevelUp& self, const Area& popupArea, const Area& closeButton) {
+    Game& game = self.game;
+    if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT)) return false;
+    const Point mouse = game.Input->GetMouseCoords();
+    return !PointInArea(popupArea, mouse.x, mouse.y) || PointInArea(closeButton, mouse.x, mouse.y);
+}
+
+// One level-up pop-up in bridge mode: shared, skipped or timed out, it credits its award and hides.
+bool PopupEnded(LevelUp& self, MetaGameMeter& meter, const Area& share, std::string_view event, const Area& area, const Area& close,
+                std::string_view popup) {
+    Game& game = self.game;
+    if (!self.popupStart) self.popupStart = game.Now();
+    bool ended = false;
+    if (game.ButtonPressed(&share)) {
+        if (game.host.metaGame && game.host.metaGame->SocialGetPlatform() == "Facebook")
+            game.host.metaGame->SocialShare(event, Cat(meter.Level(), ", ", meter.AwardSpins(), ", ", meter.AwardCredits().ToText()));
+        ended = true;
+    }
+    if (game.Now() - *self.popupStart >= self.WaitTime || self.PlayerHasSkipped(area, close)) ended = true;
+    if (!ended) return false;
+    game.Utility().credits += meter.AwardCredits();
+    Control(game).HidePopup(popup);
+    self.popupStart.reset();
+    return true;
+}
+
+Ref<State> Body(LevelUp& self) {
+    Game& game = self.game;
+    self.CommonDraw();
+    std::string next = "levelUp";
+    const std::string suspended = self.SuspendedState ? self.SuspendedState->Name : "";
+    if (game.host.bridge) {
+        const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
+        MetaGame& meta = *game.MetaGame;
+        if (self.playerPending && meta.Player) {
+            if (PopupEnded(self, *meta.Player, settings.playerLvlShareButton, "achieve_player", settings.playerLvlPopupArea,
+                           settings.playerLvlCloseButton, "PlayerLevelup")) {
+                self.playerPending = false;
+                if (self.gamePending) self.OnPlayerToGameTransition();
+            }
+        } else if (self.gamePending && meta.Game) {
+            if (PopupEnded(self, *meta.Game, settings.gameLvlShareButton, "achieve_game", settings.gameLvlPopupArea,
+                           settings.gameLvlCloseButton, "GameLevelup"))
+                self.gamePending = false;
+        } else {
+            game.Print("stuck in levelUp state; SuspendedState = {}, nextState = {}", suspended, next);
+            next = suspended;
+        }
+    } else if (self.endState) {
+        next = suspended;
+    }
+    if (next == "spin") {
+        self.GoingToSpin();
+        next = "idle";
+    }
+    return self.DeriveNextState(next);
+}
+
+void EndLevelupPopupDisplay(Game& game) {
+    LevelUp& state = *game.MainStates.Slot<LevelUp>("levelUp");
+    state.numPopups = std::max(0, state.numPopups - 1);
+    if (state.numPopups == 0) state.endState = true;
+}
+
+void EndPopupDisplay(Game& game) {
+    game.MainStates.Slot<LevelUp>("levelUp")->endState = true;
+}
+
+void Load(Game& game) {
+    const Ref<LevelUp> state = game.Make<LevelUp>("levelUp");
+    state->exec = Body;
+    state->OnStateStart = OnStateStart;
+    state->OnStateEnd = OnStateEnd;
+    state->CommonDraw = CommonDraw;
+    state->GoingToSpin = GoingToSpin;
+    state->PlayerHasSkipped = PlayerHasSkipped;
+    state->WaitTime = game.LYT.Number("PRESENTATION.LEVELUP_POPUP_DURATION", 0);
+    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    LevelUpPopup& bigWin = state->Ext<LevelUpPopup>();
+    bigWin.BigWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));
+    bigWin.BonusWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "WIN_THRESHOLD"));
+    game.MainStates.Slot<LevelUp>("levelUp") = state;
+    game.EndLevelupPopupDisplay = EndLevelupPopupDisplay;
+    game.EndPopupDisplay = EndPopupDisplay;
+}
+
+const Module module{"Platform/Mobile/MainStates/MainLevelUp", Load};
+
+}  // namespace
+}  // namespace rw
