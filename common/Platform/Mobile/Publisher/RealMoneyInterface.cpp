@@ -66,7 +66,7 @@ void HandleAutoPlay(PlatformInput& self) {
     if (armed) {
         const MetaGame& meta = *game.MetaGame;
         autoplay.SpinsRemaining = meta.Tournament.IsEnabled ? meta.Tournament.MaxSpins : autoplay.SpinLimit;
-    } else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle)) {
+    } else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().autoplayToggle)) {
         autoplay.SpinsRemaining = 0;
     }
     autoplay.TimeOfButtonPress = -1;
@@ -243,9 +243,15 @@ void InitInterface(PlatformUI& self) {
         return;
     }
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    const double speed = game.LYT.Number("SWIPE_SETTINGS.MIN_SPEED", 0);
+    RealMoneyReelArea(game);
+    if (host::Control* control = game.host.control) {
+        game.PLATFORM = control->GetRuntimePlatform();
+        game.PUBLISHER = control->GetGamePublisher();
+    }
+    if (layer == RealMoney::RAZ) ReadMeterBars(game, true);
+    const double speed = game.host.scenes ? game.host.scenes->GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED") : 0;
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
-    self.Ext<PublisherUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
+    self.Ext<MobileUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
     self.Customize();
     game.Slot->ShowWidget("FreeGamesMeter", false);
 }
@@ -393,7 +399,7 @@ void InstallRealMoneySettings(Game& game, RealMoney layer) {
     const bool tournament = layer != RealMoney::TALVO && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
     touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
-    game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");

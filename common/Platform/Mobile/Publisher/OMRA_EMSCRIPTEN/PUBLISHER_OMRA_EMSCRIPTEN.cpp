@@ -16,7 +16,6 @@ const Module slot{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Legacy/Slot"};
 const Module mainDescribeAward{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/ReelSpinner"};
 const Module systemText{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/UIRender"};
 
 }  // namespace
 }  // namespace rw

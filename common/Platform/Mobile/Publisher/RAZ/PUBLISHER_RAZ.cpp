@@ -16,7 +16,6 @@ const Module mainReturnFromBonusWinCycle{"Platform/Mobile/Publisher/RAZ/MainStat
 const Module mainDescribeAward{"Platform/Mobile/Publisher/RAZ/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/RAZ/ReelSpinner"};
 const Module systemText{"Platform/Mobile/Publisher/RAZ/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/RAZ/UIRender"};
 
 }  // namespace
 }  // namespace rw

@@ -16,7 +16,6 @@ const Module slot{"Platform/Mobile/Publisher/TALVO/Legacy/Slot"};
 const Module mainDescribeAward{"Platform/Mobile/Publisher/TALVO/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/TALVO/ReelSpinner"};
 const Module systemText{"Platform/Mobile/Publisher/TALVO/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/TALVO/UIRender"};
 
 }  // namespace
 }  // namespace rw
