@@ -71,6 +71,8 @@ void InstallRealMoneyInput(Game& game, RealMoney layer);
 void InstallHostButtons(Game& game);
 void InstallRealMoneyFormatting(Game& game, RealMoney layer);
 void InstallRealMoneyBet(Game& game);
+void InstallRealMoneySystemText(Game& game);
+void InstallRealMoneyDescribeAward(Game& game);
 void InstallRealMoneySlot(Game& game);
 void InstallRealMoneyRollupPlayer(Game& game);
 void InstallRealMoneyUI(Game& game, RealMoney layer);

@@ -12,11 +12,13 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/UnderscoreMusic.h"
 #include "core/Numbers.h"
 #include "host/Host.h"
@@ -201,6 +203,19 @@ std::string RAZ_MONETARY_FORMAT(Game& game, const Amount& amount, bool realSigns
     return RealMoneyText(cents, game.RAZ_CURRENCY, realSigns, game.Ext<RealMoneyState>().realMoneyHost);
 }
 
+// The message variables and award texts always get the interface's currency, so they show the real signs.
+std::string MessageMoney(Game& game, const Money& amount) {
+    return game.MONETARY_FORMAT(amount, true);
+}
+
+std::string TextMoney(SystemText& self, const Money& amount, std::string_view) {
+    return MessageMoney(self.game, amount);
+}
+
+std::string AwardMoney(DescribeAward& self, const Money& amount, std::string_view) {
+    return MessageMoney(self.game, amount);
+}
+
 // ---- Roll-up reports --------------------------------------------------------------------------------------------------
 
 void OnRollupEnd(Game& game) {
@@ -345,6 +360,14 @@ void InstallRealMoneyFormatting(Game& game, RealMoney layer) {
     RealMoneyState& state = game.Ext<RealMoneyState>();
     state.realMoneyHost = layer != RealMoney::OMRA_EMSCRIPTEN || (game.host.metaGame && game.host.metaGame->RAZ());
     game.MONETARY_FORMAT = RAZ_MONETARY_FORMAT;
+}
+
+void InstallRealMoneySystemText(Game& game) {
+    game.SystemText->MoneyFormatFunc = TextMoney;
+}
+
+void InstallRealMoneyDescribeAward(Game& game) {
+    game.MainUtility->DescribeAward->MoneyFormatFunc = AwardMoney;
 }
 
 void InstallRealMoneyBet(Game& game) {
