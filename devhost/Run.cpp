@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
+#include "devhost/Fortune.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -31,6 +32,7 @@ public:
         for (const int key : held_) host.ReleaseKey(key);
         held_.clear();
         if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
         // Touch and web builds ask before play goes on at low credits: the player keeps playing.
@@ -128,6 +130,7 @@ private:
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
     double last_ = 0;
+    FortunePlayer fortune_;
 };
 
 std::string Json(const Session& session, int spins, const Money& wagered, const Money& won, std::string_view shown) {

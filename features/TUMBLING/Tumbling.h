@@ -142,6 +142,9 @@ const Grid<Money>* RevealMatrixOf(Game& game);
 struct TumblingInput : Extension<PlatformInput> {
     Body<PlatformInput, void()> tumbling_HandleSlamAnyWhere;
 };
+struct TumblingBusy : Extension<PlatformInput> {
+    Body<PlatformInput, bool()> tumbling_BusyCheck;
+};
 struct TumblingIdleDerive : Extension<State> {
     Body<State, bool(std::string_view name)> tumbling_UseIdleDerive;
 };

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "devhost/Config.h"
 #include "devhost/Session.h"
 
@@ -40,10 +43,17 @@ struct Play {
 
     Game& game() { return *session.game; }
 
-    // A spin press in the next frame.
+    // A spin press in the next frame: the space bar, or a tap on the touch screens' spin button.
     void Press() {
-        session.host.ReleaseKey(dev::KeySpace);
-        session.host.PressKey(dev::KeySpace);
+        if (game().IsPrototype()) {
+            session.host.ReleaseKey(dev::KeySpace);
+            session.host.PressKey(dev::KeySpace);
+            return;
+        }
+        const Area& button = game().Platform->Settings->Ext<MobileSettings>().spinButton;
+        session.host.MoveMouse({button.x + button.width / 2, button.y + button.height / 2});
+        session.host.PressButton(MOUSE_LEFT);
+        session.host.ReleaseButton(MOUSE_LEFT);
     }
     // Presses spin with the gaffe armed, for one frame.
     void Start(std::string_view gaffe) {

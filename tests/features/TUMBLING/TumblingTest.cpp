@@ -6,6 +6,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/TUMBLING/Tumbling.h"
@@ -262,6 +263,62 @@ TEST(Tumbler, ALayoutRefreshDuringATumbleWaitsForTheReelsToFinish) {
     game.LYT.Set("TUMBLER.GRAVITY", Tree(80.0));
     game.Event->Trigger("RefreshLayout");
     EXPECT_EQ(state.Reel(1).gravity, 70);
+}
+
+TEST(SocialPublisher, TheBigWinPopUpOfACascadeWaitsForIdleAndShowsTheWholeSpinsWin) {
+    // A threshold that only the whole spin reaches, and one that its biggest act reaches already: either way the pop-up waits.
+    for (const bool actReaches : {false, true}) {
+        SCOPED_TRACE(actReaches);
+        Play play(PackConfig("tumbling"), "TABLET/VRX");
+        Game& game = play.game();
+        // The pop-up's state, as the platform will give it: it holds the request and shows it.
+        if (!game.MainStates.Find("levelUp")) {
+            const Ref<State> levelUp = game.Make<State>("levelUp");
+            levelUp->exec = [](State& self) { return self.DeriveNextState("levelUp"); };
+            game.MainStates.Add(levelUp);
+        }
+        LevelUpPopup* const popup = LevelUpPopups(game);
+        ASSERT_NE(popup, nullptr);
+        play.Start("cascade");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        const host::StageResult& result = game.GameResults.at("Main");
+        ASSERT_GE(result.acts.size(), 3);
+        Money most, total;
+        for (const host::Act& act : result.acts) {
+            most = std::max(most, act.win);
+            total += act.win;
+        }
+        ASSERT_GT(total, most);
+        const Money bet = game.Stage->GetBet();
+        popup->BigWinThreshold = (actReaches ? most / Money(2) : (most + total) / Money(2)) / bet;
+        ASSERT_TRUE(play.Until("Main:levelUp"));
+        // Every act of the cascade was presented, each win cycle without the pop-up, and idle came before it.
+        EXPECT_EQ(game.MainUtility->CurrentAct, result.acts.size());
+        const std::vector<std::string> states = play.States();
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_EQ(states[states.size() - 2], "Main:idle");
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:winCycle"), result.acts.size() - 1);
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:levelUp"), 1);
+        EXPECT_TRUE(popup->showBigWinPopup);
+        EXPECT_TRUE(popup->IsBigWin);
+        EXPECT_EQ(popup->BigWinAmount, total);
+    }
+}
+
+TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/TALVO\"]\n"), "TABLET/TALVO");
+    Game& game = play.game();
+    play.Round("cascade");
+    ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
+    const std::vector<std::string> states = RoundStates(play);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    game.UI_ACTIVE = true;
+    ASSERT_FALSE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.1;
+    EXPECT_TRUE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.6;
+    EXPECT_FALSE(input.BusyCheck());
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
