@@ -25,7 +25,7 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
 
     // The host's own members exist before any module runs.
     game->Load({"Library/Host", "Legacy/Surface"});
-    LoadSettings(*game, launch.settingsModule);
+    LoadSettings(*game, launch.settingsModule, launch.bonusSettingsModule);
     game->Load("Root");
     if (launch.hasBonus && game->HasModule("BonusRoot")) game->Load("BonusRoot");
     game->Load("LegacyRoot");

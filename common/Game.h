@@ -145,6 +145,8 @@ public:
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
+    // The bonus stage's own record, where a game has a settings module for each stage; else the bonus takes the main one.
+    Ref<struct Settings> BonusSettings_Definition;
     Ref<struct Reel> Reel;
     // The spin record of each reel, the motion table and the anticipation of the spin in play.
     List<Ref<struct SpinRecord>> SpinnerState;

@@ -143,6 +143,7 @@ struct Transition : Kind<Transition> {
 
 // A centred text that fades by the layout's PRESENTATION values whose keys begin with the prefix, read when it is built:
 // "TRANSITION.OUTRO_FONT_" gives OUTRO_FONT_FADEIN, OUTRO_FONT_FADEIN_DURATION, OUTRO_FONT_FADEOUT and OUTRO_FONT_FADEOUT_DURATION.
-Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix);
+Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix,
+                                Word orientation = "center");
 
 }  // namespace rw

@@ -17,13 +17,13 @@ double Presentation(Game& game, std::string_view key) {
 
 }  // namespace
 
-Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix) {
+Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix, Word orientation) {
     Game& game = transition.game;
     const double fadeIn = Presentation(game, Cat(prefix, "FADEIN")), fadeOut = Presentation(game, Cat(prefix, "FADEOUT"));
     const double fadeInDuration = Presentation(game, Cat(prefix, "FADEIN_DURATION"));
     const double fadeOutDuration = Presentation(game, Cat(prefix, "FADEOUT_DURATION"));
     return transition.AlphaText(std::string(font), std::move(text), fadeIn, fadeIn + fadeInDuration, fadeOut, fadeOut + fadeOutDuration,
-                                "center", {}, false);
+                                std::move(orientation), {}, false);
 }
 
 namespace {

@@ -422,8 +422,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus",  "bridge", "seed",    "screen",
-                                                            "layout",    "maths",  "gaffes",   "assets", "wallet", "xbridge", "features"};
+    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus_settings", "bonus",
+                                                            "bridge",    "seed",   "screen",   "layout",         "maths",
+                                                            "gaffes",    "assets", "wallet",   "xbridge",        "features"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -454,6 +455,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     for (const Layer& layer : config.layers)
         if (!Module::OfLayer(layer.name) && layer.name != "common") reader.Fail("layers", Cat("there is no layer \"", layer.name, "\""));
     if (const auto* settings = table["settings"].node()) config.settingsModule = reader.Text(settings, "settings");
+    if (const auto* settings = table["bonus_settings"].node()) config.bonusSettingsModule = reader.Text(settings, "bonus_settings");
     if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
     if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));

@@ -96,6 +96,8 @@ struct Config {
     std::vector<std::string> platforms;
     std::vector<Layer> layers;
     std::string settingsModule = "16X10_3X5_SETTINGS";
+    // The bonus stage's own settings module; empty where it takes the main one.
+    std::string bonusSettingsModule;
     bool hasBonus = true;
     bool bridge = false;
     std::uint64_t seed = 1;

@@ -557,14 +557,10 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
             RefuseBet();
             return;
         }
-        if (roll < 0.12) {
-            game.SERVER_ERROR_MESSAGE = "The server did not answer";
-            host::ON_CREDITS_SYNC(game, credits_);
-            return;
-        }
-        // A reconnection loses every request in flight: the game goes back to idle, and the spin was never played.
+        // An unanswered request, and a reconnection, which loses every request in flight: the spin was never played.
         if (roll < 0.17) {
-            game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+            game.SERVER_ERROR_MESSAGE = roll < 0.12 ? "The server did not answer" : "SERVER_RECONNECTED";
+            ++lostRequests_;
             host::ON_CREDITS_SYNC(game, credits_);
             return;
         }

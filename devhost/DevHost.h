@@ -92,6 +92,8 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
+    // Spin requests that the flaky network lost: the game went back to idle without a spin.
+    int LostRequests() const { return lostRequests_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -353,6 +355,7 @@ private:
     std::optional<double> heldSince_;
 
     Money credits_;
+    int lostRequests_ = 0;
     int betLevel_ = 1, betOption_ = 1;
     std::optional<Money> baseBetOverride_;
     Money playerXP_, gameXP_;

@@ -313,7 +313,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
-    int roundStart = 0;
+    int roundStart = 0, roundLosses = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -350,7 +350,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundLosses = host.LostRequests();
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             const SpinRecord& spin = host.spins().back();
@@ -371,7 +371,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            else if (main.winMeter != shownWin)
+            // A spin pressed during the win cycle whose request was lost comes to rest with the next bet's empty win meter.
+            else if (main.winMeter != shownWin && host.LostRequests() == roundLosses)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {

@@ -27,7 +27,10 @@ Session::~Session() = default;
 void Session::Boot() {
     const Config& config = host.config;
     host.recorder.BeginFrame(0, host.Time(), 0);
-    game = host::LoadGame(host.host, {.layers = config.layers, .settingsModule = config.settingsModule, .hasBonus = config.hasBonus});
+    game = host::LoadGame(host.host, {.layers = config.layers,
+                                      .settingsModule = config.settingsModule,
+                                      .bonusSettingsModule = config.bonusSettingsModule,
+                                      .hasBonus = config.hasBonus});
     host.Attach(*game);
     if (game->Event && !game->Event->observer) game->Event->observer = TraceEvent;
     game->PLATFORM = host.platform;

@@ -22,6 +22,8 @@ struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
     std::string settingsModule = "16X10_3X5_SETTINGS";
+    // The bonus stage's own, where it has one.
+    std::string bonusSettingsModule;
     bool hasBonus = true;
 };
 

@@ -81,6 +81,18 @@ bool DrawsOversizedWhole(Reel& self, const SpinRecord& record, int reel, int seg
     return record.advances == record.currentAdvanceCount && segment == self.game.Stage->GetSegmentCount(reel);
 }
 
+// On the oversized layer, unless the layout puts a cut one back among the other symbols.
+OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    Game& game = self.game;
+    const bool whole = DrawsOversizedWhole(self, record, reel, segment, symbolOffset);
+    const bool revert = !whole && game.LYT.IsSet("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC");
+    return {game.Layer(revert ? "SymbolStatic" : "OversizedStatic"), whole};
+}
+
+Surface& GetSymbolSurface(Reel& self) {
+    return SymbolSurface(self.game);
+}
+
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
@@ -105,17 +117,16 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
 
     int layer = game.Layer("SymbolStatic");
     if (const SpinRecord* record = RecordOf(self, reel); record && game.Symbol->Attr(symbol, "Oversized")) {
-        layer = game.Layer("OversizedStatic");
-        if (DrawsOversizedWhole(self, *record, reel, segment, symbolOffset))
-            cut = false;
-        else if (game.LYT.IsSet("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC"))
-            layer = game.Layer("SymbolStatic");
+        const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
+        layer = placement.layer;
+        if (placement.whole) cut = false;
     }
 
     std::optional<Rect> source;
     double drawY = y;
     if (cut) {
-        source = Rect{0, std::max(0.0, RoundNumber((window.top - y) / info->scaley)), info->imgwidth - offset.x,
+        const double top = (window.top - y) / info->scaley;
+        source = Rect{0, std::max(0.0, self.RoundSourceTop ? RoundNumber(top) : top), info->imgwidth - offset.x,
                       std::min(info->imgheight - offset.y, (window.bottom - y) / info->scaley)};
         drawY = std::max(y, window.top);
     }
@@ -124,7 +135,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         layer = game.Layer("SymbolStatic") + 1;
         scaleX *= *zoom, scaleY *= *zoom;
     }
-    SymbolSurface(game).DrawSprite(info->name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
+    self.GetSymbolSurface().DrawSprite(info->name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
     return {x, drawY, source, true};
 }
 
@@ -166,9 +177,9 @@ DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& se
     if (!drawn.drawn || !utility.DrawReelSymbolOverLay) return drawn;
     if (const std::optional<std::string> overlay = utility.DrawReelSymbolOverLay(reel, segment, symbol)) {
         const Settings& settings = ActiveSettings(game);
-        SymbolSurface(game).DrawSprite(*overlay, drawn.x, drawn.y, game.Layer("SymbolStatic") + 1, {},
-                                       drawn.source ? &*drawn.source : nullptr, settings.horizontalSymbolScale,
-                                       settings.verticalSymbolScale);
+        self.GetSymbolSurface().DrawSprite(*overlay, drawn.x, drawn.y, game.Layer("SymbolStatic") + 1, {},
+                                           drawn.source ? &*drawn.source : nullptr, settings.horizontalSymbolScale,
+                                           settings.verticalSymbolScale);
     }
     return drawn;
 }
@@ -264,7 +275,7 @@ void Configure(Reel& self) {
         self.SetImageWidthGetter(PerSymbol<&Reel::GetImageWidth>(settings.symbolImageWidth, "ImageWidth", "xOffset"));
     else
         self.SetImageWidthGetter(Fixed<&Reel::GetImageWidth>(settings.symbolImageWidth, &Game::ProgressiveSymbol::Width));
-    const double bridge = XBridgeScale(game);
+    const double bridge = self.BridgeScalesSymbols ? XBridgeScale(game) : 1;
     self.SetSymbolScaleGetter(BodyOf<&Reel::GetSymbolScale>::Capturing([bridge](Reel& reel, int) {
         const Settings& active = ActiveSettings(reel.game);
         return Point{active.horizontalSymbolScale * bridge, active.verticalSymbolScale * bridge};
@@ -485,6 +496,8 @@ void Load(Game& game) {
     InstallReelMotion(reel);
     reel.Draw = Draw;
     reel.Configure = Configure;
+    reel.PlaceOversized = PlaceOversized;
+    reel.GetSymbolSurface = GetSymbolSurface;
     reel.GetTopAndBottomSegment = GetTopAndBottomSegment;
     reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;
     reel.ShouldDrawOversizedBelow = ShouldDrawOversizedBelow;

@@ -36,6 +36,12 @@ struct SourceCut {
     bool offsetTop = true;
 };
 
+// How an oversized symbol is drawn this frame: on which layer, and whole across the window's edge or cut at it.
+struct OversizedPlacement {
+    int layer = 0;
+    bool whole = false;
+};
+
 struct YWindow {
     double top = 0, bottom = 0;
 };
@@ -68,6 +74,8 @@ struct ReelSlam : Functor<ReelSlam, void(SpinRecord& record, Column& visible, Co
 
     // Forgets the anticipation triggers and zoom timers of the spin.
     HOOK(Reset, void());
+    // The symbol steps that a slammed reel far from its target still scrolls in: its window.
+    HOOK(GetSlamRun, int(const SpinRecord& record));
 };
 
 // `game.Reel`: moves and draws the reels of the standard model. Other reel models replace most members; every caller goes
@@ -101,6 +109,13 @@ struct Reel : Kind<Reel> {
     // Symbol offset in cells: -1 is the place above the segment, +1 the one below.
     HOOK(DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
     HOOK(Configure, void());
+    // For a symbol with the "Oversized" attribute on a reel with a spin record; symbol offset as DrawSymbol's.
+    HOOK(PlaceOversized, OversizedPlacement(const SpinRecord& record, int reel, int segment, double symbolOffset));
+    // Where the standard drawer and its overlay draw: the symbol-asset owner of the layout.
+    HOOK(GetSymbolSurface, Surface&());
+    // The standard drawer rounds the top of a cut symbol's source to a whole pixel, and Configure's scale getter multiplies
+    // the settings' scales by the scaled build's factor.
+    bool RoundSourceTop = true, BridgeScalesSymbols = true;
     HOOK(GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
     HOOK(ShouldDrawOversizedAboveBelow, bool());
     HOOK(ShouldDrawOversizedBelow, bool());

@@ -154,7 +154,7 @@ void Slam(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column& be
     Game& game = self.game;
     Reel& reel = *game.Reel;
     record.splineTime = std::max(record.splineTime, 0.0);
-    const int lastRun = record.currentAdvanceCount - record.segCount;
+    const int lastRun = record.currentAdvanceCount - self.GetSlamRun(record);
     if (record.state != "Done" && (record.advances < lastRun || record.advances > record.currentAdvanceCount)) record.advances = lastRun;
     if (record.direction == "Down") {
         if (!above.empty()) above.back() = reel.PullNewSymbol(record);
@@ -165,6 +165,10 @@ void Slam(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column& be
     record.dontStop = false;
     record.speed = game.LYT.Number("SPINNER.SPEED");
     record.slammed = true;
+}
+
+int GetSlamRun(ReelSlam&, const SpinRecord& record) {
+    return record.segCount;
 }
 
 void ResetSlam(ReelSlam& self) {
@@ -181,6 +185,7 @@ void InstallReelMotion(Reel& reel) {
     reel.Slam = reel.game.Make<ReelSlam>();
     reel.Slam->exec = Slam;
     reel.Slam->Reset = ResetSlam;
+    reel.Slam->GetSlamRun = GetSlamRun;
     reel.ShiftSymbolMatrix = ShiftSymbolMatrix;
     reel.PullNewSymbol = PullNewSymbol;
     reel.ReplacementCheck = ReplacementCheck;

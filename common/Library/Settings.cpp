@@ -13,25 +13,16 @@ Point StageScale::For(std::string_view stage) const {
 
 namespace {
 
-// How a geometry turns its inputs into cells and scales.
-struct Rules {
-    bool perStageScale = true;
-    // The cell spacing and the symbol scales shrink by these.
-    double shrinkX = 1, shrinkY = 1;
-    // Reels lowered by half a cell, and the reel whose rows give the divider rows.
-    List<int> lowered;
-    int dividerRowsReel = 1;
-    bool reportReels = false;
-};
-
 // A source size of 0, as a layout without the item gives, would scale every draw without bound.
 double ScaleTo(double size, double source, std::string_view field) {
     if (!(source > 0)) Fail("the settings' {} is {}; a source size must be above 0", field, source);
     return size / source;
 }
 
+}  // namespace
+
 // Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
-void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
+void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
     game.Print("Calculating settings...");
@@ -77,25 +68,27 @@ void Calculate(Settings& self, const List<int>& reels, const Rules& rules) {
     game.Print("====== Settings calculated! ======");
 }
 
+namespace {
+
 void CalculatePerStage(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {});
+    CalculateCells(self, reels, {});
 }
 
 void CalculateOnePair(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {.perStageScale = false, .reportReels = true});
+    CalculateCells(self, reels, {.perStageScale = false, .reportReels = true});
 }
 
 void CalculateReduced(Settings& self, const List<int>& reels) {
-    Calculate(self, reels,
-              {.perStageScale = false,
-               .shrinkX = self.BonusStageSymbolWidth.value_or(1),
-               .shrinkY = self.BonusStageSymbolHeight.value_or(1),
-               .reportReels = true});
+    CalculateCells(self, reels,
+                   {.perStageScale = false,
+                    .shrinkX = self.BonusStageSymbolWidth.value_or(1),
+                    .shrinkY = self.BonusStageSymbolHeight.value_or(1),
+                    .reportReels = true});
 }
 
 // Reels 1 and 5 have a row less, and sit half a cell lower to centre against the others.
 void Calculate34443(Settings& self, const List<int>& reels) {
-    Calculate(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
+    CalculateCells(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
 }
 
 constexpr double ReducedWidth = 171.0 / 191.0, ReducedHeight = 137.0 / 154.0;
@@ -375,14 +368,21 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
 }
 
 void PublishSettings(Game& game, std::string_view stage) {
-    Settings& settings = Require(game.Settings_Definition.get(), "Settings_Definition");
-    settings.CalculateSettings(SegmentCounts(game, stage), stage);
-    game.Settings2 = game.Settings_Definition;
+    const Ref<Settings> own = stage == "Bonus" ? game.BonusSettings_Definition : nullptr;
+    const Ref<Settings>& record = own ? own : game.Settings_Definition;
+    Require(record.get(), "Settings_Definition").CalculateSettings(SegmentCounts(game, stage), stage);
+    game.Settings2 = record;
 }
 
-void LoadSettings(Game& game, std::string_view module) {
+void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {
     game.Load(module);
-    if (!game.Settings_Definition) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    const Ref<Settings> main = game.Settings_Definition;
+    if (!main) Fail("the settings module \"{}\" made no Settings_Definition", module);
+    if (!bonusModule.empty()) {
+        game.Load(bonusModule);
+        if (game.Settings_Definition == main) Fail("the bonus settings module \"{}\" made no record of its own", bonusModule);
+        game.BonusSettings_Definition = std::exchange(game.Settings_Definition, main);
+    }
     game.Print("Settings loaded");
     PublishSettings(game);
 }

@@ -133,6 +133,22 @@ struct Settings : Kind<Settings> {
     const CellPoint& Cell(int reelNumber, int segment) const { return reel[reelNumber][segment]; }
 };
 
+// How a geometry turns the settings into cells and scales.
+struct CellRules {
+    // A background scale for each stage, or one pair for all.
+    bool perStageScale = true;
+    // The cell spacing and the symbol scales shrink by these.
+    double shrinkX = 1, shrinkY = 1;
+    // Reels lowered by half a cell, and the reel whose rows give the divider rows.
+    List<int> lowered;
+    int dividerRowsReel = 1;
+    bool reportReels = false;
+};
+
+// The calculation of the templates, by the rules of a geometry: what a settings module of another geometry installs as
+// its CalculateSettings.
+void CalculateCells(Settings& settings, const List<int>& reels, const CellRules& rules);
+
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
 
@@ -158,12 +174,13 @@ struct SceneNames {
 // and makes it `Settings_Definition`.
 Settings& MakeSceneSettings(Game& game, const SceneNames& names = {});
 
-// Runs the settings module that a configuration names, then calculates and publishes the record, as the host does
-// before the framework's root.
-void LoadSettings(Game& game, std::string_view module);
+// Runs the settings module that a configuration names, and the bonus stage's own when it names one, then calculates and
+// publishes the main record, as the host does before the framework's root.
+void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule = {});
 
-// Calculates the record for the stage's segment counts and publishes it as `Settings2`: what game code does after it
-// changes the cell size, the strip start or the dividers.
+// Calculates the stage's record (the bonus stage's own where it has one) for its segment counts and publishes it as
+// `Settings2`: what the platform does at a stage swap, and game code after it changes the cell size, the strip start or
+// the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
 
 // The host's layout scenes, which settings modules read as they run; an Error for a host without them.

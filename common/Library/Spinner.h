@@ -69,6 +69,8 @@ struct AnticipationHandler : Kind<AnticipationHandler> {
     // A slam empties antiTrigger, so read both with ValueOr.
     List<bool> smartSound;
     List<bool> antiTrigger;
+    // Per reel, set by the stack-anticipation pack: the reel completed a run of stacks, and its anticipation movie shows.
+    List<bool> antiMovie, IsStackAnticipation;
 
     // The one symbol, or the first of a list; and every symbol, one or many.
     int Symbol() const;

@@ -10,9 +10,11 @@ struct LayerGame {
     TestHost testHost;
     std::unique_ptr<Game> owned;
 
-    Game& Boot(std::vector<Layer> layers, std::string settings = "16X10_3X5_SETTINGS") {
+    Game& Boot(std::vector<Layer> layers, std::string settings = "16X10_3X5_SETTINGS", std::string bonusSettings = {}) {
         layers.insert(layers.begin(), Layer{"common"});
-        owned = host::LoadGame(testHost.host, {.layers = std::move(layers), .settingsModule = std::move(settings)});
+        owned = host::LoadGame(
+            testHost.host,
+            {.layers = std::move(layers), .settingsModule = std::move(settings), .bonusSettingsModule = std::move(bonusSettings)});
         testHost.log.clear();
         return *owned;
     }

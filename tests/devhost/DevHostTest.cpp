@@ -481,7 +481,9 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        const Config config = configs.Game({}, id);
+        // The test layer draws reels of its own, where the first template puts them, in place of a family's.
+        const Config config = configs.Game(
+            "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
@@ -593,6 +595,39 @@ TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
     fs::remove(options.screenshot);
     EXPECT_EQ(dev::Run(configs.Game(), options).exitCode, 0);
     EXPECT_TRUE(fs::exists(options.screenshot));
+}
+
+// The summary without the digest of the draw calls.
+std::string Played(const RunOutcome& outcome) {
+    const std::string& summary = outcome.summary;
+    const std::size_t platform = summary.find("\"platform\"");
+    return summary.substr(platform, summary.find("\"digest\"") - platform);
+}
+
+// A PNG's width, from its header.
+std::uint32_t PngWidth(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    return std::uint32_t(header[16]) << 24 | std::uint32_t(header[17]) << 16 | std::uint32_t(header[18]) << 8 | header[19];
+}
+
+TEST(Runs, ACabinetShowsItsExtraScreensBesideTheMainOneAndPlaysTheSameWithout) {
+    const Configs configs;
+    SetScreenshotWriter(&WriteScreenshot);
+    RunOptions options = Options(1, PlayerKind::Patient, "small-win");
+    options.platform = "PROTOTYPE/ZOL";
+    options.screenshot = (configs.folder / "zol.png").string();
+    options.at = "winCycle+0.5";
+    const RunOutcome withScreens = dev::Run(configs.Load("standard"), options);
+    ASSERT_EQ(withScreens.exitCode, 0) << withScreens.failure;
+    EXPECT_EQ(PngWidth(options.screenshot), 1440u * 4 / 3);
+    configs.Write("screenless", "extends = \"standard\"\n[assets]\nTop = false\nDigitalTopper = false\nKelpad = false\n");
+    const RunOutcome without = dev::Run(configs.Load("screenless"), options);
+    ASSERT_EQ(without.exitCode, 0) << without.failure;
+    EXPECT_EQ(PngWidth(options.screenshot), 1440u);
+    EXPECT_EQ(Played(withScreens), Played(without));
+    EXPECT_NE(withScreens.summary, without.summary) << "only the drawing differs";
 }
 
 }  // namespace

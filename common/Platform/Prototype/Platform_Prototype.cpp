@@ -3,9 +3,16 @@
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
 #include "common/Platform.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 namespace {
+
+// The host's word on the credits after a request that it lost: the main stage's meter holds them again, with no bet taken.
+void OnCreditsSync(Game& game, const Money& credits) {
+    if (game.StageName() == "Main" && !game.RollupPlayer->IsRollingUp()) game.MainUtility->credits = credits;
+}
 
 void Load(Game& game) {
     game.Load(
@@ -28,6 +35,7 @@ void Load(Game& game) {
 
     // Amounts stay exact; only the formatting takes its plain-number paths.
     game.bignum->plainNumbers = true;
+    game.ON_CREDITS_SYNC = OnCreditsSync;
 
     const std::string publisher = Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER);
     if (game.HasModule(publisher))

@@ -1,6 +1,7 @@
 #include "common/Library/Banners.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Prototype/Publisher/ZOL/Zol.h"
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
@@ -280,6 +281,20 @@ TEST_F(ZolTest, ATransitionMovieAndTextShowOnEveryDisplayWithTheirAsset) {
     EXPECT_THAT(testHost.log.lines, ElementsAre(StartsWith("Top.DrawString Spins \"10 FREE GAMES\"")));
 }
 
+TEST_F(ZolTest, AGameMayTakeTransitionSoundsFromTheStage) {
+    Game& game = this->game();
+    game.Load("Platform/Prototype/Publisher/ZOL/Transition/Sound");
+    testHost.main.sounds.insert("Whoosh");
+    const Ref<Component> sound = game.Transition->Sound("Whoosh", false, 1.0, true);
+    sound->Reset();
+    sound->Present(0.5, 5);
+    EXPECT_FALSE(sound->IsPresentationDone(0.5)) << "not started before its delay";
+    sound->Present(1.5, 5);
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound Whoosh"));
+    sound->Destroy();
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound Whoosh", "Main.StopVoice 1"));
+}
+
 TEST_F(ZolTest, DuringAMainCelebrationTheTopperAndTheTopScreenCelebrate) {
     Game& game = this->game();
     topper.movies = {"BigWinBannerTopper", "CelebrationTopper"};
@@ -301,6 +316,63 @@ TEST_F(ZolTest, ThePanelShowsFullNumbersAndNoWinWhileACelebrationDrawsIt) {
     Ui().DrawMeterPanel();
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString MeterFont"), IsEmpty());
     EXPECT_EQ(testHost.log.Starting("Slot.DrawString Meter ").size(), 2u);
+}
+
+struct Prepared {
+    std::vector<std::string> states;
+};
+
+void PrepareWinCycle(ParseAwards& self, ParseAwards::Awards&) {
+    self.game.Ext<Prepared>().states.push_back("winCycle");
+}
+
+void PreparePick(ParseAwards& self, ParseAwards::Awards&) {
+    self.game.Ext<Prepared>().states.push_back("pick");
+}
+
+TEST_F(ZolTest, EachStagesParserPreparesTheNextStateAndCallsAWinAWin) {
+    Game& game = this->game();
+    for (StageUtility* stage : {game.MainUtility.get(), game.BonusUtility.get()}) {
+        ParseAwards& parser = *stage->parseAwards;
+        parser.HandleWinCycle = PrepareWinCycle;
+        parser.Handle["pick"] = ParseAwards::Preparation(PreparePick);
+        ParseAwards::Awards awards;
+        Lines().center.text.clear();
+        parser.Ext<ZolParse>().UpdateSystemText("pick", awards);
+        EXPECT_EQ(Lines().center.text, "");
+        parser.Ext<ZolParse>().UpdateSystemText("winCycle", awards);
+        EXPECT_EQ(Lines().center.text, "Winner!");
+    }
+    EXPECT_THAT(game.Ext<Prepared>().states, ElementsAre("pick", "winCycle", "pick", "winCycle"));
+}
+
+TEST_F(ZolTest, TheCoinPromptEndsWithItsMovieOrWithoutOneAtItsTimer) {
+    Game& game = this->game();
+    StageUtility& main = *game.MainUtility;
+    testHost.main.movies.insert("CoinIn");
+    topper.movies.insert("CoinInTopper");
+    main.coinJustPutIn = true;
+    main.coinTimer = 100;
+    for (int frame = 1; frame <= 3; ++frame) Ui().DrawCoinPrompt();
+    EXPECT_EQ(testHost.log.Starting("DigitalTopper.DrawMovie CoinInTopper").size(), 3u);
+    EXPECT_FALSE(main.coinJustPutIn) << "the movie is done";
+    EXPECT_EQ(main.coinTimer, 0);
+    // Coming in again, the companions start from their beginning.
+    testHost.log.clear();
+    testHost.credits = 0;
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 5000);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 2);
+    main.CoinIn();
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"Main.RewindMovie CoinIn", "DigitalTopper.RewindMovie CoinInTopper",
+                                                           "Top.RewindMovie CoinInTop", "Kelpad.RewindMovie CoinInKelpad"}));
+    // Without the movie, the sprite stays until the timer runs out.
+    testHost.main.movies.clear();
+    testHost.main.sprites.insert("CoinIn");
+    Ui().DrawCoinPrompt();
+    EXPECT_TRUE(main.coinJustPutIn);
+    Wait(2);
+    Ui().DrawCoinPrompt();
+    EXPECT_FALSE(main.coinJustPutIn);
 }
 
 TEST_F(ZolTest, TheDeckWishesGoodLuckWhileAMainSpinRuns) {

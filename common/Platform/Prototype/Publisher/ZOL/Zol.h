@@ -36,13 +36,14 @@ struct ZolRender : Extension<PlatformUI> {
     // Counter is 1 for the main screen, 2 the top screen, 3 the topper.
     HOOK(DrawBackgroundLoopWithThreshold, void(Surface& surface, std::string_view movie, std::string_view movie2, int counter));
     HOOK(DrawGoodLuck, void());
+    // K82's.
     HOOK(DrawProMeters, void());
 };
 
 // The stage's coin prompt, its movie or else its sprite, at the prompt's place; true once it is over: when the movie is done,
 // or without one when the coin timer runs out.
 bool DrawStageCoinPrompt(Game& game, std::string_view asset);
-// The panel's credit, win and bet texts as one record places them; a text is "" for none.
+// A text of the panel, in white on `Slot`, placed, aligned, scaled and spaced by one record of MeterInfo.
 void DrawMeterText(Game& game, std::string_view font, std::string_view text, const Tree& place);
 
 // `game.ShadowStates["MeterCelebrations"]`: while a win rolls up, a celebration over the meter panel whose level grows with the
@@ -127,7 +128,8 @@ void AddUpdateSystemText(ParseAwards& parser);
 // Where a transition component of the cabinet shows: its owner, the stage's assets or the shared ones, and the extra
 // displays that have its asset too, found once for the component's life.
 struct Displays : Extension<Component> {
-    bool isStageAsset = false;
+    // A movie's or a sound's owner flag, and a text's.
+    bool isStageAsset = false, isStageObject = false;
     Ref<Surface> Object;
     std::optional<List<Ref<Surface>>> DrawObjects;
 };

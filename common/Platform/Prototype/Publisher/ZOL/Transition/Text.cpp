@@ -11,7 +11,7 @@ namespace {
 void Present(TextComponent& self, double, int layer) {
     Game& game = self.game;
     Displays& displays = self.Ext<Displays>();
-    displays.Object = displays.isStageAsset ? Ref<Surface>(game.Stage) : Ref<Surface>(game.Slot);
+    displays.Object = displays.isStageObject ? Ref<Surface>(game.Stage) : Ref<Surface>(game.Slot);
     const std::string font = self.FontName.Get(game).value_or("");
     if (!displays.DrawObjects) {
         List<Ref<Surface>>& surfaces = displays.DrawObjects.emplace();
@@ -28,7 +28,7 @@ void Present(TextComponent& self, double, int layer) {
 Ref<Component> Text(Previous<&Transition::Text> previous, Transition& self, Word font, Word text, Word orientation,
                     const ColorValues& color, bool stageObject) {
     const Ref<Component> component = previous(self, std::move(font), std::move(text), std::move(orientation), color, false);
-    component->Ext<Displays>().isStageAsset = stageObject;
+    component->Ext<Displays>().isStageObject = stageObject;
     component->Present = Present;
     return component;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/Library/Settings.h"
+
+namespace rw {
+
+// The family's differences from the 16:10 five-by-three template, which the settings of both stages share.
+// Its own keys, which the family's modules do not read, travel in `settings.Keys` for the games and the host: points as
+// tables of "x" and "y".
+void ApplyFamilySettings(Game& game, Settings& settings);
+
+void SetPointKey(Settings& settings, std::string_view key, Point point);
+
+}  // namespace rw
