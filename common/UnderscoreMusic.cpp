@@ -222,7 +222,8 @@ void Load(Game& game) {
     EventBus& bus = *game.Event;
     bus.Register("OnStageStart:Main", music.OnStageStart);
     bus.Register("JustBootedUp", music.OnBootUp);
-    bus.Register("CoinIn:End", music.OnCoinInEnd);
+    music.coinInEndHandler = music.OnCoinInEnd;
+    bus.Register("CoinIn:End", music.coinInEndHandler);
     bus.Register("CoinOut:Start", music.OnCoinOutStart);
     bus.Register("Mainspin:Start", music.OnSpinStart);
     bus.Register("Mainidle:Start", music.OnIdleStart);

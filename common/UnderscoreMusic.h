@@ -30,6 +30,8 @@ struct UnderscoreMusic : Kind<UnderscoreMusic> {
     GAME_HOOK(OnStageStart, void(const EventArgs& event));
     GAME_HOOK(OnBootUp, void(const EventArgs& event));
     GAME_HOOK(OnCoinInEnd, void(const EventArgs& event));
+    // The body registered for "CoinIn:End", which a layer unregisters by its value.
+    Callback coinInEndHandler;
     GAME_HOOK(OnCoinOutStart, void(const EventArgs& event));
     GAME_HOOK(OnSpinStart, void(const EventArgs& event));
     GAME_HOOK(OnIdleStart, void(const EventArgs& event));

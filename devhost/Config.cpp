@@ -331,6 +331,30 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
     return result;
 }
 
+std::vector<int> Symbols(const Reader& reader, const Maths& maths, const toml::node* node, const std::string& key) {
+    std::vector<int> symbols;
+    const toml::array& array = reader.Array(node, key);
+    for (std::size_t i = 0; i < array.size(); ++i) symbols.push_back(Symbol(reader, maths, array.get(i), fmt::format("{}[{}]", key, i)));
+    return symbols;
+}
+
+FortuneMaths ReadFortune(const Reader& reader, const toml::table& table, const Maths& maths) {
+    FortuneMaths fortune;
+    fortune.strip = Symbols(reader, maths, table["strip"].node(), "fortune.strip");
+    if (fortune.strip.empty()) reader.Fail("fortune.strip", "the wheel needs a symbol");
+    if (const auto* spins = table["spins"].node()) fortune.spins = reader.Int(spins, "fortune.spins");
+    if (const auto* spins = table["bonus_spins"].node()) fortune.bonusSpins = reader.Int(spins, "fortune.bonus_spins");
+    if (const auto* keys = table["keys"].node()) fortune.keys = reader.Int(keys, "fortune.keys");
+    if (const auto* chests = table["chests"].node()) fortune.chests = reader.Int(chests, "fortune.chests");
+    if (fortune.keys < 1 || fortune.keys > 4 || fortune.chests < fortune.keys)
+        reader.Fail("fortune.keys", "from 1 to 4 keys, and a chest for each");
+    const toml::array& strips = reader.Array(table["wild_strips"].node(), "fortune.wild_strips");
+    for (std::size_t reel = 0; reel < strips.size(); ++reel)
+        fortune.wildStrips.push_back(Symbols(reader, maths, strips.get(reel), fmt::format("fortune.wild_strips[{}]", reel)));
+    if (fortune.wildStrips.size() != maths.Stage("Main").strips.size()) reader.Fail("fortune.wild_strips", "needs a strip for every reel");
+    return fortune;
+}
+
 Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table& table, const Config& config) {
     const std::string key = Cat("gaffes.", name);
     Gaffe gaffe{.name = name};
@@ -341,7 +365,12 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
             if (stops[r] < 0 || stops[r] >= static_cast<int>(reels.strips[r].size()))
                 reader.Fail(stopsKey, fmt::format("stop {} of reel {} is off its strip", stops[r], r + 1));
     };
-    if (const auto* result = table["result"].node()) {
+    if (const auto* fortune = table["fortune"].node()) {
+        if (!config.fortune) reader.Fail(key + ".fortune", "the game has no fortune wheel");
+        gaffe.fortune = reader.Int(fortune, key + ".fortune");
+        if (*gaffe.fortune < 0 || *gaffe.fortune >= static_cast<int>(config.fortune->strip.size()))
+            reader.Fail(key + ".fortune", "is off the wheel's strip");
+    } else if (const auto* result = table["result"].node()) {
         gaffe.result = ReadResult(reader, reader.Table(result, key + ".result"), key + ".result", config);
     } else {
         gaffe.stops = reader.Ints(table["stops"].node(), key + ".stops");
@@ -422,9 +451,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    static const std::set<std::string, std::less<>> keys = {"platforms", "layers", "settings", "bonus_settings", "bonus",
-                                                            "bridge",    "seed",   "screen",   "layout",         "maths",
-                                                            "gaffes",    "assets", "wallet",   "xbridge",        "features"};
+    static const std::set<std::string, std::less<>> keys = {"platforms", "layers",  "settings", "bonus_settings", "bonus",  "bridge",
+                                                            "seed",      "screen",  "layout",   "maths",          "gaffes", "assets",
+                                                            "wallet",    "xbridge", "features", "fortune"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -498,6 +527,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
                 w.tournamentSeconds = reader.Number(seconds, "wallet.tournament.seconds");
         }
     }
+    if (const auto* fortune = table["fortune"].as_table()) config.fortune = ReadFortune(reader, *fortune, config.maths);
     const Wallet& w = config.wallet;
     if (w.betLevels.empty()) reader.Fail("wallet.bet_levels", "needs a bet");
     if (w.betLevel < 1 || w.betLevel > static_cast<int>(w.betLevels.size()))

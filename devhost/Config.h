@@ -66,9 +66,19 @@ struct Maths {
     const StageMaths& Stage(std::string_view stage) const;
 };
 
-// A named forced outcome: the stops of the main spin and of the free spins that follow, or a whole literal result.
+// The fortune side game of a cabinet build: the wheel's strip (symbol indices), what a landing of each kind awards, the
+// pick's keys and chests, and per reel the strips of the wild feature's spins.
+struct FortuneMaths {
+    std::vector<int> strip;
+    int spins = 3, bonusSpins = 5, keys = 3, chests = 6;
+    std::vector<std::vector<int>> wildStrips;
+};
+
+// A named forced outcome: the stops of the main spin and of the free spins that follow, or a whole literal result; or
+// the stop of the fortune wheel, for a fortune game.
 struct Gaffe {
     std::string name;
+    std::optional<int> fortune;
     std::vector<int> stops;
     std::vector<std::vector<int>> bonusStops;
     std::optional<host::StageResult> result;
@@ -109,6 +119,7 @@ struct Config {
     // [features.NAME]: what each feature pack's maker in the host reads, as layout values.
     Tree features = Tree::Table("features");
     Maths maths;
+    std::optional<FortuneMaths> fortune;
     std::vector<Gaffe> gaffes;
     // By screen: "Main", "Bonus", "Slot", "Top", ...
     std::map<std::string, std::vector<AssetDecl>, std::less<>> assets;

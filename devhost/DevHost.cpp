@@ -7,10 +7,12 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
+#include "devhost/Fortune.h"
 #include "devhost/Pack.h"
 #include "host/Entry.h"
 
@@ -328,10 +330,13 @@ int DevHost::GetSymbolFromReel(std::string_view stage, int reel, int position) {
 
 // The auxiliary strips are the bonus stage's, numbered 1; the development host has no others.
 int DevHost::GetAuxStopCount(int strip, int reel) {
+    if (config.fortune && strip == 1 && reel == 1) return static_cast<int>(config.fortune->strip.size());
     return strip == 1 ? GetStopCount("Bonus", reel) : 0;
 }
 
+// A cabinet with a fortune wheel has the wheel's strip there.
 int DevHost::GetSymbolFromAuxReel(int strip, int reel, int position) {
+    if (config.fortune && strip == 1 && reel == 1) return config.fortune->strip[Modulo(position - 1, GetAuxStopCount(1, 1))];
     return strip == 1 ? GetSymbolFromReel("Bonus", reel, position) : -1;
 }
 
@@ -347,8 +352,12 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
         segment > GetSegmentCount(stage, reel))
         return std::nullopt;
     const host::Act& played = result->acts[act];
-    if (reel > played.stops.size()) return std::nullopt;
-    int symbol = GetSymbolFromReel(stage, reel, played.stops[reel] + segment);
+    // A fortune wheel's act has no stops on the reels.
+    if (reel > played.stops.size() || played.stops[reel] < 0 ||
+        (played.FindExt<FortuneAct>() && !played.FindExt<FortuneAct>()->FortuneSpinReel.empty()))
+        return std::nullopt;
+    int symbol =
+        FeatureSymbol(played, reel, played.stops[reel] + segment).value_or(GetSymbolFromReel(stage, reel, played.stops[reel] + segment));
     if (played.replacement && reel <= played.replacement->reels.size()) {
         const auto& replaced = played.replacement->reels[reel];
         if (const auto found = replaced.find(symbol); found != replaced.end()) symbol = found->second;
@@ -483,7 +492,8 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
     if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
     for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack)
         if ((*pack)->shown)
-            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row)) return shown;
+            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row))
+                return *shown < 0 ? std::nullopt : shown;
     return GetReelPicture(stage, 1, act, reel, row);
 }
 
@@ -576,10 +586,13 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     inPlay_ = gaffe;
     gaffeBonusSpin_ = 0;
     host::StageResult result;
-    if (inPlay_ && inPlay_->result) {
+    if (FortuneChosen()) {
+        result = SpinFortune(inPlay_);
+    } else if (inPlay_ && inPlay_->result) {
         result = *inPlay_->result;
     } else {
-        const std::vector<int> stops = inPlay_ ? inPlay_->stops : RandomStops(Reels("Main"), [this] { return uniform(); });
+        const bool stopsGiven = inPlay_ && !inPlay_->fortune;
+        const std::vector<int> stops = stopsGiven ? inPlay_->stops : RandomStops(Reels("Main"), [this] { return uniform(); });
         result.acts.push_back(Evaluate("Main", stops));
         result.win = result.acts[1].win;
     }

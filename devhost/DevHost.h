@@ -98,6 +98,9 @@ public:
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
     bool QuitRequested() const { return quit_; }
+    // Whether the gaffe armed is a fortune game's, and whether the game asks for fortune games.
+    bool FortuneArmed() const { return armed_ && armed_->fortune; }
+    bool FortuneChosen() const { return config.fortune && charmed_ == 0; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
     const std::vector<std::string>& ConsoleLines() const { return console_; }
@@ -172,7 +175,11 @@ public:
     int GetNumberOfBetLevels() override { return static_cast<int>(config.wallet.betLevels.size()); }
     int GetLinesInBetLevel(int level) override;
     int GetActivePaylines() override;
-    void SetBetCharmedChoice(int choice) override { Note(Cat("charmed choice ", choice)); }
+    // 0 asks for fortune games, -1 for normal ones.
+    void SetBetCharmedChoice(int choice) override {
+        charmed_ = choice;
+        Note(Cat("charmed choice ", choice));
+    }
     bool CanReportSpinStart() const override { return true; }
     void SpinningWithSpaceBar(bool value) override { Note(value ? "spin by the space bar" : "spin not by the space bar"); }
     void SpinningOnAutoPlay(bool value) override { Note(value ? "spin on autoplay" : "spin not on autoplay"); }
@@ -299,6 +306,9 @@ private:
     void RefuseBet();
     void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
+    // A fortune game (in Fortune.cpp): the wheel's act, then an act for each feature spin it awards.
+    host::StageResult SpinFortune(const Gaffe* gaffe);
+    host::Act FeatureAct(std::string_view feature, bool last);
     void Shape(std::string_view stage, host::StageResult& result);
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
@@ -357,6 +367,7 @@ private:
     Money credits_;
     int lostRequests_ = 0;
     int betLevel_ = 1, betOption_ = 1;
+    int charmed_ = -1;
     std::optional<Money> baseBetOverride_;
     Money playerXP_, gameXP_;
     bool tournament_ = false, tournamentExited_ = false;

@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
+#include "devhost/Fortune.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -31,6 +32,7 @@ public:
         for (const int key : held_) host.ReleaseKey(key);
         held_.clear();
         if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
@@ -136,6 +138,7 @@ private:
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
     double last_ = 0, lastTap_ = 0;
+    FortunePlayer fortune_;
 };
 
 std::string Json(const Session& session, int spins, const Money& wagered, const Money& won, std::string_view shown) {
@@ -201,6 +204,8 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 if (symbol < 0) continue;
                 const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
                 const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
+                if (w <= 0 || h <= 0) continue;
                 const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
                 if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;

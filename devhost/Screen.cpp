@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -114,6 +115,12 @@ DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, con
             continue;
         }
         for (const std::string& symbol : symbols) {
+            // A symbol's own declaration of its size beats the pattern.
+            if (std::any_of(assets.begin(), assets.end(), [&](const AssetDecl& own) {
+                    return own.kind == asset.kind &&
+                           own.name == Cat(asset.name.substr(0, at), symbol, asset.name.substr(at + placeholder.size()));
+                }))
+                continue;
             AssetDecl named = asset;
             named.name.replace(at, placeholder.size(), symbol);
             assets_.push_back(std::move(named));
@@ -211,11 +218,22 @@ void DevScreen::Place(std::string_view name, host::Placement& place) const {
     place.y = tag.Number("Y", 0);
 }
 
+void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>& numbers) {
+    wheelKey_ = std::string(key);
+    wheel_ = numbers;
+}
+
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
     if (!sprite) return;
     host::Placement place = draw;
     Place(name, place);
+    if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
+        // Squeezed about the line of the second number, so that the tall strip fits the screen.
+        constexpr double Squeeze = 0.3;
+        place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
+        place.scaleY *= Squeeze;
+    }
     // A sprite drawn with a layout tag fills the tag's rectangle.
     if (layout_ && !draw.widgetTag.empty() && layout_->At(draw.widgetTag).IsTable() && sprite->width > 0 && sprite->height > 0) {
         const Tree& tag = layout_->At(draw.widgetTag);

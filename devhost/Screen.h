@@ -76,6 +76,8 @@ public:
     bool FontExists(std::string_view name) override;
     void SetVarValue(std::string_view variable, std::string_view text) override;
     host::Material* RenderAttrs(std::string_view key, std::string_view shader) override;
+    // The host bends nothing: what its wheel mapper draws is squeezed into the screen about the mapper's centre line.
+    void SetWheelMapper(std::string_view key, const std::array<double, 6>& numbers) override;
 
     bool DrawMovie(std::string_view name, const host::MovieDraw& draw) override;
     bool MovieExists(std::string_view name) override;
@@ -135,6 +137,9 @@ private:
     // What Find answered, by kind and name.
     mutable std::map<std::string, const AssetDecl*, std::less<>> found_[4];
     Recorder& recorder_;
+    // The render attribute of the wheel mapper, and its six numbers.
+    std::string wheelKey_;
+    std::array<double, 6> wheel_{};
     std::map<std::string, Movie, std::less<>> movies_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,9 @@ public:
 
     // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
     virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;
+    // Sprites drawn with this render attribute are bent by the host's wheel mapper of these six numbers; a host without
+    // mappers draws them straight.
+    virtual void SetWheelMapper(std::string_view, const std::array<double, 6>&) {}
 
     // A host that has no text height of its own answers the font's line height through this default.
     virtual double GetStringPixelHeight(std::string_view font, std::string_view text) { return text.empty() || !FontExists(font) ? 0 : 1; }

@@ -33,13 +33,8 @@ bool ButtonPressed(Game& game, const Area* button) {
     return pressed;
 }
 
-// It grows to the reel window, so that award parsing finds a cell to mark for every visible symbol.
 void ClearAnimateMatrix(StageUtility& self) {
-    StageUtility& utility = self.game.Utility();
-    Grid<bool>& matrix = utility.AnimateMatrix;
-    for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
-        if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) matrix.Grow(reel).Grow(rows);
-    for (List<bool>& reel : matrix)
+    for (List<bool>& reel : self.game.Utility().AnimateMatrix)
         for (bool& cell : reel) cell = false;
 }
 

@@ -9,14 +9,10 @@
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
+#include "devhost/packs/Cascade.h"
 
 namespace rw::dev {
 namespace {
-
-// What an act shows at rest, [reel][row] from 0: after a re-tumble no stops show it.
-struct TumblePicture {
-    Picture picture;
-};
 
 bool Pops(const host::Award& award, int scatter) {
     return award.win > 0 && award.type != scatter;
@@ -33,7 +29,9 @@ Grid<Money> RevealValues(DevHost& host, const Grid<bool>& pops) {
     return values;
 }
 
-void Shape(PackSpin& spin) {
+}  // namespace
+
+void Cascade(PackSpin& spin, const CascadeRules& rules) {
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels(spin.stage);
     if (reels.flags.find("Tumbling") == std::string::npos) return;
@@ -58,7 +56,10 @@ void Shape(PackSpin& spin) {
         bool any = false;
         for (const host::Award& award : act.awards)
             if (Pops(award, scatter))
-                for (const host::Cell& cell : award.involved) pops[cell.reel + 1][cell.segment + 1] = any = true;
+                for (const host::Cell& cell : award.involved) pops[cell.reel + 1][cell.segment + 1] = true;
+        if (rules.morePops) rules.morePops(spin, picture, pops, act);
+        for (const List<bool>& reel : pops)
+            for (const bool popped : reel) any = any || popped;
         if (!any) break;
         TumbleAct& fields = act.Ext<TumbleAct>();
         fields.pops = pops;
@@ -75,7 +76,7 @@ void Shape(PackSpin& spin) {
             const int length = static_cast<int>(strip.size());
             std::vector<int> kept;
             for (int row = 0; row < reels.rows; ++row)
-                if (!pops[int(reel) + 1][row + 1]) kept.push_back(picture[reel][row]);
+                if (!pops[int(reel) + 1][row + 1]) kept.push_back(rules.keptAs ? rules.keptAs(picture[reel][row]) : picture[reel][row]);
             const int fresh = reels.rows - static_cast<int>(kept.size());
             nextStops[reel] = Modulo(stops[reel] - fresh, length);
             for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(nextStops[reel] + row, length)];
@@ -91,6 +92,18 @@ void Shape(PackSpin& spin) {
     if (leaving) result.acts[result.acts.size()].nextStageKey = leaving;
     result.win = revealed;
     for (const host::Act& act : result.acts) result.win += act.win;
+}
+
+bool CascadesByItsOwnRules(const DevHost& host) {
+    for (const Layer& layer : host.config.layers)
+        if (layer.name == "features/TUMBLEBLAST" || layer.name == "features/UPGRADEONRETUMBLE") return true;
+    return false;
+}
+
+namespace {
+
+void Shape(PackSpin& spin) {
+    if (!CascadesByItsOwnRules(spin.host)) Cascade(spin, {});
 }
 
 std::optional<int> Shown(DevHost&, std::string_view, const host::Act& act, int reel, int row) {

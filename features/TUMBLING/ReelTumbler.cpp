@@ -88,6 +88,8 @@ void InitTumblerState(TumblerInit& self) {
         record->gravity = lyt.Number("TUMBLER.GRAVITY");
         record->bounceFactor = lyt.Number("TUMBLER.BOUNCE_FACTOR");
         record->segCount = game.Stage->GetSegmentCount(reel);
+        // A reel with nothing falling has finished: a refresh before the next start takes effect at once.
+        record->finished = true;
         state.reels.push_back(record);
     }
     state.ReelFinished = List<bool>::Filled(state.reels.size(), true);
@@ -161,6 +163,8 @@ void DoFreshTumble(TumblerStart& self) {
         double delay = down ? state.segDelay * segments : state.segDelay;
         for (int segment = 1; segment <= segments; ++segment) {
             FallingSymbol& symbol = record.symbols.push_back({});
+            if (!act.stops.Has(reel))
+                Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
             symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
             symbol.howFarAwayItIsNow = segments * height + DropHeight(game);
             symbol.delay = delay + record.startDelay;

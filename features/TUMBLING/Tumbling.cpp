@@ -2,10 +2,14 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -28,15 +32,9 @@ const Grid<Money>* RevealMatrixOf(Game& game) {
     return act && act->RevealMatrix ? &*act->RevealMatrix : nullptr;
 }
 
-namespace {
-struct ExplodeRequest : Extension<PlatformInput> {
-    bool SlamToExplode = false;
-};
-}  // namespace
-
 bool& SlamToExplode(Game& game) {
     PlatformInput& input = *game.Platform->Input;
-    return game.IsPrototype() ? input.Ext<PrototypeInput>().SlamToExplode : input.Ext<ExplodeRequest>().SlamToExplode;
+    return game.IsPrototype() ? input.Ext<PrototypeInput>().SlamToExplode : input.Ext<PublisherInput>().SlamToExplode;
 }
 
 bool InPostSlamWindow(Game& game) {
@@ -47,10 +45,27 @@ bool ExplodeExit(Game& game) {
     return !game.CurrentAct().nextStageKey && Tumbling(game);
 }
 
+std::string AfterExplosion(Game& game) {
+    const std::string next = (*game.Utility().finishAct)(false);
+    const auto results = game.GameResults.find(game.StageName());
+    const bool over = results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
+                      !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying &&
+                      !game.CurrentTransition;
+    if (next != "invalid" || !over) return next;
+    // Nothing pops after the last act: its symbols stay, as after a last act without wins.
+    game.VisibleSymbolAttr->ShowAll();
+    game.StageState(&StageStates::spin)->GoToIdle();
+    return "idle";
+}
+
 Explode* StageExplode(Game& game) {
     Ref<State> found = game.States().Find("explode");
     if (!found) found = game.MainStates.Find("explode");
     return found ? found->TryAs<Explode>() : nullptr;
+}
+
+bool MovieDone(Surface& surface, std::string_view movie) {
+    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
 }
 
 void StopLoopSound(Game& game) {

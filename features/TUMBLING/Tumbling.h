@@ -6,6 +6,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "core/List.h"
 #include "core/Money.h"
 
@@ -137,14 +138,30 @@ const Grid<bool>* PreviousPops(Game& game);
 // The current act's mystery values, if any.
 const Grid<Money>* RevealMatrixOf(Game& game);
 
+// The earlier members that the pack's platform wrappers call, kept where later layers find them.
+struct TumblingInput : Extension<PlatformInput> {
+    Body<PlatformInput, void()> tumbling_HandleSlamAnyWhere;
+};
+struct TumblingBusy : Extension<PlatformInput> {
+    Body<PlatformInput, bool()> tumbling_BusyCheck;
+};
+struct TumblingIdleDerive : Extension<State> {
+    Body<State, bool(std::string_view name)> tumbling_UseIdleDerive;
+};
+
 // The request to leave the win cycle for the explode state, set by a tap anywhere during a roll-up while the stage tumbles.
 bool& SlamToExplode(Game& game);
 // Spin presses are refused while the main stage tumbles, for POST_SLAM_DELAY seconds after its spin state's last slam.
 bool InPostSlamWindow(Game& game);
 // The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
 bool ExplodeExit(Game& game);
+// The state after an explosion: finish act's; for the spin's last act, which a cut cascade or the return from the bonus
+// explodes and after which finish act names nothing, "idle", with the act's symbols in place.
+std::string AfterExplosion(Game& game);
 // The current stage's explode state, else the main stage's; null before the pack's states are made.
 struct Explode* StageExplode(Game& game);
+// Whether a movie has played to its end; one that does not exist has nothing left to play.
+bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
 
@@ -152,7 +169,8 @@ void StopLoopSound(Game& game);
 struct Explode : Kind<Explode, State> {
     using Kind::Kind;
 
-    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol));
+    // With `upgrade`, for the upgrade add-on: whether a symbol upgrades in this explosion.
+    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol, std::optional<bool> upgrade));
     // Without `explodes`, as most callers ask, the movie of a winning cell; the upgrade add-on answers the upgrade movie then.
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment, std::optional<bool> explodes));
     HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view movie, bool oversize));
@@ -205,6 +223,21 @@ struct RevealState : Kind<RevealState, State> {
     HOOK(PlayExplodeSound, void());
     std::string creditExplodeMovie = "CreditExplode";
     std::string creditExplodeSound = "CreditExplode";
+};
+
+// The social publisher's idle of a tumbling game, registered as "Tumbling.Idle": the big-win pop-up of the whole spin
+// waits for the end of the cascade and shows here.
+struct TumblingIdle : Extension<State> {
+    struct BigWin {
+        bool due = false;
+        Money win, ratio;
+    };
+    // Nothing before the stage's first result, or in a tournament.
+    HOOK(CheckBigWin, std::optional<BigWin>());
+    HOOK(GetWinValue, Money());
+    HOOK(HandleLevelUp, Ref<State>(const Ref<State>& next));
+    Body<State, void(State* previous)> common_OnStateStart;
+    Body<State, void(State* next)> common_OnStateEnd;
 };
 
 // The tumbling members of the spin state and the stage record.

@@ -260,6 +260,8 @@ public:
     int startingRegion = -1;
     int spinsPlayed = 1;
     std::optional<int> picture;
+    // A symbol's one attribute, in place of the defaults (0 "Wild", 1 "Bonus").
+    std::map<int, std::string> attributes;
     // The host's subfolder of the platform, where it is not the platform's name.
     std::string subDirectory;
     // Without evaluation of its own, the host evaluates elsewhere.
@@ -309,12 +311,16 @@ public:
     int GetSymbolQuantity(int) override { return 1; }
     int GetSymbolWildQuantity(int) override { return 1; }
     bool CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) override {
+        if (const auto found = attributes.find(symbol); found != attributes.end()) return found->second == attribute;
         return (attribute == "Wild" && symbol == 0) || (attribute == "Bonus" && symbol == 1);
     }
     int GetSymbolAtAttributeIndex(std::string_view, std::string_view attribute, int position) override {
         return position == 0 ? (attribute == "Wild" ? 0 : attribute == "Bonus" ? 1 : -1) : -1;
     }
-    std::string GetSymbolAttribute(std::string_view, int symbol) override { return symbol == 0 ? "Wild" : symbol == 1 ? "Bonus" : ""; }
+    std::string GetSymbolAttribute(std::string_view, int symbol) override {
+        if (const auto found = attributes.find(symbol); found != attributes.end()) return found->second;
+        return symbol == 0 ? "Wild" : symbol == 1 ? "Bonus" : "";
+    }
     int GetBonusSymbol(std::string_view) override { return 1; }
     std::string GetMathFlags(std::string_view stage) override { return mathFlags[std::string(stage)]; }
     int GetStartingRegionIndex(std::string_view) override { return startingRegion; }

@@ -481,9 +481,18 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        // The test layer draws reels of its own, where the first template puts them, in place of a family's.
-        const Config config = configs.Game(
-            "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
+        // The test layer draws reels of its own, where the first template puts them, in place of a family's. A configuration of
+        // feature packs alone shows what its packs draw, so it plays itself.
+        const Config own = configs.Load(id);
+        const auto isPack = [](const Layer& layer) { return layer.name.starts_with("features/"); };
+        const bool pack =
+            std::any_of(own.layers.begin(), own.layers.end(), isPack) &&
+            std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
+        const Config config =
+            pack
+                ? own
+                : configs.Game(
+                      "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));

@@ -7,6 +7,7 @@
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "host/Exchange.h"
 
 namespace rw {
 

@@ -6,11 +6,9 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
-#include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "features/TUMBLING/Tumbling.h"
@@ -48,12 +46,12 @@ bool DrawCommonExplodeAtPosition(Explode& self, int reel, int segment) {
     game.Slot->DrawMovie("common_EXPLODE", cell.x - width / 2, cell.y - height / 2, game.Layer("SymbolAnimation") + 1,
                          settings.symbolWidth / width, settings.symbolHeight / height);
     if (self.explodeStart && game.Now() - *self.explodeStart > 0.375) game.VisibleSymbolAttr->Hide(reel, segment);
-    return game.Slot->MovieIsDone("common_EXPLODE");
+    return MovieDone(*game.Slot, "common_EXPLODE");
 }
 
 bool DrawRevealMovie(Explode& self, int reel, int segment) {
     Game& game = self.game;
-    if (game.Stage->MovieIsDone(self.revealAnimation)) return true;
+    if (MovieDone(*game.Stage, self.revealAnimation)) return true;
     const AssetProperties properties = game.Symbol->GetAnimationProperties(self.revealAnimation);
     const CellPoint& cell = game.Settings2->reel[reel][segment];
     game.Stage->DrawMovie(self.revealAnimation, cell.x + properties.x, cell.y + properties.y, 3, properties.scaleX, properties.scaleY);
@@ -84,12 +82,6 @@ void OnStateEnd(Explode& self, State*) {
     if (game.MainUtility->returnFromBonus && !self.reveal) game.MainUtility->returnFromBonus = false;
     game.SystemText->Update->ClearAll();
     game.Slot->RewindMovie("common_EXPLODE");
-}
-
-bool SpinOver(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    return results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
-           !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying && !game.CurrentTransition;
 }
 
 Ref<State> ExplodeFrame(Explode& self) {
@@ -123,15 +115,7 @@ Ref<State> ExplodeFrame(Explode& self) {
         stage.StopSound(self.revealSound);
     }
     std::string next = "explode";
-    if (allDone) next = self.reveal ? "revealIntro" : (*utility.finishAct)(false);
-    // Finish act names nothing for the spin's last act, which a cut cascade or the return from the bonus explodes: the
-    // game rests in idle, as after a last act without wins, with the act's symbols in place.
-    if (next == "invalid" && allDone && SpinOver(game)) {
-        // Nothing pops after the last act: its symbols stay.
-        game.VisibleSymbolAttr->ShowAll();
-        game.StageState(&StageStates::spin)->GoToIdle();
-        next = "idle";
-    }
+    if (allDone) next = self.reveal ? "revealIntro" : AfterExplosion(game);
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     return self.DeriveNextState(next);

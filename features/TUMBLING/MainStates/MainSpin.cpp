@@ -28,6 +28,10 @@ void SpinBegin(Spin& self) {
     StageUtility& utility = self.game.Utility();
     (*utility.ReelSpinner->Start)(PreviousPops(self.game));
     self.HandleSpinFadeSound();
+    // Award parsing marks the cells that it finds, and the explosion needs every winner marked: the marks take the window's shape.
+    Grid<bool>& marks = utility.AnimateMatrix;
+    for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
+        if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) marks.Grow(reel).Grow(rows);
     utility.ClearAnimateMatrix();
 }
 

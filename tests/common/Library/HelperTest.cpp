@@ -115,10 +115,6 @@ TEST_F(HelperTest, SmallHelpers) {
     matrix = {{true, false}, {true}};
     game.MainUtility->ClearAnimateMatrix();
     EXPECT_EQ(matrix, (Grid<bool>{{false, false}, {false}}));
-    // Award parsing marks cells that exist: the matrix grows to the window.
-    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = {{1, 2}, {3, 4}, {5, 6}};
-    game.MainUtility->ClearAnimateMatrix();
-    EXPECT_EQ(matrix, (Grid<bool>{{false, false}, {false, false}, {false, false}}));
 }
 
 TEST(Helpers, TheScaledBuildIsThatOfTheHostAtLoad) {

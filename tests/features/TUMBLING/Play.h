@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "devhost/Config.h"
 #include "devhost/Session.h"
 
@@ -40,12 +43,28 @@ struct Play {
 
     Game& game() { return *session.game; }
 
-    // Presses spin with the gaffe armed, then plays until the round is back at rest.
-    void Round(std::string_view gaffe, int frames = 20000) {
+    // A spin press in the next frame: the space bar, or a tap on the touch screens' spin button.
+    void Press() {
+        if (game().IsPrototype()) {
+            session.host.ReleaseKey(dev::KeySpace);
+            session.host.PressKey(dev::KeySpace);
+            return;
+        }
+        const Area& button = game().Platform->Settings->Ext<MobileSettings>().spinButton;
+        session.host.MoveMouse({button.x + button.width / 2, button.y + button.height / 2});
+        session.host.PressButton(MOUSE_LEFT);
+        session.host.ReleaseButton(MOUSE_LEFT);
+    }
+    // Presses spin with the gaffe armed, for one frame.
+    void Start(std::string_view gaffe) {
         if (!gaffe.empty()) session.host.ArmGaffe(gaffe);
-        session.host.PressKey(dev::KeySpace);
+        Press();
         session.Step();
         session.host.ReleaseKey(dev::KeySpace);
+    }
+    // The same, then plays until the round is back at rest.
+    void Round(std::string_view gaffe, int frames = 20000) {
+        Start(gaffe);
         for (int frame = 0; frame < frames && (frame < 3 || !session.AtRest()); ++frame) session.Step();
     }
     // Plays until the state ("Main:explode") is current; false when it never comes.

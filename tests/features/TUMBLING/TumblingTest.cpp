@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/TUMBLING/Tumbling.h"
@@ -76,8 +80,7 @@ TEST(Cascade, TheScreenDropsInTheWinnersExplodeAndTheGapsRefillUntilAnActWinsNot
 
 TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:spin"));
     Game& game = play.game();
     // The host's first act pops cells but pays nothing: the spin state itself goes on to act 2.
@@ -96,8 +99,7 @@ TEST(Cascade, AnActWithoutAwardsThatIsNotTheLastStartsTheNextTumbleInPlace) {
 
 TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("cascade");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("cascade");
     ASSERT_TRUE(play.Until("Main:animate"));
     Game& game = play.game();
     TumblerState& state = game.Ext<TumblerState>();
@@ -138,8 +140,7 @@ TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop
 
 TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     Play play(PackConfig("tumbling"));
-    play.session.host.ArmGaffe("no-win");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("no-win");
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
     Game& game = play.game();
@@ -158,6 +159,31 @@ TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=0"}), SizeIs(1));
 }
 
+TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStopInPlaceOfTheLanding) {
+    Play play(PackConfig("tumbling"));
+    // Scatters on row 2 of reels 1 to 3; the two later reels cannot stop a third.
+    play.Start("bonus");
+    const int spin = play.FrameOf("state Main:spin");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const int landed = play.FrameOf("state Main:bell");
+    for (const int reel : {1, 2, 3}) {
+        SCOPED_TRACE(reel);
+        const std::vector<std::string> bonus = play.Lines({Cat("PlaySound \"BonusStop", reel, "\"")});
+        ASSERT_THAT(bonus, SizeIs(1));
+        EXPECT_GT(std::stoi(bonus.front()), spin);
+        EXPECT_LT(std::stoi(bonus.front()), landed);
+        // The bottom row lands first, with no sound while the reel waits for its scatter; the top row after it, with the
+        // ordinary one.
+        const std::vector<std::string> stops = play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")});
+        ASSERT_THAT(stops, SizeIs(1));
+        EXPECT_GT(std::stoi(stops.front()), std::stoi(bonus.front()));
+    }
+    // In reel order, each after the one before.
+    EXPECT_LT(play.FrameOf("BonusStop1"), play.FrameOf("BonusStop2"));
+    EXPECT_LT(play.FrameOf("BonusStop2"), play.FrameOf("BonusStop3"));
+    EXPECT_TRUE(play.game().Ext<TumblerState>().SmartSoundPlayed);
+}
+
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
@@ -174,13 +200,125 @@ TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) 
 
     // POST_SLAM_DELAY is 0.5 s.
     spin.SlamTime = game.Now() - 0.1;
-    play.session.host.PressKey(dev::KeySpace);
+    play.Press();
     EXPECT_FALSE(game.Platform->Input->SpinPressed());
     spin.SlamTime = game.Now() - 0.6;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
     spin.SlamTime = game.Now() - 0.1;
     game.MainUtility->tumbling = false;
     EXPECT_TRUE(game.Platform->Input->SpinPressed());
+}
+
+TEST(WinPresentation, TheWinCycleShowsOnlyTheAwardsThatPayAndTheBonusSymbols) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    List<host::Award>& awards = game.CurrentAct().awards;
+    awards.clear();
+    for (const auto& [win, type] : std::vector<std::pair<int, int>>{{500, 7}, {0, 8}, {0, 9}, {0, bonus}}) {
+        host::Award& award = awards.push_back({});
+        award.win = win;
+        award.type = type;
+    }
+    const host::Award* first = game.MainUtility->GoToWinCycle->GetFirstAward();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->win, 500);
+    const host::Award* next = game.MainStates.winCycle->CycleAward->GetNextAward();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, bonus);
+    EXPECT_EQ(game.MainStates.winCycle->CycleAward->GetNextAward(), nullptr);
+    // An act into the bonus opens on its first award, whatever it pays.
+    std::swap(awards[1], awards[2]);
+    game.CurrentAct().nextStageKey = "Bonus";
+    EXPECT_EQ(game.MainUtility->GoToWinCycle->GetFirstAward()->type, 8);
+    game.CurrentAct().nextStageKey.reset();
+    // Tumbling winners loop together, all the time.
+    game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", Tree("FALSE"));
+    EXPECT_TRUE(game.MainStates.winCycle->ShouldDoContinuousAnimation());
+    EXPECT_TRUE(game.MainStates.winCycle->UseLoopMovie());
+}
+
+TEST(Tumbler, ALayoutRefreshDuringATumbleWaitsForTheReelsToFinish) {
+    Play play(PackConfig("tumbling"));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    TumblerState& state = game.Ext<TumblerState>();
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(90.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 60);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_FALSE(tumbler.RefreshLayout);
+    EXPECT_EQ(state.Reel(1).gravity, 90);
+    // Once they rest it takes effect at once; where the stage does not tumble the tumbler is left alone.
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(70.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
+    game.MainUtility->tumbling = false;
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(80.0));
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(state.Reel(1).gravity, 70);
+}
+
+TEST(SocialPublisher, TheBigWinPopUpOfACascadeWaitsForIdleAndShowsTheWholeSpinsWin) {
+    // A threshold that only the whole spin reaches, and one that its biggest act reaches already: either way the pop-up waits.
+    for (const bool actReaches : {false, true}) {
+        SCOPED_TRACE(actReaches);
+        Play play(PackConfig("tumbling"), "TABLET/VRX");
+        Game& game = play.game();
+        // The pop-up's state, as the platform will give it: it holds the request and shows it.
+        if (!game.MainStates.Find("levelUp")) {
+            const Ref<State> levelUp = game.Make<State>("levelUp");
+            levelUp->exec = [](State& self) { return self.DeriveNextState("levelUp"); };
+            game.MainStates.Add(levelUp);
+        }
+        LevelUpPopup* const popup = LevelUpPopups(game);
+        ASSERT_NE(popup, nullptr);
+        play.Start("cascade");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        const host::StageResult& result = game.GameResults.at("Main");
+        ASSERT_GE(result.acts.size(), 3);
+        Money most, total;
+        for (const host::Act& act : result.acts) {
+            most = std::max(most, act.win);
+            total += act.win;
+        }
+        ASSERT_GT(total, most);
+        const Money bet = game.Stage->GetBet();
+        popup->BigWinThreshold = (actReaches ? most / Money(2) : (most + total) / Money(2)) / bet;
+        ASSERT_TRUE(play.Until("Main:levelUp"));
+        // Every act of the cascade was presented, each win cycle without the pop-up, and idle came before it.
+        EXPECT_EQ(game.MainUtility->CurrentAct, result.acts.size());
+        const std::vector<std::string> states = play.States();
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_EQ(states[states.size() - 2], "Main:idle");
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:winCycle"), result.acts.size() - 1);
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:levelUp"), 1);
+        EXPECT_TRUE(popup->showBigWinPopup);
+        EXPECT_TRUE(popup->IsBigWin);
+        EXPECT_EQ(popup->BigWinAmount, total);
+    }
+}
+
+TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/TALVO\"]\n"), "TABLET/TALVO");
+    Game& game = play.game();
+    play.Round("cascade");
+    ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
+    const std::vector<std::string> states = RoundStates(play);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    game.UI_ACTIVE = true;
+    ASSERT_FALSE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.1;
+    EXPECT_TRUE(input.BusyCheck());
+    game.MainStates.spin->SlamTime = game.Now() - 0.6;
+    EXPECT_FALSE(input.BusyCheck());
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
@@ -221,8 +359,7 @@ TEST(Reveal, TheExplodingCellsRevealCreditsThatRollUpBeforeTheNextTumble) {
 
 TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
     Play play(PackConfig("tumbling-reveal"));
-    play.session.host.ArmGaffe("reveal");
-    play.session.host.PressKey(dev::KeySpace);
+    play.Start("reveal");
     ASSERT_TRUE(play.Until("Main:explode"));
     Game& game = play.game();
     game.CurrentAct().Ext<TumbleAct>().RevealMatrix->clear();

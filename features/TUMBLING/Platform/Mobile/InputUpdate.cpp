@@ -18,15 +18,16 @@ bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& 
     return true;
 }
 
-void HandleSlamAnyWhere(Previous<&PlatformInput::HandleSlamAnyWhere> previous, PlatformInput& self) {
-    previous(self);
+void HandleSlamAnyWhere(PlatformInput& self) {
+    self.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere(self);
     if (Tumbling(self.game)) SlamToExplode(self.game) = true;
 }
 
 void Load(Game& game) {
     PlatformInput& input = *game.Platform->Input;
     input.SpinPressed.Wrap(SpinPressed);
-    input.HandleSlamAnyWhere.Wrap(HandleSlamAnyWhere);
+    input.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere = input.HandleSlamAnyWhere.Get();
+    input.HandleSlamAnyWhere = HandleSlamAnyWhere;
 }
 
 const Module module{"Platform/Mobile/InputUpdate", Load};

@@ -20,15 +20,17 @@ bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& 
     return true;
 }
 
-void HandleSlamAnyWhere(Previous<&PrototypeInput::HandleSlamAnyWhere> previous, PlatformInput& self) {
-    previous(self);
+void HandleSlamAnyWhere(PlatformInput& self) {
+    self.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere(self);
     if (Tumbling(self.game)) SlamToExplode(self.game) = true;
 }
 
 void Load(Game& game) {
     PlatformInput& input = *game.Platform->Input;
     input.SpinPressed.Wrap(SpinPressed);
-    input.Ext<PrototypeInput>().HandleSlamAnyWhere.Wrap(HandleSlamAnyWhere);
+    PrototypeInput& prototype = input.Ext<PrototypeInput>();
+    input.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere = prototype.HandleSlamAnyWhere.Get();
+    prototype.HandleSlamAnyWhere = HandleSlamAnyWhere;
 }
 
 const Module module{"Platform/Prototype/InputUpdate", Load};

@@ -7,12 +7,16 @@
 namespace rw {
 namespace {
 
-bool UseIdleDerive(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std::string_view name) {
-    return previous(self, name) && !Tumbling(self.game);
+bool UseIdleDerive(State& self, std::string_view name) {
+    return self.Ext<TumblingIdleDerive>().tumbling_UseIdleDerive(self, name) && !Tumbling(self.game);
 }
 
 void Load(Game& game) {
-    if (const Ref<State> state = game.MainStates.returnFromBonusWinCycle) state->Ext<IdleDerive>().UseIdleDerive.Wrap(UseIdleDerive);
+    if (const Ref<State> state = game.MainStates.returnFromBonusWinCycle) {
+        IdleDerive& derive = state->Ext<IdleDerive>();
+        state->Ext<TumblingIdleDerive>().tumbling_UseIdleDerive = derive.UseIdleDerive.Get();
+        derive.UseIdleDerive = UseIdleDerive;
+    }
 }
 
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonusWinCycle", Load};

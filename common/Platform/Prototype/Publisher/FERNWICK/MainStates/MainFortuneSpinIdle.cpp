@@ -1,0 +1,87 @@
+// The wheel at rest: the player spins it at the chosen stake, and the game waits for the host's answer.
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Gaffe.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
+
+namespace rw {
+namespace {
+
+void DrawWheel(Game& game) {
+    (*game.MainUtility->Ext<FortuneDrawing>().DrawFortuneSpinSymbols)();
+}
+
+Money HostCredits(Game& game) {
+    return Money::TryParse(game.Slot->GetCreditsAsString()).value_or(0);
+}
+
+void OnStateStart(FortuneState& self, State*) {
+    Game& game = self.game;
+    game.Ext<FortuneSpin>().queuedSpin.clear();
+    game.Utility().winMeter = 0;
+    game.WAIT_FOR_SERVER_RESPONSE = true;
+    game.Slot->PlaySound("FWUnderscore", "loop");
+}
+
+std::string SpinPressed(Game& game) {
+    StageUtility& stage = game.Utility();
+    std::string next = "invalid";
+    // The host refuses a bet that the credits do not cover; asking anyway would leave the wheel waiting for an answer.
+    if (HostCredits(game) < stage.GetBet()) {
+        game.Slot->PlaySound("lowCredits");
+        next = "lowCredits";
+    } else {
+        game.Stage->DoGame();
+        if (game.WAIT_FOR_SERVER_RESPONSE) {
+            game.Print("Waiting for server...");
+            next = "fortuneSpinwait";
+        } else if (game.SPIN_RESPONSE_RECEIVED) {
+            next = "fortuneSpin";
+        }
+    }
+    stage.flags.gaffes = false;
+    return next;
+}
+
+Ref<State> Idle(FortuneState& self) {
+    Game& game = self.game;
+    StageUtility& stage = game.Utility();
+    game.Platform->Input->Update();
+    game.Platform->UI->Update();
+    game.Ext<FortuneSpin>().CommonRender();
+    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
+        game.Gaffe->Update();
+    DrawWheel(game);
+    const Money left = HostCredits(game) - stage.GetBet();
+    if (left >= 0) {
+        stage.credits = left;
+        stage.winMeter = 0;
+    }
+    return self.DeriveNextState(game.Platform->Input->SpinPressed() ? SpinPressed(game) : "invalid");
+}
+
+Ref<State> Wait(FortuneState& self) {
+    Game& game = self.game;
+    game.Ext<FortuneSpin>().CommonRender();
+    DrawWheel(game);
+    if (game.WAIT_FOR_SERVER_RESPONSE) return self.DeriveNextState("invalid");
+    // An answer without a result (refused, or the server failed) puts the wheel back at rest.
+    if (!game.SPIN_RESPONSE_RECEIVED) {
+        game.SERVER_ERROR_MESSAGE.reset();
+        return self.DeriveNextState("fortuneSpinIdle");
+    }
+    return self.DeriveNextState("fortuneSpin");
+}
+
+void Load(Game& game) {
+    const Ref<FortuneState> idle = AddFortuneState(game, "fortuneSpinIdle");
+    idle->OnStateStart = OnStateStart;
+    idle->exec = Idle;
+    AddFortuneState(game, "fortuneSpinwait")->exec = Wait;
+}
+
+const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainFortuneSpinIdle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,41 @@
+// A queued fortune feature with a reel set of its own spins the main reels on the act's strips of that set.
+#include "common/Library/Spinner.h"
+#include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
+
+namespace rw {
+namespace {
+
+// The act's strip of the first queued feature's set for the reel; none for the stage's own strips, or when the act lacks it.
+const List<int>* FeatureStrip(Game& game, int reel) {
+    const List<QueuedSpin>& queue = game.Ext<FortuneSpin>().queuedSpin;
+    if (queue.empty()) return nullptr;
+    const int set = FeatureReelSet(game, queue.front().featureName);
+    if (set <= 0) return nullptr;
+    const FortuneAct* const fortune = game.CurrentAct().FindExt<FortuneAct>();
+    if (!fortune) return nullptr;
+    const auto strips = fortune->FeatureSpinReel.find(set);
+    if (strips == fortune->FeatureSpinReel.end()) return nullptr;
+    const List<int>* const strip = strips->second.Find(reel);
+    return strip && !strip->empty() ? strip : nullptr;
+}
+
+int GetStopCount(Previous<&StandardStart::GetStopCount> previous, StandardStart& self, int reel) {
+    const List<int>* const strip = FeatureStrip(self.game, reel);
+    return strip ? strip->size() : previous(self, reel);
+}
+
+int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, StandardStart& self, int reel, int stop) {
+    const List<int>* const strip = FeatureStrip(self.game, reel);
+    return strip ? (*strip)[Modulo(stop - 1, strip->size()) + 1] : previous(self, reel, stop);
+}
+
+void Load(Game& game) {
+    StandardStart& start = game.StandardSpinner->start();
+    start.GetStopCount.Wrap(GetStopCount);
+    start.GetSymbolFromReel.Wrap(GetSymbolFromReel);
+}
+
+const Module module{"Platform/Prototype/Publisher/FERNWICK/ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw

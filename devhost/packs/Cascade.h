@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
+
+namespace rw::dev {
+
+// What an act of a cascade shows once its symbols have landed, [reel][row] from 0: after a re-tumble no stops show it.
+struct TumblePicture {
+    Picture picture;
+};
+
+// What a tumbling add-on changes in the cascade that the tumbling pack's maker builds.
+struct CascadeRules {
+    // Adds cells to pop after an act, [reel][row] from 1, besides the winners; and fields of its own to the act.
+    std::function<void(PackSpin& spin, const Picture& picture, Grid<bool>& pops, host::Act& act)> morePops;
+    // What a symbol that does not pop shows in the next act.
+    std::function<int(int symbol)> keptAs;
+};
+
+// After each act with winners (or other pops), those cells pop, the symbols above fall into the gaps and the strip drops new
+// ones in above them; the next act is that picture, evaluated afresh. The cascade ends with an act that pops nothing, or one
+// that leads to another stage.
+void Cascade(PackSpin& spin, const CascadeRules& rules);
+
+// Whether the configuration lists a pack that cascades by rules of its own.
+bool CascadesByItsOwnRules(const DevHost& host);
+
+}  // namespace rw::dev

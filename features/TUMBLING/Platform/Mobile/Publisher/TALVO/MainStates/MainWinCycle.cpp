@@ -1,0 +1,40 @@
+// On TALVO a tumbling act's win cycle leads to the explosion while the cascade goes on, with the interface held inactive.
+#include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous, WinCycle& self, std::string_view next, bool downward) {
+    return previous(self, next, downward) || ((next == self.Name || next == "invalid") && SlamToExplode(self.game));
+}
+
+std::optional<std::string> FinishActAlternative(WinCycle& self) {
+    Game& game = self.game;
+    SlamToExplode(game) = false;
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    StopLoopSound(game);
+    return "explode";
+}
+
+std::string HandleLevelUp(Previous<&WinCycle::HandleLevelUp> previous, WinCycle& self, std::string_view next) {
+    std::string answer = previous(self, next);
+    if (Tumbling(self.game)) self.game.UI_ACTIVE = false;
+    return answer;
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (!winCycle) return;
+    winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
+    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
+    winCycle->FinishActAlternative = FinishActAlternative;
+    winCycle->HandleLevelUp.Wrap(HandleLevelUp);
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,172 @@
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/TransitionState.h"
+#include "tests/common/Platform/Prototype/FernwickFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TEST_F(FernwickTest, EachStageLoadsThePrototypesOverridesAndThenTheCabinets) {
+    const List<std::string>& main = game.Platform->Overloads.at("Main");
+    ASSERT_EQ(main.size(), 11 + 29);
+    EXPECT_EQ(main[11], "Transition/Condition");
+    EXPECT_EQ(main[12], "PUBLISHER/FERNWICK/LIBRARY/BANNERS");
+    EXPECT_EQ(main[14], "PUBLISHER/FERNWICK/LIBRARY/LAYOUT");
+    EXPECT_EQ(main[40], "PUBLISHER/FERNWICK/MAINUTILITY/MAINDESCRIBEAWARD");
+    EXPECT_THAT(game.Platform->Overloads.at("Bonus"),
+                ElementsAre("BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle",
+                            "BonusStates/BonusExplode", "PUBLISHER/FERNWICK/BONUSSTATES/BONUSFREESPINMETERROLLUP",
+                            "PUBLISHER/FERNWICK/BONUSSTATES/BONUSIDLE"));
+    for (const std::string_view name : {"fortuneSpinIntro", "fortuneSpinOutro", "fortuneSpinPickStake", "fortuneSpin", "fortuneSpinAnimate",
+                                        "fortuneSpinIdle", "fortuneSpinwait", "fortunePick", "fortunePickRollup"})
+        EXPECT_TRUE(game.MainStates.Find(name)) << name;
+    EXPECT_TRUE(game.TransitionStates.Find("FortuneSpinFeature"));
+    EXPECT_TRUE(game.TransitionStates.Find("FortuneSpinIntoBonus"));
+}
+
+TEST_F(FernwickTest, TheButtonsShowWhereTheFortuneGameAndTheDeckLetThem) {
+    game.Platform->UI->Ext<PrototypeUI>().InitButtons();
+    auto& buttons = ui().Buttons;
+    ASSERT_EQ(buttons.size(), 16);
+    const auto visible = [&](std::string_view name) { return buttons.find(name)->second->Visible; };
+    EXPECT_TRUE(visible("fortuneSpinButton"));
+    EXPECT_FALSE(visible("returnToGameButton"));
+    EXPECT_FALSE(visible("fortuneStakeConfirmButton"));
+    EXPECT_EQ(buttons.find("returnToGameButton")->second->Label, "RETURN\nTO GAME");
+
+    // The stake stays within the five stakes, and sounds only when it moves.
+    FortuneState& stake = state("fortuneSpinPickStake");
+    stake.currentBetLevel = 5;
+    buttons.find("fortuneStakeUpButton")->second->OnClick();
+    EXPECT_EQ(stake.currentBetLevel, 5);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound StakeSelect")));
+    buttons.find("fortuneStakeDownButton")->second->OnClick();
+    EXPECT_EQ(stake.currentBetLevel, 4);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound StakeSelect"));
+
+    // A message hides the deck's buttons even when empty; in the fortune game the main game's messages do not show.
+    ui().SetQSMessage("");
+    EXPECT_FALSE(visible("stakeStart1QS"));
+    EXPECT_EQ(ui().QuistrelSprite, "");
+    ui().ShowAllQSButtons();
+    EXPECT_TRUE(visible("stakeStart1QS"));
+    utility().inFortuneSpin = true;
+    ui().OnSpinStartQS();
+    EXPECT_EQ(ui().QuistrelSprite, "");
+    ui().EnableBonusButtons();
+    EXPECT_FALSE(visible("exitButton"));
+    EXPECT_TRUE(visible("spinButton"));
+    ui().EnableMainButtons();
+    EXPECT_FALSE(visible("exitButton"));
+    utility().inFortuneSpin = false;
+    ui().EnableMainButtons();
+    EXPECT_TRUE(visible("exitButton"));
+}
+
+TEST_F(FernwickTest, TheFortuneButtonHiddenByTheLayoutStartsNothing) {
+    game.LYT.Set("FEATURE.FORTUNE_SPIN", false);
+    game.Platform->UI->Ext<PrototypeUI>().InitButtons();
+    EXPECT_FALSE(ui().Buttons.find("fortuneSpinButton")->second->Visible);
+    testHost.keysPressed = {KEY_F};
+    EXPECT_FALSE(game.Bet->Ext<FernwickBet>().CheckFortuneSpin());
+    game.LYT.Set("FEATURE.FORTUNE_SPIN", true);
+    ui().EnableMainButtons();
+    EXPECT_TRUE(game.Bet->Ext<FernwickBet>().CheckFortuneSpin());
+    EXPECT_THAT(testHost.log.lines, Contains("SetBetCharmedChoice 0"));
+}
+
+TEST_F(FernwickTest, AGroupedLineWinReadsAsOneLineTimesTheLines) {
+    host::Award award;
+    award.win = 500;
+    award.paylines = {1, 2};
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award, 1), Cat("WIN ", game.MONETARY_FORMAT(250, false), " x 2 LINES"));
+    award.paylines = {3};
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award, 1), Cat("WIN ", game.MONETARY_FORMAT(500, false), " x 1 LINE"));
+}
+
+struct FernwickWinCycleTest : FernwickTest {
+    WinCycle& winCycle() { return *game.MainStates.winCycle; }
+    void Shown() {
+        game.MainUtility->allAwardsShown = true;
+        game.MainUtility->winMeter = 0;
+    }
+};
+
+TEST_F(FernwickWinCycleTest, TheWinCycleAsksToFinishOnceShownWhenAnotherBetCanBePaid) {
+    Result({Act{}});
+    Shown();
+    game.MainUtility->credits = 1000;
+    EXPECT_TRUE(winCycle().ShouldTransitionStates("winCycle", false));
+    game.MainUtility->credits = 10;
+    EXPECT_FALSE(winCycle().ShouldTransitionStates("winCycle", false));
+    // More acts follow: not the last spin.
+    Result({Act{}, Act{}});
+    EXPECT_TRUE(winCycle().Ext<FernwickWinCycle>().IsNotLastSpin());
+    EXPECT_TRUE(winCycle().ShouldTransitionStates("winCycle", false));
+    // In the fortune game further acts do not count.
+    utility().inFortuneSpin = true;
+    EXPECT_FALSE(winCycle().Ext<FernwickWinCycle>().IsNotLastSpin());
+    EXPECT_TRUE(game.BonusStates.winCycle->Ext<FernwickWinCycle>().IsNotLastSpin);
+}
+
+TEST_F(FernwickWinCycleTest, TheLastFeatureSpinHandsBackToTheStakePickUnlessItWonABonus) {
+    utility().inFortuneSpin = true;
+    Result({Act{}, Act{}});
+    game.MainUtility->CurrentAct = 2;
+    Shown();
+    EXPECT_EQ(winCycle().DeriveNextState("winCycle")->Name, "FortuneSpinFeature");
+    EXPECT_EQ(ui().QuistrelSprite, "QS_FortunePickStakeNoWin");
+    const TransitionState& feature = game.TransitionStates.Find("FortuneSpinFeature")->As<TransitionState>();
+    EXPECT_EQ(std::get<std::string>(feature.NextState), "fortuneSpinPickStake");
+
+    // A bet key in the middle of a run changes nothing.
+    game.MainUtility->CurrentAct = 1;
+    game.MainUtility->allAwardsShown = false;
+    testHost.keysPressed = {KEY_1};
+    EXPECT_EQ(winCycle().DeriveNextState("winCycle")->Name, "winCycle");
+    EXPECT_EQ(testHost.keysPressed.size(), 1);
+    game.MainUtility->CurrentAct = 2;
+    Shown();
+
+    // A bonus won on the last spin plays first: the act's transition is due, and the win cycle does not hand back.
+    game.GameResults["Main"].acts[2].nextStageKey = "Bonus";
+    game.MainUtility->credits = 1'000'000;
+    EXPECT_NE(winCycle().DeriveNextState("winCycle")->Name, "FortuneSpinFeature");
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
+    const Ref<State> five = game.MainStates.Find("FiveOfAKind");
+    ASSERT_TRUE(five);
+    Result({Act{}});
+    game.MainUtility->symbolAttr = Grid<SymbolCell>();
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->symbolAttr->push_back(List<SymbolCell>::Filled(3));
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    cells[5][2].win = true;
+    testHost.log.clear();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound FiveOfAKind"));
+    game.CurrentAct().nextStageKey = "Bonus";
+    testHost.log.clear();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+    cells[5][2].win = false;
+    cells[4][2].win = true;
+    game.CurrentAct().nextStageKey.reset();
+    five->OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,230 @@
+#include "common/Library/Reel.h"
+#include "common/Library/Spinner.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/TransitionState.h"
+#include "tests/common/Platform/Prototype/FernwickFixture.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TEST_F(FernwickTest, AnOptionDecodesToAColourAndCreditsOrSpins) {
+    FortunePick& pick = game.Ext<FortunePick>();
+    const std::optional<PickResult> credits = pick.ProcessResult(235, std::nullopt);
+    EXPECT_EQ(credits->color, 3);
+    EXPECT_EQ(credits->priority, 0);
+    EXPECT_EQ(credits->value, 35);
+    const std::optional<PickResult> spins = pick.ProcessResult(158, 3);
+    EXPECT_EQ(spins->color, 2);
+    EXPECT_EQ(spins->priority, 1);
+    EXPECT_EQ(spins->value, 40);
+    EXPECT_EQ(spins->featureName, "FortuneBaseSpin");
+    EXPECT_EQ(spins->multiplier, 1);
+    EXPECT_EQ(pick.ProcessResult(158, 2)->multiplier, 2);
+    EXPECT_EQ(pick.ProcessResult(165, std::nullopt)->featureName, "FortuneWildSpin");
+}
+
+TEST_F(FernwickTest, TheQueueCountsDownEachRunAndMarksAChangeOfFeature) {
+    Result({Act{}});
+    utility().AddFortuneSpins("FortuneBaseSpin", 2);
+    utility().AddFortuneSpins("FortuneWildSpin", 1);
+    utility().AddFortuneSpins("FortuneWildSpin", 0);
+    ASSERT_EQ(fortune().queuedSpin.size(), 3);
+    EXPECT_EQ(fortune().queuedSpin[1].spins, 2);
+    EXPECT_EQ(fortune().queuedSpin[2].spins, 1);
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    EXPECT_FALSE(utility().nextFeature);
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    EXPECT_EQ(utility().nextFeature, "FortuneWildSpin");
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    EXPECT_TRUE(fortune().queuedSpin.empty());
+    // An empty queue stays empty; a cascade with awards goes on within its spin.
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    utility().AddFortuneSpins("FortuneBaseSpin", 1);
+    game.MainUtility->tumbling = true;
+    game.CurrentAct().awards.push_back({});
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    EXPECT_EQ(fortune().queuedSpin.size(), 1);
+}
+
+// The wheel lands the act's stop t on segment 4 whichever way it turns.
+struct WheelTest : FernwickTest {
+    List<int> Land(std::string_view direction, int stop) {
+        game.LYT.Set("SPINNER.DIRECTION.REEL1", direction);
+        Act act;
+        act.stops = {-1, -1, -1, -1, stop};
+        List<int>& strip = act.Ext<FortuneAct>().FortuneSpinReel[5];
+        for (int symbol = 0; symbol < 10; ++symbol) strip.push_back(symbol);
+        Result({act});
+        FortuneReelSpinner& spinner = FortuneReelSpinnerOf(game);
+        (*spinner.Start)();
+        for (int frame = 0; frame < 2000 && !(*spinner.Update)(); ++frame) Advance(1.0 / 60);
+        return fortune().visibleSymbols;
+    }
+};
+
+TEST_F(WheelTest, TheWheelLandsTheStopOnTheCaptureSegment) {
+    EXPECT_THAT(Land("Down", 5), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_THAT(Land("Down", 0), ElementsAre(7, 8, 9, 0, 1));
+    EXPECT_THAT(Land("Up", 5), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_THAT(Land("Up", 0), ElementsAre(7, 8, 9, 0, 1));
+}
+
+TEST_F(WheelTest, AnActWithoutAStopOnTheWheelLeavesItAsItStands) {
+    const List<int> before = fortune().visibleSymbols;
+    Act act;
+    act.stops = {-1, -1, -1, -1, -1};
+    Result({act});
+    FortuneReelSpinner& spinner = FortuneReelSpinnerOf(game);
+    (*spinner.Start)();
+    EXPECT_TRUE((*spinner.Update)());
+    EXPECT_EQ(fortune().visibleSymbols, before);
+}
+
+TEST_F(WheelTest, ASymbolIsCutToTheWheelsWindow) {
+    FortuneReel& wheel = game.Reel->Ext<FortuneReel>();
+    const auto [crossing, atTop] = wheel.GetFortuneSpinSourceRect(560, -1455, 1, 1, false, 0, 1);
+    EXPECT_EQ(crossing, (Rect{0, 100, 540, 490}));
+    EXPECT_EQ(atTop.y, -1355);
+    EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, -1845, 1, 1, false, 0, 1).first, (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, 1000, 1, 5, false, 0, 1).first, (Rect{0, 0, 540, 175}));
+    EXPECT_FALSE(wheel.GetFortuneSpinSourceRect(560, 175, 1, 4, false, 0, 1).first);
+}
+
+// A pick of two keys over four chests; chests 1 and 2 share an edge.
+struct PickTest : FernwickTest {
+    PickTest() {
+        Act act;
+        act.optionsList = {235, 158, 40, 165};
+        act.pickedList = {0, 1};
+        Result({act, Act{}});
+        state("fortunePick").PrepareRendering();
+        state("fortunePick").OnStateStart(nullptr);
+    }
+    FortunePick& pick() { return game.Ext<FortunePick>(); }
+    // Presses on a key's home, moves while held, and lets go.
+    void Drag(Point from, Point to) {
+        for (const auto& [point, held, released] : {std::tuple{from, true, false}, {to, true, false}, {to, false, true}}) {
+            testHost.mouse = point;
+            testHost.buttonsHeld = held ? std::set<int>{MOUSE_LEFT} : std::set<int>{};
+            testHost.buttonsReleased = released ? std::set<int>{MOUSE_LEFT} : std::set<int>{};
+            for (const Ref<UIDraggable>& key : List<Ref<UIDraggable>>(pick().keys))
+                if (key->Visible) key->Update(testHost.mouse, held, released);
+        }
+    }
+};
+
+TEST_F(PickTest, ADropOnASharedEdgeOpensOneChestAndAKeyRevealsItsOwnOption) {
+    ASSERT_EQ(pick().keys.size(), 2);
+    ASSERT_EQ(pick().chests.size(), 4);
+    Drag({25, 525}, {100, 50});
+    EXPECT_TRUE(pick().chests[1].pickResults);
+    EXPECT_FALSE(pick().chests[2].pickResults);
+    EXPECT_EQ(pick().numOfPicked, 1);
+    EXPECT_EQ(pick().chests[1].pickResults->value, 35);
+    EXPECT_EQ(pick().chests[1].keyIndex, 1);
+    EXPECT_FALSE(pick().keys[1]->Visible);
+}
+
+TEST_F(PickTest, AKeyDroppedOutsideGoesHomeStillLiftedAndHoldsTheOthers) {
+    Drag({25, 525}, {900, 900});
+    const UIDraggable& key = *pick().keys[1];
+    EXPECT_TRUE(key.Activated);
+    EXPECT_TRUE(key.Visible);
+    EXPECT_EQ(key.Pos, (Point{0, 500}));
+    EXPECT_FALSE(pick().keys[2]->Enabled);
+    EXPECT_EQ(pick().numOfPicked, 0);
+}
+
+TEST_F(PickTest, TheRestOfTheChestsFillInOrderAndOnlyKeysChestsGiveSpins) {
+    // Key 2 opens chest 3 with option 158: colour 2, its own, so its 40 base spins double.
+    Drag({125, 525}, {250, 50});
+    Drag({25, 525}, {50, 50});
+    FortuneState& rollup = state("fortunePickRollup");
+    rollup.OnStateStart(nullptr);
+    EXPECT_EQ(pick().chests[2].pickResults->value, 40);
+    EXPECT_FALSE(pick().chests[2].keyIndex);
+    game.CurrentAct().Ext<FortuneAct>().RespinsAwarded = 80;
+    EXPECT_EQ(rollup.DetermineNextState(), "FortuneSpinFeature");
+    ASSERT_EQ(fortune().queuedSpin.size(), 80);
+    EXPECT_EQ(fortune().queuedSpin[1].featureName, "FortuneBaseSpin");
+    EXPECT_EQ(fortune().currentFeature, "FortuneBaseSpin");
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+}
+
+TEST_F(PickTest, SpinsAwardedButNoneOpenedByAKeyGoBackToTheStakes) {
+    Drag({25, 525}, {50, 50});
+    Drag({125, 525}, {250, 50});
+    game.CurrentAct().optionsList[2] = 40;
+    game.CurrentAct().Ext<FortuneAct>().RespinsAwarded = 1;
+    FortuneState& rollup = state("fortunePickRollup");
+    rollup.OnStateStart(nullptr);
+    fortune().queuedSpin.clear();
+    pick().chests[3].pickResults->priority = 0;
+    EXPECT_EQ(rollup.DetermineNextState(), "FortuneSpinFeature");
+    const TransitionState& feature = game.TransitionStates.Find("FortuneSpinFeature")->As<TransitionState>();
+    EXPECT_EQ(std::get<std::string>(feature.NextState), "fortuneSpinPickStake");
+    EXPECT_EQ(game.MainUtility->CurrentAct, 1);
+}
+
+TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpin) {
+    FortuneState& idle = state("fortuneSpinIdle");
+    // The developer keys would take the click first.
+    game.Platform->Input->Update = [](PlatformInput&) {};
+    testHost.credits = 50;
+    testHost.bet = 1000;
+    idle();
+    PressStart();
+    testHost.log.clear();
+    EXPECT_EQ(idle()->Name, "lowCredits");
+    EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
+    testHost.credits = 5000;
+    PressStart();
+    testHost.log.clear();
+    EXPECT_EQ(idle()->Name, "fortuneSpinwait");
+    EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+}
+
+TEST_F(FernwickTest, AWildFeatureSpinsOnTheActsOwnStripsAndFallsBackWithoutThem) {
+    StandardStart& start = game.StandardSpinner->start();
+    Act act;
+    act.Ext<FortuneAct>().FeatureSpinReel[1] = {{1, 2, 3}, {4, 5, 6, 7}};
+    Result({act});
+    EXPECT_EQ(start.GetStopCount(2), testHost.stopCount);
+    utility().AddFortuneSpins("FortuneWildSpin", 1);
+    EXPECT_EQ(start.GetStopCount(2), 4);
+    EXPECT_EQ(start.GetSymbolFromReel(2, 2), 5);
+    EXPECT_EQ(start.GetStopCount(3), testHost.stopCount);
+    game.CurrentAct().EraseExt<FortuneAct>();
+    EXPECT_EQ(start.GetStopCount(2), testHost.stopCount);
+}
+
+TEST_F(FernwickTest, AFeatureTransitionPreparesItsNextStateAtItsMidpointAndEndsOnTime) {
+    Result({Act{}});
+    utility().nextFeature = "FortuneWildSpin";
+    EXPECT_EQ(utility().GoToFeatureTransition("fortuneSpinPickStake", "FortunePickStake", std::nullopt), "FortuneSpinFeature");
+    EXPECT_FALSE(utility().nextFeature);
+    TransitionState& feature = game.TransitionStates.Find("FortuneSpinFeature")->As<TransitionState>();
+    EXPECT_EQ(feature.Components[1]->Innermost().Asset.Get(game), "OutroTransitionMessage1");
+    // The interface's first update has made the buttons.
+    game.Platform->UI->Update();
+    const auto returnShown = [&] { return ui().Buttons.find("returnToGameButton")->second->Visible; };
+    EXPECT_EQ(feature().get(), &feature);
+    Advance(1.0);
+    EXPECT_EQ(feature().get(), &feature);
+    EXPECT_FALSE(returnShown());
+    Advance(0.01);
+    feature();
+    EXPECT_TRUE(returnShown());
+    Advance(0.98);
+    EXPECT_EQ(feature().get(), &feature);
+    Advance(0.01);
+    EXPECT_EQ(feature()->Name, "fortuneSpinPickStake");
+}
+
+}  // namespace
+}  // namespace rw::test
