@@ -74,9 +74,10 @@ Ref<State> WaitFrame(Wait& self) {
     (*utility.CommonRender)();
     game.UI_ACTIVE = false;
     const std::string chosen = Choose(self);
-    // A request that came to nothing took no bet: the main meter shows the host's credits again, not what new bet left.
+    // A request that came to nothing or was refused took no bet: the main meter shows the host's credits again, not what new
+    // bet left. The host's own sync would come too late, while the interface is off.
     bool& betOnMeter = game.MainUtility->Ext<BetOnMeter>().taken;
-    if (chosen == "idle" && !game.InBonus() && betOnMeter) utility.credits = game.Slot->GetCredits();
+    if ((chosen == "idle" || chosen == "lowCredits") && !game.InBonus() && betOnMeter) utility.credits = game.Slot->GetCredits();
     const Ref<State> next = self.DeriveNextState(chosen);
     // Whichever way the wait ends, the spin button is no longer waiting.
     if (next.get() != &self) game.SPIN_BUTTON_WAIT = false, betOnMeter = false;

@@ -75,6 +75,9 @@ TEST_F(WaitTest, ALostRequestShowsTheHostsCreditsAgainWhicheverWayTheWaitGivesUp
     EXPECT_EQ(lost("Connection lost", 10.5), "idle 100000");
     Enter("wait");
     EXPECT_EQ(lost(std::nullopt, 500), "idle 100000") << "no answer in time";
+    Enter("wait");
+    host::NotEnoughCash(game);
+    EXPECT_EQ(lost(std::nullopt, 501), "lowCredits 100000") << "a refused bet";
     // A new bet that took nothing from the meter (a layer's own) has nothing to give back.
     Enter("wait");
     game.MainUtility->credits = 500;
