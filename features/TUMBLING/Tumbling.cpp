@@ -75,4 +75,10 @@ void StopLoopSound(Game& game) {
     if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
 }
 
+bool ExplodeOversize(Game& game) {
+    Explode& main = *game.MainStates.Slot<Explode>("explode");
+    if (!main.oversizeRead) main.OnFirstCall();
+    return main.oversize == "TRUE";
+}
+
 }  // namespace rw

@@ -164,6 +164,8 @@ struct Explode* StageExplode(Game& game);
 bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
+// Whether explode movies are drawn oversized: the main stage's explode state's switch, read before its first use.
+bool ExplodeOversize(Game& game);
 
 // The "explode" state: the act's winning symbols explode before the next tumble removes them.
 struct Explode : Kind<Explode, State> {

@@ -17,10 +17,6 @@
 namespace rw {
 namespace {
 
-Explode& MainExplode(Game& game) {
-    return *game.MainStates.Slot<Explode>("explode");
-}
-
 std::string GetExplodeSoundForSymbolType(Explode& self, int symbol) {
     return Cat(self.game.Stage->GetSymbolName(symbol), "Explode");
 }
@@ -87,9 +83,7 @@ void OnStateEnd(Explode& self, State*) {
 Ref<State> ExplodeFrame(Explode& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    Explode& main = MainExplode(game);
-    if (!main.oversizeRead) main.OnFirstCall();
-    const bool oversize = main.oversize == "TRUE";
+    const bool oversize = ExplodeOversize(game);
     GameStage& stage = *game.Stage;
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;

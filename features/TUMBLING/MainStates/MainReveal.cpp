@@ -116,11 +116,11 @@ void DoCelebration(RevealState& self) {
         game.Slot->RewindMovie("Celebration");
 }
 
-// Plain digits, no money format: the values are credits.
+// Plain digits, no money format: the values are credits, whole by the time they are drawn.
 void DrawNumberString(RevealState& self, const Money& number, int reel, int segment, std::optional<int> layer, const host::Tint& color) {
     Game& game = self.game;
     const CellPoint& cell = game.Settings2->reel[reel][segment];
-    game.Stage->DrawString(self.revealFont, number.Ceil().ToText(), cell.x + self.revealFontOffset.x, cell.y + self.revealFontOffset.y,
+    game.Stage->DrawString(self.revealFont, number.ToText(), cell.x + self.revealFontOffset.x, cell.y + self.revealFontOffset.y,
                            layer.value_or(self.fontDrawDepth), Align::Center, color);
 }
 
@@ -154,7 +154,7 @@ Ref<State> LoopFrame(RevealState& self) {
             return;
         }
         if (!game.Symbol->Animate(reel, segment, self.creditLoopMovie, false)) game.Stage->RewindMovie(self.creditLoopMovie);
-        self.drawNumberString(value, reel, segment);
+        self.drawNumberString(value.Ceil(), reel, segment);
     });
     (*utility.DrawSymbols)();
     bool allDone = !game.RollupPlayer->IsRollingUp();

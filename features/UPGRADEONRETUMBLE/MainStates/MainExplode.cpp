@@ -80,7 +80,7 @@ Ref<State> ExplodeFrame(Explode& self) {
     Upgrades& upgrades = self.Ext<Upgrades>();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    const bool oversize = game.MainStates.Slot<Explode>("explode")->oversize == "TRUE";
+    const bool oversize = ExplodeOversize(game);
     bool exploding = false;
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {

@@ -357,6 +357,26 @@ TEST(Reveal, TheExplodingCellsRevealCreditsThatRollUpBeforeTheNextTumble) {
     EXPECT_GE(play.FrameOf("state Main:revealExplode") - play.FrameOf("state Main:revealLoop"), 90);
 }
 
+TEST(Reveal, AValueWithAFractionShowsWholeWhileTheCreditsTakeItExactly) {
+    Play play(PackConfig("tumbling-reveal"));
+    play.Start("reveal");
+    ASSERT_TRUE(play.Until("Main:explode"));
+    Game& game = play.game();
+    Grid<Money>& values = *game.CurrentAct().Ext<TumbleAct>().RevealMatrix;
+    const Grid<bool>& animated = game.Utility().AnimateMatrix;
+    Money* credit = nullptr;
+    for (int reel = 1; reel <= animated.size() && !credit; ++reel)
+        for (int segment = 1; segment <= animated[reel].size() && !credit; ++segment)
+            if (animated[reel][segment] && values[reel][segment] > 0) credit = &values[reel][segment];
+    ASSERT_NE(credit, nullptr);
+    *credit = Money::Parse("99.2");
+    const Money before = game.Utility().credits;
+    ASSERT_TRUE(play.Until("Main:revealExplode"));
+    EXPECT_FALSE(play.Lines({"MTFont", "\"100\""}).empty());
+    EXPECT_THAT(play.Lines({"MTFont", "99.2"}), IsEmpty());
+    EXPECT_EQ((game.Utility().credits - before) % 1, Money::Parse("0.2"));
+}
+
 TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
     Play play(PackConfig("tumbling-reveal"));
     play.Start("reveal");

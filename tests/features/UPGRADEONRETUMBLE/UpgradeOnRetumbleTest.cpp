@@ -71,6 +71,26 @@ TEST(Upgrade, AnUpgradeSlowerThanTheExplosionsIsDropped) {
     EXPECT_THAT(game.MainStates.Slot<Explode>("explode")->Ext<Upgrades>().UpgradeTable, IsEmpty());
 }
 
+TEST(Upgrade, TheLayoutsOversizeSwitchMovesTheExplosionsAndUpgrades) {
+    const auto firstDraws = [](const std::string& oversize) {
+        Play play(PackConfig("upgradeonretumble", "[layout.PRESENTATION.EXPLODE]\nOVERSIZE = \"" + oversize + "\"\n"));
+        play.Start("cascade");
+        EXPECT_TRUE(play.Until("Main:spin") && play.Until("Main:explode") && play.Until("Main:spin"));
+        const std::vector<std::string> explode = play.Lines({"draw Main.movie", "Explode\""});
+        const std::vector<std::string> upgrade = play.Lines({"draw Main.movie", "Upgrade\""});
+        // Without the frame and time that begin each line.
+        const auto drawn = [](const std::vector<std::string>& lines) {
+            return lines.empty() ? std::string() : lines.front().substr(lines.front().find("draw"));
+        };
+        return std::pair{drawn(explode), drawn(upgrade)};
+    };
+    const auto plain = firstDraws("FALSE"), oversized = firstDraws("TRUE");
+    ASSERT_FALSE(plain.first.empty());
+    ASSERT_FALSE(plain.second.empty());
+    EXPECT_NE(plain.first, oversized.first);
+    EXPECT_NE(plain.second, oversized.second);
+}
+
 TEST(Upgrade, AConfigurationThatAGameMadeFirstIsUsedAsItIs) {
     Play play(PackConfig("upgradeonretumble"));
     Game& game = play.game();
