@@ -35,8 +35,16 @@ public:
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
-        // Touch and web builds ask before play goes on at low credits: the player keeps playing.
-        if (session_.StateName() == "Main:lowCredits" && waited > 1 && Every(1)) return TapTag("PLAY_BUTTON");
+        // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
+        // playing, and goes back to the game.
+        const std::string state = session_.StateName();
+        if ((state == "Main:lowCredits" || state == "Main:paytable") && waited > 1) {
+            if (host.Time() - lastTap_ >= 1) {
+                lastTap_ = host.Time();
+                TapTag(state == "Main:paytable" ? "PAYTABLE_RETURN_BUTTON" : "PLAY_BUTTON");
+            }
+            return;
+        }
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
@@ -129,7 +137,7 @@ private:
     std::mt19937_64 generator_;
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
-    double last_ = 0;
+    double last_ = 0, lastTap_ = 0;
     FortunePlayer fortune_;
 };
 
