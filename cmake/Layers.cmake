@@ -5,7 +5,7 @@ function(reelwright_warnings target)
     # Designated initialisers leave out what they do not change, which is their purpose.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
     # At -O2, GCC 12 reports these inside the standard library's own strings and vectors.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow>)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds>)
     if(PROJECT_IS_TOP_LEVEL)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

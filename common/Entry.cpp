@@ -73,8 +73,10 @@ void OnStageStart(Game& game) {
     game.Utility().OnStageStart();
 }
 
+// The bonus stage's launch hook follows the main one's, as the development platform's first stage start runs them.
 void OnGameLaunch(Game& game) {
     game.MainUtility->OnGameLaunch();
+    if (game.BonusStage) game.BonusUtility->OnGameLaunch();
 }
 
 // The host has made the new stage current; its record names the state to run there.

@@ -58,6 +58,8 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     for (const std::string_view name : {"Main", "Bonus", "Slot"})
         if (!screens_.contains(name))
             screens_[std::string(name)] = std::make_unique<DevScreen>(std::string(name), none, config.maths.symbols, recorder);
+    for (const std::string_view stage : {"Main", "Bonus"})
+        screens_[std::string(stage)]->paylinePath = [this, stage](int payline) { return PaylinePath(stage, payline); };
     host.stages["Main"] = screens_["Main"].get();
     if (config.hasBonus) host.stages["Bonus"] = screens_["Bonus"].get();
     host.shared = screens_["Slot"].get();
@@ -94,6 +96,8 @@ void DevHost::Started() {
             setup.nextAmounts.push_back(config.maths.jackpots[i].amount);
         }
         host::INIT_PROGRESSIVES(*game_, setup);
+        // A game with jackpots presents them only while its host says the progressives are on.
+        game_->PROGRESSIVE_ENABLED = true;
     }
 }
 
@@ -288,6 +292,20 @@ void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::st
 }
 
 // Evaluator. Reels, rows and strip positions count from 1, symbols and stops from 0.
+
+// A payline runs through the centres of its cells, by the layout's reel geometry, on the layout's payline layer.
+std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
+    const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
+    if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
+    const double left = layout_.Number("REELS_TOP_LEFT.X", 0), top = layout_.Number("REELS_TOP_LEFT.Y", 0);
+    const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
+    const double dividerX = layout_.Number("DIVIDER.WIDTH", 0), dividerY = layout_.Number("DIVIDER.HEIGHT", 0);
+    DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
+    const std::vector<int>& rows = lines[payline - 1];
+    for (std::size_t reel = 0; reel < rows.size(); ++reel)
+        path.points.push_back({left + reel * (width + dividerX) + width / 2, top + (rows[reel] - 1) * (height + dividerY) + height / 2});
+    return path;
+}
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
     return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");
@@ -492,7 +510,8 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
     if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
     for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack)
         if ((*pack)->shown)
-            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row)) return shown;
+            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row))
+                return *shown < 0 ? std::nullopt : shown;
     return GetReelPicture(stage, 1, act, reel, row);
 }
 
@@ -560,16 +579,26 @@ bool DevHost::DoGame(std::string_view stage) {
 void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
+    requestLost_ = true;
     if (network == Network::Flaky) {
         const double roll = uniform();
-        if (roll < 0.05) {
+        // The development platform hears no refusal: it asks only for bets that the credits cover, and takes the stale
+        // result for an answer. Its server fails instead.
+        if (roll < 0.05 && platform != "PROTOTYPE") {
+            Note("the server refuses the bet");
             RefuseBet();
             return;
         }
-        // An unanswered request, and a reconnection, which loses every request in flight: the spin was never played.
+        if (roll < 0.12) {
+            Note("the server does not answer");
+            game.SERVER_ERROR_MESSAGE = "The server did not answer";
+            host::ON_CREDITS_SYNC(game, credits_);
+            return;
+        }
+        // A reconnection loses every outstanding request: nothing is played and the bet stays with the player.
         if (roll < 0.17) {
-            game.SERVER_ERROR_MESSAGE = roll < 0.12 ? "The server did not answer" : "SERVER_RECONNECTED";
-            ++lostRequests_;
+            Note("the server reconnects and loses the request");
+            game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
             host::ON_CREDITS_SYNC(game, credits_);
             return;
         }
@@ -580,6 +609,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         return;
     }
     roundBet_ = bet;
+    requestLost_ = false;
     const Money start = credits_;
     credits_ -= bet;
     inPlay_ = gaffe;
@@ -618,6 +648,9 @@ void DevHost::SpinBonus() {
     else
         stops = RandomStops(Reels("Bonus"), [this] { return uniform(); });
     host::Act act = Evaluate("Bonus", stops);
+    // Jackpots are the main game's: the game presents none in the free spins, so none is won there.
+    act.JackpotCreditsValue.reset();
+    act.jackpotPairs.reset();
     if (act.nextStageKey) {
         const int cap = Reels("Bonus").spinCap;
         if (cap > 0) act.nextStageSpins = std::min(act.nextStageSpins, std::max(0, cap - bonusTotal_));
@@ -678,6 +711,7 @@ void DevHost::DoReplayProcess(int replay) {
     const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
     chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
+    Note(Cat("replay of spin ", index + 1));
     replaying_ = true;
     roundBet_ = record.bet;
     game_->GameResults["Main"] = record.main;

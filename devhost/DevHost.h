@@ -92,8 +92,9 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
-    // Spin requests that the flaky network lost: the game went back to idle without a spin.
-    int LostRequests() const { return lostRequests_; }
+    // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
+    // had cleared its win meter for it.
+    bool RequestLost() const { return requestLost_; }
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -365,7 +366,6 @@ private:
     std::optional<double> heldSince_;
 
     Money credits_;
-    int lostRequests_ = 0;
     int betLevel_ = 1, betOption_ = 1;
     int charmed_ = -1;
     std::optional<Money> baseBetOverride_;
@@ -378,7 +378,9 @@ private:
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
+    std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     std::vector<SpinRecord> spins_;
+    bool requestLost_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;

@@ -57,8 +57,12 @@ void AddLineWins(const Maths& maths, const StageMaths& reels, const Picture& pic
         }
         for (const Maths::Jackpot& jackpot : maths.jackpots)
             if (jackpot.symbol == win.symbol && win.count >= jackpot.count &&
-                (!act.JackpotCreditsValue || *act.JackpotCreditsValue < jackpot.amount))
+                (!act.JackpotCreditsValue || *act.JackpotCreditsValue < jackpot.amount)) {
                 act.JackpotCreditsValue = jackpot.amount;
+                // The game presents a jackpot where progressive symbols land: on the cells of the line that won it.
+                act.jackpotPairs.emplace();
+                for (int reel = 0; reel < win.count; ++reel) act.jackpotPairs->push_back({reel + 1, rows[reel]});
+            }
     }
 }
 

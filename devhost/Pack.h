@@ -31,7 +31,8 @@ struct PackMaker {
     std::string_view layer;
     // Adds acts and fields to the spin, and rewrites awards and win; the result's win must remain the sum of its acts'.
     void (*shape)(PackSpin& spin) = nullptr;
-    // The symbol that a cell shows at rest after the act, where the pack changes it; nullopt keeps the act's picture.
+    // The symbol that a cell shows at rest after the act, where the pack changes it; nullopt keeps the act's picture, and a
+    // negative one says that the cell is part of a larger picture with no symbol of its own to check.
     std::optional<int> (*shown)(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) = nullptr;
 };
 

@@ -35,8 +35,16 @@ public:
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
-        // Touch and web builds ask before play goes on at low credits: the player keeps playing.
-        if (session_.StateName() == "Main:lowCredits" && waited > 1 && Every(1)) return TapTag("PLAY_BUTTON");
+        // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
+        // playing, and goes back to the game.
+        const std::string state = session_.StateName();
+        if ((state == "Main:lowCredits" || state == "Main:paytable") && waited > 1) {
+            if (host.Time() - lastTap_ >= 1) {
+                lastTap_ = host.Time();
+                TapTag(state == "Main:paytable" ? "PAYTABLE_RETURN_BUTTON" : "PLAY_BUTTON");
+            }
+            return;
+        }
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
@@ -117,7 +125,7 @@ private:
         }
         if (roll < 0.14) return Press(uniform() < 0.5 ? KeyUp : KeyDown);
         if (roll < 0.16) {
-            static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', KeySpace};
+            static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', 'S', KeySpace};
             return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(uniform() * std::size(keys)))]);
         }
     }
@@ -129,7 +137,7 @@ private:
     std::mt19937_64 generator_;
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
-    double last_ = 0;
+    double last_ = 0, lastTap_ = 0;
     FortunePlayer fortune_;
 };
 
@@ -143,6 +151,20 @@ std::string Json(const Session& session, int spins, const Money& wagered, const 
         session.host.config.id, session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher), spins,
         session.frame, session.host.Time() - DevHost::StartTime, states, wagered, won, const_cast<Session&>(session).host.GetCredits(),
         shown, session.host.recorder.Digest());
+}
+
+struct RoundTotal {
+    Money paid, jackpots;
+};
+
+// What one spin paid, with its free spins: the wins, and the jackpots on top of them.
+RoundTotal Totals(const SpinRecord& spin) {
+    RoundTotal total{spin.main.win, 0};
+    for (const host::StageResult& free : spin.bonus) total.paid += free.win;
+    for (const host::Act& act : spin.main.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
+    for (const host::StageResult& free : spin.bonus)
+        for (const host::Act& act : free.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
+    return total;
 }
 
 struct ScreenshotAt {
@@ -191,11 +213,15 @@ std::optional<std::string> PictureMismatch(Session& session) {
             int shownSymbol = -1;
             for (const DrawCall& draw : host.recorder.draws) {
                 // Symbols are the stage's assets, or the shared ones where the game draws them so.
-                if (draw.kind == DrawCall::Kind::String || (draw.screen != "Main" && draw.screen != "Slot")) continue;
+                if (draw.kind == DrawCall::Kind::String || draw.kind == DrawCall::Kind::Line ||
+                    (draw.screen != "Main" && draw.screen != "Slot"))
+                    continue;
                 const int symbol = SymbolOfAsset(config.maths, draw.name);
                 if (symbol < 0) continue;
                 const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
                 const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
+                if (w <= 0 || h <= 0) continue;
                 const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
                 if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
@@ -308,7 +334,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
-    int roundStart = 0, roundLosses = 0;
+    int roundStart = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -345,29 +371,30 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundLosses = host.LostRequests();
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
+            // A player who spins again before the game rests in idle plays several spins in one round: each counts.
+            for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
+                const RoundTotal total = Totals(host.spins()[played]);
+                wagered += host.spins()[played].bet;
+                won += total.paid + total.jackpots;
+            }
             const SpinRecord& spin = host.spins().back();
-            Money paid = spin.main.win, jackpots;
-            for (const host::StageResult& free : spin.bonus) paid += free.win;
-            for (const host::Act& act : spin.main.acts) jackpots += act.JackpotCreditsValue.value_or(0);
-            for (const host::StageResult& free : spin.bonus)
-                for (const host::Act& act : free.acts) jackpots += act.JackpotCreditsValue.value_or(0);
-            wagered += spin.bet;
-            won += paid + jackpots;
+            const auto [paid, jackpots] = Totals(spin);
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
             Money shownWin = paid;
             if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            // A later request that came to nothing has cleared the win meter for a spin that never was.
+            if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
             if (const std::optional<std::string> mismatch = PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));
-            // A spin pressed during the win cycle whose request was lost comes to rest with the next bet's empty win meter.
-            else if (main.winMeter != shownWin && host.LostRequests() == roundLosses)
+            else if (main.winMeter != shownWin)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {

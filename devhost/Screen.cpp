@@ -60,11 +60,13 @@ void Recorder::Line(std::string_view kind, std::string_view text) {
 }
 
 std::string Recorder::Describe(const DrawCall& call) {
-    static constexpr std::string_view kinds[] = {"sprite", "movie", "string"};
+    static constexpr std::string_view kinds[] = {"sprite", "movie", "string", "line"};
     const host::Placement& p = call.place;
-    return fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)], call.name,
-                       call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX, p.scaleY, ColorText(call.color),
-                       RectText(call.source), RectText(call.clip));
+    std::string text = fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)], call.name,
+                                   call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX, p.scaleY,
+                                   ColorText(call.color), RectText(call.source), RectText(call.clip));
+    for (const host::Point& point : call.points) text += fmt::format(" {},{}", point.x, point.y);
+    return text;
 }
 
 // The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
@@ -79,11 +81,22 @@ void Recorder::Draw(DrawCall call) {
     for (const std::optional<host::Rect>& rect : {call.source, call.clip})
         if (rect)
             for (const double number : {rect->left, rect->top, rect->right, rect->bottom}) Hash(number);
+    for (const host::Point& point : call.points) Hash(point.x), Hash(point.y);
     if (!nonFinite &&
         !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) && Finite(call.clip)))
         nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
     draws.push_back(std::move(call));
+}
+
+void DevScreen::DrawPayline(int payline) {
+    const std::optional<PaylinePath> path = paylinePath ? paylinePath(payline) : std::nullopt;
+    if (!path || path->points.empty()) return;
+    recorder_.Draw({.kind = DrawCall::Kind::Line,
+                    .screen = name_,
+                    .name = Cat("Payline", payline),
+                    .place = {.x = path->points.front().x, .y = path->points.front().y, .layer = path->layer},
+                    .points = path->points});
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {

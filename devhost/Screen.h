@@ -16,7 +16,7 @@ namespace rw::dev {
 
 // One draw call of a frame, as the window paints it and the digest counts it.
 struct DrawCall {
-    enum class Kind { Sprite, Movie, String };
+    enum class Kind { Sprite, Movie, String, Line };
     Kind kind = Kind::Sprite;
     std::string screen, name, text;
     host::Placement place;
@@ -26,6 +26,8 @@ struct DrawCall {
     // The asset's size before scaling, and for a movie how far it has played, from 0 to 1.
     double width = 0, height = 0, progress = 0;
     double movieTime = 0;
+    // The corners of a line, in screen pixels.
+    std::vector<host::Point> points;
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
@@ -88,6 +90,14 @@ public:
     double GetMovieWidth(std::string_view name) override;
     double GetMovieHeight(std::string_view name) override;
     bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override;
+    void DrawPayline(int payline) override;
+
+    // Where a payline runs and on which layer; a screen without it draws no paylines.
+    struct PaylinePath {
+        std::vector<host::Point> points;
+        int layer = 0;
+    };
+    std::function<std::optional<PaylinePath>(int payline)> paylinePath;
     bool AnimationIsDone(std::string_view name) override;
     void RewindAnimation(std::string_view name) override;
     void StopMovie(std::string_view name) override;

@@ -228,6 +228,9 @@ private:
                 case DrawCall::Kind::String:
                     String(*draw);
                     break;
+                case DrawCall::Kind::Line:
+                    Line(*draw);
+                    break;
             }
     }
 
@@ -302,6 +305,20 @@ private:
         const double size = std::clamp(rect.Height() * 0.12, 10.0, 28.0);
         Text(fmt::format("{} #{} {:.2f}s", draw.name, static_cast<int>(draw.movieTime * 30), draw.movieTime), rect.left + 4, rect.top + 2,
              size, Tinted({255, 240, 200, 255}, draw.color), host::Align::Left, rect);
+    }
+
+    // A payline: a broad stroke through its corners, in a colour of its own.
+    void Line(const DrawCall& draw) {
+        const SDL_Color colour = ColourOf(draw.name, -1);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 230);
+        std::vector<SDL_FPoint> points;
+        for (double shift = -3; shift <= 3; shift += 1) {
+            points.clear();
+            for (const host::Point& point : draw.points)
+                points.push_back(
+                    {static_cast<float>(offsetX_ + point.x * scale_), static_cast<float>(offsetY_ + (point.y + shift) * scale_)});
+            SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+        }
     }
 
     void String(const DrawCall& draw) {

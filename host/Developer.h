@@ -40,6 +40,8 @@ public:
     virtual void ToggleConsole() {}
     virtual void ReloadLayout() {}
     virtual void ReloadGaffesMenu() {}
+    // Redraws the gaffe menu after its reload.
+    virtual void UpdateGaffeMenuPresentation() {}
     virtual void DumpTagLog() {}
     // Switches the jackpots on or off for a test.
     virtual void ForceProgressive(bool) {}

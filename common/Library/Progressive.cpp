@@ -331,9 +331,9 @@ void WinPresentationRender(ProgressiveState& self) {
         DrawPopup(self, popup);
         return;
     }
-    // The outro plays out before the fade.
+    // The outro plays out before the fade; a game without one fades at once, rather than waiting on what never plays.
     const std::string outro = Cat("common_Celebration", TierLabel(game), "Outro");
-    if (!game.Slot->MovieIsDone(outro)) {
+    if (game.Slot->MovieExists(outro) && !game.Slot->MovieIsDone(outro)) {
         game.Slot->DrawMovie(outro, 0, 0, popup, 1, 1, {}, nullptr);
         self.PostWinFade = false;
     }

@@ -12,9 +12,13 @@
 namespace rw {
 namespace {
 
-SpinRecord* RecordOf(Reel& self, int reel) {
+SpinRecord* GetReelRecord(Reel& self, int reel) {
     const Ref<SpinRecord>* record = self.GetSpinnerState().Find(reel);
     return record ? record->get() : nullptr;
+}
+
+SpinRecord* RecordOf(Reel& self, int reel) {
+    return self.GetReelRecord(reel);
 }
 
 bool IsDone(Reel& self, int reel) {
@@ -43,7 +47,7 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
     if (record.isDisabled) return;
     if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
     const double y = self.CalculateOffset(record);
-    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && IsAnticipated(self, record.reelIndex))
+    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
         self.DrawAnticipationFade(record.reelIndex);
     DrawColumn(self, record, visible, above, below, y, true);
 }
@@ -53,7 +57,7 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 std::optional<double> AnticipationZoom(Reel& self, int reel) {
     Game& game = self.game;
     const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
-    if (!zoom.IsSet("ZOOM") || !IsAnticipated(self, reel)) return {};
+    if (!zoom.IsSet("ZOOM") || !self.IsAnticipated(reel)) return {};
     const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
     const double duration = zoom.Number("DURATION"), down = duration * zoom.Number("SCALE_DOWN_TIMER");
     const double weight =
@@ -494,6 +498,8 @@ void Load(Game& game) {
     game.Reel = game.Make<Reel>();
     Reel& reel = *game.Reel;
     InstallReelMotion(reel);
+    reel.GetReelRecord = GetReelRecord;
+    reel.IsAnticipated = IsAnticipated;
     reel.Draw = Draw;
     reel.Configure = Configure;
     reel.PlaceOversized = PlaceOversized;

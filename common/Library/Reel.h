@@ -85,6 +85,10 @@ struct Reel : Kind<Reel> {
 
     // Motion.
     HOOK(GetSpinnerState, List<Ref<SpinRecord>>&());
+    // The record that moves a reel, or null: its own, or that of the group of reels that it spins with.
+    HOOK(GetReelRecord, SpinRecord*(int reel));
+    // Whether the landing before this reel's (or its group's) sets off its anticipation, which the drawing shows.
+    HOOK(IsAnticipated, bool(int reel));
     // One frame of motion; true for a disabled reel. The anticipation record is for replacements.
     HOOK(Spin, bool(SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler* anticipation));
     Owned<ReelSlam> Slam;

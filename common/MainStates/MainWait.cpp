@@ -73,9 +73,13 @@ Ref<State> WaitFrame(Wait& self) {
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     game.UI_ACTIVE = false;
-    const Ref<State> next = self.DeriveNextState(Choose(self));
+    const std::string chosen = Choose(self);
+    // A request that came to nothing took no bet: the main meter shows the host's credits again, not what new bet left.
+    bool& betOnMeter = game.MainUtility->Ext<BetOnMeter>().taken;
+    if (chosen == "idle" && !game.InBonus() && betOnMeter) utility.credits = game.Slot->GetCredits();
+    const Ref<State> next = self.DeriveNextState(chosen);
     // Whichever way the wait ends, the spin button is no longer waiting.
-    if (next.get() != &self) game.SPIN_BUTTON_WAIT = false;
+    if (next.get() != &self) game.SPIN_BUTTON_WAIT = false, betOnMeter = false;
     return next;
 }
 

@@ -14,4 +14,10 @@ struct Wait : Kind<Wait, State> {
     double MaxErrorMsgTime = 10;
 };
 
+// On the main record: the main new bet took the bet from the credit meter before the host answered. A wait that comes
+// to nothing gives it back by showing the host's credits again; layers whose new bet takes no bet leave it unset.
+struct BetOnMeter {
+    bool taken = false;
+};
+
 }  // namespace rw

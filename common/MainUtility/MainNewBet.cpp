@@ -1,6 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Wait.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -24,6 +25,7 @@ std::string RequestSpin(NewBet& self) {
     if (remaining >= 0) {
         utility.credits = remaining;
         utility.winMeter = 0;
+        utility.Ext<BetOnMeter>().taken = true;
     } else if (game.IsPrototype()) {
         return "idle";
     }

@@ -39,9 +39,10 @@ void SetMeterPanelMessages(PrepStage& self, GameStage&) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
     const StageUtility& bonus = *game.BonusUtility;
-    // After the bonus as a whole, its win rolls up onto the credits again on the way back.
+    // After the bonus as a whole, its win rolls up onto the credits on the way back. Neither stage has credited it, so
+    // the roll-up starts from what the host holds less the win: it ends on the host's balance, not short of it.
     if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE"))
-        main.credits -= bonus.winMeter;
+        main.credits = game.Slot->GetCredits() - bonus.winMeter;
     else
         main.credits = bonus.credits;
     game.SystemText->Update->ReturnFromBonus();

@@ -419,6 +419,9 @@ public:
         return found == registry.end() ? std::nullopt : std::optional(found->second);
     }
     void RegistrySet(std::string_view key, std::string_view value) override { registry[std::string(key)] = std::string(value); }
+    bool maxBetPopupEnabled = false;
+    bool IsMaxBetPopupEnabled() override { return maxBetPopupEnabled; }
+    void DisableMaxBetPopup() override { maxBetPopupEnabled = false; }
 
     double Now() override { return now; }
     // The queued numbers first, then 0.5.

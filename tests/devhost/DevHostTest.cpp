@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/Config.h"
@@ -233,6 +234,74 @@ TEST(Screens, OnlyDeclaredAssetsExistAndMoviesPlayWhileDrawn) {
     ASSERT_TRUE(recorder.nonFinite);
 }
 
+TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    DevScreen& main = session.host.Screen("Main");
+    main.DrawPayline(4);   // rows 1, 2, 3, 2, 1
+    main.DrawPayline(11);  // there are ten
+    ASSERT_EQ(session.host.recorder.draws.size(), 1);
+    const DrawCall& line = session.host.recorder.draws.front();
+    EXPECT_EQ(line.kind, DrawCall::Kind::Line);
+    EXPECT_EQ(line.name, "Payline4");
+    EXPECT_EQ(line.place.layer, 40);
+    std::vector<std::pair<double, double>> points;
+    for (const host::Point& point : line.points) points.emplace_back(point.x, point.y);
+    EXPECT_THAT(points, testing::ElementsAre(std::pair(272.0, 197.0), std::pair(496.0, 421.0), std::pair(720.0, 645.0),
+                                             std::pair(944.0, 421.0), std::pair(1168.0, 197.0)));
+}
+
+TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    const Area& back = session.game->Platform->Settings->returnToGameButton;
+    EXPECT_EQ(std::tuple(back.x, back.y, back.width, back.height), std::tuple(520.0, 640.0, 400.0, 120.0));
+    session.game->PENDING_PAYTABLE_STATE_REQUEST = true;
+    session.Step();
+    ASSERT_EQ(session.StateName(), "Main:paytable");
+    session.host.MoveMouse({720, 700});
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 7);
+    session.Boot();
+    DevHost& host = session.host;
+    host.network = Network::Flaky;
+    Game& game = *session.game;
+    int answered = 0, lost = 0;
+    for (int request = 0; request < 200; ++request) {
+        const Money before = host.GetCredits();
+        const std::size_t spins = host.spins().size();
+        game.SERVER_ERROR_MESSAGE.reset();
+        ASSERT_TRUE(host.DoGame("Main"));
+        for (int frame = 0; frame < 200 && game.WAIT_FOR_SERVER_RESPONSE; ++frame) session.Step();
+        EXPECT_FALSE(game.NOT_ENOUGH_CASH) << "the development platform hears no refusal";
+        if (host.spins().size() > spins) {
+            ++answered;
+            EXPECT_FALSE(host.RequestLost());
+            EXPECT_EQ(host.GetCredits(), before - host.spins().back().bet + host.spins().back().main.win);
+        } else {
+            ++lost;
+            EXPECT_TRUE(host.RequestLost());
+            EXPECT_TRUE(game.SERVER_ERROR_MESSAGE) << "a lost request always says why";
+            EXPECT_EQ(host.GetCredits(), before) << "a lost request keeps the bet";
+        }
+        game.GameResults.erase("Bonus");
+    }
+    EXPECT_GT(answered, 150);
+    EXPECT_GT(lost, 10);
+}
+
 TEST(Wallet, BetsLevelsAndARefusedBet) {
     const Configs configs;
     const Config config = configs.Game("[wallet]\ncredits = 150\nbet_level = 5\n");
@@ -445,6 +514,15 @@ TEST(Transitions, AHostDrivenTransitionRunsItsStartOnceAndThenEachFrameUntilItEn
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+// An amount of the run's summary.
+Money Field(const std::string& summary, std::string_view key) {
+    const std::string quoted = fmt::format("\"{}\": \"", key);
+    const std::size_t at = summary.find(quoted);
+    if (at == std::string::npos) return -1;
+    const std::size_t start = at + quoted.size();
+    return Money::Parse(summary.substr(start, summary.find('"', start) - start));
+}
+
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
     return {.spins = spins, .gaffe = std::move(gaffe), .player = player, .frameBudget = 60 * 120, .command = "reelwright run devtest"};
 }
@@ -461,6 +539,9 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 12"));
         EXPECT_THAT(outcome.summary, HasSubstr("\"Main:spin\": "));
+        // Every spin counts, also those that a player starts before its round came to rest.
+        EXPECT_EQ(Field(outcome.summary, "host_credits"),
+                  config.wallet.credits - Field(outcome.summary, "wagered") + Field(outcome.summary, "won"));
     }
     // Touch screens spin by a tap on the spin button; where the bridge owns the buttons, by the host's own button.
     for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
@@ -481,9 +562,18 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        // The test layer draws reels of its own, where the first template puts them, in place of a family's.
-        const Config config = configs.Game(
-            "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
+        // The test layer draws reels of its own, where the first template puts them, in place of a family's. A configuration of
+        // feature packs alone shows what its packs draw, so it plays itself.
+        const Config own = configs.Load(id);
+        const auto isPack = [](const Layer& layer) { return layer.name.starts_with("features/"); };
+        const bool pack =
+            std::any_of(own.layers.begin(), own.layers.end(), isPack) &&
+            std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
+        const Config config =
+            pack
+                ? own
+                : configs.Game(
+                      "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
@@ -494,6 +584,17 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Config progressive = configs.Game("[wallet]\nbet_levels = [100]\nbet_level = 1\n", "progressive");
     const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
     EXPECT_THAT(grand.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 80000 + 500000)));
+    // The jackpot lands where the game presents it: on the cells of the line that won it, and the host turns it on.
+    const host::Act jackpot = Evaluate(progressive.maths, "Main", progressive.FindGaffe("grand")->stops, 100, 10);
+    EXPECT_EQ(jackpot.JackpotCreditsValue, Money(500000));
+    ASSERT_TRUE(jackpot.jackpotPairs);
+    std::vector<std::pair<int, int>> cells;
+    for (const host::Act::JackpotPair& pair : *jackpot.jackpotPairs) cells.emplace_back(pair.reel, pair.segment);
+    EXPECT_THAT(cells, testing::ElementsAre(std::pair(1, 2), std::pair(2, 2), std::pair(3, 2), std::pair(4, 2), std::pair(5, 2)));
+    const Config standalone = configs.Load("progressive");
+    const RunOutcome presented = dev::Run(standalone, Options(1, PlayerKind::Patient, "grand"));
+    EXPECT_EQ(presented.exitCode, 0) << presented.failure;
+    EXPECT_THAT(presented.summary, HasSubstr("\"Main:Progressive\": 1"));
     const Config ways = configs.Game({}, "ways");
     const host::Act act = Evaluate(ways.maths, "Main", ways.FindGaffe("big-win")->stops, 100, 0);
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.

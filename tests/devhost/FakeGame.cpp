@@ -42,10 +42,12 @@ void DrawReels(Game& game) {
             const int stop =
                 (found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel]) + (Broken(game) == "picture" ? 1 : 0);
             const int symbol = game.host.evaluator->GetSymbolFromReel(game.StageName(), reel, stop + row);
-            const double x = Broken(game) == "nan" ? std::nan("") : 160.0 + 224 * (reel - 1);
-            const double scale = 224.0 / 256;
+            // Cells of the layout's size, whatever the configuration's geometry.
+            const double width = game.host.scenes->GetSceneWidth("SYMBOL", "WIDTH"),
+                         height = game.host.scenes->GetSceneHeight("SYMBOL", "HEIGHT");
+            const double x = Broken(game) == "nan" ? std::nan("") : 160.0 + width * (reel - 1);
             screen->DrawSprite(game.host.evaluator->GetSymbolName(game.StageName(), symbol),
-                               {{.x = x, .y = 85.0 + 224 * (row - 1), .layer = 20, .scaleX = scale, .scaleY = scale}});
+                               {{.x = x, .y = 85.0 + height * (row - 1), .layer = 20, .scaleX = width / 256, .scaleY = height / 256}});
         }
     screen->DrawSprite("Bezel", {{.layer = 60}});
     const StageUtility& main = *game.MainUtility;

@@ -156,7 +156,10 @@ void DeveloperKeys(Game& game) {
     if (Triggered(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
     if (Triggered(game, KEY_L) && game.host.control) game.host.control->SwitchLanguage("");
     if (Triggered(game, KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-    if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+    if (Triggered(game, KEY_F12, "F12") && developer) {
+        developer->ReloadGaffesMenu();
+        developer->UpdateGaffeMenuPresentation();
+    }
     // Both arrows in one frame switch once.
     if (Triggered(game, KEY_LEFT, "Left") || Triggered(game, KEY_RIGHT, "Right")) SwitchAssets(game);
     if (Triggered(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();

@@ -52,7 +52,7 @@ void Load(Game& game) {
     game.Load({"Platform/Mobile/Metagame", "Platform/Mobile/UIUpdate", "Platform/Mobile/UIRender", "Platform/Mobile/InputUpdate",
                "Platform/Mobile/Settings", "Platform/Mobile/SystemText", "Platform/Mobile/MainStates/MainLevelUp",
                "Platform/Mobile/MainStates/MainShare", "Platform/Mobile/MainStates/MainAutoplayTutorial",
-               "Platform/Mobile/MainUtility/MainEndOfTournament"});
+               "Platform/Mobile/MainUtility/MainEndOfTournament", "Platform/Mobile/Library/Formatting"});
 
     Platform& platform = *game.Platform;
     platform.Overloads["Main"] = {"MainStates/MainIdle",

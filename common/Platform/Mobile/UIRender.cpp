@@ -375,6 +375,8 @@ void Load(Game& game) {
     ui.DrawBezel = DrawBezel;
     ui.DrawUserInterfaceDefault = DrawUserInterfaceDefault;
     ui.DrawUserInterfaceTournament = DrawUserInterfaceTournament;
+    // The publisher binds the panel it shows; until one does, the plain panel shows the meters.
+    ui.DrawUserInterface = ui.DrawUserInterfaceDefault.Get();
     ui.DrawMetagame = Nothing;
     ui.DrawPartnerLogo = DrawPartnerLogo;
     ui.DrawRollupPopup = DrawRollupPopup;

@@ -64,7 +64,12 @@ void Load(Game& game) {
     touch.nextPayButton = TouchArea(game, "PAYTABLE_NEXT_BUTTON");
     touch.backPayButton = TouchArea(game, "PAYTABLE_BACK_BUTTON");
     touch.returnToGameButton = TouchArea(game, "PAYTABLE_RETURN_BUTTON");
-    game.Platform->Settings->Reload = Reload;
+    // The common pay table presses the platform's own buttons.
+    PlatformSettings& settings = *game.Platform->Settings;
+    settings.nextPayButton = touch.nextPayButton;
+    settings.backPayButton = touch.backPayButton;
+    settings.returnToGameButton = touch.returnToGameButton;
+    settings.Reload = Reload;
 }
 
 const Module module{"Platform/Prototype/Settings", Load};

@@ -213,6 +213,24 @@ TEST_F(JackpotPresentationTest, WithoutInputThePopupClosesSixSecondsAfterTheRoll
     testHost.now = 12.6;
     Frame();
     EXPECT_TRUE(State().PopupClose);
+    EXPECT_TRUE(State().PostWinFade) << "a game without an outro fades at once, and waits on no movie it lacks";
+}
+
+TEST_F(JackpotPresentationTest, AnOutroPlaysOutBeforeTheFade) {
+    for (const char* tier : {"", "Minor", "Major", "Grand"}) testHost.slot.movies.insert(Cat("common_Celebration", tier, "Outro"));
+    Land({{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 900);
+    State().OnStateStart(nullptr);
+    for (const double time : {1.5, 6.5, 12.6}) {
+        testHost.now = time;
+        Frame();
+    }
+    EXPECT_TRUE(State().PopupClose);
+    EXPECT_FALSE(State().PostWinFade) << "the outro is playing";
+    int frames = 0;
+    for (; frames < 100 && !State().PostWinFade; ++frames) Frame();
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie common_Celebration"), testing::Contains(testing::EndsWith("Outro")));
+    EXPECT_TRUE(State().PostWinFade);
+    EXPECT_GT(frames, 1) << "it faded only once the outro was done";
 }
 
 TEST_F(JackpotPresentationTest, TheShareButtonPostsOncePerPresentation) {

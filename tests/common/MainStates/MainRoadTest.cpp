@@ -307,7 +307,7 @@ TEST_F(MetersTest, AfterTheBonusTheMainMetersTakeTheBonusOnes) {
     game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
     const Ref<State> next = (*main.PrepStage)(main, *game.BonusStage);
     EXPECT_EQ(next, game.MainStates.Find("returnFromBonus"));
-    EXPECT_EQ(main.credits, 10000 - 600) << "the win rolls up onto the credits again on the way back";
+    EXPECT_EQ(main.credits, testHost.credits - 600) << "the win rolls up onto the host's balance on the way back";
     EXPECT_EQ(main.winMeter, 600);
     EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, 500);
 

@@ -3,6 +3,7 @@
 #include "common/MainStates/Wait.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
+#include "core/Text.h"
 #include "tests/common/MainStates/MainRoad.h"
 
 namespace rw::test {
@@ -56,6 +57,31 @@ TEST_F(WaitTest, WithoutAnAnswerItGivesUpAndOnceTheAnswerCameItWaitsWithoutLimit
     game.SPIN_RESPONSE_RECEIVED = false;
     EXPECT_EQ(FrameAt(500).first, "idle");
     EXPECT_FALSE(game.SPIN_BUTTON_WAIT);
+}
+
+TEST_F(WaitTest, ALostRequestShowsTheHostsCreditsAgainWhicheverWayTheWaitGivesUp) {
+    const auto lost = [this](std::optional<std::string> error, double time) {
+        game.MainUtility->credits = testHost.credits - 100;  // as new bet left them
+        game.MainUtility->Ext<BetOnMeter>().taken = true;
+        game.WAIT_FOR_SERVER_RESPONSE = !error;
+        game.SERVER_ERROR_MESSAGE = error;
+        const std::string next = FrameAt(time).first;
+        return Cat(next, " ", game.MainUtility->credits.ToText());
+    };
+    FrameAt(0);
+    EXPECT_EQ(lost(std::nullopt, 1), "wait 99900") << "still waiting: the bet stays taken";
+    EXPECT_EQ(lost("SERVER_RECONNECTED", 1.1), "idle 100000");
+    Enter("wait");
+    EXPECT_EQ(lost("Connection lost", 10.5), "idle 100000");
+    Enter("wait");
+    EXPECT_EQ(lost(std::nullopt, 500), "idle 100000") << "no answer in time";
+    // A new bet that took nothing from the meter (a layer's own) has nothing to give back.
+    Enter("wait");
+    game.MainUtility->credits = 500;
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+    EXPECT_EQ(FrameAt(501).first, "idle");
+    EXPECT_EQ(game.MainUtility->credits, 500);
 }
 
 TEST_F(WaitTest, ARefusedBetGoesToLowCreditsAndDropsTheError) {

@@ -65,6 +65,8 @@ TEST_F(RazTest, AmountsShowInThePlayersCurrencyWithCentsCutNotRounded) {
 }
 
 TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) {
+    // The phone's meter panel draws its backing on the experience bars' layer.
+    game.LYT.Set("LAYERS.XPMeter", 81);
     State& self = *game.MainStates.Find("wait");
     GiveAct("Main", 0);
     game.Platform->UI->Update();
@@ -253,6 +255,8 @@ TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
 }
 
 TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
+    // The phone's meter panel draws its backing on the experience bars' layer.
+    game.LYT.Set("LAYERS.XPMeter", 81);
     State& levelUp = *game.MainStates.Find("levelUp");
     // The interface's first frame takes the host's credits; it is past.
     game.Platform->UI->Update();

@@ -1,0 +1,497 @@
+// The big-reel library: one spin record moves a group of real reels as a block, so that a super symbol across them slides
+// as one piece; the slam waits for an advance at which no super symbol would be cut in half.
+#include "common/Library/Reel.h"
+
+#include <cmath>
+
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+constexpr double FrameTime = 0.0166667;
+
+BigReel& Big(SpinRecord& record) {
+    return record.Ext<BigReel>();
+}
+
+struct Columns {
+    List<int>& visible;
+    List<int>& above;
+    List<int>& below;
+};
+
+Columns ColumnsOf(Game& game, int reel) {
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    return {grid.Grow(reel), grid.Above.Grow(reel), grid.Below.Grow(reel)};
+}
+
+List<Ref<SpinRecord>>& GetSpinnerState(Reel& self) {
+    return SuperSpinnerOf(self.game).SuperState;
+}
+
+// The big reel that moves a real reel, and its number.
+SpinRecord* GetReelRecord(Reel& self, int reel) {
+    for (const Ref<SpinRecord>& record : self.GetSpinnerState()) {
+        const List<int>& reels = Big(*record).reels;
+        if (std::find(reels.begin(), reels.end(), reel) != reels.end()) return record.get();
+    }
+    return nullptr;
+}
+
+bool IsAnticipated(Reel& self, int reel) {
+    const SpinRecord* record = self.GetReelRecord(reel);
+    const AnticipationHandler* anticipation = self.game.AnticipationHandler.get();
+    if (!record || !anticipation || record->reelIndex < 2) return false;
+    const Ref<SpinRecord> previous = self.GetSpinnerState().ValueOr(record->reelIndex - 1);
+    return anticipation->antiTrigger.ValueOr(record->reelIndex - 1, false) && previous && previous->state == "Done";
+}
+
+const List<SplineSegment>& SegmentsOf(Game& game, std::string_view state) {
+    const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
+    const auto found = states.find(state);
+    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
+    return found->second;
+}
+
+// The landing limit: the pull list's end, or the anticipation's own count.
+int LandingLimit(SpinRecord& record) {
+    BigReel& big = Big(record);
+    if (record.anticipating) {
+        if (big.useCurrAdvCount) return record.currentAdvanceCount - 1;
+        if (big.reels.size() == 1) return big.totalStops - 1;
+    }
+    return big.advanceReelStrip.ValueOr(1).size() - 1;
+}
+
+// The landing callbacks run before the last shift, so a landing handler sees the matrices one cell short.
+void EndAdvance(Reel& self, SpinRecord& record) {
+    Game& game = self.game;
+    BigReels& library = self.Ext<BigReels>();
+    ++record.advances;
+    if (record.advances > LandingLimit(record)) {
+        if (record.dontStop) {
+            ++record.advances;
+        } else {
+            record.state = "BounceDown";
+            game.Event->Trigger("ReelSpinnerBounceDown", record.reelIndex);
+            record.OnReelLand();
+            record.OnSpinDone();
+        }
+    }
+    library.ShiftSymbolMatrix(record);
+    List<Ref<SpinRecord>>& records = self.GetSpinnerState();
+    if (self.ShouldBigSlam && !self.DidBigSlam && !library.WillCutoff(records)) {
+        library.BigSlam(records);
+        self.DidBigSlam = true;
+        self.ShouldBigSlam = false;
+    }
+}
+
+void EndState(Reel& self, SpinRecord& record) {
+    static constexpr std::pair<std::string_view, std::pair<std::string_view, std::string_view>> next[] = {
+        {"BuckUp", {"BuckDown", "ReelSpinnerBuckDown"}},
+        {"BuckDown", {"Advance", "ReelSpinnerAdvance"}},
+        {"BounceDown", {"BounceUp", "ReelSpinnerBounceUp"}},
+        {"BounceUp", {"Done", "ReelSpinnerDone"}},
+    };
+    if (record.state == "Advance") return EndAdvance(self, record);
+    for (const auto& [from, to] : next)
+        if (record.state == from) {
+            record.state = to.first;
+            self.game.Event->Trigger(to.second, record.reelIndex);
+            return;
+        }
+}
+
+// A frame crosses at most one segment boundary: a long frame makes the reel fall behind rather than skip advances.
+bool Spin(Reel& self, SpinRecord& record) {
+    const double now = self.game.Utility().timer;
+    const double step = record.lastUpdateTime ? (now - *record.lastUpdateTime) * record.speed : FrameTime * record.speed;
+    if (record.isDisabled) return true;
+    record.lastUpdateTime = now;
+    record.splineTime += step;
+    const List<SplineSegment>& segments = SegmentsOf(self.game, record.state);
+    const double duration = segments[record.splineIndex].time;
+    if (record.splineTime > duration) {
+        record.splineTime = duration > 0 ? std::fmod(record.splineTime, duration) : 0;
+        if (++record.splineIndex > segments.size()) {
+            record.splineIndex = 1;
+            EndState(self, record);
+        }
+    }
+    return false;
+}
+
+void ShiftSymbolMatrix(Reel& self, SpinRecord& record) {
+    BigReels& library = self.Ext<BigReels>();
+    const List<int>& reels = Big(record).reels;
+    for (int position = 1; position <= reels.size(); ++position) {
+        const Columns columns = ColumnsOf(self.game, reels[position]);
+        if (record.direction == "Up")
+            library.ShiftMatrixUp(record, position, columns.visible, columns.above, columns.below);
+        else
+            library.ShiftMatrixDown(record, position, columns.visible, columns.above, columns.below);
+    }
+}
+
+void ShiftMatrixDown(Reel& self, SpinRecord& record, int position, Column& visible, Column& above, Column& below) {
+    for (int row = below.size(); row >= 2; --row) below[row] = below[row - 1];
+    if (!below.empty() && !visible.empty()) below[1] = visible.back();
+    for (int row = visible.size(); row >= 2; --row) visible[row] = visible[row - 1];
+    if (!visible.empty() && !above.empty()) visible[1] = above.back();
+    for (int row = above.size(); row >= 2; --row) above[row] = above[row - 1];
+    const int pulled = self.Ext<BigReels>().PullNewSymbol(record, position);
+    if (!above.empty()) above[1] = pulled;
+}
+
+void ShiftMatrixUp(Reel& self, SpinRecord& record, int position, Column& visible, Column& above, Column& below) {
+    for (int row = 1; row < above.size(); ++row) above[row] = above[row + 1];
+    if (!above.empty() && !visible.empty()) above.back() = visible[1];
+    for (int row = 1; row < visible.size(); ++row) visible[row] = visible[row + 1];
+    if (!visible.empty() && !below.empty()) visible.back() = below[1];
+    for (int row = 1; row < below.size(); ++row) below[row] = below[row + 1];
+    const int pulled = self.Ext<BigReels>().PullNewSymbol(record, position);
+    if (!below.empty()) below.back() = pulled;
+}
+
+int PullNewSymbol(Reel& self, SpinRecord& record, int position) {
+    self.game.Event->Trigger("Spinner:PullNewSymbol");
+    const List<int>& strip = Big(record).advanceReelStrip[position];
+    if (strip.empty()) Fail("big reel {} has nothing to pull for its sub-reel {}", record.reelIndex, position);
+    const int value = strip[Modulo(record.advances - 1, strip.size()) + 1];
+    return record.replacementData ? self.ReplacementCheck(record, value) : value;
+}
+
+// The newest symbol pulled is the body of a super symbol whose indicator is still to come.
+bool WillCutoff(Reel& self, List<Ref<SpinRecord>>& records) {
+    const SuperSymbols& supers = Supers(self.game);
+    for (const Ref<SpinRecord>& record : records) {
+        if (record->state == "Done") continue;
+        for (const int reel : Big(*record).reels) {
+            const List<int>* above = self.game.Utility().VisibleSymbols.Above.Find(reel);
+            if (above && !above->empty() && supers.IsFiller((*above)[1])) return true;
+        }
+    }
+    return false;
+}
+
+// The reel window that the act's stops leave, with its rows above and below.
+VisibleSymbolGrid FinalPicture(Game& game) {
+    SuperSpinner& spinner = SuperSpinnerOf(game);
+    SuperStart& start = spinner.start();
+    const SuperSymbols& supers = Supers(game);
+    const auto& replacements = BigReelReplacementOf(game, game.CurrentAct());
+    VisibleSymbolGrid& current = game.Utility().VisibleSymbols;
+    VisibleSymbolGrid final;
+    for (int reel = 1; reel <= current.size(); ++reel) {
+        const int stop = spinner.targetStops[reel], count = start.GetStopCount(reel);
+        const int rows = current[reel].size(), aboveRows = current.Above.ValueOr(reel).size();
+        const auto value = [&](int offset) {
+            const int position = Modulo(stop + offset, count) + 1;
+            int symbol = start.GetSymbolFromReel(reel, position);
+            if (symbol > supers.SuperSymbolFillerIndex)
+                if (const auto column = replacements.find(reel); column != replacements.end())
+                    if (const auto shown = column->second.find(position); shown != column->second.end()) symbol = shown->second;
+            return symbol;
+        };
+        List<int>& visible = final.Grow(reel);
+        for (int s = 1; s <= rows; ++s) visible.push_back(value(s - 1));
+        List<int>& below = final.Below.Grow(reel);
+        for (int s = 1; s <= current.Below.ValueOr(reel).size(); ++s) below.push_back(value(rows + s - 1));
+        List<int>& above = final.Above.Grow(reel);
+        for (int j = 1; j <= aboveRows; ++j) above.push_back(value(j - aboveRows - 1));
+    }
+    return final;
+}
+
+// The rows of the super symbol covering the final bottom cell, or the first row below, that hang below the window.
+int Overflow(Game& game, int reel, const VisibleSymbolGrid& final) {
+    SuperSymbols& supers = Supers(game);
+    const int rows = final[reel].size();
+    int overflow = 0;
+    if (!final[reel].empty() && final[reel].back() >= supers.SuperSymbolFillerIndex) {
+        const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, rows, final, &final.Above);
+        if (found.reel) {
+            const int height =
+                supers
+                    .GetSuperSymbolByIndex(found.segment > 0 ? final[*found.reel][found.segment] : final.Above[*found.reel][-found.segment])
+                    .size.height;
+            // From an indicator above the window, the rows above it and the window come first.
+            const int used = found.segment > 0 ? rows - found.segment + 1 : final.Above[*found.reel].size() + found.segment + 1 + rows;
+            overflow = std::max(overflow, height - used);
+        }
+    }
+    const List<int>* below = final.Below.Find(reel);
+    if (below && !below->empty() && (*below)[1] > supers.SuperSymbolFillerIndex) {
+        const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, 1, final.Below, &final);
+        if (found.reel && found.segment > 0)
+            overflow = std::max(overflow, supers.GetSuperSymbolByIndex(final.Below[*found.reel][found.segment]).size.height - 1);
+    }
+    return overflow;
+}
+
+void BigSlam(Reel& self, List<Ref<SpinRecord>>& records) {
+    Game& game = self.game;
+    VisibleSymbolGrid final = FinalPicture(game);
+    // The helpers read the stage's matrices: they look at the final picture meanwhile.
+    VisibleSymbolGrid& stage = game.Utility().VisibleSymbols;
+    std::swap(stage, final);
+    int advanceOffset = 0;
+    for (int reel = 1; reel <= stage.size(); ++reel) {
+        const SpinRecord* record = self.GetReelRecord(reel);
+        if (record && record->state != "Done") advanceOffset = std::max(advanceOffset, Overflow(game, reel, stage));
+    }
+    std::swap(stage, final);
+    for (const Ref<SpinRecord>& record : records) self.Ext<BigReels>().SetFinalAdvance(*record, advanceOffset);
+}
+
+// A reel held past its count by an anticipation is rewound too, or the slam would land it on the wrong symbols.
+void SetFinalAdvance(Reel& self, SpinRecord& record, int advanceOffset) {
+    Game& game = self.game;
+    BigReel& big = Big(record);
+    int count = big.advanceReelStrip.ValueOr(1).size();
+    if (record.anticipating && big.reels.size() == 1) count = record.currentAdvanceCount;
+    if (record.state != "Done" && (record.advances < count - record.segCount || record.advances > LandingLimit(record)))
+        record.advances = count - advanceOffset - 2 * record.segCount;
+    BigReels& library = self.Ext<BigReels>();
+    for (int position = 1; position <= big.reels.size(); ++position) {
+        List<int>& above = ColumnsOf(game, big.reels[position]).above;
+        const int pulled = library.PullNewSymbol(record, position);
+        if (!above.empty()) above[1] = pulled;
+    }
+    record.splineTime = std::max(record.splineTime, 0.0);
+    record.dontStop = false;
+    record.speed = game.LYT.Number("SPINNER.SPEED");
+    record.slammed = true;
+    if (game.AnticipationHandler) game.AnticipationHandler->antiTrigger.clear();
+    self.AnimateStartTimer.clear();
+}
+
+// Drawing.
+
+void Draw(Reel& self, SpinRecord& record) {
+    for (const int reel : Big(record).reels) {
+        const Columns columns = ColumnsOf(self.game, reel);
+        self.Ext<BigReels>().DrawSubReel(record, reel, columns.visible, columns.above, columns.below);
+    }
+}
+
+void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below) {
+    if (record.isDisabled) return;
+    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    double y = 0;
+    bool edges = self.ShouldDrawOversizedAboveBelow();
+    if (record.state != "Done") {
+        y = self.CalculateOffset(record);
+        if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(reel))
+            self.DrawAnticipationFade(reel);
+        edges = true;
+    }
+    if (edges)
+        for (int row = 1; row <= above.size(); ++row) self.DrawSymbol(above[row], reel, top, 0, y, -(above.size() - row + 1));
+    for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
+    if (edges && record.state != "BounceUp" && record.state != "Done")
+        for (int row = 1; row <= below.size(); ++row) self.DrawSymbol(below[row], reel, bottom, 0, y, row);
+}
+
+// A super bonus symbol plays its base symbol's smart movie at its indicator; the last bonus cell decides the answer.
+bool DrawBigSmartAnimation(Reel& self, SpinRecord& record, bool previousReelDone) {
+    Game& game = self.game;
+    SmartAnimation& smart = *self.DrawSmartAnimation;
+    SuperSymbols& supers = Supers(game);
+    bool animating = true, found = false;
+    const Tree& movies = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    if (!movies.IsAbsent()) {
+        GameStage& stage = *game.Stage;
+        const int bonus = stage.GetBonusSymbol();
+        for (const int reel : Big(record).reels) {
+            const List<int>& visible = game.Utility().VisibleSymbols[reel];
+            for (int s = 1; s <= visible.size(); ++s) {
+                int symbol = visible[s];
+                if (symbol > supers.SuperSymbolIndex) symbol = supers.GetSuperSymbol(reel, s).symbol;
+                if (stage.GetBasicSymbolType(symbol) != bonus || !smart.CanDraw(record, s, previousReelDone)) continue;
+                const std::string name = stage.GetSymbolName(symbol);
+                const std::string intro = Cat(name, movies.Text("INTRO", ""), record.reelIndex), loop = Cat(name, movies.Text("LOOP", ""));
+                found = found || stage.MovieExists(intro) || stage.MovieExists(loop);
+                animating = smart.Draw(intro, loop, reel, s, 0, smart.GetYOffset(record, s));
+            }
+        }
+    }
+    if (!found) {
+        animating = false;
+        smart.HandleNoSmartAnimation(record);
+    }
+    return animating && movies.IsSet("WAIT_FOR_ANIMATIONS");
+}
+
+// Getters of the drawing with super symbols: an indicator's sizes are those of its whole block.
+
+SuperSize SizeOf(Game& game, int value) {
+    const SuperSymbols& supers = Supers(game);
+    if (!supers.IsIndicator(value)) return {};
+    const std::string digits = std::to_string(value);
+    return {digits[0] - '0', digits[1] - '0'};
+}
+
+std::pair<double, double> ImageDivider(Game& game) {
+    const SuperSymbols::DividerSize& override = Supers(game).OverrideDividerSize;
+    if (override.width > 0) return {override.width, override.width};
+    host::Scenes& scenes = SceneOf(game);
+    return {static_cast<double>(scenes.GetSceneInt("DIVIDER", "WIDTH")), static_cast<double>(scenes.GetSceneInt("DIVIDER", "HEIGHT"))};
+}
+
+// With one art per symbol, the large statics share the super art's source size.
+bool SharesSuperArt(Game& game, int value) {
+    const SuperSymbols& supers = Supers(game);
+    if (supers.IsIndicator(value)) return true;
+    if (supers.UseRegularSymbolStatics) return false;
+    Symbol& symbol = *game.Symbol;
+    return symbol.Attr(value, "Major") || symbol.Attr(value, "Split") || symbol.Attr(value, "Wild");
+}
+
+SuperSize ImageCells(Game& game, int value) {
+    const SuperSymbols& supers = Supers(game);
+    if (supers.UseMultipleMovies) return SizeOf(game, value);
+    if (!SharesSuperArt(game, value)) return {};
+    return supers.ArtSize(game, SizeOf(game, value));
+}
+
+double SuperSymbolWidth(Reel& self, int value) {
+    const Settings& settings = ActiveSettings(self.game);
+    const int m = SizeOf(self.game, value).width;
+    return m * settings.symbolWidth + (m - 1) * settings.dividerWidth;
+}
+
+double SuperSymbolHeight(Reel& self, int value) {
+    const Settings& settings = ActiveSettings(self.game);
+    const int m = SizeOf(self.game, value).height;
+    return m * settings.symbolHeight + (m - 1) * settings.dividerHeight;
+}
+
+double SuperImageWidth(Reel& self, int value) {
+    const int m = ImageCells(self.game, value).width;
+    return ActiveSettings(self.game).symbolImageWidth * m + ImageDivider(self.game).first * (m - 1);
+}
+
+double SuperImageHeight(Reel& self, int value) {
+    const int m = ImageCells(self.game, value).height;
+    return ActiveSettings(self.game).symbolImageHeight * m + ImageDivider(self.game).second * (m - 1);
+}
+
+Point SuperSymbolScale(Reel& self, int value) {
+    const std::string name = self.GetSymbolName(value);
+    const double bridge = XBridgeScale(self.game);
+    return {self.GetSymbolWidth(value) / self.GetImageWidth(value, name) * bridge,
+            self.GetSymbolHeight(value) / self.GetImageHeight(value, name) * bridge};
+}
+
+std::string SuperSymbolName(Reel& self, int value) {
+    Game& game = self.game;
+    SuperSymbols& supers = Supers(game);
+    if (value > supers.SuperSymbolIndex) return supers.GetSuperSymbolByIndex(value).name;
+    std::string name = game.Stage->GetSymbolName(value);
+    if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && SharesSuperArt(game, value)) name += "_SS";
+    return name;
+}
+
+// Keys such as "B1ImageWidth": two or three characters of a symbol's name, then the suffix.
+bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
+    for (const Tree::Entry& entry : settings.Keys.Entries())
+        if (entry.key.ends_with(suffix) && (entry.key.size() == suffix.size() + 2 || entry.key.size() == suffix.size() + 3)) return true;
+    return false;
+}
+
+// A symbol's own source size: its settings key, else the super form less its layout margins on both sides.
+template <double (*Default)(Reel&, int)>
+double CustomImageSize(Reel& self, int value, std::string_view name, std::string_view key, std::string_view margin) {
+    Game& game = self.game;
+    if (const std::optional<double> own = ActiveSettings(game).Keys.FindNumber(Cat(name, key))) return *own;
+    const double size = Default(self, value);
+    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
+    return entry.IsTable() ? size - 2 * StageEntry(game, entry).Number(margin, 0) : size;
+}
+
+double CustomImageWidth(Reel& self, int value, std::string_view name) {
+    return CustomImageSize<SuperImageWidth>(self, value, name, "ImageWidth", "xOffset");
+}
+
+double CustomImageHeight(Reel& self, int value, std::string_view name) {
+    return CustomImageSize<SuperImageHeight>(self, value, name, "ImageHeight", "yOffset");
+}
+
+// The standard choice of path and wrappers, then the super getters where the game has super symbols.
+void Configure(Previous<&Reel::Configure> previous, Reel& self) {
+    previous(self);
+    Game& game = self.game;
+    if (!Supers(game).On() || self.DrawSymbol.Get() != self.configuredDrawSymbol || game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") ||
+        !game.STAGE_INIT_FLAGS)
+        return;
+    const Settings& settings = ActiveSettings(game);
+    const Tree spriteSizes = ConvertTableTypes(SceneOf(game).GetTagAsTable("SPRITE_SIZES"));
+    const bool sized = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
+    self.SetSymbolWidthGetter(SuperSymbolWidth);
+    self.SetSymbolHeightGetter(SuperSymbolHeight);
+    self.SetImageWidthGetter(sized || HasSymbolKeys(settings, "ImageWidth") ? BodyOf<&Reel::GetImageWidth>(CustomImageWidth)
+                                                                            : BodyOf<&Reel::GetImageWidth>(SuperImageWidth));
+    self.SetImageHeightGetter(sized || HasSymbolKeys(settings, "ImageHeight") ? BodyOf<&Reel::GetImageHeight>(CustomImageHeight)
+                                                                              : BodyOf<&Reel::GetImageHeight>(SuperImageHeight));
+    self.SetSymbolScaleGetter(SuperSymbolScale);
+    self.SetSymbolNameGetter(SuperSymbolName);
+}
+
+// The library is new: only the bodies whose shape and meaning are the standard library's are taken over from it.
+void Load(Game& game) {
+    const Ref<Reel> standard = game.Reel;
+    game.Reel = game.Make<Reel>();
+    Reel& reel = *game.Reel;
+    reel.GetSpinnerState = GetSpinnerState;
+    reel.GetReelRecord = GetReelRecord;
+    reel.IsAnticipated = IsAnticipated;
+    reel.ReplacementCheck = standard->ReplacementCheck;
+    reel.CalculateOffset = standard->CalculateOffset;
+    reel.B1 = standard->B1;
+    reel.B2 = standard->B2;
+    reel.B3 = standard->B3;
+    reel.B4 = standard->B4;
+    reel.NumOfSymOnReel = standard->NumOfSymOnReel;
+    reel.NumOfSymTypeOnReel = standard->NumOfSymTypeOnReel;
+    reel.GetTopAndBottomSegment = standard->GetTopAndBottomSegment;
+    reel.ShouldDrawOversizedAboveBelow = standard->ShouldDrawOversizedAboveBelow;
+    reel.ShouldDrawOversizedBelow = standard->ShouldDrawOversizedBelow;
+    reel.GetSymbolSpriteAtPosition = standard->GetSymbolSpriteAtPosition;
+    reel.SymbolPositionAdjustments = standard->SymbolPositionAdjustments;
+    reel.GetSegCount = standard->GetSegCount;
+    reel.GetSourceRect = standard->GetSourceRect;
+    reel.AnimateSymbol = standard->AnimateSymbol;
+    reel.DrawAnticipationFade = standard->DrawAnticipationFade;
+    reel.PlaceOversized = standard->PlaceOversized;
+    reel.GetSymbolSurface = standard->GetSymbolSurface;
+    // A cut is taken at the window's edge as it falls, unrounded.
+    reel.RoundSourceTop = false;
+    reel.DrawSmartAnimation = TableCopy(standard->DrawSmartAnimation);
+    reel.Configure = standard->Configure;
+    reel.Configure.Wrap(Configure);
+
+    BigReels& library = reel.Ext<BigReels>();
+    library.Spin = Spin;
+    library.Draw = Draw;
+    library.DrawSubReel = DrawSubReel;
+    library.ShiftSymbolMatrix = ShiftSymbolMatrix;
+    library.ShiftMatrixDown = ShiftMatrixDown;
+    library.ShiftMatrixUp = ShiftMatrixUp;
+    library.PullNewSymbol = PullNewSymbol;
+    library.WillCutoff = WillCutoff;
+    library.BigSlam = BigSlam;
+    library.SetFinalAdvance = SetFinalAdvance;
+    library.DrawSmartAnimation = DrawBigSmartAnimation;
+}
+
+const Module module{"Library/Reel", Load};
+
+}  // namespace
+}  // namespace rw

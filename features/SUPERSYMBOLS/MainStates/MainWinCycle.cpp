@@ -1,0 +1,120 @@
+// The win cycle plays a winning super symbol's win-cycle movie once over its visible part, however many of its cells the
+// award involves; cells of no super symbol are drawn as the common win cycle draws them.
+#include <cmath>
+
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Id = "MainStates.winCycle.SuperSymbols";
+
+void Decorate(WinCycle& self, int reel, int row) {
+    Game& game = self.game;
+    const List<Award>& awards = game.CurrentAct().awards;
+    const Award* award = awards.Find(game.Utility().CurrentAward);
+    if (award && game.LYT.Has("WINCYCLE.ZOOM.GLOW") && self.PaylineGlowColor)
+        if (host::Screen* const screen = SymbolSurface(game).screen)
+            if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
+                const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
+                glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
+            }
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, row);
+}
+
+void DrawTexture(WinCycle& self, int reel, int row) {
+    Game& game = self.game;
+    const bool zoom = game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
+    const Award* award = game.CurrentAct().awards.Find(game.Utility().CurrentAward);
+    if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, row);
+        movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+        if (self.ShouldDoContinuousAnimation()) return;
+        self.DrawSymbolMovieAtPosition(reel, row, *movie);
+        if (self.HideStatics || zoom) {
+            game.VisibleSymbolAttr->Hide(reel, row);
+            Decorate(self, reel, row);
+        }
+        return;
+    }
+    if (SuperMovies(game).GetSuperSymbolMovie(reel, row)) return;
+    const std::string sprite = self.GetSpriteForPosition(reel, row, award);
+    if (zoom) {
+        game.VisibleSymbolAttr->Hide(reel, row);
+        self.DrawSymbolMovieAtPosition(reel, row, sprite);
+        Decorate(self, reel, row);
+    } else if (!game.LITE) {
+        if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS")) {
+            self.DrawFadedSpriteAtPosition(reel, row, sprite);
+        } else {
+            double whole;
+            if (std::modf(game.Now(), &whole) >= self.FlashLength) self.DrawSymbolSpriteAtPosition(reel, row, sprite);
+        }
+    }
+}
+
+// The registry is filled by the earlier member's cells and emptied again in the same frame.
+void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
+    previous(self, award);
+    Game& game = self.game;
+    SuperAnimate& registry = SuperMovies(game);
+    SuperWinCycle& supers = self.Ext<SuperWinCycle>();
+    const auto entries = std::exchange(registry.SuperSymbolMovies, {});
+    for (const auto& [movie, places] : entries)
+        for (const SuperMovieEntry& place : places) {
+            supers.DrawSuperSymbolMovieAtPosition(place.reel, place.segment, Cat(movie, supers.SuperSymbolExtension), place.size);
+            if (!self.HideStatics) continue;
+            if (!game.HiddenSSTable.empty()) {
+                bool& hidden = game.HiddenSSTable[place.reel][place.segment];
+                if (!hidden) supers.hiddenByMovie.insert({place.reel, place.segment});
+                hidden = true;
+            }
+            if (place.segment > 0) game.VisibleSymbolAttr->Hide(place.reel, place.segment);
+        }
+}
+
+// The movies' marks end with the win cycle, or the super symbols would stay hidden at rest; a break-up's marks stay.
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next) {
+    previous(state, next);
+    Game& game = state.game;
+    for (const auto& [reel, segment] : std::exchange(state.Ext<SuperWinCycle>().hiddenByMovie, {}))
+        if (const auto column = game.HiddenSSTable.find(reel); column != game.HiddenSSTable.end()) column->second.erase(segment);
+}
+
+void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size) {
+    if (!self.game.Symbol->Ext<SuperDraw>().Animate(reel, row, movie, size)) self.MoviesToRewind.insert(std::string(movie));
+}
+
+void RewindMovies(CycleAward& self, WinCycle& state, int previous) {
+    Game& game = self.game;
+    if (state.ShouldDoContinuousAnimation() || previous == game.Utility().CurrentAward) return;
+    const Award* const award = game.CurrentAct().awards.Find(previous);
+    if (!award || (game.Symbol->Attr(award->type, "Bonus") && state.ContinuousBonusAnimation)) return;
+    SuperAnimate& registry = SuperMovies(game);
+    for (const host::Cell& cell : award->involved)
+        if (const std::optional<std::string> movie = state.GetMovieForPosition(cell.reel + 1, cell.segment + 1))
+            SymbolSurface(game).RewindMovie(*movie);
+        else
+            registry.GetSuperSymbolMovie(cell.reel + 1, cell.segment + 1);
+    const std::string& suffix = state.Ext<SuperWinCycle>().SuperSymbolExtension;
+    for (const auto& entry : std::exchange(registry.SuperSymbolMovies, {})) game.Stage->RewindMovie(Cat(entry.first, suffix));
+}
+
+void Load(Game& game) {
+    game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, Id);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.DrawAward.Wrap(DrawAward);
+    winCycle.DrawTexture = DrawTexture;
+    winCycle.OnStateEnd.Wrap(OnStateEnd);
+    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    if (!winCycle.CycleAward) return;
+    winCycle.CycleAward = TableCopy(winCycle.CycleAward);
+    winCycle.CycleAward->RewindMovies = RewindMovies;
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

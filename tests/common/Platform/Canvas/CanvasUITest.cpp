@@ -1,0 +1,90 @@
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform.h"
+#include "common/Platform/Canvas/Canvas.h"
+#include "common/StageUtility.h"
+#include "tests/common/TestHost.h"
+
+namespace rw::test {
+namespace {
+
+struct CanvasUITest : testing::Test {
+    TestHost testHost;
+    // The rectangles are read as the game loads.
+    std::unique_ptr<Game> owned = [this] {
+        testHost.platform = "CANVAS";
+        for (const char* tag : {"MAX", "MAX_BET_CONFIRM", "MAX_BET_CANCEL", "MAX_BET_CHECKBOX", "LINES_DECREMENT_BUTTON"}) {
+            testHost.scene[Cat(tag, "/WIDTH")] = "10";
+            testHost.scene[Cat(tag, "/HEIGHT")] = "10";
+        }
+        testHost.scene["MAX/X"] = "100";
+        testHost.scene["MAX_BET_CONFIRM/X"] = "200";
+        testHost.scene["MAX_BET_CANCEL/X"] = "300";
+        testHost.scene["MAX_BET_CHECKBOX/X"] = "400";
+        testHost.scene["LINES_DECREMENT_BUTTON/X"] = "500";
+        return host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    }();
+    Game& game = *owned;
+
+    // A frame's click at a point: the buttons take the pointer, then the interface fires the clicks.
+    void Click(double x) {
+        testHost.mouse = {x + 5, 5};
+        testHost.buttonsReleased = {MOUSE_LEFT};
+        game.Platform->Input->Update();
+        game.Platform->UI->Update();
+        testHost.buttonsReleased.clear();
+    }
+    void Frame() {
+        game.LYT.Set("LAYERS.LevelUpPopup", 120);
+        game.Platform->Input->Update();
+        game.Platform->UI->Update();
+    }
+};
+
+TEST_F(CanvasUITest, TheMaximumBetConfirmationTurnsOffOnlyWhenTickedAndConfirmed) {
+    Frame();
+    testHost.maxBetPopupEnabled = true;
+    Click(100);
+    ASSERT_TRUE(game.Platform->UI->ActiveDialog) << "MaxOff opens the dialog";
+    Click(400);
+    Click(300);
+    EXPECT_FALSE(game.Platform->UI->ActiveDialog) << "cancelled";
+    EXPECT_TRUE(testHost.maxBetPopupEnabled);
+    EXPECT_TRUE(CanvasButton(game, "MaxOff").Visible);
+    Click(100);
+    Click(400);
+    Click(400);
+    Click(200);
+    EXPECT_TRUE(testHost.maxBetPopupEnabled) << "ticked twice is unticked";
+    EXPECT_TRUE(CanvasButton(game, "Max").Visible);
+    EXPECT_FALSE(CanvasButton(game, "MaxOff").Visible);
+}
+
+TEST_F(CanvasUITest, LinesMinusOnTheLastLevelWrapsToTheFirst) {
+    Frame();
+    testHost.betLevel = 5;
+    Click(500);
+    EXPECT_EQ(testHost.betLevel, 1);
+    EXPECT_TRUE(game.Bet->CheckLineChange()) << "the exits see the line change in that frame";
+}
+
+TEST_F(CanvasUITest, TheWinCycleWaitsForTheSpinPressOnceEveryAwardWasShown) {
+    Frame();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("wait"); };
+    game.MainUtility->allAwardsShown = true;
+    EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "winCycle");
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "wait");
+    testHost.keysPressed.clear();
+    game.Autoplay->SpinsRemaining = 5;
+    EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "wait");
+    EXPECT_EQ(game.Autoplay->SpinsRemaining, 4);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,495 @@
+// The super-symbol pack on the development host, with the configuration that plays it: what the reels land, draw and sound.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "devhost/Config.h"
+#include "devhost/DevHost.h"
+#include "devhost/Run.h"
+#include "devhost/Screen.h"
+#include "devhost/Session.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+
+namespace rw::dev {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Indicator values of the configuration: three by three and two by two of M1 (symbol 2).
+constexpr int Filler = 11, M1 = 2, Big = 3302;
+
+// A configuration played on the development host, with what it printed, sounded and raised.
+struct Played {
+    explicit Played(const std::string& id) : config(LoadConfig(id, DefaultConfigFolder())) {
+        session.host.printer = [this](std::string_view line) { printed.emplace_back(line); };
+        session.host.recorder.trace = [this](const std::string& line) {
+            if (line.find(" sound ") != std::string::npos) sounds.push_back(line);
+        };
+        session.Boot();
+        for (const std::string_view event : {"ReelSpinnerDone", "ReelSpinnerBounceDown", "AnticipationTriggered"})
+            game().Event->Register(event, Callback::Capturing([this](Game&, const EventArgs& event) {
+                                       events.push_back(Cat(event.name, " ", static_cast<int>(event.p1.Number())));
+                                   }));
+    }
+
+    Game& game() { return *session.game; }
+    StageUtility& main() { return *game().MainUtility; }
+    VisibleSymbolGrid& grid() { return main().VisibleSymbols; }
+    SuperSymbols& supers() { return Supers(game()); }
+
+    // A spin press, released in the next frame as a player's is, then the frames up to the spin's first.
+    void Spin(std::string_view gaffe) {
+        for (int frame = 0; frame < 600 && !session.AtRest(); ++frame) session.Step();
+        session.host.ArmGaffe(gaffe);
+        session.host.PressKey(KeySpace);
+        session.Step();
+        session.host.ReleaseKey(KeySpace);
+        for (int frame = 0; frame < 600 && session.StateName() != "Main:spin"; ++frame) session.Step();
+        session.Step();
+    }
+    void StepUntil(std::string_view state, int frames = 2000) {
+        for (int frame = 0; frame < frames && session.StateName() != state; ++frame) session.Step();
+        std::string records;
+        for (const auto& record : SuperSpinnerOf(game()).SuperState)
+            records += Cat(record->state, " ", record->advances, "/", record->Ext<BigReel>().advanceReelStrip.ValueOr(1).size(), " ",
+                           record->dontStop, " ", NumberText(record->splineTime), "; ");
+        ASSERT_EQ(session.StateName(), state) << records;
+    }
+    // The win cycle leaves on spin presses (the first ends the roll-up); then the reels rest.
+    void EndWinCycle() {
+        for (int frame = 0; frame < 2000 && session.StateName() != "Main:idle"; ++frame) {
+            if (frame % 30 == 0) session.host.PressKey(KeySpace);
+            session.Step();
+            session.host.ReleaseKey(KeySpace);
+        }
+        ASSERT_EQ(session.StateName(), "Main:idle");
+        for (int frame = 0; frame < 30; ++frame) session.Step();
+        ASSERT_EQ(session.StateName(), "Main:idle");
+    }
+    const DrawCall* Drawn(std::string_view name, DrawCall::Kind kind = DrawCall::Kind::Movie) const {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == name && draw.kind == kind) return &draw;
+        return nullptr;
+    }
+
+    const Config config;
+    Session session{config, "PROTOTYPE/VRX", 1};
+    std::vector<std::string> printed, sounds, events;
+};
+
+struct SuperTest : testing::Test, Played {
+    SuperTest() : Played("supersymbols") {}
+};
+
+// With singles in the win cycle.
+struct SinglesTest : testing::Test, Played {
+    SinglesTest() : Played("supersymbols-singles") {}
+};
+
+TEST_F(SuperTest, IndicatorsDecodeAndCoveredCellsFindThem) {
+    const SuperSymbolInfo info = supers().GetSuperSymbolByIndex(325);
+    EXPECT_EQ(info.size, (SuperSize{3, 2}));
+    EXPECT_EQ(info.symbol, 5);
+    EXPECT_EQ(info.name, "M4_3x2");
+    supers().UseMultipleMovies = false;
+    EXPECT_EQ(supers().GetSuperSymbolByIndex(Big).name, "M1_SS");
+
+    // Reels 2 to 4 are one big reel; the search moves left only across reels of the same digit.
+    Matrix window = {{5, 5, 5}, {Big, Filler, Filler}, {Filler, Filler, Filler}, {Filler, Filler, Filler}, {Filler, 5, 5}};
+    const IndicatorCell traced = supers().FindSuperSymbolIndicator(4, 2, window, nullptr);
+    EXPECT_EQ(traced.reel, 2);
+    EXPECT_EQ(traced.segment, 1);
+    EXPECT_FALSE(supers().FindSuperSymbolIndicator(5, 1, window, nullptr).reel);
+    EXPECT_FALSE(supers().FindSuperSymbolIndicator(1, 1, window, nullptr).reel);
+    // A filler in window row 1 whose indicator is in row 2 of Above comes back as row -2.
+    Matrix high = {{5, 5, 5}, {Filler, 5, 5}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+    Matrix above = {{5, 5, 5}, {5, Big, Filler}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+    const IndicatorCell upward = supers().FindSuperSymbolIndicator(2, 1, high, &above);
+    EXPECT_EQ(upward.reel, 2);
+    EXPECT_EQ(upward.segment, -2);
+
+    // Rows in the window: from the indicator's row, or for one above from row 1; none when it hangs wholly above.
+    EXPECT_EQ(supers().CountVisibleSuperSegments(2, 2, {3, 3}).count, 2);
+    EXPECT_EQ(supers().CountVisibleSuperSegments(2, -2, {3, 3}).count, 1);
+    EXPECT_LE(supers().CountVisibleSuperSegments(2, -1, {3, 3}).count, 0);
+}
+
+TEST_F(SuperTest, GroupedReelsSpinAsOneBigReelAndLandTheActsSuperSymbol) {
+    Spin("super-win");
+    SuperSpinner& spinner = SuperSpinnerOf(game());
+    ASSERT_EQ(spinner.SuperState.size(), 3);
+    EXPECT_EQ(spinner.start().GetAssociatedReel(3), 5);
+    EXPECT_EQ(spinner.start().GetSuperReel(4), 2);
+    EXPECT_EQ(&*main().ReelSpinner, &spinner);
+    StepUntil("Main:animate");
+
+    // The big reel lands the indicator the act names over three reels, with the filler beneath and beside it.
+    EXPECT_EQ(grid()[2][1], Big);
+    EXPECT_THAT(grid()[3], ElementsAre(Filler, Filler, Filler));
+    EXPECT_THAT(grid()[4], ElementsAre(Filler, Filler, Filler));
+    // Its events carry the big reel's number, and the stop sounds are one a big reel.
+    // The block is as tall as the window, so its landing slows the last big reel for anticipation.
+    EXPECT_THAT(events, ElementsAre("ReelSpinnerBounceDown 1", "ReelSpinnerBounceDown 2", "AnticipationTriggered 2", "ReelSpinnerDone 1",
+                                    "ReelSpinnerDone 2", "ReelSpinnerBounceDown 3", "ReelSpinnerDone 3"));
+    EXPECT_TRUE(SuperSpinnerOf(game()).SuperState[3]->anticipating);
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("PlaySound \"SSAnticipation\"")));
+    int stops = 0;
+    for (const std::string& sound : sounds) stops += sound.find("PlaySound \"ReelStop") != std::string::npos;
+    EXPECT_EQ(stops, 3);
+
+    // The line pays four of M1: three of them on the super symbol.
+    const Act& act = game().CurrentAct();
+    ASSERT_FALSE(act.awards.empty());
+    EXPECT_EQ(act.awards[1].type, M1);
+
+    // One movie over the whole block, then the win cycle's own, then the art at rest, as large as the block.
+    session.Step();
+    const DrawCall* movie = Drawn("M1_3x3");
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->kind, DrawCall::Kind::Movie);
+    EXPECT_DOUBLE_EQ(movie->place.x, 384);
+    EXPECT_DOUBLE_EQ(movie->place.y, 85);
+    EXPECT_DOUBLE_EQ(movie->place.scaleX, 224.0 / 256);
+    StepUntil("Main:winCycle");
+    session.Step();
+    EXPECT_TRUE(Drawn("M1_3x3WinCycle"));
+    const DrawCall* art = Drawn("M1_3x3", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    EXPECT_FALSE(art->source);
+}
+
+TEST_F(SuperTest, APartlyVisibleSuperSymbolIsCroppedAtTheWindowsEdge) {
+    Spin("super-above");
+    StepUntil("Main:winCycle");
+    session.Step();
+    // Its indicator is in row 3 of Above: the lower two thirds of the art show, from the window's top.
+    EXPECT_EQ(grid().Above[2][3], Big);
+    const DrawCall* art = Drawn("M1_3x3", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    ASSERT_TRUE(art->source);
+    EXPECT_DOUBLE_EQ(art->place.y, 85);
+    EXPECT_DOUBLE_EQ(art->source->top, 256);
+    EXPECT_DOUBLE_EQ(art->source->bottom, 768);
+}
+
+// A slam waits while a spinning big reel's newest row is a super symbol's body, then lands every reel on the act's picture,
+// also one that an anticipation had kept spinning past its count.
+TEST_F(SuperTest, ABigSlamLandsTheActsPictureAlsoForAReelHeldPastItsCount) {
+    Spin("super-win");
+    for (int frame = 0; frame < 12; ++frame) session.Step();
+    rw::SpinRecord& last = *SuperSpinnerOf(game()).SuperState[3];
+    BigReel& big = last.Ext<BigReel>();
+    last.advances = big.advanceReelStrip[1].size() + 3;
+    last.dontStop = true;
+    game().Reel->Ext<BigReels>().SetFinalAdvance(last, 0);
+    EXPECT_EQ(last.advances, big.advanceReelStrip[1].size() - 2 * last.segCount);
+    EXPECT_FALSE(last.dontStop);
+    EXPECT_TRUE(last.slammed);
+
+    // Above row 1 holding a filler postpones the slam.
+    grid().Above[3][1] = Filler;
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    EXPECT_TRUE(game().Reel->Ext<BigReels>().WillCutoff(records));
+    main().ReelSpinner->Slam();
+    EXPECT_TRUE(game().Reel->ShouldBigSlam);
+    StepUntil("Main:animate");
+    EXPECT_TRUE(game().Reel->DidBigSlam);
+    EXPECT_EQ(grid()[2][1], Big);
+    EXPECT_THAT(grid()[5], ElementsAre(8, 3, 3));
+}
+
+// The last big reel has no next one to slow: its anticipation plays and raises, and leaves the records alone.
+TEST_F(SuperTest, AnAnticipationOnTheLastBigReelOnlySoundsAndRaises) {
+    Spin("no-win");
+    session.Step();
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = List<bool>::Filled(3, false);
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti[3] = true;
+    rw::SpinRecord& last = *SuperSpinnerOf(game()).SuperState[3];
+    last.OnSpinDone();
+    EXPECT_THAT(printed, testing::Contains("*****Aniticipation triggered on reel 3"));
+    EXPECT_THAT(events, testing::Contains("AnticipationTriggered 3"));
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("PlaySound \"SSAnticipation\"")));
+    StepUntil("Main:idle");
+}
+
+TEST_F(SuperTest, AnActWithoutBigReelReplacementIsAnErrorThatNamesTheField) {
+    Spin("no-win");
+    Act& act = game().CurrentAct();
+    act.EraseExt<SuperSymbolAct>();
+    try {
+        main().ReelSpinner->Start();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("BigReelReplacement"));
+    }
+}
+
+// A winning super symbol partly outside the window is broken up into its own symbol; one in no award never is.
+TEST_F(SuperTest, BreakUpTakesWinningSuperSymbolsApartAndRevertPutsThemBack) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    EXPECT_EQ(grid()[2][2], Big);
+    const List<BrokenCell> broken = supers().ReplaceSuperSymbols(false);
+    EXPECT_THAT(broken,
+                ElementsAre(BrokenCell{2, 2}, BrokenCell{2, 3}, BrokenCell{3, 2}, BrokenCell{3, 3}, BrokenCell{4, 2}, BrokenCell{4, 3}));
+    EXPECT_EQ(grid()[2][2], M1);
+    EXPECT_EQ(main().SymbolAttr()[3][3].name, "M1");
+    // It still decodes at its former indicator.
+    EXPECT_EQ(supers().GetSuperSymbol(2, 2).size, (SuperSize{3, 3}));
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid()[2][2], Big);
+    EXPECT_EQ(grid()[3][3], Filler);
+
+    // With nothing to break up, nothing stays saved.
+    EndWinCycle();
+    Spin("no-win");
+    StepUntil("Main:idle");
+    EXPECT_TRUE(supers().ReplaceSuperSymbols(true).empty());
+    const auto* stacks = game().VisibleSymbolAttr->StacksOfStage();
+    ASSERT_TRUE(stacks);
+    const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    EXPECT_TRUE(saved == stacks->end() || saved->second.empty());
+}
+
+TEST_F(SuperTest, EnteringTheBonusDropsTheNewestSavedSymbolsAndARetriggerKeepsThem) {
+    VisibleSymbolAttr& attributes = *game().VisibleSymbolAttr;
+    game().Stage = game().BonusStage;
+    game().BonusUtility->VisibleSymbols = main().VisibleSymbols;
+    const auto count = [&](const CellField& field) {
+        const auto* stacks = attributes.StacksOfStage();
+        const auto found = stacks->find(&field);
+        return found == stacks->end() ? 0 : found->second.size();
+    };
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::index>(), std::any(0));
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
+    StageUtility& bonus = *game().BonusUtility;
+    (*bonus.PrepStage)(bonus, *game().BonusStage);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 1);
+    (*bonus.PrepStage)(bonus, *game().MainStage);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 0);
+    EXPECT_EQ(count(CellFieldOf<&SymbolCell::name>()), 1);
+    EXPECT_EQ(&*bonus.ReelSpinner, &SuperSpinnerOf(game()));
+}
+
+TEST_F(SuperTest, EveryGaffePlays) {
+    for (const std::string gaffe : {"super-win", "super-partial", "super-above", "super-small", "bonus"}) {
+        RunOptions options;
+        options.spins = 2;
+        options.gaffe = gaffe;
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+    }
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// Bonus symbol B1 (1) as a three-by-three super symbol.
+constexpr int BigBonus = 3301;
+
+TEST_F(SuperTest, ABonusSuperSymbolCountsItsCellsWhenItFitsTheColumn) {
+    SuperIntelliSymbols& checks = game().IntelliSymbols->Ext<SuperIntelliSymbols>();
+    EXPECT_EQ(checks.NumOfSuperSymOnReel(List<int>{BigBonus, Filler, Filler}, 1), 9);
+    EXPECT_EQ(checks.NumOfSuperSymOnReel(List<int>{5, BigBonus, Filler}, 1), 0);
+    EXPECT_EQ(checks.SuperSymbolOnReel(List<int>{BigBonus, Filler, Filler}).first, 1);
+    EXPECT_FALSE(checks.SuperSymbolOnReel(List<int>{5, 5, Big}).first);
+
+    // With one bonus cell on reel 1 and the big reel's bonus block, nine more count, so the last big reel anticipates.
+    AnticipationHandler record(game());
+    record.threshold = 3;
+    record.symbol = 1;
+    record.symbolByReel = {"1", "1", "1"};
+    SuperAnticipation& pictures = record.Ext<SuperAnticipation>();
+    pictures.ReelPicture = {Grid<int>{{1, 5, 5}}, Grid<int>{{BigBonus, Filler, Filler}, {Filler, Filler, Filler}, {Filler, Filler, Filler}},
+                            Grid<int>{{5, 5, 5}}};
+    game().IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2));
+    EXPECT_TRUE(record.smartSound.ValueOr(1) && record.smartSound.ValueOr(2));
+    EXPECT_FALSE(record.smartSound.ValueOr(3));
+}
+
+// The common code would reduce the presentation of a game without win movies; a super-symbol game keeps its own.
+TEST_F(SuperTest, ASuperSymbolGameKeepsItsWinPresentationWithoutWinMovies) {
+    game().winAnimationExists = [](Game&) { return false; };
+    game().LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    main().LYTOverride();
+    EXPECT_FALSE(game().LITE);
+    EXPECT_FALSE(game().LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"));
+    EXPECT_FALSE(game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+    // Without super symbols it is the reduced one.
+    game().LYT.Set("SUPERSYMBOLS.INDICATOR_INDEX", 10000);
+    main().LYTOverride();
+    EXPECT_TRUE(game().LITE);
+    EXPECT_EQ(game().MainStates.winCycle->CycleLength, 2);
+}
+
+// A partly visible winning super symbol slides by the pan's share of its hidden rows, plus the layout's nudge.
+TEST_F(SuperTest, APanSlidesTheArtOfAWinningSuperSymbolOverThePansTime) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    Tree offsets = Tree::Table("PAN_OFFSETS");
+    offsets.Set("ENABLED", "TRUE");
+    offsets.Set("BOTTOM.3X3.PAN_1.M1", 12);
+    game().LYT.Set("PAN_OFFSETS", offsets);
+    EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
+    const Ref<State> pan = game().Make<State>("pan");
+    game().MainStates.Add(pan);
+    PanClock& clock = pan->Ext<PanClock>();
+    clock.panDelta = 0;
+    EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
+    clock.panDelta = clock.PanDuration;
+    EXPECT_DOUBLE_EQ(supers().PanSuperSymbols(2, 2), 256 + 12);
+    EXPECT_TRUE(supers().AreAnySymbolsPanning());
+    // The art's source moves by it, and a mask is drawn over it.
+    EXPECT_DOUBLE_EQ(supers().GetSuperSymbolSourceRect(2, 2, {3, 3}).source->top, 268);
+    offsets.Set("BOTTOM.USE_DEFAULT", "FALSE");
+    game().LYT.Set("PAN_OFFSETS", offsets);
+    EXPECT_DOUBLE_EQ(supers().PanSuperSymbols(2, 2), 12);
+}
+
+// A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
+TEST_F(SuperTest, ASpinForgetsWhatEarlierBreakUpsSavedAndHid) {
+    Spin("super-partial");
+    StepUntil("Main:winCycle");
+    ASSERT_FALSE(supers().ReplaceSuperSymbols(false).empty());
+    game().HiddenSSTable[2][-3] = true;
+    EndWinCycle();
+    Spin("super-above");
+    StepUntil("Main:animate");
+    EXPECT_TRUE(game().HiddenSSTable[2].empty());
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid().Above[2][3], Big);
+    EXPECT_EQ(grid()[2][1], Filler);
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// Every column of an anticipating big reel gets the texture; an anticipation raised by a large super symbol gets none.
+TEST_F(SuperTest, AnAnticipatingBigReelFadesInItsTextureOverAllItsColumns) {
+    Spin("no-win");
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADING_FUNCTION", "crossfade");
+    game().LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 1);
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[1]->state = "Done";
+    records[2]->state = "Advance";
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.antiTrigger = {true, false, false};
+    const auto textures = [&] {
+        std::vector<double> columns;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == "AnticipationTexture") columns.push_back(draw.place.x);
+        return columns;
+    };
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    EXPECT_THAT(textures(), ElementsAre(384, 608, 832));
+    anticipation.antiTrigger = {false, false, false};
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = {true, false, false};
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    EXPECT_TRUE(textures().empty());
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
+// before the movie ends while the movie fades out, and the win cycle shows the cells alone.
+TEST_F(SinglesTest, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
+    Spin("super-win");
+    StepUntil("Main:animate");
+    VisibleSymbolGrid& grid = this->grid();
+    // Wholly visible, so it stays whole at the parsing.
+    EXPECT_EQ(grid[2][1], Big);
+    const auto alphaOf = [&]() -> std::optional<double> {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == "M1_3x3" && draw.kind == DrawCall::Kind::Movie)
+                if (draw.color) return draw.color->alpha;
+        return std::nullopt;
+    };
+    double brokenAt = -1;
+    std::optional<double> lastAlpha;
+    const double start = session.host.Time();
+    for (int frame = 0; frame < 200 && session.StateName() == "Main:animate"; ++frame) {
+        session.Step();
+        if (const std::optional<double> alpha = alphaOf()) lastAlpha = alpha;
+        if (brokenAt < 0 && grid[2][1] == M1) brokenAt = session.host.Time() - start;
+    }
+    // The movie lasts 1.5 s.
+    EXPECT_NEAR(brokenAt, 1.0, 0.05);
+    ASSERT_TRUE(lastAlpha);
+    EXPECT_LT(*lastAlpha, 0.1);
+    EXPECT_THAT(grid[3], ElementsAre(M1, M1, M1));
+    EXPECT_EQ(main().SymbolAttr()[4][3].name, "M1");
+}
+
+// A slam before that point breaks the super symbols up at the state's end, and says so.
+TEST_F(SinglesTest, ASlammedAnimateBreaksTheSuperSymbolsUpAtItsEnd) {
+    Spin("super-win");
+    StepUntil("Main:animate");
+    session.Step();
+    game().MainStates.animate->Slammed = true;
+    for (int frame = 0; frame < 10 && session.StateName() == "Main:animate"; ++frame) session.Step();
+    EXPECT_EQ(session.StateName(), "Main:winCycle");
+    EXPECT_THAT(printed, testing::Contains("Slam Animate -- SuperSymbol Replace"));
+    EXPECT_EQ(grid()[2][1], M1);
+}
+
+TEST_F(SuperTest, ThePaysOverlayPaysACellAsTheSymbolThatTheEvaluationSawThere) {
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    main().flags.pays = true;
+    main().Ext<SuperSymbolStage>().SuperSymbol = true;
+    main().SymbolAttr()[2][1].Ext<SuperSymbolCell>().evalIndex = M1;
+    session.Step();
+    // Three of a kind, on the row of the cell's third pay.
+    const auto payAt = [&](double x) {
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.kind == DrawCall::Kind::String && draw.place.x == x && draw.place.y == 85 + 2 * 30) return draw.text;
+        return std::string();
+    };
+    // The cell with the evaluation's M1 pays as three M1 do (40 times a line's 500 cents); a filler pays nothing.
+    EXPECT_EQ(payAt(384 + 224), "20000");
+    EXPECT_EQ(payAt(608 + 224), "0");
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// A super symbol's sizes are its whole block's; a symbol's own source size key still wins for that symbol.
+TEST_F(SuperTest, TheDrawingSizesASuperSymbolAsItsBlock) {
+    Reel& reel = *game().Reel;
+    EXPECT_DOUBLE_EQ(reel.GetSymbolWidth(Big), 3 * 224);
+    EXPECT_DOUBLE_EQ(reel.GetImageHeight(2202, "M1_2x2"), 2 * 256);
+    EXPECT_EQ(reel.GetSymbolName(Big), "M1_3x3");
+    EXPECT_DOUBLE_EQ(reel.GetSymbolScale(Big).x, 224.0 / 256);
+    game().Settings2->Keys.Set("M1ImageWidth", 300);
+    reel.Configure();
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(M1, "M1"), 300);
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(Big, "M1_3x3"), 3 * 256);
+}
+
+}  // namespace
+}  // namespace rw::dev
