@@ -28,8 +28,8 @@ struct Launch {
 };
 
 // The entry points that a host calls, all on its one script thread. LoadGame runs the settings, the main, bonus and
-// legacy roots, the packs' MakeComponents, MakeModules and InitPlatform for each stage, and the first OnStageStart; then the host calls Frame once
-// a frame, and the others as they happen.
+// legacy roots, the packs' MakeComponents, MakeModules and InitPlatform for each stage, and the first OnStageStart; then the host calls
+// Frame once a frame, and the others as they happen.
 std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch);
 
 void MakeModules(Game& game, std::string_view stage);

@@ -559,6 +559,16 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
+// The game asks the host to end a tournament whose spins are spent; the host then leaves the game.
+TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
+    const Configs configs;
+    RunOptions options = Options(20);
+    options.platform = "SMARTPHONE/VRX";
+    const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 5,"));
+}
+
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {

@@ -46,10 +46,8 @@ struct PublisherInput : Extension<PlatformInput> {
     HOOK(HandleSkipBonus, void());
 };
 
-// The publishers' touch rectangles beside the platform's.
-struct PublisherSettings : Extension<PlatformSettings> {
-    Area autoplayToggle;
-};
+// The spin button with its hold-to-autoplay art, from the tournament's set or the common one.
+void InstallSpinButton(Game& game, bool tournamentArt);
 
 // A touch rectangle of the layout, named by its tag.
 Area LayoutButton(Game& game, std::string_view tag);
@@ -73,10 +71,15 @@ void InstallRealMoneyInput(Game& game, RealMoney layer);
 void InstallHostButtons(Game& game);
 void InstallRealMoneyFormatting(Game& game, RealMoney layer);
 void InstallRealMoneyBet(Game& game);
+void InstallRealMoneySystemText(Game& game);
+void InstallRealMoneyDescribeAward(Game& game);
 void InstallRealMoneySlot(Game& game);
 void InstallRealMoneyRollupPlayer(Game& game);
 void InstallRealMoneyUI(Game& game, RealMoney layer);
+void InstallRealMoneyRender(Game& game, RealMoney layer);
 void InstallRealMoneySettings(Game& game, RealMoney layer);
+// RAZ and TALVO: the reel area unrounded, written to the layout.
+void RealMoneyReelArea(Game& game);
 // Loads the layer's modules in its order and prints its line.
 void LoadRealMoneyRoot(Game& game, RealMoney layer);
 
@@ -101,8 +104,6 @@ struct RealMoneyState : Extension<Game> {
 struct PublisherUI : Extension<PlatformUI> {
     // A held spin button has armed autoplay.
     bool Autoplay = false;
-    // Passed to the per-line and message money formats; where present, they use real currency signs.
-    std::optional<std::string> CurrencyAbbrev;
 };
 
 }  // namespace rw

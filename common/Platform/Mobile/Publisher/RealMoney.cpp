@@ -310,14 +310,14 @@ struct RazWait {
 };
 
 // The bet leaves the meter with the host's answer: a spin, or a reconnection that ends the wait in idle. A refused bet or a
-// failed request took nothing, so the meter keeps it.
+// failed request took nothing, so the meter keeps it; a free spin costs nothing.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
     const bool reconnected = game.SERVER_ERROR_MESSAGE == "SERVER_RECONNECTED";
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
-    const bool answered = next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
+    const bool answered = !game.InBonus() && next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
     if (answered && !game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) &&
         stage.credits - bet >= 0)
         stage.credits -= bet;

@@ -9,14 +9,18 @@
 #include "common/Library/Events.h"
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Numbers.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -64,7 +68,7 @@ void HandleAutoPlay(PlatformInput& self) {
     if (armed) {
         const MetaGame& meta = *game.MetaGame;
         autoplay.SpinsRemaining = meta.Tournament.IsEnabled ? meta.Tournament.MaxSpins : autoplay.SpinLimit;
-    } else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle)) {
+    } else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().autoplayToggle)) {
         autoplay.SpinsRemaining = 0;
     }
     autoplay.TimeOfButtonPress = -1;
@@ -127,10 +131,10 @@ void DeveloperKeys(Game& game, RealMoney layer) {
         if (layer == RealMoney::RAZ && shift && developer) developer->GenerateAllStopGaffe();
     }
     if (web && Triggered(game, KEY_K, "K")) {
-        static constexpr std::string_view currencies[] = {"", "USD", "EUR", "GBP"};
+        static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
         int& index = game.Ext<RealMoneyState>().CURRENCY_INDEX;
-        index = index % 4 + 1;
-        game.RAZ_CURRENCY = std::string(currencies[index - 1]);
+        index = index % std::size(RAZ_CURRENCIES) + 1;
+        game.RAZ_CURRENCY = std::string(RAZ_CURRENCIES[index - 1]);
     }
     if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
 }
@@ -193,10 +197,23 @@ bool SpinPressed(PlatformInput& self) {
 
 // ---- Formats ----------------------------------------------------------------------------------------------------------
 
-std::string RazMonetaryFormat(Game& game, const Amount& amount, bool realSigns) {
+std::string RAZ_MONETARY_FORMAT(Game& game, const Amount& amount, bool realSigns) {
     const std::optional<Money>& exact = amount.ToMoney();
     const double cents = exact ? exact->ToDouble() : 0;
     return RealMoneyText(cents, game.RAZ_CURRENCY, realSigns, game.Ext<RealMoneyState>().realMoneyHost);
+}
+
+// The message variables and award texts always get the interface's currency, so they show the real signs.
+std::string MessageMoney(Game& game, const Money& amount) {
+    return game.MONETARY_FORMAT(amount, true);
+}
+
+std::string TextMoney(SystemText& self, const Money& amount, std::string_view) {
+    return MessageMoney(self.game, amount);
+}
+
+std::string AwardMoney(DescribeAward& self, const Money& amount, std::string_view) {
+    return MessageMoney(self.game, amount);
 }
 
 // ---- Roll-up reports --------------------------------------------------------------------------------------------------
@@ -241,9 +258,15 @@ void InitInterface(PlatformUI& self) {
         return;
     }
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    const double speed = game.LYT.Number("SWIPE_SETTINGS.MIN_SPEED", 0);
+    RealMoneyReelArea(game);
+    if (host::Control* control = game.host.control) {
+        game.PLATFORM = control->GetRuntimePlatform();
+        game.PUBLISHER = control->GetGamePublisher();
+    }
+    if (layer == RealMoney::RAZ) ReadMeterBars(game, true);
+    const double speed = game.host.scenes ? game.host.scenes->GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED") : 0;
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
-    self.Ext<PublisherUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
+    self.Ext<MobileUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
     self.Customize();
     game.Slot->ShowWidget("FreeGamesMeter", false);
 }
@@ -322,6 +345,12 @@ void InstallRealMoneyInput(Game& game, RealMoney layer) {
     }
     own.HandlePrivilegedKeys = HandlePrivilegedKeys;
     own.HandleShortcutsMenu = HandleShortcutsMenu;
+    // The web build's own menu; its heading row has no key handler.
+    if (layer == RealMoney::OMRA_EMSCRIPTEN)
+        input.Ext<MobileInput>().ShortcutList = {{"*KEYBOARD INPUT NOT YET SUPPORTED*", "*"},
+                                                 {"Show/Hide this menu", "F1"},
+                                                 {"Show Symbol Names & Stops", "G"},
+                                                 {"Cycle Currencies", "K"}};
     input.Update = InputStep;
     input.SpinPressed = SpinPressed;
 }
@@ -330,7 +359,15 @@ void InstallRealMoneyFormatting(Game& game, RealMoney layer) {
     game.TOGGLE_MONETARY_FORMAT();
     RealMoneyState& state = game.Ext<RealMoneyState>();
     state.realMoneyHost = layer != RealMoney::OMRA_EMSCRIPTEN || (game.host.metaGame && game.host.metaGame->RAZ());
-    game.MONETARY_FORMAT = RazMonetaryFormat;
+    game.MONETARY_FORMAT = RAZ_MONETARY_FORMAT;
+}
+
+void InstallRealMoneySystemText(Game& game) {
+    game.SystemText->MoneyFormatFunc = TextMoney;
+}
+
+void InstallRealMoneyDescribeAward(Game& game) {
+    game.MainUtility->DescribeAward->MoneyFormatFunc = AwardMoney;
 }
 
 void InstallRealMoneyBet(Game& game) {
@@ -363,12 +400,31 @@ void InstallRealMoneyUI(Game& game, RealMoney) {
 }
 
 // The touch rectangles by layout tag; in an RAZ tournament the spin and autoplay buttons are the tournament's.
+// RAZ and TALVO keep the reel area unrounded, and tell the layout.
+void RealMoneyReelArea(Game& game) {
+    const Settings& settings = *game.Settings2;
+    const int reels = game.Stage->GetReelCount(), rows = reels >= 3 ? game.Stage->GetSegmentCount(3) : game.Stage->GetSegmentCount(1);
+    Area& area = game.Platform->Settings->reelArea;
+    area.x = settings.reelStripStart.x;
+    area.y = settings.reelStripStart.y;
+    area.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
+    area.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
+    for (const auto& [key, value] : {std::pair{"X", area.x}, {"Y", area.y}, {"WIDTH", area.width}, {"HEIGHT", area.height}})
+        if (game.host.scenes) game.host.scenes->SetSceneValue("REEL_AREA", key, NumberText(value));
+}
+
+void ReloadUnrounded(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
+    previous(self, swappingStages);
+    RealMoneyReelArea(self.game);
+}
+
 void InstallRealMoneySettings(Game& game, RealMoney layer) {
     const bool tournament = layer != RealMoney::TALVO && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
     touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
-    game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
+    game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
 }

@@ -70,6 +70,8 @@ struct PublisherTest : testing::Test, PublisherHost {
     PublisherTest(std::string_view publisher, bool bridged, bool tournament = false) : PublisherHost(publisher, bridged, tournament) {
         testHost.log.clear();
         testHost.printed.clear();
+        for (const auto& [layer, depth] : {std::pair{"XPMeter", 200}, {"BetWidgetDim", 210}, {"Max", 300}, {"Paytable", 220}})
+            game.LYT.Set(Cat("LAYERS.", layer), depth);
     }
     std::unique_ptr<Game> owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
     Game& game = *owned;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
@@ -85,6 +86,11 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         EXPECT_EQ(game.MainUtility->credits, c.shown) << c.credits << " " << c.error.value_or("");
         game.CurrentMainState = game.MainStates.Find("wait");
     }
+    game.Stage = game.BonusStage;
+    GiveAct("Bonus", 0);
+    game.BonusUtility->credits = 500;
+    self();
+    EXPECT_EQ(game.BonusUtility->credits, 500) << "a free spin that waits for the host costs nothing";
 }
 
 TEST_F(RazTest, SpinsReportNothingButTheirStartAndEnd) {
@@ -115,6 +121,18 @@ TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
     game.PRESSED_BUTTON.clear();
     Release(325, 125);
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
+}
+
+TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
+    Settings& settings = *game.Settings2;
+    settings.reelStripStart = {10.5, 20.25};
+    settings.symbolWidth = 100.5;
+    settings.symbolHeight = 80.5;
+    settings.dividerWidth = settings.dividerHeight = 2;
+    game.Platform->Settings->Reload(false);
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "X"), "10.5");
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "510.5");
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "HEIGHT"), "245.5");
 }
 
 struct TalvoTest : PublisherTest {

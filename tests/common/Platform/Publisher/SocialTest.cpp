@@ -3,6 +3,7 @@
 #include "common/Library/State.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
@@ -107,6 +108,56 @@ TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
     game.MetaGame->XP_PACKET.game.prevLevelXP = 0;
     game.MetaGame->Update();
     EXPECT_EQ(game.MetaGame->Game->XPLambda(), 0) << "equal bounds show an empty bar";
+}
+
+// With a level-up state to show it, a big win interrupts the main win cycle once a spin; a bonus total gets the plain form
+// from the lower threshold and the big-win form from the higher one.
+struct PopupTest : SocialTest {
+    PopupTest() {
+        const Ref<State> levelUp = game.Make<State>("levelUp");
+        game.MainStates.Add(levelUp);
+        popup = LevelUpPopups(game);
+        popup->BigWinThreshold = 15;
+        popup->BonusWinThreshold = 5;
+        GiveReels();
+    }
+    LevelUpPopup* popup = nullptr;
+};
+
+TEST_F(PopupTest, ABigWinIsShownOnceASpin) {
+    GiveAct("Main", 2000);
+    game.MainUtility->parseAwards->ComputeWin = [](ParseAwards&) { return Money(2000); };
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.HandleLevelUp("winCycle"), "levelUp");
+    EXPECT_TRUE(popup->showBigWinPopup);
+    EXPECT_TRUE(popup->IsBigWin);
+    EXPECT_EQ(popup->BigWinAmount, 2000);
+    popup->BigWinPopupDone = true;
+    EXPECT_EQ(winCycle.HandleLevelUp("winCycle"), "winCycle");
+    popup->BigWinPopupDone = false;
+    game.MainUtility->OnBetLevelChange(2);
+    EXPECT_TRUE(popup->BigWinPopupDone) << "a bet change suppresses the spin's pop-up";
+}
+
+TEST_F(PopupTest, ABonusTotalGetsItsFormByItsThreshold) {
+    GiveAct("Main", 0);
+    game.MainUtility->returnFromBonus = true;
+    State& after = *game.MainStates.returnFromBonusWinCycle;
+    struct Case {
+        Money total;
+        bool shown, big;
+    };
+    for (const Case& c : {Case{400, false, false}, Case{800, true, false}, Case{1500, true, true}}) {
+        popup->showBigWinPopup = false;
+        game.BonusUtility->winMeter = c.total;
+        const Ref<State> next = after.DeriveNextState(after.Name);
+        EXPECT_EQ(next && next->Name == "levelUp", c.shown) << c.total;
+        EXPECT_EQ(popup->showBigWinPopup, c.shown) << c.total;
+        if (c.shown) {
+            EXPECT_EQ(popup->IsBigWin, c.big) << c.total;
+        }
+        game.CurrentMainState = game.MainStates.returnFromBonusWinCycle;
+    }
 }
 
 struct TournamentTest : PublisherTest {

@@ -13,10 +13,7 @@ const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/PUBLISHER_OMRA_EM
 
 // Paths of the root that keep the mobile platform's members as they are.
 const Module slot{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Legacy/Slot"};
-const Module mainDescribeAward{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/ReelSpinner"};
-const Module systemText{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/UIRender"};
 
 }  // namespace
 }  // namespace rw

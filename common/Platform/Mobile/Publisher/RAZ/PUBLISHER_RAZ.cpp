@@ -13,10 +13,7 @@ const Module module{"Platform/Mobile/Publisher/RAZ/PUBLISHER_RAZ", Load};
 
 // Paths of the root that keep the mobile platform's members as they are.
 const Module mainReturnFromBonusWinCycle{"Platform/Mobile/Publisher/RAZ/MainStates/MainReturnFromBonusWinCycle"};
-const Module mainDescribeAward{"Platform/Mobile/Publisher/RAZ/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/RAZ/ReelSpinner"};
-const Module systemText{"Platform/Mobile/Publisher/RAZ/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/RAZ/UIRender"};
 
 }  // namespace
 }  // namespace rw

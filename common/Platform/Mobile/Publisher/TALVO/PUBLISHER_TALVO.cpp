@@ -13,10 +13,7 @@ const Module module{"Platform/Mobile/Publisher/TALVO/PUBLISHER_TALVO", Load};
 
 // Paths of the root that keep the mobile platform's members as they are.
 const Module slot{"Platform/Mobile/Publisher/TALVO/Legacy/Slot"};
-const Module mainDescribeAward{"Platform/Mobile/Publisher/TALVO/MainUtility/MainDescribeAward"};
 const Module reelSpinner{"Platform/Mobile/Publisher/TALVO/ReelSpinner"};
-const Module systemText{"Platform/Mobile/Publisher/TALVO/SystemText"};
-const Module uiRender{"Platform/Mobile/Publisher/TALVO/UIRender"};
 
 }  // namespace
 }  // namespace rw

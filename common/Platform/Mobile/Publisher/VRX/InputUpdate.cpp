@@ -3,6 +3,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 
 namespace rw {
@@ -23,7 +24,7 @@ void ArmAutoplay(PlatformInput& self) {
         const MetaGame& meta = *game.MetaGame;
         if (armed)
             autoplay.SpinsRemaining = meta.Tournament.IsEnabled ? meta.Tournament.MaxSpins : autoplay.SpinLimit;
-        else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle))
+        else if (autoplay.SpinsRemaining > 0 && game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().autoplayToggle))
             autoplay.SpinsRemaining = 0;
         autoplay.TimeOfButtonPress = -1;
     }

@@ -38,7 +38,6 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/Publisher/VRX/PUBLISHER_VRX", Load};
 
 // The touch rectangles, formats, award texts and drawing stay the platform's.
-const Module uiRender{"Platform/Mobile/Publisher/VRX/UIRender"};
 const Module formatting{"Platform/Mobile/Publisher/VRX/Library/Formatting"};
 const Module describeAward{"Platform/Mobile/Publisher/VRX/MainUtility/MainDescribeAward"};
 

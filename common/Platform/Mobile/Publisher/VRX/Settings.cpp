@@ -11,7 +11,7 @@ void Load(Game& game) {
     touch.spinButton = LayoutButton(game, "SPIN");
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
-    game.Platform->Settings->Ext<PublisherSettings>().autoplayToggle = LayoutButton(game, "AUTOPLAY");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, "AUTOPLAY");
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/Settings", Load};

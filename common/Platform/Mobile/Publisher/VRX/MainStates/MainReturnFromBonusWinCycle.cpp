@@ -10,11 +10,14 @@
 namespace rw {
 namespace {
 
-struct BonusReturn {
+struct BonusReturn : Extension<State> {
     BodyOf<&State::OnStateEnd> common_OnStateEnd;
+    // The win that the pop-up measures: the bonus win meter.
+    HOOK(GetWinValue, Money());
 };
 
-Money BonusWin(Game& game) {
+Money BonusWin(State& self) {
+    Game& game = self.game;
     return game.BonusUtility ? game.BonusUtility->winMeter : Money(0);
 }
 
@@ -34,10 +37,11 @@ Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& st
     LevelUpPopup* popup = LevelUpPopups(game);
     if (!popup || game.MetaGame->Tournament.IsEnabled || popup->BigWinPopupDone) return next;
     const Money bet = game.Utility().GetBet();
-    const Money ratio = bet > 0 ? BonusWin(game) / bet : Money(0);
+    const Money win = state.Ext<BonusReturn>().GetWinValue();
+    const Money ratio = bet > 0 ? win / bet : Money(0);
     if (ratio < popup->BonusWinThreshold) return next;
     popup->showBigWinPopup = true;
-    popup->BigWinAmount = BonusWin(game);
+    popup->BigWinAmount = win;
     popup->IsBigWin = ratio >= popup->BigWinThreshold;
     popup->returnFromBonus = true;
     return game.SlotState->DeriveNextState(state, "levelUp");
@@ -55,6 +59,7 @@ void Load(Game& game) {
     state->DeriveNextState.Wrap(BonusTotalPopup);
     state->IsPresentationComplete = BonusPresented;
     state->Ext<BonusReturn>().common_OnStateEnd = state->OnStateEnd.Get();
+    state->Ext<BonusReturn>().GetWinValue = BonusWin;
     state->OnStateEnd = Incomplete;
 }
 

@@ -1,0 +1,15 @@
+// Award texts in the player's currency, with its real signs.
+#include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallRealMoneyDescribeAward(game);
+}
+
+const Module module{"Platform/Mobile/Publisher/RAZ/MainUtility/MainDescribeAward", Load};
+
+}  // namespace
+}  // namespace rw

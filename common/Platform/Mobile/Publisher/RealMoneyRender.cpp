@@ -1,0 +1,75 @@
+// The real-money interfaces: RAZ and TALVO leave buttons, labels and backgrounds to the host and draw the meter values only;
+// the web build draws the platform's panel with its own spin button, partner logo and no roll-up pop-up.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+struct RealMoneyPanel {
+    BodyOf<&PlatformUI::DrawAppBackground> DrawAppBackgroundOrig;
+};
+
+void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
+    Game& game = self.game;
+    game.Slot->DrawSprite("WidescreenBackground", 0, 0, layer.value_or(game.Layer("Background")), {}, nullptr, 1, 1);
+    if (const auto& earlier = game.Ext<RealMoneyPanel>().DrawAppBackgroundOrig) earlier(self, layer);
+}
+
+void Value(Game& game, std::string_view tag, std::string_view text, int layer) {
+    game.Slot->DrawString(tag, text, 0, 0, layer, Align::Left, {}, 1, 1);
+}
+
+// The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
+std::string PerLine(PlatformUI& self, double value, std::string_view currency) {
+    return self.game.MONETARY_FORMAT(value, !currency.empty());
+}
+
+void DrawUserInterfaceRAZ(PlatformUI& self, std::string_view) {
+    Game& game = self.game;
+    MobileUI& ui = self.Ext<MobileUI>();
+    StageUtility& stage = game.Utility();
+    const int layer = game.Layer("UIBase") + 1;
+    const std::string credits = game.MONETARY_FORMAT(ui.Credits.ToDouble(), true);
+    Value(game, "depositValue", credits, layer);
+    if (game.PLATFORM == "TABLET") Value(game, "creditValue", credits, layer);
+    Value(game, "common_WinValue", game.MONETARY_FORMAT(ui.Win, true), layer);
+    Value(game, "common_BetValue", game.MONETARY_FORMAT(stage.GetBet(), true), layer);
+    Value(game, "common_PerLineValue", ui.BetOptionFormatter(game.Stage->GetBetMultiplier(), ui.CurrencyAbbrev), layer);
+    Value(game, "common_LinesValue", std::to_string(stage.GetNumberOfLines()), layer);
+    if (!game.InBonus()) return;
+    for (const auto& [tag, key] : {std::pair{"fg_Text", "InGame.FreeGamesLabel1"},
+                                   {"fg_Curr", "Variables.RemainingGames"},
+                                   {"fg_Of", "InGame.FreeGamesLabel2"},
+                                   {"fg_Total", "Variables.TotalGames"}})
+        game.Slot->DrawString(tag, key, 0, 0, 0, Align::Center, {}, 1, 1);
+}
+
+}  // namespace
+
+void InstallRealMoneyRender(Game& game, RealMoney layer) {
+    PlatformUI& ui = *game.Platform->UI;
+    MobileUI& mobile = ui.Ext<MobileUI>();
+    mobile.DrawMetagame.Clear();
+    mobile.BetOptionFormatter = PerLine;
+    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+        InstallSpinButton(game, false);
+        mobile.DrawRollupPopup.Clear();
+        if (game.Slot->SpriteExists("CUSTOM_UI_OVERLAY"))
+            mobile.DrawUserInterface.Clear();
+        else
+            mobile.DrawUserInterface = mobile.DrawUserInterfaceDefault;
+        return;
+    }
+    mobile.DrawSpinButton.Clear();
+    game.Ext<RealMoneyPanel>().DrawAppBackgroundOrig = ui.DrawAppBackground.Get();
+    ui.DrawAppBackground = DrawAppBackground;
+    mobile.DrawUserInterface = DrawUserInterfaceRAZ;
+}
+
+}  // namespace rw
