@@ -170,6 +170,22 @@ TEST_F(PickTest, SpinsAwardedButNoneOpenedByAKeyGoBackToTheStakes) {
     EXPECT_EQ(game.MainUtility->CurrentAct, 1);
 }
 
+// A key beyond the act's options could never open a chest, and the pick would wait for it for ever.
+TEST_F(FernwickTest, APickOffersNoMoreKeysThanTheActHasOptions) {
+    Act act;
+    act.optionsList = {235};
+    act.pickedList = {0, 1};
+    Result({act, Act{}});
+    FortuneState& picking = state("fortunePick");
+    picking.PrepareRendering();
+    picking.OnStateStart(nullptr);
+    FortunePick& pick = game.Ext<FortunePick>();
+    ASSERT_EQ(pick.keys.size(), 1);
+    game.Event->Trigger("TargetPicked:1", 1, 1);
+    EXPECT_EQ(pick.numOfPicked, 1);
+    EXPECT_EQ(pick.chests[1].pickResults->value, 35);
+}
+
 TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpin) {
     FortuneState& idle = state("fortuneSpinIdle");
     // The developer keys would take the click first.

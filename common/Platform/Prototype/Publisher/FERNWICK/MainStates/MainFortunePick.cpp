@@ -1,5 +1,7 @@
 // The key-and-chest pick: the player drags each key onto a chest; key k always shows the act's k-th option, the chest only
 // where. Then the rest of the chests open, the credits roll up, and the chests' feature spins are queued.
+#include <algorithm>
+
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -70,7 +72,8 @@ void PrepareRendering(FortuneState& self) {
                                .height = chests.Number("HEIGHT")});
     }
     const Tree keys = game.LYT.Section("FEATURE.PICK_KEYS");
-    const int count = std::min(act.pickedList.size(), MostKeys);
+    // Each key shows its own option and needs a chest to open: a key beyond the options could never be used.
+    const int count = std::min({act.pickedList.size(), act.optionsList.size(), MostKeys});
     for (int i = 1; i <= count; ++i) {
         const Area home{keys.Number(Cat("KEY", i, ".X")), keys.Number(Cat("KEY", i, ".Y")), keys.Number("WIDTH"), keys.Number("HEIGHT")};
         const Ref<UIDraggable> key =
