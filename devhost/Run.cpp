@@ -41,7 +41,11 @@ public:
         if ((state == "Main:lowCredits" || state == "Main:paytable") && waited > 1) {
             if (host.Time() - lastTap_ >= 1) {
                 lastTap_ = host.Time();
-                TapTag(state == "Main:paytable" ? "PAYTABLE_RETURN_BUTTON" : "PLAY_BUTTON");
+                // The cabinet with a button deck names its return button by its own tag.
+                if (state != "Main:paytable")
+                    TapTag("PLAY_BUTTON");
+                else if (!TapTag("RETURN_TO_GAME_BUTTON"))
+                    TapTag("PAYTABLE_RETURN_BUTTON");
             }
             return;
         }
@@ -97,10 +101,13 @@ private:
     }
 
     // A tap in the middle of a layout tag's rectangle, where the tag has one.
-    void TapTag(std::string_view tag) {
+    // A tap in the middle of a layout rectangle; false when the layout has none of that name.
+    bool TapTag(std::string_view tag) {
         DevHost& host = session_.host;
         const double width = host.GetSceneWidth(tag, {}), height = host.GetSceneHeight(tag, {});
-        if (width > 0 && height > 0) Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});
+        if (width <= 0 || height <= 0) return false;
+        Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});
+        return true;
     }
 
     // A pick: a tap on a cell of the reel window, by the layout's geometry.
