@@ -2,7 +2,7 @@
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
-# make prototype-runs: the same on the development platform alone, by the patient player, which is what plays today.
+# make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format
