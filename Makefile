@@ -5,7 +5,7 @@
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format
+            libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
