@@ -32,4 +32,8 @@ struct Replay : Kind<Replay> {
     HOOK(Update, void());
 };
 
+// The automated gaffe run: sends the host's gaffe queue a spin at a time, clicking every frame at a point that walks across
+// the reel window, and gives the input queries back when the queue is done. Nothing without a developer host.
+void RunGaffeQueue(Game& game);
+
 }  // namespace rw

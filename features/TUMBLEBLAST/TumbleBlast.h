@@ -70,4 +70,7 @@ struct TumbleBlast : Extension<Explode> {
 // Whether a symbol is an activator of the stage: from MinActivator up to the bonus symbol.
 bool IsActivator(Game& game, int symbol);
 
+// Wraps the explode state's exit: the blast ends once its movies are done, or at a spin press, by finishing the act.
+void EndBlastByMoviesOrSpinPress(Game& game);
+
 }  // namespace rw

@@ -89,65 +89,6 @@ void ToggleProgressives(Game& game) {
     if (!game.ProgressiveHelper->IsActive) game.ProgressiveHelper->SetUpDummyProgressiveData();
 }
 
-// The automated outcome run: a click on every frame, at a point that walks across the reel window.
-struct AutoRun {
-    Point start, point;
-    double width = 0, height = 0;
-    std::optional<BodyOf<&InputObject::GetBufferedMouseButton>> button;
-    std::optional<BodyOf<&InputObject::GetMouseCoords>> coords;
-};
-
-bool AlwaysClicked(InputObject&, int) {
-    return true;
-}
-
-Point WalkingPoint(InputObject& self) {
-    AutoRun& run = self.game.Ext<AutoRun>();
-    run.point.x += 1;
-    run.point.y += 1;
-    if (run.point.x - run.start.x >= run.width) run.point.x -= run.width;
-    if (run.point.y - run.start.y >= run.height) run.point.y -= run.height;
-    return run.point;
-}
-
-void SendNextGaffes(SpecialFunction& self, int) {
-    Game& game = self.game;
-    host::Developer& developer = *Developer(game);
-    if (developer.AllDoneSendingGaffeQueue()) {
-        AutoRun& run = game.Ext<AutoRun>();
-        game.Input->GetBufferedMouseButton = *run.button;
-        game.Input->GetMouseCoords = *run.coords;
-        game.specialFunction->RemoveSpecialFunction(self);
-        developer.DumpTagLog();
-        return;
-    }
-    developer.SendNextGaffes();
-    game.Event->Trigger("SkipThisSpin");
-}
-
-void RunOutcomes(Game& game) {
-    host::Developer* const developer = Developer(game);
-    if (!developer) return;
-    developer->CopyKeyListGaffes();
-    const Settings& settings = ActiveSettings(game);
-    const int reels = game.Stage->GetReelCount();
-    const int rows = game.Stage->GetSegmentCount(std::min(3, reels));
-    AutoRun& run = game.Ext<AutoRun>();
-    run.start = run.point = settings.reelStripStart;
-    run.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
-    run.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
-    if (!run.button) {
-        run.button = game.Input->GetBufferedMouseButton.Get();
-        run.coords = game.Input->GetMouseCoords.Get();
-    }
-    game.Input->GetBufferedMouseButton = AlwaysClicked;
-    game.Input->GetMouseCoords = WalkingPoint;
-    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
-    entry->condition = [](SpecialFunction& self, int) { return self.game.Platform->Input->IsEnabled(); };
-    entry->func = SendNextGaffes;
-    game.specialFunction->AddSpecialFunction(entry);
-}
-
 void DeveloperKeys(Game& game) {
     StageUtility& stage = game.Utility();
     host::Developer* const developer = Developer(game);
@@ -168,7 +109,7 @@ void DeveloperKeys(Game& game) {
         if (game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT)) QueueAllStops(game);
     }
     if (Triggered(game, KEY_J, "J")) ToggleProgressives(game);
-    if (Triggered(game, KEY_T)) RunOutcomes(game);
+    if (Triggered(game, KEY_T)) RunGaffeQueue(game);
     if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
     if (Triggered(game, KEY_F6) && developer) developer->PrintGaffe("");
 }
