@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "host/Exchange.h"
 
 namespace rw {
+
+struct WinCycle;
 
 struct State;
 
@@ -105,5 +108,10 @@ bool MouseIn(Game& game, const Area& area);
 bool Inside(const Area& area, double x, double y);
 // A swipe that goes downwards from a start inside the reel area.
 bool DownwardOnReels(Game& game, const host::Swipe& swipe);
+
+// The development platform's end of a win cycle: finishing the act when the cycle may hand over (the ReBet sound, the swipe
+// direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table. `userInitiated` says whether
+// the player asked for it, which publishers decide differently.
+std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated);
 
 }  // namespace rw

@@ -56,14 +56,15 @@ std::optional<std::string> NoState(WinCycle&) {
     return std::nullopt;
 }
 
-std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward) {
+}  // namespace
+
+std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated) {
     Game& game = self.game;
     StageUtility& stage = game.Utility();
     Autoplay& autoplay = *game.Autoplay;
     if (self.ShouldTransitionStates(proposed, downward)) {
         if (self.FinishActAlternativeCheck()) return self.FinishActAlternative().value_or("invalid");
-        const bool user = autoplay.SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
-        std::string next = (*stage.finishAct)(user);
+        std::string next = (*stage.finishAct)(userInitiated());
         if (next == "wait") {
             game.Gaffe->ClearMouseHeldDuration();
             game.Slot->PlaySound("ReBet");
@@ -87,10 +88,14 @@ std::string EndOfCycle(WinCycle& self, std::string_view proposed, bool downward)
     return std::string(proposed);
 }
 
+namespace {
+
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
-    std::string next = EndOfCycle(self, proposed, Downward(game));
+    std::string next = EndPrototypeWinCycle(self, proposed, Downward(game), [&game] {
+        return game.Autoplay->SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
+    });
     if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
         game.Gaffe->Update();
     if (next == "invalid") next = "winCycle";

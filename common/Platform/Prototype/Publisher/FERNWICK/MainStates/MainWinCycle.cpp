@@ -53,35 +53,12 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
 
 std::string Finish(WinCycle& self, std::string_view proposed, bool downward) {
     Game& game = self.game;
-    StageUtility& stage = game.Utility();
-    Autoplay& autoplay = *game.Autoplay;
-    if (self.ShouldTransitionStates(proposed, downward)) {
-        if (self.FinishActAlternativeCheck()) return self.FinishActAlternative().value_or("invalid");
-        const bool pressed = autoplay.SpinsRemaining > 0 || game.Platform->Input->SpinPressed();
-        const bool user = (pressed && (!InFortune(game) || self.Ext<FernwickWinCycle>().IsNotLastSpin())) ||
-                          (game.InBonus() && game.BonusUtility->allAwardsShown);
-        std::string next = (*stage.finishAct)(user);
-        if (next == "wait") {
-            game.Gaffe->ClearMouseHeldDuration();
-            game.Slot->PlaySound("ReBet");
-            game.Ext<Prototype>().SWIPE_TO_SPIN = downward;
-            if (!game.InBonus() && autoplay.SpinsRemaining > 0) {
-                --autoplay.SpinsRemaining;
-                game.Print("Autoplay spins remaining: {}", autoplay.SpinsRemaining);
-            }
-        }
-        return next;
-    }
-    if (game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().gaffeButton) && !stage.flags.gaffes) {
-        stage.flags.gaffes = true;
-        return std::string(proposed);
-    }
-    if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        game.PAYTABLE_INDEX = 1;
-        game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        return "paytable";
-    }
-    return std::string(proposed);
+    // In a fortune run a press hands over only while feature spins remain; the bonus goes on once its awards are shown.
+    return EndPrototypeWinCycle(self, proposed, downward, [&] {
+        const bool pressed = game.Autoplay->SpinsRemaining > 0 || game.Platform->Input->SpinPressed();
+        return (pressed && (!InFortune(game) || self.Ext<FernwickWinCycle>().IsNotLastSpin())) ||
+               (game.InBonus() && game.BonusUtility->allAwardsShown);
+    });
 }
 
 bool BonusEnds(Game& game, std::string_view next) {
