@@ -155,6 +155,8 @@ struct FortuneState : Kind<FortuneState, State> {
 
 // Makes a state of the side game in the main stage's table.
 Ref<FortuneState> AddFortuneState(Game& game, std::string_view name);
+// A side-game state's transition callback that keeps drawing the state under the transition.
+void RenderUnderTransition(FortuneState& self);
 // The state of the side game of that name; an Error before its module has loaded.
 FortuneState& FortuneStateNamed(Game& game, std::string_view name);
 // The host's meta-game calls of the side game, where the host has the service.

@@ -68,10 +68,6 @@ Ref<State> Body(FortuneState& self) {
     return self.DeriveNextState("invalid");
 }
 
-void TransitionCallback(FortuneState& self) {
-    self.Render();
-}
-
 void Load(Game& game) {
     const Ref<FortuneState> animate = AddFortuneState(game, "fortuneSpinAnimate");
     animate->captureSeg = 4;
@@ -80,7 +76,7 @@ void Load(Game& game) {
     animate->exec = Body;
     animate->GetFortuneSpinFeatureName = GetFortuneSpinFeatureName;
     animate->DetermineNextState = DetermineNextState;
-    animate->TransitionCallback = TransitionCallback;
+    animate->TransitionCallback = RenderUnderTransition;
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainFortuneSpinAnimate", Load};

@@ -39,6 +39,10 @@ Ref<FortuneState> AddFortuneState(Game& game, std::string_view name) {
     return state;
 }
 
+void RenderUnderTransition(FortuneState& self) {
+    self.Render();
+}
+
 FortuneState& FortuneStateNamed(Game& game, std::string_view name) {
     const Ref<State> state = game.MainStates.Find(name);
     if (!state) Fail("there is no fortune state \"{}\"", name);

@@ -56,10 +56,6 @@ void PrepareRendering(FortuneState& self) {
     FernwickUIOf(self.game).OnPickStakeStart();
 }
 
-void TransitionCallback(FortuneState& self) {
-    self.Render();
-}
-
 void Load(Game& game) {
     const Ref<FortuneState> pick = AddFortuneState(game, "fortuneSpinPickStake");
     pick->currentBetLevel = 1;
@@ -68,7 +64,7 @@ void Load(Game& game) {
     pick->exec = Body;
     pick->OnStateEnd = OnStateEnd;
     pick->PrepareRendering = PrepareRendering;
-    pick->TransitionCallback = TransitionCallback;
+    pick->TransitionCallback = RenderUnderTransition;
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainFortuneSpinPickStake", Load};
