@@ -317,27 +317,43 @@ void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
     visible.clear();
     visible.Above.clear();
     visible.Below.clear();
-    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
-        const std::vector<int>& strip = reels.strips[reel];
-        const int length = static_cast<int>(strip.size());
-        const int stop = reel < stops.size() ? stops[reel] : 0;
+    const auto at = [&](int strip, int offset) {
+        const std::vector<int>& symbols = reels.strips[strip];
+        const int stop = strip < static_cast<int>(stops.size()) ? stops[strip] : 0;
+        return symbols[Modulo(stop + offset, static_cast<int>(symbols.size()))];
+    };
+    for (int reel = 0; reel < reels.DisplayReels(); ++reel) {
         List<int>& column = visible.push_back({});
-        for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, length)]);
-        visible.Above.push_back({strip[Modulo(stop - 1, length)]});
-        visible.Below.push_back({strip[Modulo(stop + reels.rows, length)]});
+        List<int>& above = visible.Above.push_back({});
+        List<int>& below = visible.Below.push_back({});
+        if (reels.independent) {
+            // Every cell has the symbols of its own strip beside it.
+            for (int row = 0; row < reels.rows; ++row) {
+                const int strip = reels.StripOf(reel, row);
+                column.push_back(at(strip, 0));
+                above.push_back(at(strip, -1));
+                below.push_back(at(strip, 1));
+            }
+            continue;
+        }
+        for (int row = 0; row < reels.rows; ++row) column.push_back(at(reel, row));
+        above.push_back(at(reel, -1));
+        below.push_back(at(reel, reels.rows));
     }
 }
 
 int DevHost::GetReelCount(std::string_view stage) {
-    return static_cast<int>(Reels(stage).strips.size());
+    return Reels(stage).DisplayReels();
 }
 
 int DevHost::GetSegmentCount(std::string_view stage, int reel) {
     return reel >= 1 && reel <= GetReelCount(stage) ? Reels(stage).rows : 0;
 }
 
+// An independent stage's strips are its cells', by the spinner's numbering.
 int DevHost::GetStopCount(std::string_view stage, int reel) {
-    return reel >= 1 && reel <= GetReelCount(stage) ? static_cast<int>(Reels(stage).strips[reel - 1].size()) : 0;
+    const StageMaths& reels = Reels(stage);
+    return reel >= 1 && reel <= static_cast<int>(reels.strips.size()) ? static_cast<int>(reels.strips[reel - 1].size()) : 0;
 }
 
 int DevHost::GetSymbolFromReel(std::string_view stage, int reel, int position) {
@@ -370,6 +386,17 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
         segment > GetSegmentCount(stage, reel))
         return std::nullopt;
     const host::Act& played = result->acts[act];
+    const StageMaths& reels = Reels(stage);
+    if (reels.independent) {
+        const int strip = reels.StripOf(reel - 1, segment - 1) + 1;
+        if (strip > played.stops.size()) return std::nullopt;
+        int symbol = GetSymbolFromReel(stage, strip, played.stops[strip] + 1);
+        if (played.replacement && strip <= played.replacement->reels.size()) {
+            const auto& replaced = played.replacement->reels[strip];
+            if (const auto found = replaced.find(symbol); found != replaced.end()) symbol = found->second;
+        }
+        return symbol;
+    }
     // A fortune wheel's act has no stops on the reels.
     if (reel > played.stops.size() || played.stops[reel] < 0 ||
         (played.FindExt<FortuneAct>() && !played.FindExt<FortuneAct>()->FortuneSpinReel.empty()))

@@ -110,6 +110,8 @@ public:
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     const Money& RoundBet() const { return roundBet_; }
+    // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.
+    host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
     std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
 
@@ -301,7 +303,6 @@ private:
     // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
     void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
-    host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
     int Latency();
     void RefuseBet();
