@@ -244,6 +244,7 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
             if (added.count < 3 || added.count > 5) reader.Fail(key + ".count", "a jackpot needs 3 to 5 symbols");
             added.amount = reader.Amount(jackpot["amount"].node(), key + ".amount");
         }
+        if (maths.jackpots.size() > 3) reader.Fail("maths.jackpots", "the meters show at most three jackpots");
     }
     if (!hasBonus)
         for (std::size_t i = 0; i < maths.freeSpins.size(); ++i)

@@ -21,8 +21,10 @@ namespace rw::dev {
 namespace {
 
 const std::set<std::string, std::less<>>& BridgeEvents() {
-    static const std::set<std::string, std::less<>> events = {"OnSpinStart", "OnSpinEnd",     "OnExpRollupStart",  "OnRollupStart",
-                                                              "OnRollupEnd", "OnBigWinPopup", "OnBigBonusWinPopup"};
+    static const std::set<std::string, std::less<>> events = {
+        "OnSpinStart",     "OnSpinEnd",          "OnExpRollupStart",     "OnRollupStart",    "OnRollupEnd",
+        "OnBigWinPopup",   "OnBigBonusWinPopup", "OnProgressiveEnabled", "OnProgressiveWon", "OnProgressivePopupOpen",
+        "OnProgressiveSet"};
     return events;
 }
 
@@ -97,19 +99,21 @@ void DevHost::Started() {
             setup.nextAmounts.push_back(config.maths.jackpots[i].amount);
         }
         host::INIT_PROGRESSIVES(*game_, setup);
+        if (host.bridge) host::PROGRESSIVE_SET_QUILLON_BOUNDS(*game_);
         // A game with jackpots presents them only while its host says the progressives are on.
         game_->PROGRESSIVE_ENABLED = true;
     }
 }
 
 // The jackpots stand still; a won one is reported with its win.
-void DevHost::Progressives(const host::Act* won) {
+void DevHost::Progressives(const host::Act* won, std::optional<int> packJackpot) {
     if (config.maths.jackpots.empty()) return;
     host::ProgressiveUpdate update{.timeToLiveMilliseconds = 30'000};
     for (std::size_t i = 0; i < config.maths.jackpots.size(); ++i) {
         const Money amount = config.maths.jackpots[i].amount;
         host::ProgressiveChange& change = update.entries.push_back({fmt::format("JACKPOT{}", i + 1), amount, amount});
-        if (won && won->JackpotCreditsValue == amount) change.wins.push_back({GetPlayerID(), change.progressiveID, "Player"});
+        if ((won && won->JackpotCreditsValue == amount) || packJackpot == static_cast<int>(i) + 1)
+            change.wins.push_back({GetPlayerID(), change.progressiveID, "Player"});
     }
     host::UPDATE_PROGRESSIVES(*game_, update, true);
 }
@@ -660,7 +664,10 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     for (const host::Act& act : result.acts)
         if (act.JackpotCreditsValue) credits_ += *act.JackpotCreditsValue, jackpot = &act;
     AddExperience(result.acts[result.acts.size()], bet);
-    Progressives(jackpot);
+    std::optional<int> packJackpot;
+    for (const PackMaker* pack : packs_)
+        if (pack->jackpot && !packJackpot) packJackpot = pack->jackpot(*this, result);
+    Progressives(jackpot, packJackpot);
     spins_.push_back({.startCredits = start, .bet = bet, .main = result});
     game.GameResults["Main"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;

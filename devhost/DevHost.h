@@ -335,7 +335,7 @@ private:
     int MenuRowAt(host::Point point, int rows) const;
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
-    void Progressives(const host::Act* won);
+    void Progressives(const host::Act* won, std::optional<int> packJackpot = std::nullopt);
 
     // The evaluation modules that the game chose for a stage; the processor decides between lines and ways.
     class StageModules final : public host::StageEvaluator {
