@@ -98,10 +98,11 @@ void DevHost::Started() {
             setup.startingAmounts.push_back(config.maths.jackpots[i].amount);
             setup.nextAmounts.push_back(config.maths.jackpots[i].amount);
         }
+        // A game with jackpots presents them only while its host says the progressives are on; their start reads the
+        // meters' layout only then.
+        game_->PROGRESSIVE_ENABLED = true;
         host::INIT_PROGRESSIVES(*game_, setup);
         if (host.bridge) host::PROGRESSIVE_SET_QUILLON_BOUNDS(*game_);
-        // A game with jackpots presents them only while its host says the progressives are on.
-        game_->PROGRESSIVE_ENABLED = true;
     }
 }
 
