@@ -15,7 +15,8 @@ constexpr std::string_view Id = "NEROWICKGAMES";
 Ref<State> PrepStage(rw::PrepStage& self, StageUtility& utility, GameStage& previousStage) {
     Game& game = self.game;
     const auto results = game.GameResults.find("Main");
-    if (game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && results != game.GameResults.end() &&
+    // Only builds with a meta-game keep experience.
+    if (game.MetaGame && game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && results != game.GameResults.end() &&
         results->second.acts.Has(game.MainUtility->CurrentAct)) {
         Act& act = results->second.acts[game.MainUtility->CurrentAct];
         MetaGame::Packet& packet = game.MetaGame->XP_PACKET;

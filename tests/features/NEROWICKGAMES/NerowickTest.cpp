@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -228,6 +229,39 @@ TEST(NerowickTest, ABonusTriggerLeavesTheWinCycleByItselfAndHoldsTheCredits) {
     const Money credits = ui.Ext<MobileUI>().Credits;
     ASSERT_TRUE(play.Until("Bonus:spin", 40000));
     EXPECT_EQ(ui.Ext<MobileUI>().Credits, credits);
+}
+
+// Back from the bonus, the main act holds the experience reached in it, and the meta-game stays locked while the bonus win
+// is presented.
+TEST(NerowickTest, TheBonusWinIsPresentedWithTheBonusExperienceAndTheMetaGameLocked) {
+    Nerowick play({}, "TABLET/VRX", "nerowickgames-postroll");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 80000));
+    play.Steps(2);
+    MetaGame& meta = *play.game().MetaGame;
+    EXPECT_TRUE(meta.IsLocked());
+    const Act& act = play.game().GameResults.at("Main").acts[play.game().MainUtility->CurrentAct];
+    EXPECT_EQ(act.gameXP, meta.XP_PACKET.game.currentXP);
+    EXPECT_EQ(act.playerXP, meta.XP_PACKET.player.currentXP);
+    // A level-up on the way out keeps the lock; the win cycle's end after it lifts it.
+    bool levelUp = false;
+    const auto presenting = [&play] {
+        const std::string state = play.session.StateName();
+        return state == "Main:returnFromBonusWinCycle" || state == "Main:levelUp";
+    };
+    for (int frame = 0; frame < 6000 && presenting(); ++frame) {
+        if (play.session.StateName() == "Main:levelUp") {
+            levelUp = true;
+            EXPECT_TRUE(meta.IsLocked());
+        }
+        if (frame % 60 == 0) play.Press();
+        play.session.Step();
+    }
+    ASSERT_FALSE(presenting());
+    // The state's end runs on the frame after its name changed.
+    play.Steps(1);
+    EXPECT_TRUE(levelUp);
+    EXPECT_FALSE(meta.IsLocked());
 }
 
 }  // namespace
