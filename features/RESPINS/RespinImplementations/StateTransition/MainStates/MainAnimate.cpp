@@ -1,8 +1,10 @@
 // The animate state of a respin act: a retrigger shows its pop-up and raises the meter once; an act whose every award is of a
-// respin symbol, and pays nothing, goes straight on to the win cycle's exit.
+// respin symbol goes straight on to the win cycle's exit, its win put on the meters without a roll-up.
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/RollupPlayer.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
 namespace rw {
@@ -52,10 +54,8 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
     respin.AddSpins = false;
 }
 
-// Only when they pay nothing: the roll-up that the skipped win cycle would start is what puts a win on the meter.
 bool OnlyRespinSymbols(Game& game) {
     GameStage& stage = *game.Stage;
-    if (game.CurrentAct().win > 0) return false;
     for (const host::Award& award : game.CurrentAct().awards)
         if (award.type < 0 || !stage.CheckSymbolAttr(award.type, "Respin")) return false;
     return true;
@@ -64,8 +64,15 @@ bool OnlyRespinSymbols(Game& game) {
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     if (name != "winCycle" || !InMainStage(game) || !OnlyRespinSymbols(game)) return previous(self, name);
-    game.Utility().allAwardsShown = true;
-    return game.MainStates.winCycle->DeriveNextState("winCycle");
+    StageUtility& utility = game.Utility();
+    utility.allAwardsShown = true;
+    const Ref<State> next = game.MainStates.winCycle->DeriveNextState("winCycle");
+    // Staying in the win cycle is the usual road, whose start puts the act's win on the meters.
+    if (!next || next->Name == "winCycle") return previous(self, name);
+    // Leaving it, the win still reaches the meters: its roll-up starts and ends at once.
+    (*utility.GoToWinCycle)();
+    game.RollupPlayer->Slam();
+    return next;
 }
 
 void Load(Game& game) {
