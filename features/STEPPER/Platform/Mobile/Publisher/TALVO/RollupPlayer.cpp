@@ -1,8 +1,9 @@
 // On TALVO a stepper game counts every win below the bell threshold as a small win, reported when the spin ends.
+#include "common/RollupPlayer.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
-#include "common/RollupPlayer.h"
 #include "features/STEPPER/Stepper.h"
 
 namespace rw {
