@@ -8,6 +8,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/Config.h"
@@ -266,6 +267,60 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     session.host.PressButton(0);
     session.Step();
     session.host.ReleaseButton(0);
+    session.Step();
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
+TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto drawn = [&host](std::string_view name, std::string_view text) {
+        return std::ranges::any_of(host.recorder.draws, [&](const DrawCall& draw) {
+            return draw.screen == "Host" && draw.name == name && draw.text.find(text) != std::string::npos;
+        });
+    };
+    const auto press = [&session](int key) {
+        session.host.PressKey(key);
+        session.Step();
+        session.host.ReleaseKey(key);
+    };
+    // F1 opens the menu; every row of it is drawn and can be chosen, the last one too.
+    press(112);
+    session.Step();
+    EXPECT_TRUE(drawn("menu", "Reload Gaffes"));
+    EXPECT_TRUE(drawn("menu", "Set Bet Multiplier x10"));
+    const std::vector<Prototype::Shortcut>& rows = session.game->Ext<Prototype>().ShortcutList;
+    const auto pays = std::ranges::find_if(rows, [](const Prototype::Shortcut& row) { return row.key == "P"; });
+    const double rowHeight = std::min(DevHost::MenuRow, (config.height - DevHost::MenuY) / static_cast<double>(rows.size()));
+    host.MoveMouse({DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
+    host.PressButton(0);
+    session.Step();
+    host.ReleaseButton(0);
+    session.Step();
+    EXPECT_TRUE(session.game->MainUtility->flags.pays);
+    EXPECT_FALSE(session.game->MainUtility->flags.shortcuts);
+
+    press('C');
+    EXPECT_TRUE(host.ConsoleShown());
+    EXPECT_TRUE(drawn("console", ""));
+    press('Q');
+    EXPECT_TRUE(session.game->MainUtility->flags.replays) << "the host offers replays";
+
+    // T arms the menu's gaffes one spin after another.
+    ASSERT_FALSE(config.gaffes.empty());
+    press('T');
+    for (int frame = 0; frame < 600 && host.spins().empty(); ++frame) session.Step();
+    ASSERT_FALSE(host.spins().empty());
+
+    // F9 reloads the modules once the frame is over: a fresh game, without the overlay that the menu switched on.
+    ASSERT_TRUE(session.game->MainUtility->flags.pays);
+    press(120);
+    EXPECT_FALSE(session.game->MainUtility->flags.pays);
+    EXPECT_THAT(host.ConsoleLines(), testing::Contains("reloading the game's modules"));
     session.Step();
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
