@@ -13,11 +13,6 @@ struct CoinMemory {
     Ref<Surface> CoinObject;
 };
 
-Surface& CoinObject(Game& game) {
-    game.MainUtility->SetupCoinObject();
-    return *game.Ext<CoinMemory>().CoinObject;
-}
-
 void PlayOnce(Surface& surface, std::string_view sound) {
     if (!surface.IsSoundPlaying(sound)) surface.PlaySound(sound);
 }
@@ -81,4 +76,10 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainCashPrompt", Load};
 
 }  // namespace
+
+Surface& CoinObject(Game& game) {
+    game.MainUtility->SetupCoinObject();
+    return *game.Ext<CoinMemory>().CoinObject;
+}
+
 }  // namespace rw
