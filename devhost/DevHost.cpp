@@ -571,6 +571,13 @@ bool DevHost::DoGame(std::string_view stage) {
         Answer([this] { SpinBonus(); });
         return true;
     }
+    if (std::exchange(replayQueued_, false)) {
+        Answer([this] {
+            DoReplayProcess(0);
+            game_->SPIN_RESPONSE_RECEIVED = true;
+        });
+        return true;
+    }
     replaying_ = false;
     if (credits_ < GetBet()) {
         RefuseBet();
@@ -733,6 +740,16 @@ void DevHost::DoReplayProcess(int replay) {
     game_->GameResults["Main"] = record.main;
     game_->REPLAY_START_CREDITS = record.startCredits;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
+}
+
+bool DevHost::PrepReplay() {
+    replayQueued_ = chosenReplay_.has_value() && !spins_.empty();
+    return replayQueued_;
+}
+
+void DevHost::EndReplayMode() {
+    chosenReplay_.reset();
+    replayQueued_ = false;
 }
 
 void DevHost::AddPresentationComponent(std::string_view name) {

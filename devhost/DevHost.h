@@ -302,6 +302,11 @@ public:
     void UpdateGaffeMenuPresentation() override { Note("gaffe menu shown again"); }
     void DumpTagLog() override { Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played")); }
     bool HasReplays() const override { return true; }
+    // The replay manager: a spin chosen on the replay menu plays again as the next spin, outside the wallet.
+    bool HasReplayManager() const override { return true; }
+    bool PrepReplay() override;
+    bool IsReplayMode() override { return replaying_; }
+    void EndReplayMode() override;
     void SetUpReplayMenu() override { Note("replay menu"); }
     std::string GetAssetVersionName() override { return Cat(config.id, " assets"); }
     // The key list of an automated run is the gaffe menu, in its order: one gaffe armed for each spin.
@@ -418,6 +423,7 @@ private:
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
     std::optional<int> chosenReplay_;
+    bool replayQueued_ = false;
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;

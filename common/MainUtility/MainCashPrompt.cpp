@@ -4,6 +4,8 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
+#include "host/Developer.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -24,7 +26,10 @@ Money Owed(Game& game) {
     StageUtility& main = *game.MainUtility;
     const bool atRest = !game.CurrentMainState || game.CurrentMainState->Name == "idle";
     const bool synced = main.Ext<BetOnMeter>().taken || game.GameResults.contains("Main");
-    return !atRest && synced ? game.Slot->GetCredits() - main.credits : Money();
+    // A replay's meter shows the stored round, not the wallet.
+    host::Developer* const developer = game.host.developer;
+    const bool replay = developer && developer->HasReplayManager() && developer->IsReplayMode();
+    return !atRest && synced && !replay ? game.Slot->GetCredits() - main.credits : Money();
 }
 
 void SetupCoinObject(StageUtility& self) {

@@ -325,6 +325,43 @@ TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 2);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto press = [&session](int key) {
+        session.host.PressKey(key);
+        session.Step();
+        session.host.ReleaseKey(key);
+    };
+    const auto playToRest = [&session] {
+        session.Step();
+        for (int frame = 0; frame < 3000 && !session.AtRest(); ++frame) {
+            // The win cycle waits for the player.
+            if (frame % 120 == 119) session.host.PressKey(KeySpace), session.Step(), session.host.ReleaseKey(KeySpace);
+            session.Step();
+        }
+    };
+    press(KeySpace);
+    playToRest();
+    ASSERT_EQ(host.spins().size(), 1u);
+    const Money credits = host.GetCredits();
+    press('Q');
+    host.MoveMouse({DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
+    host.PressButton(0);
+    session.Step();
+    host.ReleaseButton(0);
+    session.Step();
+    press(KeySpace);
+    playToRest();
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(host.spins().size(), 1u) << "a replay is no new spin";
+    EXPECT_EQ(host.GetCredits(), credits);
+    EXPECT_EQ(session.game->GameResults["Main"].acts[1].stops, host.spins()[0].main.acts[1].stops);
+}
+
 TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
     const Configs configs;
     const Config config = configs.Load("standard");
