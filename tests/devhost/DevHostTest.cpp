@@ -271,6 +271,21 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+// A key held for one frame, and a click on the host's menus.
+void Press(Session& session, int key) {
+    session.host.PressKey(key);
+    session.Step();
+    session.host.ReleaseKey(key);
+}
+
+void Click(Session& session, host::Point at) {
+    session.host.MoveMouse(at);
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+}
+
 // The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
 TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     const Configs configs;
@@ -283,42 +298,33 @@ TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
             return draw.screen == "Host" && draw.name == name && draw.text.find(text) != std::string::npos;
         });
     };
-    const auto press = [&session](int key) {
-        session.host.PressKey(key);
-        session.Step();
-        session.host.ReleaseKey(key);
-    };
     // F1 opens the menu; every row of it is drawn and can be chosen, the last one too.
-    press(112);
+    Press(session, 112);
     session.Step();
     EXPECT_TRUE(drawn("menu", "Reload Gaffes"));
     EXPECT_TRUE(drawn("menu", "Set Bet Multiplier x10"));
     const std::vector<Prototype::Shortcut>& rows = session.game->Ext<Prototype>().ShortcutList;
     const auto pays = std::ranges::find_if(rows, [](const Prototype::Shortcut& row) { return row.key == "P"; });
     const double rowHeight = std::min(DevHost::MenuRow, (config.height - DevHost::MenuY) / static_cast<double>(rows.size()));
-    host.MoveMouse({DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
-    host.PressButton(0);
-    session.Step();
-    host.ReleaseButton(0);
-    session.Step();
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
     EXPECT_TRUE(session.game->MainUtility->flags.pays);
     EXPECT_FALSE(session.game->MainUtility->flags.shortcuts);
 
-    press('C');
+    Press(session, 'C');
     EXPECT_TRUE(host.ConsoleShown());
     EXPECT_TRUE(drawn("console", ""));
-    press('Q');
+    Press(session, 'Q');
     EXPECT_TRUE(session.game->MainUtility->flags.replays) << "the host offers replays";
 
     // T arms the menu's gaffes one spin after another.
     ASSERT_FALSE(config.gaffes.empty());
-    press('T');
+    Press(session, 'T');
     for (int frame = 0; frame < 600 && host.spins().empty(); ++frame) session.Step();
     ASSERT_FALSE(host.spins().empty());
 
     // F9 reloads the modules once the frame is over: a fresh game, without the overlay that the menu switched on.
     ASSERT_TRUE(session.game->MainUtility->flags.pays);
-    press(120);
+    Press(session, 120);
     EXPECT_FALSE(session.game->MainUtility->flags.pays);
     EXPECT_THAT(host.ConsoleLines(), testing::Contains("reloading the game's modules"));
     session.Step();
@@ -331,11 +337,6 @@ TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
     Session session(config, "PROTOTYPE/VRX", 2);
     session.Boot();
     DevHost& host = session.host;
-    const auto press = [&session](int key) {
-        session.host.PressKey(key);
-        session.Step();
-        session.host.ReleaseKey(key);
-    };
     const auto playToRest = [&session] {
         session.Step();
         for (int frame = 0; frame < 3000 && !session.AtRest(); ++frame) {
@@ -344,17 +345,13 @@ TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
             session.Step();
         }
     };
-    press(KeySpace);
+    Press(session, KeySpace);
     playToRest();
     ASSERT_EQ(host.spins().size(), 1u);
     const Money credits = host.GetCredits();
-    press('Q');
-    host.MoveMouse({DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
-    host.PressButton(0);
-    session.Step();
-    host.ReleaseButton(0);
-    session.Step();
-    press(KeySpace);
+    Press(session, 'Q');
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
+    Press(session, KeySpace);
     playToRest();
     EXPECT_TRUE(host.Replaying());
     EXPECT_EQ(host.spins().size(), 1u) << "a replay is no new spin";
