@@ -89,10 +89,12 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         stage.SetSoundPosition(self.rollupName, stage.GetSoundPosition("PBUnderscore"));
         return;
     }
-    const bool main = self.GetCurrentStage() == "Main";
+    const std::string stageName = self.GetCurrentStage();
+    const bool main = stageName == "Main";
+    StageUtility& utility = game.Utility(stageName);
     self.CurrentBeat = 0;
     bool celebrationOnBeat = false;
-    if (game.Utility().UnderscoreVoice) {
+    if (utility.UnderscoreVoice) {
         if (self.celebration) {
             game.UnderscoreMusic->SetUnderscoreVolume(0);
             celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
@@ -113,7 +115,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
 
     const double underscoreAt = stage.GetSoundPosition(self.UnderscoreName);
     if (sync && !self.celebration) stage.SetSoundPosition(self.rollupName, underscoreAt);
-    const std::optional<int>& major = game.Utility().highestWin;
+    const std::optional<int>& major = utility.highestWin;
     if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && !main && major) {
         const std::string name = Cat(stage.GetSymbolName(*major), "Sync");
         stage.PlaySound(name);
