@@ -224,6 +224,7 @@ public:
     // Control.
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
+    std::string GetGamePartner() override { return config.partner; }
     std::string GetSubDirectory() override;
     void StartTransition(std::string_view name) override;
     void SwapStages() override;

@@ -22,7 +22,7 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
 }
 
 void Value(Game& game, std::string_view tag, std::string_view text, int layer) {
-    game.Slot->DrawString(tag, text, 0, 0, layer, Align::Left, {}, 1, 1);
+    game.Slot->DrawString(tag, text, 0, 0, layer, Align::VCenter, {}, 1, 1);
 }
 
 // The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
@@ -50,6 +50,17 @@ void DrawUserInterfaceRAZ(PlatformUI& self, std::string_view) {
         game.Slot->DrawString(tag, key, 0, 0, 0, Align::Center, {}, 1, 1);
 }
 
+// The web build is made with a partner firm, whose logo it shows in place of the publisher's.
+void DrawPartnerLogo(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    const std::string partner = game.host.control ? game.host.control->GetGamePartner() : "";
+    const std::string_view logo = partner == "QEP"     ? "common_QEPLogo"
+                                  : partner == "DURNA" ? "common_DurnaLogo"
+                                  : partner == "NWQ"   ? "common_NWQLogo"
+                                                       : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
 }  // namespace
 
 void InstallRealMoneyRender(Game& game, RealMoney layer) {
@@ -60,6 +71,7 @@ void InstallRealMoneyRender(Game& game, RealMoney layer) {
     if (layer == RealMoney::OMRA_EMSCRIPTEN) {
         InstallSpinButton(game, false);
         mobile.DrawRollupPopup.Clear();
+        mobile.DrawPartnerLogo = DrawPartnerLogo;
         if (game.Slot->SpriteExists("CUSTOM_UI_OVERLAY"))
             mobile.DrawUserInterface.Clear();
         else
