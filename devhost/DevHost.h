@@ -91,7 +91,8 @@ public:
     // Performs one action of an input log; false when the line is not one.
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
-    bool RequestPending() const { return !pending_.empty(); }
+    // An answer, or a balance that the game has still to take.
+    bool RequestPending() const { return !pending_.empty() || resyncCredits_; }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
     bool RequestLost() const { return requestLost_; }
@@ -382,6 +383,8 @@ private:
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     std::vector<SpinRecord> spins_;
     bool requestLost_ = false;
+    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
