@@ -63,12 +63,12 @@ void DrawPartnerLogo(PlatformUI& self, int layer) {
 
 }  // namespace
 
-void InstallRealMoneyRender(Game& game, RealMoney layer) {
+void InstallRealMoneyRender(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     MobileUI& mobile = ui.Ext<MobileUI>();
     mobile.DrawMetagame.Clear();
     mobile.BetOptionFormatter = PerLine;
-    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+    if (!RulesOf(game).hostInterface) {
         InstallSpinButton(game, false);
         mobile.DrawRollupPopup.Clear();
         mobile.DrawPartnerLogo = DrawPartnerLogo;
