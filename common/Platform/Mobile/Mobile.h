@@ -132,6 +132,8 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
+// The all-stops run: one outcome of every stop combination, queued a frame at a time.
+void QueueAllStops(Game& game);
 // The host starts its transition: forced where it can be, else through Slot.
 void HostTransition(Game& game, std::string_view name);
 

@@ -80,27 +80,9 @@ void HandleShortcutsMenu(PlatformInput& self) {
     if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;
 }
 
-void StartHostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void HandleSkipBonus(PlatformInput& self) {
     Game& game = self.game;
-    if (!game.InBonus() || !Triggered(game, KEY_0, "0(zero)")) return;
-    StageUtility& bonus = *game.BonusUtility;
-    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
-    game.RollupPlayer->Slam();
-    const std::string transition = game.TransitionLookup("Bonus", "Main");
-    if (game.TransitionStates.Find(transition))
-        game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
-    else
-        StartHostTransition(game, transition);
-    game.Stage->StopSound("Underscore");
-    game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
-    bonus.UnderscoreVoice = {};
+    if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
 }
 
 // Each layer's developer keys, in the order of the key table.
@@ -119,13 +101,16 @@ void DeveloperKeys(Game& game) {
         if (game.Input->GetBufferedKey(KEY_F9) && control) control->ReloadLua();
         if (game.Input->GetBufferedKey(KEY_L) && control) control->SwitchLanguage("");
         if (game.Input->GetBufferedKey(KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-        if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+        if (Triggered(game, KEY_F12, "F12") && developer) {
+            developer->ReloadGaffesMenu();
+            developer->UpdateGaffeMenuPresentation();
+        }
     }
     if (Triggered(game, KEY_G, "G")) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
         const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
-        if (rules.phoneInput && shift && developer) developer->GenerateAllStopGaffe();
+        if (rules.phoneInput && shift) QueueAllStops(game);
     }
     if (rules.web && Triggered(game, KEY_K, "K")) {
         static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
@@ -133,7 +118,7 @@ void DeveloperKeys(Game& game) {
         index = index % std::size(RAZ_CURRENCIES) + 1;
         game.RAZ_CURRENCY = std::string(RAZ_CURRENCIES[index - 1]);
     }
-    if (rules.phoneInput && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
+    if (rules.phoneInput && game.Input->GetBufferedKey(KEY_T)) RunGaffeQueue(game);
 }
 
 void HandlePrivilegedKeys(PlatformInput& self) {
@@ -177,8 +162,8 @@ void PhoneInputStep(PlatformInput& self) {
     game.Shortcut->Update();
     own.HandleAutoPlay();
     DeveloperKeys(game);
-    if (game.Input->GetBufferedKey(KEY_F6) && game.host.developer) game.host.developer->PrintGaffe("");
     own.HandleSkipBonus();
+    if (game.Input->GetBufferedKey(KEY_F6) && game.host.developer) game.host.developer->PrintGaffe("");
     game.Slot->SetBusyState(own.BusyCheck());
     if (game.Input->GetBufferedKey(KEY_F1)) flags.shortcuts = !flags.shortcuts;
     if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;

@@ -161,6 +161,29 @@ TEST_F(PopupTest, ABonusTotalGetsItsFormByItsThreshold) {
     }
 }
 
+// Additional credits count up over 1.5 s from what the meter shows, with the input held, then the host's syncs count again.
+TEST_F(SocialTest, AdditionalCreditsCountUpFromTheShownCredits) {
+    game.MainUtility->credits = 1500;
+    game.Platform->UI->Ext<MobileUI>().Credits = 1000;
+    game.NOT_SYNC_CREDITS = true;
+    game.Event->TriggerDelayedEvent("RollupAdditionalCredits", true, 0, true, "300");
+    testHost.now = 0.01;
+    game.Event->Update();
+    EXPECT_FALSE(game.Platform->Input->IsEnabled());
+    testHost.now = 0.76;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 1150);
+    testHost.now = 1.62;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 1300);
+    EXPECT_TRUE(game.Platform->Input->IsEnabled());
+    EXPECT_FALSE(game.NOT_SYNC_CREDITS);
+    game.MainUtility->credits = 2000;
+    testHost.now = 2;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 2000) << "the count-up is over";
+}
+
 // The running copy of the jackpot's shadow state, whichever came first: the publisher's load or the boot that installs it.
 State& ProgressiveState(Game& game) {
     const Ref<State> installed = game.MainStates.Find("Progressive");
