@@ -61,6 +61,16 @@ void DrawPartnerLogo(PlatformUI& self, int layer) {
     if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
 }
 
+// The web build's values in its own format with the amount alone, so that the meters' fonts draw the letters of the signs.
+MeterPanelValues WebPanelValues(PlatformUI& self) {
+    Game& game = self.game;
+    const MobileUI& ui = self.Ext<MobileUI>();
+    return {.credits = game.MONETARY_FORMAT(ui.Credits.ToDouble()),
+            .win = game.MONETARY_FORMAT(ui.Win),
+            .bet = game.MONETARY_FORMAT(game.Utility().GetBet().ToText()),
+            .perLine = game.MONETARY_FORMAT(game.Stage->GetBetMultiplier())};
+}
+
 }  // namespace
 
 void InstallRealMoneyRender(Game& game) {
@@ -72,6 +82,7 @@ void InstallRealMoneyRender(Game& game) {
         InstallSpinButton(game, false);
         mobile.DrawRollupPopup.Clear();
         mobile.DrawPartnerLogo = DrawPartnerLogo;
+        mobile.GetPanelValues = WebPanelValues;
         if (game.Slot->SpriteExists("CUSTOM_UI_OVERLAY"))
             mobile.DrawUserInterface.Clear();
         else

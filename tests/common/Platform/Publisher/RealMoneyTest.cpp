@@ -297,6 +297,20 @@ TEST_F(OmraTest, ABonusTotalGoesToTheBridgeOnceAVisitAndFallsBackToThePlainEvent
         1);
 }
 
+// The web build's panel shows its values in its own format with the amount alone: the letters that its fonts draw as signs.
+TEST_F(OmraTest, ThePanelsValuesTakeTheWebFormat) {
+    testHost.scene["ABBREVIATION/CURRENCY"] = "EUR";
+    game.RAZ_CURRENCY = "EUR";
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.Credits = 987654;
+    ui.Win = "250000";
+    const MeterPanelValues values = ui.GetPanelValues();
+    EXPECT_EQ(values.credits, "u9,876");
+    EXPECT_EQ(values.win, "u2,500");
+    EXPECT_EQ(values.bet, "u1");
+    EXPECT_EQ(values.perLine, "u0");
+}
+
 // The web build shows the logo of the partner it is made with, whatever the publisher.
 TEST_F(OmraTest, ThePartnersLogoIsDrawnByThePartnersCode) {
     for (const auto& [partner, logo] :
