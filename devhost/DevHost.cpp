@@ -158,6 +158,10 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
+    if (resyncCredits_ && game_ && game_->UI_ACTIVE && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
+        resyncCredits_ = false;
+        SyncCredits();
+    }
 }
 
 void DevHost::EndFrame() {
@@ -608,6 +612,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
             Note("the server does not answer");
             game.SERVER_ERROR_MESSAGE = "The server did not answer";
             host::ON_CREDITS_SYNC(game, credits_);
+            resyncCredits_ = true;
             return;
         }
         // A reconnection loses every outstanding request: nothing is played and the bet stays with the player.
@@ -615,6 +620,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
             Note("the server reconnects and loses the request");
             game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
             host::ON_CREDITS_SYNC(game, credits_);
+            resyncCredits_ = true;
             return;
         }
     }

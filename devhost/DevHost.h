@@ -108,7 +108,8 @@ public:
     // Performs one action of an input log; false when the line is not one.
     bool PerformInput(std::string_view action);
     const SpinLog& spins() const { return spins_; }
-    bool RequestPending() const { return !pending_.empty(); }
+    // An answer, or a balance that the game has still to take.
+    bool RequestPending() const { return !pending_.empty() || resyncCredits_; }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
     bool RequestLost() const { return requestLost_; }
@@ -241,6 +242,7 @@ public:
     // Control.
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
+    std::string GetGamePartner() override { return config.partner; }
     std::string GetSubDirectory() override;
     void StartTransition(std::string_view name) override;
     void SwapStages() override;
@@ -419,6 +421,8 @@ private:
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     SpinLog spins_;
     bool requestLost_ = false;
+    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
