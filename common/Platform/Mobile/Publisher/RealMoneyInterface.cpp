@@ -122,13 +122,16 @@ void DeveloperKeys(Game& game, RealMoney layer) {
         if (game.Input->GetBufferedKey(KEY_F9) && control) control->ReloadLua();
         if (game.Input->GetBufferedKey(KEY_L) && control) control->SwitchLanguage("");
         if (game.Input->GetBufferedKey(KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-        if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+        if (Triggered(game, KEY_F12, "F12") && developer) {
+            developer->ReloadGaffesMenu();
+            developer->UpdateGaffeMenuPresentation();
+        }
     }
     if (Triggered(game, KEY_G, "G")) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
         const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
-        if (layer == RealMoney::RAZ && shift && developer) developer->GenerateAllStopGaffe();
+        if (layer == RealMoney::RAZ && shift) RunAllStopGaffes(game);
     }
     if (web && Triggered(game, KEY_K, "K")) {
         static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
@@ -136,7 +139,7 @@ void DeveloperKeys(Game& game, RealMoney layer) {
         index = index % std::size(RAZ_CURRENCIES) + 1;
         game.RAZ_CURRENCY = std::string(RAZ_CURRENCIES[index - 1]);
     }
-    if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
+    if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T)) RunGaffeQueue(game);
 }
 
 void HandlePrivilegedKeys(PlatformInput& self) {

@@ -92,7 +92,7 @@ TEST_F(PopupsTest, AShareQueueOffersEachShareAndReturnsToWhatThePopupInterrupted
 }
 
 TEST_F(PopupsTest, TheAutoplayTutorialHoldsTheInterfaceUntilOKAndIsRemembered) {
-    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = TouchArea(Area{200, 200, 100, 50}, "AUTOPLAY_OK_BUTTON");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = Area{200, 200, 100, 50, "AUTOPLAY_OK_BUTTON"};
     EXPECT_EQ(Step("autoplayTutorial"), "autoplayTutorial");
     EXPECT_FALSE(game.UI_ACTIVE);
     EXPECT_FALSE(input.IsEnabled());
