@@ -112,6 +112,35 @@ TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
 
 // With a level-up state to show it, a big win interrupts the main win cycle once a spin; a bonus total gets the plain form
 // from the lower threshold and the big-win form from the higher one.
+// The spin button animates the first act of a spin where it has the movie, and stays as it is where it has none; a hold shows
+// its down art at once, cuts the animation and starts the hold that arms autoplay.
+TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinAndNeverVanishes) {
+    PlatformUI& ui = *game.Platform->UI;
+    const auto spinArt = [this] {
+        std::vector<std::string> art;
+        for (const std::string& line : testHost.log.lines)
+            if (line.starts_with("Slot.Draw") && line.find("common_Spin") != line.npos) art.push_back(line);
+        testHost.log.clear();
+        return art;
+    };
+    game.MainUtility->CurrentAct = 1;
+    game.Event->Trigger("SpinStateStarted");
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "no animation to play";
+    testHost.slot.movies.insert("common_SpinAnimation");
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawMovie common_SpinAnimation"));
+    testHost.mouse = {125, 125};
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    testHost.now = 5;
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_SpinDown 100 100 61"));
+    EXPECT_EQ(game.Autoplay->TimeOfButtonPress, 5);
+    testHost.buttonsHeld.clear();
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the hold cut the animation";
+}
+
 struct PopupTest : SocialTest {
     PopupTest() {
         const Ref<State> levelUp = game.Make<State>("levelUp");
