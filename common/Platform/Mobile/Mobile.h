@@ -128,6 +128,10 @@ void SkipToEndOfBonus(Game& game, bool byHost);
 // The host starts its transition: forced where it can be, else through Slot.
 void HostTransition(Game& game, std::string_view name);
 
+// Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
+// request that would end sooner brings the end forward.
+void StartEndOfTournament(Game& game, double seconds);
+
 // The celebration of the win cycles of touch builds.
 void MobileCelebration(struct WinCycle& self);
 

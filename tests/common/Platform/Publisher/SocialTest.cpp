@@ -4,6 +4,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
@@ -216,7 +217,7 @@ TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {
     EXPECT_EQ((*game.MainUtility->newBet)(), "invalid") << "no spin is left";
     EXPECT_THAT(testHost.log.Starting("SendEndOfActPresentation"), testing::SizeIs(1));
     testHost.now = 0.2;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
 }
 
@@ -225,11 +226,41 @@ TEST_F(TournamentTest, TheIdleStateAsksForTheEndALittleLater) {
     State& idle = *game.MainStates.Find("idle");
     idle.DeriveNextState("idle");
     testHost.now = 0.5;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), IsEmpty());
     testHost.now = 1.1;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
+}
+
+// The earliest end asked for wins, and the host hears of the end once, whatever is asked later.
+TEST_F(TournamentTest, TheEarliestEndWinsAndTheExitComesOnce) {
+    struct Case {
+        double second, exitAt;
+    };
+    for (const auto& [second, exitAt] : {Case{1, 2}, Case{5, 3}}) {
+        PublisherHost other("VRX", false, true);
+        std::unique_ptr<Game> owned = host::LoadGame(other.testHost.host, {.layers = {{"common"}}});
+        Game& game = *owned;
+        TestHost& host = other.testHost;
+        host.now = 10;
+        StartEndOfTournament(game, 3);
+        host.now = 11;
+        StartEndOfTournament(game, second);
+        for (double now = 11; now <= 16; now += 0.25) {
+            host.now = now;
+            game.specialFunction->Update();
+            if (!host.log.Starting("ExitTournament").empty()) {
+                EXPECT_GT(now, 10 + exitAt) << second;
+                EXPECT_LE(now, 10 + exitAt + 0.25) << second;
+                break;
+            }
+        }
+        StartEndOfTournament(game, 0.1);
+        host.now = 20;
+        game.specialFunction->Update();
+        EXPECT_THAT(host.log.Starting("ExitTournament"), testing::SizeIs(1)) << second;
+    }
 }
 
 }  // namespace
