@@ -114,6 +114,8 @@ struct Config {
     bool bridge = false;
     // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
     bool autoplayTutorial = false;
+    // The partner firm the host reports to web builds.
+    std::string partner;
     std::uint64_t seed = 1;
     double width = 1920, height = 1080;
     // A scaled web build's scale, when it is one.

@@ -64,6 +64,11 @@ void OnCreditsSync(Game& game, const Money& credits);
 // Whether the host should hold off whatever would interrupt the game now.
 bool MobileBusy(Game& game);
 
+// The panel's four values as it shows them.
+struct MeterPanelValues {
+    std::string credits, win, bet, perLine;
+};
+
 // The phone's meters and drawing: `UI` of the platform. Publishers bind DrawSpinButton, DrawUserInterface and DrawMetagame;
 // games replace the rest by name.
 struct MobileUI : Extension<PlatformUI> {
@@ -86,6 +91,8 @@ struct MobileUI : Extension<PlatformUI> {
     HOOK(DrawUserInterfaceTournament, void(std::string_view postfix));
     HOOK(DrawMetagame, void());
     HOOK(DrawPartnerLogo, void(int layer));
+    // The panel's values: credits, win, total bet and per line.
+    HOOK(GetPanelValues, MeterPanelValues());
     HOOK(DrawRollupPopup, void());
     HOOK(GetTopFeatureText, std::string());
     HOOK(GetBottomFeatureText, std::string());
