@@ -30,9 +30,6 @@ struct LevelUpPopup : Extension<State> {
 // The level-up state's pop-up record, where the level-up state exists.
 LevelUpPopup* LevelUpPopups(Game& game);
 
-// Ends the tournament after the delay, through the host's exit; a later, shorter request brings the end forward.
-void StartEndOfTournament(Game& game, double delay);
-
 // The platform input's part on the publishers.
 struct PublisherInput : Extension<PlatformInput> {
     // The tumbling feature's request to explode.

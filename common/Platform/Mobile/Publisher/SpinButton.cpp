@@ -31,13 +31,14 @@ void DrawSpinButtonDefault(PlatformUI& self) {
     const bool armed = self.Ext<PublisherUI>().Autoplay, autoplaying = armed || autoplay.SpinsRemaining > 0;
     const Area& at = autoplaying ? settings.autoplayToggle : settings.spinButton;
     const int base = game.Layer("UIBase") + 1;
+    const std::string& movie = autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
     if (held) {
         Sprite(game, autoplaying ? art.AUTOPLAYOFFDOWN : art.SPINDOWN, at, base);
         if (autoplaying) Sprite(game, art.SPINARROW, at, base);
         art.showSpinAnimation = false;
-    } else if (art.showSpinAnimation) {
+    } else if (art.showSpinAnimation && game.Slot->MovieExists(movie)) {
+        // Without the animation's art the button stays as it is, rather than vanishing for the whole spin.
         if (autoplaying) Sprite(game, art.AUTOPLAYNOSPIN, at, base);
-        const std::string& movie = autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
         game.Slot->DrawMovie(movie, at.x, at.y, base, 1, 1);
         if (game.Slot->MovieIsDone(movie)) art.showSpinAnimation = false;
     } else {
