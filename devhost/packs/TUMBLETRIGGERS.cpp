@@ -18,7 +18,8 @@ Grid<bool> NoPops(const StageMaths& reels) {
 }
 
 void Shape(PackSpin& spin) {
-    if (spin.stage != "Main") return;
+    // A literal result is the host's whole answer.
+    if (spin.stage != "Main" || (spin.gaffe && spin.gaffe->result)) return;
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels(spin.stage);
     host::StageResult& result = spin.result;
