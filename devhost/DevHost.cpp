@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
@@ -704,11 +705,22 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     played.win = again.win;
 }
 
+const SpinRecord& SpinLog::operator[](std::size_t spin) const {
+    if (spin < dropped_ || spin >= size()) Fail("spin {} of {} is not kept", spin + 1, size());
+    return kept_[spin - dropped_];
+}
+
+void SpinLog::push_back(SpinRecord spin) {
+    kept_.push_back(std::move(spin));
+    if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
+}
+
 void DevHost::DoReplayProcess(int replay) {
     if (!game_ || spins_.empty()) return;
     // The spin asked for, from 1; else the one chosen on the replay menu; else the last.
     const int asked = replay >= 1 ? replay : chosenReplay_.value_or(0);
-    const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
+    const int oldest = static_cast<int>(spins_.size() - std::min(spins_.size(), SpinLog::Kept)) + 1;
+    const int index = asked >= oldest && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
     chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
     Note(Cat("replay of spin ", index + 1));

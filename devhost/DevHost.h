@@ -38,6 +38,23 @@ struct SpinRecord {
     std::vector<host::StageResult> bonus;
 };
 
+// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, so that a host that plays for
+// days holds no more than a replay menu needs; asking for an older one is an Error.
+class SpinLog {
+public:
+    static constexpr std::size_t Kept = 100;
+    std::size_t size() const { return dropped_ + kept_.size(); }
+    bool empty() const { return kept_.empty(); }
+    const SpinRecord& operator[](std::size_t spin) const;
+    const SpinRecord& back() const { return kept_.back(); }
+    SpinRecord& back() { return kept_.back(); }
+    void push_back(SpinRecord spin);
+
+private:
+    std::deque<SpinRecord> kept_;
+    std::size_t dropped_ = 0;
+};
+
 // The development host: every interface of host/Host.h over one configuration, a virtual clock and one seeded generator.
 // It is deterministic: the same configuration, seed and input give the same calls. Attach the game once it is loaded.
 class DevHost final : public host::Scenes,
@@ -90,7 +107,7 @@ public:
     std::function<void(const std::string&)> recordInput;
     // Performs one action of an input log; false when the line is not one.
     bool PerformInput(std::string_view action);
-    const std::vector<SpinRecord>& spins() const { return spins_; }
+    const SpinLog& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
@@ -379,7 +396,7 @@ private:
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
-    std::vector<SpinRecord> spins_;
+    SpinLog spins_;
     bool requestLost_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
