@@ -1,6 +1,7 @@
 // The complimentary award's results: the free spin that ends the bonus pays, in its last act, an award of type -1 worth one
 // bet for each explode of the bonus: each act, without another stage to lead to, whose awards the game presents. On a
-// publisher with experience that act also carries the experience that the award would bring.
+// publisher with experience the free spins' acts with awards carry the player's experience, and that last act also the
+// experience that the award would bring.
 #include "devhost/DevHost.h"
 #include "devhost/Pack.h"
 
@@ -17,11 +18,19 @@ void Shape(PackSpin& spin) {
     if (spin.stage != "Bonus" || (spin.gaffe && spin.gaffe->result)) return;
     DevHost& host = spin.host;
     host::StageResult& result = spin.result;
+    if (!host.RAZ())
+        for (host::Act& act : result.acts)
+            if (!act.awards.empty()) {
+                act.playerXP = host.GetPlayerXP();
+                act.gameXP = host.GetGameXP();
+            }
     host::Act& last = result.acts[result.acts.size()];
-    if (last.nextStageKey != "Main") return;
+    // The free spins of this round so far; the award comes with the last that the bonus has.
+    const std::vector<host::StageResult> none;
+    const std::vector<host::StageResult>& earlier = host.spins().empty() ? none : host.spins().back().bonus;
+    if (last.nextStageKey != "Main" || static_cast<int>(earlier.size()) + 1 < host.TotalSpins("Bonus")) return;
     int explodes = Explodes(result);
-    if (!host.spins().empty())
-        for (const host::StageResult& earlier : host.spins().back().bonus) explodes += Explodes(earlier);
+    for (const host::StageResult& played : earlier) explodes += Explodes(played);
     host::Award award;
     award.type = -1;
     award.win = host.RoundBet() * Money(explodes);
