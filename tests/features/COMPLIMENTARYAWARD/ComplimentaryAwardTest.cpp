@@ -142,10 +142,11 @@ TEST(ComplimentaryAward, TheSocialPublisherHoldsBackTheAwardsExperience) {
         Game& game = play.game();
         play.Start(gaffe);
         ASSERT_TRUE(InState(play, "Bonus:spin"));
-        for (int frame = 0;
-             frame < 60000 && !(game.InBonus() && game.CurrentAct().nextStageKey == "Main" && play.session.StateName() == "Bonus:idle");
-             ++frame)
-            play.session.Step();
+        // The act that ended the bonus, as the screen out of it finds it.
+        const auto out = [&] {
+            return play.session.StateName() == "Bonus:Mathscreen" || play.session.StateName() == "Bonus:BonusComplete";
+        };
+        for (int frame = 0; frame < 60000 && !out(); ++frame) play.session.Step();
         const host::Act& last = game.CurrentAct();
         ASSERT_TRUE(last.playerXP && last.gameXP) << gaffe;
         EXPECT_EQ(*last.playerXP, play.session.host.GetPlayerXP()) << gaffe;
