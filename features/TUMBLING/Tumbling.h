@@ -169,6 +169,13 @@ struct Explode* StageExplode(Game& game);
 bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
+// The platforms' exits while the stage tumbles. A return-from-bonus state hands no spin input to the idle exit.
+void WithoutIdleInputWhileTumbling(const Ref<State>& state);
+// The win cycle's way to the explosion: a running roll-up slams and the highest win's loop sound stops.
+std::string LeaveForExplode(Game& game);
+// The win cycle's level-up step leaves the interface inactive.
+void InactiveWhileTumbling(struct WinCycle& winCycle);
+
 // Whether explode movies are drawn oversized: the main stage's explode state's switch, read before its first use.
 bool ExplodeOversize(Game& game);
 
