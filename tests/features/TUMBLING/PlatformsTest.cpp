@@ -2,6 +2,7 @@
 
 #include "common/Library/Events.h"
 #include "common/MainStates/Spin.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
@@ -57,6 +58,30 @@ TEST(SocialPublisher, TheSpinButtonAnimatesForEverySpinThatDoesNotTumble) {
         shown = false;
         game.Event->Trigger("SpinStateStarted");
         EXPECT_EQ(shown, expected) << act << " " << tumbling;
+    }
+}
+
+// The whole spin's check that idle makes: nothing in a tournament, and no pop-up once it has been shown.
+TEST(SocialPublisher, TheWholeSpinsBigWinIsDueOnceAndNeverInATournament) {
+    Play play(PackConfig("tumbling"), "TABLET/VRX");
+    Game& game = play.game();
+    LevelUpPopup* const popup = LevelUpPopups(game);
+    ASSERT_NE(popup, nullptr);
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    Money total;
+    for (const host::Act& act : game.GameResults.at("Main").acts) total += act.win;
+    popup->BigWinThreshold = Money(1);
+    TumblingIdle& idle = game.MainStates.Find("idle")->Ext<TumblingIdle>();
+    for (const auto& [tournament, shown, due] : {std::tuple{false, false, true}, {false, true, false}, {true, false, false}}) {
+        game.MetaGame->Tournament.IsEnabled = tournament;
+        popup->BigWinPopupDone = shown;
+        const std::optional<TumblingIdle::BigWin> check = idle.CheckBigWin();
+        EXPECT_EQ(check.has_value(), !tournament);
+        EXPECT_EQ(check && check->due, due) << tournament << " " << shown;
+        if (check) {
+            EXPECT_EQ(check->win, total);
+        }
     }
 }
 
