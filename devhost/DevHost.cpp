@@ -184,7 +184,10 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
-    if (resyncCredits_ && game_ && game_->UI_ACTIVE && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
+    // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
+    // builds' idle turns it on again.
+    const bool canTake = game_ && (game_->UI_ACTIVE || game_->IsPrototype());
+    if (resyncCredits_ && canTake && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
         resyncCredits_ = false;
         SyncCredits();
     }
