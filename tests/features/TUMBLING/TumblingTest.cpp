@@ -324,6 +324,19 @@ TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
     EXPECT_FALSE(input.BusyCheck());
 }
 
+TEST(RealMoney, OnRazTheCascadeExplodesWithTheInterfaceInactive) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/RAZ\"]\n"), "TABLET/RAZ");
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    play.session.Step();
+    EXPECT_FALSE(game.UI_ACTIVE);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    const std::vector<std::string> states = RoundStates(play);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
+}
+
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
