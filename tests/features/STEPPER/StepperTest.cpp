@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
@@ -299,6 +300,19 @@ TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
     EXPECT_FALSE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
     play.Round("no-win");
     EXPECT_FALSE(play.Lines({"Top_Payline"}).empty()) << "the top payline is drawn from boot on";
+}
+
+TEST(StepperSettings, ThreeReelsOfThreeRowsGiveNineCellsAndThreeDividersEachWay) {
+    Stepper play;
+    Settings& settings = ActiveSettings(play.game());
+    ASSERT_EQ(settings.reel.size(), 3);
+    for (const List<CellPoint>& cells : settings.reel) EXPECT_EQ(cells.size(), 3);
+    EXPECT_EQ(settings.dividerX.size(), 3);
+    EXPECT_EQ(settings.dividerY.size(), 3);
+    EXPECT_EQ(settings.screen.width, 1366);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).x, 384 + 224);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).y, 85 + 2 * 224);
+    EXPECT_DOUBLE_EQ(settings.Ext<StepperSettings>().winValue.x, 720);
 }
 
 TEST(StepperTalvo, WinsBelowTheBellThresholdAreSmallWins) {
