@@ -302,6 +302,40 @@ TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
     EXPECT_FALSE(play.Lines({"Top_Payline"}).empty()) << "the top payline is drawn from boot on";
 }
 
+TEST(StepperReels, TheMainStageShowsItsTriggerAgainAfterTheBonus) {
+    // The scatters stand in three different rows, so no full row of them keeps the windows as they are.
+    Stepper play("[gaffes.scattered]\nstops = [8, 7, 6]\n");
+    play.Round("scattered");
+    ASSERT_EQ(play.session.StageName(), "Main");
+    play.ExpectLandedOn(1, 8);
+    play.ExpectLandedOn(2, 7);
+    play.ExpectLandedOn(3, 6);
+}
+
+TEST(StepperPrototype, WithCreditsForAnotherSpinTheWinCycleWaitsForThePlayer) {
+    Stepper play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    EXPECT_FALSE(play.game().RollupPlayer->IsRollingUp());
+    EXPECT_EQ(play.session.StateName(), "Main:winCycle");
+    const int rebets = play.Count({"sound", "PlaySound \"ReBet\""});
+    play.Press();
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Main:winCycle");
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"ReBet\""}), rebets + 1);
+}
+
+TEST(StepperVrx, TheLayoutMayHideTheSpinButton) {
+    for (const auto& [extra, shown] : {std::pair{"", true},
+                                       {"[layout.PRESENTATION]\nHIDE_SPIN_BUTTON = \"0\"\n", true},
+                                       {"[layout.PRESENTATION]\nHIDE_SPIN_BUTTON = \"1\"\n", false}}) {
+        Stepper play(extra, "TABLET/VRX");
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        EXPECT_EQ(play.Drawn("common_Spin", dev::DrawCall::Kind::Sprite), shown) << extra;
+    }
+}
+
 TEST(StepperSettings, ThreeReelsOfThreeRowsGiveNineCellsAndThreeDividersEachWay) {
     Stepper play;
     Settings& settings = ActiveSettings(play.game());
