@@ -112,6 +112,28 @@ TEST(StepperReels, TheFirstPullDiffersInBlanknessFromTheRowItLandsBeside) {
     }
 }
 
+TEST(StepperReels, ASlowFrameSkipsStripEntriesButShiftsTheWindowOnce) {
+    Stepper play("[layout.SPINNER]\nDURATION = \"3\"\n");
+    play.Start("small-win");
+    while (play.session.StateName() != "Main:spin") play.session.Step();
+    play.session.Step();
+    Game& game = play.game();
+    SpinRecord& reel = *game.SpinnerState[1];
+    while (reel.state != "Advance") play.session.Step();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    const int advances = reel.advances;
+    const int entering = play.grid().Above[1][1];
+    // A frame of about seven advance periods.
+    reel.lastUpdateTime = *reel.lastUpdateTime - 0.4 / reel.speed;
+    reel.splineTime = 0.056;
+    play.session.Step();
+    EXPECT_GT(reel.advances - advances, 3);
+    EXPECT_EQ(play.grid().Above[1][2], entering) << "the window moved by one place";
+    EXPECT_TRUE(play.Alternates(1));
+    while (play.session.StateName() == "Main:spin") play.session.Step();
+    play.ExpectLandedOn(1, 3);
+}
+
 TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     Stepper play;
     play.Start("big-win");
