@@ -375,8 +375,11 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
     if (reel > played.stops.size() || played.stops[reel] < 0 ||
         (played.FindExt<FortuneAct>() && !played.FindExt<FortuneAct>()->FortuneSpinReel.empty()))
         return std::nullopt;
-    int symbol =
-        FeatureSymbol(played, reel, played.stops[reel] + segment).value_or(GetSymbolFromReel(stage, reel, played.stops[reel] + segment));
+    const int position = played.stops[reel] + segment;
+    std::optional<int> own = FeatureSymbol(played, reel, position);
+    for (const PackMaker* pack : packs_)
+        if (!own && pack->stripSymbol) own = pack->stripSymbol(played, reel, position);
+    int symbol = own.value_or(GetSymbolFromReel(stage, reel, position));
     if (played.replacement && reel <= played.replacement->reels.size()) {
         const auto& replaced = played.replacement->reels[reel];
         if (const auto found = replaced.find(symbol); found != replaced.end()) symbol = found->second;
