@@ -149,6 +149,7 @@ TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     while (play.session.StateName() == "Main:spin") play.session.Step();
     for (int reel = 1; reel <= 3; ++reel) play.ExpectLandedOn(reel, 19);
     EXPECT_TRUE(play.Lines({"AnticipationTriggered"}).empty()) << "a slammed reel never triggers anticipation";
+    EXPECT_EQ(play.Count({"sound", "StopSound \"Anticipation_HP1\""}), 1) << "the slam stops the spin's anticipation sound";
 }
 
 TEST(StepperReels, AFirmStopEndsTheLastReelWithoutItsBounce) {
@@ -346,6 +347,20 @@ TEST(StepperPrototype, WithCreditsForAnotherSpinTheWinCycleWaitsForThePlayer) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_NE(play.session.StateName(), "Main:winCycle");
     EXPECT_EQ(play.Count({"sound", "PlaySound \"ReBet\""}), rebets + 1);
+}
+
+TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins) {
+    Stepper play("", "TABLET/VRX");
+    Game& game = play.game();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.Ext<StepperWinCycle>().CelebrationMovieAttr = game.Stage;
+    play.session.host.recorder.draws.clear();
+    winCycle.DoCelebration();
+    const std::vector<dev::DrawCall>& draws = play.session.host.recorder.draws;
+    ASSERT_EQ(draws.size(), 1);
+    EXPECT_EQ(draws[0].name, "MobileCelebration_Coins");
+    EXPECT_EQ(draws[0].screen, "Slot");
+    EXPECT_EQ(draws[0].place.layer, game.Layer("CommonCelebration"));
 }
 
 TEST(StepperVrx, TheLayoutMayHideTheSpinButton) {
