@@ -363,6 +363,21 @@ TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins
     EXPECT_EQ(draws[0].place.layer, game.Layer("CommonCelebration"));
 }
 
+TEST(StepperPrototype, ALineChangeInTheWinCycleGoesThroughPaylineSelectStraightBackToIdle) {
+    Stepper play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    play.session.host.PressKey('2');
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    play.session.host.ReleaseKey('2');
+    const std::vector<std::string> states = play.States();
+    const auto select = std::find(states.begin(), states.end(), "Main:paylineSelect");
+    ASSERT_NE(select, states.end());
+    ASSERT_NE(select + 1, states.end());
+    EXPECT_EQ(*(select + 1), "Main:idle");
+}
+
 TEST(StepperVrx, TheLayoutMayHideTheSpinButton) {
     for (const auto& [extra, shown] : {std::pair{"", true},
                                        {"[layout.PRESENTATION]\nHIDE_SPIN_BUTTON = \"0\"\n", true},
