@@ -107,6 +107,15 @@ TEST(StateTransition, ATriggerWithoutPayGoesOnWithoutCyclingAndAnAwardlessLastRe
     EXPECT_THAT(play.Lines({"console Return from feature"}), SizeIs(1));
 }
 
+TEST(StateTransition, ALevelUpThatBringsTheSkippedActBackCreditsItsWinOnce) {
+    Play play(PackConfig("respins"), "TABLET/VRX");
+    play.Round("respin-only");
+    EXPECT_THAT(From(play.States(), "Main:animate"), testing::IsSupersetOf({"Main:levelUp", "Main:RespinIntro"}));
+    Game& game = play.game();
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    EXPECT_EQ(game.MainUtility->winMeter, game.GameResults.at("Main").win);
+}
+
 TEST(StateTransition, RespinsAfterAPaidSpinWithoutAwardsStartFromTheSpinAndRestartInPlace) {
     Play play(PackConfig("respins"));
     play.Round("respin-no-award");
