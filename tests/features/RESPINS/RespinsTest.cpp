@@ -149,6 +149,32 @@ TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
     for (const std::string& state : play.States()) EXPECT_THAT(state, Not(HasSubstr("Respin")));
 }
 
+TEST(StateTransition, WithTheSymbolSwapTheIntroShowsTheRespinSymbolsAndTheOutroBringsActOneBack) {
+    Play play(PackConfig("respins-swap"));
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    RespinGlobals& globals = RespinsOf(game);
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    const Grid<int> actOne = main.VisibleSymbols;
+    while (!globals.InRespin) play.session.Step();
+    // Half a second in, before the intro ends, the reels take what the host put in the bonus stage's visible symbols.
+    EXPECT_EQ(play.session.StateName(), "Main:RespinIntro");
+    EXPECT_EQ(static_cast<const Grid<int>&>(main.VisibleSymbols), static_cast<const Grid<int>&>(game.BonusUtility->VisibleSymbols));
+    EXPECT_NE(static_cast<const Grid<int>&>(main.VisibleSymbols), actOne);
+    EXPECT_EQ(main.SymbolAttr()[1][1].index, main.VisibleSymbols[1][1]);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    while (globals.InRespin) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:RespinOutro");
+    EXPECT_EQ(static_cast<const Grid<int>&>(main.VisibleSymbols), actOne);
+    const List<host::Act>& acts = game.GameResults.at("Main").acts;
+    EXPECT_EQ(acts[3].stops, acts[1].stops);
+    EXPECT_EQ(acts[3].win, acts[1].win);
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+}
+
 TEST(StateTransition, OnTheTabletTheBackgroundMeterAndPayoutFollowTheSequence) {
     Play play(PackConfig("respins"), "TABLET/VRX");
     Game& game = play.game();
@@ -236,6 +262,14 @@ TEST(FadeIn, RespinsAwardedWithoutAWinStillStartTheFrame) {
     play.Round("respin-no-award");
     EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"PlaySound \"RespinIntro\""}), SizeIs(1));
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+TEST(Respins, WithoutAnImplementationTheRespinActsStillPlayOneAfterAnother) {
+    Play play(PackConfig("respins", "[layout.GAME_FEATURE.RESPINS]\nIMPLEMENTATION = \"Elsewhere\"\n"));
+    play.Round("respin-no-award");
+    EXPECT_THAT(play.Lines({"console Respin implementation \"Elsewhere\" not found"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
     EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 

@@ -1,5 +1,4 @@
-// The spin state in a respin sequence: each respin counts on the meter, an awardless respin followed by another restarts the
-// spin in place, and an awardless last respin goes to the outro.
+// The spin state in a respin sequence: each respin counts on the meter, and an awardless last respin goes to the outro.
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Spin.h"
 #include "common/SystemText.h"
@@ -29,7 +28,6 @@ void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(OnStateStart);
     spin.DetermineNextState.Wrap(DetermineNextState);
-    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
 }
 
 const Module module{"RespinImplementations/StateTransition/MainStates/MainSpin", Load};
