@@ -3,6 +3,7 @@
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
 #include "core/Error.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 #include "features/RESPINS/Respins.h"
@@ -263,6 +264,31 @@ TEST(FadeIn, RespinsAwardedWithoutAWinStillStartTheFrame) {
     EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"PlaySound \"RespinIntro\""}), SizeIs(1));
     EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+// The social publisher's big-win pop-up once came after the new spin had been asked for, and returned to the old win cycle
+// with the new spin's result in play: there the fade-in's act end waited for a roll-up that never came.
+TEST(FadeIn, ASpinPressOnTheFrameTheLastRollUpEndsStartsTheNextSpin) {
+    for (int early = 0; early < 4; ++early) {
+        Play play(PackConfig("respins-fadein"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start("respin-win");
+        RollupPlayer& rollup = *game.RollupPlayer;
+        for (int frame = 0; frame < 20000 && !(game.MainUtility->CurrentAct == 3 && rollup.IsRollingUp()); ++frame) play.session.Step();
+        while (rollup.IsRollingUp() && rollup.targetTime - game.Now() > (early + 0.5) / 60) play.session.Step();
+        const std::size_t before = play.States().size();
+        play.Press();
+        for (int frame = 0; frame < 600; ++frame) play.session.Step();
+        std::vector<std::string> after = play.States();
+        after.erase(after.begin(), after.begin() + before);
+        const auto asked = std::find(after.begin(), after.end(), "Main:wait");
+        if (asked == after.end()) continue;
+        ASSERT_THAT(after, SizeIs(testing::Ge(2)));
+        EXPECT_EQ(after[0], "Main:wait") << early;
+        EXPECT_EQ(after[1], "Main:spin") << early;
+        return;
+    }
+    FAIL() << "no press reached the new spin";
 }
 
 TEST(Respins, WithoutAnImplementationTheRespinActsStillPlayOneAfterAnother) {
