@@ -350,10 +350,11 @@ private:
         SDL_SetTextureAlphaMod(texture, colour.a);
         const double w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
-        double left = X(x);
-        if (alignment == host::Align::Center) left -= w / 2;
+        double left = X(x), top = Y(y);
+        if (alignment == host::Align::Center || alignment == host::Align::VCenter) left -= w / 2;
         if (alignment == host::Align::Right) left -= w;
-        const SDL_FRect target{static_cast<float>(left), static_cast<float>(Y(y)), static_cast<float>(w), static_cast<float>(h)};
+        if (alignment == host::Align::VCenter) top -= h / 2;
+        const SDL_FRect target{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
         if (clip) {
             const SDL_FRect area = Output(*clip);
             const SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),

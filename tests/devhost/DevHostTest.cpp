@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
@@ -658,6 +659,31 @@ TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
     EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 5,"));
 }
 
+// On touch builds the host opens the autoplay tutorial once, until its registry holds the player's OK, and offers the shares
+// that a gaffe's round asks for: the patient player shares them, the impatient one skips them.
+TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+        RunOptions options = Options(3, player, "share");
+        options.platform = "SMARTPHONE/VRX";
+        options.trace = (configs.folder / "popups.trace").string();
+        const RunOutcome outcome = dev::Run(configs.Load("levelups"), options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:autoplayTutorial\": 1,"));
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:share\": 1,"));
+        std::ifstream in(options.trace);
+        std::vector<std::string> host;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" host registry ") != line.npos || line.find(" host shares ") != line.npos)
+                host.push_back(line.substr(line.find(" host ") + 6));
+        if (player == PlayerKind::Patient)
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1", "shares achieve_player: 2, 0, 5000",
+                                                   "shares achieve_game: 2, 0, 2500"));
+        else
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1"));
+    }
+}
+
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
@@ -699,6 +725,87 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
     EXPECT_EQ(act.win, Money(800) * 243 * 2);
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+// The lines of a run's trace of one kind ("bridge", "state", "host"), without their frame and time, that begin with the text given.
+std::vector<std::string> Traced(const fs::path& trace, std::string_view kind, std::string_view start = {}) {
+    std::vector<std::string> lines;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string frame, time, own;
+        words >> frame >> time >> own;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (own == kind && rest.starts_with(start) && (lines.empty() || lines.back() != rest || kind != "host")) lines.push_back(rest);
+    }
+    return lines;
+}
+
+// A spin that wins the bonus, its free spins and the way back, as the presentation bridge hears them: in order, with their
+// arguments; the experience moves only on TALVO and the web build, and RAZ reports nothing but the spins.
+TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
+    const Configs configs;
+    const Config config = configs.Load("bridge");
+    const auto bridgeCalls = [&](std::string_view platform) {
+        RunOptions options = Options(1, PlayerKind::Patient, "bonus");
+        options.platform = std::string(platform);
+        options.trace = (configs.folder / "bridge.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        std::vector<std::string> calls = Traced(options.trace, "bridge");
+        // The run ends in the next spin; the bonus ends with its total.
+        const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
+        if (total != calls.end()) calls.erase(total + 1, calls.end());
+        return calls;
+    };
+    const std::vector<std::string> spin = {"OnSpinStart", "OnSpinEnd"};
+    const std::vector<std::string> talvo = bridgeCalls("SMARTPHONE/TALVO");
+    EXPECT_THAT(talvo, testing::ElementsAreArray(std::vector<std::string>{
+                           // The trigger: the bet's experience at the start, the act's with its roll-up after the spin, a big win.
+                           "OnSpinStart", R"(OnExpRollupStart 1.2 "5000" "5000" 1 1 "5000" "5000" 1 1)", "OnSpinEnd", "OnRollupStart 2",
+                           R"(OnExpRollupStart 2 "5000" "10000" 1 1 "5000" "10000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
+                           // Ten free spins, two of which win: one at the bet, reported as it starts, one below it, after the spin.
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupStart 2",
+                           R"(OnExpRollupStart 2 "0" "10000" 1 1 "0" "10000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart",
+                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
+                           // Back in the main game, the bonus total.
+                           R"(OnBigBonusWinPopup 5000 "20000" 0)"}));
+    // The web build moves only the bet's experience, and from levels it never reads.
+    std::vector<std::string> web = talvo;
+    std::erase_if(web, [](const std::string& call) { return call.starts_with("OnExpRollupStart 2"); });
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/OMRA_EMSCRIPTEN"), web);
+    std::vector<std::string> raz;
+    for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
+    raz.push_back("OnSpinStart");
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+}
+
+// The social publisher tells the host when a spin is fully presented: not while the bonus or a level-up runs, and again after the
+// bonus total's pop-up.
+TEST(Runs, TheHostHearsWhenASpinAndItsBonusAreFullyPresented) {
+    const Configs configs;
+    RunOptions options = Options(2, PlayerKind::Patient, "bonus");
+    options.platform = "SMARTPHONE/VRX";
+    options.trace = (configs.folder / "handshake.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("standard"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::vector<std::string> moments;
+    std::ifstream in(options.trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" state Main:") != std::string::npos) moments.push_back(line.substr(line.find("Main:")));
+        if (line.find(" host presentation ") != std::string::npos) {
+            const std::string said = line.substr(line.find("presentation "));
+            if (moments.empty() || moments.back() != said) moments.push_back(said);
+        }
+    }
+    EXPECT_THAT(
+        std::vector(moments.begin(), moments.begin() + 20),
+        testing::ElementsAre("Main:idle", "presentation complete", "Main:wait", "presentation busy", "Main:spin", "Main:bell",
+                             "Main:animate", "Main:winCycle", "Main:levelUp", "Main:winCycle", "Main:Transition0", "presentation busy",
+                             "Main:Transition1", "Main:returnFromBonus", "Main:returnFromBonusWinCycle", "presentation complete",
+                             "Main:levelUp", "presentation busy", "Main:returnFromBonusWinCycle", "presentation complete"));
 }
 
 TEST(Runs, ARecordedRunReplaysToTheSameCalls) {

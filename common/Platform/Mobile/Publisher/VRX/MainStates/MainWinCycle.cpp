@@ -140,8 +140,8 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     const Area& spinButton = game.Platform->Settings->Ext<MobileSettings>().spinButton;
     const Point mouse = game.Input->GetMouseCoords();
     if (!(game.Input->GetMouseButton(MOUSE_LEFT) && Inside(spinButton, mouse.x, mouse.y))) game.Gaffe->Update();
-    // A roll-up still counting holds the pop-ups while the player stays. A new spin already asked for is not put off: the
-    // level-up state would return to this act with the next spin's result in play.
+    // A roll-up still counting holds the pop-ups while the player stays.
+    // A new bet already asked for ("wait") is not put off for the level-ups, whose pop-ups the next win cycle shows.
     if (!meta.Tournament.IsEnabled && next != "wait" && (!game.RollupPlayer->IsRollingUp() || (next != self.Name && next != "invalid")))
         next = self.HandleLevelUp(next);
     if (next != self.Name) game.MetaGame->WinCycleEnd();
