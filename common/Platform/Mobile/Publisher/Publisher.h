@@ -27,6 +27,14 @@ struct LevelUpPopup : Extension<State> {
     Money BigWinThreshold, BonusWinThreshold;
 };
 
+// Of the real-money layers' one-frame level-up state.
+struct OneFrameLevelUp : Extension<State> {
+    // Set by other layers: the state leaves the symbols' show-state alone.
+    bool LockSymbolAttr = false;
+    // The resting symbols and the common render of its one frame.
+    HOOK(CommonDraw, void());
+};
+
 // The level-up state's pop-up record, where the level-up state exists.
 LevelUpPopup* LevelUpPopups(Game& game);
 
