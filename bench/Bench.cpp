@@ -36,8 +36,12 @@ void* operator new(std::size_t size) {
     if (void* const memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace rw::bench {
 namespace {
@@ -68,10 +72,14 @@ public:
     // Resident memory once the given spin has been answered.
     std::vector<std::pair<std::size_t, double>> marks;
     std::vector<std::size_t> markAt;
+    // The slowest frame, and the state that it began in.
+    double slowest = 0;
+    std::string slowestState;
 
     void Before(const dev::Session& session) override {
         // A state's first frame runs its start, which is a change of state rather than idling.
         const bool settled = session.host.Time() - session.StateSince() > 1.5 / session.fps;
+        before_ = session.StateName();
         kind_ = !settled ? Kind::Other : session.AtRest() ? Kind::Idle : SteadilySpinning(session) ? Kind::Spin : Kind::Other;
         if (micros.size() == micros.capacity()) micros.reserve(micros.size() * 2 + 4096);
         allocated_ = allocations.load(std::memory_order_relaxed);
@@ -82,6 +90,7 @@ public:
         const Clock::time_point end = Clock::now();
         const std::size_t allocated = allocations.load(std::memory_order_relaxed) - allocated_;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
+        if (micros.back() > slowest) slowest = micros.back(), slowestState = before_;
         const std::size_t spins = session.host.spins().size();
         // The first spins fill the caches of what is drawn for the first time.
         if (spins > WarmUpSpins && kind_ == Kind::Idle && session.AtRest()) ++idleFrames, idleAllocations += allocated;
@@ -94,6 +103,7 @@ public:
 private:
     enum class Kind { Other, Idle, Spin };
     Kind kind_ = Kind::Other;
+    std::string before_;
     std::size_t allocated_ = 0;
     Clock::time_point start_;
 };
@@ -142,7 +152,7 @@ int Main(int argc, char** argv) {
         met = met && held;
         return held ? "" : "  (over the limit)";
     };
-    std::printf("%-20s %12s %12s %12s %10s\n", "configuration", "mean us", "p99.9 us", "max us", "load ms");
+    std::printf("%-20s %10s %10s %10s %10s  %s\n", "configuration", "mean us", "p99.9 us", "max us", "load ms", "slowest in");
     for (const std::string& id : ids) {
         const std::vector<std::string> known = dev::ConfigIds(dev::DefaultConfigFolder());
         if (std::find(known.begin(), known.end(), id) == known.end()) {
@@ -158,15 +168,14 @@ int Main(int argc, char** argv) {
         double sum = 0;
         for (const double micros : times.micros) sum += micros;
         const double mean = sum / static_cast<double>(std::max<std::size_t>(1, times.micros.size()));
-        const double tail = Percentile(times.micros, 0.999), slowest = Percentile(times.micros, 1);
+        const double tail = Percentile(times.micros, 0.999);
         const double load = LoadMillis(*config);
         const double meanLimit = id == "standard" ? 10 : 25;
-        std::printf("%-20s %12.2f %12.2f %12.2f %10.2f%s%s%s\n", id.c_str(), mean, tail, slowest, load, check(mean <= meanLimit),
-                    check(tail <= 250), check(load <= 10));
+        std::printf("%-20s %10.2f %10.2f %10.2f %10.2f  %s%s%s%s\n", id.c_str(), mean, tail, times.slowest, load,
+                    times.slowestState.c_str(), check(mean <= meanLimit), check(tail <= 250), check(load <= 10));
         if (id == "standard") {
             std::printf("  allocations after spin %zu: %zu in %zu idle frames, %zu in %zu steadily spinning frames%s\n",
-                        FrameTimes::WarmUpSpins, times.idleAllocations,
-                        times.idleFrames, times.spinAllocations, times.spinFrames,
+                        FrameTimes::WarmUpSpins, times.idleAllocations, times.idleFrames, times.spinAllocations, times.spinFrames,
                         check(times.idleAllocations == 0 && times.spinAllocations == 0));
         }
     }

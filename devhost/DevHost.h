@@ -296,6 +296,25 @@ public:
     void Breakpoint() override { Print("breakpoint"); }
     void PrintGaffe(std::string_view note) override;
     void StartDataScrape(std::string_view state) override;
+    void ToggleConsole() override { consoleShown_ = !consoleShown_; }
+    bool ConsoleShown() const { return consoleShown_; }
+    void ReloadLayout() override;
+    // The gaffe menu is the configuration's: there is nothing to read again, only to show again.
+    void ReloadGaffesMenu() override { Note("gaffe menu reloaded"); }
+    void UpdateGaffeMenuPresentation() override { Note("gaffe menu shown again"); }
+    void DumpTagLog() override { Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played")); }
+    bool HasReplays() const override { return true; }
+    // The replay manager: a spin chosen on the replay menu plays again as the next spin, outside the wallet.
+    bool HasReplayManager() const override { return true; }
+    bool PrepReplay() override;
+    bool IsReplayMode() override { return replaying_; }
+    void EndReplayMode() override;
+    void SetUpReplayMenu() override { Note("replay menu"); }
+    std::string GetAssetVersionName() override { return Cat(config.id, " assets"); }
+    // The key list of an automated run is the gaffe menu, in its order: one gaffe armed for each spin.
+    void CopyKeyListGaffes() override;
+    bool AllDoneSendingGaffeQueue() override { return gaffeQueue_.empty(); }
+    void SendNextGaffes() override;
     void ObserveTable(std::string_view description) override { recorder.Line("observe", description); }
 
     // Bridge.
@@ -333,7 +352,9 @@ private:
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
-    int MenuRowAt(host::Point point, int rows) const;
+    int MenuRowAt(host::Point point, int rows, double rowHeight = MenuRow) const;
+    void DrawMenuRow(int row, std::string_view text, double rowHeight = MenuRow);
+    void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
     void Progressives(const host::Act* won);
@@ -406,12 +427,15 @@ private:
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
     std::optional<int> chosenReplay_;
+    bool replayQueued_ = false;
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;
+    bool consoleShown_ = false;
+    std::deque<const Gaffe*> gaffeQueue_;
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;
     int levelUpsToShow_ = 0;

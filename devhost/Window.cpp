@@ -379,7 +379,7 @@ private:
 
 std::string Status(Session& session) {
     const Game* game = session.game.get();
-    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot",
+    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F11] screenshot",
                        session.host.config.id, session.StateName(), session.host.GetCredits(),
                        session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
                        session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
@@ -489,7 +489,8 @@ int Play(const Config& config, const PlayOptions& options) {
                         break;
                     case SDL_KEYDOWN: {
                         const SDL_Keycode key = event.key.keysym.sym;
-                        if (key == SDLK_F12) {
+                        // F11, since F12 is the game's own key.
+                        if (key == SDLK_F11) {
                             std::string error;
                             if (!WriteScreenshot(session, "screenshot.png", error)) std::cerr << "reelwright: " << error << '\n';
                         } else if ((event.key.keysym.mod & KMOD_CTRL) && key >= SDLK_1 && key <= SDLK_9) {

@@ -9,6 +9,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/Config.h"
@@ -269,6 +270,94 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     session.host.ReleaseButton(0);
     session.Step();
     EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// A key held for one frame, and a click on the host's menus.
+void Press(Session& session, int key) {
+    session.host.PressKey(key);
+    session.Step();
+    session.host.ReleaseKey(key);
+}
+
+void Click(Session& session, host::Point at) {
+    session.host.MoveMouse(at);
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+}
+
+// The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
+TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto drawn = [&host](std::string_view name, std::string_view text) {
+        return std::ranges::any_of(host.recorder.draws, [&](const DrawCall& draw) {
+            return draw.screen == "Host" && draw.name == name && draw.text.find(text) != std::string::npos;
+        });
+    };
+    // F1 opens the menu; every row of it is drawn and can be chosen, the last one too.
+    Press(session, 112);
+    session.Step();
+    EXPECT_TRUE(drawn("menu", "Reload Gaffes"));
+    EXPECT_TRUE(drawn("menu", "Set Bet Multiplier x10"));
+    const std::vector<Prototype::Shortcut>& rows = session.game->Ext<Prototype>().ShortcutList;
+    const auto pays = std::ranges::find_if(rows, [](const Prototype::Shortcut& row) { return row.key == "P"; });
+    const double rowHeight = std::min(DevHost::MenuRow, (config.height - DevHost::MenuY) / static_cast<double>(rows.size()));
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
+    EXPECT_TRUE(session.game->MainUtility->flags.pays);
+    EXPECT_FALSE(session.game->MainUtility->flags.shortcuts);
+
+    Press(session, 'C');
+    EXPECT_TRUE(host.ConsoleShown());
+    EXPECT_TRUE(drawn("console", ""));
+    Press(session, 'Q');
+    EXPECT_TRUE(session.game->MainUtility->flags.replays) << "the host offers replays";
+
+    // T arms the menu's gaffes one spin after another.
+    ASSERT_FALSE(config.gaffes.empty());
+    Press(session, 'T');
+    for (int frame = 0; frame < 600 && host.spins().empty(); ++frame) session.Step();
+    ASSERT_FALSE(host.spins().empty());
+
+    // F9 reloads the modules once the frame is over: a fresh game, without the overlay that the menu switched on.
+    ASSERT_TRUE(session.game->MainUtility->flags.pays);
+    Press(session, 120);
+    EXPECT_FALSE(session.game->MainUtility->flags.pays);
+    EXPECT_THAT(host.ConsoleLines(), testing::Contains("reloading the game's modules"));
+    session.Step();
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 2);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto playToRest = [&session] {
+        session.Step();
+        for (int frame = 0; frame < 3000 && !session.AtRest(); ++frame) {
+            // The win cycle waits for the player.
+            if (frame % 120 == 119) session.host.PressKey(KeySpace), session.Step(), session.host.ReleaseKey(KeySpace);
+            session.Step();
+        }
+    };
+    Press(session, KeySpace);
+    playToRest();
+    ASSERT_EQ(host.spins().size(), 1u);
+    const Money credits = host.GetCredits();
+    Press(session, 'Q');
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
+    Press(session, KeySpace);
+    playToRest();
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(host.spins().size(), 1u) << "a replay is no new spin";
+    EXPECT_EQ(host.GetCredits(), credits);
+    EXPECT_EQ(session.game->GameResults["Main"].acts[1].stops, host.spins()[0].main.acts[1].stops);
 }
 
 TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
