@@ -282,7 +282,9 @@ void OnSpinStarted(Game& game) {
 
 void OnSpinEnded(Game& game) {
     Quillon(game, "OnSpinEnd");
-    if (RulesOf(game).inlineWinCycleExit || !game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END()) return;
+    // A layer that reports no roll-ups has no predicate for them.
+    RealMoneyState& state = game.Ext<RealMoneyState>();
+    if (!state.TALVO_ROLLUP_SPIN_END || !state.TALVO_ROLLUP_SPIN_END()) return;
     const RollupPlayer& player = *game.RollupPlayer;
     Quillon(game, "OnRollupStart", {player.targetTime - player.startTime});
     game.MetaGame->RollupStart(player.targetValue);
