@@ -158,9 +158,14 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
-    if (resyncCredits_ && game_ && game_->UI_ACTIVE && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
-        resyncCredits_ = false;
-        SyncCredits();
+    // Like a lobby, the host repeats the balance until the meter agrees.
+    // The wait that the failure ends may still change the meter, on its last frame.
+    const bool waiting = game_ && game_->CurrentMainState && game_->CurrentMainState->Name == "wait";
+    if (resyncCredits_ && game_ && !waiting) {
+        if (game_->MainUtility->credits == credits_)
+            resyncCredits_ = false;
+        else if (game_->UI_ACTIVE && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus())
+            SyncCredits();
     }
 }
 

@@ -421,7 +421,7 @@ private:
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     SpinLog spins_;
     bool requestLost_ = false;
-    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
