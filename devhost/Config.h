@@ -41,6 +41,15 @@ struct StageMaths {
     std::string flags;
     // The most free spins that retriggers may reach; 0 for no limit.
     int spinCap = 0;
+    // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when
+    // `rowMajor` (the layout's SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR); stops are then one a strip.
+    bool independent = false, rowMajor = false;
+    // The reels of the window, and the strip of a cell, both from 0.
+    int DisplayReels() const { return independent ? static_cast<int>(strips.size()) / rows : static_cast<int>(strips.size()); }
+    int StripOf(int reel, int row) const {
+        if (!independent) return reel;
+        return rowMajor ? row * DisplayReels() + reel : reel * rows + row;
+    }
 };
 
 struct Maths {
@@ -82,6 +91,8 @@ struct Gaffe {
     std::vector<int> stops;
     std::vector<std::vector<int>> bonusStops;
     std::optional<host::StageResult> result;
+    // The social shares that the host offers once the gaffe's round is at rest, on touch builds: event and parameters.
+    std::vector<std::pair<std::string, std::string>> shares;
     // Its other keys, as layout values: what a feature pack's maker reads to force its own roads.
     Tree options = Tree::Table("gaffe");
 };
@@ -110,6 +121,8 @@ struct Config {
     std::string bonusSettingsModule;
     bool hasBonus = true;
     bool bridge = false;
+    // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
+    bool autoplayTutorial = false;
     // The partner firm the host reports to web builds.
     std::string partner;
     std::uint64_t seed = 1;

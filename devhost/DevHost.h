@@ -128,6 +128,8 @@ public:
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     const Money& RoundBet() const { return roundBet_; }
+    // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.
+    host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
     std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
 
@@ -211,6 +213,7 @@ public:
     Money GetNextGameLevelXP() override { return LevelStart(gameXP_) + config.wallet.xpPerLevel; }
     int GetGameLevel() override { return LevelOf(gameXP_); }
     std::string GetPlayerID() override { return "devhost-player"; }
+    void SocialShare(std::string_view event, std::string_view params) override { Note(Cat("shares ", event, ": ", params)); }
     bool IsInTournament() override { return tournament_; }
     bool IsTimeLeft() override;
     bool HasMaxSpins() override;
@@ -275,7 +278,10 @@ public:
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
     void DisableMaxBetPopup() override { registry_["MaxBetPopupDisabled"] = "1"; }
     std::optional<std::string> RegistryGet(std::string_view key) override;
-    void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
+    void RegistrySet(std::string_view key, std::string_view value) override {
+        Note(Cat("registry ", key, " = ", value));
+        registry_[std::string(key)] = std::string(value);
+    }
 
     // Clock and console.
     double Now() override { return now_; }
@@ -325,6 +331,9 @@ public:
     void Started();
     // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
     void ShowLevelUps(std::string_view state, double since);
+    // Between rounds of a touch build the host opens its own pop-ups over idle: the autoplay tutorial until the player has
+    // acknowledged it, and the shares that the last gaffe's round asked for.
+    void OfferPopups();
     static constexpr double LevelUpSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
@@ -339,7 +348,6 @@ private:
     // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
     void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
-    host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
     int Latency();
     void RefuseBet();
@@ -357,7 +365,7 @@ private:
     void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
-    void Progressives(const host::Act* won);
+    void Progressives(const host::Act* won, std::optional<int> packJackpot = std::nullopt);
 
     // The evaluation modules that the game chose for a stage; the processor decides between lines and ways.
     class StageModules final : public host::StageEvaluator {
@@ -439,6 +447,7 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;
     int levelUpsToShow_ = 0;
+    std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
     // The text variables of every screen: the host's text tables are one.
     std::map<std::string, std::string, std::less<>> textVariables_;
