@@ -174,6 +174,10 @@ TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "X"), "10.5");
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "510.5");
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "HEIGHT"), "245.5");
+    settings.symbolWidth = 90.25;
+    PlatformSettings& platform = *game.Platform->Settings;
+    platform.Ext<MobileSettings>().MOBILE_RELOAD_SETTINGS(platform, false);
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "459.25") << "the reload that games call directly is this layer's too";
 }
 
 struct TalvoTest : PublisherTest {
