@@ -362,6 +362,21 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
 }
 
+// Another layer may keep the level-up state off the symbols' show-state.
+TEST_F(OmraTest, ALockedLevelUpLeavesTheSymbolsAsTheyShow) {
+    GiveReels();
+    State& levelUp = *game.MainStates.Find("levelUp");
+    State& idle = *game.MainStates.Find("idle");
+    for (const bool locked : {false, true}) {
+        game.MainUtility->SymbolAttr()[1][1].show = false;
+        levelUp.Ext<OneFrameLevelUp>().LockSymbolAttr = locked;
+        levelUp.OnStateStart(&idle);
+        EXPECT_EQ(game.MainUtility->SymbolAttr()[1][1].show, !locked) << locked;
+        levelUp.OnStateEnd(&idle);
+        EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][1].show) << locked;
+    }
+}
+
 // A game without free spins has no bonus states for the roots to patch.
 TEST(RealMoneyRootTest, EveryRootLoadsInAGameWithoutFreeSpins) {
     for (const std::string_view publisher : {"RAZ", "TALVO", "OMRA_EMSCRIPTEN"}) {
