@@ -7,8 +7,10 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Share.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
@@ -120,6 +122,25 @@ void DevHost::Progressives(const host::Act* won, std::optional<int> packJackpot)
             change.wins.push_back({GetPlayerID(), change.progressiveID, "Player"});
     }
     host::UPDATE_PROGRESSIVES(*game_, update, true);
+}
+
+void DevHost::OfferPopups() {
+    if (!game_ || (platform != "SMARTPHONE" && platform != "TABLET")) return;
+    Game& game = *game_;
+    if (config.autoplayTutorial && !RegistryGet("AutoplayTutorial"))
+        if (const Ref<State> tutorial = game.MainStates.Find("autoplayTutorial")) {
+            Note("the host shows the autoplay tutorial");
+            game.CurrentMainState = tutorial;
+            return;
+        }
+    if (sharesToOffer_.empty()) return;
+    const Ref<State> found = game.MainStates.Find("share");
+    Share* const share = found ? found->TryAs<Share>() : nullptr;
+    if (!share) return;
+    share->shareQueue.clear();
+    for (const auto& [event, params] : std::exchange(sharesToOffer_, {})) share->shareQueue.push_back({event, params});
+    Note("the host offers the round's shares");
+    game.CurrentMainState = found;
 }
 
 void DevHost::ShowLevelUps(std::string_view state, double since) {
@@ -629,6 +650,7 @@ bool DevHost::DoGame(std::string_view stage) {
 
 void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
+    if (gaffe) sharesToOffer_ = gaffe->shares;
     game.WAIT_FOR_SERVER_RESPONSE = false;
     requestLost_ = true;
     if (network == Network::Flaky) {

@@ -213,6 +213,7 @@ public:
     Money GetNextGameLevelXP() override { return LevelStart(gameXP_) + config.wallet.xpPerLevel; }
     int GetGameLevel() override { return LevelOf(gameXP_); }
     std::string GetPlayerID() override { return "devhost-player"; }
+    void SocialShare(std::string_view event, std::string_view params) override { Note(Cat("shares ", event, ": ", params)); }
     bool IsInTournament() override { return tournament_; }
     bool IsTimeLeft() override;
     bool HasMaxSpins() override;
@@ -277,7 +278,10 @@ public:
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
     void DisableMaxBetPopup() override { registry_["MaxBetPopupDisabled"] = "1"; }
     std::optional<std::string> RegistryGet(std::string_view key) override;
-    void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
+    void RegistrySet(std::string_view key, std::string_view value) override {
+        Note(Cat("registry ", key, " = ", value));
+        registry_[std::string(key)] = std::string(value);
+    }
 
     // Clock and console.
     double Now() override { return now_; }
@@ -327,6 +331,9 @@ public:
     void Started();
     // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
     void ShowLevelUps(std::string_view state, double since);
+    // Between rounds of a touch build the host opens its own pop-ups over idle: the autoplay tutorial until the player has
+    // acknowledged it, and the shares that the last gaffe's round asked for.
+    void OfferPopups();
     static constexpr double LevelUpSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
@@ -440,6 +447,7 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;
     int levelUpsToShow_ = 0;
+    std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
     // The text variables of every screen: the host's text tables are one.
     std::map<std::string, std::string, std::less<>> textVariables_;

@@ -659,6 +659,31 @@ TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
     EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 5,"));
 }
 
+// On touch builds the host opens the autoplay tutorial once, until its registry holds the player's OK, and offers the shares
+// that a gaffe's round asks for: the patient player shares them, the impatient one skips them.
+TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+        RunOptions options = Options(3, player, "share");
+        options.platform = "SMARTPHONE/VRX";
+        options.trace = (configs.folder / "popups.trace").string();
+        const RunOutcome outcome = dev::Run(configs.Load("levelups"), options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:autoplayTutorial\": 1,"));
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:share\": 1,"));
+        std::ifstream in(options.trace);
+        std::vector<std::string> host;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" host registry ") != line.npos || line.find(" host shares ") != line.npos)
+                host.push_back(line.substr(line.find(" host ") + 6));
+        if (player == PlayerKind::Patient)
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1", "shares achieve_player: 2, 0, 5000",
+                                                   "shares achieve_game: 2, 0, 2500"));
+        else
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1"));
+    }
+}
+
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
