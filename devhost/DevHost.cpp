@@ -184,9 +184,16 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
-    if (resyncCredits_ && game_ && game_->UI_ACTIVE && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
-        resyncCredits_ = false;
-        SyncCredits();
+    // Like a lobby, the host repeats the balance until the meter agrees.
+    // The wait that the failure ends may still change the meter, on its last frame.
+    // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
+    // builds' idle turns it on again.
+    const bool waiting = game_ && game_->CurrentMainState && game_->CurrentMainState->Name == "wait";
+    if (resyncCredits_ && game_ && !waiting) {
+        if (game_->MainUtility->credits == credits_)
+            resyncCredits_ = false;
+        else if ((game_->UI_ACTIVE || game_->IsPrototype()) && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus())
+            SyncCredits();
     }
 }
 
@@ -967,6 +974,8 @@ std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
 }
 
 void DevHost::Print(std::string_view line) {
+    constexpr std::size_t Kept = 1000;
+    if (console_.size() == Kept) console_.pop_front();
     console_.emplace_back(line);
     recorder.Line("console", line);
     if (printer) printer(line);

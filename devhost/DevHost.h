@@ -122,7 +122,8 @@ public:
     bool FortuneChosen() const { return config.fortune && charmed_ == 0; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
-    const std::vector<std::string>& ConsoleLines() const { return console_; }
+    // The latest lines that the game printed, as many as a console shows.
+    const std::deque<std::string>& ConsoleLines() const { return console_; }
     double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
     // What feature packs' makers build on: a stage's strips and lines, and the plain evaluation of a picture at the round's bet.
     const StageMaths& Reels(std::string_view stage) const;
@@ -429,7 +430,7 @@ private:
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     SpinLog spins_;
     bool requestLost_ = false;
-    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
@@ -445,7 +446,7 @@ private:
     bool consoleShown_ = false;
     std::deque<const Gaffe*> gaffeQueue_;
     std::map<std::string, std::string, std::less<>> registry_;
-    std::vector<std::string> console_;
+    std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
     std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
