@@ -92,9 +92,12 @@ public:
     bool PerformInput(std::string_view action);
     const std::vector<SpinRecord>& spins() const { return spins_; }
     bool RequestPending() const { return !pending_.empty(); }
+    // Whether the host still owes the game its credits after a failed request.
+    bool CreditsOwed() const { return resyncCredits_; }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
     bool RequestLost() const { return requestLost_; }
+    // A transition whose legacy entries the game has, for the session to run in place of its states.
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -176,6 +179,9 @@ public:
     int GetNumberOfBetLevels() override { return static_cast<int>(config.wallet.betLevels.size()); }
     int GetLinesInBetLevel(int level) override;
     int GetActivePaylines() override;
+    // Where the configuration names an opening bet, the host chooses it when the game's interface starts.
+    bool CanCalcInitBet() const override { return config.wallet.openingBet.has_value(); }
+    void CalcInitBet() override;
     // 0 asks for fortune games, -1 for normal ones.
     void SetBetCharmedChoice(int choice) override {
         charmed_ = choice;
@@ -198,7 +204,8 @@ public:
     bool HasMaxSpins() override;
     Money GetTournamentBet() override { return GetBet(); }
     double GetScoreMultiplier() override { return 1; }
-    void SendEndOfActPresentation() override { Note("end of act"); }
+    // The server then sends the standings that the spin made.
+    void SendEndOfActPresentation() override;
     // The host closes the game when the tournament is over.
     void ExitTournament() override {
         Note("tournament over");
@@ -288,6 +295,8 @@ public:
     // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
     void ShowLevelUps(std::string_view state, double since);
     static constexpr double LevelUpSeconds = 2;
+    // How long the host's own transition plays when the shared screen has no movie of its name.
+    static constexpr double OwnTransitionSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
@@ -303,6 +312,13 @@ private:
     const Tree& Item(std::string_view item, std::string_view key) const;
     host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
+    // A callback of the host's own, on the next frame: the game hears of what it has done between frames.
+    void Later(std::function<void()> deliver) { callbacks_.push_back(std::move(deliver)); }
+    // The score is the tournament's credits; the rank counts the rivals who score more.
+    void Standings();
+    bool HasExperience() const { return !RAZ() || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN"; }
+    // Experience of play elsewhere, told to the game outside any spin.
+    void EarnElsewhere();
     int Latency();
     void RefuseBet();
     void SpinMain(const Gaffe* gaffe);
@@ -375,6 +391,10 @@ private:
     std::string shownBankroll_;
 
     std::deque<struct Answer> pending_;
+    std::deque<std::function<void()>> callbacks_;
+    bool resyncCredits_ = false;
+    int restingFrames_ = 0;
+    double elsewhereAt_ = StartTime;
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
@@ -388,6 +408,15 @@ private:
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;
+    // The host's own transition, for a name that the game has neither a state nor legacy entries for: its movie plays over
+    // the game, which goes on meanwhile; halfway the host swaps the stages as the act leads, and at the end starts the stage.
+    struct OwnTransition {
+        double start = 0, duration = 0;
+        std::string stageAtStart;
+        bool swapped = false;
+    };
+    std::optional<OwnTransition> own_;
+    void PlayOwnTransition();
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;

@@ -81,7 +81,8 @@ std::string Session::StateName() const {
 }
 
 bool Session::AtRest() const {
-    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
+    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && !host.CreditsOwed() &&
+           host.Transition().empty();
 }
 
 void Session::Observe() {

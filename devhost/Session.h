@@ -44,7 +44,7 @@ public:
     std::string_view StageName() const;
     // Whether the current stage had a state before the last frame and none after it.
     bool LostState() const { return lostState_; }
-    // Whether the game is at rest in the main stage with nothing outstanding.
+    // Whether the game is at rest in the main stage with nothing outstanding, the credits that the host owes after an error included.
     bool AtRest() const;
     double StateSince() const { return stateSince_; }
 
