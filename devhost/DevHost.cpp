@@ -19,9 +19,13 @@
 namespace rw::dev {
 namespace {
 
+// What the shell around a real-money or web build hears of: the moments of a spin, and of transitions, the bonus and the
+// jackpots.
 const std::set<std::string, std::less<>>& BridgeEvents() {
-    static const std::set<std::string, std::less<>> events = {"OnSpinStart", "OnSpinEnd",     "OnExpRollupStart",  "OnRollupStart",
-                                                              "OnRollupEnd", "OnBigWinPopup", "OnBigBonusWinPopup"};
+    static const std::set<std::string, std::less<>> events = {
+        "OnSpinStart",          "OnSpinEnd",         "OnExpRollupStart", "OnRollupStart",         "OnRollupEnd",  "OnBigWinPopup",
+        "OnBigBonusWinPopup",   "OnTransitionStart", "OnTransitionEnd",  "OnRetriggerTransStart", "OnBonusStart", "OnBonusEnd",
+        "OnProgressiveEnabled", "OnProgressiveSet",  "OnProgressiveWon", "OnProgressivePopupOpen"};
     return events;
 }
 

@@ -751,6 +751,14 @@ TEST(Runs, EachCheckCanFail) {
         EXPECT_THAT(outcome.failure, HasSubstr(c.message));
         EXPECT_THAT(outcome.failure, HasSubstr("reproduce: reelwright run devtest"));
     }
+    // A layout value that the game reads only while it plays is bad input too: the file and the value are named.
+    try {
+        dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"layout\"\n"), Options(1));
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("devtest.toml"));
+        EXPECT_THAT(error.what(), HasSubstr("DEVTEST.REQUIRED"));
+    }
     // A game that cannot boot is bad input: the file is named.
     try {
         dev::Run(configs.Game("settings = \"NO_SUCH_SETTINGS\"\n"), Options(1));
