@@ -4,12 +4,12 @@
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 
-PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play runs prototype-runs clean
+.PHONY: deps build dev test sanitize format format-check play runs prototype-runs bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -35,6 +35,10 @@ sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize
+
+# The figures of the optimised build: frame times, allocations, load time and memory over a long session.
+bench: build
+	build/release/reelwright-bench
 
 play: dev
 	build/dev/reelwright play $(GAME)

@@ -341,7 +341,8 @@ void Slam(SpinnerStep& self) {
 
 // The rows that left the window last came in before a slam or an anticipation cut the advances short, so they can be
 // symbols from elsewhere on the strip; the strip holds the act's own just before its rows.
-void SettleTrailingRows(Game& game, SpinRecord& record) {
+void SettleTrailingRows(StandardSpinner& self, SpinRecord& record) {
+    Game& game = self.game;
     const List<int>& strip = record.advanceReelStrip;
     const bool up = record.direction == "Up";
     if (!up && record.direction != "Down") return;
@@ -364,8 +365,8 @@ void SettleTrailingRows(Game& game, SpinRecord& record) {
 // The landing: the rows just outside the window, the stop sound, then the smart or progressive sound.
 void ReelLand(SpinRecord& self) {
     Game& game = self.game;
-    SettleTrailingRows(game, self);
     StandardSpinner& spinner = Standard(game);
+    spinner.SettleTrailingRows(self);
     const int reel = self.reelIndex;
     const int reels = ReelCount(game);
     const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
@@ -506,6 +507,7 @@ void Load(Game& game) {
     spinner.GetReelStopSound = GetReelStopSound;
     spinner.GetSmartSound = GetSmartSound;
     spinner.SmartSoundPlaying = SmartSoundPlaying;
+    spinner.SettleTrailingRows = SettleTrailingRows;
 
     const Ref<StandardStart> start = game.Make<StandardStart>();
     start->exec = Start;

@@ -13,6 +13,7 @@ namespace rw {
 
 struct GameStage;
 struct State;
+struct Surface;
 
 // The developer menus and overlays that are showing.
 struct DeveloperFlags {
@@ -186,5 +187,9 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(SetMessage, void(std::string_view text, std::string_view area, const host::Tint& color));
     HOOK(formBetMessage, std::string());
 };
+
+// The surface that plays the coin sounds and shows the coin prompts: the stage, or `Slot` where the stage's "CoinIn" sound
+// has no length. SetupCoinObject chooses it at the first coin action or prompt, and it is kept.
+Surface& CoinObject(Game& game);
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ std::string Cat(const Pieces&... pieces) {
     (detail::Append(text, pieces), ...);
     return text;
 }
+
+// Lets an unordered map keyed by strings be searched with a string_view, without making a string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
 
 inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != text.npos;

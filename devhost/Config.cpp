@@ -453,7 +453,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     config.file = file;
     static const std::set<std::string, std::less<>> keys = {"platforms", "layers",  "settings", "bonus_settings", "bonus",  "bridge",
                                                             "seed",      "screen",  "layout",   "maths",          "gaffes", "assets",
-                                                            "wallet",    "xbridge", "features", "fortune"};
+                                                            "wallet",    "xbridge", "features", "fortune",        "partner"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -487,6 +487,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* settings = table["bonus_settings"].node()) config.bonusSettingsModule = reader.Text(settings, "bonus_settings");
     if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
+    if (const auto* partner = table["partner"].node()) config.partner = reader.Text(partner, "partner");
     if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));
     if (const auto* screen = table["screen"].node()) {
         const std::vector<int> size = reader.Ints(screen, "screen");

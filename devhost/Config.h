@@ -117,6 +117,8 @@ struct Config {
     std::string bonusSettingsModule;
     bool hasBonus = true;
     bool bridge = false;
+    // The partner firm the host reports to web builds.
+    std::string partner;
     std::uint64_t seed = 1;
     double width = 1920, height = 1080;
     // A scaled web build's scale, when it is one.

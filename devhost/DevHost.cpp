@@ -7,8 +7,12 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/Evaluate.h"
@@ -170,11 +174,12 @@ void DevHost::BeginFrame(int frame) {
     restingFrames_ = resting ? restingFrames_ + 1 : 0;
     if (resyncCredits_ && restingFrames_ >= 2) {
         resyncCredits_ = false;
-        host::ON_CREDITS_SYNC(*game_, credits_);
+        SyncCredits();
     }
 }
 
 void DevHost::EndFrame() {
+    if (consoleShown_) DrawConsole();
     keysPressed_.clear();
     buttonsPressed_.clear();
     buttonsReleased_.clear();
@@ -392,8 +397,11 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
     if (reel > played.stops.size() || played.stops[reel] < 0 ||
         (played.FindExt<FortuneAct>() && !played.FindExt<FortuneAct>()->FortuneSpinReel.empty()))
         return std::nullopt;
-    int symbol =
-        FeatureSymbol(played, reel, played.stops[reel] + segment).value_or(GetSymbolFromReel(stage, reel, played.stops[reel] + segment));
+    const int position = played.stops[reel] + segment;
+    std::optional<int> own = FeatureSymbol(played, reel, position);
+    for (const PackMaker* pack : packs_)
+        if (!own && pack->stripSymbol) own = pack->stripSymbol(played, reel, position);
+    int symbol = own.value_or(GetSymbolFromReel(stage, reel, position));
     if (played.replacement && reel <= played.replacement->reels.size()) {
         const auto& replaced = played.replacement->reels[reel];
         if (const auto found = replaced.find(symbol); found != replaced.end()) symbol = found->second;
@@ -584,6 +592,13 @@ bool DevHost::DoGame(std::string_view stage) {
         Answer([this] { SpinBonus(); });
         return true;
     }
+    if (std::exchange(replayQueued_, false)) {
+        Answer([this] {
+            DoReplayProcess(0);
+            game_->SPIN_RESPONSE_RECEIVED = true;
+        });
+        return true;
+    }
     replaying_ = false;
     if (credits_ < GetBet()) {
         RefuseBet();
@@ -724,11 +739,22 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     played.win = again.win;
 }
 
+const SpinRecord& SpinLog::operator[](std::size_t spin) const {
+    if (spin < dropped_ || spin >= size()) Fail("spin {} of {} is not kept", spin + 1, size());
+    return kept_[spin - dropped_];
+}
+
+void SpinLog::push_back(SpinRecord spin) {
+    kept_.push_back(std::move(spin));
+    if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
+}
+
 void DevHost::DoReplayProcess(int replay) {
     if (!game_ || spins_.empty()) return;
     // The spin asked for, from 1; else the one chosen on the replay menu; else the last.
     const int asked = replay >= 1 ? replay : chosenReplay_.value_or(0);
-    const int index = asked >= 1 && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
+    const int oldest = static_cast<int>(spins_.size() - std::min(spins_.size(), SpinLog::Kept)) + 1;
+    const int index = asked >= oldest && asked <= static_cast<int>(spins_.size()) ? asked - 1 : static_cast<int>(spins_.size()) - 1;
     chosenReplay_.reset();
     const SpinRecord& record = spins_[index];
     Note(Cat("replay of spin ", index + 1));
@@ -737,6 +763,16 @@ void DevHost::DoReplayProcess(int replay) {
     game_->GameResults["Main"] = record.main;
     game_->REPLAY_START_CREDITS = record.startCredits;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
+}
+
+bool DevHost::PrepReplay() {
+    replayQueued_ = chosenReplay_.has_value() && !spins_.empty();
+    return replayQueued_;
+}
+
+void DevHost::EndReplayMode() {
+    chosenReplay_.reset();
+    replayQueued_ = false;
 }
 
 void DevHost::AddPresentationComponent(std::string_view name) {
@@ -970,10 +1006,19 @@ void DevHost::Print(std::string_view line) {
 
 // Developer menus: a column of rows at the left, drawn by the host itself; a click on a row chooses it.
 
-int DevHost::MenuRowAt(host::Point point, int rows) const {
+int DevHost::MenuRowAt(host::Point point, int rows, double rowHeight) const {
     if (point.x < MenuX || point.x > MenuX + MenuWidth || point.y < MenuY) return 0;
-    const int row = Floor((point.y - MenuY) / MenuRow) + 1;
+    const int row = Floor((point.y - MenuY) / rowHeight) + 1;
     return row <= rows ? row : 0;
+}
+
+void DevHost::DrawMenuRow(int row, std::string_view text, double rowHeight) {
+    recorder.Draw({.kind = DrawCall::Kind::String,
+                   .screen = "Host",
+                   .name = "menu",
+                   .text = std::string(text),
+                   .place = {.x = MenuX, .y = MenuY + (row - 1) * rowHeight, .layer = 1'000'000},
+                   .height = rowHeight * 0.75});
 }
 
 void DevHost::UpdateGaffes(bool leftButtonHeld) {
@@ -982,12 +1027,7 @@ void DevHost::UpdateGaffes(bool leftButtonHeld) {
     const int rows = static_cast<int>(config.gaffes.size());
     for (int row = 1; row <= rows; ++row) {
         const Gaffe& gaffe = config.gaffes[row - 1];
-        recorder.Draw({.kind = DrawCall::Kind::String,
-                       .screen = "Host",
-                       .name = "menu",
-                       .text = Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name),
-                       .place = {.x = MenuX, .y = MenuY + (row - 1) * MenuRow, .layer = 1'000'000},
-                       .height = MenuRow * 0.75});
+        DrawMenuRow(row, Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name));
     }
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) armed_ = &config.gaffes[row - 1];
@@ -997,12 +1037,7 @@ void DevHost::UpdateReplays(bool) {
     const int rows = std::min<int>(9, static_cast<int>(spins_.size()));
     for (int row = 1; row <= rows; ++row) {
         const SpinRecord& spin = spins_[spins_.size() - row];
-        recorder.Draw({.kind = DrawCall::Kind::String,
-                       .screen = "Host",
-                       .name = "menu",
-                       .text = fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win),
-                       .place = {.x = MenuX, .y = MenuY + (row - 1) * MenuRow, .layer = 1'000'000},
-                       .height = MenuRow * 0.75});
+        DrawMenuRow(row, fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win));
     }
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) {
@@ -1011,8 +1046,57 @@ void DevHost::UpdateReplays(bool) {
         }
 }
 
+// The rows are the platform's own list, blank separators included, in rows low enough to fit them all on the screen.
 void DevHost::UpdateShortcuts(bool) {
-    if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, 9);
+    if (!game_) return;
+    std::vector<std::pair<std::string, std::string>> list;
+    if (game_->IsPrototype())
+        for (const Prototype::Shortcut& row : game_->Ext<Prototype>().ShortcutList) list.emplace_back(row.label, row.key);
+    else if (game_->Platform && game_->Platform->Input)
+        for (const MobileInput::Shortcut& row : game_->Platform->Input->Ext<MobileInput>().ShortcutList)
+            list.emplace_back(row.label, row.key);
+    const int rows = static_cast<int>(list.size());
+    const double rowHeight = rows > 0 ? std::min(MenuRow, (config.height - MenuY) / rows) : MenuRow;
+    for (int row = 1; row <= rows; ++row) {
+        const auto& [label, key] = list[row - 1];
+        if (!label.empty() || !key.empty()) DrawMenuRow(row, fmt::format("{:<28} {}", label, key), rowHeight);
+    }
+    if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, rows, rowHeight);
+}
+
+// The console's last lines, over the foot of the main screen.
+void DevHost::DrawConsole() {
+    constexpr int Lines = 12;
+    constexpr double Height = 22;
+    const std::size_t first = console_.size() > Lines ? console_.size() - Lines : 0;
+    for (std::size_t line = first; line < console_.size(); ++line)
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "console",
+                       .text = console_[line],
+                       .place = {.x = MenuX, .y = config.height - 40 - (console_.size() - line) * Height, .layer = 1'000'001},
+                       .height = Height * 0.75});
+}
+
+void DevHost::ReloadLayout() {
+    try {
+        const Config fresh = LoadConfig(config.file, std::filesystem::path(config.file).parent_path());
+        layout_ = fresh.layout.Clone();
+        Print(Cat("layout reloaded from ", config.file));
+    } catch (const std::exception& error) {
+        Print(Cat("layout not reloaded: ", error.what()));
+    }
+}
+
+void DevHost::CopyKeyListGaffes() {
+    gaffeQueue_.clear();
+    for (const Gaffe& gaffe : config.gaffes) gaffeQueue_.push_back(&gaffe);
+}
+
+void DevHost::SendNextGaffes() {
+    if (gaffeQueue_.empty()) return;
+    armed_ = gaffeQueue_.front();
+    gaffeQueue_.pop_front();
 }
 
 // Bridge.

@@ -38,6 +38,23 @@ struct SpinRecord {
     std::vector<host::StageResult> bonus;
 };
 
+// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, so that a host that plays for
+// days holds no more than a replay menu needs; asking for an older one is an Error.
+class SpinLog {
+public:
+    static constexpr std::size_t Kept = 100;
+    std::size_t size() const { return dropped_ + kept_.size(); }
+    bool empty() const { return kept_.empty(); }
+    const SpinRecord& operator[](std::size_t spin) const;
+    const SpinRecord& back() const { return kept_.back(); }
+    SpinRecord& back() { return kept_.back(); }
+    void push_back(SpinRecord spin);
+
+private:
+    std::deque<SpinRecord> kept_;
+    std::size_t dropped_ = 0;
+};
+
 // The development host: every interface of host/Host.h over one configuration, a virtual clock and one seeded generator.
 // It is deterministic: the same configuration, seed and input give the same calls. Attach the game once it is loaded.
 class DevHost final : public host::Scenes,
@@ -90,10 +107,9 @@ public:
     std::function<void(const std::string&)> recordInput;
     // Performs one action of an input log; false when the line is not one.
     bool PerformInput(std::string_view action);
-    const std::vector<SpinRecord>& spins() const { return spins_; }
-    bool RequestPending() const { return !pending_.empty(); }
-    // Whether the host still owes the game its credits after a failed request.
-    bool CreditsOwed() const { return resyncCredits_; }
+    const SpinLog& spins() const { return spins_; }
+    // An answer, or a balance that the game has still to take.
+    bool RequestPending() const { return !pending_.empty() || resyncCredits_; }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
     bool RequestLost() const { return requestLost_; }
@@ -231,6 +247,7 @@ public:
     // Control.
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
+    std::string GetGamePartner() override { return config.partner; }
     std::string GetSubDirectory() override;
     void StartTransition(std::string_view name) override;
     void SwapStages() override;
@@ -284,6 +301,25 @@ public:
     void Breakpoint() override { Print("breakpoint"); }
     void PrintGaffe(std::string_view note) override;
     void StartDataScrape(std::string_view state) override;
+    void ToggleConsole() override { consoleShown_ = !consoleShown_; }
+    bool ConsoleShown() const { return consoleShown_; }
+    void ReloadLayout() override;
+    // The gaffe menu is the configuration's: there is nothing to read again, only to show again.
+    void ReloadGaffesMenu() override { Note("gaffe menu reloaded"); }
+    void UpdateGaffeMenuPresentation() override { Note("gaffe menu shown again"); }
+    void DumpTagLog() override { Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played")); }
+    bool HasReplays() const override { return true; }
+    // The replay manager: a spin chosen on the replay menu plays again as the next spin, outside the wallet.
+    bool HasReplayManager() const override { return true; }
+    bool PrepReplay() override;
+    bool IsReplayMode() override { return replaying_; }
+    void EndReplayMode() override;
+    void SetUpReplayMenu() override { Note("replay menu"); }
+    std::string GetAssetVersionName() override { return Cat(config.id, " assets"); }
+    // The key list of an automated run is the gaffe menu, in its order: one gaffe armed for each spin.
+    void CopyKeyListGaffes() override;
+    bool AllDoneSendingGaffeQueue() override { return gaffeQueue_.empty(); }
+    void SendNextGaffes() override;
     void ObserveTable(std::string_view description) override { recorder.Line("observe", description); }
 
     // Bridge.
@@ -330,7 +366,9 @@ private:
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
-    int MenuRowAt(host::Point point, int rows) const;
+    int MenuRowAt(host::Point point, int rows, double rowHeight = MenuRow) const;
+    void DrawMenuRow(int row, std::string_view text, double rowHeight = MenuRow);
+    void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
     void Progressives(const host::Act* won);
@@ -392,19 +430,22 @@ private:
 
     std::deque<struct Answer> pending_;
     std::deque<std::function<void()>> callbacks_;
-    bool resyncCredits_ = false;
+    // Frames in a row at whose start the game rested in idle.
     int restingFrames_ = 0;
     double elsewhereAt_ = StartTime;
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
-    std::vector<SpinRecord> spins_;
+    SpinLog spins_;
     bool requestLost_ = false;
+    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     bool replaying_ = false;
     std::optional<int> chosenReplay_;
+    bool replayQueued_ = false;
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;
@@ -420,6 +461,8 @@ private:
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;
+    bool consoleShown_ = false;
+    std::deque<const Gaffe*> gaffeQueue_;
     std::map<std::string, std::string, std::less<>> registry_;
     std::vector<std::string> console_;
     int levelUpsToShow_ = 0;

@@ -297,6 +297,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     Session session(config, platform, seed, options.fps);
     DevHost& host = session.host;
     host.network = options.network;
+    host.recorder.recording = !options.drawNothing;
+    session.probe = options.probe;
     if (replay && !replay->network.empty())
         host.network = replay->network == "flaky" ? Network::Flaky : replay->network == "slow" ? Network::Slow : Network::Instant;
     // Without --at the screenshot shows the last frame.
@@ -400,7 +402,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
-            if (const std::optional<std::string> mismatch = PictureMismatch(session))
+            if (const std::optional<std::string> mismatch = options.drawNothing ? std::nullopt : PictureMismatch(session))
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));

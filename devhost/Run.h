@@ -9,6 +9,7 @@
 namespace rw::dev {
 
 class Session;
+struct FrameProbe;
 
 enum class PlayerKind { Patient, Impatient, Monkey };
 
@@ -31,6 +32,9 @@ struct RunOptions {
     bool progress = false;
     // The command line that reproduces the run, for failures.
     std::string command;
+    // For measurements: a host that draws nothing (so the picture goes unchecked), and what is told of each of the game's frames.
+    bool drawNothing = false;
+    FrameProbe* probe = nullptr;
 };
 
 struct RunOutcome {

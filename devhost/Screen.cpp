@@ -90,6 +90,7 @@ void Recorder::Draw(DrawCall call) {
 }
 
 void DevScreen::DrawPayline(int payline) {
+    if (!recorder_.recording) return;
     const std::optional<PaylinePath> path = paylinePath ? paylinePath(payline) : std::nullopt;
     if (!path || path->points.empty()) return;
     recorder_.Draw({.kind = DrawCall::Kind::Line,
@@ -100,6 +101,7 @@ void DevScreen::DrawPayline(int payline) {
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {
+    if (!recording) return;
     const std::string text = Cat(screen, ".", line);
     Hash(text);
     Line("sound", text);
@@ -145,7 +147,7 @@ DevScreen::~DevScreen() = default;
 
 const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
     // Games ask for the same few names every frame, and patterns are slow to match.
-    std::map<std::string, const AssetDecl*, std::less<>>& known = found_[static_cast<int>(kind)];
+    auto& known = found_[static_cast<int>(kind)];
     if (const auto found = known.find(name); found != known.end()) return found->second;
     const AssetDecl* declared = nullptr;
     // Later declarations win, so that an extension can resize what it inherits.
@@ -238,7 +240,7 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite) return;
+    if (!sprite || !recorder_.recording) return;
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -280,7 +282,7 @@ double DevScreen::GetSpriteHeight(std::string_view name) {
 
 void DevScreen::DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
-    if (!declared) return;
+    if (!declared || !recorder_.recording) return;
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     const auto variable = variables_.find(text);
     const std::string shown = variable != variables_.end() ? variable->second : Localised(text);
@@ -324,13 +326,16 @@ host::Material* DevScreen::RenderAttrs(std::string_view key, std::string_view sh
 bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
     if (!declared) return false;
-    Movie& movie = movies_[std::string(name)];
+    const auto found = movies_.find(name);
+    Movie& movie = found != movies_.end() ? found->second : movies_[std::string(name)];
+    movie.started = true;
     // Once a frame, however often it is drawn; a movie that was not drawn last frame does not catch up.
     if (movie.lastFrame != recorder_.frame) {
         if (movie.lastFrame >= 0 && !movie.paused) movie.time = std::min(declared->duration, movie.time + recorder_.delta);
         movie.lastFrame = recorder_.frame;
     }
     const bool playing = movie.time < declared->duration;
+    if (!recorder_.recording) return playing;
     recorder_.Draw({.kind = DrawCall::Kind::Movie,
                     .screen = name_,
                     .name = std::string(name),
@@ -356,11 +361,11 @@ bool DevScreen::MovieExists(std::string_view name) {
 bool DevScreen::MovieIsDone(std::string_view name) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
     const auto movie = movies_.find(name);
-    return declared && movie != movies_.end() && movie->second.time >= declared->duration;
+    return declared && movie != movies_.end() && movie->second.started && movie->second.time >= declared->duration;
 }
 
 void DevScreen::RewindMovie(std::string_view name) {
-    movies_.erase(std::string(name));
+    if (const auto found = movies_.find(name); found != movies_.end()) found->second = Movie{};
 }
 
 double DevScreen::GetMovieTime(std::string_view name) {
@@ -396,7 +401,10 @@ void DevScreen::RewindAnimation(std::string_view name) {
 }
 
 void DevScreen::StopMovie(std::string_view name) {
-    if (const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name)) movies_[std::string(name)].time = declared->duration;
+    if (const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name)) {
+        Movie& movie = movies_[std::string(name)];
+        movie.time = declared->duration, movie.started = true;
+    }
 }
 
 void DevScreen::TogglePause(std::string_view name) {

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/Text.h"
 #include "core/Tree.h"
 #include "devhost/Config.h"
 #include "host/Screen.h"
@@ -37,6 +39,8 @@ public:
     double now = 0, delta = 0;
     std::vector<DrawCall> draws;
     std::function<void(const std::string&)> trace;
+    // False for a host that draws nothing: screens still run their movies' and sounds' clocks, but record no call.
+    bool recording = true;
     // A draw call with a number that is not finite, as text; the first one only.
     std::optional<std::string> nonFinite;
 
@@ -123,10 +127,11 @@ public:
     static constexpr double DefaultFontHeight = 32;
 
 private:
+    // A rewound movie keeps its entry as it was before it was first drawn, so that replaying it allocates nothing.
     struct Movie {
         double time = 0;
         int lastFrame = -1;
-        bool paused = false;
+        bool paused = false, started = false;
     };
     struct Voice {
         std::string name;
@@ -145,7 +150,7 @@ private:
     std::string name_;
     std::vector<AssetDecl> assets_;
     // What Find answered, by kind and name.
-    mutable std::map<std::string, const AssetDecl*, std::less<>> found_[4];
+    mutable std::unordered_map<std::string, const AssetDecl*, TextHash, std::equal_to<>> found_[4];
     Recorder& recorder_;
     // The render attribute of the wheel mapper, and its six numbers.
     std::string wheelKey_;

@@ -51,6 +51,7 @@ void Session::Step() {
     host.BeginFrame(frame);
     // A host-driven transition runs the game's legacy entries in place of its states: the name with "Start" once, then the name
     // each frame until the game ends it with an empty name.
+    if (probe) probe->Before(*this);
     if (const std::optional<std::string> started = host.TakeTransitionRequest()) {
         if (const Ref<State> start = game->SlotStates.Find(Cat(*started, "Start"))) (*start)();
     } else if (const std::string& running = host.Transition(); !running.empty() && game->SlotStates.Find(running)) {
@@ -60,6 +61,7 @@ void Session::Step() {
         host::Frame(*game);
         lostState_ = had && !game->CurrentState();
     }
+    if (probe) probe->After(*this);
     Observe();
     host.ShowLevelUps(StateName(), stateSince_);
     host.EndFrame();
@@ -81,8 +83,7 @@ std::string Session::StateName() const {
 }
 
 bool Session::AtRest() const {
-    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && !host.CreditsOwed() &&
-           host.Transition().empty();
+    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
 }
 
 void Session::Observe() {

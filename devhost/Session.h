@@ -17,6 +17,13 @@ namespace rw::dev {
 // Key codes that the players and the window send, as the game names them.
 inline constexpr int KeySpace = 32, KeyReturn = 13, KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
+// Told just before and just after each of the game's own frames, for measurements that leave out the host's work.
+struct FrameProbe {
+    virtual ~FrameProbe() = default;
+    virtual void Before(const class Session& session) = 0;
+    virtual void After(const class Session& session) = 0;
+};
+
 // One game on the development host: boots it in the framework's order and runs it frame by frame.
 class Session {
 public:
@@ -33,6 +40,7 @@ public:
     std::map<std::string, int> states;
     // Called with "Main:spin" whenever the current state changes.
     std::function<void(const std::string&)> onStateChange;
+    FrameProbe* probe = nullptr;
 
     // Settings, roots, modules of each stage, platform, first stage start, launch and the first bet.
     void Boot();
@@ -44,7 +52,7 @@ public:
     std::string_view StageName() const;
     // Whether the current stage had a state before the last frame and none after it.
     bool LostState() const { return lostState_; }
-    // Whether the game is at rest in the main stage with nothing outstanding, the credits that the host owes after an error included.
+    // Whether the game is at rest in the main stage with nothing outstanding.
     bool AtRest() const;
     double StateSince() const { return stateSince_; }
 

@@ -350,10 +350,11 @@ private:
         SDL_SetTextureAlphaMod(texture, colour.a);
         const double w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
-        double left = X(x);
-        if (alignment == host::Align::Center) left -= w / 2;
+        double left = X(x), top = Y(y);
+        if (alignment == host::Align::Center || alignment == host::Align::VCenter) left -= w / 2;
         if (alignment == host::Align::Right) left -= w;
-        const SDL_FRect target{static_cast<float>(left), static_cast<float>(Y(y)), static_cast<float>(w), static_cast<float>(h)};
+        if (alignment == host::Align::VCenter) top -= h / 2;
+        const SDL_FRect target{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
         if (clip) {
             const SDL_FRect area = Output(*clip);
             const SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
@@ -378,7 +379,7 @@ private:
 
 std::string Status(Session& session) {
     const Game* game = session.game.get();
-    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F12] screenshot",
+    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F11] screenshot",
                        session.host.config.id, session.StateName(), session.host.GetCredits(),
                        session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
                        session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
@@ -488,7 +489,8 @@ int Play(const Config& config, const PlayOptions& options) {
                         break;
                     case SDL_KEYDOWN: {
                         const SDL_Keycode key = event.key.keysym.sym;
-                        if (key == SDLK_F12) {
+                        // F11, since F12 is the game's own key.
+                        if (key == SDLK_F11) {
                             std::string error;
                             if (!WriteScreenshot(session, "screenshot.png", error)) std::cerr << "reelwright: " << error << '\n';
                         } else if ((event.key.keysym.mod & KMOD_CTRL) && key >= SDLK_1 && key <= SDLK_9) {

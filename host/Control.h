@@ -14,6 +14,8 @@ public:
     virtual std::string GetRuntimePlatform() = 0;
     virtual std::string GetGamePublisher() = 0;
     virtual std::string GetSubDirectory() = 0;
+    // The partner firm a web build is made with, whose logo it shows; empty for none.
+    virtual std::string GetGamePartner() { return {}; }
 
     // Runs the host's own transition of that name; an empty name ends it.
     virtual void StartTransition(std::string_view name) = 0;

@@ -54,7 +54,8 @@ struct MovieDraw : Placement {
     std::optional<Rect> source;
 };
 
-enum class Align { Left, Center, Right };
+// Center centres a text across its point; VCenter centres it down as well.
+enum class Align { Left, Center, Right, VCenter };
 
 struct StringDraw : Placement {
     Align alignment = Align::Left;

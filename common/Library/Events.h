@@ -22,6 +22,7 @@ public:
     EventValue(Object& object) : value_(Ref<Object>(object)) {}
 
     bool IsAbsent() const { return value_.index() == 0; }
+    bool IsText() const { return value_.index() == 3; }
     bool IsSet() const;
     double Number() const;
     int Int() const;

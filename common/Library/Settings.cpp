@@ -317,6 +317,14 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     if (geometry == Geometry::k16x10_4x6) self.groupedPaylines.reset();
 
     PlacePanelOf(self, geometry);
+    const auto respinPoint = [&scenes](std::string_view tag) -> std::optional<PanelPoint> {
+        if (scenes.GetTagAsTable(tag).Entries().empty()) return std::nullopt;
+        return PanelPoint{.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y"), .z = scenes.GetSceneInt(tag, "Z")};
+    };
+    self.respinPosition = respinPoint("RESPIN_POSITION");
+    self.respinPulse = respinPoint("RESPIN_PULSE");
+    self.respinBanner = respinPoint("RESPIN_BANNER");
+    self.respinFont = respinPoint("RESPIN_FONT");
 
     switch (geometry) {
         case Geometry::k16x9_4x5:

@@ -108,6 +108,8 @@ struct Settings : Kind<Settings> {
     std::optional<PanelPoint> background, bezel, reelTexture, coinPrompt;
     std::optional<PanelPoint> retriggerFont, retriggerLimitFont, retriggerCapFont;
     std::optional<PanelPoint> totalWin;
+    // The respin frame, its pulse, its banners and its count; z is the layer. Read by the templates where the layout has them.
+    std::optional<PanelPoint> respinPosition, respinPulse, respinBanner, respinFont;
     std::optional<int> FeatureIndicators;
 
     // The further points, texts and draw layers of the scene-key style.

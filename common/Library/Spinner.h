@@ -221,6 +221,9 @@ struct StandardSpinner : Kind<StandardSpinner, Spinner> {
     HOOK(GetReelStopSound, std::string(int reel, std::optional<int> segment));
     HOOK(GetSmartSound, std::string(int reel, std::optional<int> segment));
     HOOK(SmartSoundPlaying, bool(int numReels));
+    // At a reel's landing: brings the rows that left the window last back to the act's own, since a slam or anticipation
+    // may have cut the advances short. Reel models that keep their windows whole leave it empty.
+    HOOK(SettleTrailingRows, void(SpinRecord& record));
 };
 
 // The handlers that the spinner's module registers for its events when a layer below has bound them.

@@ -290,6 +290,21 @@ Ref<State> SpinFrame(Spin& self) {
     return self.DeriveNextState(next);
 }
 
+}  // namespace
+
+void RestartSpinInPlace(Spin& spin) {
+    Game& game = spin.game;
+    game.Utility().timer = game.Now();
+    spin.OnStateStart(&spin);
+}
+
+void ReturnToSpinInPlace(Previous<&Spin::ReturnToSpin> previous, Spin& spin, std::string_view next) {
+    previous(spin, next);
+    if (next == spin.Name) RestartSpinInPlace(spin);
+}
+
+namespace {
+
 void Load(Game& game) {
     const Ref<Spin> spin = game.Make<Spin>("spin");
     spin->exec = SpinFrame;

@@ -50,4 +50,11 @@ struct Spin : Kind<Spin, State> {
     std::optional<double> mspb;
 };
 
+// Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
+// spin after an act without awards, when finish act names the spin state itself.
+void RestartSpinInPlace(Spin& spin);
+// A wrapper of ReturnToSpin for the layers whose acts follow one another in the spin state: the earlier body, then the restart
+// when finish act names the spin state. `spin.ReturnToSpin.Wrap(ReturnToSpinInPlace)`.
+void ReturnToSpinInPlace(Previous<&Spin::ReturnToSpin> previous, Spin& spin, std::string_view next);
+
 }  // namespace rw

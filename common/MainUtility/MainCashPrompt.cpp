@@ -2,7 +2,10 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
+#include "host/Developer.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -12,13 +15,21 @@ struct CoinMemory {
     Ref<Surface> CoinObject;
 };
 
-Surface& CoinObject(Game& game) {
-    game.MainUtility->SetupCoinObject();
-    return *game.Ext<CoinMemory>().CoinObject;
-}
-
 void PlayOnce(Surface& surface, std::string_view sound) {
     if (!surface.IsSoundPlaying(sound)) surface.PlaySound(sound);
+}
+
+// What the round in play still owes the credit meter: from the bet that new bet took off it until the game rests, the
+// meter lags the host by the bet not yet charged or the wins not yet shown. Coins keep that lag, so that the two meet
+// at the round's end. Before the first round the meter has never been set from the host and owes nothing.
+Money Owed(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    const bool atRest = !game.CurrentMainState || game.CurrentMainState->Name == "idle";
+    const bool synced = main.Ext<BetOnMeter>().taken || game.GameResults.contains("Main");
+    // A replay's meter shows the stored round, not the wallet.
+    host::Developer* const developer = game.host.developer;
+    const bool replay = developer && developer->HasReplayManager() && developer->IsReplayMode();
+    return !atRest && synced && !replay ? game.Slot->GetCredits() - main.credits : Money();
 }
 
 void SetupCoinObject(StageUtility& self) {
@@ -33,9 +44,9 @@ void SetupCoinObject(StageUtility& self) {
 
 void CreditsToZero(StageUtility& self) {
     Game& game = self.game;
-    game.Slot->AddCredits(-game.Slot->GetCredits());
     StageUtility& main = *game.MainUtility;
-    main.credits = 0;
+    main.credits = -Owed(game);
+    game.Slot->AddCredits(-game.Slot->GetCredits());
     Surface& coins = CoinObject(game);
     coins.RewindMovie("CoinIn");
     if (main.UnderscoreVoice && game.Stage->GetPauseSound && !game.Stage->GetPauseSound(main.UnderscoreVoice))
@@ -51,7 +62,7 @@ void CoinIn(StageUtility& self) {
     game.Event->Trigger("CoinIn:Start");
     const Money amount = Money::FromNumber(game.LYT.Number("PRESENTATION.COININ_AMOUNT"));
     StageUtility& main = *game.MainUtility;
-    main.credits = amount;
+    main.credits = amount - Owed(game);
     game.Slot->AddCredits(amount - game.Slot->GetCredits());
     main.coinJustPutIn = main.coinIsIn = true;
     Surface& coins = CoinObject(game);
@@ -70,4 +81,10 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainCashPrompt", Load};
 
 }  // namespace
+
+Surface& CoinObject(Game& game) {
+    game.MainUtility->SetupCoinObject();
+    return *game.Ext<CoinMemory>().CoinObject;
+}
+
 }  // namespace rw

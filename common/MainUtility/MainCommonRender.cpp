@@ -16,6 +16,16 @@ bool DemoLooping(Game& game) {
 
 void Render(CommonRender& self) {
     Game& game = self.game;
+    RenderPlatform(game);
+    if (!game.SizeOverride) {
+        game.BannerManager->Update();
+        game.BannerManager->Draw();
+    }
+}
+
+}  // namespace
+
+void RenderPlatform(Game& game) {
     Platform& platform = *game.Platform;
     // The transition demo drives the game by itself.
     if (!DemoLooping(game) && platform.Input) platform.Input->Update();
@@ -23,11 +33,9 @@ void Render(CommonRender& self) {
         platform.UI->Update();
         platform.UI->Render();
     }
-    if (!game.SizeOverride) {
-        game.BannerManager->Update();
-        game.BannerManager->Draw();
-    }
 }
+
+namespace {
 
 void Load(Game& game) {
     const Ref<CommonRender> render = game.Make<CommonRender>();

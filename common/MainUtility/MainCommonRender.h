@@ -9,4 +9,7 @@ struct CommonRender : Functor<CommonRender, void()> {
     using Functor::Functor;
 };
 
+// The platform's part of the common render, without the banners: its input step, interface update and interface drawing.
+void RenderPlatform(Game& game);
+
 }  // namespace rw

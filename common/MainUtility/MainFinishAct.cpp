@@ -11,7 +11,6 @@
 #include "host/Host.h"
 
 namespace rw {
-namespace {
 
 void StopWinLoop(Game& game) {
     const std::optional<int> symbol = game.Utility().highestWin;
@@ -20,6 +19,8 @@ void StopWinLoop(Game& game) {
     const std::string loop = winCycle->GetLoopSoundForSymbolType(*symbol);
     if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
 }
+
+namespace {
 
 std::string Finish(FinishAct& self, bool userInitiated) {
     Game& game = self.game;

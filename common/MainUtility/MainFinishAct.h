@@ -25,4 +25,7 @@ struct FinishAct : Functor<FinishAct, std::string(bool userInitiated)> {
     HOOK(DisableWinBanners, void());
 };
 
+// Stops the win cycle's loop sound of the act's highest-win symbol, when it plays: an act's end does so before it moves on.
+void StopWinLoop(Game& game);
+
 }  // namespace rw

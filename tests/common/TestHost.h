@@ -47,7 +47,10 @@ public:
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
         Write("DrawString", font, fmt::format(" \"{}\" {} {}", text, draw.x, draw.y));
+        alignments[std::string(font)] = draw.alignment;
     }
+    // The alignment that each font was last drawn with.
+    std::map<std::string, host::Align, std::less<>> alignments;
     double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }
     bool FontExists(std::string_view name) override { return fonts.contains(name); }
     void SetVarValue(std::string_view variable, std::string_view text) override { Write("SetVarValue", variable, Cat(" ", text)); }
@@ -252,7 +255,7 @@ public:
     std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
     Point mouse;
     std::map<std::string, std::string, std::less<>> registry;
-    std::string platform = "PROTOTYPE", publisher = "VRX";
+    std::string platform = "PROTOTYPE", publisher = "VRX", partner;
     Money credits = 100000, bet = 100;
     int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
     std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
@@ -396,6 +399,7 @@ public:
 
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
+    std::string GetGamePartner() override { return partner; }
     std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/Config.h"
@@ -271,6 +273,94 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     session.host.ReleaseButton(0);
     session.Step();
     EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// A key held for one frame, and a click on the host's menus.
+void Press(Session& session, int key) {
+    session.host.PressKey(key);
+    session.Step();
+    session.host.ReleaseKey(key);
+}
+
+void Click(Session& session, host::Point at) {
+    session.host.MoveMouse(at);
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+}
+
+// The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
+TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto drawn = [&host](std::string_view name, std::string_view text) {
+        return std::ranges::any_of(host.recorder.draws, [&](const DrawCall& draw) {
+            return draw.screen == "Host" && draw.name == name && draw.text.find(text) != std::string::npos;
+        });
+    };
+    // F1 opens the menu; every row of it is drawn and can be chosen, the last one too.
+    Press(session, 112);
+    session.Step();
+    EXPECT_TRUE(drawn("menu", "Reload Gaffes"));
+    EXPECT_TRUE(drawn("menu", "Set Bet Multiplier x10"));
+    const std::vector<Prototype::Shortcut>& rows = session.game->Ext<Prototype>().ShortcutList;
+    const auto pays = std::ranges::find_if(rows, [](const Prototype::Shortcut& row) { return row.key == "P"; });
+    const double rowHeight = std::min(DevHost::MenuRow, (config.height - DevHost::MenuY) / static_cast<double>(rows.size()));
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
+    EXPECT_TRUE(session.game->MainUtility->flags.pays);
+    EXPECT_FALSE(session.game->MainUtility->flags.shortcuts);
+
+    Press(session, 'C');
+    EXPECT_TRUE(host.ConsoleShown());
+    EXPECT_TRUE(drawn("console", ""));
+    Press(session, 'Q');
+    EXPECT_TRUE(session.game->MainUtility->flags.replays) << "the host offers replays";
+
+    // T arms the menu's gaffes one spin after another.
+    ASSERT_FALSE(config.gaffes.empty());
+    Press(session, 'T');
+    for (int frame = 0; frame < 600 && host.spins().empty(); ++frame) session.Step();
+    ASSERT_FALSE(host.spins().empty());
+
+    // F9 reloads the modules once the frame is over: a fresh game, without the overlay that the menu switched on.
+    ASSERT_TRUE(session.game->MainUtility->flags.pays);
+    Press(session, 120);
+    EXPECT_FALSE(session.game->MainUtility->flags.pays);
+    EXPECT_THAT(host.ConsoleLines(), testing::Contains("reloading the game's modules"));
+    session.Step();
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 2);
+    session.Boot();
+    DevHost& host = session.host;
+    const auto playToRest = [&session] {
+        session.Step();
+        for (int frame = 0; frame < 3000 && !session.AtRest(); ++frame) {
+            // The win cycle waits for the player.
+            if (frame % 120 == 119) session.host.PressKey(KeySpace), session.Step(), session.host.ReleaseKey(KeySpace);
+            session.Step();
+        }
+    };
+    Press(session, KeySpace);
+    playToRest();
+    ASSERT_EQ(host.spins().size(), 1u);
+    const Money credits = host.GetCredits();
+    Press(session, 'Q');
+    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
+    Press(session, KeySpace);
+    playToRest();
+    EXPECT_TRUE(host.Replaying());
+    EXPECT_EQ(host.spins().size(), 1u) << "a replay is no new spin";
+    EXPECT_EQ(host.GetCredits(), credits);
+    EXPECT_EQ(session.game->GameResults["Main"].acts[1].stops, host.spins()[0].main.acts[1].stops);
 }
 
 TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
@@ -716,6 +806,96 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
     EXPECT_EQ(act.win, Money(800) * 243 * 2);
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+// The lines of a run's trace of one kind ("bridge", "state", "host"), without their frame and time, that begin with the text given.
+std::vector<std::string> Traced(const fs::path& trace, std::string_view kind, std::string_view start = {}) {
+    std::vector<std::string> lines;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string frame, time, own;
+        words >> frame >> time >> own;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (own == kind && rest.starts_with(start) && (lines.empty() || lines.back() != rest || kind != "host")) lines.push_back(rest);
+    }
+    return lines;
+}
+
+// A spin that wins the bonus, its free spins and the way back, as the presentation bridge hears them: in order, with their
+// arguments; the experience moves only on TALVO and the web build, and RAZ reports nothing but the spins.
+TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
+    const Configs configs;
+    const Config config = configs.Load("bridge");
+    // The moments of a spin, or with them the transitions and the bonus's start and end.
+    const auto bridgeCalls = [&](std::string_view platform, bool spinMomentsOnly = true) {
+        RunOptions options = Options(1, PlayerKind::Patient, "bonus");
+        options.platform = std::string(platform);
+        options.trace = (configs.folder / "bridge.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        std::vector<std::string> calls = Traced(options.trace, "bridge");
+        // The run ends in the next spin; the bonus ends with its total.
+        const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
+        if (total != calls.end()) calls.erase(total + 1, calls.end());
+        if (spinMomentsOnly)
+            std::erase_if(calls, [](const std::string& call) { return call.starts_with("OnTransition") || call.starts_with("OnBonus"); });
+        return calls;
+    };
+    const std::vector<std::string> spin = {"OnSpinStart", "OnSpinEnd"};
+    const std::vector<std::string> talvo = bridgeCalls("SMARTPHONE/TALVO");
+    EXPECT_THAT(talvo, testing::ElementsAreArray(std::vector<std::string>{
+                           // The trigger: the bet's experience at the start, the act's with its roll-up after the spin, a big win.
+                           "OnSpinStart", R"(OnExpRollupStart 1.2 "5000" "5000" 1 1 "5000" "5000" 1 1)", "OnSpinEnd", "OnRollupStart 2",
+                           R"(OnExpRollupStart 2 "5000" "10000" 1 1 "5000" "10000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
+                           // Ten free spins, two of which win: one at the bet, reported as it starts, one below it, after the spin.
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupStart 2",
+                           R"(OnExpRollupStart 2 "0" "10000" 1 1 "0" "10000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart",
+                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
+                           // Back in the main game, the bonus total.
+                           R"(OnBigBonusWinPopup 5000 "20000" 0)"}));
+    // The web build moves only the bet's experience, and from levels it never reads.
+    std::vector<std::string> web = talvo;
+    std::erase_if(web, [](const std::string& call) { return call.starts_with("OnExpRollupStart 2"); });
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/OMRA_EMSCRIPTEN"), web);
+    std::vector<std::string> raz;
+    for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
+    raz.push_back("OnSpinStart");
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+    // The bonus begins once the transition into it has ended, and ends before the transition out of it does.
+    std::vector<std::string> whole(raz.begin(), raz.begin() + 2);
+    for (const char* call : {"OnTransitionStart false", "OnTransitionEnd", "OnBonusStart"}) whole.push_back(call);
+    whole.insert(whole.end(), raz.begin() + 2, raz.end() - 1);
+    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd", "OnSpinStart"}) whole.push_back(call);
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
+}
+
+// The social publisher tells the host when a spin is fully presented: not while the bonus or a level-up runs, and again after the
+// bonus total's pop-up.
+TEST(Runs, TheHostHearsWhenASpinAndItsBonusAreFullyPresented) {
+    const Configs configs;
+    RunOptions options = Options(2, PlayerKind::Patient, "bonus");
+    options.platform = "SMARTPHONE/VRX";
+    options.trace = (configs.folder / "handshake.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("standard"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::vector<std::string> moments;
+    std::ifstream in(options.trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" state Main:") != std::string::npos) moments.push_back(line.substr(line.find("Main:")));
+        if (line.find(" host presentation ") != std::string::npos) {
+            const std::string said = line.substr(line.find("presentation "));
+            if (moments.empty() || moments.back() != said) moments.push_back(said);
+        }
+    }
+    EXPECT_THAT(
+        std::vector(moments.begin(), moments.begin() + 20),
+        testing::ElementsAre("Main:idle", "presentation complete", "Main:wait", "presentation busy", "Main:spin", "Main:bell",
+                             "Main:animate", "Main:winCycle", "Main:levelUp", "Main:winCycle", "Main:Transition0", "presentation busy",
+                             "Main:Transition1", "Main:returnFromBonus", "Main:returnFromBonusWinCycle", "presentation complete",
+                             "Main:levelUp", "presentation busy", "Main:returnFromBonusWinCycle", "presentation complete"));
 }
 
 TEST(Runs, ARecordedRunReplaysToTheSameCalls) {

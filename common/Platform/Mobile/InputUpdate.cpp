@@ -70,18 +70,6 @@ void SwitchAssets(Game& game) {
     messages.assetTimer = game.Now() + 2;
 }
 
-// The all-stops run: one outcome of every stop combination, queued a frame at a time.
-void QueueAllStops(Game& game) {
-    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
-    entry->func = [](SpecialFunction& self, int) {
-        Game& game = self.game;
-        host::Developer* const developer = Developer(game);
-        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
-        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
-    };
-    game.specialFunction->AddSpecialFunction(entry);
-}
-
 void ToggleProgressives(Game& game) {
     if (!game.ProgressiveHelper) return;
     game.PROGRESSIVE_ENABLED = !game.PROGRESSIVE_ENABLED;
@@ -194,6 +182,18 @@ bool MobileBusy(Game& game) {
     const int current = game.MainUtility->CurrentAct;
     if (current >= 1 && current <= acts.size() && acts[current].nextStageKey) return true;
     return acts.size() > current;
+}
+
+// The all-stops run: one outcome of every stop combination, queued a frame at a time.
+void QueueAllStops(Game& game) {
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->func = [](SpecialFunction& self, int) {
+        Game& game = self.game;
+        host::Developer* const developer = game.host.developer;
+        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
+        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
+    };
+    game.specialFunction->AddSpecialFunction(entry);
 }
 
 }  // namespace rw

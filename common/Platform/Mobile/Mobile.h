@@ -71,6 +71,11 @@ void OnCreditsSync(Game& game, const Money& credits);
 // Whether the host should hold off whatever would interrupt the game now.
 bool MobileBusy(Game& game);
 
+// The panel's four values as it shows them.
+struct MeterPanelValues {
+    std::string credits, win, bet, perLine;
+};
+
 // The phone's meters and drawing: `UI` of the platform. Publishers bind DrawSpinButton, DrawUserInterface and DrawMetagame;
 // games replace the rest by name.
 struct MobileUI : Extension<PlatformUI> {
@@ -93,6 +98,8 @@ struct MobileUI : Extension<PlatformUI> {
     HOOK(DrawUserInterfaceTournament, void(std::string_view postfix));
     HOOK(DrawMetagame, void());
     HOOK(DrawPartnerLogo, void(int layer));
+    // The panel's values: credits, win, total bet and per line.
+    HOOK(GetPanelValues, MeterPanelValues());
     HOOK(DrawRollupPopup, void());
     HOOK(GetTopFeatureText, std::string());
     HOOK(GetBottomFeatureText, std::string());
@@ -132,6 +139,8 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
+// The all-stops run: one outcome of every stop combination, queued a frame at a time.
+void QueueAllStops(Game& game);
 // The host starts its transition: forced where it can be, else through Slot.
 void HostTransition(Game& game, std::string_view name);
 

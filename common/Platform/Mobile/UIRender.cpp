@@ -128,15 +128,15 @@ void DrawUserInterfaceDefault(PlatformUI& owner, std::string_view postfix) {
     if (!(OnPhone(game) && self.DrawFeatureMeters))
         game.Slot->DrawSprite("common_Meters", game.host.scenes->GetSceneX("LINES", "X"), 54, meters, {}, nullptr, 1, 1);
     self.DrawMetagame();
-    GameStage& stage = *game.Stage;
     const int texts = meters + 1;
-    Text(game, "common_CreditValue", game.MONETARY_FORMAT(self.Credits), texts, Align::Center);
+    const MeterPanelValues values = self.GetPanelValues();
+    Text(game, "common_CreditValue", values.credits, texts, Align::Center);
     Text(game, Cat("common_CreditMeter", postfix), "MeterPanel.CreditsLabel", texts, Align::Center);
-    Text(game, "common_WinValue", self.Win, texts, Align::Center);
+    Text(game, "common_WinValue", values.win, texts, Align::Center);
     Text(game, Cat("common_WinMeter", postfix), "MeterPanel.WinLabel", texts, Align::Center);
-    Text(game, "common_BetValue", MobileMoney(game, stage.GetBet()), texts, Align::Center);
+    Text(game, "common_BetValue", values.bet, texts, Align::Center);
     Text(game, Cat("common_TotalBetMeter", postfix), "MeterPanel.BetLabel", texts, Align::Center);
-    Text(game, "common_PerLineValue", self.BetOptionFormatter(stage.GetBetMultiplier(), self.CurrencyAbbrev), texts, Align::Center);
+    Text(game, "common_PerLineValue", values.perLine, texts, Align::Center);
     Text(game, "common_LinesValue", std::to_string(game.Utility().GetNumberOfLines()), texts, Align::Center);
     if (self.DrawFeatureMeters) self.DrawFeatureMeters(meters);
     Text(game, Cat(self.LinesTag, postfix), self.LinesTag, texts, Align::Center);
@@ -145,6 +145,16 @@ void DrawUserInterfaceDefault(PlatformUI& owner, std::string_view postfix) {
     if (game.Autoplay->SpinsRemaining > 0)
         Text(game, "autoplay_SpinsValue", std::to_string(game.Autoplay->SpinsRemaining), texts, Align::Center);
     if (game.RollupPlayer->drawRollupPopUp) self.DrawRollupPopup();
+}
+
+MeterPanelValues GetPanelValues(PlatformUI& owner) {
+    MobileUI& self = owner.Ext<MobileUI>();
+    Game& game = owner.game;
+    GameStage& stage = *game.Stage;
+    return {.credits = game.MONETARY_FORMAT(self.Credits),
+            .win = self.Win,
+            .bet = MobileMoney(game, stage.GetBet()),
+            .perLine = self.BetOptionFormatter(stage.GetBetMultiplier(), self.CurrencyAbbrev)};
 }
 
 void DrawUserInterfaceTournament(PlatformUI& owner, std::string_view postfix) {
@@ -379,6 +389,7 @@ void Load(Game& game) {
     ui.DrawUserInterface = ui.DrawUserInterfaceDefault.Get();
     ui.DrawMetagame = Nothing;
     ui.DrawPartnerLogo = DrawPartnerLogo;
+    ui.GetPanelValues = GetPanelValues;
     ui.DrawRollupPopup = DrawRollupPopup;
     ui.GetTopFeatureText = GetTopFeatureText;
     ui.GetBottomFeatureText = GetBottomFeatureText;

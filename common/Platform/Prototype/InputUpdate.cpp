@@ -243,7 +243,10 @@ void DeveloperAction(Game& game) {
     } else if (Triggered(game, KEY_TAB, {"TAB"})) {
         game.Event->Trigger("SkipThisSpin");
     } else if (Triggered(game, KEY_F12, {"F12"})) {
-        if (developer) developer->ReloadGaffesMenu();
+        if (developer) {
+            developer->ReloadGaffesMenu();
+            developer->UpdateGaffeMenuPresentation();
+        }
     } else if (Triggered(game, KEY_A, {"A"})) {
         PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
         if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");

@@ -52,20 +52,9 @@ void Render(PlatformUI& self, std::optional<int>) {
     self.DrawCustomizedUI();
 }
 
-// The surface of the coin prompts, chosen once as the coin sounds are: the stage, unless its coin-in sound is empty.
-struct CoinPrompt {
-    Ref<Surface> surface;
-};
-
-Surface& CoinSurface(Game& game) {
-    Ref<Surface>& surface = game.Ext<CoinPrompt>().surface;
-    if (!surface) surface = game.Stage->GetSoundDuration("CoinIn") > 0 ? Ref<Surface>(*game.Stage) : Ref<Surface>(*game.Slot);
-    return *surface;
-}
-
 // One coin prompt, until its timer or its movie ends.
 bool DrawPrompt(Game& game, std::string_view asset) {
-    Surface& coin = CoinSurface(game);
+    Surface& coin = CoinObject(game);
     const PanelPoint at = ArtAt(ActiveSettings(game).coinPrompt);
     const bool movie = coin.MovieExists(asset);
     if (movie)

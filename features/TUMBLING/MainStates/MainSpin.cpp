@@ -57,22 +57,14 @@ double GetSpinDuration(Previous<&Spin::GetSpinDuration> previous, Spin& self) {
     return std::sqrt(measured->howFarAwayItIsNow / gravity / 24) + measured->delay;
 }
 
-// Finish act names "spin" for the next act, which is no change of state: the start runs again in place.
-void ReturnToSpin(Previous<&Spin::ReturnToSpin> previous, Spin& self, std::string_view next) {
-    previous(self, next);
-    if (next != "spin") return;
-    Game& game = self.game;
-    game.Utility().timer = game.Now();
-    self.OnStateStart(&self);
-}
-
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.WasSlammed = WasSlammed;
     spin.SpinBegin = SpinBegin;
     spin.ReplayCheck = [](Spin&) { return false; };
     spin.GetSpinDuration.Wrap(GetSpinDuration);
-    spin.ReturnToSpin.Wrap(ReturnToSpin);
+    // Finish act names "spin" for the next act, which is no change of state: the start runs again in place.
+    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
     spin.Ext<TumblingSpin>().ReSpinSoundIndex = SceneOf(game).GetSceneInt("SOUND.SPIN_SOUND", "RE_TUMBLE_COUNTER");
 }
 

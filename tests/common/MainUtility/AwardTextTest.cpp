@@ -105,5 +105,44 @@ TEST_F(MainRoadTest, CoinsGoInAndOutThroughTheSurfaceThatHasTheirSound) {
     EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound CoinIn", "Slot.PlaySound CoinOut"));
 }
 
+// Coins put in or taken out during a round keep what the round still owes the meter, so that it meets the host at the end.
+TEST_F(MainRoadTest, CoinsDuringARoundLeaveTheMeterAndTheHostAgreeingAtItsEnd) {
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 2000);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 1.5);
+    game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 0.5);
+    StageUtility& main = *game.MainUtility;
+    struct Case {
+        const char* when;
+        rw::Money hostBefore, meterBefore, hostStillAdds, win, meterAfterCoins;
+    };
+    // The host charges the bet of 100 when it answers, and pays 500 with it; the win cycle adds the win to the meter.
+    const Case cases[] = {
+        {"before the host answers", 10000, 9900, 400, 500, 1900},
+        {"after it answered", 10400, 9900, 0, 500, 1500},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.when);
+        game.CurrentMainState = game.MainStates.Find("spin");
+        game.GameResults["Main"];
+        for (const bool coinOut : {false, true}) {
+            testHost.credits = test.hostBefore;
+            main.credits = test.meterBefore;
+            coinOut ? main.CreditsToZero() : main.CoinIn();
+            EXPECT_EQ(main.credits, coinOut ? test.meterAfterCoins - 2000 : test.meterAfterCoins);
+            const rw::Money rest = coinOut ? 0 : 2000;
+            EXPECT_EQ(testHost.credits, rest);
+            testHost.credits += test.hostStillAdds;
+            main.credits += test.win;
+            EXPECT_EQ(main.credits, testHost.credits);
+        }
+    }
+    // At rest, and before the first round has set the meter from the host, the coins are simply the credits.
+    game.CurrentMainState = game.MainStates.Find("idle");
+    testHost.credits = 100000;
+    main.credits = 0;
+    main.CoinIn();
+    EXPECT_EQ(main.credits, 2000);
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/Platform.h"
@@ -52,36 +53,66 @@ void InstallSpinButton(Game& game, bool tournamentArt);
 // A touch rectangle of the layout, named by its tag.
 Area LayoutButton(Game& game, std::string_view tag);
 
-// The three real-money publishers share one body; each states only where it differs.
-enum class RealMoney { RAZ, TALVO, OMRA_EMSCRIPTEN };
+// The three real-money publishers share one body. Each root states, in one of these, only where its layer departs from it; a
+// field left out is the shared rule.
+struct RealMoneyRules {
+    std::string_view folder;
+    // The root's modules, in its order.
+    std::span<const std::string_view> modules;
+    // How far the experience lives: not at all, the bet's experience only, or per spin with the host's level-ups.
+    enum class Experience { Inert, BetOnly, PerSpin };
+    Experience experience = Experience::BetOnly;
+    // The facade asks the host whether a tournament runs, and the spin and autoplay buttons take the tournament's tags.
+    bool tournament = false;
+    // The host owns the interface: with the bridge present its buttons are pressed only through the host, the layer draws the
+    // meter values alone over an unrounded reel area, sets the interface up itself, and has the desktop developer keys.
+    bool hostInterface = false;
+    // The phone's input step with its developer keys open to everyone, the all-stops and key-list runs among them.
+    bool phoneInput = false;
+    // The win-cycle exit reads the leave inline, with the tumbling explode, the gaffe area before the paytable and the level-up
+    // state on an advance; no big-win event and no roll-up reported at the end of a spin.
+    bool inlineWinCycleExit = false;
+    // The interface's start sets the bet multiplier to 1, and reads the experience bars' records.
+    bool initialBet = true, barRecords = true;
+    // The gaffe area counts in the win cycle only where finish act starts no spin.
+    bool gaffeAtLeave = false;
+    // The web build: Space leaves the win cycle, the gaffe area counts on every frame, K cycles the currency, its own shortcut
+    // list, and cents only on a host that declares real money.
+    bool web = false;
+};
 
-// The publisher that a real-money module belongs to, from the folder of its path.
-void InstallRealMoneyMetaGame(Game& game, RealMoney layer);
-void InstallRealMoneySpin(Game& game, RealMoney layer);
-void InstallRealMoneyBonusSpin(Game& game, RealMoney layer);
-void InstallRealMoneyWinCycle(Game& game, RealMoney layer);
-void InstallRealMoneyBonusWinCycle(Game& game, RealMoney layer);
+// The modules of a real-money root that states no list of its own.
+extern const std::span<const std::string_view> RealMoneyModules;
+
+// The rules of the layer that the game loaded.
+const RealMoneyRules& RulesOf(Game& game);
+
+void InstallRealMoneyMetaGame(Game& game);
+void InstallRealMoneySpin(Game& game);
+void InstallRealMoneyBonusSpin(Game& game);
+void InstallRealMoneyWinCycle(Game& game);
+void InstallRealMoneyBonusWinCycle(Game& game);
 void InstallRealMoneyWait(Game& game);
 void InstallRealMoneyNewBet(Game& game);
 void InstallRealMoneyIdle(Game& game);
 void InstallRealMoneyLevelUp(Game& game);
 void InstallRealMoneyReturnFromBonusWinCycle(Game& game);
-void InstallRealMoneyInput(Game& game, RealMoney layer);
-// RAZ and TALVO: with the bridge present, layout buttons are the host's.
+void InstallRealMoneyInput(Game& game);
+// With the bridge present, layout buttons are the host's.
 void InstallHostButtons(Game& game);
-void InstallRealMoneyFormatting(Game& game, RealMoney layer);
+void InstallRealMoneyFormatting(Game& game);
 void InstallRealMoneyBet(Game& game);
 void InstallRealMoneySystemText(Game& game);
 void InstallRealMoneyDescribeAward(Game& game);
 void InstallRealMoneySlot(Game& game);
 void InstallRealMoneyRollupPlayer(Game& game);
-void InstallRealMoneyUI(Game& game, RealMoney layer);
-void InstallRealMoneyRender(Game& game, RealMoney layer);
-void InstallRealMoneySettings(Game& game, RealMoney layer);
-// RAZ and TALVO: the reel area unrounded, written to the layout.
+void InstallRealMoneyUI(Game& game);
+void InstallRealMoneyRender(Game& game);
+void InstallRealMoneySettings(Game& game);
+// The reel area unrounded, written to the layout.
 void RealMoneyReelArea(Game& game);
 // Loads the layer's modules in its order and prints its line.
-void LoadRealMoneyRoot(Game& game, RealMoney layer);
+void LoadRealMoneyRoot(Game& game, const RealMoneyRules& rules);
 
 // The currency sign of the code, with real signs or the letters that the meters' fonts draw as them.
 std::string CurrencySign(std::string_view code, bool realSigns);
@@ -90,7 +121,7 @@ std::string RealMoneyText(double cents, std::string_view currency, bool realSign
 
 // `game.Ext<RealMoneyState>()`: what the real-money layers keep of their own.
 struct RealMoneyState : Extension<Game> {
-    RealMoney layer = RealMoney::RAZ;
+    const RealMoneyRules* rules = nullptr;
     // The web build's position in its currency cycle, from 1.
     int CURRENCY_INDEX = 1;
     // The web build shows cents only where the host declares real money.

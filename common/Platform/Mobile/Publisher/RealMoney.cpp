@@ -1,5 +1,5 @@
 // The body that the real-money publishers RAZ, TALVO and OMRA_EMSCRIPTEN share: their meta-game, the road of a spin with its
-// bridge events, the win-cycle exit, the input step and the money formats. Each layer's modules say where it differs.
+// bridge events and the win-cycle exit. Each layer's rules say where it departs from them.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -274,19 +274,15 @@ void ApplyBetExperience(Game& game) {
 
 // ---- Spin -------------------------------------------------------------------------------------------------------------
 
-RealMoney LayerOf(Game& game) {
-    return game.Ext<RealMoneyState>().layer;
-}
-
 void OnSpinStarted(Game& game) {
     if (!Bridged(game)) return;
     Quillon(game, "OnSpinStart");
-    if (LayerOf(game) != RealMoney::RAZ) ApplyBetExperience(game);
+    if (RulesOf(game).experience != RealMoneyRules::Experience::Inert) ApplyBetExperience(game);
 }
 
 void OnSpinEnded(Game& game) {
     Quillon(game, "OnSpinEnd");
-    if (LayerOf(game) == RealMoney::RAZ || !game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END()) return;
+    if (RulesOf(game).inlineWinCycleExit || !game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END()) return;
     const RollupPlayer& player = *game.RollupPlayer;
     Quillon(game, "OnRollupStart", {player.targetTime - player.startTime});
     game.MetaGame->RollupStart(player.targetValue);
@@ -353,7 +349,7 @@ bool Autoplaying(Game& game) {
 }
 
 bool SpacePressed(Game& game) {
-    return LayerOf(game) == RealMoney::OMRA_EMSCRIPTEN && game.Input->GetBufferedKey(KEY_SPACE);
+    return RulesOf(game).web && game.Input->GetBufferedKey(KEY_SPACE);
 }
 
 bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
@@ -364,7 +360,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
     if (game.ButtonPressed(&SpinButton(game))) return true;
     if (SpacePressed(game)) return true;
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
-    if (LayerOf(game) == RealMoney::RAZ && game.Platform->Input->Ext<PublisherInput>().SlamToExplode) return true;
+    if (RulesOf(game).inlineWinCycleExit && game.Platform->Input->Ext<PublisherInput>().SlamToExplode) return true;
     if (stage.allAwardsShown && !rolling) return true;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
     return Autoplaying(game) && !rolling && self.rollupEndTime >= 0 && game.Now() - self.rollupEndTime > delay;
@@ -400,8 +396,8 @@ std::string RazExplode(WinCycle& self) {
 std::string Leave(WinCycle& self) {
     Game& game = self.game;
     StageUtility& stage = game.Utility();
-    const RealMoney layer = LayerOf(game);
-    if (layer == RealMoney::RAZ) {
+    const RealMoneyRules& rules = RulesOf(game);
+    if (rules.inlineWinCycleExit) {
         if (!CurrentActHasNextStage(game) && stage.tumbling) return RazExplode(self);
     } else if (self.FinishActAlternativeCheck()) {
         return self.FinishActAlternative().value_or("invalid");
@@ -416,7 +412,7 @@ std::string Leave(WinCycle& self) {
             --game.Autoplay->SpinsRemaining;
             game.Print("Autoplay spins remaining: {}", game.Autoplay->SpinsRemaining);
         }
-    } else if (layer == RealMoney::TALVO && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
+    } else if (rules.gaffeAtLeave && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
         stage.flags.gaffes = true;
     }
     return next;
@@ -458,24 +454,24 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
     StageUtility& stage = game.Utility();
-    const RealMoney layer = LayerOf(game);
+    const RealMoneyRules& rules = RulesOf(game);
     std::string next(proposed);
     const bool leaving =
-        layer == RealMoney::RAZ ? ShouldTransitionStates(self, proposed, false) : self.ShouldTransitionStates(proposed, false);
+        rules.inlineWinCycleExit ? ShouldTransitionStates(self, proposed, false) : self.ShouldTransitionStates(proposed, false);
     if (leaving) {
         next = Leave(self);
-    } else if (layer == RealMoney::RAZ && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
+    } else if (rules.inlineWinCycleExit && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
         stage.flags.gaffes = true;
     } else {
         PaytableTest(game, next);
     }
-    if (layer == RealMoney::OMRA_EMSCRIPTEN && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
+    if (rules.web && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
         stage.flags.gaffes = true;
         game.Print("gaffe area pressed");
     }
     if (!HeldOn(game, SpinButton(game))) game.Gaffe->Update();
     const bool rolling = game.RollupPlayer->IsRollingUp();
-    if (layer == RealMoney::RAZ) {
+    if (rules.inlineWinCycleExit) {
         if (!rolling) {
             self.HandleLevelUp(next);
             const MetaGame& meta = *game.MetaGame;
@@ -493,7 +489,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     }
     if (next != "winCycle") game.MetaGame->WinCycleEnd();
     if (next == "invalid") next = "winCycle";
-    if (layer != RealMoney::RAZ) BigWinEvent(self);
+    if (!rules.inlineWinCycleExit) BigWinEvent(self);
     if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged)
         next = "paylineSelect";
     TournamentEnd(game, next);
@@ -631,13 +627,14 @@ void ReturnFromBonusStart(Previous<&State::OnStateStart> previous, State& self, 
 
 // ---- Installation ---------------------------------------------------------------------------------------------------
 
-void InstallRealMoneyMetaGame(Game& game, RealMoney layer) {
-    game.Ext<RealMoneyState>().layer = layer;
+void InstallRealMoneyMetaGame(Game& game) {
+    using Experience = RealMoneyRules::Experience;
+    const RealMoneyRules& rules = RulesOf(game);
     game.MetaGame = game.Make<MetaGame>();
     game.MetaGame->BindMeters();
     MetaGame& meta = *game.MetaGame;
-    // Only RAZ reads the tournament; the others are never in one.
-    meta.Tournament.IsEnabled = layer == RealMoney::RAZ && game.host.metaGame && game.host.metaGame->IsInTournament();
+    // A layer that does not read the tournament is never in one.
+    meta.Tournament.IsEnabled = rules.tournament && game.host.metaGame && game.host.metaGame->IsInTournament();
     game.PlayerLevelUp.Clear();
     game.GameLevelUp.Clear();
     game.ASynchGameXPUp.Clear();
@@ -645,13 +642,13 @@ void InstallRealMoneyMetaGame(Game& game, RealMoney layer) {
     game.AddBetExp.Clear();
     game.AddGameBetExp.Clear();
     game.InitRollupTracking.Clear();
-    if (layer == RealMoney::RAZ) return;
+    if (rules.experience == Experience::Inert) return;
     meta.Lock = StoreLock;
     meta.IsLocked = [](MetaGame& self) { return self.Metagame.Locked; };
     meta.LevelUpEnd = PayPlayerAward;
     game.AddBetExp = AddBetExp;
     game.AddGameBetExp = AddGameBetExp;
-    if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
+    if (rules.experience != Experience::PerSpin) return;
     meta.Init = TalvoInit;
     meta.RollupStart = TalvoRollupStart;
     meta.LevelUpStart = TalvoLevelUpStart;
@@ -664,24 +661,23 @@ void InstallRealMoneyMetaGame(Game& game, RealMoney layer) {
     game.ASynchGameXPUp = TalvoASynchGameXPUp;
 }
 
-void InstallRealMoneySpin(Game& game, RealMoney layer) {
-    game.Ext<RealMoneyState>().layer = layer;
+void InstallRealMoneySpin(Game& game) {
     if (const Ref<State> spin = game.MainStates.Find("spin")) spin->DeriveNextState = SlamOnSpinPress;
     game.Event->Register("SpinStateStarted", OnSpinStarted);
     game.Event->Register("SpinStateEnded", OnSpinEnded);
 }
 
-void InstallRealMoneyBonusSpin(Game& game, RealMoney) {
+void InstallRealMoneyBonusSpin(Game& game) {
     if (!game.BonusStates.winCycle) return;
     if (const Ref<State> spin = game.BonusStates.Find("spin")) spin->DeriveNextState = SlamOnSpinPress;
 }
 
-void InstallRealMoneyWinCycle(Game& game, RealMoney layer) {
+void InstallRealMoneyWinCycle(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
     winCycle->DeriveNextState = WinCycleExit;
     winCycle->HandleLevelUp = ReactivateInterface;
-    if (layer == RealMoney::RAZ) return;
+    if (RulesOf(game).inlineWinCycleExit) return;
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
     winCycle->FinishActAlternativeCheck = NoAlternative;
     winCycle->FinishActAlternative = NoState;
@@ -690,7 +686,7 @@ void InstallRealMoneyWinCycle(Game& game, RealMoney layer) {
 }
 
 // The bonus win cycle leaves as the main one does; a game without a bonus has none to patch.
-void InstallRealMoneyBonusWinCycle(Game& game, RealMoney) {
+void InstallRealMoneyBonusWinCycle(Game& game) {
     const Ref<WinCycle> bonus = game.BonusStates.winCycle;
     const Ref<WinCycle> main = game.MainStates.winCycle;
     if (!bonus || !main) return;

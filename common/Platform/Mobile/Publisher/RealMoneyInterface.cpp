@@ -47,10 +47,6 @@ bool HostButtonPressed(Game& game, const Area* button) {
 
 // ---- Input ------------------------------------------------------------------------------------------------------------
 
-RealMoney LayerOf(Game& game) {
-    return game.Ext<RealMoneyState>().layer;
-}
-
 bool Triggered(Game& game, int key, std::string_view row) {
     return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
 }
@@ -59,7 +55,8 @@ void HandleAutoPlay(PlatformInput& self) {
     Game& game = self.game;
     Autoplay& autoplay = *game.Autoplay;
     bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
-    if (LayerOf(game) == RealMoney::OMRA_EMSCRIPTEN) {
+    // The web build draws its own spin button, whose hold arms autoplay.
+    if (RulesOf(game).web) {
         armed = game.StageName() == "Main" && autoplay.TimeOfButtonPress > 0 &&
                 game.Now() > autoplay.TimeOfButtonPress + autoplay.TimeNeededToActivate;
         if (game.InBonus()) autoplay.SpinsRemaining = 0;
@@ -83,35 +80,17 @@ void HandleShortcutsMenu(PlatformInput& self) {
     if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;
 }
 
-void StartHostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void HandleSkipBonus(PlatformInput& self) {
     Game& game = self.game;
-    if (!game.InBonus() || !Triggered(game, KEY_0, "0(zero)")) return;
-    StageUtility& bonus = *game.BonusUtility;
-    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
-    game.RollupPlayer->Slam();
-    const std::string transition = game.TransitionLookup("Bonus", "Main");
-    if (game.TransitionStates.Find(transition))
-        game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
-    else
-        StartHostTransition(game, transition);
-    game.Stage->StopSound("Underscore");
-    game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
-    bonus.UnderscoreVoice = {};
+    if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
 }
 
 // Each layer's developer keys, in the order of the key table.
-void DeveloperKeys(Game& game, RealMoney layer) {
+void DeveloperKeys(Game& game) {
     host::Developer* const developer = game.host.developer;
     host::Control* const control = game.host.control;
-    const bool web = layer == RealMoney::OMRA_EMSCRIPTEN;
-    if (!web) {
+    const RealMoneyRules& rules = RulesOf(game);
+    if (!rules.web) {
         if (Triggered(game, KEY_F5, "F5")) {
             if (developer) developer->ReloadLayout();
             game.Platform->Settings->Reload(false);
@@ -122,28 +101,31 @@ void DeveloperKeys(Game& game, RealMoney layer) {
         if (game.Input->GetBufferedKey(KEY_F9) && control) control->ReloadLua();
         if (game.Input->GetBufferedKey(KEY_L) && control) control->SwitchLanguage("");
         if (game.Input->GetBufferedKey(KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-        if (Triggered(game, KEY_F12, "F12") && developer) developer->ReloadGaffesMenu();
+        if (Triggered(game, KEY_F12, "F12") && developer) {
+            developer->ReloadGaffesMenu();
+            developer->UpdateGaffeMenuPresentation();
+        }
     }
     if (Triggered(game, KEY_G, "G")) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
         const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
-        if (layer == RealMoney::RAZ && shift && developer) developer->GenerateAllStopGaffe();
+        if (rules.phoneInput && shift) QueueAllStops(game);
     }
-    if (web && Triggered(game, KEY_K, "K")) {
+    if (rules.web && Triggered(game, KEY_K, "K")) {
         static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
         int& index = game.Ext<RealMoneyState>().CURRENCY_INDEX;
         index = index % std::size(RAZ_CURRENCIES) + 1;
         game.RAZ_CURRENCY = std::string(RAZ_CURRENCIES[index - 1]);
     }
-    if (layer == RealMoney::RAZ && game.Input->GetBufferedKey(KEY_T) && developer) developer->CopyKeyListGaffes();
+    if (rules.phoneInput && game.Input->GetBufferedKey(KEY_T)) RunGaffeQueue(game);
 }
 
 void HandlePrivilegedKeys(PlatformInput& self) {
     Game& game = self.game;
     PublisherInput& own = self.Ext<PublisherInput>();
     own.HandleShortcutsMenu();
-    DeveloperKeys(game, LayerOf(game));
+    DeveloperKeys(game);
     own.HandleSkipBonus();
     game.MainUtility->shortcutSelected = -1;
 }
@@ -170,8 +152,8 @@ void InputStep(PlatformInput& self) {
     game.Slot->SetBusyState(busy);
 }
 
-// RAZ: the phone's step without the tap to slam and the in-bonus report, its keys open to all.
-void RazInputStep(PlatformInput& self) {
+// The phone's step without the tap to slam and the in-bonus report, its keys open to all.
+void PhoneInputStep(PlatformInput& self) {
     Game& game = self.game;
     PublisherInput& own = self.Ext<PublisherInput>();
     DeveloperFlags& flags = game.MainUtility->flags;
@@ -179,9 +161,9 @@ void RazInputStep(PlatformInput& self) {
     if (game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().shortcutButton) && !flags.shortcuts) flags.shortcuts = true;
     game.Shortcut->Update();
     own.HandleAutoPlay();
-    DeveloperKeys(game, RealMoney::RAZ);
-    if (game.Input->GetBufferedKey(KEY_F6) && game.host.developer) game.host.developer->PrintGaffe("");
+    DeveloperKeys(game);
     own.HandleSkipBonus();
+    if (game.Input->GetBufferedKey(KEY_F6) && game.host.developer) game.host.developer->PrintGaffe("");
     game.Slot->SetBusyState(own.BusyCheck());
     if (game.Input->GetBufferedKey(KEY_F1)) flags.shortcuts = !flags.shortcuts;
     if (flags.shortcuts && self.SpinPressed()) flags.shortcuts = false;
@@ -245,15 +227,15 @@ struct RealMoneyUI {
     bool initialized = false;
 };
 
-// RAZ and TALVO set the interface up themselves; the web build runs the platform's set-up after its own two steps.
+// A layer whose host owns the interface sets it up itself; the others run the platform's set-up after their own two steps.
 void InitInterface(PlatformUI& self) {
     Game& game = self.game;
     RealMoneyUI& own = self.Ext<RealMoneyUI>();
     if (std::exchange(own.initialized, true)) return;
-    const RealMoney layer = LayerOf(game);
-    if (layer != RealMoney::TALVO) game.CALC_INIT_BET();
+    const RealMoneyRules& rules = RulesOf(game);
+    if (rules.initialBet) game.CALC_INIT_BET();
     game.MetaGame->Init();
-    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+    if (!rules.hostInterface) {
         if (own.earlierInit) own.earlierInit(self);
         return;
     }
@@ -263,7 +245,7 @@ void InitInterface(PlatformUI& self) {
         game.PLATFORM = control->GetRuntimePlatform();
         game.PUBLISHER = control->GetGamePublisher();
     }
-    if (layer == RealMoney::RAZ) ReadMeterBars(game, true);
+    if (rules.barRecords) ReadMeterBars(game, true);
     const double speed = game.host.scenes ? game.host.scenes->GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED") : 0;
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
     self.Ext<MobileUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
@@ -276,24 +258,13 @@ void UpdateInterface(PlatformUI& self) {
     RealMoneyUI& own = self.Ext<RealMoneyUI>();
     if (!own.initialized) self.Init();
     if (own.earlierUpdate) own.earlierUpdate(self);
-    if (LayerOf(game) != RealMoney::OMRA_EMSCRIPTEN) return;
+    // The host that owns the interface keeps its own bankroll.
+    if (RulesOf(game).hostInterface) return;
     if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(game.Utility().credits.ToText());
     game.MetaGame->Update();
 }
 
 // ---- Root -------------------------------------------------------------------------------------------------------------
-
-std::string_view FolderOf(RealMoney layer) {
-    switch (layer) {
-        case RealMoney::RAZ:
-            return "RAZ";
-        case RealMoney::TALVO:
-            return "TALVO";
-        case RealMoney::OMRA_EMSCRIPTEN:
-            break;
-    }
-    return "OMRA_EMSCRIPTEN";
-}
 
 }  // namespace
 
@@ -333,20 +304,21 @@ void InstallHostButtons(Game& game) {
     game.ButtonPressed = HostButtonPressed;
 }
 
-void InstallRealMoneyInput(Game& game, RealMoney layer) {
+void InstallRealMoneyInput(Game& game) {
+    const RealMoneyRules& rules = RulesOf(game);
     PlatformInput& input = *game.Platform->Input;
     PublisherInput& own = input.Ext<PublisherInput>();
     own.HandleAutoPlay = HandleAutoPlay;
     own.HandleSkipBonus = HandleSkipBonus;
     own.BusyCheck = BusyCheck;
-    if (layer == RealMoney::RAZ) {
-        input.Update = RazInputStep;
+    if (rules.phoneInput) {
+        input.Update = PhoneInputStep;
         return;
     }
     own.HandlePrivilegedKeys = HandlePrivilegedKeys;
     own.HandleShortcutsMenu = HandleShortcutsMenu;
     // The web build's own menu; its heading row has no key handler.
-    if (layer == RealMoney::OMRA_EMSCRIPTEN)
+    if (rules.web)
         input.Ext<MobileInput>().ShortcutList = {{"*KEYBOARD INPUT NOT YET SUPPORTED*", "*"},
                                                  {"Show/Hide this menu", "F1"},
                                                  {"Show Symbol Names & Stops", "G"},
@@ -355,10 +327,10 @@ void InstallRealMoneyInput(Game& game, RealMoney layer) {
     input.SpinPressed = SpinPressed;
 }
 
-void InstallRealMoneyFormatting(Game& game, RealMoney layer) {
+void InstallRealMoneyFormatting(Game& game) {
     game.TOGGLE_MONETARY_FORMAT();
     RealMoneyState& state = game.Ext<RealMoneyState>();
-    state.realMoneyHost = layer != RealMoney::OMRA_EMSCRIPTEN || (game.host.metaGame && game.host.metaGame->RAZ());
+    state.realMoneyHost = !RulesOf(game).web || (game.host.metaGame && game.host.metaGame->RAZ());
     game.MONETARY_FORMAT = RAZ_MONETARY_FORMAT;
 }
 
@@ -389,7 +361,7 @@ void InstallRealMoneyRollupPlayer(Game& game) {
     game.RollupPlayer->Start.Wrap(ReportRollupStart);
 }
 
-void InstallRealMoneyUI(Game& game, RealMoney) {
+void InstallRealMoneyUI(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     RealMoneyUI& own = ui.Ext<RealMoneyUI>();
     own.earlierInit = ui.Init.Get();
@@ -399,8 +371,6 @@ void InstallRealMoneyUI(Game& game, RealMoney) {
     ui.Update = UpdateInterface;
 }
 
-// The touch rectangles by layout tag; in an RAZ tournament the spin and autoplay buttons are the tournament's.
-// RAZ and TALVO keep the reel area unrounded, and tell the layout.
 void RealMoneyReelArea(Game& game) {
     const Settings& settings = *game.Settings2;
     const int reels = game.Stage->GetReelCount(), rows = reels >= 3 ? game.Stage->GetSegmentCount(3) : game.Stage->GetSegmentCount(1);
@@ -418,65 +388,60 @@ void ReloadUnrounded(Previous<&PlatformSettings::Reload> previous, PlatformSetti
     RealMoneyReelArea(self.game);
 }
 
-void InstallRealMoneySettings(Game& game, RealMoney layer) {
-    const bool tournament = layer != RealMoney::TALVO && game.MetaGame->Tournament.IsEnabled;
+// The touch rectangles by layout tag, the tournament's spin and autoplay buttons in a tournament. Where the host owns the
+// interface the reel area stays unrounded, and the layout learns it.
+void InstallRealMoneySettings(Game& game) {
+    const RealMoneyRules& rules = RulesOf(game);
+    const bool tournament = rules.tournament && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
     touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
     game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
-    if (layer == RealMoney::OMRA_EMSCRIPTEN) return;
+    if (!rules.hostInterface) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
 }
 
-void LoadRealMoneyRoot(Game& game, RealMoney layer) {
-    static const std::vector<std::string_view> raz = {"MainStates/MainIdle",
-                                                      "MainStates/MainSpin",
-                                                      "MainStates/MainWinCycle",
-                                                      "MainStates/MainReturnFromBonusWinCycle",
-                                                      "MainStates/MainWait",
-                                                      "Legacy/Slot",
-                                                      "Library/Bet",
-                                                      "Library/Formatting",
-                                                      "MainUtility/MainDescribeAward",
-                                                      "MainUtility/MainNewBet",
-                                                      "InputUpdate",
-                                                      "Metagame",
-                                                      "ReelSpinner",
-                                                      "Settings",
-                                                      "SystemText",
-                                                      "UIRender",
-                                                      "UIUpdate",
-                                                      "BonusStates/BonusWinCycle",
-                                                      "BonusStates/BonusSpin"};
-    static const std::vector<std::string_view> others = {"MainStates/MainIdle",
-                                                         "MainStates/MainSpin",
-                                                         "MainStates/MainWinCycle",
-                                                         "MainStates/MainReturnFromBonusWinCycle",
-                                                         "Legacy/Slot",
-                                                         "Library/Bet",
-                                                         "Library/Formatting",
-                                                         "MainUtility/MainDescribeAward",
-                                                         "InputUpdate",
-                                                         "Metagame",
-                                                         "ReelSpinner",
-                                                         "Settings",
-                                                         "SystemText",
-                                                         "RollupPlayer",
-                                                         "UIRender",
-                                                         "UIUpdate",
-                                                         "BonusStates/BonusWinCycle",
-                                                         "BonusStates/BonusSpin",
-                                                         "MainStates/MainLevelUp"};
-    const std::string_view folder = FolderOf(layer);
+namespace {
+
+constexpr std::string_view SharedModules[] = {"MainStates/MainIdle",
+                                              "MainStates/MainSpin",
+                                              "MainStates/MainWinCycle",
+                                              "MainStates/MainReturnFromBonusWinCycle",
+                                              "Legacy/Slot",
+                                              "Library/Bet",
+                                              "Library/Formatting",
+                                              "MainUtility/MainDescribeAward",
+                                              "InputUpdate",
+                                              "Metagame",
+                                              "ReelSpinner",
+                                              "Settings",
+                                              "SystemText",
+                                              "RollupPlayer",
+                                              "UIRender",
+                                              "UIUpdate",
+                                              "BonusStates/BonusWinCycle",
+                                              "BonusStates/BonusSpin",
+                                              "MainStates/MainLevelUp"};
+
+}  // namespace
+
+const std::span<const std::string_view> RealMoneyModules = SharedModules;
+
+const RealMoneyRules& RulesOf(Game& game) {
+    return Require(game.Ext<RealMoneyState>().rules, "the real-money layer's rules");
+}
+
+void LoadRealMoneyRoot(Game& game, const RealMoneyRules& rules) {
+    game.Ext<RealMoneyState>().rules = &rules;
     // A game without free spins has no bonus states to patch.
     const bool hasBonus = bool(game.BonusStates.winCycle);
-    for (const std::string_view path : layer == RealMoney::RAZ ? raz : others) {
+    for (const std::string_view path : rules.modules.empty() ? RealMoneyModules : rules.modules) {
         if (path.starts_with("Bonus") && !hasBonus) continue;
-        game.Load(Cat("Platform/Mobile/Publisher/", folder, "/", path));
+        game.Load(Cat("Platform/Mobile/Publisher/", rules.folder, "/", path));
     }
-    if (layer != RealMoney::OMRA_EMSCRIPTEN) InstallHostButtons(game);
-    game.Print("Initializing Mobile-Specific {} Publisher Data.", folder);
+    if (rules.hostInterface) InstallHostButtons(game);
+    game.Print("Initializing Mobile-Specific {} Publisher Data.", rules.folder);
 }
 
 }  // namespace rw

@@ -22,7 +22,7 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
 }
 
 void Value(Game& game, std::string_view tag, std::string_view text, int layer) {
-    game.Slot->DrawString(tag, text, 0, 0, layer, Align::Left, {}, 1, 1);
+    game.Slot->DrawString(tag, text, 0, 0, layer, Align::VCenter, {}, 1, 1);
 }
 
 // The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
@@ -50,16 +50,39 @@ void DrawUserInterfaceRAZ(PlatformUI& self, std::string_view) {
         game.Slot->DrawString(tag, key, 0, 0, 0, Align::Center, {}, 1, 1);
 }
 
+// The web build is made with a partner firm, whose logo it shows in place of the publisher's.
+void DrawPartnerLogo(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    const std::string partner = game.host.control ? game.host.control->GetGamePartner() : "";
+    const std::string_view logo = partner == "QEP"     ? "common_QEPLogo"
+                                  : partner == "DURNA" ? "common_DurnaLogo"
+                                  : partner == "NWQ"   ? "common_NWQLogo"
+                                                       : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
+// The web build's values in its own format with the amount alone, so that the meters' fonts draw the letters of the signs.
+MeterPanelValues WebPanelValues(PlatformUI& self) {
+    Game& game = self.game;
+    const MobileUI& ui = self.Ext<MobileUI>();
+    return {.credits = game.MONETARY_FORMAT(ui.Credits.ToDouble()),
+            .win = game.MONETARY_FORMAT(ui.Win),
+            .bet = game.MONETARY_FORMAT(game.Utility().GetBet().ToText()),
+            .perLine = game.MONETARY_FORMAT(game.Stage->GetBetMultiplier())};
+}
+
 }  // namespace
 
-void InstallRealMoneyRender(Game& game, RealMoney layer) {
+void InstallRealMoneyRender(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     MobileUI& mobile = ui.Ext<MobileUI>();
     mobile.DrawMetagame.Clear();
     mobile.BetOptionFormatter = PerLine;
-    if (layer == RealMoney::OMRA_EMSCRIPTEN) {
+    if (!RulesOf(game).hostInterface) {
         InstallSpinButton(game, false);
         mobile.DrawRollupPopup.Clear();
+        mobile.DrawPartnerLogo = DrawPartnerLogo;
+        mobile.GetPanelValues = WebPanelValues;
         if (game.Slot->SpriteExists("CUSTOM_UI_OVERLAY"))
             mobile.DrawUserInterface.Clear();
         else

@@ -1,6 +1,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
 #include "common/TransitionState.h"
 #include "tests/common/Platform/Prototype/FernwickFixture.h"
 
@@ -166,6 +167,79 @@ TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
     game.CurrentAct().nextStageKey.reset();
     five->OnStateStart(nullptr);
     EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+struct FernwickRollupTest : FernwickTest {
+    FernwickRollupTest() {
+        game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 4);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_1", 2);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
+        game.LYT.Set("ROLLUP.Main.ROLLUP_3", 10);
+        game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
+        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
+        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
+        for (int tier = 1; tier <= 4; ++tier) testHost.main.soundDurations[Cat("Rollup", tier)] = tier + 1;
+        for (const char* name : {"CelebrationStart", "PlayRollUpSound"})
+            game.Event->Register(name, Callback::Capturing([this](Game&, const EventArgs& event) { events.emplace_back(event.name); }));
+        testHost.now = 100;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(FernwickRollupTest, TheTierTheLengthAndTheCelebrationFollowTheWinAgainstTheBet) {
+    RollupPlayer& player = *game.RollupPlayer;
+    Result({Act{}});
+    struct Case {
+        double ratio;
+        int tier;
+        bool celebration;
+        double seconds;
+    };
+    // Below the last threshold a roll-up lasts its sound less the offset; a celebration its ratio at the celebration speed,
+    // or, above the cap, its sound.
+    const Case cases[] = {{1, 1, false, 1.5}, {2, 2, false, 2.5}, {7, 3, false, 3.5}, {10, 4, true, 2.5}, {30, 4, true, 5}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.ratio);
+        events.clear();
+        testHost.printed.clear();
+        player.Start(Money::FromNumber(100 * test.ratio), 100, std::nullopt);
+        EXPECT_EQ(player.index, test.tier);
+        EXPECT_EQ(player.rollupName, Cat("Rollup", test.tier));
+        EXPECT_EQ(player.celebration, test.celebration);
+        EXPECT_DOUBLE_EQ(player.targetTime - 100, test.seconds);
+        EXPECT_FALSE(player.drawRollupPopUp) << "the cabinet has no roll-up pop-up";
+        EXPECT_THAT(testHost.printed, testing::IsEmpty());
+        if (test.celebration)
+            EXPECT_THAT(events, ElementsAre("CelebrationStart", "PlayRollUpSound")) << "the deck knows before the sound starts";
+        else
+            EXPECT_THAT(events, ElementsAre("PlayRollUpSound"));
+        player.Slam();
+    }
+    player.index = 3;
+    player.Start(0, 100, std::nullopt);
+    EXPECT_EQ(player.index, 3) << "no win starts nothing";
+}
+
+TEST_F(FernwickRollupTest, APickResultRollsUpAsACelebrationOfItsOwnOnThePicksMusic) {
+    RollupPlayer& player = *game.RollupPlayer;
+    Result({Act{}}).optionsList = {101, 205};
+    game.MainUtility->UnderscoreVoice = host::Voice{7};
+    testHost.log.clear();
+    player.Start(300, 100, std::nullopt);
+    EXPECT_EQ(player.index, 1);
+    EXPECT_TRUE(player.celebration);
+    EXPECT_EQ(player.rollupTermName, "PBRollupTerm");
+    EXPECT_DOUBLE_EQ(player.targetTime - 100, 0.75);
+    EXPECT_THAT(events, testing::IsEmpty());
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound PBRollup loop", "Main.SetSoundPosition PBRollup 0"))
+        << "the underscore is not ducked";
 }
 
 }  // namespace

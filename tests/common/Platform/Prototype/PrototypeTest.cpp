@@ -32,7 +32,15 @@ public:
     void ObserveTable(std::string_view) override {}
     void ToggleConsole() override { log_.Add("ToggleConsole"); }
     void ReloadLayout() override { log_.Add("ReloadLayout"); }
+    void PrintGaffe(std::string_view) override { log_.Add("PrintGaffe"); }
+    void ReloadGaffesMenu() override { log_.Add("ReloadGaffesMenu"); }
+    void UpdateGaffeMenuPresentation() override { log_.Add("UpdateGaffeMenuPresentation"); }
+    bool HasReplays() const override { return replays; }
+    void SetUpReplayMenu() override { log_.Add("SetUpReplayMenu"); }
+    std::string GetAssetVersionName() override { return "assets 2"; }
+    void CopyKeyListGaffes() override { log_.Add("CopyKeyListGaffes"); }
     int shortcut = 0;
+    bool replays = true;
 
 private:
     Log& log_;
@@ -168,6 +176,45 @@ TEST_F(PrototypeTest, OneDeveloperKeyActsAFrameWhileTheMenuAndMoneyKeysAlwaysAct
     Frame({KEY_P, KEY_SPACE});
     EXPECT_TRUE(main.flags.pays);
     EXPECT_FALSE(main.flags.shortcuts);
+}
+
+// Each developer key of the main stage, and what it asks of the host; the menu row of the same key does the same.
+TEST_F(PrototypeTest, EachDeveloperKeyCallsTheHostServiceItNames) {
+    struct Case {
+        int key;
+        int row;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {KEY_C, 14, {"ToggleConsole"}},     {KEY_LEFT, 22, {"SwitchAssets "}},
+        {KEY_RIGHT, 23, {"SwitchAssets "}}, {KEY_L, 21, {"SwitchLanguage "}},
+        {KEY_F8, 28, {"RefreshAssets"}},    {KEY_F9, 29, {"ReloadLua"}},
+        {KEY_F6, 27, {"PrintGaffe"}},       {KEY_F12, 30, {"ReloadGaffesMenu", "UpdateGaffeMenuPresentation"}},
+        {KEY_Q, 17, {"SetUpReplayMenu"}},
+    };
+    StageUtility& main = *game.MainUtility;
+    for (const Case& test : cases) {
+        for (const bool byRow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << test.key << (byRow ? " by its row" : ""));
+            testHost.log.clear();
+            main.flags.shortcuts = byRow;
+            developer.shortcut = byRow ? test.row : 0;
+            Frame(byRow ? std::set<int>{} : std::set<int>{test.key});
+            std::vector<std::string> calls;
+            for (const std::string& line : testHost.log.lines)
+                if (!line.starts_with("Main.") && !line.starts_with("Slot.")) calls.push_back(line);
+            EXPECT_EQ(calls, test.calls);
+        }
+    }
+    EXPECT_EQ(main.messages.assetMessage, "assets 2");
+    main.flags.gaffes = true;
+    Frame({KEY_Q});
+    EXPECT_TRUE(main.flags.replays && !main.flags.gaffes);
+    developer.replays = false;
+    testHost.printed.clear();
+    Frame({KEY_Q});
+    EXPECT_THAT(testHost.printed,
+                ElementsAre("Game was built before replays were implemented.  Please re-compile with latest plexon library."));
 }
 
 TEST_F(PrototypeTest, AChosenMenuRowCountsForItsFrameOnly) {

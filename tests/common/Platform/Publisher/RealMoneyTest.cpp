@@ -30,39 +30,62 @@ void GiveRollupLayout(Game& game, TestHost& testHost) {
     testHost.main.soundDurations["Rollup2"] = 2;
 }
 
-struct CurrencyCase {
-    Amount amount;
-    std::string_view currency;
-    bool signs;
-    std::string_view text;
-};
-
 struct RazTest : PublisherTest {
     RazTest() : PublisherTest("RAZ", false) {}
 };
 
-TEST_F(RazTest, AmountsShowInThePlayersCurrencyWithCentsCutNotRounded) {
-    const CurrencyCase cases[] = {
-        {0, "", false, "0.00"},
-        {0, "USD", false, "$0.00"},
-        {5, "USD", false, "$0.05"},
-        {10, "USD", false, "$0.10"},
-        {99, "EUR", true, "\u20AC0.99"},
-        {99, "EUR", false, "u0.99"},
-        {250, "GBP", true, "\u00A32.50"},
-        {"250", "GBP", false, "p2.50"},
-        {4567.9, "", false, "45.67"},
-        {987654, "USD", true, "$9,876.54"},
-        {987654, "EUR", false, "u9,876.54"},
-        {100000000, "GBP", true, "\u00A31,000,000.00"},
-        {100000000, "USD", false, "$1,000,000.00"},
-        {250, "CHF", true, "2.50"},
+// Every format of the real-money meters: the amount as a number, a text or a big number; each currency with the real signs and
+// with the letters of the meters' fonts; and the web build on a host that does not declare real money, which drops the cents.
+TEST(RealMoneyFormatTest, TheCurrencyFormatsAsATable) {
+    struct Row {
+        Amount amount;
+        std::string_view none, usd, euroSign, euroLetter, poundSign, poundLetter, webWithoutRealMoney;
     };
-    for (const CurrencyCase& c : cases) {
-        game.RAZ_CURRENCY = std::string(c.currency);
-        EXPECT_EQ(game.MONETARY_FORMAT(c.amount, c.signs), c.text) << c.amount.Written() << " " << c.currency;
+    const Row rows[] = {
+        {0, "0.00", "$0.00", "\u20AC0.00", "u0.00", "\u00A30.00", "p0.00", "$0"},
+        {5, "0.05", "$0.05", "\u20AC0.05", "u0.05", "\u00A30.05", "p0.05", "$0"},
+        {10, "0.10", "$0.10", "\u20AC0.10", "u0.10", "\u00A30.10", "p0.10", "$0"},
+        {99, "0.99", "$0.99", "\u20AC0.99", "u0.99", "\u00A30.99", "p0.99", "$0"},
+        {100, "1.00", "$1.00", "\u20AC1.00", "u1.00", "\u00A31.00", "p1.00", "$1"},
+        {199, "1.99", "$1.99", "\u20AC1.99", "u1.99", "\u00A31.99", "p1.99", "$1"},
+        {250, "2.50", "$2.50", "\u20AC2.50", "u2.50", "\u00A32.50", "p2.50", "$2"},
+        {"250", "2.50", "$2.50", "\u20AC2.50", "u2.50", "\u00A32.50", "p2.50", "$2"},
+        {4567.9, "45.67", "$45.67", "\u20AC45.67", "u45.67", "\u00A345.67", "p45.67", "$45"},
+        {987654, "9,876.54", "$9,876.54", "\u20AC9,876.54", "u9,876.54", "\u00A39,876.54", "p9,876.54", "$9,876"},
+        {Money(987654), "9,876.54", "$9,876.54", "\u20AC9,876.54", "u9,876.54", "\u00A39,876.54", "p9,876.54", "$9,876"},
+        {100000000, "1,000,000.00", "$1,000,000.00", "\u20AC1,000,000.00", "u1,000,000.00", "\u00A31,000,000.00", "p1,000,000.00",
+         "$1,000,000"},
+    };
+    PublisherHost raz("RAZ", false), web("OMRA_EMSCRIPTEN", false), realWeb("OMRA_EMSCRIPTEN", false);
+    realWeb.testHost.raz = true;
+    const std::unique_ptr<Game> razGame = host::LoadGame(raz.testHost.host, {.layers = {{"common"}}});
+    const std::unique_ptr<Game> webGame = host::LoadGame(web.testHost.host, {.layers = {{"common"}}});
+    const std::unique_ptr<Game> realWebGame = host::LoadGame(realWeb.testHost.host, {.layers = {{"common"}}});
+    const auto format = [](Game& game, const Amount& amount, std::string_view currency, bool signs) {
+        game.RAZ_CURRENCY = std::string(currency);
+        return game.MONETARY_FORMAT(amount, signs);
+    };
+    for (const Row& row : rows) {
+        const std::string amount = row.amount.Written();
+        for (Game* game : {razGame.get(), realWebGame.get()}) {
+            for (const bool signs : {false, true}) {
+                EXPECT_EQ(format(*game, row.amount, "", signs), row.none) << amount;
+                EXPECT_EQ(format(*game, row.amount, "CHF", signs), row.none) << amount << ": an unknown code shows no sign";
+                EXPECT_EQ(format(*game, row.amount, "USD", signs), row.usd) << amount;
+            }
+            EXPECT_EQ(format(*game, row.amount, "EUR", true), row.euroSign) << amount;
+            EXPECT_EQ(format(*game, row.amount, "EUR", false), row.euroLetter) << amount;
+            EXPECT_EQ(format(*game, row.amount, "GBP", true), row.poundSign) << amount;
+            EXPECT_EQ(format(*game, row.amount, "GBP", false), row.poundLetter) << amount;
+        }
+        EXPECT_EQ(format(*webGame, row.amount, "USD", false), row.webWithoutRealMoney) << amount;
     }
-    EXPECT_FALSE(game.IS_MONETARY()) << "the framework's own money display is off";
+    for (Game* game : {razGame.get(), webGame.get()}) EXPECT_FALSE(game->IS_MONETARY()) << "the framework's own money display is off";
+    // Formats that call the money format by name take the real-money text as their base.
+    razGame->RAZ_CURRENCY = "USD";
+    EXPECT_EQ(razGame->SHORTNUM_FORMAT(987654321), "$9,876K");
+    EXPECT_EQ(razGame->SHORTNUM_FORMAT(98765432100), "$987M");
+    EXPECT_EQ(razGame->SHORTNUM_FORMAT(987654), "$9,876.54");
 }
 
 TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) {
@@ -121,6 +144,19 @@ TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
     game.PRESSED_BUTTON.clear();
     Release(325, 125);
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
+}
+
+// The host draws buttons, labels and backgrounds; the layer only the values, centred on the places the layout gives them.
+TEST_F(RazTest, OnlyTheMeterValuesAreDrawnCentredOnTheirPlaces) {
+    game.RAZ_CURRENCY = "EUR";
+    game.MainUtility->credits = 987654;
+    game.Platform->UI->Ext<MobileUI>().Credits = 987654;
+    game.Platform->UI->Ext<MobileUI>().DrawUserInterface("");
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString depositValue"), ElementsAre("Slot.DrawString depositValue \"\u20AC9,876.54\" 0 0"));
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString creditValue"), IsEmpty()) << "a phone shows the credits once";
+    for (const char* value : {"depositValue", "common_WinValue", "common_BetValue", "common_PerLineValue", "common_LinesValue"})
+        EXPECT_EQ(testHost.slot.alignments[value], host::Align::VCenter) << value;
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString fg_"), IsEmpty()) << "the free-games texts belong to the bonus";
 }
 
 TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
@@ -259,6 +295,34 @@ TEST_F(OmraTest, ABonusTotalGoesToTheBridgeOnceAVisitAndFallsBackToThePlainEvent
         std::ranges::count(testHost.printed,
                            " <!> Attempted to invoke OnBigBonusWinPopup, but the method doesn't exist? calling OnBigWinPopup instead."),
         1);
+}
+
+// The web build's panel shows its values in its own format with the amount alone: the letters that its fonts draw as signs.
+TEST_F(OmraTest, ThePanelsValuesTakeTheWebFormat) {
+    testHost.scene["ABBREVIATION/CURRENCY"] = "EUR";
+    game.RAZ_CURRENCY = "EUR";
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.Credits = 987654;
+    ui.Win = "250000";
+    const MeterPanelValues values = ui.GetPanelValues();
+    EXPECT_EQ(values.credits, "u9,876");
+    EXPECT_EQ(values.win, "u2,500");
+    EXPECT_EQ(values.bet, "u1");
+    EXPECT_EQ(values.perLine, "u0");
+}
+
+// The web build shows the logo of the partner it is made with, whatever the publisher.
+TEST_F(OmraTest, ThePartnersLogoIsDrawnByThePartnersCode) {
+    for (const auto& [partner, logo] :
+         {std::pair{"QEP", "common_QEPLogo"}, {"DURNA", "common_DurnaLogo"}, {"NWQ", "common_NWQLogo"}, {"VRX", ""}, {"", ""}}) {
+        testHost.partner = partner;
+        testHost.log.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawPartnerLogo(7);
+        if (std::string_view(logo).empty())
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), IsEmpty()) << partner;
+        else
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), ElementsAre(Cat("Slot.DrawSprite ", logo, " 1306 874 7"))) << partner;
+    }
 }
 
 TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {

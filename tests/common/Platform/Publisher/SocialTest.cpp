@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/State.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -158,6 +159,74 @@ TEST_F(PopupTest, ABonusTotalGetsItsFormByItsThreshold) {
         }
         game.CurrentMainState = game.MainStates.returnFromBonusWinCycle;
     }
+}
+
+// Additional credits count up over 1.5 s from what the meter shows, with the input held, then the host's syncs count again.
+TEST_F(SocialTest, AdditionalCreditsCountUpFromTheShownCredits) {
+    game.MainUtility->credits = 1500;
+    game.Platform->UI->Ext<MobileUI>().Credits = 1000;
+    game.NOT_SYNC_CREDITS = true;
+    game.Event->TriggerDelayedEvent("RollupAdditionalCredits", true, 0, true, "300");
+    testHost.now = 0.01;
+    game.Event->Update();
+    EXPECT_FALSE(game.Platform->Input->IsEnabled());
+    testHost.now = 0.76;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 1150);
+    testHost.now = 1.62;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 1300);
+    EXPECT_TRUE(game.Platform->Input->IsEnabled());
+    EXPECT_FALSE(game.NOT_SYNC_CREDITS);
+    game.MainUtility->credits = 2000;
+    testHost.now = 2;
+    game.Event->Update();
+    EXPECT_EQ(game.MainUtility->credits, 2000) << "the count-up is over";
+}
+
+// The running copy of the jackpot's shadow state, whichever came first: the publisher's load or the boot that installs it.
+State& ProgressiveState(Game& game) {
+    const Ref<State> installed = game.MainStates.Find("Progressive");
+    return installed ? *installed : game.ShadowStates.at("Progressive")->As<State>();
+}
+
+// A jackpot won without line awards leads from its presentation straight to the level-up pop-ups; with line awards the win
+// cycle takes them, and a presentation that goes on stays.
+TEST_F(SocialTest, AJackpotWithoutLineAwardsLeadsStraightToTheLevelUp) {
+    GiveReels();
+    game.MainStates.Add(game.Make<State>("levelUp"));
+    host::Act& act = GiveAct("Main", 0);
+    State& jackpot = ProgressiveState(game);
+    MetaGame& meta = *game.MetaGame;
+    struct Case {
+        bool advanced, awards;
+        std::string_view proposed, next;
+    };
+    for (const Case& c : {Case{true, false, "winCycle", "levelUp"}, Case{true, false, "Progressive", "Progressive"},
+                          Case{true, true, "winCycle", "winCycle"}, Case{false, false, "winCycle", "winCycle"}}) {
+        meta.Metagame.Player.AdvancedDuringThisAct = c.advanced;
+        act.awards.clear();
+        if (c.awards) act.awards.push_back({});
+        const Ref<State> next = jackpot.DeriveNextState(c.proposed);
+        ASSERT_TRUE(next) << c.proposed;
+        EXPECT_EQ(next->Name, c.next) << c.advanced << c.awards << " " << c.proposed;
+    }
+}
+
+// The jackpot's share of the act's experience moves first; the line wins' roll-up then moves the rest.
+TEST_F(SocialTest, AJackpotsRollupMovesTheBarsByItsShare) {
+    host::Act& act = GiveAct("Main", 1000);
+    act.JackpotCreditsValue = 3000;
+    act.gameXP = act.playerXP = 400;
+    XPTargets& bar = game.MetaGame->XP_PACKET.game;
+    bar.nextLevelXP = 10000;
+    game.ProgressiveHelper->ProgressiveRollupStart(3000);
+    EXPECT_EQ(bar.curActXP, 300) << "three quarters of the act's win is the jackpot";
+    EXPECT_EQ(*bar.currentXP, 225) << "and three quarters of the act's whole win rolls up now";
+    game.ProgressiveHelper->ProgressiveRollupSlam(false);
+    RollingUp(1000);
+    game.MetaGame->RollupStart(1000);
+    EXPECT_EQ(*bar.currentXP, 325);
 }
 
 struct TournamentTest : PublisherTest {

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyInput(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyInput(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/InputUpdate", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyMetaGame(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyMetaGame(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Metagame", Load};

@@ -5,8 +5,11 @@
 namespace rw {
 namespace {
 
+// The web build draws its own interface, and only the bet's experience moves.
+const RealMoneyRules rules{.folder = "OMRA_EMSCRIPTEN", .web = true};
+
 void Load(Game& game) {
-    LoadRealMoneyRoot(game, RealMoney::OMRA_EMSCRIPTEN);
+    LoadRealMoneyRoot(game, rules);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/PUBLISHER_OMRA_EMSCRIPTEN", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySettings(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneySettings(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Settings", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyRender(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyRender(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/UIRender", Load};

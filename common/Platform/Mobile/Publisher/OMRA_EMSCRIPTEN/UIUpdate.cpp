@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyUI(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyUI(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/UIUpdate", Load};

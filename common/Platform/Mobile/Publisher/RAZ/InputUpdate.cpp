@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyInput(game, RealMoney::RAZ);
+    InstallRealMoneyInput(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/InputUpdate", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyMetaGame(game, RealMoney::RAZ);
+    InstallRealMoneyMetaGame(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/Metagame", Load};

@@ -5,8 +5,38 @@
 namespace rw {
 namespace {
 
+// The real-money edition of no publisher firm: an inert meta-game that may still run a tournament, the interface the host's,
+// the phone's input step, and a win cycle of its own that takes the bet when the host answers.
+constexpr std::string_view modules[] = {"MainStates/MainIdle",
+                                        "MainStates/MainSpin",
+                                        "MainStates/MainWinCycle",
+                                        "MainStates/MainReturnFromBonusWinCycle",
+                                        "MainStates/MainWait",
+                                        "Legacy/Slot",
+                                        "Library/Bet",
+                                        "Library/Formatting",
+                                        "MainUtility/MainDescribeAward",
+                                        "MainUtility/MainNewBet",
+                                        "InputUpdate",
+                                        "Metagame",
+                                        "ReelSpinner",
+                                        "Settings",
+                                        "SystemText",
+                                        "UIRender",
+                                        "UIUpdate",
+                                        "BonusStates/BonusWinCycle",
+                                        "BonusStates/BonusSpin"};
+
+const RealMoneyRules rules{.folder = "RAZ",
+                           .modules = modules,
+                           .experience = RealMoneyRules::Experience::Inert,
+                           .tournament = true,
+                           .hostInterface = true,
+                           .phoneInput = true,
+                           .inlineWinCycleExit = true};
+
 void Load(Game& game) {
-    LoadRealMoneyRoot(game, RealMoney::RAZ);
+    LoadRealMoneyRoot(game, rules);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/PUBLISHER_RAZ", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySettings(game, RealMoney::RAZ);
+    InstallRealMoneySettings(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/Settings", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyRender(game, RealMoney::RAZ);
+    InstallRealMoneyRender(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/UIRender", Load};

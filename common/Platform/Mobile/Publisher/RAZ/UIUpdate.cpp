@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyUI(game, RealMoney::RAZ);
+    InstallRealMoneyUI(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/UIUpdate", Load};

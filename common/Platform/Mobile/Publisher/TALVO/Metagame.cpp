@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyMetaGame(game, RealMoney::TALVO);
+    InstallRealMoneyMetaGame(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/Metagame", Load};

@@ -5,8 +5,16 @@
 namespace rw {
 namespace {
 
+// Experience per spin, the interface the host's, and the bet as the host chose it.
+const RealMoneyRules rules{.folder = "TALVO",
+                           .experience = RealMoneyRules::Experience::PerSpin,
+                           .hostInterface = true,
+                           .initialBet = false,
+                           .barRecords = false,
+                           .gaffeAtLeave = true};
+
 void Load(Game& game) {
-    LoadRealMoneyRoot(game, RealMoney::TALVO);
+    LoadRealMoneyRoot(game, rules);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/PUBLISHER_TALVO", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySettings(game, RealMoney::TALVO);
+    InstallRealMoneySettings(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/Settings", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyRender(game, RealMoney::TALVO);
+    InstallRealMoneyRender(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/UIRender", Load};

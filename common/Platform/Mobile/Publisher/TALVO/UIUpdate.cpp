@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyUI(game, RealMoney::TALVO);
+    InstallRealMoneyUI(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/UIUpdate", Load};

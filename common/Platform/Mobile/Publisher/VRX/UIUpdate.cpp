@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -45,9 +46,13 @@ void UpdateInterface(PlatformUI& self) {
 // Raised as an enduring delayed event, so that it runs every frame until it cancels itself.
 void RollupAdditionalCredits(Game& game, const EventArgs& event) {
     CountUp& count = game.Ext<CountUp>();
-    const Money amount = event.p1.IsAbsent() ? Money(0) : Money::FromNumber(event.p1.Number());
+    // Cents, as a number or as numeric text.
+    const Money amount = event.p1.IsAbsent() ? Money(0)
+                         : event.p1.IsText() ? Money::Parse(event.p1.Text())
+                                             : Money::FromNumber(event.p1.Number());
     if (!count.running) {
-        count = {true, game.Utility().credits, game.Now()};
+        // From what the meter shows, which lags the credits while a roll-up counts.
+        count = {true, game.Platform->UI->Ext<MobileUI>().Credits, game.Now()};
         game.Platform->Input->Enable(false);
     }
     const double elapsed = game.Now() - count.start;

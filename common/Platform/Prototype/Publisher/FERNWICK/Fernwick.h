@@ -237,7 +237,9 @@ struct FernwickUI : Extension<PlatformUI> {
     HOOK(OnBellStartQS, void());
     HOOK(StartFortuneWheelFeature, void());
 
-    // Render members.
+    // Render members. The pay table's symbols cast a black shadow this far down and right.
+    Point SymbolShadowOffset{2, 3};
+    std::string FSCounterMeterFont = "Header_Font", FSCounterFGRemaingFont = "Red_Font", FortuneSpinCounterFont = "FortuneSpin_Counter";
     HOOK(DrawGlassBackground, void());
     HOOK(DrawGlassGameRule, void());
     HOOK(DrawCustomizedGlassBG, void());

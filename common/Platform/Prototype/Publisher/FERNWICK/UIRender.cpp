@@ -9,10 +9,6 @@
 namespace rw {
 namespace {
 
-constexpr Point SymbolShadowOffset{2, 3};
-constexpr std::string_view FSCounterMeterFont = "Header_Font", FSCounterFGRemaingFont = "Red_Font",
-                           FortuneSpinCounterFont = "FortuneSpin_Counter";
-
 void Sprite(Surface& surface, std::string_view name, double x, double y, int layer, const Tint& color = std::nullopt, double scaleX = 1,
             double scaleY = 1) {
     surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
@@ -55,8 +51,8 @@ void DrawSystemMessages(PlatformUI& self) {
     const QueuedSpin& first = queue.front();
     Sprite(*game.Slot, "FortuneSpinCounter", game.LYT.Number("INTERFACE.METER.BONUS_WIN.X"), game.LYT.Number("INTERFACE.METER.BONUS_WIN.Y"),
            game.LYT.Int("LAYERS.Bonus.FreeGamesCounter"));
-    Text(*game.Slot, FortuneSpinCounterFont, Cat(first.spins, " ", first.featureName, first.spins > 1 ? " spins left" : " spin left"), 0, 0,
-         7, Align::Center);
+    Text(*game.Slot, FernwickUIOf(game).FortuneSpinCounterFont,
+         Cat(first.spins, " ", first.featureName, first.spins > 1 ? " spins left" : " spin left"), 0, 0, 7, Align::Center);
 }
 
 std::optional<std::string> RemainingText(int remaining) {
@@ -72,13 +68,14 @@ void DrawFSCounter(PlatformUI& self) {
     GameStage& stage = *game.Stage;
     const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
     const double x = game.LYT.Number("INTERFACE.METER.BONUS_WIN.X"), y = game.LYT.Number("INTERFACE.METER.BONUS_WIN.Y");
-    Text(stage, FSCounterMeterFont, self.Ext<PrototypeUI>().Win.Floor().ToText(), x, y, layer, Align::Center);
+    const FernwickUI& fonts = FernwickUIOf(game);
+    Text(stage, fonts.FSCounterMeterFont, self.Ext<PrototypeUI>().Win.Floor().ToText(), x, y, layer, Align::Center);
     Sprite(stage, "FGRemainingMeterMain", x, y, layer);
     const std::optional<std::string> text = RemainingText(game.BonusUtility->totalFreeSpinsMeter - stage.spinsPlayed());
     if (!text) return;
     for (const std::string_view place : {"FG_REMAINING_TOP", "FG_REMAINING_MAIN"}) {
         const Tree meter = game.LYT.Section(Cat("INTERFACE.METER.", place));
-        Text(stage, FSCounterFGRemaingFont, *text, meter.Number("X"), meter.Number("Y"), layer, Align::Center, std::nullopt,
+        Text(stage, fonts.FSCounterFGRemaingFont, *text, meter.Number("X"), meter.Number("Y"), layer, Align::Center, std::nullopt,
              meter.Number("SCALE_X"), meter.Number("SCALE_Y"));
     }
 }
@@ -150,7 +147,8 @@ void DrawGlassPays(PlatformUI& self) {
         const std::string name = entry.key.substr(0, 3);
         const double x = entry.value.Number("X", 0), y = entry.value.Number("Y", 0) - Glass(game);
         const double scaleX = entry.value.Number("SCALE_X", 1), scaleY = entry.value.Number("SCALE_Y", 1);
-        Sprite(stage, name, x + SymbolShadowOffset.x, y + SymbolShadowOffset.y, layer + 1, Color{1, 0, 0, 0}, scaleX, scaleY);
+        const Point shadow = FernwickUIOf(game).SymbolShadowOffset;
+        Sprite(stage, name, x + shadow.x, y + shadow.y, layer + 1, Color{1, 0, 0, 0}, scaleX, scaleY);
         Sprite(stage, name, x, y, layer + 1, std::nullopt, scaleX, scaleY);
         const int symbol = SymbolIndex(game, name);
         for (const Tree::Entry& pays : all.At(name).Entries()) {

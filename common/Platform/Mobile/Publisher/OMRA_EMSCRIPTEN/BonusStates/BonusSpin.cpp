@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusSpin(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyBonusSpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/BonusStates/BonusSpin", Load};

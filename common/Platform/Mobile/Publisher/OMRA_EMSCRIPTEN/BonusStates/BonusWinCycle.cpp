@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusWinCycle(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyBonusWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/BonusStates/BonusWinCycle", Load};

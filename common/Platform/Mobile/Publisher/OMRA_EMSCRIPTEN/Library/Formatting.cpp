@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyFormatting(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyFormatting(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/Library/Formatting", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySpin(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneySpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/MainStates/MainSpin", Load};

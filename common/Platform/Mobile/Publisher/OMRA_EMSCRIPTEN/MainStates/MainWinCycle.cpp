@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyWinCycle(game, RealMoney::OMRA_EMSCRIPTEN);
+    InstallRealMoneyWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/OMRA_EMSCRIPTEN/MainStates/MainWinCycle", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusSpin(game, RealMoney::RAZ);
+    InstallRealMoneyBonusSpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/BonusStates/BonusSpin", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusWinCycle(game, RealMoney::RAZ);
+    InstallRealMoneyBonusWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/BonusStates/BonusWinCycle", Load};

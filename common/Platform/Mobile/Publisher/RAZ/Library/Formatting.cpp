@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyFormatting(game, RealMoney::RAZ);
+    InstallRealMoneyFormatting(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/Library/Formatting", Load};

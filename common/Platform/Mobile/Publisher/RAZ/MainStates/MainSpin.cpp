@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySpin(game, RealMoney::RAZ);
+    InstallRealMoneySpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/MainStates/MainSpin", Load};

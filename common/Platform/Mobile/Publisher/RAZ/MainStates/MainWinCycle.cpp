@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyWinCycle(game, RealMoney::RAZ);
+    InstallRealMoneyWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/RAZ/MainStates/MainWinCycle", Load};

@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusSpin(game, RealMoney::TALVO);
+    InstallRealMoneyBonusSpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/BonusStates/BonusSpin", Load};

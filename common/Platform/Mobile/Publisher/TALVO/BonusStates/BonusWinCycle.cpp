@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyBonusWinCycle(game, RealMoney::TALVO);
+    InstallRealMoneyBonusWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/BonusStates/BonusWinCycle", Load};

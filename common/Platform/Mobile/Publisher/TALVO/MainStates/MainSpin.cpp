@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneySpin(game, RealMoney::TALVO);
+    InstallRealMoneySpin(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/MainStates/MainSpin", Load};

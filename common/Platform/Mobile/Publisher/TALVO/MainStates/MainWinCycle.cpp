@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    InstallRealMoneyWinCycle(game, RealMoney::TALVO);
+    InstallRealMoneyWinCycle(game);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/MainStates/MainWinCycle", Load};

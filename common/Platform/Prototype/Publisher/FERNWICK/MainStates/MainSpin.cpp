@@ -20,7 +20,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
 
 // A feature spin that wins nothing goes on to the next act's spin: the state stays the same, so it starts again in place.
 void ReturnToSpin(Spin& self, std::string_view next) {
-    if (next == "spin" && Fortune(self.game).inFortuneSpin) self.OnStateStart(&self);
+    if (next == "spin" && Fortune(self.game).inFortuneSpin) RestartSpinInPlace(self);
 }
 
 void Load(Game& game) {

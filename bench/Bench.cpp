@@ -1,0 +1,211 @@
+// What the framework costs a host: the time of each of the game's frames, the heap allocations of an idle and of a steadily
+// spinning frame, the time to load a game to its first frame, and the memory that a long session holds. The host draws nothing,
+// and its own work is left out of every figure but the resident memory.
+//   reelwright-bench [--spins N] [--long-spins N] [CONFIG...]
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/Game.h"
+#include "common/Library/Reel.h"
+#include "common/Library/State.h"
+#include "core/Error.h"
+#include "devhost/Config.h"
+#include "devhost/Run.h"
+#include "devhost/Session.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+// Every allocation of the program is counted; a frame's count is the difference across it.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* const memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace rw::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Whether every reel of the main stage is in the middle of its spin: none starting, landing or at rest.
+bool SteadilySpinning(const dev::Session& session) {
+    const Game& game = *session.game;
+    if (game.InBonus() || !game.CurrentMainState || game.CurrentMainState->Name != "spin" || game.SpinnerState.empty()) return false;
+    return std::all_of(game.SpinnerState.begin(), game.SpinnerState.end(),
+                       [](const Ref<SpinRecord>& record) { return record && record->state == "Advance"; });
+}
+
+// Times each of the game's frames, and counts the allocations of idle frames and of steadily spinning ones.
+class FrameTimes final : public dev::FrameProbe {
+public:
+    static constexpr std::size_t WarmUpSpins = 10;
+    std::vector<double> micros;
+    std::size_t idleFrames = 0, idleAllocations = 0, spinFrames = 0, spinAllocations = 0;
+    // Resident memory once the given spin has been answered.
+    std::vector<std::pair<std::size_t, double>> marks;
+    std::vector<std::size_t> markAt;
+    // The slowest frame, and the state that it began in.
+    double slowest = 0;
+    std::string slowestState;
+
+    void Before(const dev::Session& session) override {
+        // A state's first frame runs its start, which is a change of state rather than idling.
+        const bool settled = session.host.Time() - session.StateSince() > 1.5 / session.fps;
+        before_ = session.StateName();
+        kind_ = !settled ? Kind::Other : session.AtRest() ? Kind::Idle : SteadilySpinning(session) ? Kind::Spin : Kind::Other;
+        if (micros.size() == micros.capacity()) micros.reserve(micros.size() * 2 + 4096);
+        allocated_ = allocations.load(std::memory_order_relaxed);
+        start_ = Clock::now();
+    }
+
+    void After(const dev::Session& session) override {
+        const Clock::time_point end = Clock::now();
+        const std::size_t allocated = allocations.load(std::memory_order_relaxed) - allocated_;
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
+        if (micros.back() > slowest) slowest = micros.back(), slowestState = before_;
+        const std::size_t spins = session.host.spins().size();
+        // The first spins fill the caches of what is drawn for the first time.
+        if (spins > WarmUpSpins && kind_ == Kind::Idle && session.AtRest()) ++idleFrames, idleAllocations += allocated;
+        if (spins > WarmUpSpins && kind_ == Kind::Spin && SteadilySpinning(session)) ++spinFrames, spinAllocations += allocated;
+        for (const std::size_t at : markAt)
+            if (spins == at && std::none_of(marks.begin(), marks.end(), [&](const auto& mark) { return mark.first == at; }))
+                marks.emplace_back(at, ResidentMegabytes());
+    }
+
+private:
+    enum class Kind { Other, Idle, Spin };
+    Kind kind_ = Kind::Other;
+    std::string before_;
+    std::size_t allocated_ = 0;
+    Clock::time_point start_;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+// The slowest of several loads of the game to the end of its first frame, on a host made beforehand.
+double LoadMillis(const dev::Config& config) {
+    double slowest = 0;
+    for (int load = 0; load < 20; ++load) {
+        dev::Session session(config, config.platforms.front(), config.seed);
+        session.host.recorder.recording = false;
+        const Clock::time_point start = Clock::now();
+        session.Boot();
+        session.Step();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return slowest;
+}
+
+dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind player, FrameTimes& times) {
+    dev::RunOptions options{.platform = "PROTOTYPE/VRX", .spins = spins, .player = player, .drawNothing = true, .probe = &times};
+    options.command = fmt::format("reelwright run {} --platform PROTOTYPE/VRX --spins {}", config.id, spins);
+    return dev::Run(config, options);
+}
+
+int Main(int argc, char** argv) {
+    int spins = 1000, longSpins = 100000;
+    std::vector<std::string> ids;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if ((argument == "--spins" || argument == "--long-spins") && i + 1 < argc)
+            (argument == "--spins" ? spins : longSpins) = std::atoi(argv[++i]);
+        else
+            ids.push_back(argument);
+    }
+    if (ids.empty()) ids = {"standard", "tumbling", "supersymbols", "independentreels", "family-QIM173"};
+
+    bool met = true;
+    const auto check = [&met](bool held) {
+        met = met && held;
+        return held ? "" : "  (over the limit)";
+    };
+    std::printf("%-20s %10s %10s %10s %10s  %s\n", "configuration", "mean us", "p99.9 us", "max us", "load ms", "slowest in");
+    for (const std::string& id : ids) {
+        const std::vector<std::string> known = dev::ConfigIds(dev::DefaultConfigFolder());
+        if (std::find(known.begin(), known.end(), id) == known.end()) {
+            std::printf("%-20s not built yet\n", id.c_str());
+            continue;
+        }
+        const std::optional<dev::Config> config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+        FrameTimes times;
+        if (const dev::RunOutcome outcome = Play(*config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
+            std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
+            return 1;
+        }
+        double sum = 0;
+        for (const double micros : times.micros) sum += micros;
+        const double mean = sum / static_cast<double>(std::max<std::size_t>(1, times.micros.size()));
+        const double tail = Percentile(times.micros, 0.999);
+        const double load = LoadMillis(*config);
+        const double meanLimit = id == "standard" ? 10 : 25;
+        std::printf("%-20s %10.2f %10.2f %10.2f %10.2f  %s%s%s%s\n", id.c_str(), mean, tail, times.slowest, load,
+                    times.slowestState.c_str(), check(mean <= meanLimit), check(tail <= 250), check(load <= 10));
+        if (id == "standard") {
+            std::printf("  allocations after spin %zu: %zu in %zu idle frames, %zu in %zu steadily spinning frames%s\n",
+                        FrameTimes::WarmUpSpins, times.idleAllocations, times.idleFrames, times.spinAllocations, times.spinFrames,
+                        check(times.idleAllocations == 0 && times.spinAllocations == 0));
+        }
+    }
+
+    if (longSpins > 0) {
+        // The long session: by the impatient player, who plays many rounds in few frames.
+        const std::optional<dev::Config> config = dev::LoadConfig("standard", dev::DefaultConfigFolder());
+        FrameTimes times;
+        times.markAt = {1000, static_cast<std::size_t>(longSpins)};
+        if (const dev::RunOutcome outcome = Play(*config, longSpins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
+            std::printf("standard: %s\n", outcome.failure.c_str());
+            return 1;
+        }
+        const double first = times.marks.empty() ? 0 : times.marks.front().second;
+        const double last = times.marks.empty() ? 0 : times.marks.back().second;
+        std::printf("resident memory: %.1f MB at spin 1,000, %.1f MB at spin %d%s%s\n", first, last, longSpins, check(last <= 20),
+                    check(last <= first));
+    }
+    std::printf(met ? "every figure is within its limit\n" : "a figure is over its limit\n");
+    return met ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace rw::bench
+
+int main(int argc, char** argv) {
+    try {
+        return rw::bench::Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "reelwright-bench: %s\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,129 @@
+// The respins pack's results: three or more symbols with the attribute "Respin" anywhere in the main stage's act award
+// respins; each respin is a further act whose reels spin on the respin strips of [features.RESPINS], evaluated afresh, and
+// three more there award one respin more, up to `most` respins. Every act of every stage says how many it awards.
+//
+// [features.RESPINS]: `strips` (a list of symbol names for each reel), `respins` (awarded by a trigger, 2 by default), `most`
+// (6 by default), `pays` (the trigger award, in multiples of the bet; 0 by default, which the fade-in cannot present).
+// Gaffe keys: `respins` awards that many whatever the trigger, 0 none; `respin_stops` gives the stops of the respins in turn.
+#include "features/RESPINS/Respins.h"
+
+#include "core/Numbers.h"
+#include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
+
+namespace rw::dev {
+namespace {
+
+// The respin strips, as symbol indices.
+List<List<int>> Strips(const DevHost& host, const Tree& options, std::size_t reels) {
+    const List<Tree>& listed = options.Items("strips");
+    if (listed.size() != static_cast<int>(reels)) Fail("[features.RESPINS] strips needs a strip for each of the {} reels", reels);
+    List<List<int>> strips;
+    for (const Tree& reel : listed) {
+        List<int>& strip = strips.push_back({});
+        for (const Tree& name : reel.Items()) {
+            const int symbol = host.config.maths.SymbolIndex(name.Text());
+            if (symbol < 0) Fail("[features.RESPINS] strips name \"{}\", which is no symbol", name.Text());
+            strip.push_back(symbol);
+        }
+        if (strip.empty()) Fail("[features.RESPINS] strips has an empty strip");
+    }
+    return strips;
+}
+
+bool IsRespinSymbol(const DevHost& host, int symbol) {
+    const auto found = host.config.maths.attributes.find(symbol);
+    return found != host.config.maths.attributes.end() && found->second == "Respin";
+}
+
+// Three or more respin symbols in the picture: the award that tells of them, worth `pays` times the bet.
+std::optional<host::Award> Trigger(const DevHost& host, const Picture& picture, const Money& win) {
+    host::Award award;
+    for (std::size_t reel = 0; reel < picture.size(); ++reel)
+        for (std::size_t row = 0; row < picture[reel].size(); ++row)
+            if (IsRespinSymbol(host, picture[reel][row])) {
+                award.type = picture[reel][row];
+                award.involved.push_back({static_cast<int>(reel), static_cast<int>(row)});
+            }
+    if (award.involved.size() < 3) return std::nullopt;
+    award.ofAKindCount = award.involved.size();
+    award.outcomeType = "ScatterRecord";
+    award.win = win;
+    return award;
+}
+
+void Award(host::Act& act, host::Award award) {
+    act.win += award.win;
+    act.awards.push_back(std::move(award));
+}
+
+int Option(const PackSpin& spin, std::string_view key, int fallback) {
+    if (spin.gaffe && spin.gaffe->options.Has(key)) return spin.gaffe->options.Int(key);
+    return spin.options.Has(key) ? spin.options.Int(key) : fallback;
+}
+
+void Shape(PackSpin& spin) {
+    host::StageResult& result = spin.result;
+    for (host::Act& act : result.acts) act.Ext<RespinAct>().RespinsAwarded = 0;
+    if (spin.stage != "Main" || result.acts.empty() || result.acts[1].nextStageKey) return;
+    DevHost& host = spin.host;
+    const StageMaths& reels = host.Reels("Main");
+    const Money pays = host.RoundBet() * Money(Option(spin, "pays", 0));
+    const int most = Option(spin, "most", 6), awarded = spin.options.Has("respins") ? spin.options.Int("respins") : 2;
+
+    host::Act& first = result.acts[1];
+    std::vector<int> stops(first.stops.begin(), first.stops.end());
+    std::optional<host::Award> trigger = Trigger(host, PictureOf(reels, stops), pays);
+    const bool forced = spin.gaffe && spin.gaffe->options.Has("respins");
+    int remaining = forced ? spin.gaffe->options.Int("respins") : trigger ? awarded : 0;
+    if (remaining <= 0) return;
+    if (trigger) Award(first, std::move(*trigger));
+    first.Ext<RespinAct>().RespinsAwarded = remaining;
+
+    const List<List<int>> strips = Strips(host, spin.options, reels.strips.size());
+    const List<Tree>* forcedStops =
+        spin.gaffe && spin.gaffe->options.Has("respin_stops") ? &spin.gaffe->options.Items("respin_stops") : nullptr;
+    for (int played = 1; remaining > 0 && played <= most; ++played, --remaining) {
+        std::vector<int> respinStops;
+        Picture picture;
+        for (int reel = 1; reel <= strips.size(); ++reel) {
+            const List<int>& strip = strips[reel];
+            const List<Tree>* given = forcedStops && forcedStops->Has(played) ? &(*forcedStops)[played].Items() : nullptr;
+            const int stop = given && given->Has(reel) ? Modulo((*given)[reel].Int(), strip.size())
+                                                       : std::min(strip.size() - 1, static_cast<int>(host.uniform() * strip.size()));
+            respinStops.push_back(stop);
+            std::vector<int>& column = picture.emplace_back();
+            for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, strip.size()) + 1]);
+        }
+        host::Act act = EvaluatePicture(host.config.maths, "Main", picture, host.RoundBet(), host.GetActivePaylines());
+        // A respin never leads into the bonus.
+        act.nextStageKey.reset();
+        act.nextStageSpins = 0;
+        for (const int stop : respinStops) act.stops.push_back(stop);
+        RespinAct& fields = act.Ext<RespinAct>();
+        fields.RespinReel = strips;
+        fields.RespinsAwarded = 0;
+        if (std::optional<host::Award> retrigger = Trigger(host, picture, pays); retrigger && played + remaining <= most) {
+            Award(act, std::move(*retrigger));
+            fields.RespinsAwarded = 1;
+            ++remaining;
+        }
+        result.acts.push_back(std::move(act));
+    }
+    result.win = 0;
+    for (const host::Act& act : result.acts) result.win += act.win;
+}
+
+std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
+    const RespinAct* const fields = act.FindExt<RespinAct>();
+    if (!fields || !fields->RespinReel || !fields->RespinReel->Has(reel)) return std::nullopt;
+    const List<int>& strip = (*fields->RespinReel)[reel];
+    if (strip.empty()) return std::nullopt;
+    return strip[Modulo(position - 1, strip.size()) + 1];
+}
+
+const PackRegistration registration{{.layer = "features/RESPINS", .shape = Shape, .stripSymbol = StripSymbol}};
+
+}  // namespace
+}  // namespace rw::dev

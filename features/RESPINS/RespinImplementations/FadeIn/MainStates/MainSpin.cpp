@@ -1,0 +1,34 @@
+// The spin state under the respin frame: an awardless respin followed by another restarts the spin in place, and a last
+// respin that goes idle with no respin left starts the fade-out.
+#include "common/MainStates/Spin.h"
+#include "features/RESPINS/RespinImplementations/FadeIn/FadeIn.h"
+
+namespace rw {
+namespace {
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    Respins(self.game).rollupEnded = false;
+    previous(self, last);
+}
+
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    Game& game = self.game;
+    RespinStage& respins = Respins(game);
+    if (IsNamed(next, "idle") && respins.TotalRespins == 0 && respins.RespinState == "loop") {
+        respins.RespinState = "outro";
+        respins.FadeTimer = game.Now();
+    }
+    previous(self, next);
+}
+
+void Load(Game& game) {
+    Spin& spin = *game.MainStates.spin;
+    spin.OnStateStart.Wrap(OnStateStart);
+    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
+    spin.OnStateEnd.Wrap(OnStateEnd);
+}
+
+const Module module{"RespinImplementations/FadeIn/MainStates/MainSpin", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,35 @@
+// The spin state in a respin sequence: each respin counts on the meter, an awardless respin followed by another restarts the
+// spin in place, and an awardless last respin goes to the outro.
+#include "common/MainStates/Spin.h"
+#include "common/SystemText.h"
+#include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
+
+namespace rw {
+namespace {
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    previous(self, last);
+    Game& game = self.game;
+    if (!InMainStage(game)) return;
+    RespinStage& respins = MainRespins(game);
+    if (!respins.Inactive()) game.SystemText->Update->ClearAll();
+    if (RespinsOf(game).InRespin) ++respins.RespinsPlayed;
+}
+
+std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spin& self) {
+    Game& game = self.game;
+    if (InMainStage(game) && !self.HasAwards() && !self.HasMoreActs() && !MainRespins(game).Inactive()) return "RespinOutro";
+    return previous(self);
+}
+
+void Load(Game& game) {
+    Spin& spin = *game.MainStates.spin;
+    spin.OnStateStart.Wrap(OnStateStart);
+    spin.DetermineNextState.Wrap(DetermineNextState);
+    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
+}
+
+const Module module{"RespinImplementations/StateTransition/MainStates/MainSpin", Load};
+
+}  // namespace
+}  // namespace rw

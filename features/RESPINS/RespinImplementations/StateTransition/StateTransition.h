@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/State.h"
+#include "features/RESPINS/Respins.h"
+
+// Respins framed by states of their own: act 1's win cycle, "RespinIntro", "RespinPause", one spin per later act, then
+// "RespinOutro" and the win cycle or idle.
+namespace rw {
+
+struct RespinIntro : Kind<RespinIntro, State> {
+    using Kind::Kind;
+
+    HOOK(EnableRespin, void());
+    // The reels take the bonus stage's visible symbols.
+    HOOK(DoSwap, void());
+    HOOK(HandleSwapSymbols, void());
+
+    double Timer = 0;
+    // Seconds into the intro at which the symbols are swapped.
+    double IntroSymbolSwap = 0;
+    bool SymbolsSwapped = false;
+};
+
+struct RespinPause : Kind<RespinPause, State> {
+    using Kind::Kind;
+    double startTime = 0;
+};
+
+struct RespinOutro : Kind<RespinOutro, State> {
+    using Kind::Kind;
+
+    HOOK(StateAfterPresentation, std::string());
+    // Act 1's symbols and record come back.
+    HOOK(DoSwap, void());
+    HOOK(DisableRespin, void());
+    HOOK(HandleSymbolSwap, void());
+
+    double Timer = 0;
+    // Seconds into the outro at which the symbols are swapped back; the layout key's spelling.
+    double OutroSymbolSawp = 0;
+    bool SymbolsSwapped = false;
+};
+
+// The retrigger pop-up of the animate state.
+struct RespinAnimate : Extension<State> {
+    HOOK(DrawRespinRetriggerPopup, void());
+    HOOK(GetRetriggerPopupLayer, int());
+    // The retrigger's respins are still to be added to the meter.
+    bool AddSpins = false;
+    double Timer = 0;
+    double AddSpinsTimer = 0;
+};
+
+// The idle state after a respin sequence swaps game over and the total win.
+struct RespinIdle : Extension<State> {
+    double nextSystemTextCycle = 0;
+    bool showingGamePays = false;
+};
+
+// The main stage record's phase and counters.
+RespinStage& MainRespins(Game& game);
+// Whether the respin sequence of the main stage applies in the stage in play.
+bool InMainStage(Game& game);
+
+}  // namespace rw

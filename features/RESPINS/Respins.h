@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/Game.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/State.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "core/List.h"
+#include "host/Results.h"
+
+// The respins pack: the acts after the first of a spin are respins of the reels, each on its own strips, shown one after
+// the other inside the same paid spin. Two implementations frame them: three states of their own ("StateTransition"), or a
+// frame that fades in over the running win cycles ("FadeIn").
+namespace rw {
+
+// What the host adds to an act: `act.Ext<RespinAct>()`.
+struct RespinAct {
+    // Respins that this act awards; on every act of a game with the pack, 0 for none.
+    std::optional<int> RespinsAwarded;
+    // On the acts after the first: per reel from 1, the respin strip of symbol indices that the reel spins on.
+    std::optional<List<List<int>>> RespinReel;
+};
+
+// The act's RespinsAwarded; a result without it is an Error that names it.
+int RespinsAwarded(const host::Act& act);
+int RespinsAwarded(Game& game);
+// The current act's respin strip of the reel; an Error naming RespinReel where the act lacks it.
+const List<int>& RespinStrip(Game& game, int reel);
+// Whether the stage's reels spin on the current act's respin strips: the main stage's acts after the first.
+bool OnRespinStrips(Game& game);
+
+// The respin fields of a stage record: `utility.Ext<RespinStage>()`.
+struct RespinStage {
+    // "inactive", "intro", "pause" (state transitions only), "loop" or "outro".
+    std::string RespinState = "inactive";
+    // The background asset that the touch platform draws.
+    std::string Background;
+
+    // State transitions: respins of the sequence for the meter, and respins started so far.
+    int NumberRespins = 0, RespinsPlayed = 0;
+    // From the start of the outro until the next paid spin.
+    bool returnFromFeature = false;
+    // The symbols of act 1, kept over the respins.
+    std::optional<Grid<SymbolCell>> SavedSymbols;
+    // The touch meter's respins left.
+    int remainingSpins = 0;
+
+    // Fade-in: respins left to play; the last roll-up's end; the running fade's start; the awarded banner and the pulse.
+    int TotalRespins = 0;
+    double RespinTimer = 0, FadeTimer = 0;
+    bool ShowAwardedBanner = false, RespinMessage = false;
+    // The end of the current act's roll-up has been taken; cleared as each act's spin starts.
+    bool rollupEnded = false;
+
+    bool Inactive() const { return RespinState == "inactive"; }
+};
+
+RespinStage& Respins(StageUtility& utility);
+// The record of the stage in play.
+RespinStage& Respins(Game& game);
+
+// `game.Ext<RespinGlobals>()`.
+struct RespinGlobals {
+    // Implementation key -> the module that loads it.
+    std::map<std::string, std::string, std::less<>> RespinImplementations{{"StateTransition", "RespinImplementations/StateTransition/Main"},
+                                                                          {"FadeIn", "RespinImplementations/FadeIn/Main"}};
+    // State transitions: the respin reels are shown; set from the respin's enabling to its disabling.
+    bool InRespin = false;
+    // Set at the end of every outro, for later layers.
+    bool ReturnFromRespin = false;
+};
+
+RespinGlobals& RespinsOf(Game& game);
+// The layout's choice of implementation, read from the scenes.
+std::string RespinImplementation(Game& game);
+
+// What the pack adds to a standard spinner reel record.
+struct RespinReelRecord {
+    // Cleared at every start; later layers set it.
+    bool smartRSReel = false;
+};
+
+// The earlier members that the pack's wrappers keep where later layers find them.
+struct RespinSpinner : Extension<StandardSpinner> {
+    Body<StandardSpinner, std::string(int reel, std::optional<int> segment)> respins_GetReelStopSound;
+};
+struct RespinBusy : Extension<PlatformInput> {
+    Body<PlatformInput, bool()> respins_BusyCheck;
+};
+
+}  // namespace rw

@@ -1,0 +1,22 @@
+// The respins pack's root: the layout chooses the implementation, which loads the rest of itself.
+#include "features/RESPINS/Respins.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    const std::string key = RespinImplementation(game);
+    const auto& implementations = RespinsOf(game).RespinImplementations;
+    const auto found = implementations.find(key);
+    if (found == implementations.end()) {
+        game.Print("Respin implementation \"{}\" not found: no respins", key);
+        return;
+    }
+    game.Print("Respin implementation \"{}\" found, loading", key);
+    game.Load(found->second);
+}
+
+const Module module{"Root", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,19 @@
+// The bonus start-up of the stepper pack: the same zoom switches stay off in the bonus.
+#include "common/StageUtility.h"
+#include "features/STEPPER/Stepper.h"
+
+namespace rw {
+namespace {
+
+void LYTOverride(StageUtility& self) {
+    StepperZoomOff(self.game);
+}
+
+void Load(Game& game) {
+    game.BonusUtility->LYTOverride = LYTOverride;
+}
+
+const Module module{"Bonus", Load};
+
+}  // namespace
+}  // namespace rw

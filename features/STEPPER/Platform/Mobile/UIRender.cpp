@@ -1,0 +1,80 @@
+// The stepper's touch render: its background with the reel texture on both sides of the overlay, the anticipation movie in
+// place of the bezel while a reel anticipates, its reel-area dim, and its own win meter.
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "features/STEPPER/Stepper.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+void DrawAppBackground(PlatformUI& self, std::optional<int> layerOverride) {
+    Game& game = self.game;
+    MobileUI& ui = self.Ext<MobileUI>();
+    const std::string asset = ui.GetBackgroundAsset();
+    const int layer = layerOverride.value_or(game.Layer("Background"));
+    GameStage& stage = *game.Stage;
+    if (stage.MovieExists(asset) || game.Slot->MovieExists(asset))
+        (stage.MovieExists(asset) ? static_cast<Surface&>(stage) : *game.Slot).DrawMovie(asset, 0, 0, layer, 1, 1);
+    else
+        (stage.SpriteExists(asset) ? static_cast<Surface&>(stage) : *game.Slot).DrawSprite(asset, 0, 0, layer, {}, nullptr, 1, 1);
+    stage.DrawSprite("ReelTexture", 0, 0, layer, {}, nullptr, 1, 1);
+    ui.DrawAppBackgroundOverlay();
+    stage.DrawSprite("ReelTexture", 0, 0, game.Layer("Background"), {}, nullptr, 1, 1);
+}
+
+// The looping anticipation movie stands above the anticipating reel's neighbour, from the trigger to the next landing.
+void DrawBezel(PlatformUI& self) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const std::optional<int> reel = game.StandardSpinner->Ext<StepperSpinner>().AnticipatingReel;
+    if (game.Ext<StepperRender>().BezelVisible || !reel) {
+        if (stage.MovieExists("Bezel"))
+            stage.DrawMovie("Bezel", 0, 0, game.Layer("Bezel"), 1, 1);
+        else
+            stage.DrawSprite("Bezel", 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1);
+        return;
+    }
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(*reel, 1);
+    host::Scenes& scenes = SceneOf(game);
+    const double x = cell.x - scenes.GetSceneInt("ANTI_OVERLAY.OFFSET", "X");
+    const double y = cell.y - settings.symbolHeight - scenes.GetSceneInt("ANTI_OVERLAY.OFFSET", "Y");
+    stage.DrawMovie("Anticipation", x, y, game.Layer("AnticipationOverlay"), 1, 1);
+    if (stage.MovieIsDone("Anticipation")) stage.RewindMovie("Anticipation");
+}
+
+void DrawDimOnReelArea(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    Surface& owner = stage.SpriteExists("ReelFade") || stage.SpriteExists("common_Dim") ? static_cast<Surface&>(stage) : *game.Slot;
+    if (owner.SpriteExists("ReelFade"))
+        owner.DrawSprite("ReelFade", 0, 0, layer, {}, nullptr, 1, 1);
+    else
+        owner.DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = "REEL_AREA"});
+}
+
+void DrawCustomizedUI(PlatformUI& self) {
+    Game& game = self.game;
+    const StepperSettings& meter = ActiveSettings(game).Ext<StepperSettings>();
+    const int layer = game.Layer("UIBase");
+    game.Slot->DrawString("common_MenuText", self.Ext<MobileUI>().Win, meter.winValue.x, meter.winValue.y, layer, Align::Center, {},
+                          meter.winScale, meter.winScale);
+    game.Slot->DrawSprite("CUSTOM_UI_METER_OVERLAY", 0, 0, layer, {}, nullptr, 1, 1);
+}
+
+void Load(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    ui.DrawAppBackground = DrawAppBackground;
+    ui.DrawDimOnReelArea = DrawDimOnReelArea;
+    ui.DrawCustomizedUI = DrawCustomizedUI;
+    ui.Ext<MobileUI>().DrawBezel = DrawBezel;
+    game.Ext<StepperRender>().BezelVisible = true;
+}
+
+const Module module{"Platform/Mobile/UIRender", Load};
+
+}  // namespace
+}  // namespace rw

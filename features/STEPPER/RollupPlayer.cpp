@@ -1,0 +1,87 @@
+// A stepper roll-up lasts as long as its sound, less the stage's term offset, whatever its tier or celebration; its sounds
+// belong to the stage or, where it has none, to the shared assets.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "features/STEPPER/Stepper.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+const Tree& Setting(Game& game, std::string_view stage, std::string_view key) {
+    return game.LYT.Find(Cat("ROLLUP.", stage, ".", key));
+}
+
+Surface& Owner(Game& game, std::string_view sound) {
+    return game.Stage->SoundExists(sound) ? static_cast<Surface&>(*game.Stage) : *game.Slot;
+}
+
+// A win of nothing starts no roll-up, and so has no sound to time it by.
+void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
+    Game& game = self.game;
+    self.slammed = true;
+    self.Ext<StepperRollup>().common_Start(win, bet, ratio);
+    if (self.index <= 0) return;
+    self.targetTime = game.Now() + game.Rollup->CalculateTargetTimeBySound(self.rollupName) -
+                      Setting(game, self.GetCurrentStage(), "TERM_OFFSET").Number({}, 0);
+}
+
+std::optional<bool> Update(RollupPlayer& self) {
+    if (self.index <= 0) return std::nullopt;
+    Game& game = self.game;
+    self.currentTime = game.Now();
+    if (self.currentTime < self.targetTime) return false;
+    if (Setting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet()) self.muteTerm = true;
+    self.slammed = false;
+    self.Slam();
+    return true;
+}
+
+void PlayRollUpSound(Game& game, const EventArgs& event) {
+    const std::string& name = game.RollupPlayer->rollupName;
+    Owner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
+}
+
+void Slam(RollupPlayer& self) {
+    if (self.index <= 0) return;
+    Game& game = self.game;
+    self.slamTime = game.Now();
+    self.currentTime = self.targetTime;
+    if (self.slammed) self.drawRollupPopUp = self.muteTerm = false;
+    const std::string stage = self.GetCurrentStage();
+    const bool type = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP";
+    const bool plainFirstTier = type && self.rollupName == "Rollup1" && stage == "Main" && !Setting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    if (!plainFirstTier && !self.muteTerm) {
+        Surface& stopped = game.Slot->IsSoundPlaying(self.rollupName) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
+        stopped.StopSound(self.rollupName);
+        Surface& term = game.Stage->SoundExists(self.rollupTermName) ? static_cast<Surface&>(*game.Stage) : stopped;
+        term.PlaySound(self.rollupTermName);
+    }
+    if (self.celebration) game.Event->Trigger("CelebrationEnd");
+    Surface& celebration = game.Slot->SoundExists("Celebration") ? static_cast<Surface&>(*game.Slot) : *game.Stage;
+    celebration.StopSound("Celebration");
+    if (game.Utility().UnderscoreVoice && game.StageName() == "Bonus") game.UnderscoreMusic->SetUnderscoreVolume(1);
+    self.celebration = false;
+    self.index = 0;
+    game.Event->Trigger("RollupPlayerSlam");
+}
+
+void Load(Game& game) {
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Ext<StepperRollup>().common_Start = player.Start.Get();
+    player.Start = Start;
+    player.Update = Update;
+    player.Slam = Slam;
+    game.Event->Unregister("PlayRollUpSound", player.PlayRollUpSound);
+    player.PlayRollUpSound = PlayRollUpSound;
+    game.Event->Register("PlayRollUpSound", player.PlayRollUpSound);
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Spinner.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "core/Error.h"
+#include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
+#include "features/RESPINS/Respins.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+std::vector<std::string> From(std::vector<std::string> states, std::string_view first) {
+    states.erase(states.begin(), std::find(states.begin(), states.end(), first));
+    return states;
+}
+
+// The respin strip's symbol of a respin act's reel at a position from 1, as the host's maker wrote it.
+int StripSymbol(Game& game, int reel, int position) {
+    const List<int>& strip = RespinStrip(game, reel);
+    return strip[Modulo(position - 1, strip.size()) + 1];
+}
+
+TEST(StateTransition, AWinningTriggerLeadsThroughIntroPauseAndRespinsToTheOutroAndItsWinCycle) {
+    Play play(PackConfig("respins"));
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    play.session.Step();
+    Game& game = play.game();
+    RespinStage& respins = Respins(*game.MainUtility);
+    RespinGlobals& globals = RespinsOf(game);
+    EXPECT_EQ(respins.RespinState, "intro");
+    EXPECT_EQ(respins.NumberRespins, 2);
+    EXPECT_EQ(respins.RespinsPlayed, 0);
+    EXPECT_TRUE(respins.SavedSymbols);
+    // Without the symbol swap the respin comes in at the end of the intro.
+    EXPECT_FALSE(globals.InRespin);
+    EXPECT_EQ(respins.Background, "Background");
+
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    play.session.Step();
+    EXPECT_TRUE(globals.InRespin);
+    EXPECT_EQ(respins.Background, "RespinLoop");
+    EXPECT_EQ(game.MainStates.winCycle->BackgroundOverlayAsset, "RespinLoop");
+    const double pauseStart = game.Now();
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_GE(game.Now() - pauseStart, 1.0);
+    EXPECT_EQ(respins.RespinState, "loop");
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+    EXPECT_EQ(respins.RespinsPlayed, 1);
+    // The respin spins on its own strips: a position past the strip's end wraps round it.
+    StandardStart& start = game.StandardSpinner->start();
+    const int length = RespinStrip(game, 1).size();
+    EXPECT_EQ(start.GetStopCount(1), length);
+    EXPECT_EQ(start.GetSymbolFromReel(1, length + 2), StripSymbol(game, 1, 2));
+    EXPECT_EQ(game.AnticipationHandler->ReelPicture[2][1], StripSymbol(game, 2, 1));
+
+    // The first respin wins nothing: the second starts in place, without a change of state.
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_EQ(game.MainUtility->CurrentAct, 3);
+    EXPECT_EQ(respins.RespinsPlayed, 2);
+    // The last respin's win cycle ends as any last act's does, at the player's word.
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    play.session.Step();
+    EXPECT_EQ(respins.RespinState, "outro");
+    EXPECT_TRUE(respins.returnFromFeature);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_EQ(respins.RespinState, "inactive");
+    EXPECT_FALSE(globals.InRespin);
+    EXPECT_TRUE(globals.ReturnFromRespin);
+    EXPECT_EQ(game.MainStates.winCycle->BackgroundOverlayAsset, "Background");
+
+    EXPECT_THAT(From(play.States(), "Main:winCycle"), ElementsAre("Main:winCycle", "Main:RespinIntro", "Main:RespinPause", "Main:spin",
+                                                                  "Main:animate", "Main:winCycle", "Main:RespinOutro", "Main:winCycle"));
+    EXPECT_THAT(play.Lines({"console <!> Current Act: "}), SizeIs(3));
+    // Respin reel stops, roll-ups and win sounds take their respin names; the first spin's do not.
+    EXPECT_THAT(play.Lines({"PlaySound \"RSReelStop1\""}), SizeIs(2));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"RSRollup"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"RSM3\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"RSUnderscore\" loop"}), Not(IsEmpty()));
+}
+
+TEST(StateTransition, ATriggerWithoutPayGoesOnWithoutCyclingAndAnAwardlessLastRespinEndsInIdle) {
+    Play play(PackConfig("respins"));
+    play.Round("respin-only");
+    EXPECT_THAT(From(play.States(), "Main:spin"),
+                ElementsAre("Main:spin", "Main:animate", "Main:RespinIntro", "Main:RespinPause", "Main:spin", "Main:animate",
+                            "Main:winCycle", "Main:spin", "Main:RespinOutro", "Main:idle"));
+    Game& game = play.game();
+    // The trigger's win reached the meters without its win cycle: the round's win is the trigger's and the respin's.
+    EXPECT_EQ(game.MainUtility->winMeter, game.GameResults.at("Main").win);
+    for (int frame = 0; frame < 400; ++frame) play.session.Step();
+    EXPECT_EQ(Respins(*game.MainUtility).RespinState, "inactive");
+    // After the sequence idle swaps the game over and the total win.
+    EXPECT_THAT(play.Lines({"console Return from feature"}), SizeIs(1));
+}
+
+TEST(StateTransition, RespinsAfterAPaidSpinWithoutAwardsStartFromTheSpinAndRestartInPlace) {
+    Play play(PackConfig("respins"));
+    play.Round("respin-no-award");
+    EXPECT_THAT(From(play.States(), "Main:spin"),
+                ElementsAre("Main:spin", "Main:RespinIntro", "Main:RespinPause", "Main:spin", "Main:RespinOutro", "Main:idle"));
+    EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
+    EXPECT_EQ(Respins(*play.game().MainUtility).RespinsPlayed, 2);
+}
+
+TEST(StateTransition, ARetriggerShowsItsPopUpAndRaisesTheMeterOnce) {
+    Play play(PackConfig("respins"));
+    play.Start("respin-retrigger");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    Game& game = play.game();
+    RespinStage& respins = Respins(*game.MainUtility);
+    EXPECT_EQ(respins.NumberRespins, 2);
+    ASSERT_TRUE(play.Until("Main:spin"));
+    ASSERT_TRUE(play.Until("Main:animate"));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_EQ(respins.NumberRespins, 3);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"Retrigger\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    EXPECT_EQ(respins.NumberRespins, 3);
+    EXPECT_EQ(respins.RespinsPlayed, 3);
+    EXPECT_EQ(game.GameResults.at("Main").acts.size(), 4);
+}
+
+TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
+    Play play(PackConfig("respins"));
+    play.Round("small-win");
+    for (const std::string& state : play.States()) EXPECT_THAT(state, Not(HasSubstr("Respin")));
+}
+
+TEST(StateTransition, OnTheTabletTheBackgroundMeterAndPayoutFollowTheSequence) {
+    Play play(PackConfig("respins"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    play.session.Step();
+    // The respin background is a movie with the bezel in it; the meter shows both respins.
+    EXPECT_THAT(play.Lines({"console Setting background function for RespinLoop: MainRespinIntro:End"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"RespinLoop\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"ReSpins\""}), Not(IsEmpty()));
+    EXPECT_FALSE(game.MainStates.winCycle->IsPresentationComplete("winCycle"));
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"LastReSpin\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    play.session.Step();
+    EXPECT_EQ(game.MainUtility->messages.right.text, "InGame.GamePayout");
+    EXPECT_THAT(play.Lines({"console Setting background function for RespinLoop: MainRespinOutro:Start"}), SizeIs(1));
+}
+
+TEST(StateTransition, TheRealMoneyHostHearsTheGameBusyForTheWholeSequence) {
+    Play play(PackConfig("respins"), "TABLET/TALVO");
+    Game& game = play.game();
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    EXPECT_TRUE(input.BusyCheck());
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    EXPECT_TRUE(input.BusyCheck());
+}
+
+TEST(FadeIn, TheFrameFadesInAfterTheTriggersRollUpCountsDownAndFadesOutAfterTheLastRespin) {
+    Play play(PackConfig("respins-fadein"));
+    Game& game = play.game();
+    RespinStage& respins = Respins(*game.MainUtility);
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_EQ(respins.RespinState, "inactive");
+    while (respins.RespinState == "inactive") play.session.Step();
+    // The roll-up has ended: the fade-in starts over the running win cycle.
+    EXPECT_EQ(play.session.StateName(), "Main:winCycle");
+    EXPECT_EQ(respins.RespinState, "intro");
+    EXPECT_TRUE(respins.ShowAwardedBanner);
+    const double faded = respins.FadeTimer;
+    while (respins.RespinState == "intro") play.session.Step();
+    EXPECT_NEAR(game.Now() - faded, 0.5, 0.05);
+    EXPECT_EQ(respins.TotalRespins, 2);
+    // Faded in over the whole FADE_LIMIT, a frame at a time.
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"RespinLoop\"", ",1,1,1 "}), SizeIs(testing::Ge(25)));
+    // The next act waits 1.5 seconds after the roll-up's end.
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_GT(game.Now() - respins.RespinTimer, 1.5);
+    EXPECT_EQ(respins.TotalRespins, 1);
+    EXPECT_FALSE(respins.ShowAwardedBanner);
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_EQ(game.MainUtility->CurrentAct, 3);
+    EXPECT_EQ(respins.TotalRespins, 0);
+    while (respins.RespinState == "loop") play.session.Step();
+    EXPECT_EQ(respins.RespinState, "outro");
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"LastReSpinMsg\""}), Not(IsEmpty()));
+    while (respins.RespinState == "outro") play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"RespinOutro\""}), SizeIs(1));
+    // No states of its own.
+    for (const std::string& state : play.States()) EXPECT_THAT(state, Not(HasSubstr("Respin")));
+}
+
+TEST(FadeIn, ARetriggerPulsesAndAddsItsRespinWhenThePulseEnds) {
+    Play play(PackConfig("respins-fadein"));
+    Game& game = play.game();
+    RespinStage& respins = Respins(*game.MainUtility);
+    play.Start("respin-retrigger");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    while (!respins.RespinMessage) play.session.Step();
+    EXPECT_EQ(respins.TotalRespins, 1);
+    EXPECT_THAT(play.Lines({"PlaySound \"RespinFX\""}), SizeIs(1));
+    while (respins.RespinMessage) play.session.Step();
+    EXPECT_EQ(respins.TotalRespins, 2);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"RespinPulse\""}), Not(IsEmpty()));
+}
+
+TEST(FadeIn, RespinsAwardedWithoutAWinStillStartTheFrame) {
+    Play play(PackConfig("respins-fadein"));
+    play.Round("respin-no-award");
+    EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"RespinIntro\""}), SizeIs(1));
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {
+    host::Act act;
+    EXPECT_THAT([&] { RespinsAwarded(act); }, testing::ThrowsMessage<Error>(HasSubstr("RespinsAwarded")));
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    game.GameResults.at("Main").acts[2].Ext<RespinAct>().RespinReel.reset();
+    game.MainUtility->CurrentAct = 2;
+    EXPECT_THAT([&] { RespinStrip(game, 1); }, testing::ThrowsMessage<Error>(HasSubstr("RespinReel")));
+}
+
+}  // namespace
+}  // namespace rw::test

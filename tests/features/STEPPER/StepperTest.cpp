@@ -1,0 +1,318 @@
+// The stepper pack on the development host: how its reels keep symbols and blanks alternating and land, what its bell,
+// multi-win cycle, low wins, anticipation and roll-up draw and sound, and the faults it mends.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/StateTable.h"
+#include "devhost/DevHost.h"
+#include "features/STEPPER/Stepper.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Symbols of the configuration.
+constexpr int WW = 0, B1 = 1, M1 = 2, M2 = 3, F5 = 6, BL = 11;
+
+struct Stepper : Play {
+    explicit Stepper(std::string_view extra = {}, std::string_view platform = "PROTOTYPE/VRX")
+        : Play(PackConfig("stepper", std::string(extra)), platform) {}
+
+    StageUtility& main() { return *game().MainUtility; }
+    VisibleSymbolGrid& grid() { return main().VisibleSymbols; }
+    const dev::StageMaths& reels() { return config.maths.Stage("Main"); }
+    int Strip(int reel, int position) {
+        const std::vector<int>& strip = reels().strips[reel - 1];
+        return strip[Modulo(position, static_cast<int>(strip.size()))];
+    }
+    // Reel r's column from the farthest row above to the row below.
+    List<int> Column(int reel) {
+        List<int> column = grid().Above[reel];
+        for (const int symbol : grid()[reel]) column.push_back(symbol);
+        for (const int symbol : grid().Below[reel]) column.push_back(symbol);
+        return column;
+    }
+    bool Alternates(int reel) {
+        const List<int> column = Column(reel);
+        for (int row = 2; row <= column.size(); ++row)
+            if ((column[row] == BL) == (column[row - 1] == BL)) return false;
+        return true;
+    }
+    // The window of a reel at rest on stop T: T - 2 and T - 1 above, T to T + 2 in it, T + 3 below.
+    void ExpectLandedOn(int reel, int stop) {
+        EXPECT_THAT(Column(reel), ElementsAre(Strip(reel, stop - 2), Strip(reel, stop - 1), Strip(reel, stop), Strip(reel, stop + 1),
+                                              Strip(reel, stop + 2), Strip(reel, stop + 3)))
+            << "reel " << reel;
+    }
+    // Spins with the gaffe armed and checks, every frame of the spin, that every reel's column alternates.
+    void SpinAlternating(std::string_view gaffe) {
+        Start(gaffe);
+        int frames = 0;
+        while (frames < 2000 && session.StateName() != "Main:spin") session.Step(), ++frames;
+        while (frames < 4000 && session.StateName() == "Main:spin") {
+            for (int reel = 1; reel <= 3; ++reel) ASSERT_TRUE(Alternates(reel)) << "reel " << reel << " at frame " << frames;
+            session.Step();
+            ++frames;
+        }
+    }
+    bool Drawn(std::string_view name, dev::DrawCall::Kind kind) {
+        for (const dev::DrawCall& draw : session.host.recorder.draws)
+            if (draw.name == name && draw.kind == kind) return true;
+        return false;
+    }
+    int Count(std::initializer_list<std::string_view> texts) { return static_cast<int>(Lines(texts).size()); }
+};
+
+TEST(StepperReels, StartWithReelTwoOneLowerAndLandOnTheActsStopAlternatingThroughout) {
+    Stepper play;
+    play.session.Step();
+    // At boot reels 1 and 3 show strip positions 2 to 4 from 1, reel 2 one lower.
+    play.ExpectLandedOn(1, 2);
+    play.ExpectLandedOn(2, 3);
+    play.ExpectLandedOn(3, 2);
+    play.SpinAlternating("small-win");
+    play.ExpectLandedOn(1, 3);
+    play.ExpectLandedOn(2, 5);
+    play.ExpectLandedOn(3, 3);
+    for (const Ref<SpinRecord>& record : play.game().SpinnerState) {
+        EXPECT_EQ(record->currentAdvanceCount % 2, 1) << "the strip holds the even count and one more";
+        EXPECT_EQ(record->advances, record->currentAdvanceCount);
+    }
+}
+
+TEST(StepperReels, UpReelsLandOnTheStopToo) {
+    Stepper play("[layout.SPINNER.DIRECTION]\nREEL2 = \"Up\"\n");
+    play.SpinAlternating("small-win");
+    play.ExpectLandedOn(1, 3);
+    play.ExpectLandedOn(2, 5);
+    play.ExpectLandedOn(3, 3);
+}
+
+TEST(StepperReels, TheFirstPullDiffersInBlanknessFromTheRowItLandsBeside) {
+    Stepper play;
+    play.Start("small-win");
+    while (play.session.StateName() != "Main:spin") play.session.Step();
+    Game& game = play.game();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) {
+        const int first = record->advanceReelStrip[record->advances + 1];
+        EXPECT_NE(first == BL, play.grid().Above[record->reelIndex][1] == BL) << "reel " << record->reelIndex;
+        EXPECT_EQ(record->Ext<StepperRecord>().start_advances, record->advances);
+    }
+}
+
+TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
+    Stepper play;
+    play.Start("big-win");
+    while (play.session.StateName() != "Main:spin") play.session.Step();
+    for (int frame = 0; frame < 20; ++frame) play.session.Step();
+    Game& game = play.game();
+    (*game.StandardSpinner->Slam)();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) {
+        const int remaining = record->currentAdvanceCount - record->advances;
+        EXPECT_TRUE(remaining == 5 || remaining == 6) << "reel " << record->reelIndex << " has " << remaining;
+        EXPECT_TRUE(record->slammed);
+    }
+    while (play.session.StateName() == "Main:spin") play.session.Step();
+    for (int reel = 1; reel <= 3; ++reel) play.ExpectLandedOn(reel, 19);
+    EXPECT_TRUE(play.Lines({"AnticipationTriggered"}).empty()) << "a slammed reel never triggers anticipation";
+}
+
+TEST(StepperReels, AFirmStopEndsTheLastReelWithoutItsBounce) {
+    Stepper play("[layout.SPINNER]\nFIRM_STOP = \"TRUE\"\n");
+    play.Round("no-win");
+    EXPECT_EQ(play.Count({"event ReelSpinnerBounceDown"}), 3);
+    EXPECT_EQ(play.Count({"event ReelSpinnerDone"}), 2);
+}
+
+TEST(StepperReels, AnActWithoutAStopForAReelIsAnErrorNamingIt) {
+    Stepper play;
+    // The host's answer loses reel 3's stop on its way to the spin.
+    play.game().Event->Register("Mainwait:End", Callback::Capturing([](Game& game, const EventArgs&) {
+                                    List<int>& stops = game.CurrentAct().stops;
+                                    if (stops.size() == 3) stops.Remove(3);
+                                }));
+    try {
+        play.Round("no-win");
+        FAIL() << "the spin went on without reel 3's stop";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr("no stop for reel 3"));
+    }
+}
+
+TEST(StepperAnticipation, BigWinSymbolsOnTheActiveLineMakeTheLastReelAnticipate) {
+    Stepper play("", "TABLET/VRX");
+    play.Start("anticipation");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    const StepperAnticipation& marks = game.AnticipationHandler->Ext<StepperAnticipation>();
+    EXPECT_TRUE(game.AnticipationHandler->antiTrigger.ValueOr(2));
+    EXPECT_FALSE(game.AnticipationHandler->antiTrigger.ValueOr(1));
+    EXPECT_TRUE(marks.majorSmart.contains(1) && marks.majorSmart.contains(2));
+    EXPECT_EQ(game.StandardSpinner->Ext<StepperSpinner>().AnticipationSound, "Anticipation_HP1");
+    EXPECT_EQ(play.Count({"event SetAnticipationMovie"}), 1);
+    // While reel 3 anticipates the bezel gives way to the anticipation movie above reel 2.
+    bool overlay = false;
+    while (play.session.StateName() == "Main:spin") {
+        play.session.Step();
+        if (game.SpinnerState[2]->state != "Done" || game.SpinnerState[3]->state == "Done") continue;
+        overlay = overlay || play.Drawn("Anticipation", dev::DrawCall::Kind::Movie);
+        if (play.Drawn("Anticipation", dev::DrawCall::Kind::Movie)) {
+            EXPECT_FALSE(play.Drawn("Bezel", dev::DrawCall::Kind::Sprite));
+        }
+    }
+    EXPECT_TRUE(overlay);
+    EXPECT_EQ(play.Count({"console", "Aniticipation triggered on reel 2"}), 1);
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"Anticipation_HP1"}), 1);
+    EXPECT_THAT(play.Lines({"sound", "Smart"}), ElementsAre(HasSubstr("\"Smart1\""), HasSubstr("\"Smart2\"")));
+    play.session.Step();
+    EXPECT_TRUE(play.Drawn("Bezel", dev::DrawCall::Kind::Sprite)) << "the bezel returns once reel 3 has landed";
+}
+
+TEST(StepperAwards, SortingIsAStrictOrderWithZeroWinScattersAtTheEnds) {
+    Stepper play;
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    const auto award = [](const char* win, int type, List<int> paylines, std::string outcome = "") {
+        host::Award made;
+        made.win = Money::Parse(win);
+        made.type = type;
+        made.paylines = std::move(paylines);
+        made.outcomeType = std::move(outcome);
+        return made;
+    };
+    const List<host::Award> awards{award("0", B1, {}, "ScatterRecord"), award("500", M1, {2}), award("500", M1, {1}), award("900", M2, {3}),
+                                   award("0", M2, {}, "ScatterRecord"), award("40", WW, {})};
+    for (const host::Award& a : awards)
+        for (const host::Award& b : awards) EXPECT_FALSE(parse.SortAwards(a, b) && parse.SortAwards(b, a));
+    List<host::Award> sorted = awards;
+    game.MainUtility->GetCurrentAct().awards = sorted;
+    List<host::Award>& list = game.MainUtility->GetCurrentAct().awards;
+    for (int next = 2; next <= list.size(); ++next)
+        for (int place = next; place > 1 && parse.SortAwards(list[place], list[place - 1]); --place)
+            std::swap(list[place], list[place - 1]);
+    std::vector<std::pair<int, std::string>> order;
+    for (const host::Award& each : list) order.emplace_back(each.type, each.win.ToText());
+    EXPECT_THAT(order, ElementsAre(std::pair{B1, std::string("0")}, std::pair{M2, std::string("900")}, std::pair{M1, std::string("500")},
+                                   std::pair{M1, std::string("500")}, std::pair{WW, std::string("40")}, std::pair{M2, std::string("0")}));
+    EXPECT_EQ(list[3].paylines[1], 1) << "equal line wins go by their first payline";
+}
+
+TEST(StepperAwards, BigWinsRingTheBellAndGoStraightToTheWinCycle) {
+    Stepper play;
+    play.Round("big-win");
+    const std::vector<std::string> states = play.States();
+    const auto bell = std::find(states.begin(), states.end(), "Main:bell");
+    ASSERT_NE(bell, states.end());
+    EXPECT_EQ(*(bell + 1), "Main:winCycle");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:animate"), 0);
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"Bell\""}), 1);
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"BellTerm\""}), 1);
+}
+
+TEST(StepperAwards, ABonusTriggerBelowTheThresholdRingsTheBellWithItsScattersBright) {
+    Stepper play;
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    Game& game = play.game();
+    EXPECT_FALSE(game.MainUtility->Ext<StepperBell>().bellAward);
+    EXPECT_TRUE(game.MainStates.bell->SymbolShouldNotDim(1, 2));
+    EXPECT_FALSE(game.MainStates.bell->SymbolShouldNotDim(1, 1));
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"BellFreeGames\""}), 1);
+}
+
+TEST(StepperWinCycle, SeveralAwardsShowTogetherForOneCycleThenOneByOne) {
+    Stepper play;
+    play.Start("multi-win");
+    ASSERT_TRUE(play.Until("Main:MultiWinCycle"));
+    play.session.Step();
+    // Every winning cell of both awards animates at once: M1 on top, M2 below.
+    int movies = 0;
+    for (const dev::DrawCall& draw : play.session.host.recorder.draws)
+        if (draw.kind == dev::DrawCall::Kind::Movie && (draw.name == "M1" || draw.name == "M2")) ++movies;
+    EXPECT_EQ(movies, 6);
+    const int start = play.session.host.recorder.frame;
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const double length = play.game().MainStates.winCycle->CycleLength;
+    EXPECT_NEAR((play.session.host.recorder.frame - start) / 60.0, length, 0.1);
+
+    Stepper single;
+    single.Round("big-win");
+    const std::vector<std::string> states = single.States();
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:MultiWinCycle"), 0);
+}
+
+TEST(StepperWinCycle, ASmallWinPulsesItsLowWinSpriteOverTheStatic) {
+    Stepper play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    int low = 0;
+    for (const dev::DrawCall& draw : play.session.host.recorder.draws)
+        if (draw.name == "F5_LowWin") {
+            ++low;
+            ASSERT_TRUE(draw.color) << "the low-win sprite fades over the static";
+        }
+    EXPECT_EQ(low, 3);
+    EXPECT_FALSE(play.Drawn("F5", dev::DrawCall::Kind::Movie));
+}
+
+TEST(StepperRollup, LastsAsLongAsItsSoundLessTheTermOffset) {
+    Stepper play("[layout.ROLLUP.STANDARD.Main]\nTERM_OFFSET = \"0.5\"\n");
+    Game& game = play.game();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    EXPECT_NEAR(rollup.targetTime - game.Now(), game.Slot->GetSoundDuration(rollup.rollupName) - 0.5, 1e-9);
+}
+
+TEST(StepperRollup, AWinOfNothingStartsNoRollupAndASlamThenRaisesNothing) {
+    Stepper play;
+    Game& game = play.game();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.rollupName.clear();
+    rollup.targetTime = -1;
+    rollup.Start(Money(), Money(5000), std::nullopt);
+    EXPECT_EQ(rollup.index, 0);
+    EXPECT_EQ(rollup.targetTime, -1);
+    rollup.Slam();
+    EXPECT_TRUE(play.Lines({"event RollupPlayerSlam"}).empty());
+}
+
+TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
+    Stepper play;
+    Game& game = play.game();
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.MainUtility->LYTOverride();
+    EXPECT_FALSE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+    play.Round("no-win");
+    EXPECT_FALSE(play.Lines({"Top_Payline"}).empty()) << "the top payline is drawn from boot on";
+}
+
+TEST(StepperTalvo, WinsBelowTheBellThresholdAreSmallWins) {
+    Stepper play("", "TABLET/TALVO");
+    Game& game = play.game();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    const Money bet = game.Stage->GetBet();
+    rollup.index = 1;
+    rollup.targetValue = bet * Money(9);
+    EXPECT_TRUE(game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END());
+    rollup.targetValue = bet * Money(10);
+    EXPECT_FALSE(game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END());
+    rollup.index = 0;
+}
+
+}  // namespace
+}  // namespace rw::test
