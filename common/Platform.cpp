@@ -52,7 +52,7 @@ struct Processing {
     Maker pre, post;
     std::string_view message;
     Ref<Spinner> spinner;
-    bool tumbling = false;
+    bool tumbling = false, independent = false;
 };
 
 Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags) {
@@ -68,8 +68,12 @@ Processing ChooseProcessing(Game& game, GameStage& stage, std::string_view flags
         return {&StageEvaluator::MakeReplacementPreprocessor, &StageEvaluator::MakeBasicPostprocessor,
                 "Made a Replacement Pre-processor and basic post-processor.", standard};
     if (has("Independent"))
-        return {&StageEvaluator::MakeIndependentReelsPreprocessor, &StageEvaluator::MakeBasicPostprocessor,
-                "Made an IndependentReels Pre-processor and basic post-processor.", game.IndependentSpinner};
+        return {&StageEvaluator::MakeIndependentReelsPreprocessor,
+                &StageEvaluator::MakeBasicPostprocessor,
+                "Made an IndependentReels Pre-processor and basic post-processor.",
+                game.IndependentSpinner,
+                false,
+                true};
     return {&StageEvaluator::MakeBasicPreprocessor, &StageEvaluator::MakeBasicPostprocessor, "Made a Basic Pre- and Post-processor.",
             standard};
 }
@@ -103,6 +107,7 @@ void MakeModules(Game& game, GameStage& stage) {
     StageUtility& utility = game.Utility(stage.name);
     utility.ReelSpinner = processing.spinner;
     utility.tumbling = processing.tumbling;
+    utility.independent = processing.independent;
     game.Print("Processes set!");
     stage.SetBetLevel(1);
 }

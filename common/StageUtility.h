@@ -96,6 +96,8 @@ struct StageUtility : Kind<StageUtility> {
     bool isRespin = false;
     // The stage spins with the cascading spinner.
     bool tumbling = false;
+    // The stage spins every cell as a reel of its own.
+    bool independent = false;
     // The symbol whose win sound plays for the act.
     std::optional<int> highestWin;
     bool BetLevelChanged = false;

@@ -176,13 +176,17 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     if (reels.strips.empty()) reader.Fail(key + ".strips", "is required");
     if (const auto* rows = table["rows"].node()) reels.rows = reader.Int(rows, key + ".rows");
     if (reels.rows < 1) reader.Fail(key + ".rows", "must be 1 or more");
+    if (const auto* flags = table["flags"].node()) reels.flags = reader.Text(flags, key + ".flags");
+    reels.independent = Contains(reels.flags, "Independent");
+    if (reels.independent && reels.strips.size() % reels.rows != 0)
+        reader.Fail(key + ".strips", "an independent stage needs a strip for every cell of its rows");
     if (const auto* paylines = table["paylines"].node()) {
         reels.paylines.clear();
         const toml::array& array = reader.Array(paylines, key + ".paylines");
         for (std::size_t line = 0; line < array.size(); ++line) {
             const std::string lineKey = fmt::format("{}.paylines[{}]", key, line);
             reels.paylines.push_back(reader.Ints(array.get(line), lineKey));
-            if (reels.paylines.back().size() != reels.strips.size()) reader.Fail(lineKey, "needs a row for every reel");
+            if (static_cast<int>(reels.paylines.back().size()) != reels.DisplayReels()) reader.Fail(lineKey, "needs a row for every reel");
             for (const int row : reels.paylines.back())
                 if (row < 1 || row > reels.rows) reader.Fail(lineKey, "rows count from 1 to the rows of the reels");
         }
@@ -192,7 +196,6 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     reels.betUnits = reels.ways ? 1 : static_cast<int>(reels.paylines.size());
     if (const auto* units = table["bet_units"].node()) reels.betUnits = reader.Int(units, key + ".bet_units");
     if (reels.betUnits < 1) reader.Fail(key + ".bet_units", "must be 1 or more");
-    if (const auto* flags = table["flags"].node()) reels.flags = reader.Text(flags, key + ".flags");
     if (const auto* cap = table["spin_cap"].node()) reels.spinCap = reader.Int(cap, key + ".spin_cap");
     maths.stages[stage] = std::move(reels);
 }
@@ -241,6 +244,7 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
             if (added.count < 3 || added.count > 5) reader.Fail(key + ".count", "a jackpot needs 3 to 5 symbols");
             added.amount = reader.Amount(jackpot["amount"].node(), key + ".amount");
         }
+        if (maths.jackpots.size() > 3) reader.Fail("maths.jackpots", "the meters show at most three jackpots");
     }
     if (!hasBonus)
         for (std::size_t i = 0; i < maths.freeSpins.size(); ++i)
@@ -309,8 +313,7 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                     const toml::array& list = reader.Array(cells, awardKey + ".involved");
                     for (std::size_t c = 0; c < list.size(); ++c) {
                         const std::vector<int> cell = reader.Ints(list.get(c), fmt::format("{}.involved[{}]", awardKey, c));
-                        if (cell.size() != 2 || cell[0] < 0 || cell[0] >= static_cast<int>(reels.strips.size()) || cell[1] < 0 ||
-                            cell[1] >= reels.rows)
+                        if (cell.size() != 2 || cell[0] < 0 || cell[0] >= reels.DisplayReels() || cell[1] < 0 || cell[1] >= reels.rows)
                             reader.Fail(fmt::format("{}.involved[{}]", awardKey, c), "is [reel, segment], both from 0, inside the reels");
                         award.involved.push_back({cell[0], cell[1]});
                     }
@@ -503,6 +506,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* features = table["features"].node())
         config.features = LayoutValue(reader, reader.Table(features, "features"), "features");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
+    const bool rowMajor = EqualIgnoringCase(config.layout.Text("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", ""), "TRUE");
+    for (auto& [name, stage] : config.maths.stages) stage.rowMajor = stage.independent && rowMajor;
     if (const auto* wallet = table["wallet"].as_table()) {
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");

@@ -41,6 +41,15 @@ struct StageMaths {
     std::string flags;
     // The most free spins that retriggers may reach; 0 for no limit.
     int spinCap = 0;
+    // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when
+    // `rowMajor` (the layout's SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR); stops are then one a strip.
+    bool independent = false, rowMajor = false;
+    // The reels of the window, and the strip of a cell, both from 0.
+    int DisplayReels() const { return independent ? static_cast<int>(strips.size()) / rows : static_cast<int>(strips.size()); }
+    int StripOf(int reel, int row) const {
+        if (!independent) return reel;
+        return rowMajor ? row * DisplayReels() + reel : reel * rows + row;
+    }
 };
 
 struct Maths {

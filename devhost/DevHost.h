@@ -129,6 +129,8 @@ public:
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     const Money& RoundBet() const { return roundBet_; }
+    // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.
+    host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
     std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
 
@@ -346,7 +348,6 @@ private:
     // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
     void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
-    host::StageResult* Result(std::string_view stage);
     void Answer(std::function<void()> deliver);
     // A callback of the host's own, on the next frame: the game hears of what it has done between frames.
     void Later(std::function<void()> deliver) { callbacks_.push_back(std::move(deliver)); }
@@ -371,7 +372,7 @@ private:
     void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
-    void Progressives(const host::Act* won);
+    void Progressives(const host::Act* won, std::optional<int> packJackpot = std::nullopt);
 
     // The evaluation modules that the game chose for a stage; the processor decides between lines and ways.
     class StageModules final : public host::StageEvaluator {

@@ -123,6 +123,17 @@ void AddScatterWin(const Maths& maths, const Picture& picture, const Money& bet,
 
 Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops) {
     Picture picture;
+    if (reels.independent) {
+        for (int reel = 0; reel < reels.DisplayReels(); ++reel) {
+            std::vector<int>& column = picture.emplace_back();
+            for (int row = 0; row < reels.rows; ++row) {
+                const std::size_t strip = reels.StripOf(reel, row);
+                const std::vector<int>& symbols = reels.strips[strip];
+                column.push_back(symbols[Modulo(strip < stops.size() ? stops[strip] : 0, static_cast<int>(symbols.size()))]);
+            }
+        }
+        return picture;
+    }
     for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
         const std::vector<int>& strip = reels.strips[reel];
         std::vector<int>& column = picture.emplace_back();

@@ -37,6 +37,9 @@ struct PackMaker {
     // The symbol at a position from 1 of the strip that the act's reel spins on, where the act brings strips of its own; nullopt
     // for the stage's strip. The host's picture of the act follows it.
     std::optional<int> (*stripSymbol)(const host::Act& act, int reel, int position) = nullptr;
+    // The jackpot (from 1, in the configuration's order) that the player wins with this main spin, which the host reports in
+    // its spin response; nullopt for none. The network pays it, so the wallet does not.
+    std::optional<int> (*jackpot)(DevHost& host, const host::StageResult& result) = nullptr;
 };
 
 // Registers a maker for as long as the program runs: `const PackRegistration registration{{.layer = ..., .shape = ...}};`.

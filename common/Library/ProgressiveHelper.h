@@ -182,4 +182,7 @@ struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
     bool progressiveShared = false;
 };
 
+// The tiers, id map, minimum bet and climb of INIT_PROGRESSIVES: tiers with types are sorted from "STANDARD" to "GRAND".
+void SetUpProgressiveTiers(ProgressiveHelper& self, const host::ProgressiveSetup& setup);
+
 }  // namespace rw

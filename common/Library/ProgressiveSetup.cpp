@@ -166,8 +166,9 @@ void OnScrollingEnd(Game& game, std::string_view name, const List<EventValue>& a
     game.ProgressiveHelper->OnScrollingTextEnd(name, arguments[1].Int(), arguments[2].IsSet());
 }
 
-void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
-    Game& game = self.game;
+}  // namespace
+
+void SetUpProgressiveTiers(ProgressiveHelper& self, const host::ProgressiveSetup& setup) {
     self.progressiveData.clear();
     const int count = setup.progressiveIDs.size();
     for (int tier = 1; tier <= count; ++tier) {
@@ -188,8 +189,15 @@ void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
         for (int tier = 1; tier <= count; ++tier) self.progIdToIndexMap[self.progressiveData[tier].id] = tier;
     }
     self.MinimumBetRequirement = setup.minimumBet;
-    self.LastUpdateTime = game.Now();
+    self.LastUpdateTime = self.game.Now();
     self.timeToLive = setup.timeToLiveMilliseconds / 1000;
+}
+
+namespace {
+
+void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
+    Game& game = self.game;
+    SetUpProgressiveTiers(self, setup);
 
     const bool drawersInstalled = self.installed;
     if (!std::exchange(self.installed, true)) {

@@ -12,8 +12,8 @@
 namespace rw {
 namespace {
 
-// The meters take the win: the win meter always, the credits unless the bonus win reaches them after the bonus.
-void AddToMeters(Game& game, const Money& win) {
+void AddToMeters(GoToWinCycle& self, const Money& win) {
+    Game& game = self.game;
     StageUtility& utility = game.Utility();
     const Tree& lyt = game.LYT;
     const bool preRollUp = lyt.IsSet("PRESENTATION.PRE_ROLL_UP"), postRollUp = lyt.IsSet("PRESENTATION.POST_ROLL_UP");
@@ -34,7 +34,7 @@ void Start(GoToWinCycle& self) {
     StageUtility& utility = game.Utility();
     const Money win = self.ComputeWin();
     game.RollupPlayer->Start(win, utility.GetBet());
-    AddToMeters(game, win);
+    self.AddToMeters(win);
     utility.allAwardsShown = false;
 
     const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
@@ -71,6 +71,7 @@ void Load(Game& game) {
     goToWinCycle->exec = Start;
     goToWinCycle->ComputeWin = ComputeWin;
     goToWinCycle->GetFirstAward = GetFirstAward;
+    goToWinCycle->AddToMeters = AddToMeters;
     game.MainUtility->GoToWinCycle = goToWinCycle;
 }
 

@@ -15,6 +15,8 @@ struct GoToWinCycle : Functor<GoToWinCycle, void()> {
     HOOK(ComputeWin, Money());
     // Sets CurrentAward and CurrentLine to 1; null when the act has no award.
     HOOK(GetFirstAward, host::Award*());
+    // The win meter always takes the win, the credits unless the bonus win reaches them after the bonus.
+    HOOK(AddToMeters, void(const Money& win));
 };
 
 }  // namespace rw

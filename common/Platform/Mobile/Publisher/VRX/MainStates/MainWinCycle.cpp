@@ -141,7 +141,8 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     const Point mouse = game.Input->GetMouseCoords();
     if (!(game.Input->GetMouseButton(MOUSE_LEFT) && Inside(spinButton, mouse.x, mouse.y))) game.Gaffe->Update();
     // A roll-up still counting holds the pop-ups while the player stays.
-    if (!meta.Tournament.IsEnabled && (!game.RollupPlayer->IsRollingUp() || (next != self.Name && next != "invalid")))
+    // A new bet already asked for ("wait") is not put off for the level-ups, whose pop-ups the next win cycle shows.
+    if (!meta.Tournament.IsEnabled && next != "wait" && (!game.RollupPlayer->IsRollingUp() || (next != self.Name && next != "invalid")))
         next = self.HandleLevelUp(next);
     if (next != self.Name) game.MetaGame->WinCycleEnd();
     if (next == "invalid") next = self.Name;

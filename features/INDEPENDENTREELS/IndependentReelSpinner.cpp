@@ -1,0 +1,449 @@
+// The independent spinner: every cell of the window spins and lands as a reel of its own, on its own strip, with its own
+// start delay; cells that can still complete a bonus play a numbered smart sound as they land, in landing order.
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "host/Host.h"
+
+namespace rw {
+
+IndependentSpinner& IndependentSpinnerOf(Game& game) {
+    return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
+}
+
+bool IsIndependentStage(Game& game) {
+    return game.Utility().independent;
+}
+
+SpinRecord& CellRecord(Game& game, int reel, int segment) {
+    const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
+    if (!record || !record->cells.Has(segment)) Fail("the independent spinner has no record for reel {} segment {}", reel, segment);
+    return *record->cells[segment];
+}
+
+const Grid<int>& IndependentStopsOf(Game&, const Act& act) {
+    const IndependentAct* fields = act.FindExt<IndependentAct>();
+    if (!fields || !fields->independentStops) Fail("the act has no independentStops");
+    return *fields->independentStops;
+}
+
+namespace {
+
+IndependentSpinner& Spinner(Game& game) {
+    return IndependentSpinnerOf(game);
+}
+
+IndependentStart& StartOf(Game& game) {
+    return Spinner(game).start();
+}
+
+SpinnerInit& InitOf(Game& game) {
+    return *StartOf(game).Init;
+}
+
+int ReelCount(Game& game) {
+    return game.Stage->GetReelCount();
+}
+
+int SegmentCount(Game& game, int reel) {
+    return game.Stage->GetSegmentCount(reel);
+}
+
+// A cell's start delay in seconds: its reel's, and its row's on top.
+double StartDelay(Game& game, int reel, int segment) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel)) +
+           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", segment));
+}
+
+bool RowMajor(Game& game) {
+    return game.LYT.IsSet("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR");
+}
+
+// The stage's matrices and lists are shaped like the window; a cell takes part in the motion as one-entry columns.
+struct CellColumns {
+    CellColumns(Game& game, int reel, int segment)
+        : visible(Entry(game.Utility().VisibleSymbols, reel, segment)),
+          above(Entry(game.Utility().VisibleSymbols.Above, reel, segment)),
+          below(Entry(game.Utility().VisibleSymbols.Below, reel, segment)),
+          columns{{visible}, {above}, {below}} {}
+    // Writes the cell's symbols back after the motion moved them.
+    void Store() {
+        visible = columns[0][1];
+        above = columns[1][1];
+        below = columns[2][1];
+    }
+    static int& Entry(Grid<int>& grid, int reel, int segment) {
+        List<int>& column = grid.Grow(reel);
+        while (column.size() < segment) column.push_back(column.empty() ? 0 : column.back());
+        return column[segment];
+    }
+    int& visible;
+    int& above;
+    int& below;
+    Column columns[3];
+};
+
+// Numbering.
+
+int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
+    Game& game = self.game;
+    const int per = self.NumSegmentsPerIndReel;
+    if (RowMajor(game)) return (segment - 1) / per * ReelCount(game) + reel;
+    int before = 0;
+    for (int earlier = 1; earlier < reel; ++earlier) before += SegmentCount(game, earlier) / per;
+    return before + (segment - 1) / per + 1;
+}
+
+DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
+    Game& game = self.game;
+    const int per = self.NumSegmentsPerIndReel;
+    const int reels = ReelCount(game);
+    if (reel < 1) Fail("there is no independent reel {}", reel);
+    if (RowMajor(game)) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
+    int sum = 0;
+    for (int display = 1; display <= reels; ++display) {
+        const int own = SegmentCount(game, display) / per;
+        sum += own;
+        if (sum >= reel) return {display, (reel - (sum - own) - 1) * per + segment};
+    }
+    Fail("there is no independent reel {}: the window has {}", reel, sum);
+}
+
+// Init of Start.
+
+void CellLanded(SpinRecord& self);
+
+void InitSpinnerState(SpinnerInit& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    const double speed = game.LYT.Number("SPINNER.SPEED");
+    const bool bounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
+    const int reels = ReelCount(game);
+    const double lastDelay = StartDelay(game, reels, SegmentCount(game, reels));
+    spinner.advanceCount = game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -lastDelay, speed, bounce);
+
+    game.SpinnerState.clear();
+    for (int reel = 1; reel <= reels; ++reel) {
+        SpinRecord& column = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+        column.reelIndex = reel;
+        column.segCount = SegmentCount(game, reel);
+        for (int segment = 1; segment <= column.segCount; ++segment) {
+            SpinRecord& cell = *column.cells.push_back(game.Make<SpinRecord>());
+            cell.reelIndex = spinner.GetIndependentReel(reel, segment);
+            cell.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel));
+            cell.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel));
+            cell.currentAdvanceCount = spinner.advanceCount + cell.stopDelay;
+            cell.segCount = 1;
+            cell.splineTime = StartDelay(game, reel, segment);
+            cell.speed = speed;
+            cell.state = bounce ? "BuckUp" : "Advance";
+        }
+    }
+    self.OnSpinDone(reels);
+}
+
+void InstallSpinDone(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> column = self.game.SpinnerState.ValueOr(reel))
+            for (const Ref<SpinRecord>& cell : column->cells) cell->OnSpinDone = CellLanded;
+}
+
+// The rows next to each cell come from its own strip: below it the strip's first symbol, above it the second.
+void InitVisibleSymbols(SpinnerInit& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    GameStage& stage = *game.Stage;
+    for (const std::string_view name : {"Main", "Bonus"}) {
+        VisibleSymbolGrid& grid = game.Utility(name).VisibleSymbols;
+        for (int reel = 1; reel <= grid.size(); ++reel)
+            for (int segment = 1; segment <= grid[reel].size(); ++segment) {
+                const int strip = spinner.GetIndependentReel(reel, segment);
+                CellColumns::Entry(grid.Below, reel, segment) = stage.GetSymbolFromReel(strip, 1);
+                CellColumns::Entry(grid.Above, reel, segment) = stage.GetSymbolFromReel(strip, 2);
+            }
+    }
+}
+
+void InitAnticipationHandler(SpinnerInit& self) {
+    Game& game = self.game;
+    game.AnticipationHandler = game.Make<AnticipationHandler>();
+    AnticipationHandler& record = *game.AnticipationHandler;
+    record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD");
+    record.speed = game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.SPEED");
+    record.length = game.LYT.Number("SOUND.ANTICIPATION_LENGTH");
+    record.symbol = game.Stage->GetBonusSymbol();
+    record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
+    // Read as a text: the typed layout would make "01110" a number.
+    for (const char digit : SceneOf(game).GetSceneString("SPINNER.INDEPENDENT_REELS.SMART_SOUNDS", "SYMBOL_BY_REEL"))
+        record.symbolByReel.push_back(std::string(1, digit));
+}
+
+// The records and the rows beside the cells, on an independent stage: the first Start or Seek, and a layout refresh.
+void Initialise(Game& game) {
+    if (!IsIndependentStage(game)) return;
+    SpinnerInit& init = InitOf(game);
+    init.SpinnerState();
+    init.VisibleSymbols();
+    init.AnticipationHandler();
+}
+
+void InitialiseOnFirstCall(Object& self) {
+    Initialise(self.game);
+}
+
+// Start.
+
+bool HasCellRecords(Game& game) {
+    if (game.SpinnerState.size() != ReelCount(game)) return false;
+    for (int reel = 1; reel <= ReelCount(game); ++reel)
+        if (game.SpinnerState[reel]->cells.size() != SegmentCount(game, reel)) return false;
+    return true;
+}
+
+// Entry a of n is what the cell pulls at its a-th advance, so that after n it shows the target, with the strip's
+// position before it above and the one after it below.
+List<int> AdvanceStrip(Game& game, const SpinRecord& cell) {
+    const int count = cell.currentAdvanceCount;
+    const int stops = game.Stage->GetStopCount(cell.reelIndex);
+    if (stops < 1) Fail("independent reel {} has no strip", cell.reelIndex);
+    List<int> strip;
+    for (int entry = 1; entry <= count; ++entry) {
+        const int position = cell.direction == "Up" ? cell.targetStop - count + entry + 1 : cell.targetStop + count - entry - 1;
+        strip.push_back(game.Stage->GetSymbolFromReel(cell.reelIndex, Modulo(position, stops) + 1));
+    }
+    return strip;
+}
+
+void SpinnerStart(IndependentStart& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    // Another spinner of the game may have rebuilt the shared records since.
+    if (!HasCellRecords(game)) InitOf(game).SpinnerState();
+    const double now = game.Now();
+    const double speed = game.LYT.Number("SPINNER.SPEED");
+    for (int reel = 1; reel <= ReelCount(game); ++reel)
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            SpinRecord& cell = CellRecord(game, reel, segment);
+            cell.currentAdvanceCount = spinner.advanceCount + cell.stopDelay;
+            cell.segCount = 1;
+            if (!spinner.targetStops.Has(reel) || !spinner.targetStops[reel].Has(segment))
+                Fail("the independent stops have no stop for reel {} segment {}", reel, segment);
+            cell.targetStop = spinner.targetStops[reel][segment];
+            cell.smartReel = false;
+            cell.advanceReelStrip = AdvanceStrip(game, cell);
+            const std::map<int, int>* const map =
+                spinner.replacementData && spinner.replacementData->Has(reel) ? (*spinner.replacementData)[reel].Find(segment) : nullptr;
+            cell.replacementData = map ? std::optional(*map) : std::nullopt;
+            cell.state = "BuckUp";
+            game.Event->Trigger("ReelSpinnerBuckUp", reel);
+            cell.advances = 0;
+            cell.splineIndex = 1;
+            cell.lastUpdateTime = now;
+            cell.slammed = cell.dontStop = cell.anticipating = false;
+            cell.splineTime = StartDelay(game, reel, segment);
+            cell.speed = speed;
+        }
+    spinner.runningBonusCount = 0;
+    game.Event->Trigger("ReelSpinnerStart");
+}
+
+void AnticipationHandlerStart(IndependentStart& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    AnticipationHandler& record = *game.AnticipationHandler;
+    GameStage& stage = *game.Stage;
+    const int act = game.Utility().CurrentAct;
+    int cells = 0;
+    for (int reel = 1; reel <= ReelCount(game); ++reel) cells += SegmentCount(game, reel);
+    record.ReelPicture.clear();
+    record.smartSound.clear();
+    record.antiTrigger.clear();
+    for (int k = 1; k <= cells; ++k) {
+        record.ReelPicture.push_back({});
+        record.smartSound.push_back(false);
+        record.antiTrigger.push_back(false);
+    }
+    for (int reel = 1; reel <= ReelCount(game); ++reel)
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            int symbol = stage.GetReelPicture(act, reel, segment);
+            const SpinRecord& cell = CellRecord(game, reel, segment);
+            if (cell.replacementData)
+                if (const auto found = cell.replacementData->find(symbol); found != cell.replacementData->end()) symbol = found->second;
+            record.ReelPicture[spinner.GetIndependentReel(reel, segment)] = {symbol};
+        }
+}
+
+// The act's replacement maps by independent reel, as the cells' matrix.
+std::optional<Grid<std::map<int, int>>> CellMaps(Game& game, const ReplacementMaps* maps) {
+    if (!maps) return std::nullopt;
+    IndependentSpinner& spinner = Spinner(game);
+    Grid<std::map<int, int>> cells;
+    for (int reel = 1; reel <= ReelCount(game); ++reel) {
+        List<std::map<int, int>>& column = cells.push_back({});
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment)
+            column.push_back(maps->ValueOr(spinner.GetIndependentReel(reel, segment)));
+    }
+    return cells;
+}
+
+void Start(IndependentStart& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    const Act& act = game.CurrentAct();
+    spinner.targetStops = IndependentStopsOf(game, act);
+    spinner.replacementData = CellMaps(game, act.replacement ? &act.replacement->reels : nullptr);
+    self.SpinnerStart();
+    self.AnticipationHandlerStart();
+    game.IntelliSymbols->Ext<IndependentIntelliSymbols>().ProcessByIndependentSymbol(*game.AnticipationHandler);
+}
+
+// A replay puts every cell back, silently but for the stop sounds: no cell is chosen for a smart sound.
+void Seek(SpinnerSeek& self, const List<int>& stops, const ReplacementMaps* replacement) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    Grid<int> cells;
+    for (int reel = 1; reel <= ReelCount(game); ++reel) {
+        List<int>& column = cells.push_back({});
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            const int strip = spinner.GetIndependentReel(reel, segment);
+            if (!stops.Has(strip)) Fail("the stops to seek have no stop for independent reel {}", strip);
+            column.push_back(stops[strip]);
+        }
+    }
+    spinner.targetStops = std::move(cells);
+    spinner.replacementData = CellMaps(game, replacement);
+    spinner.start().SpinnerStart();
+    spinner.start().AnticipationHandlerStart();
+}
+
+// A refresh rebuilds the records only while every cell rests; otherwise the update does it when the spin is over.
+void Refresh(Game& game, const EventArgs&) {
+    if (!IsIndependentStage(game)) return;
+    for (const Ref<SpinRecord>& column : game.SpinnerState)
+        for (const Ref<SpinRecord>& cell : column->cells)
+            if (cell->state != "Done") {
+                Spinner(game).RefreshLayout = true;
+                return;
+            }
+    Initialise(game);
+}
+
+// Update.
+
+bool Update(IndependentUpdate& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    game.Utility().timer = game.Now();
+    bool finished = true;
+    for (int reel = 1; reel <= ReelCount(game); ++reel)
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            SpinRecord& cell = CellRecord(game, reel, segment);
+            CellColumns cells(game, reel, segment);
+            auto& [visible, above, below] = cells.columns;
+            if (cell.state != "Done") {
+                finished = false;
+                game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
+                cells.Store();
+            }
+            game.Reel->Draw(cell, visible, above, below);
+            if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
+        }
+    if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);
+    return finished;
+}
+
+// Slam.
+
+void Slam(SpinnerStep& self) {
+    Game& game = self.game;
+    for (int reel = 1; reel <= ReelCount(game); ++reel)
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            CellColumns cells(game, reel, segment);
+            auto& [visible, above, below] = cells.columns;
+            (*game.Reel->Slam)(CellRecord(game, reel, segment), visible, above, below);
+            cells.Store();
+        }
+    game.Stage->StopSound("Anticipation");
+}
+
+// Landing.
+
+void CellLanded(SpinRecord& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = Spinner(game);
+    const DisplayCell cell = spinner.GetDispReelAndSegment(self.reelIndex, 1);
+    const int reels = ReelCount(game);
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (cell.reel - 1) / (reels - 1) : 0;
+    game.Stage->PlaySound(spinner.GetReelStopSound(cell.reel, cell.segment), Cat("pan=", NumberText(pan)));
+    if (!game.AnticipationHandler->smartSound.ValueOr(self.reelIndex)) return;
+    ++spinner.runningBonusCount;
+    game.Stage->PlaySound(spinner.GetSmartSound(cell.reel, cell.segment));
+    self.smartReel = true;
+}
+
+std::string GetReelStopSound(IndependentSpinner&, int reel, int) {
+    return Cat("ReelStop", reel);
+}
+
+// Numbered by the smart cells landed so far, whichever cell asks.
+std::string GetSmartSound(IndependentSpinner& self, int, int) {
+    return Cat("BonusStop", self.runningBonusCount);
+}
+
+bool SmartSoundPlaying(IndependentSpinner& self, int numReels) {
+    Game& game = self.game;
+    for (int reel = 1; reel <= numReels; ++reel)
+        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment)
+            if (game.Stage->IsSoundPlaying(self.GetSmartSound(reel, segment))) return true;
+    return false;
+}
+
+constexpr std::string_view SpinnerEvents[] = {"ReelSpinnerStart",  "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
+                                              "ReelSpinnerBuckUp", "ReelSpinnerBuckDown",   "ReelSpinnerBounceUp",   "ReelSpinnerDone"};
+
+void Load(Game& game) {
+    const Ref<IndependentSpinner> made = game.Make<IndependentSpinner>();
+    game.IndependentSpinner = made;
+    IndependentSpinner& spinner = *made;
+    spinner.GetIndependentReel = GetIndependentReel;
+    spinner.GetDispReelAndSegment = GetDispReelAndSegment;
+    spinner.GetReelStopSound = GetReelStopSound;
+    spinner.GetSmartSound = GetSmartSound;
+    spinner.SmartSoundPlaying = SmartSoundPlaying;
+
+    const Ref<IndependentStart> start = game.Make<IndependentStart>();
+    start->exec = Start;
+    start->OnFirstCall = InitialiseOnFirstCall;
+    start->SpinnerStart = SpinnerStart;
+    start->AnticipationHandlerStart = AnticipationHandlerStart;
+    start->Refresh = Refresh;
+    start->Init = game.Make<SpinnerInit>();
+    start->Init->SpinnerState = InitSpinnerState;
+    start->Init->VisibleSymbols = InitVisibleSymbols;
+    start->Init->AnticipationHandler = InitAnticipationHandler;
+    start->Init->OnSpinDone = InstallSpinDone;
+    spinner.Start = start;
+
+    const Ref<SpinnerSeek> seek = game.Make<SpinnerSeek>();
+    seek->exec = Seek;
+    seek->OnFirstCall = InitialiseOnFirstCall;
+    spinner.Seek = seek;
+
+    const Ref<IndependentUpdate> update = game.Make<IndependentUpdate>();
+    update->exec = Update;
+    spinner.Update = update;
+
+    const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();
+    slam->exec = Slam;
+    spinner.Slam = slam;
+
+    // The standard spinner's module has registered the shared handlers of these events already: once is enough.
+    for (const std::string_view event : SpinnerEvents) game.Event->New(event);
+    game.Event->Register("RefreshLayout", start->Refresh);
+}
+
+const Module module{"IndependentReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw

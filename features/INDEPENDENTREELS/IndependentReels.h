@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/Library/Events.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
+#include "common/Platform.h"
+
+// Independent reels: on a stage whose math flags hold "Independent", every cell of the window spins as a reel of its own,
+// with its own strip. The host numbers these one-cell reels from 1, down each display reel in turn (or across each row under
+// SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR); on such a stage the act's flat lists (`stops`, the replacement maps)
+// are indexed by that number, and its matrices by display reel and segment.
+namespace rw {
+
+// The act's fields that this pack reads: `act.Ext<IndependentAct>()`.
+struct IndependentAct {
+    // [display reel][segment]: the strip position, from 0, that each cell lands on.
+    std::optional<Grid<int>> independentStops;
+    // [display reel][segment]: what each cell showed before the replayed spin.
+    std::optional<Grid<int>> prevStops;
+};
+
+// What an award adds: `award.Ext<IndependentAward>()`. Set when its cells are (independent reel - 1, segment within it - 1).
+struct IndependentAward {
+    bool ChangeToDisp = false;
+};
+
+// A display cell, both from 1.
+struct DisplayCell {
+    int reel = 1, segment = 1;
+    bool operator==(const DisplayCell&) const = default;
+};
+
+// `Start` of the independent spinner.
+struct IndependentStart : Kind<IndependentStart, SpinnerStartStep> {
+    using Kind::Kind;
+
+    // Sets every cell off towards `targetStops`.
+    HOOK(SpinnerStart, void());
+    // Rebuilds the anticipation record, by independent reel, from the act's picture.
+    HOOK(AnticipationHandlerStart, void());
+    // A layout refresh: rebuilds the cell records now when every cell rests, else at the end of the spin.
+    GAME_HOOK(Refresh, void(const EventArgs& event));
+};
+
+// `Update` of the independent spinner.
+struct IndependentUpdate : Kind<IndependentUpdate, SpinnerUpdate> {
+    using Kind::Kind;
+
+    // Every frame, for each cell that landed with a smart sound; empty here, families fill it.
+    HOOK(DrawSmartAnimation, void(int reel));
+};
+
+// `game.IndependentSpinner` on a game with this pack: one record per cell, in `cells` of each display reel's record of
+// `game.SpinnerState`. Its Seek takes stops and replacement maps by independent reel, as the act's flat lists hold them.
+struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
+    using Kind::Kind;
+
+    IndependentStart& start() const { return Start->As<IndependentStart>(); }
+    IndependentUpdate& update() const { return Update->As<IndependentUpdate>(); }
+
+    // The display segments that one independent reel shows.
+    int NumSegmentsPerIndReel = 1;
+    // [display reel][segment]: the stops and replacement maps of the spin being started.
+    Grid<int> targetStops;
+    std::optional<Grid<std::map<int, int>>> replacementData;
+    // Cells that have landed with a smart sound in this spin.
+    int runningBonusCount = 0;
+    // A layout refresh waits for the end of the spin.
+    bool RefreshLayout = false;
+    // The common advance count of the last initialisation, before each reel's stop delay.
+    int advanceCount = 0;
+
+    // The independent reel of a display cell, and the display cell of a segment (from 1) of an independent reel.
+    HOOK(GetIndependentReel, int(int reel, int segment));
+    HOOK(GetDispReelAndSegment, DisplayCell(int reel, int segment));
+    HOOK(GetReelStopSound, std::string(int reel, int segment));
+    HOOK(GetSmartSound, std::string(int reel, int segment));
+    // Whether the smart sound of any cell of the first `numReels` display reels plays.
+    HOOK(SmartSoundPlaying, bool(int numReels));
+};
+
+IndependentSpinner& IndependentSpinnerOf(Game& game);
+
+// The record of a cell of the stage in play; an Error when the spinner has none.
+SpinRecord& CellRecord(Game& game, int reel, int segment);
+
+// The act's independentStops; an Error naming the field when the act lacks it.
+const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
+
+// `IntelliSymbols` members that the pack adds.
+struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
+    // Chooses the cells that play a smart sound when they land.
+    HOOK(ProcessByIndependentSymbol, void(AnticipationHandler& record));
+};
+
+// The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.
+struct IndependentReel : Extension<Reel> {
+    HOOK(independent_DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    HOOK(independent_ShouldDrawOversizedAboveBelow, bool());
+    // The clip of the cell that DrawSymbol drew last, which the window getter answers for every reel.
+    YWindow window;
+};
+
+// The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.
+struct IndependentSpin : Extension<Spin> {
+    HOOK(independent_CheckReelsForReplay, bool());
+};
+
+// The standard spinner's earlier refresh, which the guard runs off independent stages: `start.Ext<IndependentRefresh>()`.
+struct IndependentRefresh : Extension<StandardStart> {
+    GAME_HOOK(independent_Refresh, void(const EventArgs& event));
+};
+
+// The same for the FERNWICK fortune wheel's spinner: `start.Ext<IndependentFortuneRefresh>()`.
+struct IndependentFortuneRefresh : Extension<struct FortuneStart> {
+    GAME_HOOK(independent_Refresh, void(const EventArgs& event));
+};
+
+// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
+struct IndependentMobileUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+};
+
+// Whether the stage in play spins its cells alone.
+bool IsIndependentStage(Game& game);
+
+}  // namespace rw

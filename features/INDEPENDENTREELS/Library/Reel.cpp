@@ -1,0 +1,64 @@
+// The reel library on independent reels: a symbol is addressed by its independent reel and the segment within it, drawn at
+// its display cell and clipped to that cell alone, and its animations are clipped to the cell too.
+#include "common/Library/Reel.h"
+
+#include "common/Library/Settings.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+
+namespace rw {
+namespace {
+
+IndependentReel& Earlier(Reel& reel) {
+    return reel.Ext<IndependentReel>();
+}
+
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
+    const Settings& settings = ActiveSettings(game);
+    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
+    Earlier(self).window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    return Earlier(self).independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset);
+}
+
+YWindow GetYWindow(Reel& self, int) {
+    return Earlier(self).window;
+}
+
+bool ShouldDrawOversizedAboveBelow(Reel& self) {
+    return !IsIndependentStage(self.game) && Earlier(self).independent_ShouldDrawOversizedAboveBelow();
+}
+
+std::pair<int, int> GetTopAndBottomSegment(Reel& self, const Column&) {
+    return {1, IndependentSpinnerOf(self.game).NumSegmentsPerIndReel};
+}
+
+WindowCell SymbolPositionAdjustments(Reel& self, int reel, int segment) {
+    Game& game = self.game;
+    if (!IsIndependentStage(game)) return {1, reel, segment};
+    const DisplayCell cell = IndependentSpinnerOf(game).GetDispReelAndSegment(reel, segment);
+    return {cell.segment - segment + 1, cell.reel, cell.segment};
+}
+
+int GetSegCount(Reel&, int, int segment) {
+    return segment;
+}
+
+void Load(Game& game) {
+    Reel& reel = *game.Reel;
+    IndependentReel& earlier = Earlier(reel);
+    earlier.independent_DrawSymbol = reel.DrawSymbol.Get();
+    earlier.independent_ShouldDrawOversizedAboveBelow = reel.ShouldDrawOversizedAboveBelow.Get();
+    reel.DrawSymbol = DrawSymbol;
+    reel.SetYWindowGetter(GetYWindow);
+    reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;
+    reel.GetTopAndBottomSegment = GetTopAndBottomSegment;
+    reel.SymbolPositionAdjustments = SymbolPositionAdjustments;
+    reel.GetSegCount = GetSegCount;
+}
+
+const Module module{"Library/Reel", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,40 @@
+// Back from the bonus under post roll-up, the main act takes the experience reached in the bonus, so that the experience
+// meters do not roll back while the bonus win rolls up.
+#include "common/MainUtility/MainPrepStage.h"
+
+#include "common/Game.h"
+#include "common/MetaGame.h"
+#include "common/StageUtility.h"
+#include "features/NEROWICKGAMES/Nerowick.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Id = "NEROWICKGAMES";
+
+Ref<State> PrepStage(rw::PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+    Game& game = self.game;
+    const auto results = game.GameResults.find("Main");
+    // Only builds with a meta-game keep experience.
+    if (game.MetaGame && game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && results != game.GameResults.end() &&
+        results->second.acts.Has(game.MainUtility->CurrentAct)) {
+        Act& act = results->second.acts[game.MainUtility->CurrentAct];
+        MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
+        act.gameXP = packet.game.currentXP;
+        act.playerXP = packet.player.currentXP;
+        packet.game.prevActXP = packet.game.currentXP.value_or(packet.game.prevActXP);
+        packet.player.prevActXP = packet.player.currentXP.value_or(packet.player.prevActXP);
+    }
+    return self.Parent(Id).CallFor(self, utility, previousStage);
+}
+
+void Load(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    main.PrepStage = extendWithId(main.PrepStage, Id);
+    main.PrepStage->exec = PrepStage;
+}
+
+const Module module{"MainUtility/MainPrepStage", Load};
+
+}  // namespace
+}  // namespace rw

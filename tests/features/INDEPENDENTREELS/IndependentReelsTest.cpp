@@ -1,0 +1,287 @@
+// The independent-reels pack on the development host: numbering, landing, smart sounds, slam, refresh, award cells, the
+// replay check and the phone's stop overlay.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "devhost/DevHost.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr int B1 = 1;
+
+struct Independent : Play {
+    explicit Independent(std::string_view id = "independentreels", std::string_view platform = "PROTOTYPE/VRX",
+                         const std::string& extra = {})
+        : Play(PackConfig(std::string(id), extra), platform) {}
+
+    IndependentSpinner& spinner() { return IndependentSpinnerOf(game()); }
+    StageUtility& main() { return *game().MainUtility; }
+    // Plays until the reels of the spin begun by the gaffe have stopped.
+    void Land(std::string_view gaffe) {
+        Start(gaffe);
+        ASSERT_TRUE(Until("Main:spin"));
+        for (int frame = 0; frame < 2000 && game().StageName() == "Main" && session.StateName() == "Main:spin"; ++frame) session.Step();
+    }
+    // The strip symbol at a position from 0 of an independent reel.
+    int StripSymbol(int strip, int position) {
+        return game().Stage->GetSymbolFromReel(strip, Modulo(position, game().Stage->GetStopCount(strip)) + 1);
+    }
+};
+
+// Unequal reels, as a 3-4-5-4-3 window has them.
+int UnequalSegments(GameStage&, int reel) {
+    constexpr int rows[] = {3, 4, 5, 4, 3};
+    return reel >= 1 && reel <= 5 ? rows[reel - 1] : 0;
+}
+
+TEST(IndependentReelsTest, CellsAreNumberedDownEachReelOrAcrossEachRow) {
+    struct Case {
+        std::string_view config;
+        int reel;
+        DisplayCell cell;
+    };
+    for (const Case& c : {Case{"independentreels", 4, {2, 1}}, Case{"independentreels", 15, {5, 3}},
+                          Case{"independentreels-rowmajor", 4, {4, 1}}, Case{"independentreels-rowmajor", 6, {1, 2}}}) {
+        Independent play(c.config);
+        EXPECT_EQ(play.spinner().GetDispReelAndSegment(c.reel, 1), c.cell) << c.config << " " << c.reel;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) {
+                const int number = play.spinner().GetIndependentReel(reel, segment);
+                EXPECT_EQ(play.spinner().GetDispReelAndSegment(number, 1), (DisplayCell{reel, segment})) << c.config;
+            }
+    }
+    Independent play;
+    play.game().Stage->GetSegmentCount = UnequalSegments;
+    EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 1}));
+    EXPECT_EQ(play.spinner().GetIndependentReel(2, 4), 7);
+    EXPECT_THROW(play.spinner().GetDispReelAndSegment(20, 1), Error);
+}
+
+// Each cell lands on its own stop, with its strip's neighbours beside it; a reel's stop delay adds advances, not stops.
+TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
+    Independent play;
+    play.Land("smart");
+    const Grid<int>& stops = IndependentStopsOf(play.game(), play.game().CurrentAct());
+    VisibleSymbolGrid& grid = play.main().VisibleSymbols;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) {
+            const int strip = play.spinner().GetIndependentReel(reel, segment);
+            const int stop = stops[reel][segment];
+            EXPECT_EQ(grid[reel][segment], play.StripSymbol(strip, stop)) << reel << "," << segment;
+            EXPECT_EQ(grid.Above[reel][segment], play.StripSymbol(strip, stop - 1)) << reel << "," << segment;
+            EXPECT_EQ(grid.Below[reel][segment], play.StripSymbol(strip, stop + 1)) << reel << "," << segment;
+            EXPECT_EQ(CellRecord(play.game(), reel, segment).state, "Done");
+        }
+    EXPECT_EQ(CellRecord(play.game(), 5, 1).currentAdvanceCount - CellRecord(play.game(), 1, 1).currentAdvanceCount, 8);
+    EXPECT_EQ(grid[1][2], B1);
+    EXPECT_EQ(grid[2][1], B1);
+    // One stop sound a cell, panned by its display reel.
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=-1"}), SizeIs(3));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop5\" pan=1"}), SizeIs(3));
+}
+
+TEST(IndependentReelsTest, ACellAtStopZeroShowsTheStripsEndAboveIt) {
+    Independent play;
+    play.Land("big-win");
+    const int strip = play.spinner().GetIndependentReel(1, 1);
+    const int last = play.game().Stage->GetStopCount(strip) - 1;
+    EXPECT_EQ(play.main().VisibleSymbols.Above[1][1], play.StripSymbol(strip, last));
+    EXPECT_EQ(play.main().VisibleSymbols.Below[1][1], play.StripSymbol(strip, 1));
+}
+
+// Smart cells are chosen in independent reel order; their sounds are numbered in landing order.
+TEST(IndependentReelsTest, CellsThatCanStillMakeTheThresholdPlaySmartSounds) {
+    Independent play;
+    const auto smart = [&play](std::initializer_list<int> bonus) {
+        AnticipationHandler& record = *play.game().Make<AnticipationHandler>();
+        record.threshold = 3;
+        record.symbol = B1;
+        for (int k = 1; k <= 9; ++k) {
+            record.symbolByReel.push_back("1");
+            record.ReelPicture.push_back({std::find(bonus.begin(), bonus.end(), k) != bonus.end() ? B1 : 2});
+            record.smartSound.push_back(false);
+        }
+        play.game().IntelliSymbols->Ext<IndependentIntelliSymbols>().ProcessByIndependentSymbol(record);
+        std::vector<int> cells;
+        for (int k = 1; k <= 9; ++k)
+            if (record.smartSound[k]) cells.push_back(k);
+        return cells;
+    };
+    EXPECT_THAT(smart({2, 5, 9}), ElementsAre(2, 5, 9));
+    EXPECT_THAT(smart({8, 9}), ElementsAre());
+
+    play.Land("smart");
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop2\""}), SizeIs(1));
+    EXPECT_TRUE(CellRecord(play.game(), 1, 2).smartReel);
+    EXPECT_TRUE(CellRecord(play.game(), 2, 1).smartReel);
+    EXPECT_FALSE(CellRecord(play.game(), 1, 1).smartReel);
+}
+
+// Cells still waiting for their start delay start at once, and every cell lands after its start bounce and one advance.
+TEST(IndependentReelsTest, ASlamLandsEveryCellAtOnce) {
+    Independent play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    (*play.main().ReelSpinner->Slam)();
+    int frames = 0;
+    while (!(*play.main().ReelSpinner->Update)() && frames < 200) {
+        play.session.Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 40);
+    const Grid<int>& stops = IndependentStopsOf(play.game(), play.game().CurrentAct());
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(play.main().VisibleSymbols[reel][segment],
+                      play.StripSymbol(play.spinner().GetIndependentReel(reel, segment), stops[reel][segment]));
+}
+
+// A refresh rebuilds the cell records only while every cell rests; the standard spinner's refresh leaves them alone.
+TEST(IndependentReelsTest, ALayoutRefreshWaitsForTheCellsToRest) {
+    Independent play;
+    play.Round("no-win");
+    play.game().Event->Trigger("RefreshLayout");
+    EXPECT_FALSE(play.spinner().RefreshLayout);
+    EXPECT_EQ(CellRecord(play.game(), 1, 1).state, "Advance");
+    ASSERT_EQ(play.game().SpinnerState[5]->cells.size(), 3);
+    // The rebuilt records wait for the next start, so a second refresh waits too.
+    play.game().Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(play.spinner().RefreshLayout);
+    play.Round("no-win");
+    EXPECT_FALSE(play.spinner().RefreshLayout);
+
+    play.Round("no-win");
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    play.game().Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(play.spinner().RefreshLayout);
+    ASSERT_TRUE(play.Until("Main:idle"));
+    EXPECT_FALSE(play.spinner().RefreshLayout);
+    EXPECT_EQ(CellRecord(play.game(), 1, 1).state, "Advance");
+}
+
+// The host names scatter cells by independent reel; parsing turns only those lists into display cells, once.
+TEST(IndependentReelsTest, MarkedAwardCellsBecomeDisplayCells) {
+    Independent play;
+    play.Land("no-win");
+    List<host::Award> awards;
+    host::Award& marked = awards.push_back({});
+    marked.involved = {{3, 0}, {14, 0}};
+    marked.Ext<IndependentAward>().ChangeToDisp = true;
+    host::Award& plain = awards.push_back({});
+    plain.involved = {{3, 0}};
+    ParseAwards& parse = *play.main().parseAwards;
+    parse.ConvertInvolvedReelSeg(awards);
+    EXPECT_THAT(awards[1].involved, ElementsAre(host::Cell{1, 0}, host::Cell{4, 2}));
+    EXPECT_THAT(awards[2].involved, ElementsAre(host::Cell{3, 0}));
+    parse.ConvertInvolvedReelSeg(awards);
+    EXPECT_THAT(awards[1].involved, ElementsAre(host::Cell{1, 0}, host::Cell{4, 2}));
+}
+
+// The scatter award of the bonus trigger comes by independent reel and is presented on the cells that show the scatters.
+TEST(IndependentReelsTest, TheBonusTriggerIsPresentedOnItsScatterCells) {
+    Independent play("independentreels-rowmajor");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const Act& act = play.game().CurrentAct();
+    bool scatter = false;
+    for (const host::Award& award : act.awards) {
+        if (award.outcomeType != "ScatterRecord") continue;
+        scatter = true;
+        for (const host::Cell& cell : award.involved)
+            EXPECT_EQ(play.main().VisibleSymbols[cell.reel + 1][cell.segment + 1], B1) << cell.reel << "," << cell.segment;
+    }
+    EXPECT_TRUE(scatter);
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+}
+
+TEST(IndependentReelsTest, AReplaySetsTheCellsFirstOnlyWhereOneDiffers) {
+    Independent play;
+    play.Land("no-win");
+    Act& act = play.game().CurrentAct();
+    StageUtility& main = play.main();
+    main.newBet->PrevGameResults = act;
+    act.Ext<IndependentAct>().prevStops = *act.Ext<IndependentAct>().independentStops;
+    Spin& spin = *play.game().MainStates.spin;
+    EXPECT_FALSE(spin.CheckReelsForReplay());
+    ++(*act.Ext<IndependentAct>().prevStops)[3][2];
+    EXPECT_TRUE(spin.CheckReelsForReplay());
+    act.Ext<IndependentAct>().prevStops.reset();
+    EXPECT_THROW(spin.CheckReelsForReplay(), Error);
+}
+
+// A seek lands every cell on the given stops, with stop sounds and no smart sound.
+TEST(IndependentReelsTest, ASeekLandsSilentlyButForTheStopSounds) {
+    Independent play;
+    play.Land("no-win");
+    ASSERT_TRUE(play.Until("Main:idle"));
+    const std::size_t before = play.trace.size();
+    List<int> stops;
+    for (int strip = 1; strip <= 15; ++strip) stops.push_back(strip == 2 ? 9 : strip == 4 ? 10 : 6);
+    (*play.main().ReelSpinner->Seek)(stops, nullptr);
+    for (int frame = 0; frame < 400 && !(*play.main().ReelSpinner->Update)(); ++frame) play.session.Step();
+    const std::vector<std::string> after(play.trace.begin() + before, play.trace.end());
+    int stopSounds = 0, smartSounds = 0;
+    for (const std::string& line : after) {
+        stopSounds += line.find("PlaySound \"ReelStop") != std::string::npos;
+        smartSounds += line.find("PlaySound \"BonusStop") != std::string::npos;
+    }
+    EXPECT_EQ(stopSounds, 15);
+    EXPECT_EQ(smartSounds, 0);
+    EXPECT_EQ(play.main().VisibleSymbols[1][2], B1);
+}
+
+TEST(IndependentReelsTest, AnActWithoutIndependentStopsIsAnErrorThatNamesTheField) {
+    Independent play;
+    play.Land("no-win");
+    play.game().CurrentAct().EraseExt<IndependentAct>();
+    try {
+        (*play.main().ReelSpinner->Start)();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("independentStops"));
+    }
+}
+
+// The phone's overlay numbers the cells as the spinner does, so that unequal reels show their own cells' stops.
+TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
+    Independent play("independentreels", "TABLET/VRX");
+    play.Land("smart");
+    MobileUI& ui = play.game().Platform->UI->Ext<MobileUI>();
+    ui.Stops["Main"] = play.game().CurrentAct().stops;
+    EXPECT_EQ(ui.GetStopIndex(2, 1, 5, 3), 10);
+    EXPECT_EQ(ui.GetEval(2, 1, 5, 3), "4");
+    play.game().Stage->GetSegmentCount = UnequalSegments;
+    ui.Stops.clear();
+    ui.InitStops();
+    EXPECT_THAT(ui.Stops["Main"], SizeIs(19));
+    EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "8");
+}
+
+TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {
+    Independent play("independentreels", "TABLET/VRX", "[wallet.tournament]\nspins = 10\n");
+    ASSERT_TRUE(play.game().MetaGame->Tournament.IsEnabled);
+    EXPECT_EQ(play.game().SystemText->BetMessage(), "InGame.PlayingNReelsNoBet");
+    const auto& variables = play.session.host.Screen("Main").variables();
+    ASSERT_TRUE(variables.contains("REELS"));
+    EXPECT_EQ(variables.find("REELS")->second, "15");
+}
+
+}  // namespace
+}  // namespace rw::test
