@@ -8,7 +8,6 @@ const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
 // The platforms' interfaces, pop-ups and stage overrides.
 // The tournament's end is the publishers' StartEndOfTournament.
-const Module mobileEndOfTournament{"Platform/Mobile/MainUtility/MainEndOfTournament"};
 const Module prototypePaylineSelect{"Platform/Prototype/MainStates/MainPaylineSelect"};
 
 }  // namespace

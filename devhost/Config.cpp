@@ -388,8 +388,17 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
             checkStops(gaffe.bonusStops.back(), config.maths.Stage("Bonus"), spinKey);
         }
     }
+    if (const auto* shares = table["shares"].node()) {
+        const toml::array& array = reader.Array(shares, key + ".shares");
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string shareKey = fmt::format("{}.shares[{}]", key, i);
+            const toml::array& pair = reader.Array(array.get(i), shareKey);
+            if (pair.size() != 2) reader.Fail(shareKey, "is [event, parameters]");
+            gaffe.shares.emplace_back(reader.Text(pair.get(0), shareKey), reader.Text(pair.get(1), shareKey));
+        }
+    }
     for (const auto& [option, value] : table)
-        if (option != "stops" && option != "bonus" && option != "result")
+        if (option != "stops" && option != "bonus" && option != "result" && option != "shares")
             gaffe.options.SetAt(option.str(), LayoutValue(reader, value, Cat(key, ".", option.str())));
     return gaffe;
 }
@@ -454,9 +463,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    static const std::set<std::string, std::less<>> keys = {"platforms", "layers",  "settings", "bonus_settings", "bonus",  "bridge",
-                                                            "seed",      "screen",  "layout",   "maths",          "gaffes", "assets",
-                                                            "wallet",    "xbridge", "features", "fortune",        "partner"};
+    static const std::set<std::string, std::less<>> keys = {
+        "platforms", "layers", "settings", "bonus_settings", "bonus",   "bridge",   "seed",    "screen",  "layout",
+        "maths",     "gaffes", "assets",   "wallet",         "xbridge", "features", "fortune", "partner", "autoplay_tutorial"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -490,6 +499,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* settings = table["bonus_settings"].node()) config.bonusSettingsModule = reader.Text(settings, "bonus_settings");
     if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
+    if (const auto* tutorial = table["autoplay_tutorial"].node()) config.autoplayTutorial = reader.Flag(tutorial, "autoplay_tutorial");
     if (const auto* partner = table["partner"].node()) config.partner = reader.Text(partner, "partner");
     if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));
     if (const auto* screen = table["screen"].node()) {

@@ -91,6 +91,8 @@ struct Gaffe {
     std::vector<int> stops;
     std::vector<std::vector<int>> bonusStops;
     std::optional<host::StageResult> result;
+    // The social shares that the host offers once the gaffe's round is at rest, on touch builds: event and parameters.
+    std::vector<std::pair<std::string, std::string>> shares;
     // Its other keys, as layout values: what a feature pack's maker reads to force its own roads.
     Tree options = Tree::Table("gaffe");
 };
@@ -126,6 +128,8 @@ struct Config {
     std::string bonusSettingsModule;
     bool hasBonus = true;
     bool bridge = false;
+    // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
+    bool autoplayTutorial = false;
     // The partner firm the host reports to web builds.
     std::string partner;
     std::uint64_t seed = 1;

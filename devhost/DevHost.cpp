@@ -7,8 +7,10 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Share.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
@@ -126,6 +128,25 @@ void DevHost::Progressives(const host::Act* won, std::optional<int> packJackpot)
     host::UPDATE_PROGRESSIVES(*game_, update, true);
 }
 
+void DevHost::OfferPopups() {
+    if (!game_ || (platform != "SMARTPHONE" && platform != "TABLET")) return;
+    Game& game = *game_;
+    if (config.autoplayTutorial && !RegistryGet("AutoplayTutorial"))
+        if (const Ref<State> tutorial = game.MainStates.Find("autoplayTutorial")) {
+            Note("the host shows the autoplay tutorial");
+            game.CurrentMainState = tutorial;
+            return;
+        }
+    if (sharesToOffer_.empty()) return;
+    const Ref<State> found = game.MainStates.Find("share");
+    Share* const share = found ? found->TryAs<Share>() : nullptr;
+    if (!share) return;
+    share->shareQueue.clear();
+    for (const auto& [event, params] : std::exchange(sharesToOffer_, {})) share->shareQueue.push_back({event, params});
+    Note("the host offers the round's shares");
+    game.CurrentMainState = found;
+}
+
 void DevHost::ShowLevelUps(std::string_view state, double since) {
     if (host.bridge || levelUpsToShow_ == 0 || !game_ || !state.ends_with(":levelUp") || now_ - since < LevelUpSeconds) return;
     --levelUpsToShow_;
@@ -170,14 +191,16 @@ void DevHost::BeginFrame(int frame) {
     for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
     EarnElsewhere();
     PlayOwnTransition();
-    // The game drops a sync while its interface is off or the bonus plays, as it is while it waits: after an error the host
-    // sends the credits again once the game has rested a frame in idle, when the idle state has turned the interface on.
-    const bool resting = game_ && !game_->InBonus() && game_->CurrentMainState && game_->CurrentMainState->Name == "idle" &&
-                         !game_->WAIT_FOR_SERVER_RESPONSE && pending_.empty();
-    restingFrames_ = resting ? restingFrames_ + 1 : 0;
-    if (resyncCredits_ && restingFrames_ >= 2) {
-        resyncCredits_ = false;
-        SyncCredits();
+    // Like a lobby, the host repeats the balance until the meter agrees.
+    // The wait that the failure ends may still change the meter, on its last frame.
+    // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
+    // builds' idle turns it on again.
+    const bool waiting = game_ && game_->CurrentMainState && game_->CurrentMainState->Name == "wait";
+    if (resyncCredits_ && game_ && !waiting) {
+        if (game_->MainUtility->credits == credits_)
+            resyncCredits_ = false;
+        else if ((game_->UI_ACTIVE || game_->IsPrototype()) && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus())
+            SyncCredits();
     }
 }
 
@@ -641,6 +664,7 @@ bool DevHost::DoGame(std::string_view stage) {
 
 void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
+    if (gaffe) sharesToOffer_ = gaffe->shares;
     game.WAIT_FOR_SERVER_RESPONSE = false;
     requestLost_ = true;
     if (network == Network::Flaky) {
@@ -1032,6 +1056,8 @@ std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
 }
 
 void DevHost::Print(std::string_view line) {
+    constexpr std::size_t Kept = 1000;
+    if (console_.size() == Kept) console_.pop_front();
     console_.emplace_back(line);
     recorder.Line("console", line);
     if (printer) printer(line);

@@ -123,7 +123,8 @@ public:
     bool FortuneChosen() const { return config.fortune && charmed_ == 0; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
-    const std::vector<std::string>& ConsoleLines() const { return console_; }
+    // The latest lines that the game printed, as many as a console shows.
+    const std::deque<std::string>& ConsoleLines() const { return console_; }
     double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
     // What feature packs' makers build on: a stage's strips and lines, and the plain evaluation of a picture at the round's bet.
     const StageMaths& Reels(std::string_view stage) const;
@@ -217,6 +218,7 @@ public:
     Money GetNextGameLevelXP() override { return LevelStart(gameXP_) + config.wallet.xpPerLevel; }
     int GetGameLevel() override { return LevelOf(gameXP_); }
     std::string GetPlayerID() override { return "devhost-player"; }
+    void SocialShare(std::string_view event, std::string_view params) override { Note(Cat("shares ", event, ": ", params)); }
     bool IsInTournament() override { return tournament_; }
     bool IsTimeLeft() override;
     bool HasMaxSpins() override;
@@ -282,7 +284,10 @@ public:
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
     void DisableMaxBetPopup() override { registry_["MaxBetPopupDisabled"] = "1"; }
     std::optional<std::string> RegistryGet(std::string_view key) override;
-    void RegistrySet(std::string_view key, std::string_view value) override { registry_[std::string(key)] = std::string(value); }
+    void RegistrySet(std::string_view key, std::string_view value) override {
+        Note(Cat("registry ", key, " = ", value));
+        registry_[std::string(key)] = std::string(value);
+    }
 
     // Clock and console.
     double Now() override { return now_; }
@@ -332,6 +337,9 @@ public:
     void Started();
     // Without the bridge the host shows the level-up pop-ups: each, once the game is in its level-up state, for a while.
     void ShowLevelUps(std::string_view state, double since);
+    // Between rounds of a touch build the host opens its own pop-ups over idle: the autoplay tutorial until the player has
+    // acknowledged it, and the shares that the last gaffe's round asked for.
+    void OfferPopups();
     static constexpr double LevelUpSeconds = 2;
     // How long the host's own transition plays when the shared screen has no movie of its name.
     static constexpr double OwnTransitionSeconds = 2;
@@ -431,8 +439,6 @@ private:
 
     std::deque<struct Answer> pending_;
     std::deque<std::function<void()>> callbacks_;
-    // Frames in a row at whose start the game rested in idle.
-    int restingFrames_ = 0;
     double elsewhereAt_ = StartTime;
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
@@ -440,7 +446,7 @@ private:
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
     SpinLog spins_;
     bool requestLost_ = false;
-    // A failed request's balance reached a game that was waiting and took none: it goes again once the game can take it.
+    // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
@@ -465,8 +471,9 @@ private:
     bool consoleShown_ = false;
     std::deque<const Gaffe*> gaffeQueue_;
     std::map<std::string, std::string, std::less<>> registry_;
-    std::vector<std::string> console_;
+    std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
+    std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
     // The text variables of every screen: the host's text tables are one.
     std::map<std::string, std::string, std::less<>> textVariables_;

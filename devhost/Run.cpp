@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -36,16 +37,22 @@ public:
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
-        // playing, and goes back to the game.
+        // playing, and goes back to the game. The host's pop-ups between rounds take their buttons too: the autoplay tutorial
+        // its OK; the shares are shared by the patient player and skipped by the others.
         const std::string state = session_.StateName();
-        if ((state == "Main:lowCredits" || state == "Main:paytable") && waited > 1) {
+        static constexpr std::string_view popups[] = {"Main:lowCredits", "Main:paytable", "Main:autoplayTutorial", "Main:share"};
+        if (std::find(std::begin(popups), std::end(popups), state) != std::end(popups) && waited > 1) {
             if (host.Time() - lastTap_ >= 1) {
                 lastTap_ = host.Time();
+                if (state == "Main:lowCredits")
+                    PressTag("PLAY_BUTTON");
+                else if (state == "Main:autoplayTutorial")
+                    PressTag("AUTOPLAY_OK_BUTTON");
+                else if (state == "Main:share")
+                    PressTag(kind_ == PlayerKind::Patient ? "SHARE_BUTTON" : "PAYTABLE_RETURN_BUTTON");
                 // The cabinet with a button deck names its return button by its own tag.
-                if (state != "Main:paytable")
-                    TapTag("PLAY_BUTTON");
-                else if (!TapTag("RETURN_TO_GAME_BUTTON"))
-                    TapTag("PAYTABLE_RETURN_BUTTON");
+                else if (!PressTag("RETURN_TO_GAME_BUTTON"))
+                    PressTag("PAYTABLE_RETURN_BUTTON");
             }
             return;
         }
@@ -93,21 +100,30 @@ private:
         DevHost& host = session_.host;
         // RAZ plays a tournament with buttons of its own.
         const std::string_view button = host.config.wallet.tournament && host.publisher == "RAZ" ? "TOURNAMENT_SPIN" : "SPIN";
-        if (host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO")) return host.PressHostButton(button);
+        if (HostOwnsButtons()) return host.PressHostButton(button);
         const double width = host.GetSceneWidth(button, {}), height = host.GetSceneHeight(button, {});
         if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
             return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
     }
 
-    // A tap in the middle of a layout tag's rectangle, where the tag has one.
-    // A tap in the middle of a layout rectangle; false when the layout has none of that name.
-    bool TapTag(std::string_view tag) {
+    // A press of a layout button: the host's own where the bridge owns the buttons, else a tap in the middle of its rectangle;
+    // false when the layout has none of that name.
+    bool PressTag(std::string_view tag) {
         DevHost& host = session_.host;
         const double width = host.GetSceneWidth(tag, {}), height = host.GetSceneHeight(tag, {});
         if (width <= 0 || height <= 0) return false;
+        if (HostOwnsButtons()) {
+            host.PressHostButton(tag);
+            return true;
+        }
         Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});
         return true;
+    }
+
+    bool HostOwnsButtons() const {
+        const DevHost& host = session_.host;
+        return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
     }
 
     // A pick: a tap on a cell of the reel window, by the layout's geometry.

@@ -57,6 +57,7 @@ void Session::Step() {
     } else if (const std::string& running = host.Transition(); !running.empty() && game->SlotStates.Find(running)) {
         (*game->SlotStates.Find(running))();
     } else {
+        if (AtRest()) host.OfferPopups();
         const bool had = static_cast<bool>(game->CurrentState());
         host::Frame(*game);
         lostState_ = had && !game->CurrentState();

@@ -53,6 +53,8 @@ struct Act : Extensible {
     std::optional<std::map<int, int>> ways;
     std::optional<Money> captureWin;
     int captureType = 0;
+    // The capture meters after the act, by meter number: present while the act's capture is still to be presented.
+    std::optional<std::map<int, Money>> nextCaptureValue;
     std::optional<Money> JackpotCreditsValue;
     // Where progressive symbols land, reel and segment both from 1; absent for none. And the chance for each strip
     // position that a decorative one spins by, from 0 to 1.

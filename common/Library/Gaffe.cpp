@@ -80,6 +80,13 @@ Point WalkingPoint(InputObject& self) {
     return run.point;
 }
 
+void SendAllStopGaffe(SpecialFunction& self, int) {
+    Game& game = self.game;
+    host::Developer* const developer = game.host.developer;
+    if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
+    if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
+}
+
 void SendNextGaffe(SpecialFunction& self, int) {
     Game& game = self.game;
     host::Developer& developer = *game.host.developer;
@@ -118,6 +125,12 @@ void RunGaffeQueue(Game& game) {
     const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
     entry->condition = [](SpecialFunction& self, int) { return self.game.Platform->Input->IsEnabled(); };
     entry->func = SendNextGaffe;
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+void RunAllStopGaffes(Game& game) {
+    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
+    entry->func = SendAllStopGaffe;
     game.specialFunction->AddSpecialFunction(entry);
 }
 

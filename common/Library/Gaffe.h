@@ -35,5 +35,7 @@ struct Replay : Kind<Replay> {
 // The automated gaffe run: sends the host's gaffe queue a spin at a time, clicking every frame at a point that walks across
 // the reel window, and gives the input queries back when the queue is done. Nothing without a developer host.
 void RunGaffeQueue(Game& game);
+// The all-stops run: the host's gaffe of every stop combination, made a frame at a time until the host has made them all.
+void RunAllStopGaffes(Game& game);
 
 }  // namespace rw

@@ -96,7 +96,8 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
 
 bool CascadesByItsOwnRules(const DevHost& host) {
     for (const Layer& layer : host.config.layers)
-        if (layer.name == "features/TUMBLEBLAST" || layer.name == "features/UPGRADEONRETUMBLE") return true;
+        if (layer.name == "features/TUMBLEBLAST" || layer.name == "features/UPGRADEONRETUMBLE" || layer.name == "features/TUMBLETRIGGERS")
+            return true;
     return false;
 }
 

@@ -428,7 +428,8 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
     return false;
 }
 
-// The lowest cell of each reel up to this one that shows the bonus symbol, from 0; -1 for none.
+}  // namespace
+
 List<int> BonusPositions(AnticipationHandler& record, int upTo) {
     List<int> positions;
     for (int reel = 1; reel <= upTo; ++reel) {
@@ -441,7 +442,6 @@ List<int> BonusPositions(AnticipationHandler& record, int upTo) {
     return positions;
 }
 
-// Whether one of the first `active` paylines runs through every position, rows from 0, of the reels from the first on.
 bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, int active) {
     for (int line = 1; line <= std::min(active, paylines.size()); ++line) {
         bool through = true;
@@ -451,6 +451,8 @@ bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, 
     }
     return false;
 }
+
+namespace {
 
 bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
     Game& game = self.game;

@@ -131,6 +131,11 @@ struct TumblingReel : Extension<Reel> {
     HOOK(TumblerSlam, void(TumbleReel& record));
 };
 
+// The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
+List<int> BonusPositions(AnticipationHandler& record, int upTo);
+// Whether one of the first `active` paylines runs through every position, rows from 0, of the reels from the first on.
+bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, int active);
+
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
 // The pops of the act before the current one of a tumbling stage, if it has them.
@@ -164,6 +169,13 @@ struct Explode* StageExplode(Game& game);
 bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
+// The platforms' exits while the stage tumbles. A return-from-bonus state hands no spin input to the idle exit.
+void WithoutIdleInputWhileTumbling(const Ref<State>& state);
+// The win cycle's way to the explosion: a running roll-up slams and the highest win's loop sound stops.
+std::string LeaveForExplode(Game& game);
+// The win cycle's level-up step leaves the interface inactive.
+void InactiveWhileTumbling(struct WinCycle& winCycle);
+
 // Whether explode movies are drawn oversized: the main stage's explode state's switch, read before its first use.
 bool ExplodeOversize(Game& game);
 

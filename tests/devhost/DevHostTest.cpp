@@ -388,6 +388,10 @@ TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
             EXPECT_TRUE(host.RequestLost());
             EXPECT_TRUE(game.SERVER_ERROR_MESSAGE) << "a lost request always says why";
             EXPECT_EQ(host.GetCredits(), before) << "a lost request keeps the bet";
+            // The platform's wait leaves the interface switch off, and nothing turns it on again: the balance goes at once.
+            game.UI_ACTIVE = false;
+            session.Step();
+            EXPECT_FALSE(host.RequestPending());
         }
         game.GameResults.erase("Bonus");
     }
@@ -747,7 +751,8 @@ TEST(MetaGame, TheHostChoosesTheOpeningBetAndSendsTheStandings) {
 
 TEST(MetaGame, ExperienceEarnedElsewhereReachesTheBarsBetweenSpins) {
     const Configs configs;
-    configs.Write("elsewhere", "extends = \"levelups\"\n[wallet.elsewhere]\nevery = 1\nxp = 3000\n");
+    // Without the tutorial's pop-up, which holds the interface, and with it TALVO's updates.
+    configs.Write("elsewhere", "extends = \"levelups\"\nautoplay_tutorial = false\n[wallet.elsewhere]\nevery = 1\nxp = 3000\n");
     const Config config = configs.Load("elsewhere");
     for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
         SCOPED_TRACE(platform);
@@ -762,6 +767,31 @@ TEST(MetaGame, ExperienceEarnedElsewhereReachesTheBarsBetweenSpins) {
         EXPECT_EQ(meta.XP_PACKET.game.nextLevelXP, Money(10000));
         EXPECT_EQ(meta.Metagame.Game.Level, 2);
         EXPECT_EQ(meta.Metagame.Player.Level, 2);
+    }
+}
+
+// On touch builds the host opens the autoplay tutorial once, until its registry holds the player's OK, and offers the shares
+// that a gaffe's round asks for: the patient player shares them, the impatient one skips them.
+TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+        RunOptions options = Options(3, player, "share");
+        options.platform = "SMARTPHONE/VRX";
+        options.trace = (configs.folder / "popups.trace").string();
+        const RunOutcome outcome = dev::Run(configs.Load("levelups"), options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:autoplayTutorial\": 1,"));
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:share\": 1,"));
+        std::ifstream in(options.trace);
+        std::vector<std::string> host;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" host registry ") != line.npos || line.find(" host shares ") != line.npos)
+                host.push_back(line.substr(line.find(" host ") + 6));
+        if (player == PlayerKind::Patient)
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1", "shares achieve_player: 2, 0, 5000",
+                                                   "shares achieve_game: 2, 0, 2500"));
+        else
+            EXPECT_THAT(host, testing::ElementsAre("registry AutoplayTutorial = 1"));
     }
 }
 

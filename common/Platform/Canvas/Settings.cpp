@@ -12,7 +12,7 @@ namespace rw {
 namespace {
 
 Ref<ButtonRect> Rectangle(Game& game, std::string_view tag) {
-    const TouchArea area = ReadTouchArea(game, tag);
+    const Area area = ReadTouchArea(game, tag);
     const Ref<ButtonRect> rect = game.Make<ButtonRect>();
     rect->x = area.x, rect->y = area.y, rect->width = area.width, rect->height = area.height;
     return rect;

@@ -94,7 +94,7 @@ void DeveloperKeys(Game& game) {
     if (Triggered(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
     if (Triggered(game, KEY_G, "G")) {
         stage.flags.symbols = !stage.flags.symbols;
-        if (game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT)) QueueAllStops(game);
+        if (game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT)) RunAllStopGaffes(game);
     }
     if (Triggered(game, KEY_J, "J")) ToggleProgressives(game);
     if (Triggered(game, KEY_T)) RunGaffeQueue(game);
@@ -182,18 +182,6 @@ bool MobileBusy(Game& game) {
     const int current = game.MainUtility->CurrentAct;
     if (current >= 1 && current <= acts.size() && acts[current].nextStageKey) return true;
     return acts.size() > current;
-}
-
-// The all-stops run: one outcome of every stop combination, queued a frame at a time.
-void QueueAllStops(Game& game) {
-    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
-    entry->func = [](SpecialFunction& self, int) {
-        Game& game = self.game;
-        host::Developer* const developer = game.host.developer;
-        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
-        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
-    };
-    game.specialFunction->AddSpecialFunction(entry);
 }
 
 }  // namespace rw

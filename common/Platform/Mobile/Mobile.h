@@ -17,13 +17,6 @@ struct State;
 // The host's widgets that change the bet lines; autoplay and the pay table keep them out of reach.
 inline constexpr std::string_view MobileLineWidgets[] = {"LinesMenuButton", "LinesMenuOnBetButton", "Feature_LinesMenuButton"};
 
-// A rectangle of the layout, with the tag that it was read from.
-struct TouchArea : Area {
-    TouchArea() = default;
-    TouchArea(const Area& area, std::string tag = {}) : Area(area), id(std::move(tag)) {}
-    std::string id;
-};
-
 // An experience bar: where it starts, how long it is when full, and the width of its image.
 struct MeterBar {
     double x = 0, y = 0, width = 0, height = 0, imagewidth = 0;
@@ -37,10 +30,10 @@ struct Sparkle {
 // The touch rectangles of phones, tablets and the canvas, in design pixels, from the platform settings. The phone's are read
 // once; the publisher adds its spin button and autoplay toggle.
 struct MobileSettings : Extension<PlatformSettings> {
-    TouchArea spinButton, autoplayToggle, gaffeButton, shortcutButton;
-    TouchArea shareButton, playerLvlShareButton, gameLvlShareButton, playerLvlReturnButton, gameLvlReturnButton;
-    TouchArea playerLvlPopupArea, gameLvlPopupArea, playerLvlCloseButton, gameLvlCloseButton, autoplayPopup_OK;
-    TouchArea bigWinPopupArea, bigWinCloseButton, bigWinShareButton;
+    Area spinButton, autoplayToggle, gaffeButton, shortcutButton;
+    Area shareButton, playerLvlShareButton, gameLvlShareButton, playerLvlReturnButton, gameLvlReturnButton;
+    Area playerLvlPopupArea, gameLvlPopupArea, playerLvlCloseButton, gameLvlCloseButton, autoplayPopup_OK;
+    Area bigWinPopupArea, bigWinCloseButton, bigWinShareButton;
     MeterBar playerXPMeter, gameXPMeter;
     Sparkle xpSparkle;
     // The phone's reload as this module made it; some games' transitions call it past later wrappers.
@@ -50,7 +43,7 @@ struct MobileSettings : Extension<PlatformSettings> {
 // The reel window, widened to whole pixels on the phone, written into the layout tag "REEL_AREA" for the dims over it.
 void ConfigureMobileReelArea(Game& game, bool wholePixels);
 // Reads a layout tag's rectangle; a missing tag gives zeros.
-TouchArea ReadTouchArea(Game& game, std::string_view tag);
+Area ReadTouchArea(Game& game, std::string_view tag);
 // The experience bars and the sparkle, from the layout.
 void ReadMeterBars(Game& game, bool withImageWidth);
 
@@ -139,10 +132,12 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
-// The all-stops run: one outcome of every stop combination, queued a frame at a time.
-void QueueAllStops(Game& game);
 // The host starts its transition: forced where it can be, else through Slot.
 void HostTransition(Game& game, std::string_view name);
+
+// Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
+// request that would end sooner brings the end forward.
+void StartEndOfTournament(Game& game, double seconds);
 
 // The celebration of the win cycles of touch builds.
 void MobileCelebration(struct WinCycle& self);

@@ -12,9 +12,9 @@
 
 namespace rw {
 
-TouchArea ReadTouchArea(Game& game, std::string_view tag) {
+Area ReadTouchArea(Game& game, std::string_view tag) {
     host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
-    TouchArea area;
+    Area area;
     area.x = scenes.GetSceneX(tag, "X");
     area.y = scenes.GetSceneY(tag, "Y");
     area.width = scenes.GetSceneWidth(tag, "WIDTH");

@@ -105,7 +105,7 @@ void ShowLines(SystemTextUpdate& self) {
             if (const auto found = act.ways->find(award.type); found != act.ways->end() && found->second > 0) ways += found->second;
         Variable(game, "WAYS", std::to_string(ways));
         Say(game, SystemText::Left, "InGame.WinWays");
-    } else if (act.captureWin) {
+    } else if (act.nextCaptureValue) {
         Say(game, SystemText::Left, "InGame.WinCaptureNoPayout");
     } else if (act.win > 0) {
         self.Ext<MobileSystemText>().SetScatterPayout();

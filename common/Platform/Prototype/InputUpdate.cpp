@@ -138,18 +138,6 @@ void ReloadSequence(Game& game) {
     game.Event->Trigger("RefreshLayout");
 }
 
-// Shift with G: every stop combination, one gaffe a frame, until the host has made them all.
-void QueueAllStopGaffes(Game& game) {
-    const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
-    entry->func = [](SpecialFunction& self, int) {
-        Game& game = self.game;
-        host::Developer* const developer = Developer(game);
-        if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
-        if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
-    };
-    game.specialFunction->AddSpecialFunction(entry);
-}
-
 void SkipBonus(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
@@ -218,7 +206,7 @@ void DeveloperAction(Game& game) {
         } else {
             stage.flags.symbols = !stage.flags.symbols;
         }
-        if (Shift(game)) QueueAllStopGaffes(game);
+        if (Shift(game)) RunAllStopGaffes(game);
     } else if (Triggered(game, KEY_P, {"P"})) {
         stage.flags.pays = !stage.flags.pays;
     } else if (Triggered(game, KEY_Q, {"Q"})) {

@@ -17,11 +17,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-std::vector<std::string> From(std::vector<std::string> states, std::string_view first) {
-    states.erase(states.begin(), std::find(states.begin(), states.end(), first));
-    return states;
-}
-
 TEST(Blast, ActivatorsWithoutAWinBlastStraightFromTheReelsAndTurnIntoTheReplacement) {
     Play play(PackConfig("tumbleblast"));
     play.Start("blast");

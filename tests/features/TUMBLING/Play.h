@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,5 +108,11 @@ struct Play {
     dev::Session session;
     std::vector<std::string> trace;
 };
+
+// The states from the first that is named so on.
+inline std::vector<std::string> From(std::vector<std::string> states, std::string_view first) {
+    states.erase(states.begin(), std::find(states.begin(), states.end(), first));
+    return states;
+}
 
 }  // namespace rw::test

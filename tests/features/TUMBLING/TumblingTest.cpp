@@ -312,13 +312,29 @@ TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
     ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
     const std::vector<std::string> states = RoundStates(play);
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
+    // The interface, held while the cascade went on, is back from the first frame of idle, and the host hears so.
+    play.session.Step();
     PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
-    game.UI_ACTIVE = true;
+    EXPECT_TRUE(game.UI_ACTIVE);
+    EXPECT_FALSE(input.IsBusy);
     ASSERT_FALSE(input.BusyCheck());
     game.MainStates.spin->SlamTime = game.Now() - 0.1;
     EXPECT_TRUE(input.BusyCheck());
     game.MainStates.spin->SlamTime = game.Now() - 0.6;
     EXPECT_FALSE(input.BusyCheck());
+}
+
+TEST(RealMoney, OnRazTheCascadeExplodesWithTheInterfaceInactive) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/RAZ\"]\n"), "TABLET/RAZ");
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    play.session.Step();
+    EXPECT_FALSE(game.UI_ACTIVE);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    const std::vector<std::string> states = RoundStates(play);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
 }
 
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {

@@ -24,7 +24,7 @@ Ref<State> Body(State& self) {
     const int layer = game.Layer("AutoplayTutorial");
     game.Slot->DrawSprite("common_AutoplayPopup", 0, 0, layer, {}, nullptr, 1, 1);
     for (const std::string_view text : texts) game.Slot->DrawString(text, "", 0, 0, layer, Align::Left, {}, 1, 1);
-    const TouchArea& ok = game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK;
+    const Area& ok = game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK;
     game.Slot->DrawSprite(PointerHeldOn(game, ok) ? "common_AutoplayOKButtonDown" : "common_AutoplayOKButton", ok.x, ok.y, layer, {},
                           nullptr, 1, 1);
     game.Slot->DrawString("common_AutoplayOKButtonText", "Derp", 0, 0, layer, Align::Center, {}, 1, 1);

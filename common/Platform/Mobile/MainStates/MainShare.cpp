@@ -21,7 +21,8 @@ std::string ButtonSprite(Game& game, std::string_view sprite, const Area& area) 
 
 Ref<State> Body(Share& self) {
     Game& game = self.game;
-    const std::string suspended = self.SuspendedState ? self.SuspendedState->Name : "";
+    // Entered with nothing before it, the pop-up gives way to idle rather than to no state at all.
+    const std::string suspended = self.SuspendedState ? self.SuspendedState->Name : "idle";
     if (self.shareQueue.empty()) game.Print("Previous state {} had no shares.  Returning to previous state.", suspended);
     const int layer = game.Layer("LevelUpPopup");
     const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "common/Library/Events.h"
 #include "common/Platform.h"
 #include "core/Functor.h"
 #include "core/Money.h"
@@ -30,9 +31,6 @@ struct LevelUpPopup : Extension<State> {
 // The level-up state's pop-up record, where the level-up state exists.
 LevelUpPopup* LevelUpPopups(Game& game);
 
-// Ends the tournament after the delay, through the host's exit; a later, shorter request brings the end forward.
-void StartEndOfTournament(Game& game, double delay);
-
 // The platform input's part on the publishers.
 struct PublisherInput : Extension<PlatformInput> {
     // The tumbling feature's request to explode.
@@ -45,6 +43,16 @@ struct PublisherInput : Extension<PlatformInput> {
     HOOK(HandlePrivilegedKeys, void());
     HOOK(HandleShortcutsMenu, void());
     HOOK(HandleSkipBonus, void());
+};
+
+// The spin button's animation of a new spin: `game.Platform->UI->Ext<SpinAnimation>()`.
+struct SpinAnimation : Extension<PlatformUI> {
+    // The animation plays once, for the spin in play.
+    bool showSpinAnimation = false;
+    // Registered for "SpinStateStarted": asks for the animation on the first act of a spin. Later layers unregister the
+    // body registered, kept here, and register their own.
+    GAME_HOOK(OnSpinStateStarted, void(const EventArgs& event));
+    Callback registeredOnSpinStateStarted;
 };
 
 // The spin button with its hold-to-autoplay art, from the tournament's set or the common one.

@@ -110,7 +110,7 @@ void DeveloperKeys(Game& game) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
         const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
-        if (rules.phoneInput && shift) QueueAllStops(game);
+        if (rules.phoneInput && shift) RunAllStopGaffes(game);
     }
     if (rules.web && Triggered(game, KEY_K, "K")) {
         static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};

@@ -14,8 +14,6 @@ namespace {
 // The art of the eight roles, chosen once at load.
 struct SpinButtonArt : Extension<PlatformUI> {
     std::string AUTOPLAYOFF, AUTOPLAYOFFDOWN, SPIN, SPINDOWN, SPINANIMATION, AUTOPLAYANIMATION, SPINARROW, AUTOPLAYNOSPIN;
-    // The spin animation of the current spin is to be played.
-    bool showSpinAnimation = false;
 };
 
 void Sprite(Game& game, std::string_view name, const Area& at, int layer) {
@@ -25,21 +23,23 @@ void Sprite(Game& game, std::string_view name, const Area& at, int layer) {
 void DrawSpinButtonDefault(PlatformUI& self) {
     Game& game = self.game;
     SpinButtonArt& art = self.Ext<SpinButtonArt>();
+    bool& showSpinAnimation = self.Ext<SpinAnimation>().showSpinAnimation;
     Autoplay& autoplay = *game.Autoplay;
     const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
     const bool held = PointerHeldOn(game, settings.spinButton);
     const bool armed = self.Ext<PublisherUI>().Autoplay, autoplaying = armed || autoplay.SpinsRemaining > 0;
     const Area& at = autoplaying ? settings.autoplayToggle : settings.spinButton;
     const int base = game.Layer("UIBase") + 1;
+    const std::string& movie = autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
     if (held) {
         Sprite(game, autoplaying ? art.AUTOPLAYOFFDOWN : art.SPINDOWN, at, base);
         if (autoplaying) Sprite(game, art.SPINARROW, at, base);
-        art.showSpinAnimation = false;
-    } else if (art.showSpinAnimation) {
+        showSpinAnimation = false;
+    } else if (showSpinAnimation && game.Slot->MovieExists(movie)) {
+        // Without the animation's art the button stays as it is, rather than vanishing for the whole spin.
         if (autoplaying) Sprite(game, art.AUTOPLAYNOSPIN, at, base);
-        const std::string& movie = autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
         game.Slot->DrawMovie(movie, at.x, at.y, base, 1, 1);
-        if (game.Slot->MovieIsDone(movie)) art.showSpinAnimation = false;
+        if (game.Slot->MovieIsDone(movie)) showSpinAnimation = false;
     } else {
         const int layer = self.BetWidgetUp ? game.Layer("BetWidgetDim") + 2 : base;
         Sprite(game, autoplaying ? art.AUTOPLAYOFF : art.SPIN, at, layer);
@@ -50,15 +50,15 @@ void DrawSpinButtonDefault(PlatformUI& self) {
         autoplay.TimeOfButtonPress = game.Now();
 }
 
-void OnSpinStateStarted(Game& game) {
-    game.Platform->UI->Ext<SpinButtonArt>().showSpinAnimation = game.Utility().CurrentAct == 1;
+void OnSpinStateStarted(Game& game, const EventArgs&) {
+    game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation = game.Utility().CurrentAct == 1;
 }
 
 void OnSpinStateEnded(Game& game) {
     SpinButtonArt& art = game.Platform->UI->Ext<SpinButtonArt>();
     game.Slot->RewindMovie(art.AUTOPLAYANIMATION);
     game.Slot->RewindMovie(art.SPINANIMATION);
-    art.showSpinAnimation = false;
+    game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation = false;
 }
 
 }  // namespace
@@ -76,7 +76,10 @@ void InstallSpinButton(Game& game, bool tournamentArt) {
     art.SPINARROW = set + "SpinArrow";
     art.AUTOPLAYNOSPIN = set + "AutoplayNoSpin";
     ui.Ext<MobileUI>().DrawSpinButton = DrawSpinButtonDefault;
-    game.Event->Register("SpinStateStarted", OnSpinStateStarted);
+    SpinAnimation& animation = ui.Ext<SpinAnimation>();
+    animation.OnSpinStateStarted = OnSpinStateStarted;
+    animation.registeredOnSpinStateStarted = animation.OnSpinStateStarted;
+    game.Event->Register("SpinStateStarted", animation.registeredOnSpinStateStarted);
     game.Event->Register("SpinStateEnded", OnSpinStateEnded);
 }
 

@@ -1,4 +1,6 @@
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/RollupPlayer.h"
@@ -9,6 +11,7 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 using InputTest = MobileGameTest;
@@ -104,6 +107,110 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
     }
     (*game.StandardSpinner->Start)();
     EXPECT_EQ(game.SpinnerState[1]->state, "BuckUp");
+}
+
+// The developer services of the outcome runs and the progressive toggle, noted in the host's log.
+class RunDeveloper final : public host::Developer {
+public:
+    explicit RunDeveloper(Log& log) : log_(log) {}
+    void UpdateGaffes(bool) override {}
+    bool CanGaffe() override { return true; }
+    std::string CurrentGaffe() override { return {}; }
+    void ClearGaffe() override {}
+    void UpdateReplays(bool) override {}
+    void UpdateShortcuts(bool) override {}
+    int GetShortcutIndex() override { return 0; }
+    void Breakpoint() override {}
+    void ObserveTable(std::string_view) override {}
+    bool AdvanceAutomatedGaffe() override { return advance; }
+    void ForceProgressive(bool on) override { log_.Add(Cat("ForceProgressive ", on)); }
+    void CopyKeyListGaffes() override { log_.Add("CopyKeyListGaffes"); }
+    bool AllDoneSendingGaffeQueue() override { return queue-- <= 0; }
+    void SendNextGaffes() override { log_.Add("SendNextGaffes"); }
+    void DumpTagLog() override { log_.Add("DumpTagLog"); }
+    bool advance = false;
+    int queue = 0;
+
+private:
+    Log& log_;
+};
+
+struct DeveloperKeyTest : MobileGameTest {
+    DeveloperKeyTest() { testHost.host.developer = &developer; }
+    void Press(int key) {
+        testHost.keysPressed = {key};
+        input.Update();
+    }
+    RunDeveloper developer{testHost.log};
+};
+
+TEST_F(DeveloperKeyTest, QSlamsEverythingWhileTheAutomatedRunGoesOn) {
+    developer.advance = true;
+    Press(KEY_Q);
+    EXPECT_TRUE(game.ShouldSlamEverything);
+    game.Stage = game.BonusStage;
+    EXPECT_TRUE(input.SpinPressed()) << "the bonus counts the run as a spin press";
+    developer.advance = false;
+    Press(KEY_Q);
+    EXPECT_FALSE(game.ShouldSlamEverything);
+    EXPECT_FALSE(input.SpinPressed());
+}
+
+struct DummyTiers {
+    int count = 0;
+};
+
+TEST_F(DeveloperKeyTest, JTogglesTheJackpotsAndLoadsTestTiersOnlyWithoutRealOnes) {
+    game.ProgressiveHelper->SetUpDummyProgressiveData = [](ProgressiveHelper& self) {
+        ++self.game.Ext<DummyTiers>().count;
+        self.IsActive = true;
+    };
+    const bool before = game.PROGRESSIVE_ENABLED;
+    Press(KEY_J);
+    EXPECT_EQ(game.PROGRESSIVE_ENABLED, !before);
+    Press(KEY_J);
+    EXPECT_EQ(game.PROGRESSIVE_ENABLED, before);
+    EXPECT_THAT(testHost.log.Starting("ForceProgressive"),
+                ElementsAre(Cat("ForceProgressive ", !before), Cat("ForceProgressive ", before)));
+    EXPECT_EQ(game.Ext<DummyTiers>().count, 1) << "the second press finds the tiers in place";
+    game.ProgressiveHelper = {};
+    Press(KEY_J);
+    EXPECT_EQ(game.PROGRESSIVE_ENABLED, before) << "no jackpots, nothing to toggle";
+}
+
+struct Skips {
+    int count = 0;
+};
+
+TEST_F(DeveloperKeyTest, TSendsTheKeyListASpinAtATimeClickingAcrossTheReelsThenGivesTheInputBack) {
+    Settings& settings = *game.Settings2;
+    settings.reelStripStart = {10, 20};
+    settings.symbolWidth = settings.symbolHeight = 2;
+    settings.dividerWidth = settings.dividerHeight = 1;
+    settings.CalculateSettings({3, 3, 3, 3, 3});
+    game.Event->Register("SkipThisSpin", [](Game& game) { ++game.Ext<Skips>().count; });
+    developer.queue = 2;
+    Press(KEY_T);
+    EXPECT_THAT(testHost.log.Starting("CopyKeyListGaffes"), ElementsAre("CopyKeyListGaffes"));
+    EXPECT_TRUE(game.Input->GetBufferedMouseButton(MOUSE_LEFT));
+    // The window is 14 by 8: the point walks one down and right a query, and wraps back within it.
+    std::vector<Point> walk;
+    for (int query = 0; query < 9; ++query) walk.push_back(game.Input->GetMouseCoords());
+    EXPECT_EQ(walk[0].x, 11);
+    EXPECT_EQ(walk[0].y, 21);
+    EXPECT_EQ(walk[7].y, 20) << "back by the window's height";
+    EXPECT_EQ(walk[8].x, 19);
+    input.Enable(false);
+    game.specialFunction->Update();
+    EXPECT_EQ(game.Ext<Skips>().count, 0) << "the run waits while the controls are off";
+    input.Enable(true);
+    for (int frame = 0; frame < 4; ++frame) game.specialFunction->Update();
+    EXPECT_EQ(game.Ext<Skips>().count, 2);
+    EXPECT_THAT(testHost.log.Starting("SendNextGaffes"), ElementsAre("SendNextGaffes", "SendNextGaffes"));
+    EXPECT_THAT(testHost.log.Starting("DumpTagLog"), ElementsAre("DumpTagLog"));
+    testHost.mouse = {400, 300};
+    EXPECT_EQ(game.Input->GetMouseCoords().x, 400) << "the host's own pointer again";
+    EXPECT_FALSE(game.Input->GetBufferedMouseButton(MOUSE_LEFT));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(PopupsTest, AShareQueueOffersEachShareAndReturnsToWhatThePopupInterrupted
 }
 
 TEST_F(PopupsTest, TheAutoplayTutorialHoldsTheInterfaceUntilOKAndIsRemembered) {
-    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = TouchArea(Area{200, 200, 100, 50}, "AUTOPLAY_OK_BUTTON");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK = Area{200, 200, 100, 50, "AUTOPLAY_OK_BUTTON"};
     EXPECT_EQ(Step("autoplayTutorial"), "autoplayTutorial");
     EXPECT_FALSE(game.UI_ACTIVE);
     EXPECT_FALSE(input.IsEnabled());
@@ -117,8 +117,13 @@ TEST_F(PopupsTest, MessageKeysCarryTheirNumbersInVariables) {
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinLine");
     EXPECT_THAT(testHost.log.lines, Contains("Main.SetVarValue WINLINES 2")) << "lines above the active ones are not counted";
     act.awards[1].paylines.clear();
+    act.captureWin = Money(50);
     update.ShowLines();
-    EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinScatterNoPayout");
+    EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinScatterNoPayout") << "a capture win alone is no capture to come";
+    act.nextCaptureValue = {{1, Money(500)}};
+    update.ShowLines();
+    EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinCaptureNoPayout");
+    act.nextCaptureValue.reset();
     update.FGRetriggered();
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.FreeGamesRetriger");
     update.ShowTotalWin(Money(0));
@@ -137,6 +142,12 @@ TEST_F(PopupsTest, TheSymbolOverlayBeforeAnySpinShowsNoEvaluatedName) {
     // The shown name and every cell's stop; no grey evaluated name and no cross.
     EXPECT_EQ(names, 1 + testHost.reels * testHost.rows);
     EXPECT_THAT(testHost.log.lines, testing::Not(Contains(testing::HasSubstr("DrawSprite X"))));
+    // Fewer stops kept than the stage has reels: the missing ones start at 0.
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.Stops["Main"] = {4};
+    testHost.log.clear();
+    ui.DrawStopIndices();
+    EXPECT_EQ(ui.Stops["Main"].size(), testHost.reels);
 }
 
 TEST_F(PopupsTest, TheBonusIdleStartsTheNextFreeSpinAfterItsDelayOrAtAutoplay) {

@@ -55,7 +55,11 @@ struct PublisherHost {
         testHost.publisher = std::string(publisher);
         testHost.tournament = tournament;
         testHost.reportsPresentation = true;
-        for (const auto& [tag, x] : {std::pair{"SPIN", 100.0}, {"AUTOPLAY", 200.0}, {"GAFFE_TOUCH_AREA", 300.0}})
+        for (const auto& [tag, x] : {std::pair{"SPIN", 100.0},
+                                     {"AUTOPLAY", 200.0},
+                                     {"GAFFE_TOUCH_AREA", 300.0},
+                                     {"SHARE_BUTTON", 400.0},
+                                     {"BIGWIN_CLOSE_BUTTON", 500.0}})
             for (const auto& [key, value] : {std::pair{"X", x}, {"Y", 100.0}, {"WIDTH", 50.0}, {"HEIGHT", 50.0}})
                 testHost.scene[Cat(tag, "/", key)] = NumberText(value);
         testHost.scene["BIGWIN_POPUP_DATA/BIGWIN_THRESHOLD"] = "15";

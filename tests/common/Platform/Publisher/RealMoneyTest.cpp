@@ -130,18 +130,23 @@ TEST_F(RazTest, SpinsReportNothingButTheirStartAndEnd) {
     EXPECT_EQ(game.Slot->GetGameXP(), 1) << "the experience getters answer 1 without the host";
 }
 
-// On a bridged build the layout's buttons are the host's; the gaffe area stays the player's.
+// On a bridged build the layout's buttons are the host's, those of the pop-ups too; the gaffe area stays the player's.
 TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
-    const Area& spin = game.Platform->Settings->Ext<MobileSettings>().spinButton;
-    const Area& gaffe = game.Platform->Settings->Ext<MobileSettings>().gaffeButton;
-    Release(125, 125);
-    EXPECT_TRUE(game.ButtonPressed(&spin)) << "without the bridge a tap counts";
-    testHost.host.bridge = &bridge;
-    Release(125, 125);
-    EXPECT_FALSE(game.ButtonPressed(&spin));
-    game.PRESSED_BUTTON = "SPIN";
-    EXPECT_TRUE(game.ButtonPressed(&spin));
-    game.PRESSED_BUTTON.clear();
+    const MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
+    const Area& gaffe = touch.gaffeButton;
+    const std::tuple<const Area*, double, std::string_view> buttons[] = {{&touch.spinButton, 125, "SPIN"},
+                                                                         {&touch.shareButton, 425, "SHARE_BUTTON"},
+                                                                         {&touch.bigWinCloseButton, 525, "BIGWIN_CLOSE_BUTTON"}};
+    for (const auto& [button, x, tag] : buttons) {
+        testHost.host.bridge = nullptr;
+        Release(x, 125);
+        EXPECT_TRUE(game.ButtonPressed(button)) << tag << ": without the bridge a tap counts";
+        testHost.host.bridge = &bridge;
+        EXPECT_FALSE(game.ButtonPressed(button)) << tag;
+        game.PRESSED_BUTTON = std::string(tag);
+        EXPECT_TRUE(game.ButtonPressed(button)) << tag;
+        game.PRESSED_BUTTON.clear();
+    }
     Release(325, 125);
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
 }

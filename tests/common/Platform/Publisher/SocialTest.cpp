@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
@@ -113,6 +114,35 @@ TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
 
 // With a level-up state to show it, a big win interrupts the main win cycle once a spin; a bonus total gets the plain form
 // from the lower threshold and the big-win form from the higher one.
+// The spin button animates the first act of a spin where it has the movie, and stays as it is where it has none; a hold shows
+// its down art at once, cuts the animation and starts the hold that arms autoplay.
+TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinAndNeverVanishes) {
+    PlatformUI& ui = *game.Platform->UI;
+    const auto spinArt = [this] {
+        std::vector<std::string> art;
+        for (const std::string& line : testHost.log.lines)
+            if (line.starts_with("Slot.Draw") && line.find("common_Spin") != line.npos) art.push_back(line);
+        testHost.log.clear();
+        return art;
+    };
+    game.MainUtility->CurrentAct = 1;
+    game.Event->Trigger("SpinStateStarted");
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "no animation to play";
+    testHost.slot.movies.insert("common_SpinAnimation");
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawMovie common_SpinAnimation"));
+    testHost.mouse = {125, 125};
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    testHost.now = 5;
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_SpinDown 100 100 61"));
+    EXPECT_EQ(game.Autoplay->TimeOfButtonPress, 5);
+    testHost.buttonsHeld.clear();
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the hold cut the animation";
+}
+
 struct PopupTest : SocialTest {
     PopupTest() {
         const Ref<State> levelUp = game.Make<State>("levelUp");
@@ -256,7 +286,7 @@ TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {
     EXPECT_EQ((*game.MainUtility->newBet)(), "invalid") << "no spin is left";
     EXPECT_THAT(testHost.log.Starting("SendEndOfActPresentation"), testing::SizeIs(1));
     testHost.now = 0.2;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
 }
 
@@ -265,11 +295,41 @@ TEST_F(TournamentTest, TheIdleStateAsksForTheEndALittleLater) {
     State& idle = *game.MainStates.Find("idle");
     idle.DeriveNextState("idle");
     testHost.now = 0.5;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), IsEmpty());
     testHost.now = 1.1;
-    game.Event->Update();
+    game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
+}
+
+// The earliest end asked for wins, and the host hears of the end once, whatever is asked later.
+TEST_F(TournamentTest, TheEarliestEndWinsAndTheExitComesOnce) {
+    struct Case {
+        double second, exitAt;
+    };
+    for (const auto& [second, exitAt] : {Case{1, 2}, Case{5, 3}}) {
+        PublisherHost other("VRX", false, true);
+        std::unique_ptr<Game> owned = host::LoadGame(other.testHost.host, {.layers = {{"common"}}});
+        Game& game = *owned;
+        TestHost& host = other.testHost;
+        host.now = 10;
+        StartEndOfTournament(game, 3);
+        host.now = 11;
+        StartEndOfTournament(game, second);
+        for (double now = 11; now <= 16; now += 0.25) {
+            host.now = now;
+            game.specialFunction->Update();
+            if (!host.log.Starting("ExitTournament").empty()) {
+                EXPECT_GT(now, 10 + exitAt) << second;
+                EXPECT_LE(now, 10 + exitAt + 0.25) << second;
+                break;
+            }
+        }
+        StartEndOfTournament(game, 0.1);
+        host.now = 20;
+        game.specialFunction->Update();
+        EXPECT_THAT(host.log.Starting("ExitTournament"), testing::SizeIs(1)) << second;
+    }
 }
 
 }  // namespace

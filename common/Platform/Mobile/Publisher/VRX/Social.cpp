@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"

@@ -7,16 +7,8 @@
 namespace rw {
 namespace {
 
-bool UseIdleDerive(State& self, std::string_view name) {
-    return self.Ext<TumblingIdleDerive>().tumbling_UseIdleDerive(self, name) && !Tumbling(self.game);
-}
-
 void Load(Game& game) {
-    if (const Ref<State> state = game.MainStates.returnFromBonus) {
-        IdleDerive& derive = state->Ext<IdleDerive>();
-        state->Ext<TumblingIdleDerive>().tumbling_UseIdleDerive = derive.UseIdleDerive.Get();
-        derive.UseIdleDerive = UseIdleDerive;
-    }
+    WithoutIdleInputWhileTumbling(game.MainStates.returnFromBonus);
 }
 
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonus", Load};

@@ -26,11 +26,8 @@ bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous
 }
 
 std::optional<std::string> FinishActAlternative(WinCycle& self) {
-    Game& game = self.game;
-    SlamToExplode(game) = false;
-    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
-    StopLoopSound(game);
-    return "explode";
+    SlamToExplode(self.game) = false;
+    return LeaveForExplode(self.game);
 }
 
 void Load(Game& game) {

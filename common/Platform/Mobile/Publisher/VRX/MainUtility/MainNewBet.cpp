@@ -1,6 +1,7 @@
 // A tournament spends one spin of its budget on each main spin; without spins or time it ends instead.
 #include "common/Game.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"

@@ -12,17 +12,8 @@ bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous
 }
 
 std::optional<std::string> FinishActAlternative(WinCycle& self) {
-    Game& game = self.game;
-    SlamToExplode(game) = false;
-    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
-    StopLoopSound(game);
-    return "explode";
-}
-
-std::string HandleLevelUp(Previous<&WinCycle::HandleLevelUp> previous, WinCycle& self, std::string_view next) {
-    std::string answer = previous(self, next);
-    if (Tumbling(self.game)) self.game.UI_ACTIVE = false;
-    return answer;
+    SlamToExplode(self.game) = false;
+    return LeaveForExplode(self.game);
 }
 
 void Load(Game& game) {
@@ -31,7 +22,7 @@ void Load(Game& game) {
     winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
     winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
     winCycle->FinishActAlternative = FinishActAlternative;
-    winCycle->HandleLevelUp.Wrap(HandleLevelUp);
+    InactiveWhileTumbling(*winCycle);
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/MainStates/MainWinCycle", Load};

@@ -1,0 +1,15 @@
+// The host's evaluation delivers a triggered spin's cascade as the further acts of its result, each with its pops.
+#include "common/Game.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    Require(game.host.evaluator, "the host's evaluator").AddPresentationComponent("SpinToTumblePC");
+}
+
+const Module module{"MakeComponents", Load};
+
+}  // namespace
+}  // namespace rw

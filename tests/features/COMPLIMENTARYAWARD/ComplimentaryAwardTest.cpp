@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/COMPLIMENTARYAWARD/ComplimentaryAward.h"
+#include "host/Host.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+bool InState(Play& play, std::string_view state, int frames = 30000) {
+    return play.Until(state, frames);
+}
+
+TEST(ComplimentaryAward, EachBonusExplodeAddsABetAndTheMathScreenCreditsTheAwardSilently) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:explode"));
+    const Money bet = game.BonusStage->GetBet();
+    CompAward& award = CompAwardOf(game);
+    EXPECT_EQ(award.compAward, Money(0));
+    // The meter shows from the bonus's first frame, its amount only once the award has grown.
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"TumbleMeter\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"BonusCredits\""}), IsEmpty());
+    play.session.Step();
+    const double start = game.Now();
+    // A second into the explode, or at its end if sooner, the award grows by one bet, once.
+    while (award.compAward == 0 && play.session.StateName() == "Bonus:explode") play.session.Step();
+    EXPECT_EQ(award.compAward, bet);
+    EXPECT_TRUE(game.Now() - start > 1 || play.session.StateName() != "Bonus:explode");
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"FGEventBanner\""}), Not(IsEmpty()));
+    while (play.session.StateName() == "Bonus:explode") play.session.Step();
+    EXPECT_EQ(award.compAward, bet);
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"\"BonusCredits\""}), Not(IsEmpty()));
+
+    // The last free spin's act pays the host's award of type -1, which the presentation never shows.
+    ASSERT_TRUE(InState(play, "Bonus:Mathscreen", 60000));
+    const int explodes = play.Lines({"state Bonus:explode"}).size();
+    EXPECT_EQ(award.compAward, bet * Money(explodes));
+    const host::Act& last = game.GameResults.at("Bonus").acts[game.BonusUtility->CurrentAct];
+    for (const host::Award& shown : last.awards) EXPECT_NE(shown.type, -1);
+    const Money credits = game.BonusUtility->credits, meter = game.BonusUtility->winMeter;
+    play.session.Step();
+    EXPECT_EQ(game.BonusUtility->credits, credits + award.compAward);
+    EXPECT_EQ(game.BonusUtility->winMeter, meter + award.compAward);
+    EXPECT_EQ(game.GameResults.at("Bonus").acts[game.BonusUtility->CurrentAct].win, award.compAward);
+    // Total, award and free games' win; the roll-up makes no sound.
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    const std::string total = game.MONETARY_FORMAT(meter + award.compAward, false), feature = game.MONETARY_FORMAT(award.compAward, false),
+                      free = game.MONETARY_FORMAT(meter, false);
+    EXPECT_THAT(play.Lines({"\"TotalBonusWin\"", Cat("\"", total, "\"")}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"FeatureWin\"", Cat("\"", feature, "\"")}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"FreeGamesWin\"", Cat("\"", free, "\"")}), Not(IsEmpty()));
+    EXPECT_TRUE(game.RollupPlayer->rollupName.empty());
+
+    // The development platform's message after the bonus.
+    ASSERT_TRUE(InState(play, "Main:returnFromBonus"));
+    const Messages& messages = game.MainUtility->messages;
+    EXPECT_EQ(messages.left.text, "FREE GAMES COMPLETE");
+    EXPECT_EQ(messages.center.text, Cat("FREE GAMES PAY ", total));
+    EXPECT_EQ(messages.right.text, "GAME OVER");
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    EXPECT_EQ(play.session.host.GetCredits(), game.MainUtility->credits);
+    EXPECT_EQ(award.compAward, bet * Money(explodes));
+}
+
+// The award then reaches the meters on the bonus-complete road as well, once.
+TEST(ComplimentaryAward, ANoWinBonusLeavesByTheBonusCompleteScreenAndStillCreditsTheAward) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    play.Start("bonus-complete");
+    ASSERT_TRUE(InState(play, "Bonus:idle"));
+    CompAward& award = CompAwardOf(game);
+    // As a bonus whose explodes won nothing would have gathered: one bet, which the bonus-complete screen takes.
+    award.compAward = game.BonusStage->GetBet();
+    ASSERT_TRUE(InState(play, "Bonus:BonusComplete", 60000));
+    const Money credits = game.BonusUtility->credits, meter = game.BonusUtility->winMeter;
+    EXPECT_EQ(meter, Money(0));
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_EQ(game.BonusUtility->credits, credits + award.compAward);
+    EXPECT_EQ(game.BonusUtility->winMeter, award.compAward);
+    ASSERT_TRUE(InState(play, "Main:returnFromBonus"));
+    EXPECT_EQ(game.MainUtility->winMeter, award.compAward);
+    EXPECT_EQ(game.MainUtility->messages.center.text, Cat("FREE GAMES PAY ", game.MONETARY_FORMAT(award.compAward, false)));
+}
+
+TEST(ComplimentaryAward, ARetriggerKeepsTheAwardAndEntryFromTheMainGameStartsItAfresh) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    play.session.Step();
+    CompAward& award = CompAwardOf(game);
+    PrepStage& prep = *game.BonusUtility->PrepStage;
+    for (const auto& [previous, kept] : {std::pair{game.BonusStage.get(), true}, {game.MainStage.get(), false}}) {
+        award.compAward = Money(300);
+        award.credited = true;
+        prep(*game.BonusUtility, *previous);
+        EXPECT_EQ(award.compAward, kept ? Money(300) : Money(0)) << previous->GetName();
+        EXPECT_EQ(award.credited, kept) << previous->GetName();
+    }
+}
+
+TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    Spin& spin = *game.MainStates.spin;
+    List<host::Award> awards;
+    for (const auto& [type, win] : {std::pair{3, 100}, {-1, 300}, {5, 50}}) {
+        host::Award& added = awards.push_back({});
+        added.type = type;
+        added.win = Money(win);
+    }
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:spin"));
+    host::Act& act = game.CurrentAct();
+    act.win = Money(450);
+    List<host::Award> list = awards;
+    spin.ModifyAwardList(list);
+    ASSERT_THAT(list, SizeIs(2));
+    EXPECT_EQ(list[1].type, 3);
+    EXPECT_EQ(list[2].type, 5);
+    EXPECT_EQ(act.win, Money(150));
+}
+
+// On the social publisher the act's experience loses the award's share of its gain; an act that wins nothing loses none.
+TEST(ComplimentaryAward, TheSocialPublisherHoldsBackTheAwardsExperience) {
+    for (const std::string_view gaffe : {"bonus", "bonus-complete"}) {
+        Play play(PackConfig("complimentaryaward"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start(gaffe);
+        ASSERT_TRUE(InState(play, "Bonus:spin"));
+        // The act that ended the bonus, as the screen out of it finds it.
+        const auto out = [&] {
+            return play.session.StateName() == "Bonus:Mathscreen" || play.session.StateName() == "Bonus:BonusComplete";
+        };
+        for (int frame = 0; frame < 60000 && !out(); ++frame) play.session.Step();
+        const host::Act& last = game.CurrentAct();
+        ASSERT_TRUE(last.playerXP && last.gameXP) << gaffe;
+        EXPECT_EQ(*last.playerXP, play.session.host.GetPlayerXP()) << gaffe;
+        EXPECT_EQ(*last.gameXP, play.session.host.GetGameXP()) << gaffe;
+    }
+}
+
+TEST(ComplimentaryAward, AMeterWithoutItsPlaceNamesTheSetting) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:spin"));
+    game.Settings2->Keys.Erase("TumbleBanner");
+    try {
+        for (int frame = 0; frame < 100; ++frame) play.session.Step();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("\"TumbleBanner\""));
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
