@@ -51,9 +51,7 @@ std::string IdleInput(Game& game, std::string_view proposed) {
     return next;
 }
 
-// The wait turned the interface off; at rest it is on again, so that the host may sync the credits.
 Ref<State> DeriveNextState(State& self, std::string_view name) {
-    self.game.UI_ACTIVE = true;
     return self.game.SlotState->DeriveNextState(self, IdleExitName(self.game, name));
 }
 

@@ -100,12 +100,6 @@ TEST_F(PrototypeTest, IdleTakesSpinSwipeAndPaytableInTurnAndNoSpinDuringTheCoinP
     EXPECT_EQ(IdleExitName(game, "idle"), "paylineSelect");
 }
 
-TEST_F(PrototypeTest, IdleTurnsTheInterfaceBackOnAfterAWait) {
-    game.UI_ACTIVE = false;
-    game.MainStates.Find("idle")->DeriveNextState("idle");
-    EXPECT_TRUE(game.UI_ACTIVE);
-}
-
 TEST_F(PrototypeTest, TheNewBetWaitsForTheCoinPromptAndKeepsTheCommonOne) {
     NewBet& newBet = *game.MainUtility->newBet;
     game.MainUtility->coinTimer = 5;
