@@ -207,7 +207,8 @@ std::pair<List<int>, List<int>> ExtraAdvances(SuperStart& self) {
                 const List<int>* above = grid.Above.Find(reel);
                 if (!above || above->empty() || !supers.IsFiller((*above)[1])) continue;
                 const int count = self.GetStopCount(reel);
-                const int start = Modulo(*Big(*record).lastTargetStop - above->size() + 1, count) + 1;
+                // The position of that row at the previous stop.
+                const int start = Modulo(*Big(*record).lastTargetStop - above->size(), count) + 1;
                 auto [steps, end] = WalkUp(game, reel, start);
                 if (self.GetSymbolFromReel(reel, end) < supers.SuperSymbolIndex &&
                     !supers.IsIndicator(ShownAt(game, replacements, reel, end)))

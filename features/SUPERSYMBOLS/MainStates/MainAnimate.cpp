@@ -71,8 +71,9 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* 
     Game& game = self.game;
     SuperAnimate& supers = self.Ext<SuperAnimate>();
     supers.ReplacedSuperSymbols = false;
-    if (game.LITE || !supers.SuperSymbolMovies.empty()) return;
     StageUtility& utility = game.Utility();
+    // Stacks play their own movies in this state.
+    if (game.LITE || !supers.SuperSymbolMovies.empty() || (utility.stackMovies && !utility.stackMovies->empty())) return;
     if (utility.HasSymbolAttr())
         for (const List<SymbolCell>& reel : utility.SymbolAttr())
             for (const SymbolCell& cell : reel)

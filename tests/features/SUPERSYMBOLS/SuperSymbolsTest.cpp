@@ -204,6 +204,17 @@ TEST_F(SuperTest, ABigSlamLandsTheActsPictureAlsoForAReelHeldPastItsCount) {
     EXPECT_THAT(grid()[5], ElementsAre(8, 3, 3));
 }
 
+// A super symbol whose body stood in the top row above the window comes back whole: its indicator is pulled first.
+TEST_F(SuperTest, TheNextSpinPullsTheIndicatorOfABodyLeftInTheTopRowAbove) {
+    Spin("super-win");
+    StepUntil("Main:animate");
+    // At stop 29 reel 2's top row above the window is the two-by-two's lower cell (position 27), its indicator at 26.
+    BigReel& big = SuperSpinnerOf(game()).SuperState[2]->Ext<BigReel>();
+    big.lastTargetStop = 29;
+    grid().Above[2][1] = Filler;
+    EXPECT_EQ(SuperSpinnerOf(game()).start().ExtraAdvances().first[2], 1);
+}
+
 // The last big reel has no next one to slow: its anticipation plays and raises, and leaves the records alone.
 TEST_F(SuperTest, AnAnticipationOnTheLastBigReelOnlySoundsAndRaises) {
     Spin("no-win");
