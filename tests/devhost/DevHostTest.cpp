@@ -385,6 +385,10 @@ TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
             EXPECT_TRUE(host.RequestLost());
             EXPECT_TRUE(game.SERVER_ERROR_MESSAGE) << "a lost request always says why";
             EXPECT_EQ(host.GetCredits(), before) << "a lost request keeps the bet";
+            // The platform's wait leaves the interface switch off, and nothing turns it on again: the balance goes at once.
+            game.UI_ACTIVE = false;
+            session.Step();
+            EXPECT_FALSE(host.RequestPending());
         }
         game.GameResults.erase("Bonus");
     }

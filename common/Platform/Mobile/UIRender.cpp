@@ -287,7 +287,8 @@ void DrawStopIndices(PlatformUI& owner) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const std::string stageName(game.StageName());
-    if (self.Stops[stageName].empty()) self.InitStops();
+    // A stage with more reels than the stops kept, as a wider bonus before its first spin, starts them at 0 too.
+    if (self.Stops[stageName].size() < game.Stage->GetReelCount()) self.InitStops();
     if (const auto results = game.GameResults.find(stageName); results != game.GameResults.end()) {
         const List<Act>& acts = results->second.acts;
         const int act = game.Utility().CurrentAct;

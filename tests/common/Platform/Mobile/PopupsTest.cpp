@@ -142,6 +142,12 @@ TEST_F(PopupsTest, TheSymbolOverlayBeforeAnySpinShowsNoEvaluatedName) {
     // The shown name and every cell's stop; no grey evaluated name and no cross.
     EXPECT_EQ(names, 1 + testHost.reels * testHost.rows);
     EXPECT_THAT(testHost.log.lines, testing::Not(Contains(testing::HasSubstr("DrawSprite X"))));
+    // Fewer stops kept than the stage has reels: the missing ones start at 0.
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.Stops["Main"] = {4};
+    testHost.log.clear();
+    ui.DrawStopIndices();
+    EXPECT_EQ(ui.Stops["Main"].size(), testHost.reels);
 }
 
 TEST_F(PopupsTest, TheBonusIdleStartsTheNextFreeSpinAfterItsDelayOrAtAutoplay) {
