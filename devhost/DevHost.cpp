@@ -733,7 +733,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
 void DevHost::SpinBonus() {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
-    const int spin = platform == "PROTOTYPE" ? bonusPlayed_ : bonusPlayed_ + 1;
+    const int spin = ++bonusAnswered_;
     std::vector<int> stops;
     if (inPlay_ && gaffeBonusSpin_ < inPlay_->bonusStops.size())
         stops = inPlay_->bonusStops[gaffeBonusSpin_++];
@@ -1013,7 +1013,7 @@ void DevHost::SwapStages() {
         }
         // Entering starts a count of free spins; a retrigger raises it.
         if (previous == "Main") {
-            bonusPlayed_ = 0;
+            bonusPlayed_ = bonusAnswered_ = 0;
             bonusTotal_ = leading->nextStageSpins;
         } else {
             bonusTotal_ += leading->nextStageSpins;

@@ -450,6 +450,8 @@ private:
     bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
+    // The free spins answered in this bonus: touch builds count theirs when they ask, before the answer comes.
+    int bonusAnswered_ = 0;
     bool replaying_ = false;
     std::optional<int> chosenReplay_;
     bool replayQueued_ = false;

@@ -532,6 +532,34 @@ ofAKindCount = 3
     EXPECT_EQ(host.GetCredits(), credits);
 }
 
+// Touch builds count a free spin as they ask for it, the prototype when the host takes the request: either way only the
+// last free spin leads back to the main game.
+TEST(Gaffes, OnlyTheLastFreeSpinLeadsBack) {
+    const Configs configs;
+    const Config config = configs.Game();
+    for (const std::string platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Session session(config, platform, 3);
+        session.Boot();
+        DevHost& host = session.host;
+        host.ArmGaffe("retrigger");
+        host.DoGame("Main");
+        session.Step();
+        ASSERT_EQ(session.game->GameResults["Main"].acts[1].nextStageKey, "Bonus") << platform;
+        host.SwapStages();
+        std::vector<bool> leadsBack;
+        while (host.DoGame("Bonus")) {
+            if (platform != "PROTOTYPE/VRX") host.IncrementSpin();
+            while (!session.game->SPIN_RESPONSE_RECEIVED) session.Step();
+            const host::Act& act = session.game->GameResults["Bonus"].acts[1];
+            if (act.nextStageKey == "Bonus") host.SwapStages();
+            leadsBack.push_back(act.nextStageKey == "Main");
+        }
+        ASSERT_EQ(static_cast<int>(leadsBack.size()), host.TotalSpins("Bonus")) << platform;
+        EXPECT_EQ(std::count(leadsBack.begin(), leadsBack.end(), true), 1) << platform;
+        EXPECT_TRUE(leadsBack.back()) << platform;
+    }
+}
+
 // A scene query answers the value under its key, whichever axis it names; without a key, its own axis.
 TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
     const Configs configs;

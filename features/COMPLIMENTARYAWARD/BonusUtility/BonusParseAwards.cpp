@@ -1,5 +1,7 @@
 // A free spin's act that leads to another stage is not presented: the bonus goes on, or ends, through its next spin request.
+// Its win (a retrigger's scatter pay) still reaches the meters, as the host has paid it.
 #include "common/Game.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 
@@ -7,8 +9,11 @@ namespace rw {
 namespace {
 
 std::string ParseAwardsBody(ParseAwards& self) {
-    if (self.game.CurrentAct().nextStageKey) return "idle";
-    return self.Parent("ComplimentaryAward.parseAwards").CallFor(self);
+    Game& game = self.game;
+    const host::Act& act = game.CurrentAct();
+    if (!act.nextStageKey) return self.Parent("ComplimentaryAward.parseAwards").CallFor(self);
+    if (act.win > 0) game.Utility().GoToWinCycle->AddToMeters(act.win);
+    return "idle";
 }
 
 void Load(Game& game) {

@@ -113,6 +113,35 @@ TEST(ComplimentaryAward, ARetriggerKeepsTheAwardAndEntryFromTheMainGameStartsItA
     }
 }
 
+// A retrigger is not presented, but its scatter pay reaches the meters: the round's credits are the host's.
+TEST(ComplimentaryAward, ARetriggersPayIsCreditedThoughItIsNotPresented) {
+    Play play(PackConfig("complimentaryaward", R"(
+[maths.scatter]
+pays = [0, 0, 2, 10, 50]
+[maths.Bonus]
+strips = [
+    ["M1", "M1", "M1", "F9", "F8", "F7", "F5", "F6", "F7", "F5", "B1", "F6", "F6", "M2", "B1", "F9", "M4", "M4", "F9", "M2", "WW", "F5", "M3", "F8", "F5", "F7", "F8", "M1", "F7", "M3", "F6"],
+    ["M1", "M1", "M1", "F9", "F8", "F7", "F8", "F9", "M4", "F8", "B1", "F9", "M3", "B1", "F6", "M3", "M4", "F7", "F5", "M4", "WW", "F8", "F6", "M2", "F8", "F5", "F9", "M1", "F7", "F9", "M2"],
+    ["M1", "M1", "M1", "F9", "F8", "F7", "M2", "M3", "F5", "F7", "B1", "M3", "F7", "F8", "F6", "M4", "M4", "B1", "WW", "M3", "F9", "F8", "M1", "M2", "F6", "F7", "F5", "F5", "M2", "F9", "M3"],
+    ["M1", "M1", "M1", "F5", "F6", "M4", "F6", "M2", "F9", "M4", "F7", "M2", "M4", "F6", "M1", "F7", "F5", "B1", "WW", "F9", "M2", "M2", "M3", "M3", "F8", "F5", "M4", "F6", "F7", "F9", "F8"],
+    ["M1", "M1", "M1", "M3", "M2", "F6", "F7", "M4", "M3", "F9", "F5", "M1", "F5", "F9", "F6", "F6", "F8", "M3", "B1", "M1", "WW", "M4", "M4", "F8", "M3", "F7", "F9", "F7", "M2", "M2", "F5"],
+]
+[gaffes.retrigger]
+stops = [9, 9, 9, 6, 6]
+bonus = [[9, 9, 9, 6, 6], [6, 6, 6, 6, 6]]
+)"));
+    Game& game = play.game();
+    play.Start("retrigger");
+    ASSERT_TRUE(InState(play, "Bonus:spin"));
+    ASSERT_TRUE(InState(play, "Bonus:idle"));
+    const host::Act& retrigger = game.CurrentAct();
+    ASSERT_EQ(retrigger.nextStageKey, "Bonus");
+    ASSERT_GT(retrigger.win, Money(0));
+    for (int frame = 0; frame < 100000 && !play.session.AtRest(); ++frame) play.session.Step();
+    ASSERT_TRUE(play.session.AtRest());
+    EXPECT_EQ(play.session.host.GetCredits(), game.MainUtility->credits);
+}
+
 TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     Play play(PackConfig("complimentaryaward"));
     Game& game = play.game();
