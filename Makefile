@@ -3,13 +3,14 @@
 # make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
+# make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play runs prototype-runs bench clean
+.PHONY: deps build dev test sanitize format format-check play runs prototype-runs soak bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -35,6 +36,12 @@ sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize
+
+# A million spins over every configuration, platform, player, network and frame rate, 20,000 of them under the sanitizers.
+soak: build
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS) --target reelwright
+	JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright
 
 # The figures of the optimised build: frame times, allocations, load time and memory over a long session.
 bench: build

@@ -68,6 +68,8 @@ class FrameTimes final : public dev::FrameProbe {
 public:
     static constexpr std::size_t WarmUpSpins = 10;
     std::vector<double> micros;
+    // Off for the long session, whose memory would otherwise hold every frame's time.
+    bool timing = true;
     std::size_t idleFrames = 0, idleAllocations = 0, spinFrames = 0, spinAllocations = 0;
     // Resident memory once the given spin has been answered.
     std::vector<std::pair<std::size_t, double>> marks;
@@ -79,9 +81,9 @@ public:
     void Before(const dev::Session& session) override {
         // A state's first frame runs its start, which is a change of state rather than idling.
         const bool settled = session.host.Time() - session.StateSince() > 1.5 / session.fps;
-        before_ = session.StateName();
+        if (timing) before_ = session.StateName();
         kind_ = !settled ? Kind::Other : session.AtRest() ? Kind::Idle : SteadilySpinning(session) ? Kind::Spin : Kind::Other;
-        if (micros.size() == micros.capacity()) micros.reserve(micros.size() * 2 + 4096);
+        if (timing && micros.size() == micros.capacity()) micros.reserve(micros.size() * 2 + 4096);
         allocated_ = allocations.load(std::memory_order_relaxed);
         start_ = Clock::now();
     }
@@ -89,8 +91,10 @@ public:
     void After(const dev::Session& session) override {
         const Clock::time_point end = Clock::now();
         const std::size_t allocated = allocations.load(std::memory_order_relaxed) - allocated_;
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
-        if (micros.back() > slowest) slowest = micros.back(), slowestState = before_;
+        if (timing) {
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
+            if (micros.back() > slowest) slowest = micros.back(), slowestState = before_;
+        }
         const std::size_t spins = session.host.spins().size();
         // The first spins fill the caches of what is drawn for the first time.
         if (spins > WarmUpSpins && kind_ == Kind::Idle && session.AtRest()) ++idleFrames, idleAllocations += allocated;
@@ -184,6 +188,7 @@ int Main(int argc, char** argv) {
         // The long session: by the impatient player, who plays many rounds in few frames.
         const std::optional<dev::Config> config = dev::LoadConfig("standard", dev::DefaultConfigFolder());
         FrameTimes times;
+        times.timing = false;
         times.markAt = {1000, static_cast<std::size_t>(longSpins)};
         if (const dev::RunOutcome outcome = Play(*config, longSpins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
             std::printf("standard: %s\n", outcome.failure.c_str());

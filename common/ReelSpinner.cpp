@@ -411,7 +411,8 @@ void Anticipate(Game& game, SpinRecord& landed) {
 }
 
 // The slowed reel landed without passing anticipation on: the held reels stop one after another, by their start delays.
-void CancelAnticipation(Game& game, SpinRecord& landed) {
+void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
+    Game& game = self.game;
     const int reel = landed.reelIndex;
     game.Print("*****Aniticipation Cancelled ******* ");
     game.Event->Trigger("AnticipationCancelled", reel);
@@ -437,7 +438,7 @@ void SpinDone(SpinRecord& self) {
     if (self.reelIndex < ReelCount(game) && Standard(game).ShouldAnticipate(self, self.reelIndex))
         Anticipate(game, self);
     else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
-        CancelAnticipation(game, self);
+        Standard(game).CancelAnticipation(self);
 }
 
 // Members reached by name.
@@ -508,6 +509,7 @@ void Load(Game& game) {
     spinner.GetSmartSound = GetSmartSound;
     spinner.SmartSoundPlaying = SmartSoundPlaying;
     spinner.SettleTrailingRows = SettleTrailingRows;
+    spinner.CancelAnticipation = CancelAnticipation;
 
     const Ref<StandardStart> start = game.Make<StandardStart>();
     start->exec = Start;

@@ -431,6 +431,8 @@ double DevScreen::Position(const Voice& voice) const {
 host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option) {
     recorder_.Sound(name_, fmt::format("PlaySound \"{}\" {}", name, option));
     if (!Find(AssetDecl::Kind::Sound, name)) return {};
+    // Voices that have ended are forgotten here, so that a long session keeps only those that may still be asked about.
+    std::erase_if(voices_, [this](const auto& entry) { return !Playing(entry.second); });
     const int id = nextVoice_++;
     voices_[id] = {.name = std::string(name), .start = recorder_.now, .loop = option == "loop"};
     return {id};
@@ -467,8 +469,9 @@ double DevScreen::GetSoundDuration(std::string_view name) {
 }
 
 double DevScreen::GetSoundPosition(std::string_view name) {
-    for (const auto& [id, voice] : voices_)
-        if (voice.name == name) return Position(voice);
+    // The latest voice of the sound.
+    for (auto voice = voices_.rbegin(); voice != voices_.rend(); ++voice)
+        if (voice->second.name == name) return Position(voice->second);
     return 0;
 }
 

@@ -221,6 +221,9 @@ struct StandardSpinner : Kind<StandardSpinner, Spinner> {
     HOOK(GetReelStopSound, std::string(int reel, std::optional<int> segment));
     HOOK(GetSmartSound, std::string(int reel, std::optional<int> segment));
     HOOK(SmartSoundPlaying, bool(int numReels));
+    // The anticipating reel landed without passing anticipation on: the held reels stop one after another, by their start
+    // delays, and the anticipation's trigger, zoom and fade are reset.
+    HOOK(CancelAnticipation, void(SpinRecord& landed));
     // At a reel's landing: brings the rows that left the window last back to the act's own, since a slam or anticipation
     // may have cut the advances short. Reel models that keep their windows whole leave it empty.
     HOOK(SettleTrailingRows, void(SpinRecord& record));

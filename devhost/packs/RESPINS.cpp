@@ -7,6 +7,7 @@
 // Gaffe keys: `respins` awards that many whatever the trigger, 0 none; `respin_stops` gives the stops of the respins in turn.
 #include "features/RESPINS/Respins.h"
 
+#include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -63,6 +64,29 @@ int Option(const PackSpin& spin, std::string_view key, int fallback) {
     return spin.options.Has(key) ? spin.options.Int(key) : fallback;
 }
 
+std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
+    const RespinAct* const fields = act.FindExt<RespinAct>();
+    if (!fields || !fields->RespinReel || !fields->RespinReel->Has(reel)) return std::nullopt;
+    const List<int>& strip = (*fields->RespinReel)[reel];
+    if (strip.empty()) return std::nullopt;
+    return strip[Modulo(position - 1, strip.size()) + 1];
+}
+
+// Where the intro swaps the reels' symbols, it takes them from the bonus stage's visible symbols: the host puts there what the
+// first respin starts from.
+void ShowRespinSymbols(DevHost& host, const host::StageResult& result) {
+    Game* const game = host.game();
+    if (!game || !game->BonusUtility || result.acts.size() < 2 || !host.config.layout.Is("GAME_FEATURE.RESPINS.SWAP_SYMBOLS", "TRUE"))
+        return;
+    const host::Act& first = result.acts[2];
+    VisibleSymbolGrid& visible = game->BonusUtility->VisibleSymbols;
+    visible.clear();
+    for (int reel = 1; reel <= first.stops.size(); ++reel) {
+        List<int>& column = visible.push_back({});
+        for (int row = 1; row <= host.Reels("Main").rows; ++row) column.push_back(*StripSymbol(first, reel, first.stops[reel] + row));
+    }
+}
+
 void Shape(PackSpin& spin) {
     host::StageResult& result = spin.result;
     for (host::Act& act : result.acts) act.Ext<RespinAct>().RespinsAwarded = 0;
@@ -113,14 +137,7 @@ void Shape(PackSpin& spin) {
     }
     result.win = 0;
     for (const host::Act& act : result.acts) result.win += act.win;
-}
-
-std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
-    const RespinAct* const fields = act.FindExt<RespinAct>();
-    if (!fields || !fields->RespinReel || !fields->RespinReel->Has(reel)) return std::nullopt;
-    const List<int>& strip = (*fields->RespinReel)[reel];
-    if (strip.empty()) return std::nullopt;
-    return strip[Modulo(position - 1, strip.size()) + 1];
+    ShowRespinSymbols(host, result);
 }
 
 const PackRegistration registration{{.layer = "features/RESPINS", .shape = Shape, .stripSymbol = StripSymbol}};

@@ -1,10 +1,13 @@
-// The respins pack's root: the layout chooses the implementation, which loads the rest of itself.
+// The respins pack's root: an awardless act that another follows restarts the spin in place, whichever implementation frames
+// the respins; the layout chooses the implementation, which loads the rest of itself.
+#include "common/MainStates/Spin.h"
 #include "features/RESPINS/Respins.h"
 
 namespace rw {
 namespace {
 
 void Load(Game& game) {
+    game.MainStates.spin->ReturnToSpin.Wrap(ReturnToSpinInPlace);
     const std::string key = RespinImplementation(game);
     const auto& implementations = RespinsOf(game).RespinImplementations;
     const auto found = implementations.find(key);

@@ -140,25 +140,6 @@ void Cancelled(Game& game, int reel) {
     game.Print("*****Aniticipation Cancelled ******* ");
 }
 
-// The anticipating reel landed: the held reels stop one after another, by their start delays.
-void CancelAnticipation(Game& game, SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    Cancelled(game, reel);
-    SpinnerConfig& config = *game.SpinnerConfig;
-    for (int later = reel + 1; later <= ReelCount(game); ++later) {
-        SpinRecord& record = *game.SpinnerState[later];
-        const double gap = StartDelay(game, reel) - StartDelay(game, later);
-        record.dontStop = false;
-        record.advances = later == reel + 1
-                              ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                              : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
-    }
-    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
-    game.Reel->AnimateStartTimer.erase(reel);
-    game.Reel->Fade = true;
-    game.Reel->FadeStart.reset();
-}
-
 // The stepper's landing reaction: every landing either passes anticipation on to the next reel or cancels it.
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
@@ -166,7 +147,7 @@ void SpinDone(SpinRecord& self) {
     if (anticipation.antiTrigger.ValueOr(self.reelIndex) && !self.slammed)
         Anticipate(game, self);
     else if (self.speed == anticipation.speed && self.anticipating)
-        CancelAnticipation(game, self);
+        Standard(game).CancelAnticipation(self);
     else
         Cancelled(game, self.reelIndex);
 }

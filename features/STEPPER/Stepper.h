@@ -178,6 +178,11 @@ struct StepperRender {
     bool BezelVisible = true;
 };
 
+// `DrawBezel` of the development platform's render: a flag there (a drawing on the touch screens), read by its background.
+struct PrototypeBezel {
+    bool DrawBezel = true;
+};
+
 // Turns the anticipation, animate and win-cycle zooms off in the layout.
 void StepperZoomOff(Game& game);
 

@@ -3,6 +3,7 @@
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
 #include "core/Error.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 #include "features/RESPINS/Respins.h"
@@ -107,6 +108,15 @@ TEST(StateTransition, ATriggerWithoutPayGoesOnWithoutCyclingAndAnAwardlessLastRe
     EXPECT_THAT(play.Lines({"console Return from feature"}), SizeIs(1));
 }
 
+TEST(StateTransition, ALevelUpThatBringsTheSkippedActBackCreditsItsWinOnce) {
+    Play play(PackConfig("respins"), "TABLET/VRX");
+    play.Round("respin-only");
+    EXPECT_THAT(From(play.States(), "Main:animate"), testing::IsSupersetOf({"Main:levelUp", "Main:RespinIntro"}));
+    Game& game = play.game();
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    EXPECT_EQ(game.MainUtility->winMeter, game.GameResults.at("Main").win);
+}
+
 TEST(StateTransition, RespinsAfterAPaidSpinWithoutAwardsStartFromTheSpinAndRestartInPlace) {
     Play play(PackConfig("respins"));
     play.Round("respin-no-award");
@@ -138,6 +148,32 @@ TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
     Play play(PackConfig("respins"));
     play.Round("small-win");
     for (const std::string& state : play.States()) EXPECT_THAT(state, Not(HasSubstr("Respin")));
+}
+
+TEST(StateTransition, WithTheSymbolSwapTheIntroShowsTheRespinSymbolsAndTheOutroBringsActOneBack) {
+    Play play(PackConfig("respins-swap"));
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    RespinGlobals& globals = RespinsOf(game);
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    const Grid<int> actOne = main.VisibleSymbols;
+    while (!globals.InRespin) play.session.Step();
+    // Half a second in, before the intro ends, the reels take what the host put in the bonus stage's visible symbols.
+    EXPECT_EQ(play.session.StateName(), "Main:RespinIntro");
+    EXPECT_EQ(static_cast<const Grid<int>&>(main.VisibleSymbols), static_cast<const Grid<int>&>(game.BonusUtility->VisibleSymbols));
+    EXPECT_NE(static_cast<const Grid<int>&>(main.VisibleSymbols), actOne);
+    EXPECT_EQ(main.SymbolAttr()[1][1].index, main.VisibleSymbols[1][1]);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    while (globals.InRespin) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:RespinOutro");
+    EXPECT_EQ(static_cast<const Grid<int>&>(main.VisibleSymbols), actOne);
+    const List<host::Act>& acts = game.GameResults.at("Main").acts;
+    EXPECT_EQ(acts[3].stops, acts[1].stops);
+    EXPECT_EQ(acts[3].win, acts[1].win);
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
 }
 
 TEST(StateTransition, OnTheTabletTheBackgroundMeterAndPayoutFollowTheSequence) {
@@ -227,6 +263,39 @@ TEST(FadeIn, RespinsAwardedWithoutAWinStillStartTheFrame) {
     play.Round("respin-no-award");
     EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"PlaySound \"RespinIntro\""}), SizeIs(1));
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+// The social publisher's big-win pop-up once came after the new spin had been asked for, and returned to the old win cycle
+// with the new spin's result in play: there the fade-in's act end waited for a roll-up that never came.
+TEST(FadeIn, ASpinPressOnTheFrameTheLastRollUpEndsStartsTheNextSpin) {
+    for (int early = 0; early < 4; ++early) {
+        Play play(PackConfig("respins-fadein"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start("respin-win");
+        RollupPlayer& rollup = *game.RollupPlayer;
+        for (int frame = 0; frame < 20000 && !(game.MainUtility->CurrentAct == 3 && rollup.IsRollingUp()); ++frame) play.session.Step();
+        while (rollup.IsRollingUp() && rollup.targetTime - game.Now() > (early + 0.5) / 60) play.session.Step();
+        const std::size_t before = play.States().size();
+        play.Press();
+        for (int frame = 0; frame < 600; ++frame) play.session.Step();
+        std::vector<std::string> after = play.States();
+        after.erase(after.begin(), after.begin() + before);
+        const auto asked = std::find(after.begin(), after.end(), "Main:wait");
+        if (asked == after.end()) continue;
+        ASSERT_THAT(after, SizeIs(testing::Ge(2)));
+        EXPECT_EQ(after[0], "Main:wait") << early;
+        EXPECT_EQ(after[1], "Main:spin") << early;
+        return;
+    }
+    FAIL() << "no press reached the new spin";
+}
+
+TEST(Respins, WithoutAnImplementationTheRespinActsStillPlayOneAfterAnother) {
+    Play play(PackConfig("respins", "[layout.GAME_FEATURE.RESPINS]\nIMPLEMENTATION = \"Elsewhere\"\n"));
+    play.Round("respin-no-award");
+    EXPECT_THAT(play.Lines({"console Respin implementation \"Elsewhere\" not found"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"console <!> Current Act: 3"}), SizeIs(1));
     EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
@@ -111,6 +112,28 @@ TEST(StepperReels, TheFirstPullDiffersInBlanknessFromTheRowItLandsBeside) {
     }
 }
 
+TEST(StepperReels, ASlowFrameSkipsStripEntriesButShiftsTheWindowOnce) {
+    Stepper play("[layout.SPINNER]\nDURATION = \"3\"\n");
+    play.Start("small-win");
+    while (play.session.StateName() != "Main:spin") play.session.Step();
+    play.session.Step();
+    Game& game = play.game();
+    SpinRecord& reel = *game.SpinnerState[1];
+    while (reel.state != "Advance") play.session.Step();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    const int advances = reel.advances;
+    const int entering = play.grid().Above[1][1];
+    // A frame of about seven advance periods.
+    reel.lastUpdateTime = *reel.lastUpdateTime - 0.4 / reel.speed;
+    reel.splineTime = 0.056;
+    play.session.Step();
+    EXPECT_GT(reel.advances - advances, 3);
+    EXPECT_EQ(play.grid().Above[1][2], entering) << "the window moved by one place";
+    EXPECT_TRUE(play.Alternates(1));
+    while (play.session.StateName() == "Main:spin") play.session.Step();
+    play.ExpectLandedOn(1, 3);
+}
+
 TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     Stepper play;
     play.Start("big-win");
@@ -126,6 +149,7 @@ TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     while (play.session.StateName() == "Main:spin") play.session.Step();
     for (int reel = 1; reel <= 3; ++reel) play.ExpectLandedOn(reel, 19);
     EXPECT_TRUE(play.Lines({"AnticipationTriggered"}).empty()) << "a slammed reel never triggers anticipation";
+    EXPECT_EQ(play.Count({"sound", "StopSound \"Anticipation_HP1\""}), 1) << "the slam stops the spin's anticipation sound";
 }
 
 TEST(StepperReels, AFirmStopEndsTheLastReelWithoutItsBounce) {
@@ -299,6 +323,82 @@ TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
     EXPECT_FALSE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
     play.Round("no-win");
     EXPECT_FALSE(play.Lines({"Top_Payline"}).empty()) << "the top payline is drawn from boot on";
+}
+
+TEST(StepperReels, TheMainStageShowsItsTriggerAgainAfterTheBonus) {
+    // The scatters stand in three different rows, so no full row of them keeps the windows as they are.
+    Stepper play("[gaffes.scattered]\nstops = [8, 7, 6]\n");
+    play.Round("scattered");
+    ASSERT_EQ(play.session.StageName(), "Main");
+    play.ExpectLandedOn(1, 8);
+    play.ExpectLandedOn(2, 7);
+    play.ExpectLandedOn(3, 6);
+}
+
+TEST(StepperPrototype, WithCreditsForAnotherSpinTheWinCycleWaitsForThePlayer) {
+    Stepper play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    EXPECT_FALSE(play.game().RollupPlayer->IsRollingUp());
+    EXPECT_EQ(play.session.StateName(), "Main:winCycle");
+    const int rebets = play.Count({"sound", "PlaySound \"ReBet\""});
+    play.Press();
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Main:winCycle");
+    EXPECT_EQ(play.Count({"sound", "PlaySound \"ReBet\""}), rebets + 1);
+}
+
+TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins) {
+    Stepper play("", "TABLET/VRX");
+    Game& game = play.game();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.Ext<StepperWinCycle>().CelebrationMovieAttr = game.Stage;
+    play.session.host.recorder.draws.clear();
+    winCycle.DoCelebration();
+    const std::vector<dev::DrawCall>& draws = play.session.host.recorder.draws;
+    ASSERT_EQ(draws.size(), 1);
+    EXPECT_EQ(draws[0].name, "MobileCelebration_Coins");
+    EXPECT_EQ(draws[0].screen, "Slot");
+    EXPECT_EQ(draws[0].place.layer, game.Layer("CommonCelebration"));
+}
+
+TEST(StepperPrototype, ALineChangeInTheWinCycleGoesThroughPaylineSelectStraightBackToIdle) {
+    Stepper play;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    play.session.host.PressKey('2');
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    play.session.host.ReleaseKey('2');
+    const std::vector<std::string> states = play.States();
+    const auto select = std::find(states.begin(), states.end(), "Main:paylineSelect");
+    ASSERT_NE(select, states.end());
+    ASSERT_NE(select + 1, states.end());
+    EXPECT_EQ(*(select + 1), "Main:idle");
+}
+
+TEST(StepperVrx, TheLayoutMayHideTheSpinButton) {
+    for (const auto& [extra, shown] : {std::pair{"", true},
+                                       {"[layout.PRESENTATION]\nHIDE_SPIN_BUTTON = \"0\"\n", true},
+                                       {"[layout.PRESENTATION]\nHIDE_SPIN_BUTTON = \"1\"\n", false}}) {
+        Stepper play(extra, "TABLET/VRX");
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        EXPECT_EQ(play.Drawn("common_Spin", dev::DrawCall::Kind::Sprite), shown) << extra;
+    }
+}
+
+TEST(StepperSettings, ThreeReelsOfThreeRowsGiveNineCellsAndThreeDividersEachWay) {
+    Stepper play;
+    Settings& settings = ActiveSettings(play.game());
+    ASSERT_EQ(settings.reel.size(), 3);
+    for (const List<CellPoint>& cells : settings.reel) EXPECT_EQ(cells.size(), 3);
+    EXPECT_EQ(settings.dividerX.size(), 3);
+    EXPECT_EQ(settings.dividerY.size(), 3);
+    EXPECT_EQ(settings.screen.width, 1366);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).x, 384 + 224);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).y, 85 + 2 * 224);
+    EXPECT_DOUBLE_EQ(settings.Ext<StepperSettings>().winValue.x, 720);
 }
 
 TEST(StepperTalvo, WinsBelowTheBellThresholdAreSmallWins) {

@@ -49,6 +49,9 @@ struct RespinAnimate : Extension<State> {
     HOOK(GetRetriggerPopupLayer, int());
     // The retrigger's respins are still to be added to the meter.
     bool AddSpins = false;
+    // Of the act in play, which the platform's pop-ups may present again: its retrigger has reached the meter, its win the
+    // meters. The spin's start clears both.
+    bool retriggerCounted = false, winCredited = false;
     double Timer = 0;
     double AddSpinsTimer = 0;
 };

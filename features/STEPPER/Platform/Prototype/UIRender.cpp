@@ -12,11 +12,6 @@ namespace {
 
 constexpr int overlayLayer = 6;
 
-// `DrawBezel` of the prototype render: a flag, read by the background drawing.
-struct PrototypeBezel {
-    bool DrawBezel = true;
-};
-
 void DrawSymbolNames(Previous<&PrototypeUI::DrawSymbolNames> previous, PlatformUI& self) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);

@@ -1,5 +1,4 @@
-// The spin state under the respin frame: an awardless respin followed by another restarts the spin in place, and a last
-// respin that goes idle with no respin left starts the fade-out.
+// The spin state under the respin frame: a last respin that goes idle with no respin left starts the fade-out.
 #include "common/MainStates/Spin.h"
 #include "features/RESPINS/RespinImplementations/FadeIn/FadeIn.h"
 
@@ -24,7 +23,6 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(OnStateStart);
-    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
     spin.OnStateEnd.Wrap(OnStateEnd);
 }
 

@@ -20,7 +20,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     previous(self, last);
     Game& game = self.game;
     RespinAnimate& respin = self.Ext<RespinAnimate>();
-    respin.AddSpins = true;
+    respin.AddSpins = !respin.retriggerCounted;
     game.Stage->RewindMovie("Retrigger");
     respin.Timer = game.Now();
 }
@@ -38,6 +38,7 @@ void DrawRespinRetriggerPopup(State& self) {
     if (respin.AddSpins && game.Now() - respin.Timer > respin.AddSpinsTimer) {
         MainRespins(game).NumberRespins += RespinsAwarded(game);
         respin.AddSpins = false;
+        respin.retriggerCounted = true;
     }
 }
 
@@ -50,7 +51,10 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
     previous(self, next);
     Game& game = self.game;
     RespinAnimate& respin = self.Ext<RespinAnimate>();
-    if (respin.AddSpins && Retriggers(game)) MainRespins(game).NumberRespins += RespinsAwarded(game);
+    if (respin.AddSpins && Retriggers(game)) {
+        MainRespins(game).NumberRespins += RespinsAwarded(game);
+        respin.retriggerCounted = true;
+    }
     respin.AddSpins = false;
 }
 
@@ -69,9 +73,13 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& se
     const Ref<State> next = game.MainStates.winCycle->DeriveNextState("winCycle");
     // Staying in the win cycle is the usual road, whose start puts the act's win on the meters.
     if (!next || next->Name == "winCycle") return previous(self, name);
-    // Leaving it, the win still reaches the meters: its roll-up starts and ends at once.
-    (*utility.GoToWinCycle)();
-    game.RollupPlayer->Slam();
+    // Leaving it, the win still reaches the meters, once however often a pop-up brings the act back: its roll-up starts and
+    // ends at once.
+    RespinAnimate& respin = self.Ext<RespinAnimate>();
+    if (!std::exchange(respin.winCredited, true)) {
+        (*utility.GoToWinCycle)();
+        game.RollupPlayer->Slam();
+    }
     return next;
 }
 

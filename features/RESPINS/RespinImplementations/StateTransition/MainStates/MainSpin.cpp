@@ -1,5 +1,5 @@
-// The spin state in a respin sequence: each respin counts on the meter, an awardless respin followed by another restarts the
-// spin in place, and an awardless last respin goes to the outro.
+// The spin state in a respin sequence: each respin counts on the meter, and an awardless last respin goes to the outro.
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/Spin.h"
 #include "common/SystemText.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
@@ -11,6 +11,8 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     previous(self, last);
     Game& game = self.game;
     if (!InMainStage(game)) return;
+    RespinAnimate& animate = game.MainStates.animate->Ext<RespinAnimate>();
+    animate.retriggerCounted = animate.winCredited = false;
     RespinStage& respins = MainRespins(game);
     if (!respins.Inactive()) game.SystemText->Update->ClearAll();
     if (RespinsOf(game).InRespin) ++respins.RespinsPlayed;
@@ -26,7 +28,6 @@ void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(OnStateStart);
     spin.DetermineNextState.Wrap(DetermineNextState);
-    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
 }
 
 const Module module{"RespinImplementations/StateTransition/MainStates/MainSpin", Load};
