@@ -42,7 +42,7 @@ struct SpinRecord {
 // days holds no more than a replay menu needs; asking for an older one is an Error.
 class SpinLog {
 public:
-    static constexpr std::size_t Kept = 100;
+    static constexpr std::size_t Kept = 20;
     std::size_t size() const { return dropped_ + kept_.size(); }
     bool empty() const { return kept_.empty(); }
     const SpinRecord& operator[](std::size_t spin) const;

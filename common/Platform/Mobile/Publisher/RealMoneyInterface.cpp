@@ -388,6 +388,8 @@ void InstallRealMoneySettings(Game& game) {
     touch.autoplayToggle = ReadTouchArea(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (!rules.hostInterface) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
+    // Games that reload past later wrappers reload this layer's way.
+    touch.MOBILE_RELOAD_SETTINGS = game.Platform->Settings->Reload.Get();
     touch.gaffeButton = ReadTouchArea(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = ReadTouchArea(game, "SHORTCUT_TOUCH_AREA");
 }
