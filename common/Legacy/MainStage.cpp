@@ -25,6 +25,17 @@ void SetBetMultiplier(GameStage& self, int option) {
 double GetBetOption(GameStage& self, int index) {
     return Service(self).GetBetOption(index);
 }
+int GetNumberOfBetOptions(GameStage& self) {
+    return Service(self).GetNumberOfBetOptions();
+}
+// The host keeps the multiplier, not its option; compared exactly so that 0.1 finds its option.
+int GetCurrentBetOption(GameStage& self) {
+    host::MetaGame& service = Service(self);
+    const Money multiplier = Money::FromNumber(service.GetBetMultiplier());
+    for (int option = 1; option <= service.GetNumberOfBetOptions(); ++option)
+        if (Money::FromNumber(service.GetBetOption(option)) == multiplier) return option;
+    return 1;
+}
 void SetBetMultiplierLevel(GameStage& self, int level) {
     host::MetaGame& service = Service(self);
     if (service.CanSetBetMultiplierLevel())
@@ -159,6 +170,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;
     stage.GetBetOption = GetBetOption;
+    stage.GetCurrentBetOption = GetCurrentBetOption;
+    stage.GetNumberOfBetOptions = GetNumberOfBetOptions;
     stage.SetBetMultiplierLevel = SetBetMultiplierLevel;
     stage.GetBet = GetBet;
     stage.GetBaseBet = GetBaseBet;

@@ -133,6 +133,9 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(GetBetMultiplier, double());
     HOOK(SetBetMultiplier, void(int option));
     HOOK(GetBetOption, double(int index));
+    // The option in play, from 1: the one whose value is the multiplier; 1 when none is.
+    HOOK(GetCurrentBetOption, int());
+    HOOK(GetNumberOfBetOptions, int());
     HOOK(SetBetMultiplierLevel, void(int level));
     HOOK(GetBet, Money());
     HOOK(GetBaseBet, Money());

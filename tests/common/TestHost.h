@@ -258,6 +258,9 @@ public:
     std::string platform = "PROTOTYPE", publisher = "VRX", partner;
     Money credits = 100000, bet = 100;
     int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
+    // The multipliers of the bet options, and the option in play, from 1.
+    std::vector<double> betOptions{1};
+    int betOption = 1;
     std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
     bool raz = false;
     int startingRegion = -1;
@@ -355,10 +358,14 @@ public:
     Money GetBet() override { return bet; }
     Money GetBaseBet() override { return bet; }
     void SetBaseBet(const Money& value) override { bet = value; }
-    double GetBetMultiplier() override { return 1; }
-    void SetBetMultiplier(int option) override { log.Add(Cat("SetBetMultiplier ", option)); }
-    int GetNumberOfBetOptions() override { return 1; }
-    double GetBetOption(int) override { return 1; }
+    double GetBetMultiplier() override { return betOptions.at(betOption - 1); }
+    void SetBetMultiplier(int option) override {
+        log.Add(Cat("SetBetMultiplier ", option));
+        if (option >= 1 && option <= GetNumberOfBetOptions()) betOption = option;
+    }
+    int GetNumberOfBetOptions() override { return static_cast<int>(betOptions.size()); }
+    // Beyond the list, a multiplier of 1.
+    double GetBetOption(int option) override { return option >= 1 && option <= GetNumberOfBetOptions() ? betOptions[option - 1] : 1; }
     int GetBetLevel() override { return betLevel; }
     void SetBetLevel(int level) override { betLevel = level; }
     int GetNumberOfBetLevels() override { return 5; }

@@ -65,11 +65,11 @@ void DrawButtons(PlatformUI& self) {
         if (!button->Visible || !button->StateAsset || button->StateAsset->empty()) continue;
         const Tint color = Surface::GenerateColor(button->Alpha, 1, 1, 1);
         game.Slot->DrawSprite(*button->StateAsset, 0, 0, button->Layer, color, nullptr, 1, 1);
-        if (button->Label) Text(game, *button->Label, "", button->Layer, Align::Center, color);
+        if (button->Label) Text(game, *button->Label, "", button->Layer, Align::VCenter, color);
     }
     if (CanvasButton(game, "Autoplay").Visible) {
-        Text(game, "common_AutoplayButton", "", game.Layer("UIBase"), Align::Center);
-        Text(game, "common_AutoplayButton2", "", game.Layer("UIBase"), Align::Center);
+        Text(game, "common_AutoplayButton", "", game.Layer("UIBase"), Align::VCenter);
+        Text(game, "common_AutoplayButton2", "", game.Layer("UIBase"), Align::VCenter);
     }
 }
 
@@ -81,7 +81,7 @@ void DrawUserInterface(PlatformUI& self) {
     game.Slot->DrawSprite("common_MeterBG", 0, 0, layer, {}, nullptr, 1, 1);
     game.Slot->DrawSprite("common_Meters", game.host.scenes->GetSceneX("LINES", "X"), 54, layer, {}, nullptr, 1, 1);
     ui.DrawMetagame();
-    Text(game, "common_CreditValue", game.MONETARY_FORMAT(ui.Credits), layer, Align::Center);
+    Text(game, "common_CreditValue", game.MONETARY_FORMAT(ui.Credits), layer, Align::VCenter);
     Text(game, "common_CreditMeter", "CREDITS", layer, Align::Center);
     Text(game, "common_WinValue", ui.Win, layer, Align::Center);
     Text(game, "common_WinMeter", "WIN", layer, Align::Center);

@@ -15,8 +15,6 @@ namespace {
 
 struct CanvasState {
     bool initialised = false;
-    // The bet option in play, from 1.
-    int betOption = 1;
 };
 
 bool InputEnabled(Game& game) {
@@ -37,9 +35,9 @@ void ChangeLevel(Game& game, int step) {
 
 void ChangeOption(Game& game, int step) {
     if (!InputEnabled(game)) return;
-    CanvasState& state = game.Platform->UI->Ext<CanvasState>();
-    state.betOption = Wrapped(state.betOption + step, game.Slot->GetNumberOfBetOptions());
-    game.Stage->SetBetMultiplier(state.betOption);
+    GameStage& stage = *game.Stage;
+    // Read each time: the maximum bet and the opening bet change the option too.
+    stage.SetBetMultiplier(Wrapped(stage.GetCurrentBetOption() + step, stage.GetNumberOfBetOptions()));
     game.Utility().OnBetMultiplierChange();
 }
 

@@ -66,9 +66,6 @@ struct SpinAnimation : Extension<PlatformUI> {
 // The spin button with its hold-to-autoplay art, from the tournament's set or the common one.
 void InstallSpinButton(Game& game, bool tournamentArt);
 
-// A touch rectangle of the layout, named by its tag.
-Area LayoutButton(Game& game, std::string_view tag);
-
 // The three real-money publishers share one body. Each root states, in one of these, only where its layer departs from it; a
 // field left out is the shared rule.
 struct RealMoneyRules {

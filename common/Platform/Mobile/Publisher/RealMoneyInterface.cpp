@@ -289,16 +289,6 @@ std::string RealMoneyText(double cents, std::string_view currency, bool realSign
     return Cat(negative ? "-" : "", CurrencySign(currency, realSigns), grouped, showCents ? Cat(".", centDigits) : "");
 }
 
-Area LayoutButton(Game& game, std::string_view tag) {
-    host::Scenes* scenes = game.host.scenes;
-    if (!scenes) return {.id = std::string(tag)};
-    return {.x = scenes->GetSceneX(tag, "X"),
-            .y = scenes->GetSceneY(tag, "Y"),
-            .width = scenes->GetSceneWidth(tag, "WIDTH"),
-            .height = scenes->GetSceneHeight(tag, "HEIGHT"),
-            .id = std::string(tag)};
-}
-
 void InstallHostButtons(Game& game) {
     game.Ext<HostButtons>().earlier = game.ButtonPressed.Get();
     game.ButtonPressed = HostButtonPressed;
@@ -394,14 +384,14 @@ void InstallRealMoneySettings(Game& game) {
     const RealMoneyRules& rules = RulesOf(game);
     const bool tournament = rules.tournament && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
-    touch.spinButton = LayoutButton(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
-    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
+    touch.spinButton = ReadTouchArea(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
+    touch.autoplayToggle = ReadTouchArea(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (!rules.hostInterface) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
     // Games that reload past later wrappers reload this layer's way.
     touch.MOBILE_RELOAD_SETTINGS = game.Platform->Settings->Reload.Get();
-    touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
-    touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
+    touch.gaffeButton = ReadTouchArea(game, "GAFFE_TOUCH_AREA");
+    touch.shortcutButton = ReadTouchArea(game, "SHORTCUT_TOUCH_AREA");
 }
 
 namespace {

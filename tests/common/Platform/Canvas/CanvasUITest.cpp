@@ -17,7 +17,8 @@ struct CanvasUITest : testing::Test {
     // The rectangles are read as the game loads.
     std::unique_ptr<Game> owned = [this] {
         testHost.platform = "CANVAS";
-        for (const char* tag : {"MAX", "MAX_BET_CONFIRM", "MAX_BET_CANCEL", "MAX_BET_CHECKBOX", "LINES_DECREMENT_BUTTON"}) {
+        for (const char* tag : {"MAX", "MAX_BET_CONFIRM", "MAX_BET_CANCEL", "MAX_BET_CHECKBOX", "LINES_DECREMENT_BUTTON",
+                                "MULTIPLIER_INCREMENT_BUTTON", "MULTIPLIER_DECREMENT_BUTTON"}) {
             testHost.scene[Cat(tag, "/WIDTH")] = "10";
             testHost.scene[Cat(tag, "/HEIGHT")] = "10";
         }
@@ -26,6 +27,8 @@ struct CanvasUITest : testing::Test {
         testHost.scene["MAX_BET_CANCEL/X"] = "300";
         testHost.scene["MAX_BET_CHECKBOX/X"] = "400";
         testHost.scene["LINES_DECREMENT_BUTTON/X"] = "500";
+        testHost.scene["MULTIPLIER_INCREMENT_BUTTON/X"] = "600";
+        testHost.scene["MULTIPLIER_DECREMENT_BUTTON/X"] = "700";
         return host::LoadGame(testHost.host, {.layers = {{"common"}}});
     }();
     Game& game = *owned;
@@ -72,6 +75,25 @@ TEST_F(CanvasUITest, LinesMinusOnTheLastLevelWrapsToTheFirst) {
     EXPECT_TRUE(game.Bet->CheckLineChange()) << "the exits see the line change in that frame";
 }
 
+// The option in play is the host's: the maximum bet or the opening bet may have moved it since the last click.
+TEST_F(CanvasUITest, TheMultiplierButtonsStepFromTheOptionInPlayAndWrap) {
+    Frame();
+    testHost.betOptions = {1, 2, 5};
+    testHost.betOption = 3;
+    Click(600);
+    EXPECT_EQ(testHost.betOption, 1) << "plus on the last option wraps to the first";
+    Click(700);
+    EXPECT_EQ(testHost.betOption, 3) << "minus on the first wraps to the last";
+    testHost.betOption = 2;
+    Click(700);
+    EXPECT_EQ(testHost.betOption, 1);
+
+    game.Platform->Input->Enable(false);
+    Click(600);
+    EXPECT_EQ(testHost.betOption, 1) << "ignored while input is disabled";
+    EXPECT_EQ(CanvasButton(game, "MultiplierIncrement").StateAsset, "common_MultIncUp") << "its Disabled image";
+}
+
 TEST_F(CanvasUITest, TheWinCycleWaitsForTheSpinPressOnceEveryAwardWasShown) {
     Frame();
     WinCycle& winCycle = *game.MainStates.winCycle;
@@ -84,6 +106,14 @@ TEST_F(CanvasUITest, TheWinCycleWaitsForTheSpinPressOnceEveryAwardWasShown) {
     game.Autoplay->SpinsRemaining = 5;
     EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "wait");
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 4);
+}
+
+TEST_F(CanvasUITest, ValuesAndButtonLabelsAreVerticallyCentredAndLabelsCentred) {
+    Frame();
+    game.Platform->UI->Render();
+    EXPECT_EQ(testHost.slot.alignments["common_CreditValue"], host::Align::VCenter);
+    EXPECT_EQ(testHost.slot.alignments["common_SpinButton"], host::Align::VCenter);
+    EXPECT_EQ(testHost.slot.alignments["common_CreditMeter"], host::Align::Center);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 
 void Load(Game& game) {
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
-    touch.spinButton = LayoutButton(game, "SPIN");
-    touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
-    touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
-    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, "AUTOPLAY");
+    touch.spinButton = ReadTouchArea(game, "SPIN");
+    touch.gaffeButton = ReadTouchArea(game, "GAFFE_TOUCH_AREA");
+    touch.shortcutButton = ReadTouchArea(game, "SHORTCUT_TOUCH_AREA");
+    game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = ReadTouchArea(game, "AUTOPLAY");
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/Settings", Load};
