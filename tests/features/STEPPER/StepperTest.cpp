@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Sound.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
@@ -339,6 +340,34 @@ TEST(StepperRollup, AWinOfNothingStartsNoRollupAndASlamThenRaisesNothing) {
     EXPECT_EQ(rollup.targetTime, -1);
     rollup.Slam();
     EXPECT_TRUE(play.Lines({"event RollupPlayerSlam"}).empty());
+}
+
+// An underscore at 120 beats a minute, whose beats the clock counts.
+int Tempo(Sound&) {
+    return 120;
+}
+
+int Beat(Sound& self, std::string_view, double milliseconds) {
+    return static_cast<int>(std::floor(self.game.Now() * 1000 / milliseconds));
+}
+
+TEST(StepperRollup, ASlamBeforeTheBeatLeavesTheRollupSoundUnplayed) {
+    Stepper play;
+    Game& game = play.game();
+    game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", true);
+    game.Sound->GetCurrentUnderscoreBPM = Tempo;
+    game.Sound->GetCurrentBeat = Beat;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.UnderscoreName = "BaseUnderscore";
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    const std::string played = Cat("PlaySound \"", rollup.rollupName, "\"");
+    play.session.Step();
+    ASSERT_EQ(play.Count({"sound", played}), 0) << "the sound waits for the next beat";
+    rollup.Slam();
+    // A second: past the next beat.
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_EQ(play.Count({"sound", played}), 0) << "it would start after the end and never stop";
 }
 
 TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
