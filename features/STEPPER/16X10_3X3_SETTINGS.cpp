@@ -12,6 +12,9 @@ void Load(Game& game) {
     self.screen = {1366, 768};
     self.symbolImageWidth = self.symbolAnimationWidth = scenes.GetSceneInt("SYMBOL", "SRCWIDTH");
     self.symbolImageHeight = self.symbolAnimationHeight = scenes.GetSceneInt("SYMBOL", "SRCHEIGHT");
+    self.dividerWidth = scenes.GetSceneX("DIVIDER", "WIDTH");
+    self.dividerHeight = scenes.GetSceneY("DIVIDER", "HEIGHT");
+    self.symbolAnimationOffset = {scenes.GetSceneX("SYMBOL_ANIMATION_OFFSET", "X"), scenes.GetSceneY("SYMBOL_ANIMATION_OFFSET", "Y")};
     for (auto& [stage, size] : self.backgroundDimensions) {
         size.SrcImageWidth = 1030;
         size.SrcImageHeight = 628;

@@ -52,6 +52,8 @@ void Slam(RollupPlayer& self) {
     self.slamTime = game.Now();
     self.currentTime = self.targetTime;
     if (self.slammed) self.drawRollupPopUp = self.muteTerm = false;
+    // A sound still waiting for its beat would start after the end and never stop.
+    game.Event->CancelDelayedEvent("CheckCurrentBeatRollUp");
     const std::string stage = self.GetCurrentStage();
     const bool type = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP";
     const bool plainFirstTier = type && self.rollupName == "Rollup1" && stage == "Main" && !Setting(game, "Main", "SLAM_ROLLUP_1").IsSet();

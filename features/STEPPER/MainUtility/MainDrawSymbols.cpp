@@ -1,5 +1,5 @@
 // The stepper's resting symbols: the window, with the two rows above it and the one below, which the win cycle draws itself
-// while it runs. The bonus stage's drawing is a copy of this one.
+// while it runs. Independent reels have no rows outside their cells. The bonus stage's drawing is a copy of this one.
 #include "common/MainUtility/MainDrawSymbols.h"
 
 #include "common/Library/Reel.h"
@@ -22,7 +22,8 @@ bool HiddenBySuperSymbol(Game& game, int reel, int index) {
 bool DrawsRowsOutside(Game& game) {
     const Ref<WinCycle> winCycle = game.States().winCycle;
     const StepperWinCycle* const stepper = winCycle ? winCycle->FindExt<StepperWinCycle>() : nullptr;
-    return game.LYT.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW") && !(stepper && stepper->DrawAboveBelowOverride);
+    return !game.Utility().independent && game.LYT.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW") &&
+           !(stepper && stepper->DrawAboveBelowOverride);
 }
 
 void Draw(DrawSymbols& self) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Sound.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
@@ -278,6 +280,31 @@ TEST(StepperWinCycle, SeveralAwardsShowTogetherForOneCycleThenOneByOne) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:MultiWinCycle"), 0);
 }
 
+// Calls of the reel's symbol drawing outside the window: a row offset other than 0.
+struct OutsideRows {
+    int drawn = 0;
+};
+
+DrawnSymbol CountOutsideRows(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                             double rowOffset) {
+    if (rowOffset != 0) ++self.game.Ext<OutsideRows>().drawn;
+    return previous(self, symbol, reel, segment, x, y, rowOffset);
+}
+
+TEST(StepperSymbols, AtRestTheRowsOutsideTheWindowAreDrawnUnlessTheReelsAreIndependent) {
+    Stepper play;
+    play.session.Step();
+    Game& game = play.game();
+    game.Reel->DrawSymbol.Wrap(CountOutsideRows);
+    int& drawn = game.Ext<OutsideRows>().drawn;
+    (*game.MainUtility->DrawSymbols)();
+    EXPECT_EQ(drawn, 3 * 3) << "two rows above and one below each of three reels";
+    drawn = 0;
+    game.MainUtility->independent = true;
+    (*game.MainUtility->DrawSymbols)();
+    EXPECT_EQ(drawn, 0);
+}
+
 TEST(StepperWinCycle, ASmallWinPulsesItsLowWinSpriteOverTheStatic) {
     Stepper play;
     play.Start("small-win");
@@ -313,6 +340,34 @@ TEST(StepperRollup, AWinOfNothingStartsNoRollupAndASlamThenRaisesNothing) {
     EXPECT_EQ(rollup.targetTime, -1);
     rollup.Slam();
     EXPECT_TRUE(play.Lines({"event RollupPlayerSlam"}).empty());
+}
+
+// An underscore at 120 beats a minute, whose beats the clock counts.
+int Tempo(Sound&) {
+    return 120;
+}
+
+int Beat(Sound& self, std::string_view, double milliseconds) {
+    return static_cast<int>(std::floor(self.game.Now() * 1000 / milliseconds));
+}
+
+TEST(StepperRollup, ASlamBeforeTheBeatLeavesTheRollupSoundUnplayed) {
+    Stepper play;
+    Game& game = play.game();
+    game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", true);
+    game.Sound->GetCurrentUnderscoreBPM = Tempo;
+    game.Sound->GetCurrentBeat = Beat;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.UnderscoreName = "BaseUnderscore";
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    const std::string played = Cat("PlaySound \"", rollup.rollupName, "\"");
+    play.session.Step();
+    ASSERT_EQ(play.Count({"sound", played}), 0) << "the sound waits for the next beat";
+    rollup.Slam();
+    // A second: past the next beat.
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_EQ(play.Count({"sound", played}), 0) << "it would start after the end and never stop";
 }
 
 TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
@@ -389,16 +444,31 @@ TEST(StepperVrx, TheLayoutMayHideTheSpinButton) {
 }
 
 TEST(StepperSettings, ThreeReelsOfThreeRowsGiveNineCellsAndThreeDividersEachWay) {
-    Stepper play;
+    Stepper play("[layout.DIVIDER]\nWIDTH = \"10\"\nHEIGHT = \"6\"\n[layout.SYMBOL_ANIMATION_OFFSET]\nX = \"4\"\nY = \"-3\"\n");
     Settings& settings = ActiveSettings(play.game());
     ASSERT_EQ(settings.reel.size(), 3);
     for (const List<CellPoint>& cells : settings.reel) EXPECT_EQ(cells.size(), 3);
     EXPECT_EQ(settings.dividerX.size(), 3);
     EXPECT_EQ(settings.dividerY.size(), 3);
     EXPECT_EQ(settings.screen.width, 1366);
-    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).x, 384 + 224);
-    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).y, 85 + 2 * 224);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).x, 384 + 224 + 10);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 3).y, 85 + 2 * 224 + 2 * 6);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationOffset.x, 4);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationOffset.y, -3);
     EXPECT_DOUBLE_EQ(settings.Ext<StepperSettings>().winValue.x, 720);
+}
+
+TEST(StepperMobile, TheWinMeterIsCentredVerticallyAtTheLayoutsWinValue) {
+    Stepper play("", "TABLET/VRX");
+    play.session.Step();
+    const int layer = play.game().Layer("UIBase");
+    int meters = 0;
+    for (const dev::DrawCall& draw : play.session.host.recorder.draws)
+        if (draw.kind == dev::DrawCall::Kind::String && draw.name == "common_MenuText" && draw.place.layer == layer) {
+            ++meters;
+            EXPECT_EQ(draw.alignment, host::Align::VCenter);
+        }
+    EXPECT_EQ(meters, 1);
 }
 
 TEST(StepperTalvo, WinsBelowTheBellThresholdAreSmallWins) {

@@ -60,7 +60,7 @@ void DrawCustomizedUI(PlatformUI& self) {
     Game& game = self.game;
     const StepperSettings& meter = ActiveSettings(game).Ext<StepperSettings>();
     const int layer = game.Layer("UIBase");
-    game.Slot->DrawString("common_MenuText", self.Ext<MobileUI>().Win, meter.winValue.x, meter.winValue.y, layer, Align::Center, {},
+    game.Slot->DrawString("common_MenuText", self.Ext<MobileUI>().Win, meter.winValue.x, meter.winValue.y, layer, Align::VCenter, {},
                           meter.winScale, meter.winScale);
     game.Slot->DrawSprite("CUSTOM_UI_METER_OVERLAY", 0, 0, layer, {}, nullptr, 1, 1);
 }
