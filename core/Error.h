@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace rw {
 
@@ -13,6 +14,13 @@ namespace rw {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A layout value that is absent, or not of the kind read: the layout is at fault, not the code that read it.
+class LayoutError : public Error {
+public:
+    LayoutError(std::string path, const std::string& what) : Error(what), path(std::move(path)) {}
+    std::string path;
 };
 
 namespace detail {

@@ -259,8 +259,9 @@ void Tree::Christen(std::string_view parent, std::string_view key) const {
 void Tree::FailToRead(std::string_view path, std::string_view wanted) const {
     const std::string whole = Join(node_ ? std::string_view(node_->name) : "", path);
     const Tree& value = Find(path);
-    if (value.IsAbsent()) Fail("layout value {} is absent", whole);
-    Fail("layout value {} is not {}: it is {}", whole, wanted, value.IsTable() ? "a table" : Cat("\"", value.text_, "\""));
+    if (value.IsAbsent()) throw LayoutError(whole, fmt::format("layout value {} is absent", whole));
+    throw LayoutError(whole, fmt::format("layout value {} is not {}: it is {}", whole, wanted,
+                                         value.IsTable() ? "a table" : Cat("\"", value.text_, "\"")));
 }
 
 Tree Tree::Typed(std::string_view text) {

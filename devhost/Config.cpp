@@ -536,11 +536,24 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         }
         if (const auto* raz = (*wallet)["real_money"].node()) w.raz = reader.Flag(raz, "wallet.real_money");
         if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
+        if (const auto* bet = (*wallet)["opening_bet"].node()) w.openingBet = reader.Amount(bet, "wallet.opening_bet");
+        if (const auto* elsewhere = (*wallet)["elsewhere"].node()) {
+            const toml::table& table = reader.Table(elsewhere, "wallet.elsewhere");
+            w.elsewhereSeconds = reader.Number(table["every"].node(), "wallet.elsewhere.every");
+            w.elsewhereXP = reader.Amount(table["xp"].node(), "wallet.elsewhere.xp");
+            if (!(w.elsewhereSeconds > 0)) reader.Fail("wallet.elsewhere.every", "must be more than 0 seconds");
+            if (w.elsewhereXP <= 0) reader.Fail("wallet.elsewhere.xp", "must be more than 0");
+        }
         if (const auto* tournament = (*wallet)["tournament"].as_table()) {
             w.tournament = true;
             if (const auto* spins = (*tournament)["spins"].node()) w.tournamentSpins = reader.Int(spins, "wallet.tournament.spins");
             if (const auto* seconds = (*tournament)["seconds"].node())
                 w.tournamentSeconds = reader.Number(seconds, "wallet.tournament.seconds");
+            if (const auto* rivals = (*tournament)["rivals"].node()) {
+                const toml::array& array = reader.Array(rivals, "wallet.tournament.rivals");
+                for (std::size_t i = 0; i < array.size(); ++i)
+                    w.tournamentRivals.push_back(reader.Amount(array.get(i), fmt::format("wallet.tournament.rivals[{}]", i)));
+            }
         }
     }
     if (const auto* fortune = table["fortune"].as_table()) config.fortune = ReadFortune(reader, *fortune, config.maths);
@@ -550,6 +563,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         reader.Fail("wallet.bet_level", "is a level of bet_levels, from 1");
     if (w.betOptions.empty()) reader.Fail("wallet.bet_options", "needs an option");
     if (w.xpPerLevel <= 0) reader.Fail("wallet.xp_per_level", "must be more than 0");
+    if (w.openingBet && std::find(w.betLevels.begin(), w.betLevels.end(), *w.openingBet) == w.betLevels.end())
+        reader.Fail("wallet.opening_bet", "is one of bet_levels");
     // Every bet must divide into whole bet units, or wins would carry fractions of a cent.
     for (const auto& [stage, reels] : config.maths.stages)
         for (std::size_t level = 0; level < w.betLevels.size(); ++level)

@@ -105,9 +105,16 @@ struct Wallet {
     std::vector<double> betOptions{1};
     bool raz = false;
     Money xpPerLevel = 10'000;
+    // The bet that the host chooses when the game's interface starts, a level of betLevels; none leaves the level above.
+    std::optional<Money> openingBet;
+    // Experience that the player earns elsewhere, every so many seconds of the clock; 0 for never.
+    double elsewhereSeconds = 0;
+    Money elsewhereXP;
     bool tournament = false;
     int tournamentSpins = 0;
     double tournamentSeconds = 600;
+    // The other players' scores, against which the player's rank is counted.
+    std::vector<Money> tournamentRivals;
 };
 
 struct Config {

@@ -25,11 +25,13 @@
 namespace rw::dev {
 namespace {
 
+// What the shell around a real-money or web build hears of: the moments of a spin, and of transitions, the bonus and the
+// jackpots.
 const std::set<std::string, std::less<>>& BridgeEvents() {
     static const std::set<std::string, std::less<>> events = {
-        "OnSpinStart",     "OnSpinEnd",          "OnExpRollupStart",     "OnRollupStart",    "OnRollupEnd",
-        "OnBigWinPopup",   "OnBigBonusWinPopup", "OnProgressiveEnabled", "OnProgressiveWon", "OnProgressivePopupOpen",
-        "OnProgressiveSet"};
+        "OnSpinStart",          "OnSpinEnd",         "OnExpRollupStart", "OnRollupStart",         "OnRollupEnd",  "OnBigWinPopup",
+        "OnBigBonusWinPopup",   "OnTransitionStart", "OnTransitionEnd",  "OnRetriggerTransStart", "OnBonusStart", "OnBonusEnd",
+        "OnProgressiveEnabled", "OnProgressiveSet",  "OnProgressiveWon", "OnProgressivePopupOpen"};
     return events;
 }
 
@@ -94,8 +96,10 @@ void DevHost::Started() {
     // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
     ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
-    if (tournament_)
+    if (tournament_) {
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
+        Standings();
+    }
     if (!config.maths.jackpots.empty()) {
         host::ProgressiveSetup setup{.timeToLiveMilliseconds = 30'000, .minimumBet = config.wallet.betLevels.back()};
         for (std::size_t i = 0; i < config.maths.jackpots.size(); ++i) {
@@ -184,6 +188,9 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
+    for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
+    EarnElsewhere();
+    PlayOwnTransition();
     // Like a lobby, the host repeats the balance until the meter agrees.
     // The wait that the failure ends may still change the meter, on its last frame.
     // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
@@ -598,7 +605,7 @@ int DevHost::LevelOf(const Money& xp) const {
 // Experience grows by the bet. The game hears of the roll-up's end, the bet's experience and any level-up before the result.
 // Real money has none, except per act on TALVO and the bet's experience alone on OMRA_EMSCRIPTEN.
 void DevHost::AddExperience(host::Act& act, const Money& bet) {
-    if (RAZ() && publisher != "TALVO" && publisher != "OMRA_EMSCRIPTEN") return;
+    if (!HasExperience()) return;
     if (publisher == "OMRA_EMSCRIPTEN") {
         gameXP_ += bet;
         playerXP_ += bet;
@@ -884,6 +891,39 @@ int DevHost::GetActivePaylines() {
     return static_cast<int>(Reels("Main").paylines.size());
 }
 
+void DevHost::CalcInitBet() {
+    const int level = betLevel_;
+    SetBaseBet(*config.wallet.openingBet);
+    Note(Cat("opening bet ", config.wallet.openingBet->ToText()));
+    if (betLevel_ != level) Later([this] { host::OnBetLevelChange(*game_, betLevel_); });
+}
+
+void DevHost::EarnElsewhere() {
+    const Wallet& wallet = config.wallet;
+    if (!game_ || !(wallet.elsewhereSeconds > 0) || tournament_ || !HasExperience() || now_ - elsewhereAt_ < wallet.elsewhereSeconds)
+        return;
+    elsewhereAt_ = now_;
+    gameXP_ += wallet.elsewhereXP;
+    playerXP_ += wallet.elsewhereXP;
+    Note(Cat("experience earned elsewhere ", wallet.elsewhereXP.ToText()));
+    host::ASynchGameXPUp(*game_, GetGameLevel(), gameXP_, GetLastGameLevelXP(), GetNextGameLevelXP());
+    host::ASynchPlayerXPUp(*game_, GetPlayerLevel(), playerXP_, GetLastPlayerLevelXP(), GetNextPlayerLevelXP());
+}
+
+void DevHost::SendEndOfActPresentation() {
+    Note("end of act");
+    if (tournament_) Later([this] { Standings(); });
+}
+
+void DevHost::Standings() {
+    const auto above = std::count_if(config.wallet.tournamentRivals.begin(), config.wallet.tournamentRivals.end(),
+                                     [this](const Money& rival) { return rival > credits_; });
+    const int rank = static_cast<int>(above) + 1;
+    Note(Cat("tournament score ", credits_.ToText(), ", rank ", rank));
+    host::TournamentSetScore(*game_, credits_);
+    host::TournamentSetRank(*game_, rank);
+}
+
 bool DevHost::IsTimeLeft() {
     return !tournament_ || now_ - StartTime < config.wallet.tournamentSeconds;
 }
@@ -901,7 +941,49 @@ std::string DevHost::GetSubDirectory() {
 void DevHost::StartTransition(std::string_view name) {
     recorder.Line("transition", name.empty() ? "end" : name);
     transition_ = std::string(name);
-    if (!name.empty()) transitionRequest_ = transition_;
+    own_.reset();
+    if (name.empty()) return;
+    const bool legacy = !game_ || game_->SlotStates.Find(Cat(name, "Start")) || game_->SlotStates.Find(name);
+    if (legacy) {
+        transitionRequest_ = transition_;
+        return;
+    }
+    DevScreen& shared = Screen("Slot");
+    if (shared.MovieExists(name)) shared.RewindMovie(name);
+    const double movie = shared.MovieExists(name) ? shared.GetMovieDuration(name) : 0;
+    own_ =
+        OwnTransition{.start = now_, .duration = movie > 0 ? movie : OwnTransitionSeconds, .stageAtStart = std::string(game_->StageName())};
+    // The game holds its own transitions back from the moment it asks.
+    game_->TransitionPlaying = true;
+}
+
+void DevHost::PlayOwnTransition() {
+    if (!own_ || !game_) return;
+    Game& game = *game_;
+    game.TransitionPlaying = true;
+    const double elapsed = now_ - own_->start;
+    DevScreen& shared = Screen("Slot");
+    if (shared.MovieExists(transition_)) {
+        shared.DrawMovie(transition_, {{.x = 0, .y = 0, .layer = 1'000'000}});
+    } else {
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "transition",
+                       .text = transition_,
+                       .place = {.x = config.width / 2, .y = config.height / 2, .layer = 1'000'000},
+                       .alignment = host::Align::Center,
+                       .height = MenuRow * 2,
+                       .progress = std::min(1.0, elapsed / own_->duration)});
+    }
+    if (!own_->swapped && elapsed >= own_->duration / 2) {
+        own_->swapped = true;
+        SwapStages();
+    }
+    if (elapsed < own_->duration) return;
+    const std::string stageAtStart = own_->stageAtStart;
+    StartTransition("");
+    game.TransitionPlaying = false;
+    if (game.StageName() != stageAtStart) host::OnStageStart(game);
 }
 
 void DevHost::ForceTransition(std::string_view name) {

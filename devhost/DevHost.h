@@ -42,7 +42,7 @@ struct SpinRecord {
 // days holds no more than a replay menu needs; asking for an older one is an Error.
 class SpinLog {
 public:
-    static constexpr std::size_t Kept = 100;
+    static constexpr std::size_t Kept = 20;
     std::size_t size() const { return dropped_ + kept_.size(); }
     bool empty() const { return kept_.empty(); }
     const SpinRecord& operator[](std::size_t spin) const;
@@ -113,6 +113,7 @@ public:
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game
     // had cleared its win meter for it.
     bool RequestLost() const { return requestLost_; }
+    // A transition whose legacy entries the game has, for the session to run in place of its states.
     std::optional<std::string> TakeTransitionRequest();
     const std::string& Transition() const { return transition_; }
     bool TakeReloadRequest() { return std::exchange(reload_, false); }
@@ -197,6 +198,9 @@ public:
     int GetNumberOfBetLevels() override { return static_cast<int>(config.wallet.betLevels.size()); }
     int GetLinesInBetLevel(int level) override;
     int GetActivePaylines() override;
+    // Where the configuration names an opening bet, the host chooses it when the game's interface starts.
+    bool CanCalcInitBet() const override { return config.wallet.openingBet.has_value(); }
+    void CalcInitBet() override;
     // 0 asks for fortune games, -1 for normal ones.
     void SetBetCharmedChoice(int choice) override {
         charmed_ = choice;
@@ -220,7 +224,8 @@ public:
     bool HasMaxSpins() override;
     Money GetTournamentBet() override { return GetBet(); }
     double GetScoreMultiplier() override { return 1; }
-    void SendEndOfActPresentation() override { Note("end of act"); }
+    // The server then sends the standings that the spin made.
+    void SendEndOfActPresentation() override;
     // The host closes the game when the tournament is over.
     void ExitTournament() override {
         Note("tournament over");
@@ -336,6 +341,8 @@ public:
     // acknowledged it, and the shares that the last gaffe's round asked for.
     void OfferPopups();
     static constexpr double LevelUpSeconds = 2;
+    // How long the host's own transition plays when the shared screen has no movie of its name.
+    static constexpr double OwnTransitionSeconds = 2;
 
     // The host's menus: a row height and where they stand, in design pixels.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
@@ -350,6 +357,13 @@ private:
     void ShowStops(std::string_view stage, const std::vector<int>& stops);
     const Tree& Item(std::string_view item, std::string_view key) const;
     void Answer(std::function<void()> deliver);
+    // A callback of the host's own, on the next frame: the game hears of what it has done between frames.
+    void Later(std::function<void()> deliver) { callbacks_.push_back(std::move(deliver)); }
+    // The score is the tournament's credits; the rank counts the rivals who score more.
+    void Standings();
+    bool HasExperience() const { return !RAZ() || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN"; }
+    // Experience of play elsewhere, told to the game outside any spin.
+    void EarnElsewhere();
     int Latency();
     void RefuseBet();
     void SpinMain(const Gaffe* gaffe);
@@ -424,6 +438,8 @@ private:
     std::string shownBankroll_;
 
     std::deque<struct Answer> pending_;
+    std::deque<std::function<void()>> callbacks_;
+    double elsewhereAt_ = StartTime;
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
@@ -440,6 +456,15 @@ private:
 
     std::string transition_;
     std::optional<std::string> transitionRequest_;
+    // The host's own transition, for a name that the game has neither a state nor legacy entries for: its movie plays over
+    // the game, which goes on meanwhile; halfway the host swaps the stages as the act leads, and at the end starts the stage.
+    struct OwnTransition {
+        double start = 0, duration = 0;
+        std::string stageAtStart;
+        bool swapped = false;
+    };
+    std::optional<OwnTransition> own_;
+    void PlayOwnTransition();
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;

@@ -384,6 +384,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             session.Step();
         } catch (const ConfigError&) {
             throw;
+        } catch (const LayoutError& error) {
+            // A value that the game reads only while it plays is bad input as much as one it reads at boot.
+            throw ConfigError(config.file, Cat("layout.", error.path), error.what());
         } catch (const std::exception& error) {
             fail(Cat("the game stopped with an error: ", error.what()));
             break;

@@ -8,6 +8,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
@@ -173,6 +174,8 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[gaffes.lie.result]\nwin = 5\n[[gaffes.lie.result.acts]]\nwin = 5\nstops = [0, 0, 0, 0, 0]\n",
                   "gaffes.lie.result.acts[0].win: is 5 but its awards pay 0"},
              Case{"extends = \"standard\"\nbonus = false\n", "the game has no bonus"},
+             Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
+             Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
          }) {
         SCOPED_TRACE(c.text);
         configs.Write("bad", c.text);
@@ -653,14 +656,118 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
-// The game asks the host to end a tournament whose spins are spent; the host then leaves the game.
+// The lines of a trace without frame and time.
+std::vector<std::string> TraceLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream trace(file);
+    for (std::string line; std::getline(trace, line);) lines.push_back(line.substr(line.find(' ', line.find(' ') + 1) + 1));
+    return lines;
+}
+
+// Those of one kind, without the kind.
+std::vector<std::string> TraceLines(const std::string& file, std::string_view kind) {
+    std::vector<std::string> lines;
+    for (const std::string& line : TraceLines(file))
+        if (line.starts_with(Cat(kind, " "))) lines.push_back(line.substr(kind.size() + 1));
+    return lines;
+}
+
+// The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's
+// presentation the host sends the standings.
 TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
     const Configs configs;
     RunOptions options = Options(20);
     options.platform = "SMARTPHONE/VRX";
+    options.trace = (configs.folder / "tournament.trace").string();
     const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
     EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 5,"));
+    std::vector<std::string> notes = TraceLines(options.trace, "host");
+    std::erase_if(notes, [](const std::string& note) { return !note.starts_with("end of act") && !note.starts_with("tournament score"); });
+    ASSERT_GE(notes.size(), 11u);
+    EXPECT_EQ(notes[0], "tournament score 100000000, rank 3");
+    for (std::size_t i = 1; i + 1 < notes.size(); i += 2) {
+        EXPECT_EQ(notes[i], "end of act");
+        EXPECT_THAT(notes[i + 1], testing::StartsWith("tournament score "));
+    }
+}
+
+// A game that names transitions it has no state for hands them to the host, which plays its own over the game, swaps the
+// stages halfway as the act leads, and starts the new stage at the end; the retrigger without a state counts its spins at once.
+TEST(Transitions, TheHostPlaysTheTransitionsThatTheGameLacks) {
+    const Configs configs;
+    RunOptions options = Options(1, PlayerKind::Patient, "retrigger");
+    options.trace = (configs.folder / "hosted.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("standard-hosted"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::vector<std::string> road = TraceLines(options.trace);
+    std::erase_if(road, [](const std::string& line) {
+        for (const std::string_view kept : {"transition ", "swap ", "event OnStageStart:", "event SwapStages:",
+                                            "state Bonus:freeSpinMeterRollup", "state Main:returnFromBonus"})
+            if (line.starts_with(kept)) return false;
+        return true;
+    });
+    EXPECT_THAT(road, testing::ElementsAre("transition HostIntro", "swap Main Bonus", "state Bonus:freeSpinMeterRollup", "transition end",
+                                           "event OnStageStart:Bonus", "transition Retrigger", "state Bonus:freeSpinMeterRollup",
+                                           "swap Bonus Bonus", "transition end", "transition HostMathscreen", "swap Bonus Main",
+                                           "state Main:returnFromBonus", "transition end", "event OnStageStart:Main",
+                                           "state Main:returnFromBonusWinCycle"));
+    // The host's movie of the name plays over the game while the game goes on.
+    const std::vector<std::string> draws = TraceLines(options.trace, "draw");
+    EXPECT_TRUE(
+        std::any_of(draws.begin(), draws.end(), [](const std::string& draw) { return draw.starts_with("Slot.movie \"HostIntro\""); }));
+}
+
+// The host's callbacks from its meta-game service: the opening bet, the standings of a tournament, and experience that the
+// player earns elsewhere.
+TEST(MetaGame, TheHostChoosesTheOpeningBetAndSendsTheStandings) {
+    const Configs configs;
+    const Config config = configs.Load("tournament");
+    Session session(config, "SMARTPHONE/VRX", 1);
+    session.Boot();
+    const MetaGame::TournamentState& tournament = session.game->MetaGame->Tournament;
+    // Two rivals score more than the credits at the start.
+    EXPECT_EQ(tournament.Score, "100000000");
+    EXPECT_EQ(tournament.Rank, 3);
+    EXPECT_NE(session.host.GetBet(), Money(1000));
+    session.Step();
+    EXPECT_EQ(session.host.GetBet(), Money(1000));
+    EXPECT_EQ(session.host.GetBetLevel(), 3);
+    // The standings come on the frame after the presentation's end.
+    session.host.AddCredits(4000);
+    session.host.SendEndOfActPresentation();
+    EXPECT_EQ(tournament.Rank, 3);
+    session.Step();
+    EXPECT_EQ(tournament.Score, "100004000");
+    EXPECT_EQ(tournament.Rank, 1);
+    // RAZ opens at its own bet, and the host without an opening bet offers none.
+    Session raz(config, "SMARTPHONE/RAZ", 1);
+    raz.Boot();
+    raz.Step();
+    EXPECT_NE(raz.host.GetBet(), Money(1000));
+    const Config standard = configs.Load("standard");
+    EXPECT_FALSE(DevHost(standard, "SMARTPHONE/VRX", 1).CanCalcInitBet());
+}
+
+TEST(MetaGame, ExperienceEarnedElsewhereReachesTheBarsBetweenSpins) {
+    const Configs configs;
+    // Without the tutorial's pop-up, which holds the interface, and with it TALVO's updates.
+    configs.Write("elsewhere", "extends = \"levelups\"\nautoplay_tutorial = false\n[wallet.elsewhere]\nevery = 1\nxp = 3000\n");
+    const Config config = configs.Load("elsewhere");
+    for (const std::string platform : {"SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        SCOPED_TRACE(platform);
+        Session session(config, platform, 1);
+        session.Boot();
+        const MetaGame& meta = *session.game->MetaGame;
+        while (session.host.Time() < DevHost::StartTime + 2.5) session.Step();
+        // Twice 3000 is past the first level of 5000: with no roll-up running the bars take the new level at once.
+        EXPECT_EQ(meta.XP_PACKET.game.currentXP, Money(6000));
+        EXPECT_EQ(meta.XP_PACKET.player.currentXP, Money(6000));
+        EXPECT_EQ(meta.XP_PACKET.game.prevLevelXP, Money(5000));
+        EXPECT_EQ(meta.XP_PACKET.game.nextLevelXP, Money(10000));
+        EXPECT_EQ(meta.Metagame.Game.Level, 2);
+        EXPECT_EQ(meta.Metagame.Player.Level, 2);
+    }
 }
 
 // On touch builds the host opens the autoplay tutorial once, until its registry holds the player's OK, and offers the shares
@@ -751,7 +858,8 @@ std::vector<std::string> Traced(const fs::path& trace, std::string_view kind, st
 TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     const Configs configs;
     const Config config = configs.Load("bridge");
-    const auto bridgeCalls = [&](std::string_view platform) {
+    // The moments of a spin, or with them the transitions and the bonus's start and end.
+    const auto bridgeCalls = [&](std::string_view platform, bool spinMomentsOnly = true) {
         RunOptions options = Options(1, PlayerKind::Patient, "bonus");
         options.platform = std::string(platform);
         options.trace = (configs.folder / "bridge.trace").string();
@@ -761,6 +869,8 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
         // The run ends in the next spin; the bonus ends with its total.
         const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
         if (total != calls.end()) calls.erase(total + 1, calls.end());
+        if (spinMomentsOnly)
+            std::erase_if(calls, [](const std::string& call) { return call.starts_with("OnTransition") || call.starts_with("OnBonus"); });
         return calls;
     };
     const std::vector<std::string> spin = {"OnSpinStart", "OnSpinEnd"};
@@ -784,6 +894,12 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
     raz.push_back("OnSpinStart");
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+    // The bonus begins once the transition into it has ended, and ends before the transition out of it does.
+    std::vector<std::string> whole(raz.begin(), raz.begin() + 2);
+    for (const char* call : {"OnTransitionStart false", "OnTransitionEnd", "OnBonusStart"}) whole.push_back(call);
+    whole.insert(whole.end(), raz.begin() + 2, raz.end() - 1);
+    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd", "OnSpinStart"}) whole.push_back(call);
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
 }
 
 // The social publisher tells the host when a spin is fully presented: not while the bonus or a level-up runs, and again after the
@@ -844,6 +960,14 @@ TEST(Runs, EachCheckCanFail) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.failure, HasSubstr(c.message));
         EXPECT_THAT(outcome.failure, HasSubstr("reproduce: reelwright run devtest"));
+    }
+    // A layout value that the game reads only while it plays is bad input too: the file and the value are named.
+    try {
+        dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"layout\"\n"), Options(1));
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("devtest.toml"));
+        EXPECT_THAT(error.what(), HasSubstr("DEVTEST.REQUIRED"));
     }
     // A game that cannot boot is bad input: the file is named.
     try {

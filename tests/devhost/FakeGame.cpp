@@ -1,5 +1,6 @@
 // A tiny game for the host's own tests: idle, wait, spin and win, and free spins through stage swaps. The layout value
-// DEVTEST.BREAK breaks it on purpose ("picture", "credits", "win", "stick", "empty", "nan"), to show that each check can fail.
+// DEVTEST.BREAK breaks it on purpose ("picture", "credits", "win", "stick", "empty", "nan"), to show that each check can fail,
+// or reads a layout value that is not there ("layout").
 #include <cmath>
 #include <tuple>
 
@@ -101,6 +102,7 @@ Ref<State> Spin(State& self) {
     DrawReels(game);
     if (game.StateTime() < 1) return Ref<State>(self);
     if (Broken(game) == "empty") return {};
+    if (Broken(game) == "layout") game.LYT.Number("DEVTEST.REQUIRED");
     return Named(game, "win");
 }
 

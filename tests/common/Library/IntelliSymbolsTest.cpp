@@ -57,20 +57,31 @@ TEST_F(IntelliSymbolsTest, AReelAnticipatesOnceTheThresholdIsReachedAndCanStillB
 }
 
 TEST_F(IntelliSymbolsTest, TheCountIsBySymbolByQuantityOrByReel) {
+    // Two bonus symbols on reel 1, one on reel 3.
     Digits("11111");
-    record.ReelPicture[1][1] = record.ReelPicture[1][3] = 1;
-    Process();
-    EXPECT_EQ(Set(record.antiTrigger), "1234");
-
-    testHost.scene["SPINNER.ANTICIPATION.SYMBOL/TYPE"] = "REEL";
-    Process();
-    EXPECT_EQ(Set(record.antiTrigger), "");
-    EXPECT_EQ(Set(record.smartSound), "1");
-
-    // Any other type counts nothing; a threshold of 0 is still reached.
-    testHost.scene["SPINNER.ANTICIPATION.SYMBOL/TYPE"] = "SCATTER";
-    Process();
-    EXPECT_EQ(Set(record.antiTrigger), "");
+    record.ReelPicture[1][1] = record.ReelPicture[1][3] = record.ReelPicture[3][2] = 1;
+    struct Case {
+        std::string_view type;
+        std::string antiTrigger, smartSound;
+    };
+    for (const Case& c : {
+             Case{"SYMBOL", "1234", "13"},
+             // The reel counts once: the threshold comes with reel 3.
+             Case{"REEL", "34", "13"},
+             // Any other counting mode counts nothing, "Bonus" among them: the symbols sound only while the threshold, never
+             // approached, can still be reached by the reels to come, which reel 3 can no longer say.
+             Case{"Bonus", "", "1"},
+             Case{"symbol", "", "1"},
+             Case{"SCATTER", "", "1"},
+             Case{"", "", "1"},
+         }) {
+        SCOPED_TRACE(c.type);
+        testHost.scene["SPINNER.ANTICIPATION.SYMBOL/TYPE"] = std::string(c.type);
+        Process();
+        EXPECT_EQ(Set(record.antiTrigger), c.antiTrigger);
+        EXPECT_EQ(Set(record.smartSound), c.smartSound);
+    }
+    // With nothing counted, a threshold of 0 is still reached.
     record.threshold = 0;
     Process();
     EXPECT_EQ(Set(record.antiTrigger), "1234");

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "devhost/DevHost.h"
@@ -281,6 +282,31 @@ TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {
     const auto& variables = play.session.host.Screen("Main").variables();
     ASSERT_TRUE(variables.contains("REELS"));
     EXPECT_EQ(variables.find("REELS")->second, "15");
+}
+
+// The spinners that share the game's layout refresh leave an independent stage's records to the independent spinner.
+TEST(IndependentReelsTest, TheOtherSpinnersRefreshOnlyOffIndependentStages) {
+    Play play(PackConfig("fortune", "layers = [\"common\", \"features/INDEPENDENTREELS\"]\n"), "PROTOTYPE/FERNWICK");
+    Game& game = play.game();
+    FortuneReelSpinner& fortune = FortuneReelSpinnerOf(game);
+    StandardSpinner& standard = *game.StandardSpinner;
+    // Both spinners' reels in motion: a refresh waits for them, where it is theirs to do.
+    const auto refresh = [&game, &fortune, &standard](bool independent) {
+        fortune.FortuneSpinnerState.clear();
+        fortune.FortuneSpinnerState.push_back(game.Make<SpinRecord>())->state = "Advance";
+        game.SpinnerState.clear();
+        SpinRecord& reel = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+        reel.state = "Advance";
+        reel.cells.push_back(game.Make<SpinRecord>())->state = "Advance";
+        fortune.RefreshLayout = standard.RefreshLayout = false;
+        game.MainUtility->independent = independent;
+        game.Event->Trigger("RefreshLayout");
+        return std::pair{fortune.RefreshLayout, standard.RefreshLayout};
+    };
+    EXPECT_EQ(refresh(false), std::pair(true, true));
+    // On an independent stage the records hold cells, and the independent spinner's refresh is the only one; it waits too.
+    EXPECT_EQ(refresh(true), std::pair(false, false));
+    EXPECT_TRUE(IndependentSpinnerOf(game).RefreshLayout);
 }
 
 }  // namespace

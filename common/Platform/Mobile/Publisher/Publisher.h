@@ -28,6 +28,14 @@ struct LevelUpPopup : Extension<State> {
     Money BigWinThreshold, BonusWinThreshold;
 };
 
+// Of the real-money layers' one-frame level-up state.
+struct OneFrameLevelUp : Extension<State> {
+    // Set by other layers: the state leaves the symbols' show-state alone.
+    bool LockSymbolAttr = false;
+    // The resting symbols and the common render of its one frame.
+    HOOK(CommonDraw, void());
+};
+
 // The level-up state's pop-up record, where the level-up state exists.
 LevelUpPopup* LevelUpPopups(Game& game);
 
@@ -78,7 +86,7 @@ struct RealMoneyRules {
     // The phone's input step with its developer keys open to everyone, the all-stops and key-list runs among them.
     bool phoneInput = false;
     // The win-cycle exit reads the leave inline, with the tumbling explode, the gaffe area before the paytable and the level-up
-    // state on an advance; no big-win event and no roll-up reported at the end of a spin.
+    // state on an advance; no big-win event.
     bool inlineWinCycleExit = false;
     // The interface's start sets the bet multiplier to 1, and reads the experience bars' records.
     bool initialBet = true, barRecords = true;

@@ -282,7 +282,9 @@ void OnSpinStarted(Game& game) {
 
 void OnSpinEnded(Game& game) {
     Quillon(game, "OnSpinEnd");
-    if (RulesOf(game).inlineWinCycleExit || !game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END()) return;
+    // A layer that reports no roll-ups has no predicate for them.
+    RealMoneyState& state = game.Ext<RealMoneyState>();
+    if (!state.TALVO_ROLLUP_SPIN_END || !state.TALVO_ROLLUP_SPIN_END()) return;
     const RollupPlayer& player = *game.RollupPlayer;
     Quillon(game, "OnRollupStart", {player.targetTime - player.startTime});
     game.MetaGame->RollupStart(player.targetValue);
@@ -560,31 +562,30 @@ Ref<State> RealMoneyIdleExit(State& self, std::string_view name) {
     return game.SlotState->DeriveNextState(self, next);
 }
 
-// Set by other layers: the level-up state leaves the symbols' show-state alone.
-struct LevelUpLock : Extension<State> {
-    bool LockSymbolAttr = false;
-};
+void DrawForLevelUp(State& self) {
+    StageUtility& stage = self.game.Utility();
+    (*stage.DrawSymbols)();
+    (*stage.CommonRender)();
+}
 
 void LevelUpStateStart(State& self, State* previous) {
     Game& game = self.game;
     self.SuspendedState = previous ? Ref<State>(*previous) : Ref<State>();
-    if (!self.Ext<LevelUpLock>().LockSymbolAttr) game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::show>(), true);
+    if (!self.Ext<OneFrameLevelUp>().LockSymbolAttr) game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::show>(), true);
     game.MetaGame->LevelUpStart();
 }
 
 void LevelUpStateEnd(State& self, State*) {
     Game& game = self.game;
-    if (!self.Ext<LevelUpLock>().LockSymbolAttr) game.VisibleSymbolAttr->PopAttribState(CellFieldOf<&SymbolCell::show>());
+    if (!self.Ext<OneFrameLevelUp>().LockSymbolAttr) game.VisibleSymbolAttr->PopAttribState(CellFieldOf<&SymbolCell::show>());
     game.MetaGame->LevelUpEnd();
 }
 
 // One frame: the player's level-up credits are paid and the interrupted state resumes; from a spin, idle does.
 Ref<State> LevelUpFrame(State& self) {
     Game& game = self.game;
-    StageUtility& stage = game.Utility();
-    (*stage.DrawSymbols)();
-    (*stage.CommonRender)();
-    stage.credits += game.MetaGame->Metagame.Player.AwardCredits;
+    self.Ext<OneFrameLevelUp>().CommonDraw();
+    game.Utility().credits += game.MetaGame->Metagame.Player.AwardCredits;
     std::string next = self.SuspendedState ? self.SuspendedState->Name : "idle";
     if (next == "spin") {
         // The reels were stopped for the pop-up: their clock starts again now.
@@ -718,6 +719,7 @@ void InstallRealMoneyLevelUp(Game& game) {
     levelUp->OnStateStart = LevelUpStateStart;
     levelUp->OnStateEnd = LevelUpStateEnd;
     levelUp->exec = LevelUpFrame;
+    levelUp->Ext<OneFrameLevelUp>().CommonDraw = DrawForLevelUp;
     game.MainStates.Add(levelUp);
 }
 

@@ -398,6 +398,8 @@ void InstallRealMoneySettings(Game& game) {
     game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = LayoutButton(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (!rules.hostInterface) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
+    // Games that reload past later wrappers reload this layer's way.
+    touch.MOBILE_RELOAD_SETTINGS = game.Platform->Settings->Reload.Get();
     touch.gaffeButton = LayoutButton(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = LayoutButton(game, "SHORTCUT_TOUCH_AREA");
 }

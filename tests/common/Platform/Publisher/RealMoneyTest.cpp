@@ -174,6 +174,10 @@ TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "X"), "10.5");
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "510.5");
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "HEIGHT"), "245.5");
+    settings.symbolWidth = 90.25;
+    PlatformSettings& platform = *game.Platform->Settings;
+    platform.Ext<MobileSettings>().MOBILE_RELOAD_SETTINGS(platform, false);
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "459.25") << "the reload that games call directly is this layer's too";
 }
 
 struct TalvoTest : PublisherTest {
@@ -356,6 +360,21 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     EXPECT_EQ(next->Name, "idle");
     EXPECT_EQ(game.MainUtility->credits, 1700);
     EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+}
+
+// Another layer may keep the level-up state off the symbols' show-state.
+TEST_F(OmraTest, ALockedLevelUpLeavesTheSymbolsAsTheyShow) {
+    GiveReels();
+    State& levelUp = *game.MainStates.Find("levelUp");
+    State& idle = *game.MainStates.Find("idle");
+    for (const bool locked : {false, true}) {
+        game.MainUtility->SymbolAttr()[1][1].show = false;
+        levelUp.Ext<OneFrameLevelUp>().LockSymbolAttr = locked;
+        levelUp.OnStateStart(&idle);
+        EXPECT_EQ(game.MainUtility->SymbolAttr()[1][1].show, !locked) << locked;
+        levelUp.OnStateEnd(&idle);
+        EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][1].show) << locked;
+    }
 }
 
 // A game without free spins has no bonus states for the roots to patch.

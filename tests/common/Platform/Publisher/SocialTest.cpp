@@ -7,6 +7,8 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
 namespace rw::test {
@@ -276,6 +278,17 @@ TEST_F(TournamentTest, NothingMovesTheExperience) {
     EXPECT_FALSE(meta.XP_PACKET.game.currentXP);
     EXPECT_FALSE(meta.XP_PACKET.player.currentXP);
     EXPECT_FALSE(meta.Metagame.Game.XPLambda);
+}
+
+// A tournament's bonus total in the transitions is the host's money text; its bonus exit measures it against the tournament's bet.
+TEST_F(TournamentTest, TheBonusTotalIsTheHostsMoneyTextAndMeasuredAgainstTheTournamentBet) {
+    testHost.moneyPrefix = "host:";
+    EXPECT_EQ(game.Transition->GetMathscreenString(Money(123456)), "host:123456");
+    game.Stage = game.BonusStage;
+    game.BonusUtility->winMeter = game.host.metaGame->GetTournamentBet();
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), game.Transition->Lookup->BonusCompleteMovie);
+    game.BonusUtility->winMeter += 1;
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), game.Transition->Lookup->MathScreenMovie);
 }
 
 TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {

@@ -1,6 +1,7 @@
-// The bonus total in the transitions: whole credits in a tournament.
+// The bonus total in the transitions: in a tournament as the host writes money.
 #include "common/Game.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 
@@ -10,7 +11,7 @@ namespace {
 std::string MathscreenText(Transition& self, std::optional<Money> win) {
     Game& game = self.game;
     const Money amount = win.value_or(game.BonusUtility ? game.BonusUtility->winMeter : Money(0));
-    return game.MetaGame->Tournament.IsEnabled ? game.GET_FORMATTED_AS_CREDITS(amount) : game.MONETARY_FORMAT(amount, false);
+    return game.MetaGame->Tournament.IsEnabled ? MobileMoney(game, amount) : game.MONETARY_FORMAT(amount, false);
 }
 
 void Load(Game& game) {
