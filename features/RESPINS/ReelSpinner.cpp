@@ -48,7 +48,7 @@ void AnticipationHandlerStart(Previous<&StandardStart::AnticipationHandlerStart>
 std::string GetReelStopSound(StandardSpinner& self, int reel, std::optional<int> segment) {
     Game& game = self.game;
     if (game.LYT.IsTrue("FEATURE.RESPINS.USE_RS_REELSTOP") && !Respins(game).Inactive()) return Cat("RSReelStop", reel);
-    return self.Ext<RespinSpinner>().respins_GetReelStopSound(self, reel, segment);
+    return self.Ext<RespinSpinner>().respins_GetReelStopSound(reel, segment);
 }
 
 void Load(Game& game) {

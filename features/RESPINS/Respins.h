@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
+#include "common/MainStates/Spin.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
@@ -84,12 +85,18 @@ struct RespinReelRecord {
     bool smartRSReel = false;
 };
 
-// The earlier members that the pack's wrappers keep where later layers find them.
+// The earlier members that the pack's wrappers call where the respin does not apply; later layers call or replace them here.
 struct RespinSpinner : Extension<StandardSpinner> {
-    Body<StandardSpinner, std::string(int reel, std::optional<int> segment)> respins_GetReelStopSound;
+    HOOK(respins_GetReelStopSound, std::string(int reel, std::optional<int> segment));
 };
 struct RespinBusy : Extension<PlatformInput> {
-    Body<PlatformInput, bool()> respins_BusyCheck;
+    HOOK(respins_BusyCheck, bool());
+};
+struct RespinSpin : Extension<Spin> {
+    HOOK(respins_OnStateStart, void(State* previous));
+    HOOK(respins_onStateEnd, void(State* next));
+    HOOK(respins_DetermineNextState, std::string());
+    HOOK(respins_ReturnToSpin, void(std::string_view next));
 };
 
 }  // namespace rw

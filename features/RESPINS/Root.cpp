@@ -6,8 +6,15 @@
 namespace rw {
 namespace {
 
+void ReturnToSpin(Spin& self, std::string_view next) {
+    self.Ext<RespinSpin>().respins_ReturnToSpin(next);
+    if (next == self.Name) RestartSpinInPlace(self);
+}
+
 void Load(Game& game) {
-    game.MainStates.spin->ReturnToSpin.Wrap(ReturnToSpinInPlace);
+    Spin& spin = *game.MainStates.spin;
+    spin.Ext<RespinSpin>().respins_ReturnToSpin = spin.ReturnToSpin.Get();
+    spin.ReturnToSpin = ReturnToSpin;
     const std::string key = RespinImplementation(game);
     const auto& implementations = RespinsOf(game).RespinImplementations;
     const auto found = implementations.find(key);

@@ -299,6 +299,39 @@ TEST(Respins, WithoutAnImplementationTheRespinActsStillPlayOneAfterAnother) {
     EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 
+struct LaterLayerCalls {
+    int returns = 0, decisions = 0;
+};
+
+// A later layer reaches the members that the pack wraps under their kept names: what it puts there is what the pack falls
+// back on, outside a sequence and on the restart of an awardless act.
+TEST(StateTransition, ALaterLayerReplacesTheEarlierMembersThatThePackKeeps) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Ext<RespinRollupSounds>().respins_GetRollupSounds = [](RollupPlayer&, const Money&, const Money&) {
+        return RollupSounds{"FamilyRollup", "FamilyRollupTerm"};
+    };
+    EXPECT_EQ(player.GetRollupSounds(Money(100), Money(100)).rollup, "FamilyRollup");
+    Spin& spin = *game.MainStates.spin;
+    RespinSpin& earlier = spin.Ext<RespinSpin>();
+    earlier.respins_ReturnToSpin.Wrap([](Previous<&RespinSpin::respins_ReturnToSpin> previous, Spin& self, std::string_view next) {
+        ++self.game.Ext<LaterLayerCalls>().returns;
+        previous(self, next);
+    });
+    earlier.respins_DetermineNextState.Wrap([](Previous<&RespinSpin::respins_DetermineNextState> previous, Spin& self) {
+        ++self.game.Ext<LaterLayerCalls>().decisions;
+        return previous(self);
+    });
+    play.Round("respin-no-award");
+    const LaterLayerCalls& calls = game.Ext<LaterLayerCalls>();
+    // After the paid spin, on to the intro, and after the first respin, restarting in place.
+    EXPECT_EQ(calls.returns, 2);
+    // The paid spin and the first respin decide as before; the awardless last respin goes to the outro without them.
+    EXPECT_EQ(calls.decisions, 2);
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
 TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {
     host::Act act;
     EXPECT_THAT([&] { RespinsAwarded(act); }, testing::ThrowsMessage<Error>(HasSubstr("RespinsAwarded")));

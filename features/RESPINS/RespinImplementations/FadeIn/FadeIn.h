@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "features/RESPINS/Respins.h"
 
@@ -11,6 +12,11 @@ namespace rw {
 struct RespinRollup : Extension<RollupPlayer> {
     // The end of every roll-up, slammed or run out ("RollupPlayerSlam"): moves the stage's phase.
     GAME_HOOK(OnSlam, void(const EventArgs& event));
+};
+
+// The stage preparation's earlier member, run before the phase of the stage left is ended.
+struct RespinPrepStage : Extension<PrepStage> {
+    HOOK(respins_SetBannerMessages, void(GameStage& previousStage));
 };
 
 // Seconds after the last roll-up's end before the next respin starts.

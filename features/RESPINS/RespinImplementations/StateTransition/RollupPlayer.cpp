@@ -6,13 +6,13 @@
 namespace rw {
 namespace {
 
-RollupSounds GetRollupSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
-    if (Respins(self.game).Inactive()) return previous(self, win, bet);
+RollupSounds GetRollupSounds(RollupPlayer& self, const Money& win, const Money& bet) {
+    if (Respins(self.game).Inactive()) return self.Ext<RespinRollupSounds>().respins_GetRollupSounds(win, bet);
     return {Cat("RSRollup", self.index), Cat("RSRollupTerm", self.index)};
 }
 
-void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
-    previous(self, win, bet, ratio);
+void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
+    self.Ext<RespinRollupSounds>().respins_start(win, bet, ratio);
     Game& game = self.game;
     if (game.LYT.Find(Cat("ROLLUP.", self.GetCurrentStage(), ".TERM_BAKED_IN")).IsSet() && !self.celebration)
         self.rollupTermName = Respins(game).Inactive() ? "RollupTerm" : "RSRollupTerm";
@@ -20,8 +20,11 @@ void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Mo
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
-    player.GetRollupSounds.Wrap(GetRollupSounds);
-    player.Start.Wrap(Start);
+    RespinRollupSounds& earlier = player.Ext<RespinRollupSounds>();
+    earlier.respins_GetRollupSounds = player.GetRollupSounds.Get();
+    player.GetRollupSounds = GetRollupSounds;
+    earlier.respins_start = player.Start.Get();
+    player.Start = Start;
 }
 
 const Module module{"RespinImplementations/StateTransition/RollupPlayer", Load};

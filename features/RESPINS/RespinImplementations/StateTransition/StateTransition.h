@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "common/RollupPlayer.h"
 #include "features/RESPINS/Respins.h"
 
 // Respins framed by states of their own: act 1's win cycle, "RespinIntro", "RespinPause", one spin per later act, then
@@ -60,6 +61,12 @@ struct RespinAnimate : Extension<State> {
 struct RespinIdle : Extension<State> {
     double nextSystemTextCycle = 0;
     bool showingGamePays = false;
+};
+
+// The roll-up player's earlier members, which the respin sounds fall back on.
+struct RespinRollupSounds : Extension<RollupPlayer> {
+    HOOK(respins_GetRollupSounds, RollupSounds(const Money& win, const Money& bet));
+    HOOK(respins_start, void(const Money& win, const Money& bet, std::optional<double> ratio));
 };
 
 // The main stage record's phase and counters.

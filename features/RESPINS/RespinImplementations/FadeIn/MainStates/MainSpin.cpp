@@ -10,20 +10,21 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     previous(self, last);
 }
 
-void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+void OnStateEnd(Spin& self, State* next) {
     Game& game = self.game;
     RespinStage& respins = Respins(game);
     if (IsNamed(next, "idle") && respins.TotalRespins == 0 && respins.RespinState == "loop") {
         respins.RespinState = "outro";
         respins.FadeTimer = game.Now();
     }
-    previous(self, next);
+    self.Ext<RespinSpin>().respins_onStateEnd(next);
 }
 
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(OnStateStart);
-    spin.OnStateEnd.Wrap(OnStateEnd);
+    spin.Ext<RespinSpin>().respins_onStateEnd = spin.OnStateEnd.Get();
+    spin.OnStateEnd = OnStateEnd;
 }
 
 const Module module{"RespinImplementations/FadeIn/MainStates/MainSpin", Load};

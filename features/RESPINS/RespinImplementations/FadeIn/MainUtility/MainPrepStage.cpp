@@ -7,13 +7,15 @@
 namespace rw {
 namespace {
 
-void SetBannerMessages(Previous<&PrepStage::SetBannerMessages> previous, PrepStage& self, GameStage& previousStage) {
-    previous(self, previousStage);
+void SetBannerMessages(PrepStage& self, GameStage& previousStage) {
+    self.Ext<RespinPrepStage>().respins_SetBannerMessages(previousStage);
     Respins(self.game.Utility(previousStage.name)).RespinState = "inactive";
 }
 
 void Load(Game& game) {
-    game.MainUtility->PrepStage->SetBannerMessages.Wrap(SetBannerMessages);
+    PrepStage& prep = *game.MainUtility->PrepStage;
+    prep.Ext<RespinPrepStage>().respins_SetBannerMessages = prep.SetBannerMessages.Get();
+    prep.SetBannerMessages = SetBannerMessages;
 }
 
 const Module module{"RespinImplementations/FadeIn/MainUtility/MainPrepStage", Load};

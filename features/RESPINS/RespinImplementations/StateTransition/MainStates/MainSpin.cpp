@@ -7,8 +7,8 @@
 namespace rw {
 namespace {
 
-void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
-    previous(self, last);
+void OnStateStart(Spin& self, State* last) {
+    self.Ext<RespinSpin>().respins_OnStateStart(last);
     Game& game = self.game;
     if (!InMainStage(game)) return;
     RespinAnimate& animate = game.MainStates.animate->Ext<RespinAnimate>();
@@ -18,16 +18,19 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     if (RespinsOf(game).InRespin) ++respins.RespinsPlayed;
 }
 
-std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spin& self) {
+std::string DetermineNextState(Spin& self) {
     Game& game = self.game;
     if (InMainStage(game) && !self.HasAwards() && !self.HasMoreActs() && !MainRespins(game).Inactive()) return "RespinOutro";
-    return previous(self);
+    return self.Ext<RespinSpin>().respins_DetermineNextState();
 }
 
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
-    spin.OnStateStart.Wrap(OnStateStart);
-    spin.DetermineNextState.Wrap(DetermineNextState);
+    RespinSpin& earlier = spin.Ext<RespinSpin>();
+    earlier.respins_OnStateStart = spin.OnStateStart.Get();
+    spin.OnStateStart = OnStateStart;
+    earlier.respins_DetermineNextState = spin.DetermineNextState.Get();
+    spin.DetermineNextState = DetermineNextState;
 }
 
 const Module module{"RespinImplementations/StateTransition/MainStates/MainSpin", Load};

@@ -7,7 +7,7 @@ namespace {
 
 bool BusyCheck(PlatformInput& self) {
     Game& game = self.game;
-    return RespinsOf(game).InRespin || !Respins(game).Inactive() || self.Ext<RespinBusy>().respins_BusyCheck(self);
+    return RespinsOf(game).InRespin || !Respins(game).Inactive() || self.Ext<RespinBusy>().respins_BusyCheck();
 }
 
 void Load(Game& game) {
