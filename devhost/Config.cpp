@@ -192,6 +192,8 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
         }
     }
     if (const auto* ways = table["ways"].node()) reels.ways = reader.Flag(ways, key + ".ways");
+    // A host's maths name the way they pay, and games ask for it by this flag.
+    if (reels.ways && !Contains(reels.flags, "Ways")) reels.flags += reels.flags.empty() ? "Ways" : " Ways";
     if (!reels.ways && reels.paylines.empty()) reader.Fail(key + ".paylines", "a lines game needs paylines");
     reels.betUnits = reels.ways ? 1 : static_cast<int>(reels.paylines.size());
     if (const auto* units = table["bet_units"].node()) reels.betUnits = reader.Int(units, key + ".bet_units");
