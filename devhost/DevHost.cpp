@@ -1012,9 +1012,11 @@ void DevHost::SwapStages() {
             return;
         }
         // Entering starts a count of free spins; a retrigger raises it.
+        // The stored results are the bonus's own, so they start afresh with it.
         if (previous == "Main") {
             bonusPlayed_ = bonusAnswered_ = 0;
             bonusTotal_ = leading->nextStageSpins;
+            game.StoredBonusSpins.clear();
         } else {
             bonusTotal_ += leading->nextStageSpins;
         }
