@@ -107,7 +107,8 @@ TEST(IndependentReelsTest, ACellAtStopZeroShowsTheStripsEndAboveIt) {
 TEST(IndependentReelsTest, CellsThatCanStillMakeTheThresholdPlaySmartSounds) {
     Independent play;
     const auto smart = [&play](std::initializer_list<int> bonus) {
-        AnticipationHandler& record = *play.game().Make<AnticipationHandler>();
+        const Ref<AnticipationHandler> held = play.game().Make<AnticipationHandler>();
+        AnticipationHandler& record = *held;
         record.threshold = 3;
         record.symbol = B1;
         for (int k = 1; k <= 9; ++k) {
