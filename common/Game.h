@@ -103,6 +103,8 @@ public:
     // Start-up steps that later layers replace.
     HOOK(winAnimationExists, bool());
     HOOK(checkQualityLevel, void());
+    // Switches on the reduced presentation (LITE): the short win cycle and its layout, which checkQualityLevel chooses.
+    void UseReducedPresentation();
     HOOK(overrideMobileOpTags, void());
     // Chooses the stage's evaluation modules and reel spinner by its math flags.
     HOOK(MakeModules, void(GameStage& stage));

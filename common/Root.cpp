@@ -121,25 +121,31 @@ bool WinAnimationExists(Game& game) {
 
 // A game without win movies for its symbols gets the reduced presentation.
 void CheckQualityLevel(Game& game) {
-    if (!game.winAnimationExists()) {
-        game.LITE = true;
-        if (const Ref<WinCycle> winCycle = game.MainStates.winCycle) {
-            winCycle->CycleLength = 2;
-            winCycle->ShowPaylines = false;
-            winCycle->AnimatedWinbox = true;
-            winCycle->WinBoxSize = {.Width = 256, .Height = 256};
-            winCycle->ContinuousAnimation = false;
-            winCycle->CelebrationMovie = "MobileCelebration_Common";
-        }
-        for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
-                                            "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
-            game.LYT.Set(path, true);
-    }
+    if (!game.winAnimationExists()) game.UseReducedPresentation();
     if (game.host.metaGame && game.host.metaGame->RAZ()) {
         game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", false);
         game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
     }
 }
+
+}  // namespace
+
+void Game::UseReducedPresentation() {
+    LITE = true;
+    if (const Ref<WinCycle> winCycle = MainStates.winCycle) {
+        winCycle->CycleLength = 2;
+        winCycle->ShowPaylines = false;
+        winCycle->AnimatedWinbox = true;
+        winCycle->WinBoxSize = {.Width = 256, .Height = 256};
+        winCycle->ContinuousAnimation = false;
+        winCycle->CelebrationMovie = "MobileCelebration_Common";
+    }
+    for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
+                                        "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
+        LYT.Set(path, true);
+}
+
+namespace {
 
 void OverrideMobileOpTags(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;

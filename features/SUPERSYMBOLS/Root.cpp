@@ -20,19 +20,7 @@ void LaunchSuperSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUti
 
 // The reduced presentation is for games without win movies, and super symbols have theirs; no rule for real money.
 void CheckQualityLevel(Game& game) {
-    if (game.winAnimationExists() || HasSuperSymbols(game)) return;
-    game.LITE = true;
-    if (const Ref<WinCycle> winCycle = game.MainStates.winCycle) {
-        winCycle->CycleLength = 2;
-        winCycle->ShowPaylines = false;
-        winCycle->AnimatedWinbox = true;
-        winCycle->WinBoxSize = {.Width = 256, .Height = 256};
-        winCycle->ContinuousAnimation = false;
-        winCycle->CelebrationMovie = "MobileCelebration_Common";
-    }
-    for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
-                                        "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
-        game.LYT.Set(path, true);
+    if (!game.winAnimationExists() && !HasSuperSymbols(game)) game.UseReducedPresentation();
 }
 
 void OverrideMobileOpTags(Game& game) {
