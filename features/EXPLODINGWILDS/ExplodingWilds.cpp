@@ -2,6 +2,7 @@
 // and the block's win movie starts.
 #include "features/EXPLODINGWILDS/ExplodingWilds.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/Library/Debug.h"
@@ -183,6 +184,14 @@ bool ExplodingWildsAnimate(Game& game, int reel, int segment, std::string_view m
     const BodyOf<& Symbol::Animate>& kept = game.Symbol->Ext<ExplodingWildsSymbol>().ExplodingWildsAnimate;
     if (!kept) return game.Symbol->Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
     return kept(*game.Symbol, reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+}
+
+bool DrawBlockWinMovie(Game& game, const ExplodingWilds& wilds, const std::optional<BlockZoom>& zoom) {
+    const ExplodingWilds::Cell corner = wilds.TopLeft();
+    if (!zoom) return ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds.AnimateMovie, game.Layer("SymbolAnimation"), 1, 1);
+    return ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds.AnimateMovie,
+                                 std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1, zoom->scale.x, zoom->scale.y,
+                                 zoom->offset.x, zoom->offset.y);
 }
 
 ExplodingWilds* StageExplodingWilds(Game& game) {

@@ -50,6 +50,13 @@ bool ExplodingWildsAnimate(Game& game, int reel, int segment, std::string_view m
                            std::optional<double> scaleX = {}, std::optional<double> scaleY = {}, std::optional<double> x = {},
                            std::optional<double> y = {});
 
+// The block's win movie at its top-left cell, through the kept drawer: unzoomed at scale 1 on `SymbolAnimation`, or zoomed
+// above the bezel with the presenting state's scale and the offset of the top-left cell. True while it plays.
+struct BlockZoom {
+    host::Point scale, offset;
+};
+bool DrawBlockWinMovie(Game& game, const ExplodingWilds& wilds, const std::optional<BlockZoom>& zoom);
+
 // The stage's copy of the state, or null where the stage has none.
 ExplodingWilds* StageExplodingWilds(Game& game);
 // The same, when it has exploded for the spin in play.

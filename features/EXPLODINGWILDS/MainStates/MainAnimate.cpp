@@ -1,6 +1,4 @@
 // The animate state shows the block's win movie over the nine cells in place of their own movies.
-#include <algorithm>
-
 #include "common/Game.h"
 #include "common/MainStates/Animate.h"
 #include "features/EXPLODINGWILDS/ExplodingWilds.h"
@@ -13,17 +11,13 @@ void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& 
     Game& game = self.game;
     const ExplodingWilds* const wilds = TriggeredExplodingWilds(game);
     if (!wilds) return;
-    const ExplodingWilds::Cell corner = wilds->TopLeft();
-    bool playing = false;
+    std::optional<BlockZoom> zoom;
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM")) {
+        const ExplodingWilds::Cell corner = wilds->TopLeft();
         const host::Point scale = self.GetScale(wilds->AnimateMovie);
-        const host::Point offset = self.GetOffset(corner.reel, corner.segment, scale.x, scale.y);
-        playing =
-            ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds->AnimateMovie,
-                                  std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1, scale.x, scale.y, offset.x, offset.y);
-    } else {
-        playing = ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds->AnimateMovie, game.Layer("SymbolAnimation"), 1, 1);
+        zoom = BlockZoom{scale, self.GetOffset(corner.reel, corner.segment, scale.x, scale.y)};
     }
+    const bool playing = DrawBlockWinMovie(game, *wilds, zoom);
     // The nine cells' movies count as ended with the block's, since none of them is drawn.
     if (playing)
         self.Finished = false;

@@ -1,6 +1,4 @@
 // With USE_LOOP_IN_WINCYCLE the win cycle loops the block's win movie on every award, and draws none of the nine cells.
-#include <algorithm>
-
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
@@ -14,17 +12,13 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Aw
     Game& game = self.game;
     const ExplodingWilds* const wilds = TriggeredExplodingWilds(game);
     if (!wilds) return;
-    const ExplodingWilds::Cell corner = wilds->TopLeft();
-    bool playing = false;
+    std::optional<BlockZoom> zoom;
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
+        const ExplodingWilds::Cell corner = wilds->TopLeft();
         const host::Point scale = self.GetScale(wilds->AnimateMovie);
-        const host::Point offset = self.GetOffset(corner.reel, corner.segment, scale.x, scale.y);
-        playing =
-            ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds->AnimateMovie,
-                                  std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1, scale.x, scale.y, offset.x, offset.y);
-    } else {
-        playing = ExplodingWildsAnimate(game, corner.reel, corner.segment, wilds->AnimateMovie, game.Layer("SymbolAnimation"), 1, 1);
+        zoom = BlockZoom{scale, self.GetOffset(corner.reel, corner.segment, scale.x, scale.y)};
     }
+    const bool playing = DrawBlockWinMovie(game, *wilds, zoom);
     // The next award's drawing rewinds it, so it loops.
     if (!playing) self.MoviesToRewind.insert(wilds->AnimateMovie);
 }

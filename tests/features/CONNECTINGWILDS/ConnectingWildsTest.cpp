@@ -2,7 +2,6 @@
 
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
-#include "core/Error.h"
 #include "features/CONNECTINGWILDS/ConnectingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -120,12 +119,7 @@ win = "0"
 stops = [6, 6, 6, 6, 6]
 )"));
     play.Start("literal");
-    try {
-        for (int frame = 0; frame < 2000; ++frame) play.session.Step();
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("WildConnections"));
-    }
+    EXPECT_THAT(ErrorWithin(play), HasSubstr("\"WildConnections\""));
 }
 
 }  // namespace

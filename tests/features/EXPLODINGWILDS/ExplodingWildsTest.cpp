@@ -2,7 +2,6 @@
 
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "core/Error.h"
 #include "features/EXPLODINGWILDS/ExplodingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -152,12 +151,7 @@ TEST(ExplodingWilds, TheFreeSpinsExplodeAndAnActivatorCellOnTheEdgeIsAnError) {
 
     Play edge(PackConfig("explodingwilds", "[layout.GAME_FEATURE.EXPLODING_WILDS_CONFIG]\nACTIVATOR_REEL = \"5\"\n"));
     edge.Start("explode");
-    try {
-        for (int frame = 0; frame < 2000; ++frame) edge.session.Step();
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("ACTIVATOR_REEL"));
-    }
+    EXPECT_THAT(ErrorWithin(edge), HasSubstr("ACTIVATOR_REEL"));
 }
 
 }  // namespace
