@@ -16,10 +16,23 @@ MajorCapture& MajorCaptureOf(Game& game) {
     return game.Ext<MajorCapture>();
 }
 
+BonusCaptures& BonusCapturesOf(Game& game) {
+    return game.BonusUtility->Ext<BonusCaptures>();
+}
+
 InsertedState& CaptureStepState(Game& game, std::string_view name) {
     const Ref<State> state = game.BonusStates.Find(name);
     if (!state) Fail("the bonus stage has no \"{}\" step", name);
     return state->As<InsertedState>();
+}
+
+std::string ParseOrMoveOn(Game& game, std::string next) {
+    // Every award was a new major that paid nothing: the scans took them all, and the parsing names no state.
+    if (next != "invalid" || !game.CurrentAct().awards.empty()) return next;
+    Spin& spin = *game.StageState(&StageStates::spin);
+    if (spin.HasMoreActs()) return (*game.Utility().finishAct)(true);
+    spin.GoToIdle();
+    return "idle";
 }
 
 std::optional<std::string> RunPendingParsing(Game& game) {
@@ -27,14 +40,7 @@ std::optional<std::string> RunPendingParsing(Game& game) {
     if (!record.afterFunctor) return std::nullopt;
     std::string next = record.afterFunctor();
     record.afterFunctor.Clear();
-    // Every award was a new major that paid nothing: the scans took them all, and the parsing names no state.
-    if (next == "invalid" && game.CurrentAct().awards.empty()) {
-        Spin& spin = *game.StageState(&StageStates::spin);
-        if (spin.HasMoreActs()) return (*game.Utility().finishAct)(true);
-        spin.GoToIdle();
-        return "idle";
-    }
-    return next;
+    return ParseOrMoveOn(game, std::move(next));
 }
 
 }  // namespace rw

@@ -55,8 +55,40 @@ struct MajorCapture : Extension<Game> {
 
 MajorCapture& MajorCaptureOf(Game& game);
 
+// The older form of the steps: plain bonus states "highlight", "capture" and "captureBanner", whose record is members of
+// `BonusUtility` (`Ext<BonusCaptures>()`). The game that enters "highlight" supplies them, CheckForCaptures above all.
+struct BonusCaptures : Extension<StageUtility> {
+    List<int> captures;
+    int MaxCaptures = 0;
+    int captureAward = 0, capturedSymbol = 0;
+    bool all4captured = false;
+    HOOK(CheckForCaptures, bool(List<host::Award>& awards));
+};
+BonusCaptures& BonusCapturesOf(Game& game);
+// The older highlight's times, from the layout scene "HIGHLIGHT" at load.
+struct OlderHighlight : Kind<OlderHighlight, State> {
+    using Kind::Kind;
+    double fadeDuration = 0, totalDuration = 0;
+};
+
 // The running copy of a step in the bonus table; an Error before boot has installed it.
 InsertedState& CaptureStepState(Game& game, std::string_view name);
+
+// What the steps show, in both forms. The highlight hides the award's cells (its index from 1) and starts the stage's timer;
+// each frame it draws the stage, the dim fading in and the award's cells over it. The draws answer whether the step is
+// over: its time is up, its movie has ended, or the player pressed spin.
+void StartHighlight(Game& game, int award);
+bool DrawHighlight(Game& game, int award, double fadeDuration, double totalDuration);
+void ShowAllCells(State& self, State* next);
+void StartCaptureMovie(Game& game, int capture);
+bool DrawCaptureMovie(Game& game, int capture);
+void EndCaptureMovie(Game& game, int capture);
+void StartBanner(Game& game);
+bool DrawBanner(Game& game);
+// The stage's symbols and common render.
+void DrawStage(Game& game);
+// The award parsing's state, or for an act that the scans left without awards the spin state's own way on.
+std::string ParseOrMoveOn(Game& game, std::string next);
 
 // Runs the award parsing that the chain holds, once: its state, or for an act left without awards the spin state's own
 // way on (the next act, else idle). Empty when none is pending.

@@ -1,24 +1,12 @@
 // "MajorCapture": the major's capture movie plays full screen over a quieter underscore; at its end, or on a spin press, the
 // major joins the captured list, and the next new major of the act is highlighted in turn.
-#include "common/Library/Stage.h"
-#include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDrawSymbols.h"
-#include "common/Platform.h"
 #include "features/MAJORCAPTURE/MajorCapture.h"
 
 namespace rw {
 namespace {
 
-void SetUnderscoreVolume(Game& game, double volume) {
-    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);
-}
-
 void StateStart(State& self, State*) {
-    Game& game = self.game;
-    const int capture = MajorCaptureOf(game).capturedSymbol;
-    game.Slot->RewindMovie(Cat("CaptureMovie", capture));
-    game.Slot->PlaySound(Cat("Capture", capture));
-    SetUnderscoreVolume(game, 0.2);
+    StartCaptureMovie(self.game, MajorCaptureOf(self.game).capturedSymbol);
 }
 
 std::string GetNextState(InsertedState& self) {
@@ -35,18 +23,14 @@ Ref<State> StateFunction(State& state) {
     Game& game = self.game;
     MajorCapture& record = MajorCaptureOf(game);
     const int capture = record.capturedSymbol;
-    const bool playing = game.Slot->DrawMovie(Cat("CaptureMovie", capture), 0, 0, game.Layer("SymbolAnimation") + 1, 1, 1, {}, nullptr);
     std::string next = self.Name;
-    if (!playing || game.Platform->Input->SpinPressed()) {
+    if (DrawCaptureMovie(game, capture)) {
         record.captures.push_back(capture);
-        game.Slot->StopSound(Cat("Capture", capture));
-        SetUnderscoreVolume(game, 1);
+        EndCaptureMovie(game, capture);
         // This scan also takes the award just captured when it paid nothing.
         next = record.CheckForCaptures(game.CurrentAct().awards) ? "MajorCaptureHighlight" : self.GetNextState();
     }
-    StageUtility& utility = game.Utility();
-    (*utility.DrawSymbols)();
-    (*utility.CommonRender)();
+    DrawStage(game);
     return self.DeriveNextState(next);
 }
 

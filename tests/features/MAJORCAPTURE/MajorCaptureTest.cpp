@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/MAJORCAPTURE/MajorCapture.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -123,6 +124,33 @@ TEST(MajorCapture, TheTouchMeterShowsEachCapturedMajorWithItsGlow) {
     EXPECT_THAT(play.Lines({"Bonus.sprite \"Capture1\" 0 0 70"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"Bonus.movie \"CapturedGlow\" 1240 220 71"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"Bonus.movie \"CapturedGlow\" 1240 120 71"}), SizeIs(1));
+}
+
+bool NoneLeft(StageUtility&, List<host::Award>&) {
+    return false;
+}
+
+TEST(MajorCapture, TheOlderStatesPresentTheSameStepsWithTheRecordThatTheGameSupplies) {
+    Play play(PackConfig("majorcapture"));
+    play.Start("major-one");
+    ASSERT_TRUE(play.Until("Bonus:MajorCapture"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    Game& game = play.game();
+    BonusCaptures& record = BonusCapturesOf(game);
+    record.MaxCaptures = 1;
+    record.capturedSymbol = 1;
+    record.CheckForCaptures = NoneLeft;
+    play.trace.clear();
+    game.CurrentBonusState = game.BonusStates.Find("highlight");
+    ASSERT_TRUE(play.Until("Bonus:captureBanner"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    play.session.Step();
+    // The count reaches the maximum exactly: the banner; the act has no awards left, so the bonus goes on to its idle.
+    EXPECT_THAT(play.States(), testing::IsSupersetOf({"Bonus:highlight", "Bonus:capture", "Bonus:captureBanner", "Bonus:idle"}));
+    EXPECT_EQ(play.States().front(), "Bonus:highlight");
+    EXPECT_THAT(record.captures, ElementsAre(1));
+    EXPECT_TRUE(record.all4captured);
+    EXPECT_THAT(play.Lines({"PlaySound \"CompleteShrink\""}), SizeIs(1));
 }
 
 TEST(MajorCapture, ALayoutWithoutTheMaximumIsAnErrorThatNamesIt) {
