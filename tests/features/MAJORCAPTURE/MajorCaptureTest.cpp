@@ -146,8 +146,10 @@ TEST(MajorCapture, TheOlderStatesPresentTheSameStepsWithTheRecordThatTheGameSupp
     ASSERT_TRUE(play.Until("Bonus:idle"));
     play.session.Step();
     // The count reaches the maximum exactly: the banner; the act has no awards left, so the bonus goes on to its idle.
-    EXPECT_THAT(play.States(), testing::IsSupersetOf({"Bonus:highlight", "Bonus:capture", "Bonus:captureBanner", "Bonus:idle"}));
-    EXPECT_EQ(play.States().front(), "Bonus:highlight");
+    const std::vector<std::string> states = play.States();
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(states.begin(), states.begin() + 4),
+                ElementsAre("Bonus:highlight", "Bonus:capture", "Bonus:captureBanner", "Bonus:idle"));
     EXPECT_THAT(record.captures, ElementsAre(1));
     EXPECT_TRUE(record.all4captured);
     EXPECT_THAT(play.Lines({"PlaySound \"CompleteShrink\""}), SizeIs(1));
