@@ -21,8 +21,7 @@ const Tree& Config(const DevHost& host) {
 std::map<int, Money> StartValues(const DevHost& host) {
     std::map<int, Money> meters;
     const Tree& multipliers = Config(host).At("MULTIPLIER");
-    for (int meter = 1; meter <= 4; ++meter)
-        meters[meter] = host.RoundBet().Scaled(multipliers.Number(std::to_string(meter), 0));
+    for (int meter = 1; meter <= 4; ++meter) meters[meter] = host.RoundBet().Scaled(multipliers.Number(std::to_string(meter), 0));
     return meters;
 }
 

@@ -20,8 +20,10 @@ void Load(Game& game) {
     loot.zantorDance.clear();
     for (int movie = 1; tag.Has(std::to_string(movie)); ++movie) {
         const Tree& entry = tag.At(std::to_string(movie));
-        loot.zantorDance.push_back(
-            {.x = entry.Number("X", 0), .y = entry.Number("Y", 0), .scale = entry.Number("SCALE", 1), .numSounds = entry.Int("NUM_SOUNDS", 1)});
+        loot.zantorDance.push_back({.x = entry.Number("X", 0),
+                                    .y = entry.Number("Y", 0),
+                                    .scale = entry.Number("SCALE", 1),
+                                    .numSounds = entry.Int("NUM_SOUNDS", 1)});
     }
 }
 

@@ -96,8 +96,8 @@ void DrawPanelSymbols(Game& game, const List<LootEntry>& line, int count, int la
     for (int entry = 1; entry <= std::min(count, line.size()); ++entry) {
         const Point* const place = settings.lootLine.Find(entry);
         if (!place) continue;
-        game.Stage->DrawSprite(game.Stage->GetSymbolName(line[entry].symbol), place->x, place->y, layer, {}, nullptr, settings.lootLineSizeX,
-                               settings.lootLineSizeY, {});
+        game.Stage->DrawSprite(game.Stage->GetSymbolName(line[entry].symbol), place->x, place->y, layer, {}, nullptr,
+                               settings.lootLineSizeX, settings.lootLineSizeY, {});
     }
 }
 

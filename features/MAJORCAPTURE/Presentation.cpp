@@ -38,7 +38,8 @@ bool DrawHighlight(Game& game, int award, double fadeDuration, double totalDurat
         Grid<SymbolCell>& cells = utility.SymbolAttr();
         for (const host::Cell& cell : presented->involved) {
             const int reel = cell.reel + 1, segment = cell.segment + 1;
-            if (const SymbolCell* shown = FindCell(cells, reel, segment)) game.Symbol->Draw(reel, segment, shown->name, layer + 1, std::nullopt);
+            if (const SymbolCell* shown = FindCell(cells, reel, segment))
+                game.Symbol->Draw(reel, segment, shown->name, layer + 1, std::nullopt);
         }
     }
     return elapsed > totalDuration || game.Platform->Input->SpinPressed();

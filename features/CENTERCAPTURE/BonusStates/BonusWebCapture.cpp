@@ -1,9 +1,9 @@
 // "webCapture": the capture intro of the act's type plays over the reels; the roll-up follows at the type's own moment,
 // while the intro may still play on. The intro cannot be skipped.
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "features/CENTERCAPTURE/CenterCapture.h"
 
 namespace rw {
@@ -26,7 +26,8 @@ Ref<State> Frame(WebCapture& self) {
     StageUtility& utility = game.Utility();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    const bool playing = game.Stage->DrawMovie(self.GetMovieForCapture(Type(game)), 0, 0, game.Layer("SymbolStatic") + 1, 1, 1, {}, nullptr);
+    const bool playing =
+        game.Stage->DrawMovie(self.GetMovieForCapture(Type(game)), 0, 0, game.Layer("SymbolStatic") + 1, 1, 1, {}, nullptr);
     if (game.Now() < self.CaptureTime) return self.DeriveNextState(self.Name);
     WebCaptureRollUpOf(game).ContinueIntroAnimation = playing;
     return self.DeriveNextState("webCaptureRollUp");

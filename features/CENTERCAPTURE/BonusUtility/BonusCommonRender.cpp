@@ -24,8 +24,8 @@ void CommonRenderBody(CommonRender& self) {
     const int layer = CaptureConfig::MetersLayer(game);
     for (int position = 1; position <= shown.size(); ++position) {
         const Money& value = meters.Shown(shown[position]);
-        game.Slot->DrawString(Cat("CaptureText", position), money ? game.MONETARY_FORMAT(value) : game.SHORTNUM_FORMAT(value), 0, 0,
-                              layer, Align::Right, {}, std::nullopt, std::nullopt, {});
+        game.Slot->DrawString(Cat("CaptureText", position), money ? game.MONETARY_FORMAT(value) : game.SHORTNUM_FORMAT(value), 0, 0, layer,
+                              Align::Right, {}, std::nullopt, std::nullopt, {});
     }
 }
 

@@ -12,9 +12,9 @@ namespace {
 using Award = host::Award;
 
 // The pieces in their rewind order; a piece drawn at several cells is one movie and loops in step.
-constexpr std::array<std::string_view, 10> Pieces{"LeftFrame",        "RightFrame",       "TopFrameShort",   "TopFrameRight",
-                                                  "TopFrameLeft",     "TopFrameLong",     "BottomFrameShort", "BottomFrameRight",
-                                                  "BottomFrameLeft",  "BottomFrameLong"};
+constexpr std::array<std::string_view, 10> Pieces{"LeftFrame",       "RightFrame",     "TopFrameShort",    "TopFrameRight",
+                                                  "TopFrameLeft",    "TopFrameLong",   "BottomFrameShort", "BottomFrameRight",
+                                                  "BottomFrameLeft", "BottomFrameLong"};
 
 void DrawAward(WinCycle& self, const Award& award) {
     ClusterWinCycle& cluster = self.Ext<ClusterWinCycle>();

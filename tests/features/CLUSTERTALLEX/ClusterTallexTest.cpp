@@ -25,7 +25,8 @@ std::vector<std::string> PiecesOfOneFrame(Play& play) {
     for (std::size_t line = before; line < play.trace.size(); ++line) {
         std::istringstream words(play.trace[line]);
         std::string frame, time, kind, call, name, x, y, layer;
-        if (words >> frame >> time >> kind >> call >> name >> x >> y >> layer && call == "Slot.movie" && name.find("Frame") != std::string::npos)
+        if (words >> frame >> time >> kind >> call >> name >> x >> y >> layer && call == "Slot.movie" &&
+            name.find("Frame") != std::string::npos)
             pieces.push_back(fmt::format("{} {} {} {}", name.substr(1, name.size() - 2), x, y, layer));
     }
     return pieces;

@@ -149,9 +149,10 @@ TEST(LootLine, PoolsChooseTheDanceByTheWinAgainstTheBetAndTheLastTakesWhatNoOthe
         play.session.Step();
         EXPECT_THAT((std::vector<int>{2, 3}), Contains(DanceOf(play.game()).MovieNo));
     }
-    Play play(PackConfig("lootline-pools", "[layout.GAME_FEATURE.LOOT_LINE_CONFIG.CHARACTER_ANIM_POOLS.POOL_2]\nUPPER_RATIO = \"10\"\n"
-                                           "[layout.GAME_FEATURE.LOOT_LINE_CONFIG.CHARACTER_ANIM_POOLS.POOL_3]\nMOVIES = \"{1}\"\n"
-                                           "LOWER_RATIO = \"90\"\n"));
+    Play play(PackConfig("lootline-pools",
+                         "[layout.GAME_FEATURE.LOOT_LINE_CONFIG.CHARACTER_ANIM_POOLS.POOL_2]\nUPPER_RATIO = \"10\"\n"
+                         "[layout.GAME_FEATURE.LOOT_LINE_CONFIG.CHARACTER_ANIM_POOLS.POOL_3]\nMOVIES = \"{1}\"\n"
+                         "LOWER_RATIO = \"90\"\n"));
     play.Start("loot-win");
     ASSERT_TRUE(play.Until("Main:VardleLineDance"));
     play.session.Step();

@@ -2,9 +2,9 @@
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Library/Stage.h"
-#include "common/StageUtility.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "features/CENTERCAPTURE/CenterCapture.h"
 

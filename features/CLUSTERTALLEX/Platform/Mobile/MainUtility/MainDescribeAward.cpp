@@ -2,10 +2,10 @@
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
-#include "common/StageUtility.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 namespace {
