@@ -73,6 +73,14 @@ WebCaptureRollUp& WebCaptureRollUpOf(Game& game) {
     return state->As<WebCaptureRollUp>();
 }
 
+int CaptureType(Game& game) {
+    return game.CurrentAct().captureType;
+}
+
+std::string CaptureIntro(int type) {
+    return Cat("CaptureM", type, "Intro");
+}
+
 const std::map<int, Money>& NextCaptureValue(const Act& act) {
     if (!act.nextCaptureValue) Fail("the act has no \"nextCaptureValue\", which a capture carries");
     return *act.nextCaptureValue;

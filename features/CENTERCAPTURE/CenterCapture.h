@@ -71,6 +71,10 @@ struct CaptureSpinnerUpdate : Extension<SpinnerUpdate> {
     HOOK(DoSmartCapture, bool());
 };
 
+// The current act's capture type, and the intro movie and sound of a type.
+int CaptureType(Game& game);
+std::string CaptureIntro(int type);
+
 // The act's capture values, which mark a capture still to be presented; an Error naming the field where the act lacks it.
 const std::map<int, Money>& NextCaptureValue(const Act& act);
 

@@ -91,6 +91,11 @@ VardleLineDance& DanceOf(Game& game) {
     return state->As<VardleLineDance>();
 }
 
+std::string DescribeAsLootLine(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award) {
+    if (LootLineWinOf(self.game.CurrentAct()) > 0) return self.Ext<LootDescribe>().DescribeLootLine(award);
+    return previous(self, award);
+}
+
 void DrawPanelSymbols(Game& game, const List<LootEntry>& line, int count, int layer) {
     const LootSettings& settings = LootSettingsOf(game);
     for (int entry = 1; entry <= std::min(count, line.size()); ++entry) {

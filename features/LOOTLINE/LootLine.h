@@ -122,6 +122,9 @@ struct LootDescribe : Extension<DescribeAward> {
     HOOK(DescribeLootLine, std::string(const host::Award& award));
 };
 
+// The scatter description in an act whose loot line wins: the loot line's, of the award's own amount; else the earlier one.
+std::string DescribeAsLootLine(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award);
+
 // The panel's drawing, which the common render calls each frame: its members in order. Families replace single members.
 struct DrawLootLineUI : Functor<DrawLootLineUI, void()> {
     using Functor::Functor;

@@ -9,13 +9,9 @@
 namespace rw {
 namespace {
 
-int Type(Game& game) {
-    return game.CurrentAct().captureType;
-}
-
 void OnStateStart(WebCapture& self, State*) {
     Game& game = self.game;
-    const int type = Type(game);
+    const int type = CaptureType(game);
     game.Stage->PlaySound(self.GetSoundForCapture(type));
     self.CaptureTime = game.Now() + self.GetTimeUntilRollup(type);
     game.VisibleSymbolAttr->ShowAll();
@@ -27,14 +23,14 @@ Ref<State> Frame(WebCapture& self) {
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     const bool playing =
-        game.Stage->DrawMovie(self.GetMovieForCapture(Type(game)), 0, 0, game.Layer("SymbolStatic") + 1, 1, 1, {}, nullptr);
+        game.Stage->DrawMovie(self.GetMovieForCapture(CaptureType(game)), 0, 0, game.Layer("SymbolStatic") + 1, 1, 1, {}, nullptr);
     if (game.Now() < self.CaptureTime) return self.DeriveNextState(self.Name);
     WebCaptureRollUpOf(game).ContinueIntroAnimation = playing;
     return self.DeriveNextState("webCaptureRollUp");
 }
 
 std::string IntroName(WebCapture&, int type) {
-    return Cat("CaptureM", type, "Intro");
+    return CaptureIntro(type);
 }
 
 double TimeUntilRollup(WebCapture& self, int type) {

@@ -9,20 +9,12 @@
 namespace rw {
 namespace {
 
-int Type(Game& game) {
-    return game.CurrentAct().captureType;
-}
-
-std::string IntroName(int type) {
-    return Cat("CaptureM", type, "Intro");
-}
-
 void OnStateStart(WebCaptureRollUp& self, State*) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
-    const int type = Type(game);
+    const int type = CaptureType(game);
     if (!self.ContinueIntroAnimation) {
-        stage.StopSound(IntroName(type));
+        stage.StopSound(CaptureIntro(type));
         const std::string loop = self.GetSoundForCapture(type);
         if (!stage.IsSoundPlaying(loop)) stage.PlaySound(loop);
     }
@@ -43,8 +35,8 @@ Ref<State> Frame(WebCaptureRollUp& self) {
     StageUtility& utility = game.Utility();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    const int type = Type(game);
-    const std::string intro = IntroName(type), loop = self.GetMovieForCapture(type), loopSound = self.GetSoundForCapture(type);
+    const int type = CaptureType(game);
+    const std::string intro = CaptureIntro(type), loop = self.GetMovieForCapture(type), loopSound = self.GetSoundForCapture(type);
     const int layer = game.Layer("SymbolStatic") + 1;
     if (self.ContinueIntroAnimation && !stage.DrawMovie(intro, 0, 0, layer, 1, 1, {}, nullptr)) {
         stage.RewindMovie(intro);

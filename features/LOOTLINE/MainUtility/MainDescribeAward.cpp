@@ -5,18 +5,13 @@
 namespace rw {
 namespace {
 
-std::string DescribeScatterWin(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award) {
-    if (LootLineWinOf(self.game.CurrentAct()) > 0) return self.Ext<LootDescribe>().DescribeLootLine(award);
-    return previous(self, award);
-}
-
 std::string DescribeLootLine(DescribeAward& self, const host::Award& award) {
     return Cat("Vardle Line Pays ", self.game.MONETARY_FORMAT(award.win));
 }
 
 void Load(Game& game) {
     const Ref<DescribeAward> describe = extend(game.MainUtility->DescribeAward);
-    describe->DescribeScatterWin.Wrap(DescribeScatterWin);
+    describe->DescribeScatterWin.Wrap(DescribeAsLootLine);
     describe->Ext<LootDescribe>().DescribeLootLine = DescribeLootLine;
     game.MainUtility->DescribeAward = describe;
 }

@@ -5,11 +5,6 @@
 namespace rw {
 namespace {
 
-std::string DescribeScatterWin(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award) {
-    if (LootLineWinOf(self.game.CurrentAct()) > 0) return self.Ext<LootDescribe>().DescribeLootLine(award);
-    return previous(self, award);
-}
-
 std::string DescribeLootLine(DescribeAward& self, const host::Award& award) {
     self.game.Stage->SetVarValue("VARDLE_PAYOUT", self.MoneyFormatFunc(award.win, {}));
     return "InGame.WinVardleLine";
@@ -18,7 +13,7 @@ std::string DescribeLootLine(DescribeAward& self, const host::Award& award) {
 // Both stages describe with the one object.
 void Load(Game& game) {
     const Ref<DescribeAward> describe = extend(game.MainUtility->DescribeAward);
-    describe->DescribeScatterWin.Wrap(DescribeScatterWin);
+    describe->DescribeScatterWin.Wrap(DescribeAsLootLine);
     describe->Ext<LootDescribe>().DescribeLootLine = DescribeLootLine;
     game.MainUtility->DescribeAward = describe;
     game.BonusUtility->DescribeAward = describe;
