@@ -108,6 +108,20 @@ TEST(CenterCapture, AMeterWhoseNewValueIsLowerDoesNotCountDownButTakesItAtTheEnd
     EXPECT_EQ(CaptureMetersOf(play.game()).Shown(3), Money(10 * Bet));
 }
 
+TEST(CenterCapture, RealMoneyShowsTheMetersInMoney) {
+    // Meter 4 starts at 400 bets, past where the short form would drop to thousands.
+    Play play(
+        PackConfig("centercapture", "platforms = [\"TABLET/RAZ\"]\n[layout.GAME_FEATURE.CENTER_CAPTURE_CONFIG.MULTIPLIER]\n4 = \"400\"\n"),
+        "TABLET/RAZ");
+    play.Start("capture-one");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    const std::vector<std::string> texts = MeterTexts(play, 3);
+    ASSERT_THAT(texts, Not(IsEmpty()));
+    EXPECT_EQ(texts.front(), play.game().MONETARY_FORMAT(Money(400 * Bet)));
+    EXPECT_NE(texts.front(), play.game().SHORTNUM_FORMAT(Money(400 * Bet)));
+}
+
 TEST(CenterCapture, AMajorInTheCentreOfTheMainStageCapturesNothing) {
     Play play(PackConfig("centercapture"));
     play.Round("main-major");
