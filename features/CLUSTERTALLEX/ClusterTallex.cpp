@@ -4,7 +4,7 @@ namespace rw {
 
 void ReadFrameOffsets(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
-    FrameOffsets& offsets = settings.Ext<FrameOffsets>();
+    FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
     const auto read = [&](Point& offset, std::string_view tag) {
         const std::string item = Cat("WINBOX.", tag);
         offset = {scenes.GetSceneFloat(item, "X_OFF"), scenes.GetSceneFloat(item, "Y_OFF")};

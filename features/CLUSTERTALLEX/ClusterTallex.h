@@ -7,10 +7,13 @@
 // frame of edge pieces, and whose texts count symbol positions rather than lines.
 namespace rw {
 
-// The offsets of the ten frame pieces from a cell's top-left point, in design-screen pixels: `settings.Ext<FrameOffsets>()`
-// of `Settings2`, which a game's settings module fills from its layout.
+// The offsets of the ten frame pieces from a cell's top-left point, in design-screen pixels.
 struct FrameOffsets {
     Point left, right, topShort, topLeft, topRight, topLong, bottomShort, bottomLeft, bottomRight, bottomLong;
+};
+// What the pack reads of `Settings2`: `settings.Ext<ClusterSettings>()`, which a game's settings module fills from its layout.
+struct ClusterSettings {
+    FrameOffsets frameOffset;
 };
 
 // What the pack adds to the main win cycle, and so to the bonus copy: the earlier award drawing, and the frame's drawing.

@@ -47,8 +47,8 @@ Piece Across(bool top, bool left, bool right, const FrameOffsets& offsets) {
 
 void DrawBorder(WinCycle& self, int reel, int segment, bool left, bool right, bool top, bool bottom) {
     Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
-    const FrameOffsets& offsets = game.Settings2->Ext<FrameOffsets>();
+    Settings& settings = ActiveSettings(game);
+    const FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
     // The frame follows a zoomed symbol and lies above it; during a transition it is drawn unzoomed.
     Point added, scale{1, 1};
     int layer = game.Layer("SymbolAnimation");
