@@ -26,14 +26,7 @@ std::optional<int> StopWhere(const std::vector<int>& strip, int rows, int symbol
 }
 
 void Shape(PackSpin& spin) {
-    DevHost& host = spin.host;
-    const int reels = static_cast<int>(host.Reels(spin.stage).strips.size());
-    int width = 0;
-    if (spin.gaffe && spin.gaffe->options.Has("stack_width"))
-        width = std::clamp(spin.gaffe->options.Int("stack_width"), 0, reels);
-    else if (!spin.gaffe && host.uniform() < spin.options.Number("chance", 0.2))
-        width = 3 + std::min(reels - 3, static_cast<int>(host.uniform() * (reels - 2)));
-    LandStack(spin, StackSymbol(spin, "symbol", "M1"), width);
+    LandStack(spin, StackSymbol(spin, "symbol", "M1"), StackWidth(spin, "stack_width", 0.2, 3));
 }
 
 }  // namespace
@@ -59,6 +52,14 @@ void LandStack(PackSpin& spin, int symbol, int width) {
     act.nextStageSpins = before.nextStageSpins;
     result.acts[1] = std::move(act);
     result.win = result.acts[1].win;
+}
+
+int StackWidth(PackSpin& spin, std::string_view gaffeKey, double chance, int least) {
+    DevHost& host = spin.host;
+    const int reels = static_cast<int>(host.Reels(spin.stage).strips.size());
+    if (spin.gaffe && spin.gaffe->options.Has(gaffeKey)) return std::clamp(spin.gaffe->options.Int(gaffeKey), 0, reels);
+    if (spin.gaffe || host.uniform() >= spin.options.Number("chance", chance)) return 0;
+    return least + std::min(reels - least, static_cast<int>(host.uniform() * (reels - least + 1)));
 }
 
 int StackSymbol(const PackSpin& spin, std::string_view key, std::string_view fallback) {

@@ -9,6 +9,10 @@ namespace rw::dev {
 // the act stays as it was. An Error where a reel of the stack has no run of the symbol as tall as the window.
 void LandStack(PackSpin& spin, int symbol, int width);
 
+// How many reels a spin's stack fills: the gaffe's key where it has one (0 for none), else, by the option `chance` (the
+// fallback where none is given), from `least` to every reel.
+int StackWidth(PackSpin& spin, std::string_view gaffeKey, double chance, int least);
+
 // The symbol that a pack's option names, or the fallback; an Error for a name that is no symbol.
 int StackSymbol(const PackSpin& spin, std::string_view key, std::string_view fallback);
 

@@ -67,20 +67,10 @@ void Anticipate(Game& game, int reel, int length) {
     SpinRecord& next = *game.SpinnerState[reel + 1];
     next.speed = AnticipationSpeed(game, length);
     next.anticipating = true;
+    // In the stack-length mode the length's own count, where the layout gives its speed.
     const auto byLength = stacks.AdvanceCountByStackLength.find(length);
-    if (feature.Flag("SPEED_BY_STACK_LENGTH") && byLength != stacks.AdvanceCountByStackLength.end()) {
-        next.advances = next.currentAdvanceCount - byLength->second;
-    } else if (next.currentAdvanceCount > handler.advance) {
-        next.advances = next.currentAdvanceCount - handler.advance;
-    } else {
-        // Too few advances left: round the strip once more, so that the reel still lands on the act's stop.
-        const int strip = next.advanceReelStrip.size();
-        const int extra = strip - Modulo(handler.advance, strip);
-        next.currentAdvanceCount = handler.advance + extra;
-        next.advances = 1 + extra;
-    }
-    next.dontStop = false;
-    for (int later = reel + 2; later <= ReelCount(game); ++later) game.SpinnerState[later]->dontStop = true;
+    const bool ownCount = feature.Flag("SPEED_BY_STACK_LENGTH") && byLength != stacks.AdvanceCountByStackLength.end();
+    SpinOnFor(game, next, ownCount ? byLength->second : handler.advance);
 }
 
 // The held reels stop one after another, by their start delays.
