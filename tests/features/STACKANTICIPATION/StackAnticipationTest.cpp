@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "core/Error.h"
 #include "features/STACKANTICIPATION/StackAnticipation.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -107,6 +108,18 @@ TEST(StackAnticipation, OffForTheStageItStillPreparesEachSpin) {
     ASSERT_TRUE(StepUntil(play, "PlaySound \"ReelStop5\""));
     EXPECT_THAT(play.Lines({"SmartSound"}), IsEmpty());
     EXPECT_THAT(play.Lines({"StackAnticipation"}), IsEmpty());
+}
+
+TEST(StackAnticipation, ALayoutWithoutANumericThresholdStopsWithAnErrorNamingTheKey) {
+    Play play(PackConfig("stackanticipation", "[layout.GAME_FEATURE.STACK_ANTICIPATION_CONFIG]\nTHRESHOLD = \"\"\n"));
+    std::string error;
+    try {
+        play.Start("stack-anticipation");
+        for (int frame = 0; frame < 300; ++frame) play.session.Step();
+    } catch (const Error& failure) {
+        error = failure.what();
+    }
+    EXPECT_THAT(error, testing::AllOf(testing::HasSubstr("STACK_ANTICIPATION_CONFIG"), testing::HasSubstr("THRESHOLD")));
 }
 
 }  // namespace
