@@ -52,6 +52,8 @@ struct CollectionElement : Kind<CollectionElement> {
     int _collectedReel = 0, _collectedSeg = 0;
     double _flyUpStartTime = 0;
     host::Point _flyUpPos;
+    // When the current state began.
+    double _stateStartTime = 0;
 
     HOOK(Render, void());
     HOOK(Update, void());
@@ -183,6 +185,10 @@ const Tree& CollectionTable(Game& game);
 int CollectionInt(Game& game, std::string_view tag, std::string_view key);
 std::string CollectionString(Game& game, std::string_view tag, std::string_view key);
 bool CollectionBool(Game& game, std::string_view tag, std::string_view key);
+
+// Whether an element's movie has played out: done, missing, or drawn for less than its length because nothing drew the
+// element meanwhile (a complete meter need not draw its elements), so that no element waits on it for ever.
+bool ElementMoviePlayed(CollectionElement& element, std::string_view movie);
 
 // The meter's movie when it exists (looping: rewound once it ends), else its sprite; nothing when neither exists.
 void DrawMeterAsset(Game& game, std::string_view name, double x, double y, int layer, double scale, bool loop);

@@ -28,6 +28,7 @@ void Update(CollectionElement& self) {
 void SetState(CollectionElement& self, std::string_view name) {
     if (self._state == name) return;
     const std::string previous = std::exchange(self._state, std::string(name));
+    self._stateStartTime = self.game.Now();
     const auto& states = CollectionOf(self.game).CollectionElementStateFunctions;
     if (const auto old = states.find(previous); old != states.end() && old->second.OnStateEnd) old->second.OnStateEnd(self, name);
     if (const auto now = states.find(name); now != states.end() && now->second.OnStateStart) now->second.OnStateStart(self, previous);
@@ -177,13 +178,8 @@ void StartIntro(CollectionElement& self, std::string_view) {
     Collect(self);
 }
 
-// A movie that does not exist counts as done, so that no element waits on it.
-bool MovieDone(GameStage& stage, std::string_view movie) {
-    return !stage.MovieExists(movie) || stage.MovieIsDone(movie);
-}
-
 void UpdateIntro(CollectionElement& self) {
-    if (MovieDone(*self.game.Stage, Cat(self._renderID, "Intro"))) self.SetState("Active");
+    if (ElementMoviePlayed(self, Cat(self._renderID, "Intro"))) self.SetState("Active");
 }
 
 void RenderIntro(CollectionElement& self) {
@@ -198,7 +194,7 @@ void StartShake(CollectionElement& self, std::string_view) {
 }
 
 void UpdateShake(CollectionElement& self) {
-    if (MovieDone(*self.game.Stage, Cat(self._renderID, "Shake"))) self.SetState("Active");
+    if (ElementMoviePlayed(self, Cat(self._renderID, "Shake"))) self.SetState("Active");
 }
 
 void RenderShake(CollectionElement& self) {
@@ -231,4 +227,11 @@ void Load(Game& game) {
 const Module module{"CollectionElement", Load};
 
 }  // namespace
+
+bool ElementMoviePlayed(CollectionElement& element, std::string_view movie) {
+    GameStage& stage = *element.game.Stage;
+    if (!stage.MovieExists(movie) || stage.MovieIsDone(movie)) return true;
+    return element.game.Now() - element._stateStartTime >= stage.GetMovieDuration(movie);
+}
+
 }  // namespace rw

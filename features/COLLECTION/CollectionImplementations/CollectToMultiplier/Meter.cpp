@@ -30,9 +30,7 @@ void StartOutro(CollectionElement& self, std::string_view) {
 
 // A missing outro ends at once, so that the collection state never waits on it.
 void UpdateOutro(CollectionElement& self) {
-    GameStage& stage = *self.game.Stage;
-    const std::string outro = Cat(self._renderID, "Outro");
-    if (!stage.MovieExists(outro) || stage.MovieIsDone(outro)) self.SetState("Inactive");
+    if (ElementMoviePlayed(self, Cat(self._renderID, "Outro"))) self.SetState("Inactive");
 }
 
 void EndOutro(CollectionElement& self, std::string_view) {
