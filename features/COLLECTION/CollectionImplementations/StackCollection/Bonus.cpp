@@ -18,8 +18,10 @@ void Activate(Game& game) {
     StackCollectionOf(game).Activate();
 }
 
-// The first chance after each reset, before the bonus's first free spin, is passed over.
-bool EntryCondition(InsertedState& self, std::string_view) {
+// The first chance after each reset, before the bonus's first free spin, is passed over. A visit to the pay table or a
+// level-up comes back to the state it left, so it is no chance: collecting before it would send the return here again.
+bool EntryCondition(InsertedState& self, std::string_view next) {
+    if (next == "paytable" || next == "levelUp") return false;
     return !std::exchange(StackCollectionOf(self.game).Ext<StackMeter>().initialBonusSpin, false);
 }
 
