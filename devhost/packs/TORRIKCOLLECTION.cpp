@@ -2,13 +2,14 @@
 // that groups them in pairs by symbol; when the bonus has collected every torrik, the major (the first symbol of the
 // attribute "TorrikMajor") transforms in the act that completed them, with the priority of that act's last group, and the
 // act gives three more free spins as a retrigger.
+#include "features/TORRIKCOLLECTION/TorrikCollection.h"
+
 #include <set>
 
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
-#include "features/TORRIKCOLLECTION/TorrikCollection.h"
 
 namespace rw::dev {
 namespace {

@@ -28,6 +28,25 @@ struct CollectionStateFunctions {
 };
 using MeterStateFunctions = CollectionStateFunctions<CollectionMeter>;
 using ElementStateFunctions = CollectionStateFunctions<CollectionElement>;
+template <class Owner>
+using CollectionStateTable = std::map<std::string, CollectionStateFunctions<Owner>, std::less<>>;
+
+// The state's entry in the shared table, or null.
+template <class Owner>
+const CollectionStateFunctions<Owner>* StateFunctionsOf(const CollectionStateTable<Owner>& states, std::string_view state) {
+    const auto found = states.find(state);
+    return found == states.end() ? nullptr : &found->second;
+}
+
+// A change of state of a meter or an element: nothing when the name is the current one; else the old state's end, then
+// the new state's start, each where the table gives one.
+template <class Owner>
+void ChangeCollectionState(Owner& self, const CollectionStateTable<Owner>& states, std::string_view name) {
+    if (self._state == name) return;
+    const std::string previous = std::exchange(self._state, std::string(name));
+    if (const auto* old = StateFunctionsOf(states, previous); old && old->OnStateEnd) old->OnStateEnd(self, name);
+    if (const auto* now = StateFunctionsOf(states, name); now && now->OnStateStart) now->OnStateStart(self, previous);
+}
 
 // A state given by name, or by a callable that names it when it is set.
 using ElementStateChoice = std::variant<std::string, Body<Game, std::string()>>;
@@ -140,8 +159,8 @@ struct Collection : Extension<Game> {
     // meters made afterwards.
     Ref<rw::CollectionMeter> CollectionMeter;
     Ref<rw::CollectionElement> CollectionElement;
-    std::map<std::string, MeterStateFunctions, std::less<>> CollectionMeterStateFunctions;
-    std::map<std::string, ElementStateFunctions, std::less<>> CollectionElementStateFunctions;
+    CollectionStateTable<rw::CollectionMeter> CollectionMeterStateFunctions;
+    CollectionStateTable<rw::CollectionElement> CollectionElementStateFunctions;
 
     // Implementation key -> module: first the main-side modules, then the bonus-side ones.
     std::map<std::string, std::string, std::less<>> CollectionImplementations;

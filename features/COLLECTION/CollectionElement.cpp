@@ -12,9 +12,7 @@ namespace rw {
 namespace {
 
 const ElementStateFunctions* StateOf(CollectionElement& self) {
-    const auto& states = CollectionOf(self.game).CollectionElementStateFunctions;
-    const auto found = states.find(self._state);
-    return found == states.end() ? nullptr : &found->second;
+    return StateFunctionsOf(CollectionOf(self.game).CollectionElementStateFunctions, self._state);
 }
 
 void Render(CollectionElement& self) {
@@ -26,12 +24,8 @@ void Update(CollectionElement& self) {
 }
 
 void SetState(CollectionElement& self, std::string_view name) {
-    if (self._state == name) return;
-    const std::string previous = std::exchange(self._state, std::string(name));
-    self._stateStartTime = self.game.Now();
-    const auto& states = CollectionOf(self.game).CollectionElementStateFunctions;
-    if (const auto old = states.find(previous); old != states.end() && old->second.OnStateEnd) old->second.OnStateEnd(self, name);
-    if (const auto now = states.find(name); now != states.end() && now->second.OnStateStart) now->second.OnStateStart(self, previous);
+    if (self._state != name) self._stateStartTime = self.game.Now();
+    ChangeCollectionState(self, CollectionOf(self.game).CollectionElementStateFunctions, name);
 }
 
 // Marks the element collected and tells its meter, once each time it becomes collected.

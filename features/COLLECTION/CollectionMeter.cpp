@@ -10,9 +10,7 @@ namespace rw {
 namespace {
 
 const MeterStateFunctions* StateOf(CollectionMeter& self) {
-    const auto& states = CollectionOf(self.game).CollectionMeterStateFunctions;
-    const auto found = states.find(self._state);
-    return found == states.end() ? nullptr : &found->second;
+    return StateFunctionsOf(CollectionOf(self.game).CollectionMeterStateFunctions, self._state);
 }
 
 void Update(CollectionMeter& self) {
@@ -29,11 +27,7 @@ void RenderElements(CollectionMeter& self) {
 }
 
 void SetState(CollectionMeter& self, std::string_view name) {
-    if (self._state == name) return;
-    const std::string previous = std::exchange(self._state, std::string(name));
-    const auto& states = CollectionOf(self.game).CollectionMeterStateFunctions;
-    if (const auto old = states.find(previous); old != states.end() && old->second.OnStateEnd) old->second.OnStateEnd(self, name);
-    if (const auto now = states.find(name); now != states.end() && now->second.OnStateStart) now->second.OnStateStart(self, previous);
+    ChangeCollectionState(self, CollectionOf(self.game).CollectionMeterStateFunctions, name);
 }
 
 void Activate(CollectionMeter& self) {
@@ -55,12 +49,13 @@ void SetPosition(CollectionMeter& self, double x, double y, int z) {
 
 void SetElementState(CollectionMeter& self, int index, const ElementStateChoice& state) {
     if (!self._elements.Has(index)) return;
-    const std::string name = std::holds_alternative<std::string>(state) ? std::get<std::string>(state)
-                                                                        : std::get<Body<Game, std::string()>>(state)(self.game);
+    const std::string name =
+        std::holds_alternative<std::string>(state) ? std::get<std::string>(state) : std::get<Body<Game, std::string()>>(state)(self.game);
     self.Element(index).SetState(name);
 }
 
-void ActivateElement(CollectionMeter& self, int index, std::optional<int> reel, std::optional<int> segment, std::optional<std::string_view>) {
+void ActivateElement(CollectionMeter& self, int index, std::optional<int> reel, std::optional<int> segment,
+                     std::optional<std::string_view>) {
     if (index > self._numElements) {
         self.game.Print("Warning: Attempting to activate element outside of collection meter: {}", self._id);
         return;

@@ -97,7 +97,8 @@ int PushMajorTranformPresentation(PreEasing& self) {
 
 void StartQueue(PreEasing& self, State* previous) {
     const Act& act = self.game.CurrentAct();
-    if (act.nextStageKey == "Bonus" && !IsNamed(previous, "RespinUp") && !IsNamed(previous, "MajorTransform") && !IsNamed(previous, "Easing"))
+    if (act.nextStageKey == "Bonus" && !IsNamed(previous, "RespinUp") && !IsNamed(previous, "MajorTransform") &&
+        !IsNamed(previous, "Easing"))
         self.retriggerPending = true;
     if (act.nextStageKey == "Main") self.returnToMainPending = true;
 }
@@ -301,7 +302,8 @@ Ref<State> TransformFrame(State& state) {
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     for (int reel = 2; reel <= visible.size(); ++reel)
         for (int segment = 1; segment <= visible[reel].size(); ++segment)
-            if (visible[reel][segment] == major && game.Symbol->Animate(reel, segment, self.GetTransformMovie(major), false)) finished = false;
+            if (visible[reel][segment] == major && game.Symbol->Animate(reel, segment, self.GetTransformMovie(major), false))
+                finished = false;
     std::string next = self.Name;
     if (finished) {
         game.Event->Trigger("EasingSwapStaticsMajor");

@@ -1,11 +1,10 @@
 // The spin's choice once the reels stop: a last act that paid nothing goes into the torrik queue while it has torriks to
 // present. Made on the main state, so that the bonus copy, where the queue runs, has it too.
 #include "common/MainStates/Spin.h"
-
-#include "common/Platform.h"
-#include "common/SystemText.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/SystemText.h"
 #include "features/TORRIKCOLLECTION/TorrikCollection.h"
 
 namespace rw {

@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "tests/features/COLLECTION/Collection.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -15,12 +16,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
-
-std::vector<std::string> ElementStates(CollectionMeter& meter) {
-    std::vector<std::string> states;
-    for (const Owned<CollectionElement>& element : meter._elements) states.push_back(element->_state);
-    return states;
-}
 
 TEST(Collection, WithoutAnImplementationThePackSaysSoTwiceAndMakesNoMeter) {
     Play play(PackConfig("collection"));

@@ -60,7 +60,8 @@ TEST(TorrikCollection, GroupsFlyUpInPriorityOrderAndTheMajorTransformsWithItsGro
     EXPECT_FALSE(game.BonusUtility->justRetriggered);
     const std::vector<std::string> order = {"PlaySound \"Fly11\"", "PlaySound \"Fly13\"", "PlaySound \"RetriggerBell\"",
                                             "PlaySound \"CaptureM17\"", "PlaySound \"MajorTransform17\""};
-    for (std::size_t step = 1; step < order.size(); ++step) EXPECT_LE(play.FrameOf(order[step - 1]), play.FrameOf(order[step])) << order[step];
+    for (std::size_t step = 1; step < order.size(); ++step)
+        EXPECT_LE(play.FrameOf(order[step - 1]), play.FrameOf(order[step])) << order[step];
     EXPECT_THAT(play.Lines({"draw", "\"TorrikTop11\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw", "\"LitJ1\""}), Not(IsEmpty()));
 

@@ -105,8 +105,9 @@ void Render(Previous<&CollectionMeter::Render> previous, CollectionMeter& self) 
     const int meterLayer = CollectionMeterLayer(game);
     if (fields._numCollectedSymbols > 0) {
         const CollectionPlaces::Place& banner = places.collectionMeterPos;
-        stage.DrawSprite("CollectionMeter", banner.x, banner.y, LayerOr(game, "CollectionMeterBanner", LayerOr(game, "CollectionMeter", meterLayer)),
-                         std::nullopt, nullptr, banner.scaleX, banner.scaleY);
+        stage.DrawSprite("CollectionMeter", banner.x, banner.y,
+                         LayerOr(game, "CollectionMeterBanner", LayerOr(game, "CollectionMeter", meterLayer)), std::nullopt, nullptr,
+                         banner.scaleX, banner.scaleY);
         const CollectionPlaces::Place& count = places.activatorsCollected;
         stage.DrawString("CollectMeterCollectedFont", Cat(fields._numCollectedSymbols), count.x, count.y,
                          LayerOr(game, "activatorsCollected", meterLayer), Align::Center, std::nullopt, count.scaleX, count.scaleY);

@@ -264,8 +264,10 @@ void ReadConfig(Game& game) {
     config.numTiers = CollectionInt(game, config.meterID, "NUM_TIERS");
     host::Scenes& scenes = SceneOf(game);
     const std::string offset = "GAME_FEATURE.COLLECTION.STACK_OFFSET";
-    config.stackAnimOffsets = {.x = scenes.GetSceneX(offset), .y = scenes.GetSceneY(offset),
-                               .xScale = scenes.GetSceneFloat(offset, "XSCALE"), .yScale = scenes.GetSceneFloat(offset, "YSCALE")};
+    config.stackAnimOffsets = {.x = scenes.GetSceneX(offset),
+                               .y = scenes.GetSceneY(offset),
+                               .xScale = scenes.GetSceneFloat(offset, "XSCALE"),
+                               .yScale = scenes.GetSceneFloat(offset, "YSCALE")};
     const auto point = [&](std::string_view tag) {
         const std::string item = Cat("GAME_FEATURE.COLLECTION.", tag);
         return host::Point{scenes.GetSceneFloat(item, "X"), scenes.GetSceneFloat(item, "Y")};
@@ -278,7 +280,8 @@ void ReadConfig(Game& game) {
     globals.xAnimScale = animScale.x;
     globals.yAnimScale = animScale.y;
     globals.TIER_AWARDS.clear();
-    for (const Tree& award : CollectionTable(game).At("StackCollection").Items("TIER_AWARDS")) globals.TIER_AWARDS.push_back(award.Number());
+    for (const Tree& award : CollectionTable(game).At("StackCollection").Items("TIER_AWARDS"))
+        globals.TIER_AWARDS.push_back(award.Number());
 }
 
 void Load(Game& game) {
