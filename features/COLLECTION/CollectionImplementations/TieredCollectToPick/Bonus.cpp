@@ -1,70 +1,19 @@
-// The tiered collect to pick, bonus side: each free spin collects into the current tier as the reels stop and then
-// presents in the animate state, which the `collect` event holds until every tier has finished collecting.
-#include "common/Library/ShadowState.h"
-#include "common/MainStates/Spin.h"
+// The tiered collect to pick, bonus side: its finish-act, common-render and spin modules, where later layers change them,
+// and the intro of tier 1 as the bonus stage starts.
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
 
 namespace rw {
 namespace {
 
-void Render(Game& game) {
-    TieredCollection& record = TieredCollectionOf(game);
-    record.Render();
-    record.Update();
-}
-
 void Activate(Game& game) {
     TieredCollectionOf(game).Activate();
 }
 
-std::string CollectBeforeDeciding(Previous<&Spin::DetermineNextState> previous, Spin& self) {
-    TieredCollection& record = TieredCollectionOf(self.game);
-    record.CollectSymbols();
-    std::string next = previous(self);
-    return record.CollectedThisSpin() ? "animate" : next;
-}
-
-// A spin that collected is presented by the animate state: award parsing prepares that state rather than another, so that
-// its win reaches the meters once, as the animate state ends.
-std::string AnimateWhenCollected(Previous<&ParseAwards::DetermineNextState> previous, ParseAwards& self, ParseAwards::Awards& awards) {
-    std::string next = previous(self, awards);
-    return TieredCollectionOf(self.game).CollectedThisSpin() ? "animate" : next;
-}
-
-bool AllCollectingDone(ShadowEvent& self) {
-    return TieredCollectionOf(self.game).allCollectingDone;
-}
-
-void StartCollect(ShadowEvent& self) {
-    TieredCollectionOf(self.game).allCollectingDone = false;
-    self.SetExitCondition(AllCollectingDone);
-}
-
-void UpdateCollect(ShadowEvent& self) {
-    TieredCollection& record = TieredCollectionOf(self.game);
-    if (!record.Current().IsCollectionDone()) return;
-    if (std::exchange(record.nextTierDue, false)) {
-        record.Current().CollectSymbols();
-    } else if (record.Current().IsComplete() && record.currentTier < record.tiers.size()) {
-        ++record.currentTier;
-        record.nextTierDue = true;
-        record.Current().Activate();
-    } else {
-        record.allCollectingDone = true;
-    }
-}
-
 void Load(Game& game) {
-    HookPickTransition(game);
-    HookBonusCommonRender(game, Render);
+    game.Load({"CollectionImplementations/TieredCollectToPick/BonusUtility/BonusFinishAct",
+               "CollectionImplementations/TieredCollectToPick/BonusUtility/BonusCommonRender",
+               "CollectionImplementations/TieredCollectToPick/BonusStates/BonusSpin"});
     HookBonusStageStart(game, Activate);
-    game.BonusStates.spin->DetermineNextState.Wrap(CollectBeforeDeciding);
-    game.BonusUtility->parseAwards->DetermineNextState.Wrap(AnimateWhenCollected);
-    const Ref<ShadowEvent> collect = game.ShadowState->SynchronizedStateEvent("animate", BonusOnly);
-    if (!collect) Fail("the bonus stage has no \"animate\" state for the tiered collection to hold");
-    collect->OnStateStart = StartCollect;
-    collect->OnStateUpdate = UpdateCollect;
-    game.ShadowStates["collect"] = collect;
 }
 
 const Module module{"CollectionImplementations/TieredCollectToPick/Bonus", Load};
