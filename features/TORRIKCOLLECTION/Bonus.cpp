@@ -438,7 +438,7 @@ void Load(Game& game) {
     for (const std::string_view name : {"Mathscreen", "BonusComplete"})
         if (const Ref<State> found = game.TransitionStates.Find(name))
             if (TransitionState* const transition = found->TryAs<TransitionState>()) transition->SwapStages.Wrap(RaiseSwapBack);
-    if (game.Platform->folder == "Mobile") game.Platform->Overloads["Bonus"].push_back("BonusStates/BonusRespinUp");
+    if (EqualIgnoringCase(game.Platform->folder, "Mobile")) game.Platform->Overloads["Bonus"].push_back("BonusStates/BonusRespinUp");
 }
 
 const Module module{"Bonus", Load};

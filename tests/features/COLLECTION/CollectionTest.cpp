@@ -91,6 +91,14 @@ TEST(CollectToFreeGames, TheWordFliesUpInTheAwardsAndCompletesTheMeterWithinTheL
     EXPECT_TRUE(meter._completed);
     EXPECT_EQ(meter._state, "CompleteIntro");
     EXPECT_THAT(play.Lines({"PlaySound \"SpellCompleteMaxIntro\""}), IsEmpty());
+
+    // The next spin's letters are lit already: they shake, and nothing counts as collected.
+    const std::size_t starts = play.Lines({"PlaySound \"SpellCollectStart\""}).size();
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_THAT(ElementStates(meter), ElementsAre("Shake", "Shake", "Shake", "Active", "Active"));
+    EXPECT_FALSE(meter.CollectedThisSpin());
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellCollectStart\""}), SizeIs(starts));
 }
 
 TEST(CollectToFreeGames, ARetriggerStartsTheMeterAfreshAndAWordPastTheLimitShowsTheMaximum) {

@@ -2,6 +2,7 @@
 
 #include "common/StageUtility.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "features/TORRIKCOLLECTION/TorrikCollection.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -74,6 +75,18 @@ TEST(TorrikCollection, GroupsFlyUpInPriorityOrderAndTheMajorTransformsWithItsGro
     EXPECT_THAT(play.Lines({"event SwapBackWilds"}), Not(IsEmpty()));
     EXPECT_THAT(record.TorriksDonePresentation, IsEmpty());
     EXPECT_THAT(record.MajorDonePresentation, IsEmpty());
+}
+
+TEST(TorrikCollection, OnTouchBuildsTheFreeGameCounterTextFollowsTheMajorsGames) {
+    Play play(PackConfig("torrikcollection"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("torriks");
+    ASSERT_TRUE(play.Until("Bonus:MajorTransform"));
+    play.session.Step();
+    const auto& variables = play.session.host.Screen("Slot").variables();
+    ASSERT_TRUE(variables.contains("TOTAL_GAMES"));
+    EXPECT_EQ(variables.at("TOTAL_GAMES"), Cat(game.BonusUtility->totalFreeSpinsMeter));
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 13);
 }
 
 TEST(TorrikCollection, TwoGroupsOfOneActComeInTurnAndARetriggerInTheBonusRingsNoBell) {
