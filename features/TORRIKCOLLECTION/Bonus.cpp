@@ -358,13 +358,13 @@ void RaiseSwapBack(Previous<&TransitionState::SwapStages> previous, TransitionSt
 }
 
 // Symbols that spin in during the rest of the bonus come lit.
-int PullLitSymbol(Previous<&Reel::PullNewSymbol> previous, Reel& self, SpinRecord& record) {
-    const int symbol = previous(self, record);
+int PullLitSymbol(Previous<&Reel::PullNewSymbol> previous, Reel& self, SpinRecord& spin) {
+    const int symbol = previous(self, spin);
     Game& game = self.game;
     if (game.StageName() != "Bonus") return symbol;
-    const TorrikStage& record_ = TorrikRecord(game);
-    if (Contains(record_.TorriksDonePresentation, symbol)) return TwinOf(game, symbol, "Torriks", "TorrikUp");
-    if (record.reelIndex > 1 && Contains(record_.MajorDonePresentation, symbol)) return TwinOf(game, symbol, "TorrikMajor", "MajorUp");
+    const TorrikStage& record = TorrikRecord(game);
+    if (Contains(record.TorriksDonePresentation, symbol)) return TwinOf(game, symbol, "Torriks", "TorrikUp");
+    if (spin.reelIndex > 1 && Contains(record.MajorDonePresentation, symbol)) return TwinOf(game, symbol, "TorrikMajor", "MajorUp");
     return symbol;
 }
 
