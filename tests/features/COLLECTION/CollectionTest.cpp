@@ -142,6 +142,19 @@ TEST(CollectToMultiplier, AFullMeterEmptiesRaisesTheLevelAndFillsOnUpToTheCap) {
     EXPECT_THAT(play.Lines({"draw", "\"CollectMeterMultiplierFont\" \"X3\""}), Not(IsEmpty()));
 }
 
+TEST(CollectToMultiplier, WithoutItsStateTheMeterFillsOnceAndStaysComplete) {
+    Play play(PackConfig("collection-collecttomultiplier-nostate"));
+    Game& game = play.game();
+    play.Start("multiplier");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    CollectionMeter& meter = MultiplierMeterOf(game);
+    EXPECT_TRUE(meter.IsComplete());
+    EXPECT_EQ(meter.Ext<MultiplierMeter>()._currentMultiplierLevel, 1);
+    EXPECT_FALSE(game.BonusStates.Find("collection"));
+    EXPECT_THAT(play.States(), Not(Contains("Bonus:collection")));
+}
+
 TEST(CollectToMultiplier, AnElementIntroThatNothingDrawsStillEnds) {
     // A complete meter draws no elements, so their intro movies never advance: they end by their length.
     Play play(PackConfig("collection-collecttomultiplier"));
