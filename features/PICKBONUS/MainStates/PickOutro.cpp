@@ -1,0 +1,188 @@
+// "PickOutro": the outro movies hand the screen back to the stage; the pick's parked next-stage key returns, and the game
+// leaves for the layout's after-pick state.
+#include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "common/UnderscoreMusic.h"
+#include "features/PICKBONUS/PickBonus.h"
+
+namespace rw {
+namespace {
+
+Surface& DrawObject(Game& game) {
+    PickBonus& pick = PickBonusOf(game);
+    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
+}
+
+bool Done(Surface& surface, std::string_view movie) {
+    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
+}
+
+void DrawMovie(Game& game, std::string_view movie) {
+    DrawObject(game).DrawMovie(movie, 0, 0, game.Layer("PickOutro"), 1, 1, {}, nullptr);
+}
+
+std::string LevelMovie(Game& game) {
+    return Cat("PickOutro", PickBonusOf(game).PickLevel.value_or(""));
+}
+
+void OnStateStart(PickOutro& self, rw::State*) {
+    Game& game = self.game;
+    PickBonus& pick = PickBonusOf(game);
+    Surface& surface = DrawObject(game);
+    if (pick.UsesSequentialIntroMovies) {
+        surface.PlaySound("PickOutro", std::nullopt);
+        for (const std::string_view movie : {"PickOutroIntro", "PickOutroLoop", "PickOutro"}) surface.RewindMovie(movie);
+        self.Variant = "Sequential";
+    } else if (pick.UsesMultipleIntroMovies) {
+        surface.PlaySound(LevelMovie(game), std::nullopt);
+        surface.RewindMovie(LevelMovie(game));
+        self.Variant = "Multiple";
+    } else {
+        surface.PlaySound("PickOutro", std::nullopt);
+        surface.RewindMovie("PickOutro");
+        self.Variant = "Single";
+    }
+    // What the roll-ups of single picks put on the win meter alone goes back: the pick win reaches it whole later.
+    if (pick.RollupAfterPick && !pick.AfterPickRollupToCredits) {
+        game.Utility().winMeter -= pick.TotalAfterBonusWin;
+        pick.CountedWin -= pick.TotalAfterBonusWin;
+    }
+    self.DrawLoop = self.DrawOutro = self.GoToNextState = false;
+    self.StartTime = game.Now();
+    self.DrawPickBackground = true;
+    pick.InPick = false;
+    BannerManager& banners = *game.BannerManager;
+    banners.GoTo("LogoBanner", false);
+    banners.EnableBanner("PBAwardedBanner", false);
+    game.UnderscoreMusic->StopUnderscoreMusic();
+}
+
+void DrawNextStateBackground(PickOutro& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
+    const Ref<rw::State> after = game.States().Find(PickBonusOf(game).AfterPickState);
+    if (after && after->TransitionCallback) after->TransitionCallback();
+}
+
+void Render(PickOutro& self) {
+    Game& game = self.game;
+    if (self.DrawPickBackground) {
+        PickLoopOf(game).DrawPickBackground();
+        RenderTier(game, PickBonusOf(game).CurrentTier);
+    } else {
+        self.DrawNextStateBackground();
+    }
+    if (self.Variant == "Sequential")
+        self.RenderSequentialMovies();
+    else if (self.Variant == "Multiple")
+        self.RenderMultipleMovies();
+    else
+        self.RenderSingleMovie();
+}
+
+void RenderSequentialMovies(PickOutro& self) {
+    DrawMovie(self.game, self.DrawOutro ? "PickOutro" : self.DrawLoop ? "PickOutroLoop" : "PickOutroIntro");
+}
+
+void RenderMultipleMovies(PickOutro& self) {
+    DrawMovie(self.game, LevelMovie(self.game));
+}
+
+void RenderSingleMovie(PickOutro& self) {
+    DrawMovie(self.game, "PickOutro");
+}
+
+void UpdateSequentialMovies(PickOutro& self) {
+    Surface& surface = DrawObject(self.game);
+    if (!self.DrawLoop) {
+        if (Done(surface, "PickOutroIntro")) self.DrawLoop = true;
+    } else if (!self.DrawOutro) {
+        if (Done(surface, "PickOutroLoop")) {
+            self.DrawOutro = true;
+            self.DrawPickBackground = false;
+        }
+    } else if (Done(surface, "PickOutro")) {
+        self.GoToNextState = true;
+    }
+}
+
+// The stage comes back half-way through the movie.
+void UpdateOneMovie(PickOutro& self, std::string_view movie) {
+    Game& game = self.game;
+    Surface& surface = DrawObject(game);
+    if (game.Now() - self.StartTime > surface.GetMovieDuration(movie) / 2) self.DrawPickBackground = false;
+    if (Done(surface, movie)) self.GoToNextState = true;
+}
+
+void UpdateMultipleMovies(PickOutro& self) {
+    UpdateOneMovie(self, LevelMovie(self.game));
+}
+
+void UpdateSingleMovie(PickOutro& self) {
+    UpdateOneMovie(self, "PickOutro");
+}
+
+Ref<rw::State> Update(PickOutro& self) {
+    if (self.Variant == "Sequential")
+        self.UpdateSequentialMovies();
+    else if (self.Variant == "Multiple")
+        self.UpdateMultipleMovies();
+    else
+        self.UpdateSingleMovie();
+    return self.DeriveNextState(self.GoToNextState ? PickBonusOf(self.game).AfterPickState : self.Name);
+}
+
+// The after-pick win cycle that rolls the pick win up counts it itself; any other after-pick state finds it on the meters.
+bool RolledUpAfterOutro(Game& game) {
+    const PickBonus& pick = PickBonusOf(game);
+    return pick.RollupAfterOutro && pick.AfterPickState == "returnFromBonusWinCycle";
+}
+
+void OnStateEnd(PickOutro& self, rw::State*) {
+    Game& game = self.game;
+    PickBonus& pick = PickBonusOf(game);
+    Act& act = game.CurrentAct();
+    act.nextStageKey = pick.NextStageHolder;
+    if (!RolledUpAfterOutro(game)) SettlePickWin(game);
+    StageUtility& utility = game.Utility();
+    if (const host::Award* const award = act.awards.Find(utility.CurrentAward)) {
+        SystemTextUpdate& text = *game.SystemText->Update;
+        WinCycle& winCycle = *game.MainStates.winCycle;
+        text.ShowWin(*award, utility.CurrentLine, winCycle.GetAwardColor ? winCycle.GetAwardColor(*award) : Tint());
+        text.ShowTotalWin(game.MainUtility->winMeter + (RolledUpAfterOutro(game) ? pick.Win : Money()), true);
+    }
+    pick.AfterPick = true;
+    game.UI_ACTIVE = true;
+    game.UnderscoreMusic->Name = "Underscore";
+    game.RollupPlayer->UnderscoreName = "Underscore";
+    game.UnderscoreMusic->StartUnderscoreMusic();
+}
+
+void Load(Game& game) {
+    const Ref<PickOutro> outro = NewPickState<PickOutro>(game, "PickOutro");
+    outro->OnStateStart = OnStateStart;
+    outro->OnStateEnd = OnStateEnd;
+    outro->Render = Render;
+    outro->Update = Update;
+    outro->DrawNextStateBackground = DrawNextStateBackground;
+    outro->RenderSequentialMovies = RenderSequentialMovies;
+    outro->RenderMultipleMovies = RenderMultipleMovies;
+    outro->RenderSingleMovie = RenderSingleMovie;
+    outro->UpdateSequentialMovies = UpdateSequentialMovies;
+    outro->UpdateMultipleMovies = UpdateMultipleMovies;
+    outro->UpdateSingleMovie = UpdateSingleMovie;
+    game.MainStates.Add(outro);
+}
+
+const Module module{"MainStates/PickOutro", Load};
+
+}  // namespace
+}  // namespace rw
