@@ -21,6 +21,8 @@ struct Surface;
 // What the host adds to an award: the award that carries a picked list is the pick award. `award.Ext<PickAward>()`.
 struct PickAward {
     std::optional<List<int>> pickedList;
+    // The award's own win, which the award take-over holds back until the intro ends.
+    Money HeldWin;
 };
 inline bool IsPickAward(const host::Award& award) {
     const PickAward* const pick = award.FindExt<PickAward>();

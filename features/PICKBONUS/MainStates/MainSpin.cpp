@@ -41,6 +41,7 @@ void TakeOverAwards(Spin& self, List<host::Award>& awards) {
         if (!IsPickAward(award)) continue;
         pick.Win += award.win;
         act.win -= award.win;
+        award.Ext<PickAward>().HeldWin = award.win;
         award.win = 0;
         bool found = false;
         for (int reel = 1; reel <= settings.reel.size(); ++reel)

@@ -182,13 +182,12 @@ void OnStateEnd(rw::State& self, rw::State*) {
     text.Clear("right");
     if (pick.PickLevel) surface.StopSound(Cat("PickIntro", *pick.PickLevel));
     pick.InPick = true;
-    // The award take-over held the pick win back from the win cycle: the act and its pick award hold it again.
+    // The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its
+    // own share.
     Act& act = game.CurrentAct();
+    act.win += pick.Win;
     for (host::Award& award : act.awards)
-        if (IsPickAward(award)) {
-            act.win += pick.Win;
-            award.win = pick.Win;
-        }
+        if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
 }
 
 // The shadow form's frame: the pick states' input step, then the intro's drawing and logic.

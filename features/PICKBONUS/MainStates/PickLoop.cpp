@@ -117,7 +117,7 @@ std::vector<Area> PickTargets(Game& game) {
     PickLoop& loop = PickLoopOf(game);
     if (PickPending(loop)) return targets;
     for (const Ref<PickObject>& object : TierObjects(game, PickBonusOf(game).CurrentTier))
-        if (object->Status != "Picked" && !object->PauseForReveal) targets.push_back(object->TouchArea());
+        if (object->State == "Loop" && object->Status != "Picked" && !object->PauseForReveal) targets.push_back(object->TouchArea());
     return targets;
 }
 

@@ -130,20 +130,24 @@ void UpdateSingleMovie(PickOutro& self) {
     UpdateOneMovie(self, "PickOutro");
 }
 
+// The after-pick win cycle that rolls the pick win up counts it itself; any other after-pick state finds it on the meters.
+bool RolledUpAfterOutro(Game& game) {
+    const PickBonus& pick = PickBonusOf(game);
+    return pick.RollupAfterOutro && pick.AfterPickState == "returnFromBonusWinCycle";
+}
+
 Ref<rw::State> Update(PickOutro& self) {
+    Game& game = self.game;
     if (self.Variant == "Sequential")
         self.UpdateSequentialMovies();
     else if (self.Variant == "Multiple")
         self.UpdateMultipleMovies();
     else
         self.UpdateSingleMovie();
-    return self.DeriveNextState(self.GoToNextState ? PickBonusOf(self.game).AfterPickState : self.Name);
-}
-
-// The after-pick win cycle that rolls the pick win up counts it itself; any other after-pick state finds it on the meters.
-bool RolledUpAfterOutro(Game& game) {
-    const PickBonus& pick = PickBonusOf(game);
-    return pick.RollupAfterOutro && pick.AfterPickState == "returnFromBonusWinCycle";
+    if (!self.GoToNextState) return self.DeriveNextState(self.Name);
+    // The after-pick state starts with the pick win on the meters.
+    if (!RolledUpAfterOutro(game)) SettlePickWin(game);
+    return self.DeriveNextState(PickBonusOf(game).AfterPickState);
 }
 
 void OnStateEnd(PickOutro& self, rw::State*) {
@@ -151,7 +155,6 @@ void OnStateEnd(PickOutro& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     Act& act = game.CurrentAct();
     act.nextStageKey = pick.NextStageHolder;
-    if (!RolledUpAfterOutro(game)) SettlePickWin(game);
     StageUtility& utility = game.Utility();
     if (const host::Award* const award = act.awards.Find(utility.CurrentAward)) {
         SystemTextUpdate& text = *game.SystemText->Update;
