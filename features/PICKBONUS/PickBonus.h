@@ -279,6 +279,11 @@ void CountPickWin(Game& game, const Money& win, bool credits);
 // The transition lookup's "PickState" entries of these source stages, where the layout puts the intro after the win cycle.
 void AddPickStateEntries(Game& game, std::initializer_list<std::string_view> stages);
 
+// The social publisher's experience and level-up shares of the pick: split off the act at the award take-over, and given back
+// to the meta-game when the pick's win starts to roll up and when the pick ends.
+void SplitPickShares(Game& game);
+void RestorePickShares(Game& game);
+
 // The state into which the pick leaves for the free games: what the finish-act step gives for the "Bonus" lookup entry.
 std::string PickToBonus(Game& game);
 
