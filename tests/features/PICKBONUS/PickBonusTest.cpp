@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/MetaGame.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -235,6 +236,36 @@ TEST(PickBonus, AFamilysKindTestDecidesTheKindAndALosingPickEndsThePick) {
     EXPECT_TRUE(PickBonusOf(game).EndPick);
     ExpectPaidOnce(play);
     EXPECT_THAT(play.Lines({"state", "PickTierTransition"}), IsEmpty());
+}
+
+// Level-ups of 700 and 350 cents, 3 and 2 spins, and equal standard and pick wins: the pick holds 600 cents and 3 spins, the
+// first level-up pays 500 and 2, and the later one, summed into the first, pays nothing a second time.
+TEST(PickBonus, TheSocialPublisherSharesQueuedLevelUpsBetweenTheWinsAndPaysEachOnce) {
+    Play play(PackConfig("pickbonus"), "TABLET/VRX");
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    PickBonus& pick = PickBonusOf(game);
+    Act& act = game.CurrentAct();
+    act.win = pick.Win;
+    XPTargets& player = game.MetaGame->XP_PACKET.player;
+    player.levelUps = {{.level = 2, .credits = 700, .spins = 3}, {.level = 3, .credits = 350, .spins = 2}};
+    player.curActXP = 1000;
+    act.playerXP = 3000;
+    SplitPickShares(game);
+    EXPECT_EQ(pick.PickPlayerCreditLevelupAward, 600);
+    EXPECT_EQ(pick.PickPlayerSpinsLevelupAward, 3);
+    EXPECT_EQ(player.levelUps[0].credits, 500);
+    EXPECT_EQ(player.levelUps[0].spins, 2);
+    EXPECT_EQ(player.levelUps[1].credits, 0);
+    EXPECT_EQ(player.levelUps[1].spins, 0);
+    EXPECT_EQ(pick.PickPlayerXP, 1000);
+    EXPECT_EQ(act.playerXP, Money(2000));
+    // The pick's roll-up gives its share back.
+    RestorePickShares(game);
+    EXPECT_EQ(act.playerXP, Money(2000));
+    EXPECT_EQ(player.levelUps[0].credits, 600);
+    EXPECT_EQ(player.levelUps[0].spins, 3);
 }
 
 }  // namespace
