@@ -28,9 +28,10 @@ void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw:
     previous(self, last);
 }
 
-bool PickPresented(WinCycle& self, std::string_view) {
+// Only while the state stays: a new spin that the player has already asked for is not held back.
+bool PickPresented(WinCycle& self, std::string_view next) {
     Game& game = self.game;
-    return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
+    return game.StageName() == "Main" && next == self.Name && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
            !game.RollupPlayer->IsRollingUp();
 }
 
