@@ -168,6 +168,29 @@ void ResetPickBonus(Game& game) {
     pick.PickLevel = std::string(game.LYT.Text(level));
 }
 
+Surface& PickSurface(Game& game) {
+    PickBonus& pick = PickBonusOf(game);
+    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
+}
+
+bool PickMovieDone(Surface& surface, std::string_view movie) {
+    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
+}
+
+bool PausePassed(Game& game, double since) {
+    const PickBonus& pick = PickBonusOf(game);
+    if (!pick.PostRevealPause) Fail("{} has no POST_REVEAL_PAUSE, which ends every pick", SceneTag);
+    return game.Now() > since + *pick.PostRevealPause;
+}
+
+std::string BonusOrOutro(Game& game, double since, std::string_view stay) {
+    PickBonus& pick = PickBonusOf(game);
+    if (!PausePassed(game, since)) return std::string(stay);
+    if (!pick.GoToBonus) return "PickOutro";
+    pick.InPick = false;
+    return PickToBonus(game);
+}
+
 Money PickBet(Game& game) {
     host::MetaGame* const meta = game.host.metaGame;
     if (game.MetaGame && game.MetaGame->Tournament.IsEnabled && meta) return meta->GetTournamentBet();

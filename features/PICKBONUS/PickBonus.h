@@ -135,6 +135,14 @@ void LoadPickOptions(Game& game);
 void ReloadPickOptions(Game& game);
 void ResetPickBonus(Game& game);
 
+// The surface that every pick asset goes through: the record's DrawObject, `Slot` before the first pick.
+Surface& PickSurface(Game& game);
+// A movie that has played through, or that the surface lacks: nothing waits for a movie that is not there.
+bool PickMovieDone(Surface& surface, std::string_view movie);
+// After the last reveal or roll-up: the free games or the outro once POST_REVEAL_PAUSE has passed since `since`, else `stay`.
+bool PausePassed(Game& game, double since);
+std::string BonusOrOutro(Game& game, double since, std::string_view stay);
+
 // The bet that picks are worth: the tournament's where one runs, else the stage's.
 Money PickBet(Game& game);
 // A number as the names of assets write it: 3, not 3.0.

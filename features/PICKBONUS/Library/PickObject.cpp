@@ -43,11 +43,6 @@ Area PickObject::TouchArea() const {
 
 namespace {
 
-Surface& DrawObject(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
-    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
-}
-
 PickLoopObjectState& LoopOf(Game& game) {
     return *PickObjectStatesOf(game).Loop;
 }
@@ -58,7 +53,7 @@ int ObjectLayer(Game& game) {
 
 // A movie where the surface has one of that name, else the sprite.
 void DrawAsset(PickObject& self, std::string_view asset) {
-    Surface& surface = DrawObject(self.game);
+    Surface& surface = PickSurface(self.game);
     const int layer = ObjectLayer(self.game);
     if (surface.MovieExists(asset))
         surface.DrawMovie(asset, self.Position.x, self.Position.y, layer, self.AssetScale.x, self.AssetScale.y, {}, nullptr);
@@ -67,9 +62,6 @@ void DrawAsset(PickObject& self, std::string_view asset) {
 }
 
 // A movie that has played through starts again; a missing one counts as done.
-bool MovieDone(Surface& surface, std::string_view movie) {
-    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
-}
 
 void RewindWhenDone(Surface& surface, std::string_view movie) {
     if (surface.MovieExists(movie) && surface.MovieIsDone(movie)) surface.RewindMovie(movie);
@@ -177,8 +169,8 @@ void LoopRender(PickObjectState&, PickObject& self) {
     DrawAsset(self, self.LoopAsset);
     const int layer = ObjectLayer(self.game);
     if (self.RenderHighlight)
-        DrawObject(self.game).DrawMovie(self.LoopHighlightAsset, self.Position.x, self.Position.y, layer, self.AssetScale.x,
-                                        self.AssetScale.y, {}, nullptr);
+        PickSurface(self.game).DrawMovie(self.LoopHighlightAsset, self.Position.x, self.Position.y, layer, self.AssetScale.x,
+                                         self.AssetScale.y, {}, nullptr);
     if (PickBonusOf(self.game).DrawPickAreas) DrawRectArea(self.game, self.TouchArea());
 }
 
@@ -197,7 +189,7 @@ void LoopUpdate(PickObjectState&, PickObject& self) {
     Game& game = self.game;
     PickLoopObjectState& loop = LoopOf(game);
     if (self.FirstLoopRun) loop.OnStateStart(self);
-    RewindWhenDone(DrawObject(game), self.LoopAsset);
+    RewindWhenDone(PickSurface(game), self.LoopAsset);
     if (PickBonusOf(game).UsesLoopHighlight) loop.HandleLoopHighlight(self);
     if (self.Picked) loop.HandlePickedObject(self);
 }
@@ -207,9 +199,9 @@ void HandleLoopHighlight(PickLoopObjectState&, PickObject& self) {
     const double now = game.Now();
     self.RenderHighlight = now > self.HighlightTime;
     if (!self.RenderHighlight) return;
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     const std::string& movie = self.LoopHighlightAsset;
-    if (!MovieDone(surface, movie)) return;
+    if (!PickMovieDone(surface, movie)) return;
     const double duration = surface.GetMovieDuration(movie);
     if (now < self.HighlightTime + 0.9 * duration) {
         surface.RewindMovie(movie);
@@ -246,7 +238,7 @@ void HandlePickedObject(PickLoopObjectState&, PickObject& self) {
     ++PickBonusOf(game).CurrentPick;
     self.Status = "Picked";
     self.SwapState("Revealing");
-    DrawObject(game).RewindMovie(self.RevealAsset);
+    PickSurface(game).RewindMovie(self.RevealAsset);
 }
 
 bool IsNegative(PickLoopObjectState&, PickObject& self) {
@@ -313,17 +305,17 @@ void HandleCreditObject(PickLoopObjectState&, PickObject& self) {
 
 // Revealing: the reveal movie.
 void RevealingRender(PickObjectState&, PickObject& self) {
-    DrawObject(self.game).DrawMovie(self.RevealAsset, self.Position.x + self.RevealOffset.x, self.Position.y + self.RevealOffset.y,
-                                    ObjectLayer(self.game), self.AssetScale.x, self.AssetScale.y, {}, nullptr);
+    PickSurface(self.game).DrawMovie(self.RevealAsset, self.Position.x + self.RevealOffset.x, self.Position.y + self.RevealOffset.y,
+                                     ObjectLayer(self.game), self.AssetScale.x, self.AssetScale.y, {}, nullptr);
 }
 
 void RevealingUpdate(PickObjectState&, PickObject& self) {
-    if (MovieDone(DrawObject(self.game), self.RevealAsset)) self.SwapState("Revealed");
+    if (PickMovieDone(PickSurface(self.game), self.RevealAsset)) self.SwapState("Revealed");
 }
 
 void RevealingStart(PickObjectState&, PickObject& self) {
     if (self.Status != "Picked") return;
-    Surface& surface = DrawObject(self.game);
+    Surface& surface = PickSurface(self.game);
     surface.PlaySound(self.RevealSound, std::nullopt);
     if (PickBonusOf(self.game).PlaysExplode) surface.PlaySound("PickExplode", std::nullopt);
 }
@@ -338,17 +330,17 @@ void RevealedRender(PickObjectState&, PickObject& self) {
     DrawAsset(self, Dimmed(self, self.RevealedAsset));
     if (self.Value <= 0) return;
     const std::string text = game.SOCIAL_CONCISE_FORMAT(self.Value, 4, true, true, false);
-    DrawObject(game).DrawString(Dimmed(self, self.FontAssetBase), text, self.Position.x + self.FontOffset.x,
-                                self.Position.y + self.FontOffset.y, ObjectLayer(game) + 1, Align::Center, {}, self.FontScale.x,
-                                self.FontScale.y, {});
+    PickSurface(game).DrawString(Dimmed(self, self.FontAssetBase), text, self.Position.x + self.FontOffset.x,
+                                 self.Position.y + self.FontOffset.y, ObjectLayer(game) + 1, Align::Center, {}, self.FontScale.x,
+                                 self.FontScale.y, {});
 }
 
 void RevealedUpdate(PickObjectState&, PickObject& self) {
-    RewindWhenDone(DrawObject(self.game), Dimmed(self, self.RevealedAsset));
+    RewindWhenDone(PickSurface(self.game), Dimmed(self, self.RevealedAsset));
 }
 
 void RevealedStart(PickObjectState&, PickObject& self) {
-    Surface& surface = DrawObject(self.game);
+    Surface& surface = PickSurface(self.game);
     const std::string asset = Dimmed(self, self.RevealedAsset);
     if (surface.MovieExists(asset)) surface.RewindMovie(asset);
 }

@@ -39,7 +39,7 @@ void DrawPickBackgroundFor(PickState& state, int tier) {
     const PickBonus& pick = PickBonusOf(game);
     const std::string suffix = pick.UsesMultipleLoopMovies ? pick.PickLevel.value_or("") : pick.NumTiers > 1 ? Cat(tier) : "";
     const std::string background = Cat("PickBackground", suffix);
-    Surface& surface = pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
+    Surface& surface = PickSurface(game);
     const int layer = game.Layer("PickBackground");
     if (surface.MovieExists(background)) {
         surface.DrawMovie(background, 0, 0, layer, 1, 1, {}, nullptr);

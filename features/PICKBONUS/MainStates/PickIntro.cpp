@@ -19,17 +19,8 @@ struct IntroForm {
     Ref<rw::State> intro;
 };
 
-Surface& DrawObject(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
-    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
-}
-
-bool Done(Surface& surface, std::string_view movie) {
-    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
-}
-
 void DrawMovie(Game& game, std::string_view movie) {
-    DrawObject(game).DrawMovie(movie, 0, 0, game.Layer("PickIntro"), 1, 1, {}, nullptr);
+    PickSurface(game).DrawMovie(movie, 0, 0, game.Layer("PickIntro"), 1, 1, {}, nullptr);
 }
 
 std::string LevelMovie(Game& game, std::string_view base) {
@@ -71,7 +62,7 @@ void OnStateStart(rw::State& self, rw::State* previous) {
     ResetPickBonus(game);
 
     PickIntroMembers& intro = Members(self);
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (pick.UsesSequentialIntroMovies) {
         for (const std::string_view movie : {"PickIntro", "PickIntroLoop", "PickIntroOutro"}) surface.RewindMovie(movie);
         surface.PlaySound("PickIntro", std::nullopt);
@@ -134,12 +125,12 @@ void RenderSingleMovie(rw::State& self) {
 
 void UpdateSequentialMovies(rw::State& self) {
     PickIntroMembers& intro = Members(self);
-    Surface& surface = DrawObject(self.game);
+    Surface& surface = PickSurface(self.game);
     if (!intro.DrawLoop) {
-        if (Done(surface, "PickIntro")) intro.DrawLoop = true;
+        if (PickMovieDone(surface, "PickIntro")) intro.DrawLoop = true;
     } else if (!intro.DrawOutro) {
-        if (Done(surface, "PickIntroLoop")) intro.DrawOutro = intro.DrawPickBackground = true;
-    } else if (Done(surface, "PickIntroOutro")) {
+        if (PickMovieDone(surface, "PickIntroLoop")) intro.DrawOutro = intro.DrawPickBackground = true;
+    } else if (PickMovieDone(surface, "PickIntroOutro")) {
         intro.GoToNextState = true;
     }
 }
@@ -148,9 +139,9 @@ void UpdateSequentialMovies(rw::State& self) {
 void UpdateOneMovie(rw::State& self, std::string_view movie) {
     Game& game = self.game;
     PickIntroMembers& intro = Members(self);
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (game.Now() - intro.StartTime > surface.GetMovieDuration(movie) / 2) intro.DrawPickBackground = true;
-    if (Done(surface, movie)) intro.GoToNextState = intro.DrawPickBackground = true;
+    if (PickMovieDone(surface, movie)) intro.GoToNextState = intro.DrawPickBackground = true;
 }
 
 void UpdateMultipleMovies(rw::State& self) {
@@ -175,7 +166,7 @@ Ref<rw::State> Update(rw::State& self) {
 void OnStateEnd(rw::State& self, rw::State*) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (!pick.IntroSoundTrail) surface.StopSound("PickIntro");
     SystemTextUpdate& text = *game.SystemText->Update;
     text.Clear("left");

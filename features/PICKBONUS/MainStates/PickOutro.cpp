@@ -14,17 +14,8 @@
 namespace rw {
 namespace {
 
-Surface& DrawObject(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
-    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
-}
-
-bool Done(Surface& surface, std::string_view movie) {
-    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
-}
-
 void DrawMovie(Game& game, std::string_view movie) {
-    DrawObject(game).DrawMovie(movie, 0, 0, game.Layer("PickOutro"), 1, 1, {}, nullptr);
+    PickSurface(game).DrawMovie(movie, 0, 0, game.Layer("PickOutro"), 1, 1, {}, nullptr);
 }
 
 std::string LevelMovie(Game& game) {
@@ -34,7 +25,7 @@ std::string LevelMovie(Game& game) {
 void OnStateStart(PickOutro& self, rw::State*) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (pick.UsesSequentialIntroMovies) {
         surface.PlaySound("PickOutro", std::nullopt);
         for (const std::string_view movie : {"PickOutroIntro", "PickOutroLoop", "PickOutro"}) surface.RewindMovie(movie);
@@ -101,15 +92,15 @@ void RenderSingleMovie(PickOutro& self) {
 }
 
 void UpdateSequentialMovies(PickOutro& self) {
-    Surface& surface = DrawObject(self.game);
+    Surface& surface = PickSurface(self.game);
     if (!self.DrawLoop) {
-        if (Done(surface, "PickOutroIntro")) self.DrawLoop = true;
+        if (PickMovieDone(surface, "PickOutroIntro")) self.DrawLoop = true;
     } else if (!self.DrawOutro) {
-        if (Done(surface, "PickOutroLoop")) {
+        if (PickMovieDone(surface, "PickOutroLoop")) {
             self.DrawOutro = true;
             self.DrawPickBackground = false;
         }
-    } else if (Done(surface, "PickOutro")) {
+    } else if (PickMovieDone(surface, "PickOutro")) {
         self.GoToNextState = true;
     }
 }
@@ -117,9 +108,9 @@ void UpdateSequentialMovies(PickOutro& self) {
 // The stage comes back half-way through the movie.
 void UpdateOneMovie(PickOutro& self, std::string_view movie) {
     Game& game = self.game;
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (game.Now() - self.StartTime > surface.GetMovieDuration(movie) / 2) self.DrawPickBackground = false;
-    if (Done(surface, movie)) self.GoToNextState = true;
+    if (PickMovieDone(surface, movie)) self.GoToNextState = true;
 }
 
 void UpdateMultipleMovies(PickOutro& self) {

@@ -30,10 +30,9 @@ Ref<rw::State> Update(PickReveal& self) {
 
 std::string DetermineNextState(PickReveal& self, std::string_view next) {
     Game& game = self.game;
-    PickBonus& pick = PickBonusOf(game);
-    if (!pick.PostRevealPause) Fail("GAME_FEATURE.PICK_BONUS has no POST_REVEAL_PAUSE, which ends every pick");
-    const bool paused = game.Now() > self.TimerStart + *pick.PostRevealPause;
-    if (pick.CurrentTier < pick.NumTiers && !pick.RollupAfterTier && !pick.EndPick && paused) return "PickTierTransition";
+    const PickBonus& pick = PickBonusOf(game);
+    if (pick.CurrentTier < pick.NumTiers && !pick.RollupAfterTier && !pick.EndPick && PausePassed(game, self.TimerStart))
+        return "PickTierTransition";
     // The roll-up before the outro waits for the last tier: an earlier one goes on to the next.
     const bool lastTier = pick.CurrentTier >= pick.NumTiers || pick.EndPick;
     if (((pick.RollupBeforeOutro && lastTier) || pick.RollupAfterTier) && pick.Win > 0) return "PickRollup";
@@ -42,12 +41,7 @@ std::string DetermineNextState(PickReveal& self, std::string_view next) {
         loop.RollupFromPickLoop = true;
         return "PickRollup";
     }
-    if (pick.GoToBonus && paused) {
-        pick.InPick = false;
-        return PickToBonus(game);
-    }
-    if (paused) return "PickOutro";
-    return std::string(next);
+    return BonusOrOutro(game, self.TimerStart, next);
 }
 
 void Load(Game& game) {

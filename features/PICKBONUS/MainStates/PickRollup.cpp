@@ -44,20 +44,12 @@ Ref<rw::State> Update(PickRollup& self) {
 }
 
 std::string DetermineNextState(PickRollup& self, std::string_view next) {
-    Game& game = self.game;
-    PickBonus& pick = PickBonusOf(game);
-    if (!pick.PostRevealPause) Fail("GAME_FEATURE.PICK_BONUS has no POST_REVEAL_PAUSE, which ends every pick");
-    const bool paused = game.Now() > self.TimerStart + *pick.PostRevealPause;
+    const PickBonus& pick = PickBonusOf(self.game);
     if (self.PreviousState == "PickLoop" && pick.RollupAfterPick && !pick.FinishPickLoop) return "PickLoop";
     if (self.PreviousState == "PickReveal" && (pick.RollupAfterTier || pick.RollupAfterPick) && pick.CurrentTier < pick.NumTiers &&
         !pick.EndPick)
         return "PickTierTransition";
-    if (pick.GoToBonus && paused) {
-        pick.InPick = false;
-        return PickToBonus(game);
-    }
-    if (paused) return "PickOutro";
-    return std::string(next);
+    return BonusOrOutro(self.game, self.TimerStart, next);
 }
 
 void Load(Game& game) {

@@ -7,16 +7,11 @@
 namespace rw {
 namespace {
 
-Surface& DrawObject(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
-    return pick.DrawObject ? *pick.DrawObject : static_cast<Surface&>(*game.Slot);
-}
-
 void OnStateStart(PickTierTransition& self, rw::State*) {
     Game& game = self.game;
     const int tier = PickBonusOf(game).CurrentTier;
     self.MovieName = Cat(tier, "To", tier + 1, "Transition");
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     surface.PlaySound(self.MovieName, std::nullopt);
     surface.RewindMovie(self.MovieName);
     self.TransitionStart = game.Now();
@@ -32,16 +27,16 @@ void Render(PickTierTransition& self) {
     Game& game = self.game;
     self.DrawPickBackground();
     RenderTier(game, self.DrawingTier);
-    DrawObject(game).DrawMovie(self.MovieName, 0, 0, game.Layer("PickTierTransition"), 1, 1, {}, nullptr);
+    PickSurface(game).DrawMovie(self.MovieName, 0, 0, game.Layer("PickTierTransition"), 1, 1, {}, nullptr);
 }
 
 Ref<rw::State> Update(PickTierTransition& self) {
     Game& game = self.game;
-    Surface& surface = DrawObject(game);
+    Surface& surface = PickSurface(game);
     if (game.Now() - self.TransitionStart > surface.GetMovieDuration(self.MovieName) / 2)
         self.DrawingTier = PickBonusOf(game).CurrentTier + 1;
     UpdateTier(game, self.DrawingTier);
-    const bool done = !surface.MovieExists(self.MovieName) || surface.MovieIsDone(self.MovieName);
+    const bool done = PickMovieDone(surface, self.MovieName);
     return self.DeriveNextState(done ? "PickLoop" : self.Name);
 }
 
