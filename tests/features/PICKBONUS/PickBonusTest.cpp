@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/LevelUp.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -266,6 +267,40 @@ TEST(PickBonus, TheSocialPublisherSharesQueuedLevelUpsBetweenTheWinsAndPaysEachO
     EXPECT_EQ(act.playerXP, Money(2000));
     EXPECT_EQ(player.levelUps[0].credits, 600);
     EXPECT_EQ(player.levelUps[0].spins, 3);
+}
+
+// On touch screens a level passed during a pick roll-up shows its pop-ups over the pick; the host's word that one closed counts
+// on the pick's copy of the level-up state while it runs, and on the main one again afterwards.
+TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
+    Play play(PackConfig("pickbonus"), "TABLET/VRX");
+    play.Start("pick");
+    PickObjects(play, 1, {1, 2});
+    PickObjects(play, 2, {1});
+    ASSERT_TRUE(play.Until("Main:PickLevelUp"));
+    const std::size_t drawn = play.Lines({"draw", "PickBackground2"}).size();
+    play.session.Step();
+    // The pick stays drawn under the pop-ups.
+    EXPECT_GT(play.Lines({"draw", "PickBackground2"}).size(), drawn);
+    Game& game = play.game();
+    LevelUp& pickLevelUp = *game.MainStates.Slot<LevelUp>("PickLevelUp");
+    LevelUp& levelUp = *game.MainStates.Slot<LevelUp>("levelUp");
+    // Two pop-ups open over the pick: each closing counts on the pick's copy, and the last ends it.
+    pickLevelUp.numPopups = 2;
+    pickLevelUp.endState = false;
+    levelUp.numPopups = 1;
+    game.EndLevelupPopupDisplay();
+    EXPECT_EQ(pickLevelUp.numPopups, 1);
+    EXPECT_FALSE(pickLevelUp.endState);
+    game.EndLevelupPopupDisplay();
+    EXPECT_TRUE(pickLevelUp.endState);
+    EXPECT_EQ(levelUp.numPopups, 1);
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    EXPECT_EQ(PickBonusOf(game).PickPlayerCreditLevelupAward, 0);
+    // Back on the main state.
+    game.EndLevelupPopupDisplay();
+    EXPECT_EQ(levelUp.numPopups, 0);
+    ExpectPaidOnce(play);
 }
 
 }  // namespace
