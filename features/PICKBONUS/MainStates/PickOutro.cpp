@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -127,6 +128,16 @@ bool RolledUpAfterOutro(Game& game) {
     return pick.RollupAfterOutro && pick.AfterPickState == "returnFromBonusWinCycle";
 }
 
+// A pick that comes before the act's win cycle (the intro as a shadow state) leaves the whole act, its pick win now inside,
+// to that win cycle, as the animate state would have.
+bool ActWinCycleFollows(Game& game) {
+    return PickBonusOf(game).AfterPickState == "winCycle" && PickIntroState(game).isShadowState;
+}
+
+bool AfterPickCounts(Game& game) {
+    return RolledUpAfterOutro(game) || ActWinCycleFollows(game);
+}
+
 Ref<rw::State> Update(PickOutro& self) {
     Game& game = self.game;
     if (self.Variant == "Sequential")
@@ -137,7 +148,7 @@ Ref<rw::State> Update(PickOutro& self) {
         self.UpdateSingleMovie();
     if (!self.GoToNextState) return self.DeriveNextState(self.Name);
     // The after-pick state starts with the pick win on the meters.
-    if (!RolledUpAfterOutro(game)) SettlePickWin(game);
+    if (!AfterPickCounts(game)) SettlePickWin(game);
     return self.DeriveNextState(PickBonusOf(game).AfterPickState);
 }
 
@@ -146,6 +157,13 @@ void OnStateEnd(PickOutro& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     Act& act = game.CurrentAct();
     act.nextStageKey = pick.NextStageHolder;
+    if (ActWinCycleFollows(game)) {
+        // What the pick's roll-ups put on the meters goes back: the win cycle counts the whole act once.
+        CountPickWin(game, -pick.CountedWin, false);
+        game.Utility().credits -= pick.CreditedWin;
+        pick.CreditedWin = 0;
+        (*game.Utility().GoToWinCycle)();
+    }
     StageUtility& utility = game.Utility();
     if (const host::Award* const award = act.awards.Find(utility.CurrentAward)) {
         SystemTextUpdate& text = *game.SystemText->Update;
