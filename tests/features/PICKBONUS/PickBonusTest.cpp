@@ -303,5 +303,23 @@ TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
     ExpectPaidOnce(play);
 }
 
+// A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.
+TEST(PickBonus, APickedListUsedUpEndsThePick) {
+    Play play(PackConfig("pickbonus", R"(
+[gaffes.short]
+stops = [31, 31, 31, 31, 31]
+options = [5, 10, 2, 0, 1, -2, 5, 10, -3]
+picked = [2]
+)"));
+    play.Start("short");
+    PickObjects(play, 1, {4});
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    Game& game = play.game();
+    EXPECT_TRUE(PickBonusOf(game).EndPick);
+    EXPECT_EQ(Object(game, 1, 4).Option(), 2);
+    ExpectPaidOnce(play);
+    EXPECT_THAT(play.Lines({"state", "PickTierTransition"}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace rw::test
