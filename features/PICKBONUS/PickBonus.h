@@ -226,11 +226,14 @@ struct PickIntroMembers : Extension<rw::State> {
     bool DrawLoop = false, DrawOutro = false, DrawPickBackground = false, GoToNextState = false;
     double StartTime = -1;
     Ref<rw::State> PreviousState;
-    // The variants chosen for this intro: "Sequential", "Multiple" or "Single".
-    std::string Variant;
+    // The movie variants chosen for this intro, from the three above.
+    HOOK(RenderIntroMovie, void());
+    HOOK(UpdateIntroMovie, void());
 };
-// The intro's state, whichever form the layout chose; an Error before the pack has made it.
+// The intro's state, whichever form the layout chose; an Error before the pack has made it. The name of the table that holds
+// it: "MainStates" or "ShadowStates".
 rw::State& PickIntroState(Game& game);
+std::string_view PickIntroTableType(Game& game);
 PickIntroMembers& PickIntroOf(Game& game);
 
 struct PickLoop : Kind<PickLoop, PickState> {
@@ -273,7 +276,9 @@ struct PickOutro : Kind<PickOutro, PickState> {
     HOOK(UpdateSingleMovie, void());
     bool DrawLoop = false, DrawOutro = false, DrawPickBackground = true, GoToNextState = false;
     double StartTime = -1;
-    std::string Variant;
+    // The movie variants chosen for this outro, from the three above.
+    HOOK(RenderOutroMovie, void());
+    HOOK(UpdateOutroMovie, void());
 };
 
 PickLoop& PickLoopOf(Game& game);

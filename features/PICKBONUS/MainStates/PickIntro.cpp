@@ -17,6 +17,7 @@ namespace {
 
 struct IntroForm {
     Ref<rw::State> intro;
+    std::string_view table;
 };
 
 void DrawMovie(Game& game, std::string_view movie) {
@@ -66,15 +67,18 @@ void OnStateStart(rw::State& self, rw::State* previous) {
     if (pick.UsesSequentialIntroMovies) {
         for (const std::string_view movie : {"PickIntro", "PickIntroLoop", "PickIntroOutro"}) surface.RewindMovie(movie);
         surface.PlaySound("PickIntro", std::nullopt);
-        intro.Variant = "Sequential";
+        intro.RenderIntroMovie = intro.RenderSequentialMovies.Get();
+        intro.UpdateIntroMovie = intro.UpdateSequentialMovies.Get();
     } else if (pick.UsesMultipleIntroMovies) {
         surface.RewindMovie(LevelMovie(game, "PickIntro"));
         surface.PlaySound(LevelMovie(game, "PickIntro"), std::nullopt);
-        intro.Variant = "Multiple";
+        intro.RenderIntroMovie = intro.RenderMultipleMovies.Get();
+        intro.UpdateIntroMovie = intro.UpdateMultipleMovies.Get();
     } else {
         surface.RewindMovie("PickIntro");
         surface.PlaySound("PickIntro", std::nullopt);
-        intro.Variant = "Single";
+        intro.RenderIntroMovie = intro.RenderSingleMovie.Get();
+        intro.UpdateIntroMovie = intro.UpdateSingleMovie.Get();
     }
     intro.DrawLoop = intro.DrawOutro = intro.GoToNextState = intro.DrawPickBackground = false;
     intro.StartTime = game.Now();
@@ -93,12 +97,7 @@ void Render(rw::State& self) {
     } else {
         intro.DrawPreviousStateBackground();
     }
-    if (intro.Variant == "Sequential")
-        intro.RenderSequentialMovies();
-    else if (intro.Variant == "Multiple")
-        intro.RenderMultipleMovies();
-    else
-        intro.RenderSingleMovie();
+    intro.RenderIntroMovie();
 }
 
 void DrawPreviousStateBackground(rw::State& self) {
@@ -154,12 +153,7 @@ void UpdateSingleMovie(rw::State& self) {
 
 Ref<rw::State> Update(rw::State& self) {
     PickIntroMembers& intro = Members(self);
-    if (intro.Variant == "Sequential")
-        intro.UpdateSequentialMovies();
-    else if (intro.Variant == "Multiple")
-        intro.UpdateMultipleMovies();
-    else
-        intro.UpdateSingleMovie();
+    intro.UpdateIntroMovie();
     return self.DeriveNextState(intro.GoToNextState ? "PickLoop" : self.Name);
 }
 
@@ -219,7 +213,7 @@ void Load(Game& game) {
         intro->Update = [](PickState& self) { return Members(self).Update(); };
         Install(*intro);
         game.MainStates.Add(intro);
-        game.Ext<IntroForm>().intro = intro;
+        game.Ext<IntroForm>() = {intro, "MainStates"};
         return;
     }
     const Stages stages{.main = !scenes.GetSceneString("GAME_FEATURE.PICK_BONUS", "INSERT_AFTER_MAIN").empty(),
@@ -228,7 +222,7 @@ void Load(Game& game) {
     intro->EntryCondition = OnAPickAct;
     Install(*intro);
     game.ShadowStates["PickIntro"] = intro;
-    game.Ext<IntroForm>().intro = intro;
+    game.Ext<IntroForm>() = {intro, "ShadowStates"};
 }
 
 const Module module{"MainStates/PickIntro", Load};
@@ -239,6 +233,11 @@ rw::State& PickIntroState(Game& game) {
     const Ref<rw::State>& intro = game.Ext<IntroForm>().intro;
     if (!intro) Fail("the pick intro is made when the pack loads");
     return *intro;
+}
+
+std::string_view PickIntroTableType(Game& game) {
+    PickIntroState(game);
+    return game.Ext<IntroForm>().table;
 }
 
 PickIntroMembers& PickIntroOf(Game& game) {

@@ -30,15 +30,18 @@ void OnStateStart(PickOutro& self, rw::State*) {
     if (pick.UsesSequentialIntroMovies) {
         surface.PlaySound("PickOutro", std::nullopt);
         for (const std::string_view movie : {"PickOutroIntro", "PickOutroLoop", "PickOutro"}) surface.RewindMovie(movie);
-        self.Variant = "Sequential";
+        self.RenderOutroMovie = self.RenderSequentialMovies.Get();
+        self.UpdateOutroMovie = self.UpdateSequentialMovies.Get();
     } else if (pick.UsesMultipleIntroMovies) {
         surface.PlaySound(LevelMovie(game), std::nullopt);
         surface.RewindMovie(LevelMovie(game));
-        self.Variant = "Multiple";
+        self.RenderOutroMovie = self.RenderMultipleMovies.Get();
+        self.UpdateOutroMovie = self.UpdateMultipleMovies.Get();
     } else {
         surface.PlaySound("PickOutro", std::nullopt);
         surface.RewindMovie("PickOutro");
-        self.Variant = "Single";
+        self.RenderOutroMovie = self.RenderSingleMovie.Get();
+        self.UpdateOutroMovie = self.UpdateSingleMovie.Get();
     }
     // What the roll-ups of single picks put on the win meter alone goes back: the pick win reaches it whole later.
     if (pick.RollupAfterPick && !pick.AfterPickRollupToCredits) {
@@ -72,12 +75,7 @@ void Render(PickOutro& self) {
     } else {
         self.DrawNextStateBackground();
     }
-    if (self.Variant == "Sequential")
-        self.RenderSequentialMovies();
-    else if (self.Variant == "Multiple")
-        self.RenderMultipleMovies();
-    else
-        self.RenderSingleMovie();
+    self.RenderOutroMovie();
 }
 
 void RenderSequentialMovies(PickOutro& self) {
@@ -140,12 +138,7 @@ bool AfterPickCounts(Game& game) {
 
 Ref<rw::State> Update(PickOutro& self) {
     Game& game = self.game;
-    if (self.Variant == "Sequential")
-        self.UpdateSequentialMovies();
-    else if (self.Variant == "Multiple")
-        self.UpdateMultipleMovies();
-    else
-        self.UpdateSingleMovie();
+    self.UpdateOutroMovie();
     if (!self.GoToNextState) return self.DeriveNextState(self.Name);
     // The after-pick state starts with the pick win on the meters.
     if (!AfterPickCounts(game)) SettlePickWin(game);
