@@ -229,7 +229,9 @@ const Module module{"MainStates/PickIntro", Load};
 
 }  // namespace
 
+// Once the game has booted, a shadow intro runs as the copy in the main stage's table.
 rw::State& PickIntroState(Game& game) {
+    if (const Ref<rw::State> running = game.MainStates.Find("PickIntro")) return *running;
     const Ref<rw::State>& intro = game.Ext<IntroForm>().intro;
     if (!intro) Fail("the pick intro is made when the pack loads");
     return *intro;

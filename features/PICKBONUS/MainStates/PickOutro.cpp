@@ -129,7 +129,7 @@ bool RolledUpAfterOutro(Game& game) {
 // A pick that comes before the act's win cycle (the intro as a shadow state) leaves the whole act, its pick win now inside,
 // to that win cycle, as the animate state would have.
 bool ActWinCycleFollows(Game& game) {
-    return PickBonusOf(game).AfterPickState == "winCycle" && PickIntroState(game).isShadowState;
+    return PickBonusOf(game).AfterPickState == "winCycle" && PickIntroTableType(game) == "ShadowStates";
 }
 
 bool AfterPickCounts(Game& game) {

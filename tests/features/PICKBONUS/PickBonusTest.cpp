@@ -321,5 +321,26 @@ picked = [2]
     EXPECT_THAT(play.Lines({"state", "PickTierTransition"}), IsEmpty());
 }
 
+// A family draws its own intro movie, through the intro's members, in either form of the intro.
+TEST(PickBonus, AFamilyReplacesTheIntrosMovieInEitherForm) {
+    for (const auto& [config, table] : {std::pair{"pickbonus", "MainStates"}, std::pair{"pickbonus-shadow", "ShadowStates"}}) {
+        SCOPED_TRACE(config);
+        Play play(PackConfig(config));
+        Game& game = play.game();
+        EXPECT_EQ(PickIntroTableType(game), table);
+        PickIntroMembers& intro = PickIntroOf(game);
+        intro.RenderSingleMovie = [](rw::State& self) { PickSurface(self.game).DrawMovie("1To2Transition", 0, 0, 1, 1, 1, {}, nullptr); };
+        // The intro ends with the family's movie.
+        intro.UpdateSingleMovie = [](rw::State& self) {
+            PickIntroMembers& members = self.Ext<PickIntroMembers>();
+            members.DrawPickBackground = members.GoToNextState = PickMovieDone(PickSurface(self.game), "1To2Transition");
+        };
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        EXPECT_THAT(play.Lines({"draw", "1To2Transition"}), Not(IsEmpty()));
+        EXPECT_THAT(play.Lines({"draw", "Main.movie \"PickIntro\""}), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
