@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -340,6 +342,34 @@ TEST(PickBonus, AFamilyReplacesTheIntrosMovieInEitherForm) {
         EXPECT_THAT(play.Lines({"draw", "1To2Transition"}), Not(IsEmpty()));
         EXPECT_THAT(play.Lines({"draw", "Main.movie \"PickIntro\""}), IsEmpty());
     }
+}
+
+// On touch screens the credit meter stands still while a single pick rolls up into the win meter alone, and the pick award
+// is described by the pick's total once the pick is over.
+TEST(PickBonus, TouchScreensHoldTheCreditsDuringASinglePicksRollupAndDescribeThePickTotal) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    play.Start("pick-lines");
+    PickObjects(play, 1, {1});
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    Game& game = play.game();
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ASSERT_TRUE(game.RollupPlayer->IsRollingUp());
+    const Money shown = ui.Credits;
+    for (int frame = 0; frame < 600 && game.RollupPlayer->IsRollingUp(); ++frame) {
+        play.session.Step();
+        EXPECT_EQ(ui.Credits, shown);
+    }
+    PickObjects(play, 1, {2});
+    PickObjects(play, 2, {3});
+    ExpectPaidOnce(play);
+    const host::Award* const pickAward = [&]() -> const host::Award* {
+        for (const host::Award& award : game.CurrentAct().awards)
+            if (IsPickAward(award)) return &award;
+        return nullptr;
+    }();
+    ASSERT_TRUE(pickAward);
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(*pickAward, 1), "InGame.PickBonusPayout");
 }
 
 }  // namespace
