@@ -41,7 +41,7 @@ void Shape(PackSpin& spin) {
         fields.affectedType = lucky;
         fields.multiplier = multiplier;
         fields.LuckyValues = lucky == AllLucky ? List<int>{1, 2, 3, 4} : List<int>{lucky};
-        if (forced && forced->IsTrue("all")) fields.LuckyValues->push_back(lucky == 1 ? 2 : 1);
+        if (forced && forced->Is("all", "TRUE")) fields.LuckyValues->push_back(lucky == 1 ? 2 : 1);
         const bool allLucky = fields.LuckyValues->size() > 1;
         act.win = 0;
         for (host::Award& award : act.awards) {
