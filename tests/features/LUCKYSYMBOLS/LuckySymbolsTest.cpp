@@ -187,7 +187,15 @@ TEST(LuckyWin, AWinningLuckySymbolShowsTheMultiplierAndItsLoopSoundFadesOutAfter
     EXPECT_THAT(play.Lines({"draw Main.movie \"3xMultIntro\" 304 93 7 1 1"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.movie \"LuckyWinIntro\" 160 85 6 1 1"}), Not(IsEmpty()));
     ASSERT_TRUE(play.Until("Main:winCycle"));
-    EXPECT_THAT(play.Lines({"draw Main.movie \"3xMultLoop\""}), Not(IsEmpty()));
+    play.session.Step();
+    // Without the zoom, the win cycle keeps the border (depth 5) and the number loop (depth 6) over the animating cells.
+    const int cycle = play.FrameOf("state Main:winCycle");
+    const auto inCycle = [&](std::initializer_list<std::string_view> texts) {
+        const std::vector<std::string> lines = play.Lines(texts);
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return std::stoi(line) > cycle; });
+    };
+    EXPECT_EQ(inCycle({"draw Main.movie \"LuckyAnticipationLoop\" 160 85 5 1 1"}), 1);
+    EXPECT_EQ(inCycle({"draw Main.movie \"3xMultLoop\" 304 93 6 1 1"}), 1);
     Game& game = play.game();
     for (int frame = 0; frame < 600; ++frame) play.session.Step();
     ASSERT_EQ(play.session.StateName(), "Main:winCycle");
