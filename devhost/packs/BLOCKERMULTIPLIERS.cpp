@@ -25,16 +25,13 @@ int MultiplierSum(const DevHost& host, const Picture& picture) {
 void Shape(PackSpin& spin) {
     if (spin.gaffe && spin.gaffe->result) return;
     DevHost& host = spin.host;
-    host::StageResult& result = spin.result;
-    result.win = 0;
-    for (host::Act& act : result.acts) {
-        const int sum = act.win > 0 ? MultiplierSum(host, PictureOf(host.Reels(spin.stage), {act.stops.begin(), act.stops.end()})) : 0;
-        if (sum > 0) {
-            act.win = 0;
-            for (host::Award& award : act.awards) act.win += award.win = award.win * Money(sum);
-        }
-        result.win += act.win;
+    for (host::Act& act : spin.result.acts) {
+        if (act.win <= 0) continue;
+        const int sum = MultiplierSum(host, PictureOf(host.Reels(spin.stage), {act.stops.begin(), act.stops.end()}));
+        if (sum > 0)
+            for (host::Award& award : act.awards) MultiplyAward(award, sum);
     }
+    SumWins(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/BLOCKERMULTIPLIERS", .shape = Shape}};

@@ -33,13 +33,9 @@ void Shape(PackSpin& spin) {
     int total = host.config.layout.Int(Cat(Config, ".STARTING_MULTIPLIER")) + Multipliers(host, spin.result);
     if (!host.spins().empty())
         for (const host::StageResult& earlier : host.spins().back().bonus) total += Multipliers(host, earlier);
-    host::StageResult& result = spin.result;
-    result.win = 0;
-    for (host::Act& act : result.acts) {
-        act.win = 0;
-        for (host::Award& award : act.awards) act.win += award.win = award.win * Money(total);
-        result.win += act.win;
-    }
+    for (host::Act& act : spin.result.acts)
+        for (host::Award& award : act.awards) MultiplyAward(award, total);
+    SumWins(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/INCREASINGMULTIPLIERS", .shape = Shape}};

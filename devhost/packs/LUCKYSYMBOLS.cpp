@@ -32,9 +32,7 @@ void Shape(PackSpin& spin) {
     if (spin.gaffe && spin.gaffe->result) return;
     DevHost& host = spin.host;
     const Tree* const forced = spin.gaffe ? &spin.gaffe->options : nullptr;
-    host::StageResult& result = spin.result;
-    result.win = 0;
-    for (host::Act& act : result.acts) {
+    for (host::Act& act : spin.result.acts) {
         const int lucky = forced && forced->Has("lucky") ? forced->Int("lucky") : 1 + Choose(host, AllLucky);
         const int multiplier = Multiplier(host, spin);
         LuckyAct& fields = act.Ext<LuckyAct>();
@@ -43,13 +41,10 @@ void Shape(PackSpin& spin) {
         fields.LuckyValues = lucky == AllLucky ? List<int>{1, 2, 3, 4} : List<int>{lucky};
         if (forced && forced->Is("all", "TRUE")) fields.LuckyValues->push_back(lucky == 1 ? 2 : 1);
         const bool allLucky = fields.LuckyValues->size() > 1;
-        act.win = 0;
-        for (host::Award& award : act.awards) {
-            if (LuckyType(award.type, allLucky ? AllLucky : lucky)) award.win = award.win * Money(multiplier);
-            act.win += award.win;
-        }
-        result.win += act.win;
+        for (host::Award& award : act.awards)
+            if (LuckyType(award.type, allLucky ? AllLucky : lucky)) MultiplyAward(award, multiplier);
     }
+    SumWins(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/LUCKYSYMBOLS", .shape = Shape}};
