@@ -113,12 +113,7 @@ bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, do
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
-    const Point extra{properties.x + settings.symbolAnimationOffset.x, properties.y + settings.symbolAnimationOffset.y};
-    Point offset = extra;
-    const std::string name = stage.GetSymbolName(game.Utility().VisibleSymbols[place.reel][place.segment]);
-    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
-        offset.x += found->second.animationOffset->x, offset.y += found->second.animationOffset->y;
-    const bool oversized = extra.x != 0 || extra.y != 0;
+    const auto [offset, oversized] = MovieOffsetInCell(game, place, properties);
     const LuckyCut cut = self.Ext<LuckyReel>().GetSourceRect2(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset,
                                                               place.topSegment, MovieHeight, MovieWidth);
     stage.DrawMovie(movie, cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0), game.Layer("SymbolAnimation"),
