@@ -2,7 +2,6 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
-#include "core/Error.h"
 #include "features/LUCKYSYMBOLS/LuckySymbols.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -238,12 +237,7 @@ win = "0"
 stops = [6, 6, 6, 6, 6]
 )"));
     play.Start("plain");
-    std::string error;
-    try {
-        for (int frame = 0; frame < 2000; ++frame) play.session.Step();
-    } catch (const Error& thrown) {
-        error = thrown.what();
-    }
+    const std::string error = ErrorWithin(play);
     EXPECT_THAT(error, HasSubstr("affectedType"));
 }
 
