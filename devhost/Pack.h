@@ -48,6 +48,11 @@ public:
     explicit PackRegistration(PackMaker maker);
 };
 
+// Pays an award `factor` times what it paid.
+void MultiplyAward(host::Award& award, int factor);
+// Makes each act's win the sum of its awards, and the result's the sum of its acts': after a maker rewrote awards.
+void SumWins(host::StageResult& result);
+
 // The makers of the packs that a configuration lists, in the order of its layers.
 std::vector<const PackMaker*> PackMakersOf(const Config& config);
 

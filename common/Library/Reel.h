@@ -52,6 +52,7 @@ struct WindowCell {
 };
 
 struct Reel;
+struct AssetProperties;
 
 // `DrawSmartAnimation` of `Reel`: the landing movies of the bonus symbols on a reel; true while the spin must wait for them.
 struct SmartAnimation : Functor<SmartAnimation, bool(SpinRecord& record, const Column& visible, bool previousReelDone)> {
@@ -164,6 +165,14 @@ struct Reel : Kind<Reel> {
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
     BodyOf<&Reel::DrawSymbol> configuredDrawSymbol;
 };
+
+// Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
+// offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.
+struct CellMovieOffset {
+    Point offset;
+    bool oversized = false;
+};
+CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const AssetProperties& properties);
 
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);
