@@ -169,14 +169,6 @@ int CheckEnabledBanners(BannerManager& self) {
     return enabled;
 }
 
-}  // namespace
-
-void ListDisabledBanner(BannerList& list, std::string_view tag) {
-    if (!Find(list, tag)) list.push_back({std::string(tag), false});
-}
-
-namespace {
-
 void Load(Game& game) {
     game.BannerManager = game.Make<BannerManager>();
     BannerManager& banners = *game.BannerManager;

@@ -66,7 +66,4 @@ struct BannerManager : Kind<BannerManager> {
     void RestoreStage(std::string_view stage);
 };
 
-// Adds the banner, disabled, to a list that lacks it: a feature's banner then shows only while the feature holds it.
-void ListDisabledBanner(BannerList& list, std::string_view tag);
-
 }  // namespace rw
