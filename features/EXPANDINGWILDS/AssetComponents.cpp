@@ -9,24 +9,20 @@
 namespace rw {
 namespace {
 
-std::string AssetOf(Component& self) {
-    return self.Asset.Get(self.game).value_or("");
-}
-
 // A movie that the symbol surface lacks counts as finished at once.
 void PresentMovie(Component& self, double, int layer) {
     CellPlace& place = self.Ext<CellPlace>();
-    place.finished = !self.game.Symbol->Animate(place.Reel, place.Segment, AssetOf(self), false, self.GetLayer(layer));
+    place.finished = !self.game.Symbol->Animate(place.Reel, place.Segment, AssetName(self.game, self), false, self.GetLayer(layer));
 }
 
 void ResetMovie(Component& self) {
-    self.game.Stage->RewindMovie(AssetOf(self));
+    self.game.Stage->RewindMovie(AssetName(self.game, self));
     self.LoopCount = 0;
     self.Ext<CellPlace>().finished = false;
 }
 
 bool MovieIsDone(Component& self, double) {
-    return self.game.Stage->MovieIsDone(AssetOf(self));
+    return self.game.Stage->MovieIsDone(AssetName(self.game, self));
 }
 
 Ref<Component> MakeMovie(Game& game, std::string_view asset, int reel, int segment) {
@@ -41,7 +37,7 @@ Ref<Component> MakeMovie(Game& game, std::string_view asset, int reel, int segme
 }
 
 double SoundEnd(SoundComponent& self) {
-    return self.StartTime.value_or(0) + self.game.Stage->GetSoundDuration(AssetOf(self));
+    return self.StartTime.value_or(0) + self.game.Stage->GetSoundDuration(AssetName(self.game, self));
 }
 
 void ResetSound(SoundComponent& self) {
@@ -56,7 +52,7 @@ void PresentSound(SoundComponent& self, double timeElapsed, int) {
     SoundOnce& once = self.Ext<SoundOnce>();
     const bool due = !self.StartTime || (self.Loop.IsSet(game) && game.Now() >= SoundEnd(self));
     if (timeElapsed <= self.Delay.Get(game).value_or(0) || once.HasPlayed || !due) return;
-    self.voice = game.Stage->PlaySound(AssetOf(self));
+    self.voice = game.Stage->PlaySound(AssetName(self.game, self));
     self.StartTime = game.Now();
     ++self.LoopCount;
     once.HasPlayed = true;

@@ -72,7 +72,7 @@ void CoverSymbols(ExpandingWildsState& self, Expansion& expansion, bool fade, bo
     for (int index = 1; index <= expansion.MoviePositions.size(); ++index) {
         const MoviePosition& position = expansion.MoviePositions[index];
         double offset = 0;
-        if (cascade && index > 1) offset = game.Stage->GetMovieDuration(expansion.MoviePositions[index - 1].Asset->GetAsset());
+        if (cascade && index > 1) offset = game.Stage->GetMovieDuration(AssetName(game, *expansion.MoviePositions[index - 1].Asset));
         for (const CoveredCell& cell : CoveredCells(game, expansion, position, expansion.Vertical)) {
             const int distance =
                 expansion.Vertical ? std::abs(cell.segment - *position.StartSegment) : std::abs(cell.reel - position.StartReel);
@@ -134,7 +134,7 @@ void StopSounds(Game& game, const Expansion& expansion) {
     if (const std::string largest = Cat(base, expansion._largestExpansion); !cascade && stage.SoundExists(largest))
         return stage.StopSound(largest);
     for (const MoviePosition& position : expansion.MoviePositions)
-        if (position.Sound) stage.StopSound(position.Sound->GetAsset());
+        if (position.Sound) stage.StopSound(AssetName(game, *position.Sound));
 }
 
 // The symbols are drawn after the expansions' frame, so that on the last frame they show as they rest, converted.
@@ -317,6 +317,10 @@ const Module module{"ExpandingWilds", Load};
 
 ExpandingWilds& ExpandingWildsOf(Game& game) {
     return game.Ext<ExpandingWilds>();
+}
+
+std::string AssetName(Game& game, const Component& component) {
+    return component.Asset.Get(game).value_or("");
 }
 
 const Tree& ExpandingConfig(Game& game) {

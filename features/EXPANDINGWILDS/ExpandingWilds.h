@@ -120,6 +120,8 @@ struct ExpandingWilds : Extension<Game> {
 };
 
 ExpandingWilds& ExpandingWildsOf(Game& game);
+// The name of a component's asset now.
+std::string AssetName(Game& game, const Component& component);
 // EXPANDING_WILDS_CONFIG of the layout table, as it stands.
 const Tree& ExpandingConfig(Game& game);
 // The layer that the expansion movies draw on: LAYERS.ExpandingWilds, else SymbolAnimation.

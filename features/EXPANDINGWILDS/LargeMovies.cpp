@@ -13,7 +13,7 @@ std::optional<std::string> LargeMovieAt(Game& game, int reel, int segment, std::
     for (const Ref<Expansion>& expansion : found->As<ExpandingWildsState>().Expansions) {
         if (!expansion->updatedSymbols) continue;
         for (const MoviePosition& position : expansion->MoviePositions) {
-            const std::string movie = Cat(position.Asset->GetAsset(), suffix);
+            const std::string movie = Cat(AssetName(game, *position.Asset), suffix);
             if (!SymbolSurface(game).MovieExists(movie)) continue;
             for (const CoveredCell& cell : CoveredCells(game, *expansion, position, true))
                 if (cell.reel == reel && cell.segment == segment)
