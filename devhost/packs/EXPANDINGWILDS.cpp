@@ -73,15 +73,7 @@ void Shape(PackSpin& spin) {
         const Picture picture = ActPicture(host, spin.stage, act);
         const Picture shown = Converted(host, spin.stage, *rules, picture);
         if (shown == picture) continue;
-        host::Act evaluated = EvaluatePicture(host.config.maths, spin.stage, shown, host.RoundBet(), host.GetActivePaylines());
-        List<host::Award> awards;
-        for (host::Award& award : evaluated.awards)
-            if (award.type != host.config.maths.scatter) awards.push_back(std::move(award));
-        for (host::Award& award : act.awards)
-            if (award.type == host.config.maths.scatter) awards.push_back(std::move(award));
-        act.awards = std::move(awards);
-        act.win = 0;
-        for (const host::Award& award : act.awards) act.win += award.win;
+        PayShownPicture(host.config.maths, spin.stage, act, shown, host.RoundBet(), host.GetActivePaylines());
     }
     spin.result.win = 0;
     for (const host::Act& act : spin.result.acts) spin.result.win += act.win;

@@ -1,6 +1,6 @@
 // The locking-wilds pack's results: in the free games every wild (symbol 0) that lands locks for the rest of the bonus.
 // Every act of a stage that the layout's MAIN or BONUS names carries WildMatrix, the cells that hold a locked wild after it,
-// those of the bonus's earlier free games included; the act pays as its reels would with a wild on each of those cells.
+// those of the bonus's earlier free games included; its lines pay as its reels would with a wild on each of those cells.
 #include "features/LOCKINGWILDS/LockingWilds.h"
 
 #include "devhost/DevHost.h"
@@ -44,9 +44,7 @@ void Shape(PackSpin& spin) {
                 if (cell) symbols[row - 1] = Wild;
             }
         }
-        host::Act evaluated = EvaluatePicture(host.config.maths, spin.stage, picture, host.RoundBet(), host.GetActivePaylines());
-        act.awards = std::move(evaluated.awards);
-        act.win = evaluated.win;
+        PayShownPicture(host.config.maths, spin.stage, act, picture, host.RoundBet(), host.GetActivePaylines());
         act.Ext<LockingWildsAct>().WildMatrix = locked;
     }
     spin.result.win = 0;

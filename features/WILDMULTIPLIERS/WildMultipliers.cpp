@@ -22,14 +22,6 @@ bool MultipliersEnabled(Game& game) {
     return config.IsTable() && config.IsTrue("ENABLED");
 }
 
-int SymbolOfValue(const Tree& config, int value) {
-    const List<Tree>& values = config.Items("VALUES");
-    const List<Tree>& symbols = config.Items("SYMBOL_NUMBERS");
-    for (int position = 1; position <= values.size(); ++position)
-        if (values[position].IsNumber() && values[position].Number() == value) return symbols.Has(position) ? symbols[position].Int() : 0;
-    return 0;
-}
-
 void TakeMultiplierBannerDown(Game& game, std::string_view banner) {
     BannerManager& banners = *game.BannerManager;
     banners.EnableBanner(banner, false);

@@ -27,8 +27,15 @@ const List<int>* MultiplierValues(Game& game);
 const Tree& StageMultiplierConfig(Game& game);
 // The sub-table exists and ENABLED is set: the reel changes are on.
 bool MultipliersEnabled(Game& game);
-// The symbol that shows a value: SYMBOL_NUMBERS at the first position where VALUES holds it, else the plain wild.
-int SymbolOfValue(const Tree& config, int value);
+// The symbol that shows a value: SYMBOL_NUMBERS at the first position where VALUES holds it, else the plain wild. The
+// development host's results read it too.
+inline int SymbolOfValue(const Tree& config, int value) {
+    const List<Tree>& values = config.Items("VALUES");
+    const List<Tree>& symbols = config.Items("SYMBOL_NUMBERS");
+    for (int position = 1; position <= values.size(); ++position)
+        if (values[position].IsNumber() && values[position].Number() == value) return symbols.Has(position) ? symbols[position].Int() : 0;
+    return 0;
+}
 
 // The pack's own globals: `game.Ext<WildMultipliers>()`.
 struct WildMultipliers {
