@@ -160,6 +160,27 @@ TEST(LockingWilds, WithScatterWildsTheBonusDropsAwardsThatWinNothing) {
     EXPECT_EQ(awards[1].win, Money(500));
 }
 
+// The host counts one symbol for each cell, so an award reaches its count on the cell that makes it up.
+TEST(LockingWilds, WithUpgradesAnAwardLosesTheCellsPastItsCount) {
+    Play play(PackConfig("lockingwilds"));
+    Game& game = play.game();
+    play.Start("bonus-locks");
+    ASSERT_TRUE(Entered(play, "Bonus:spin"));
+    host::Award counted;
+    counted.type = 4;
+    counted.ofAKindCount = 3;
+    counted.involved = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    host::Award uncounted = counted;
+    uncounted.ofAKindCount = 0;
+    host::Award unreached = counted;
+    unreached.ofAKindCount = 6;
+    List<host::Award> awards{counted, uncounted, unreached};
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_THAT(awards[1].involved, SizeIs(3));
+    EXPECT_THAT(awards[2].involved, SizeIs(5));
+    EXPECT_THAT(awards[3].involved, SizeIs(5));
+}
+
 TEST(LockingWilds, AnActWithoutWildMatrixIsAnErrorThatNamesIt) {
     Play play(PackConfig("lockingwilds"));
     Game& game = play.game();
