@@ -50,8 +50,8 @@ struct IncreasingMultipliersState : Kind<IncreasingMultipliersState, InsertedSta
     bool HasExplodeMovie = false;
 };
 
-// The meter of the bonus's common render: `render.Ext<MultiplierMeter>()`.
-struct MultiplierMeter : Extension<CommonRender> {
+// The meter of the bonus's common render: `render.Ext<TotalMultiplierMeter>()`.
+struct TotalMultiplierMeter : Extension<CommonRender> {
     // The total as it is drawn: "3X".
     HOOK(GetMultiplierString, std::string());
     host::Point Position, Scale{1, 1};

@@ -21,7 +21,7 @@ void Render(CommonRender& self) {
     const int layer = font.Int("DRAWLAYER");
     stage.DrawMovie("MultiplierContainer", 0, 0, layer, 1, 1);
     if (stage.MovieIsDone("MultiplierContainer")) stage.RewindMovie("MultiplierContainer");
-    const MultiplierMeter& meter = self.Ext<MultiplierMeter>();
+    const TotalMultiplierMeter& meter = self.Ext<TotalMultiplierMeter>();
     stage.DrawString(font.Text("MULTIPLIER_FONT_NAME"), meter.GetMultiplierString(), meter.Position.x, meter.Position.y, layer,
                      Align::Center, {}, meter.Scale.x, meter.Scale.y);
 }
@@ -36,7 +36,7 @@ void Load(Game& game) {
     bonus.CommonRender = extendWithId(bonus.CommonRender, Id);
     CommonRender& render = *bonus.CommonRender;
     render.exec = Render;
-    MultiplierMeter& meter = render.Ext<MultiplierMeter>();
+    TotalMultiplierMeter& meter = render.Ext<TotalMultiplierMeter>();
     meter.GetMultiplierString = GetMultiplierString;
     meter.Position = ScenePoint(game, "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.POSITION");
     meter.Scale = ScenePoint(game, "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.SCALE");
