@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM201/QIM201.h"
+#include "features/STACKANTICIPATION/StackAnticipation.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -34,7 +35,7 @@ struct QIM201Test : LayerTest {
                           {"STACK_ANTICIPATION_MOVIE.OFFSET/Y", "-20"},
                           {"STACK_ANTICIPATION_MOVIE.SCALE/X", "1.5"},
                           {"STACK_ANTICIPATION_MOVIE.SCALE/Y", "2"}};
-        return Boot({{"families/QIM201"}}, "34443_SETTINGS");
+        return Boot({{"features/STACKANTICIPATION"}, {"families/QIM201"}}, "34443_SETTINGS");
     }
 
     // Resting reels, each with its record.
@@ -83,9 +84,10 @@ TEST_F(QIM201Test, ASlammedSixthReelScrollsInOneSymbolMoreThanItsWindow) {
 
 TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     Rest();
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.ASSET_BASE", Tree("Stack"));
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.MOVIE.PER_MAJOR", true);
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.MOVIE.PER_REEL", true);
+    Tree& config = StackAnticipationOf(game).config;
+    config.Set("ASSET_BASE", Tree("Stack"));
+    config.Set("MOVIE.PER_MAJOR", true);
+    config.Set("MOVIE.PER_REEL", true);
     StageUtility& main = *game.MainUtility;
     static_cast<Grid<int>&>(main.VisibleSymbols) = Grid<int>::Filled(6, List<int>::Filled(4, 2));
     testHost.main.movies = {"StackM14", "StackM17", "Stack2"};
@@ -102,7 +104,7 @@ TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     const CellPoint& top = game.Settings2->Cell(4, 1);
     EXPECT_THAT(testHost.printed,
                 testing::ElementsAre(fmt::format("StackM14 {} {} {} 1.5 2", top.x - 10, top.y - 20, game.Layer("SymbolStatic") + 1)))
-        << "over reel 4; reel 6 has no next reel";
+        << "over reel 4 alone, not over reel 3 as the pack draws it; reel 6 has no next reel";
     game.StandardSpinner->Update();
     EXPECT_FALSE(anticipation.antiMovie[3] || anticipation.IsStackAnticipation[3]) << "a single movie clears the marks once played";
 
