@@ -8,6 +8,7 @@
 #include "families/QIM201/QIM201.h"
 #include "features/STACKANTICIPATION/StackAnticipation.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(QIM201Test, TheMeterCountsUpWithTheLargerSoundAboveEightSpins) {
         game.Stage = game.BonusStage;
         EXPECT_EQ(game.BonusStates.freeSpinMeterRollup->GetIncrementSound(), sound) << total;
     }
+}
+
+// Played with the pack: three full reels show the movie, intro first, over reel 4 alone.
+TEST(QIM201Play, ThreeFullReelsShowTheAnticipationOverTheFourth) {
+    Play play(PackConfig("family-QIM201"));
+    play.Start("stack-anticipation");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    const int third = play.FrameOf("PlaySound \"ReelStop3\"");
+    EXPECT_EQ(play.FrameOf("PlaySound \"StackAnticipation4\""), third);
+    EXPECT_EQ(play.FrameOf("draw Main.movie \"StackAnticipationM14Intro\" 720 85 21 0.85 1"), third);
+    EXPECT_GT(play.FrameOf("draw Main.movie \"StackAnticipationM14\" 720 85 21"), third);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"StackAnticipation", "\" 530 "}), testing::IsEmpty()) << "not over reel 3";
 }
 
 }  // namespace
