@@ -135,5 +135,15 @@ TEST(QIM201Play, ThreeFullReelsShowTheAnticipationOverTheFourth) {
     EXPECT_THAT(play.Lines({"draw Main.movie \"StackAnticipation", "\" 530 "}), testing::IsEmpty()) << "not over reel 3";
 }
 
+// The spins won read the main act's, also once the stages have swapped beneath the text.
+TEST(QIM201Play, TheIntroShowsTheSpinsWonOnBothSidesOfTheSwap) {
+    Play play(PackConfig("family-QIM201"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> texts = play.Lines({"\"IntroTransFont\" \"10\""});
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(std::stoi(texts.back()), play.FrameOf("state Bonus:"));
+}
+
 }  // namespace
 }  // namespace rw::test
