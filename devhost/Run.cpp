@@ -10,6 +10,7 @@
 #include <random>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -234,7 +235,7 @@ int SymbolOfAsset(const Maths& maths, std::string_view name) {
 }
 
 // At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
-// whose centre lies in the cell, by the layout's reel geometry.
+// whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry.
 std::optional<std::string> PictureMismatch(Session& session) {
     const Config& config = session.host.config;
     const Game& game = *session.game;
@@ -248,7 +249,11 @@ std::optional<std::string> PictureMismatch(Session& session) {
     DevHost& host = session.host;
     for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
         for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
-            const double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            // Settings may place reels apart from the grid, such as shorter reels centred on the others.
+            if (const Settings* const settings = game.Settings2.get();
+                settings && settings->reel.Has(reel) && settings->reel[reel].Has(row))
+                x = settings->Cell(reel, row).x, y = settings->Cell(reel, row).y;
             const DrawCall* shown = nullptr;
             int shownSymbol = -1;
             for (const DrawCall& draw : host.recorder.draws) {
