@@ -3,7 +3,7 @@
 // only, on the auxiliary strips (the bonus stage's strips of those reels), with their lengths in `sizes.AuxSize<n>` and the
 // groups' pay multiples in `collection`. Three or more jackpot symbols (attribute "Progressive") on the block win `jackpot`,
 // paid beside the result's win. The last free spin pays each group the bet times the multiple of its completed tiers, in
-// collect awards of the group symbols.
+// collect awards of the group symbols; the game collects the group symbols that the reels beside the block show too.
 //
 // [features.BLOCKTALLEX]: `spins` (5 by default), `jackpot` (cents, 100000 by default), `collection` (a table of groups "SF<g>",
 // each a list of multiples of the bet by tier). The gems per tier are the layout's BONUS_BANNERS.OFFSETS NUM_GEMS.
@@ -128,11 +128,14 @@ void ShapeBonus(PackSpin& spin) {
             for (const host::StageResult& earlier : game->StoredBonusSpins)
                 if (!earlier.acts.empty()) played.push_back(BlockPicture(bonus, start, earlier.acts[1].stops));
         played.push_back(picture);
+        Picture beside = MainPicture(host);
+        beside.erase(beside.begin() + start - 1, beside.begin() + start - 1 + width);
         const int first = host.config.layout.Int("GAME_FEATURE.BLOCKTALLEX_CONFIG.STARTING_INDEX", 8);
         for (const auto& [group, multiples] : *fields.collection) {
             const int symbol = first + std::stoi(group.substr(2)) - 1;
+            // The game collects every group symbol on the screen, the main stage's beside the block included.
             int count = 0;
-            for (const Picture& each : played) count += GroupCount(each, symbol);
+            for (const Picture& each : played) count += GroupCount(each, symbol) + GroupCount(beside, symbol);
             const int tiers = std::min(count / perTier, multiples.size());
             if (tiers == 0) continue;
             host::Award& award = act.awards.push_back({});

@@ -30,8 +30,13 @@ void BlockCells(Game& game) {
         }
 }
 
+// Coming back from the pay table or a pop-up, the meters already hold the bonus and its jackpots, which are spent.
 void CarryTheBonusWin(Previous<&State::OnStateStart> previous, State& self, State* before) {
     Game& game = self.game;
+    if (IsNamed(before, "paytable") || IsNamed(before, "levelUp")) {
+        if (previous) previous(self, before);
+        return;
+    }
     BlockCells(game);
     Money total = ResultWin(game, "Main") + ResultWin(game, "Bonus");
     if (ProgressivePopupState* popup = ProgressivePopup(game)) total += std::exchange(popup->progressiveWinAmount, Money());

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/BLOCKTALLEX/BlockTallex.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int A = 2, B = 3, Wild = 0, Mixed = -1;
+
+struct WidthCase {
+    std::vector<int> reels;  // the symbol of each full reel, or Mixed
+    int width;
+    std::optional<int> start;
+    bool isWild;
+};
+
+TEST(BlockDetection, TheLeftmostRunOfThreeOrMoreFullReelsOfOneSymbol) {
+    Play play(PackConfig("blocktallex"));
+    Game& game = play.game();
+    const WidthCase cases[] = {
+        {{A, A, A, Mixed, Mixed}, 3, 1, false},
+        {{A, A, B, B, B}, 3, 3, false},
+        {{A, A, A, B, A}, 3, 1, false},
+        {{Mixed, A, A, A, A}, 4, 2, false},
+        {{A, A, A, A, A}, 5, 1, false},
+        {{A, A, Mixed, Mixed, Mixed}, 0, std::nullopt, true},
+        {{Mixed, Mixed, Mixed, A, A}, 2, 4, true},
+        {{Wild, Wild, Wild, Mixed, Mixed}, 3, 1, true},
+    };
+    for (const WidthCase& each : cases) {
+        VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+        visible.clear();
+        for (const int symbol : each.reels) visible.push_back(symbol == Mixed ? List<int>{6, 7, 6} : List<int>{symbol, symbol, symbol});
+        const Block block = CheckReel(game).GetWidth();
+        EXPECT_EQ(block.width, each.width) << testing::PrintToString(each.reels);
+        EXPECT_EQ(block.start, each.start) << testing::PrintToString(each.reels);
+        EXPECT_EQ(block.isWild, each.isWild) << testing::PrintToString(each.reels);
+    }
+}
+
+// A block of M1 skips its animation into the transition; the free spins spin the block's reels alone, on their own strips.
+TEST(BlockTallex, ABlockGoesIntoTheTransitionAndTheBonusSpinsOnlyItsReels) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    Game& game = play.game();
+    EXPECT_TRUE(game.MainStates.animate->Finished);
+    EXPECT_EQ(game.BannerManager->Banners["Main"][game.BannerManager->currentBanner].tag, "FGAwardedBanner");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    const std::vector<std::string> intro = From(play.States(), "Main:animate");
+    EXPECT_THAT(std::vector(intro.begin(), std::find(intro.begin(), intro.end(), "Bonus:freeSpinMeterRollup")),
+                Not(Contains("Main:winCycle")));
+    BlockStage& block = BonusBlock(game);
+    EXPECT_EQ(block.reelPos, 1);
+    EXPECT_EQ(block.boxWidth, 3);
+    EXPECT_EQ(game.SpinnerState[4]->state, "Done");
+    EXPECT_EQ(game.SpinnerState[5]->state, "Done");
+    EXPECT_NE(game.SpinnerState[1]->state, "Done");
+    // The reels beside the block keep the main stage's symbols; the act's stops are the block's.
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[4], game.MainUtility->VisibleSymbols[4]);
+    EXPECT_EQ(game.CurrentAct().stops.size(), 3);
+
+    // Three of each collect symbol fly as gems, and those that the main stage left beside the block: every group completes
+    // its first tier, and the block's cells are emptied.
+    ASSERT_TRUE(play.Until("Bonus:collectIncrement"));
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(testing::PrintToString(std::vector<int>(block.collect.begin(), block.collect.end())), "{ 4, 3, 4 }");
+    for (int group = 1; group <= 3; ++group) EXPECT_FALSE(block.hold[group]) << group;
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[1][1], FillerSymbol);
+    EXPECT_EQ(block.pays["SF1"], game.Stage->GetBet() * Money(1));
+    EXPECT_THAT(play.Lines({"sound", "TierUpgrade"}), Not(IsEmpty()));
+
+    // The jackpot rings the bell, then its pop-up of three symbols, then the gems.
+    ASSERT_TRUE(play.Until("Bonus:bell"));
+    ASSERT_TRUE(play.Until("Bonus:progressivePopup"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"ProgPopup3\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Bonus:collectIncrement"));
+    play.session.Step();
+    EXPECT_EQ(ProgressivePopup(game)->progressiveWinAmount, Money(100000));
+    EXPECT_EQ(game.LYT.Find("PRESENTATION.ROLLUP_POPUP"), ProgressivePopup(game)->rollupPopup);
+
+    // The closing chain swaps once: the bonus is not entered again from the main stage.
+    ASSERT_TRUE(play.Until("Main:returnFromBonus"));
+    play.session.Step();
+    const std::vector<std::string> states = From(play.States(), "Main:returnFromBonus");
+    EXPECT_THAT(states, Not(Contains("Bonus:freeSpinMeterRollup")));
+    EXPECT_EQ(ProgressivePopup(game)->progressiveWinAmount, Money());
+}
+
+// Two jackpots in one bonus both reach the main stage; the block on reels 2 to 5 moves the jackpot's cells to the stage reels.
+TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-jackpots");
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    Game& game = play.game();
+    const host::Award& jackpot = game.CurrentAct().awards[1];
+    EXPECT_EQ(jackpot.involved[1].reel, 1);
+    EXPECT_EQ(BonusBlock(game).reelPos, 2);
+    ASSERT_TRUE(play.Until("Main:returnFromBonus"));
+    const Money bonusWin = game.GameResults["Bonus"].win;
+    play.session.Step();
+    EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
+}
+
+// A block of a symbol from the fourth pay plays its animation first; a bonus that collects no tier closes without the pays.
+TEST(BlockTallex, AnAnimatedBlockAndABonusWithoutPays) {
+    Play play(PackConfig("blocktallex"));
+    play.Round("block-animated");
+    const std::vector<std::string> states = play.States();
+    const auto animate = std::find(states.begin(), states.end(), "Main:animate");
+    ASSERT_NE(animate, states.end());
+    EXPECT_NE(play.FrameOf("state Main:animate"), -1);
+    EXPECT_THAT(states, Not(Contains("Main:winCycle")));
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"BonusComplete\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"OutroIn\""}), IsEmpty());
+}
+
+TEST(BlockTallex, FaultsMended) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    // A tier whose movie ended early lets its hold go when the gems' state ends.
+    BlockStage& block = BonusBlock(game);
+    block.hold[2] = true;
+    const Ref<State> collect = game.BonusStates.Find("collectIncrement");
+    collect->OnStateEnd(nullptr);
+    EXPECT_FALSE(block.hold[2]);
+    // The moved award stays moved across the pay table as well as a level-up.
+    BlockValues(game).movedAward = true;
+    const Ref<State> paytable = game.MainStates.Find("paytable");
+    game.MainStates.returnFromBonusWinCycle->OnStateEnd(paytable.get());
+    EXPECT_TRUE(BlockValues(game).movedAward);
+    game.MainStates.returnFromBonusWinCycle->OnStateEnd(game.MainStates.Find("idle").get());
+    EXPECT_FALSE(BlockValues(game).movedAward);
+    // A bonus act without its strip lengths is an error that names them.
+    game.CurrentAct().Ext<BlockTallexAct>().sizes.reset();
+    EXPECT_THAT([&] { game.StandardSpinner->Start(nullptr); }, testing::ThrowsMessage<Error>(HasSubstr("sizes.AuxSize3")));
+}
+
+TEST(BlockTallexMobile, TheBonusShowsAZeroWinLabelAndStopsOnlyOnTheBlock) {
+    Play play(PackConfig("blocktallex"), "TABLET/VRX");
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
+    mobile.DrawUserInterfaceDefault("");
+    EXPECT_EQ(mobile.Win, "0.00");
+    EXPECT_EQ(mobile.GetStopIndex(4, 1, 5, 3), 0);
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(host::Award{}), "InGame.WinBlockTallex");
+}
+
+}  // namespace
+}  // namespace rw::test
