@@ -1,5 +1,6 @@
-// The block bonus's screen: in the bonus only the block's reels move to the bonus reel area with the bonus dividers, while the
-// reels beside it stay where the main stage has them. The block's frame, its bezel and the outro's pay points come from the layout.
+// The block bonus's screen, every point, layer and alignment read from the layout's scene keys: in the bonus only the block's
+// reels move to the bonus reel area with the bonus dividers, while the reels beside it stay where the main stage has them.
+// The block's frame, its bezel and the outro's pay points come from the layout too.
 #include "common/Library/Settings.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
 #include "host/Scenes.h"
@@ -40,8 +41,12 @@ void PlaceTheBlock(Previous<&Settings::CalculateSettings> previous, Settings& se
 }
 
 void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+    Settings& settings = MakeSceneSettings(game);
     host::Scenes& scenes = LayoutScenes(game);
+    settings.screen = {1366, 768};
+    for (auto& [stage, size] : settings.backgroundDimensions) size.SrcImageHeight = 512;
+    settings.animationsLayout = settings.animationsLoop = true;
+    settings.symbolOffsets["B1"] = {Point{}, Point{}};
     BlockSettings& own = settings.Ext<BlockSettings>();
     own.bonusOrigin = ScenePoint(scenes, "REELS_TOP_LEFT.BONUS");
     own.dividerWidthBonus = scenes.GetSceneWidth("DIVIDER.BONUS");

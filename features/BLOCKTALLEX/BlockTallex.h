@@ -118,6 +118,7 @@ struct BlockSettings {
     double dividerWidthBonus = 0, dividerHeightBonus = 0;
     Point bonusOrigin;
     Point bezelOffset, bezelScale{1, 1};
+    // The three group wins and the total on the outro.
     Point collectDisplay[4];
 };
 

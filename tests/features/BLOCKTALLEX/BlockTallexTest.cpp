@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
@@ -113,6 +114,12 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     const host::Award& jackpot = game.CurrentAct().awards[1];
     EXPECT_EQ(jackpot.involved[1].reel, 1);
     EXPECT_EQ(BonusBlock(game).reelPos, 2);
+    // The block's reels start at the bonus origin; the reel beside it keeps its main-stage height.
+    const Settings& settings = ActiveSettings(game);
+    EXPECT_EQ(settings.Cell(2, 1).y, 200);
+    EXPECT_EQ(settings.Cell(5, 2).y, 200 + settings.symbolHeight);
+    EXPECT_EQ(settings.Cell(1, 1).y, settings.reelStripStart.y);
+    EXPECT_EQ(settings.Cell(1, 2).y, settings.reelStripStart.y + settings.symbolHeight + settings.dividerHeight);
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     const Money bonusWin = game.GameResults["Bonus"].win;
     play.session.Step();
