@@ -6,6 +6,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
@@ -137,6 +138,67 @@ TEST(BlockTallex, AnAnimatedBlockAndABonusWithoutPays) {
     EXPECT_THAT(states, Not(Contains("Main:winCycle")));
     EXPECT_THAT(play.Lines({"draw Slot.movie \"BonusComplete\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Slot.movie \"OutroIn\""}), IsEmpty());
+}
+
+// Stacks of a major symbol on reels 1 and 2 make reel 3 anticipate, and the landing sounds count the run; the bonus has neither.
+TEST(BlockTallex, RunsOfMajorStacksDriveTheAnticipationAndTheLandingSounds) {
+    Play play(PackConfig("blocktallex", "[gaffes.stacks]\nstops = [0, 0, 6, 6, 6]\n"));
+    play.Start("stacks");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    EXPECT_TRUE(anticipation.antiTrigger[2]);
+    EXPECT_FALSE(anticipation.antiTrigger[1]);
+    EXPECT_EQ(game.StandardSpinner->GetSmartSound(1, std::nullopt), "BonusStop1");
+    EXPECT_EQ(game.StandardSpinner->GetSmartSound(2, std::nullopt), "BonusStop2");
+    EXPECT_EQ(game.StandardSpinner->GetSmartSound(4, std::nullopt), "");
+
+    Play bonus(PackConfig("blocktallex"));
+    bonus.Start("block-collect");
+    ASSERT_TRUE(bonus.Until("Bonus:spin"));
+    bonus.session.Step();
+    const AnticipationHandler& none = *bonus.game().AnticipationHandler;
+    for (int reel = 1; reel <= none.antiTrigger.size(); ++reel) EXPECT_FALSE(none.antiTrigger[reel]) << reel;
+    for (int reel = 1; reel <= none.smartSound.size(); ++reel) EXPECT_FALSE(none.smartSound[reel]) << reel;
+}
+
+// The intro of a block at reel 1 plays the stack movie of its symbol and then its width's reel movie; of a block further on,
+// the reel movie alone. The trigger's win is not counted up.
+TEST(BlockTallex, TheIntroChoosesItsMoviesByTheBlock) {
+    Play first(PackConfig("blocktallex"));
+    first.Start("block-collect");
+    ASSERT_TRUE(first.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_THAT(first.Lines({"draw Slot.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_LT(first.FrameOf("draw Slot.movie \"M1_3Reels\""), first.FrameOf("draw Slot.movie \"TransitionIntro3\""));
+    EXPECT_FALSE(first.game().RollupPlayer->IsRollingUp());
+
+    Play later(PackConfig("blocktallex"));
+    later.Start("block-jackpots");
+    ASSERT_TRUE(later.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_THAT(later.Lines({"draw Slot.movie \"TransitionIntro4\""}), Not(IsEmpty()));
+    EXPECT_THAT(later.Lines({"_4Reels"}), IsEmpty());
+}
+
+// The meters: a whole number of tiers shows a full meter, a group at its maximum wears the mark, a held tier the value before.
+TEST(BlockTallex, TheMetersShowGemsTiersAndMaxima) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    BlockStage& block = BonusBlock(game);
+    block.collect = {3, 9, 5};
+    block.hold[3] = true;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"draw Bonus.sprite \"SF1Marker\""}).size(), 3);
+    EXPECT_EQ(play.Lines({"draw Bonus.sprite \"SF3Marker\""}).size(), 2);
+    EXPECT_EQ(play.Lines({"draw Bonus.sprite \"MaxCollected\""}).size(), 1);
+    EXPECT_TRUE(block.maxReached[2]);
+    const Money bet = game.Stage->GetBet();
+    EXPECT_EQ(block.pays["SF1"], bet * Money(1));
+    EXPECT_EQ(block.pays["SF2"], bet * Money(10));
+    EXPECT_THAT(play.Lines({"\"SF3Reward\"", Cat("\"", game.SHORTNUM_FORMAT(Money()), "\"")}), Not(IsEmpty()));
 }
 
 TEST(BlockTallex, FaultsMended) {
