@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
@@ -60,6 +61,13 @@ struct BlockStage {
     double flyUpTimer = 0;
     bool collectDone = false;
     int numGroups = 0, startIndex = 0;
+};
+
+// The stack tests again on `IntelliSymbols`, for later layers: the major test asks the symbol table (false for a negative
+// index), and the pair compares the two top symbols alone, both reels having passed the first.
+struct BlockIntelliSymbols : Extension<IntelliSymbols> {
+    HOOK(CheckReel, bool(int reel));
+    HOOK(CheckTwoReels, bool(int reel1, int reel2));
 };
 
 // What the block's anticipation adds to the anticipation record: per reel, the run of major stacks that its landing sound counts.

@@ -2,6 +2,7 @@
 // stacks of one major symbol, while enough trigger reels remain for a block. The bonus stage has neither.
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
 
@@ -43,8 +44,27 @@ void ProcessByMajorStacks(IntelliSymbols& self, AnticipationHandler& anti) {
     }
 }
 
+int TopOf(Game& game, int reel, int row) {
+    return game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, row);
+}
+
+bool CheckReel(IntelliSymbols& self, int reel) {
+    Game& game = self.game;
+    const int top = TopOf(game, reel, 1);
+    return game.Symbol->Attr(top, "Major") && TopOf(game, reel, 2) == top && TopOf(game, reel, 3) == top;
+}
+
+bool CheckTwoReels(IntelliSymbols& self, int reel1, int reel2) {
+    BlockIntelliSymbols& twins = self.Ext<BlockIntelliSymbols>();
+    return twins.CheckReel(reel1) && twins.CheckReel(reel2) && TopOf(self.game, reel1, 1) == TopOf(self.game, reel2, 1);
+}
+
 void Load(Game& game) {
-    game.IntelliSymbols->ProcessBySymbol = ProcessByMajorStacks;
+    IntelliSymbols& intelli = *game.IntelliSymbols;
+    intelli.ProcessBySymbol = ProcessByMajorStacks;
+    BlockIntelliSymbols& twins = intelli.Ext<BlockIntelliSymbols>();
+    twins.CheckReel = CheckReel;
+    twins.CheckTwoReels = CheckTwoReels;
 }
 
 const Module module{"Library/IntelliSymbols", Load};

@@ -153,6 +153,11 @@ TEST(BlockTallex, RunsOfMajorStacksDriveTheAnticipationAndTheLandingSounds) {
     EXPECT_EQ(game.StandardSpinner->GetSmartSound(1, std::nullopt), "BonusStop1");
     EXPECT_EQ(game.StandardSpinner->GetSmartSound(2, std::nullopt), "BonusStop2");
     EXPECT_EQ(game.StandardSpinner->GetSmartSound(4, std::nullopt), "");
+    const BlockIntelliSymbols& twins = game.IntelliSymbols->Ext<BlockIntelliSymbols>();
+    EXPECT_TRUE(twins.CheckReel(1));
+    EXPECT_TRUE(twins.CheckTwoReels(2, 1));
+    EXPECT_FALSE(twins.CheckReel(3));
+    EXPECT_TRUE(CheckReel(game).CheckTwoReels(2, 1));
 
     Play bonus(PackConfig("blocktallex"));
     bonus.Start("block-collect");
@@ -199,6 +204,26 @@ TEST(BlockTallex, TheMetersShowGemsTiersAndMaxima) {
     EXPECT_EQ(block.pays["SF1"], bet * Money(1));
     EXPECT_EQ(block.pays["SF2"], bet * Money(10));
     EXPECT_THAT(play.Lines({"\"SF3Reward\"", Cat("\"", game.SHORTNUM_FORMAT(Money()), "\"")}), Not(IsEmpty()));
+}
+
+// A slam during the first flight sets every meter at once and plays the tier-up only over the meters that crossed a tier.
+TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Bonus:collectIncrement"));
+    play.session.Step();
+    Game& game = play.game();
+    BlockStage& block = BonusBlock(game);
+    EXPECT_EQ(block.collect[1], 0);
+    play.Press();
+    play.session.Step();
+    EXPECT_EQ(testing::PrintToString(std::vector<int>(block.collect.begin(), block.collect.end())), "{ 4, 3, 4 }");
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], FillerSymbol);
+    // The main stage's symbols beside the block stay.
+    EXPECT_NE(game.BonusUtility->VisibleSymbols[4][3], FillerSymbol);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
 }
 
 TEST(BlockTallex, FaultsMended) {
