@@ -121,8 +121,17 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     EXPECT_EQ(settings.Cell(5, 2).y, 200 + settings.symbolHeight);
     EXPECT_EQ(settings.Cell(1, 1).y, settings.reelStripStart.y);
     EXPECT_EQ(settings.Cell(1, 2).y, settings.reelStripStart.y + settings.symbolHeight + settings.dividerHeight);
-    ASSERT_TRUE(play.Until("Main:returnFromBonus"));
+    // The last free spin's pop-up rolls up its collect pays; the gems' state does not count them again.
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:progressivePopup"));
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
     const Money bonusWin = game.GameResults["Bonus"].win;
+    EXPECT_GT(bonusWin, 0);
+    EXPECT_EQ(game.BonusUtility->winMeter, bonusWin);
+    ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     play.session.Step();
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
 }
