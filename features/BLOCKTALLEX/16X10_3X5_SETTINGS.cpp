@@ -53,9 +53,10 @@ void Load(Game& game) {
     own.dividerHeightBonus = scenes.GetSceneHeight("DIVIDER.BONUS");
     own.bezelOffset = ScenePoint(scenes, "BEZEL_OFFSET");
     own.bezelScale = ScenePoint(scenes, "BEZEL_OFFSET", "SCALEX", "SCALEY");
-    for (int display = 1; display <= 3; ++display)
-        own.collectDisplay[display - 1] = ScenePoint(scenes, Cat("COLLECT_DISPLAY.DISPLAY", display));
-    own.collectDisplay[3] = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAYP");
+    own.collectDisplay1 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY1");
+    own.collectDisplay2 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY2");
+    own.collectDisplay3 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY3");
+    own.collectDisplayP = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAYP");
     settings.CalculateSettings.Wrap(PlaceTheBlock);
 }
 

@@ -127,7 +127,7 @@ struct BlockSettings {
     Point bonusOrigin;
     Point bezelOffset, bezelScale{1, 1};
     // The three group wins and the total on the outro.
-    Point collectDisplay[4];
+    Point collectDisplay1, collectDisplay2, collectDisplay3, collectDisplayP;
 };
 
 // The pack's settings of the published record.

@@ -123,13 +123,13 @@ void BuildOutro(Game& game) {
     const Ref<TransitionState> pays = transition.FromBonus(
         {At(transition, transition.Movie("BonusToMathscreen", true), {}, fromBonus),
          text(
-             "SF1Win", [](Game& g) { return GroupPay(g, "SF1"); }, settings.collectDisplay[0]),
+             "SF1Win", [](Game& g) { return GroupPay(g, "SF1"); }, settings.collectDisplay1),
          text(
-             "SF2Win", [](Game& g) { return GroupPay(g, "SF2"); }, settings.collectDisplay[1]),
+             "SF2Win", [](Game& g) { return GroupPay(g, "SF2"); }, settings.collectDisplay2),
          text(
-             "SF3Win", [](Game& g) { return GroupPay(g, "SF3"); }, settings.collectDisplay[2]),
+             "SF3Win", [](Game& g) { return GroupPay(g, "SF3"); }, settings.collectDisplay3),
          text(
-             "TotalBonusWin", [](Game& g) { return g.Transition->GetMathscreenString(std::nullopt); }, settings.collectDisplay[3]),
+             "TotalBonusWin", [](Game& g) { return g.Transition->GetMathscreenString(std::nullopt); }, settings.collectDisplayP),
          transition.EnduringSound("BonusToMathscreen")},
         when.TimeElapsed(Presentation(game, "TRANSITION.OUTRO_DURATION")), when.TimeElapsed(swap));
     const Ref<TransitionState> outro =

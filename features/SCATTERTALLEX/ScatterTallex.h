@@ -71,6 +71,9 @@ const Tree& ScatterTallexConfig(Game& game);
 bool UsesPresentationComponent(Game& game);
 // The table in use in the stage in play.
 ScatterValueTable& ValuesInUse(Game& game);
+// The touch screens' text of a scatter-value award: the key "InGame.WinCycleScatterTallex", its win in SCATTERTALLEX_PAYOUT.
+std::string DescribeScatterTallexWin(struct DescribeAward& describe, const host::Award& award);
+
 // The act's values per strip position, which the presentation component needs: an Error naming WYSIWYGData where it lacks them.
 const List<List<std::string>>& StripValues(const host::Act& act);
 

@@ -6,18 +6,20 @@
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
+#include "features/SCATTERTALLEX/ScatterTallex.h"
 
 namespace rw {
-namespace {
 
-std::string ScatterTallexWin(DescribeAward& self, const host::Award& award) {
+std::string DescribeScatterTallexWin(DescribeAward& self, const host::Award& award) {
     Game& game = self.game;
     game.Stage->SetVarValue("SCATTERTALLEX_PAYOUT", self.MoneyFormatFunc(award.win, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
     return "InGame.WinCycleScatterTallex";
 }
 
+namespace {
+
 void Load(Game& game) {
-    game.MainUtility->DescribeAward->DescribeScatterWin = ScatterTallexWin;
+    game.MainUtility->DescribeAward->DescribeScatterWin = DescribeScatterTallexWin;
 }
 
 const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};
