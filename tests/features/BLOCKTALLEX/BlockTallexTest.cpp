@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/RollupPlayer.h"
@@ -233,6 +234,47 @@ TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     EXPECT_NE(game.BonusUtility->VisibleSymbols[4][3], FillerSymbol);
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
+}
+
+// The bonus spin gathers each group's cells on the screen into one award, reels counted from the block's first reel.
+TEST(BlockTallex, CollectSymbolsGatherIntoOneAwardPerGroup) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-jackpots");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    VisibleSymbolGrid& visible = game.BonusUtility->VisibleSymbols;
+    for (int reel = 1; reel <= 5; ++reel) visible[reel] = {6, 6, 6};
+    visible[3][2] = visible[5][1] = 9;
+    List<host::Award>& awards = game.CurrentAct().awards;
+    awards.clear();
+    game.BonusStates.spin->GrabCaptureWins();
+    ASSERT_EQ(awards.size(), 1);
+    EXPECT_EQ(awards[1].type, 9);
+    EXPECT_EQ(awards[1].win, Money());
+    EXPECT_THAT(awards[1].involved, ElementsAre(host::Cell{1, 1}, host::Cell{3, 0}));
+}
+
+// The award texts of the main stage: the free spins awarded, their pay or, when they paid nothing, their end.
+TEST(BlockTallex, TheAwardTexts) {
+    Play play(PackConfig("blocktallex"));
+    play.Start("block-animated");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    Game& game = play.game();
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    host::Award collect, jackpot;
+    collect.type = 8;
+    collect.win = 500;
+    jackpot.type = 12;
+    jackpot.win = 700;
+    EXPECT_EQ(describe.DescribeScatterWin(collect), Cat("COLLECT PAYS ", game.MONETARY_FORMAT(Money(500), false)));
+    EXPECT_EQ(describe.DescribeScatterWin(jackpot), Cat("JACKPOT PAYS ", game.MONETARY_FORMAT(Money(700), false)));
+    EXPECT_EQ(describe.DescribeScatterWin(host::Award{}), "BLOCK TALLEX BONUS SPINS AWARDED!");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    EXPECT_EQ(game.BonusUtility->winMeter, game.MainUtility->winMeter);
+    game.BonusUtility->winMeter = 0;
+    EXPECT_EQ(describe.DescribeScatterWin(host::Award{}), "BONUS SPINS COMPLETE");
 }
 
 TEST(BlockTallex, FaultsMended) {
