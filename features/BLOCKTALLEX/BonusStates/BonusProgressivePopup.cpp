@@ -33,7 +33,10 @@ void Start(State& state, State*) {
     stage.SetVarValue("JACKPOT_PAYOUT", game.MONETARY_FORMAT(award.win, false));
     self.startTime = game.Now();
     StageUtility& utility = game.Utility();
+    // The win meter takes the jackpot as well, or the meters would show the roll-up below zero; the return from the bonus
+    // sets it afresh from the results and the jackpots.
     utility.credits += award.win;
+    utility.winMeter += award.win;
     stage.PlaySound(Cat("Popup", Symbols(game)), std::nullopt);
     utility.GoToWinCycle->exec();
     game.RollupPlayer->Start(award.win, stage.GetBet(), std::nullopt);

@@ -122,7 +122,8 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     EXPECT_EQ(settings.Cell(5, 2).y, 200 + settings.symbolHeight);
     EXPECT_EQ(settings.Cell(1, 1).y, settings.reelStripStart.y);
     EXPECT_EQ(settings.Cell(1, 2).y, settings.reelStripStart.y + settings.symbolHeight + settings.dividerHeight);
-    // The last free spin's pop-up rolls up its collect pays; the gems' state does not count them again.
+    // The last free spin's pop-up rolls up its collect pays; the gems' state does not count them again. The bonus meter holds
+    // the two jackpots beside them.
     ASSERT_TRUE(play.Until("Bonus:spin"));
     ASSERT_TRUE(play.Until("Bonus:spin"));
     ASSERT_TRUE(play.Until("Bonus:spin"));
@@ -131,7 +132,7 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     const Money bonusWin = game.GameResults["Bonus"].win;
     EXPECT_GT(bonusWin, 0);
-    EXPECT_EQ(game.BonusUtility->winMeter, bonusWin);
+    EXPECT_EQ(game.BonusUtility->winMeter, bonusWin + Money(200000));
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     play.session.Step();
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
