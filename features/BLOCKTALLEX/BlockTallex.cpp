@@ -53,6 +53,11 @@ Point BonusReelStripStart(Game& game) {
             settings.reelStripStart.y + own.bezelOffset.y};
 }
 
+Money ResultWin(Game& game, std::string_view stage) {
+    const auto found = game.GameResults.find(stage);
+    return found == game.GameResults.end() ? Money() : found->second.win;
+}
+
 const BlockSettings& BlockSettingsOf(Game& game) {
     return ActiveSettings(game).Ext<BlockSettings>();
 }

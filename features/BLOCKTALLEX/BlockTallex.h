@@ -130,6 +130,9 @@ struct BlockSettings {
     Point collectDisplay1, collectDisplay2, collectDisplay3, collectDisplayP;
 };
 
+// The win of the stage's result, 0 before its first.
+Money ResultWin(Game& game, std::string_view stage);
+
 // The pack's settings of the published record.
 const BlockSettings& BlockSettingsOf(Game& game);
 

@@ -50,6 +50,11 @@ void ScatterValueTable::Clear(int reels) {
     Below = List<std::string>::Filled(reels);
 }
 
+int VisibleSymbolAt(Game& game, int reel, int segment) {
+    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    return visible.Has(reel) && visible[reel].Has(segment) ? visible[reel][segment] : -1;
+}
+
 const Tree& ScatterTallexConfig(Game& game) {
     static const Tree none = Tree::Table("SCATTERTALLEX_CONFIG");
     const Tree& config = game.LYT.Find("FEATURE.SCATTERTALLEX_CONFIG");

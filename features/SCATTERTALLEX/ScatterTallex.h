@@ -71,6 +71,9 @@ const Tree& ScatterTallexConfig(Game& game);
 bool UsesPresentationComponent(Game& game);
 // The table in use in the stage in play.
 ScatterValueTable& ValuesInUse(Game& game);
+// The symbol that the stage in play shows in a cell, both from 1; -1 outside its cells.
+int VisibleSymbolAt(Game& game, int reel, int segment);
+
 // The touch screens' text of a scatter-value award: the key "InGame.WinCycleScatterTallex", its win in SCATTERTALLEX_PAYOUT.
 std::string DescribeScatterTallexWin(struct DescribeAward& describe, const host::Award& award);
 

@@ -3,18 +3,14 @@
 
 #include "common/Library/Settings.h"
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
+#include "features/SCATTERTALLEX/ScatterTallex.h"
 
 namespace rw {
 namespace {
 
-int VisibleAt(Game& game, int reel, int segment) {
-    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    return visible.Has(reel) && visible[reel].Has(segment) ? visible[reel][segment] : -1;
-}
-
 void DrawValue(Game& game, int reel, int segment, std::optional<int> depth, std::optional<double> offsetX = {},
                std::optional<double> offsetY = {}, std::optional<double> scaleX = {}, std::optional<double> scaleY = {}) {
-    const int symbol = VisibleAt(game, reel, segment);
+    const int symbol = VisibleSymbolAt(game, reel, segment);
     if (!game.Symbol->Attr(symbol, "ScatterUnactivated")) return;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     game.MainUtility->Ext<ActivatedScatterTallexUtility>().DrawScatterNumber(ScatterValue(game, symbol), cell.x, cell.y, depth, offsetX,
@@ -25,7 +21,7 @@ std::optional<Point> DrawAboveOthers(Previous<&Symbol::Draw> previous, Symbol& s
                                      std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
     std::optional<ScopedValue> above;
-    if (self.Attr(VisibleAt(game, reel, segment), "Scatter"))
+    if (self.Attr(VisibleSymbolAt(game, reel, segment), "Scatter"))
         above.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
     const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha);
     above.reset();
@@ -38,7 +34,7 @@ bool AnimateAboveOthers(Previous<&Symbol::Animate> previous, Symbol& self, int r
                         std::optional<double> y) {
     Game& game = self.game;
     std::optional<ScopedValue> above;
-    if (self.Attr(VisibleAt(game, reel, segment), "Scatter"))
+    if (self.Attr(VisibleSymbolAt(game, reel, segment), "Scatter"))
         above.emplace(game.LYT, "LAYERS.SymbolAnimation", game.Layer("OversizedSymbolAnimation"));
     const bool playing = previous(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     above.reset();

@@ -6,11 +6,6 @@
 namespace rw {
 namespace {
 
-Money ResultWin(Game& game, std::string_view stage) {
-    const auto found = game.GameResults.find(stage);
-    return found == game.GameResults.end() ? Money() : found->second.win;
-}
-
 void BlockCells(Game& game) {
     List<host::Award>& awards = game.CurrentAct().awards;
     if (game.BonusUtility->winMeter <= 0 || awards.empty()) return;

@@ -16,11 +16,6 @@ struct PulledValue {
     std::string value;
 };
 
-int VisibleAt(Game& game, int reel, int segment) {
-    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    return visible.Has(reel) && visible[reel].Has(segment) ? visible[reel][segment] : -1;
-}
-
 // With the presentation component the value is the strip position's; otherwise every scatter of a reel carries the reel's value,
 // and a reel without one spins symbol 0 in their place.
 PulledSymbol PullValue(Previous<&Reel::PullNewSymbol> previous, Reel& self, SpinRecord& record) {
@@ -90,7 +85,7 @@ DrawnSymbol DrawValue(Previous<&Reel::DrawSymbol> previous, Reel& self, int symb
     const Settings& settings = ActiveSettings(game);
     if (value.empty() || !settings.reel.Has(reel) || !settings.reel[reel].Has(segment)) return drawn;
     int layer = symbolOffset == 0 && game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : game.Layer("SymbolStatic");
-    if (game.Symbol->Attr(VisibleAt(game, reel, segment), "Oversized")) layer = game.Layer("OversizedStatic");
+    if (game.Symbol->Attr(VisibleSymbolAt(game, reel, segment), "Oversized")) layer = game.Layer("OversizedStatic");
     game.Symbol->Ext<ScatterTallexSymbol>().DrawScatterNumber(
         value, reel, settings.Cell(reel, 1).x + x, settings.Cell(reel, segment).y + y + symbolOffset * settings.symbolHeight, layer);
     return drawn;

@@ -10,11 +10,6 @@
 namespace rw {
 namespace {
 
-int VisibleAt(Game& game, int reel, int segment) {
-    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    return visible.Has(reel) && visible[reel].Has(segment) ? visible[reel][segment] : -1;
-}
-
 const CellPoint* CellOf(Game& game, int reel, int segment) {
     const Settings& settings = ActiveSettings(game);
     return settings.reel.Has(reel) && settings.reel[reel].Has(segment) ? &settings.Cell(reel, segment) : nullptr;
@@ -24,7 +19,7 @@ std::optional<Point> DrawWithValue(Previous<&Symbol::Draw> previous, Symbol& sel
                                    std::optional<int> depth, std::optional<double> alpha) {
     const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha);
     Game& game = self.game;
-    const int symbol = VisibleAt(game, reel, segment);
+    const int symbol = VisibleSymbolAt(game, reel, segment);
     const CellPoint* cell = CellOf(game, reel, segment);
     if (!cell || !self.Attr(symbol, "Scatter")) return at;
     const std::optional<int> layer = self.Attr(symbol, "Oversized") ? std::optional(game.Layer("OversizedStatic")) : depth;
@@ -44,7 +39,7 @@ bool AnimateWithValue(Previous<&Symbol::Animate> previous, Symbol& self, int ree
     const bool playing = previous(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     Game& game = self.game;
     const CellPoint* cell = CellOf(game, reel, segment);
-    if (!cell || !self.Attr(VisibleAt(game, reel, segment), "Scatter")) return playing;
+    if (!cell || !self.Attr(VisibleSymbolAt(game, reel, segment), "Scatter")) return playing;
     if (!ScatterTallexConfig(game).IsTrue("DRAW_ON_NONSCATTER_WINS") && !ScatterAwardShowing(game)) return playing;
     self.Ext<ScatterTallexSymbol>().DrawScatterNumber(ValuesInUse(game).At(reel, segment), reel, cell->x, cell->y,
                                                       depth.value_or(game.Layer("SymbolAnimation")), scaleX, scaleY, x, y);

@@ -9,11 +9,6 @@
 namespace rw {
 namespace {
 
-Money ResultWin(Game& game, std::string_view stage) {
-    const auto found = game.GameResults.find(stage);
-    return found == game.GameResults.end() ? Money() : found->second.win;
-}
-
 void LinesOutsideTheBonus(Previous<&SystemTextUpdate::ShowLines> previous, SystemTextUpdate& self) {
     self.Clear("left");
     if (self.game.StageName() != "Bonus") previous(self);
