@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "core/Text.h"
@@ -45,25 +46,47 @@ fs::path Locate(std::string_view idOrPath, const fs::path& folder) {
     return file;
 }
 
-// The configuration's table with everything that it extends merged beneath it.
-toml::table Resolve(const fs::path& file, const fs::path& folder, std::vector<std::string>& chain) {
+// The files that make a configuration, each after everything that it extends: depth first, in the order of each `extends`,
+// and each file once, so that two parents on one grandparent share it rather than each bring it back over the other.
+void Linearize(const fs::path& file, const fs::path& folder, std::vector<std::string>& chain, std::vector<fs::path>& order,
+               std::map<std::string, toml::table>& tables) {
     if (std::find(chain.begin(), chain.end(), file.string()) != chain.end())
         throw ConfigError(file.string(), "extends", "the configurations extend each other in a circle");
+    if (tables.contains(file.string())) return;
     chain.push_back(file.string());
     toml::table own = ParseFile(file);
-    const auto extends = own["extends"];
-    if (!extends) return own;
-    const auto* parentId = extends.as_string();
-    if (!parentId) throw ConfigError(file.string(), "extends", "must be the id of another configuration");
-    fs::path parentFile;
-    try {
-        parentFile = Locate(parentId->get(), folder);
-    } catch (const ConfigError&) {
-        throw ConfigError(file.string(), "extends", Cat("there is no configuration \"", parentId->get(), "\""));
+    std::vector<std::string> parentIds;
+    if (const auto extends = own["extends"]) {
+        if (const auto* one = extends.as_string()) parentIds.push_back(one->get());
+        if (const auto* several = extends.as_array())
+            for (const auto& parent : *several)
+                if (const auto* id = parent.as_string()) parentIds.push_back(id->get());
+        const auto* several = extends.as_array();
+        if (parentIds.empty() || (several && parentIds.size() != several->size()))
+            throw ConfigError(file.string(), "extends", "must be the id of another configuration, or a list of them");
+        own.erase("extends");
     }
-    toml::table merged = Resolve(parentFile, folder, chain);
-    own.erase("extends");
-    Merge(merged, own);
+    for (const std::string& parentId : parentIds) {
+        fs::path parentFile;
+        try {
+            parentFile = Locate(parentId, folder);
+        } catch (const ConfigError&) {
+            throw ConfigError(file.string(), "extends", Cat("there is no configuration \"", parentId, "\""));
+        }
+        Linearize(parentFile, folder, chain, order, tables);
+    }
+    chain.pop_back();
+    tables.emplace(file.string(), std::move(own));
+    order.push_back(file);
+}
+
+// The configuration's table with everything that it extends merged beneath it.
+toml::table Resolve(const fs::path& file, const fs::path& folder, std::vector<std::string>& chain) {
+    std::vector<fs::path> order;
+    std::map<std::string, toml::table> tables;
+    Linearize(file, folder, chain, order, tables);
+    toml::table merged;
+    for (const fs::path& each : order) Merge(merged, tables.at(each.string()));
     return merged;
 }
 

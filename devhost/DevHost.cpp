@@ -435,10 +435,13 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
         segment > GetSegmentCount(stage, reel))
         return std::nullopt;
     const host::Act& played = result->acts[act];
+    // A fortune wheel's act has no stops on the reels.
+    const FortuneAct* const fortune = played.FindExt<FortuneAct>();
+    if (fortune && !fortune->FortuneSpinReel.empty()) return std::nullopt;
     const StageMaths& reels = Reels(stage);
     if (reels.independent) {
         const int strip = reels.StripOf(reel - 1, segment - 1) + 1;
-        if (strip > played.stops.size()) return std::nullopt;
+        if (strip > played.stops.size() || played.stops[strip] < 0) return std::nullopt;
         int symbol = GetSymbolFromReel(stage, strip, played.stops[strip] + 1);
         if (played.replacement && strip <= played.replacement->reels.size()) {
             const auto& replaced = played.replacement->reels[strip];
@@ -446,10 +449,7 @@ std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act,
         }
         return symbol;
     }
-    // A fortune wheel's act has no stops on the reels.
-    if (reel > played.stops.size() || played.stops[reel] < 0 ||
-        (played.FindExt<FortuneAct>() && !played.FindExt<FortuneAct>()->FortuneSpinReel.empty()))
-        return std::nullopt;
+    if (reel > played.stops.size() || played.stops[reel] < 0) return std::nullopt;
     const int position = played.stops[reel] + segment;
     std::optional<int> own = FeatureSymbol(played, reel, position);
     for (const PackMaker* pack : packs_)
@@ -704,7 +704,8 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     inPlay_ = gaffe;
     gaffeBonusSpin_ = 0;
     host::StageResult result;
-    if (FortuneChosen()) {
+    const bool fortune = FortuneChosen();
+    if (fortune) {
         result = SpinFortune(inPlay_);
     } else if (inPlay_ && inPlay_->result) {
         result = *inPlay_->result;
@@ -714,7 +715,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         result.acts.push_back(Evaluate("Main", stops));
         result.win = result.acts[1].win;
     }
-    Shape("Main", result);
+    if (!fortune) Shape("Main", result);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
     const host::Act* jackpot = nullptr;

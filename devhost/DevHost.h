@@ -368,9 +368,9 @@ private:
     void RefuseBet();
     void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
-    // A fortune game (in Fortune.cpp): the wheel's act, then an act for each feature spin it awards.
+    // A fortune game (in Fortune.cpp): the wheel's act, then the acts of each feature spin it awards, each shaped by the packs.
     host::StageResult SpinFortune(const Gaffe* gaffe);
-    host::Act FeatureAct(std::string_view feature, bool last);
+    void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);
     void Shape(std::string_view stage, host::StageResult& result);
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;

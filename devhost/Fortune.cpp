@@ -81,7 +81,7 @@ std::optional<int> FeatureSymbol(const host::Act& act, int reel, int position) {
     return strip[Modulo(position - 1, strip.size()) + 1];
 }
 
-host::Act DevHost::FeatureAct(std::string_view feature, bool last) {
+void DevHost::AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last) {
     const FortuneMaths& fortune = *config.fortune;
     const bool wild = feature == "FortuneWildSpin";
     Maths maths = config.maths;
@@ -97,7 +97,11 @@ host::Act DevHost::FeatureAct(std::string_view feature, bool last) {
         act.nextStageKey.reset();
         act.nextStageSpins = 0;
     }
-    return act;
+    // A feature spin is a spin of its own to the packs: on tumbling reels it cascades through acts of its own.
+    host::StageResult spin;
+    spin.acts.push_back(std::move(act));
+    Shape("Main", spin);
+    for (host::Act& each : spin.acts) result.acts.push_back(std::move(each));
 }
 
 host::StageResult DevHost::SpinFortune(const Gaffe* gaffe) {
@@ -147,8 +151,7 @@ host::StageResult DevHost::SpinFortune(const Gaffe* gaffe) {
         awarded.RespinsAwarded = fortune.spins;
         features.assign(fortune.spins, prize);
     }
-    for (std::size_t spin = 0; spin < features.size(); ++spin)
-        result.acts.push_back(FeatureAct(features[spin], spin + 1 == features.size()));
+    for (std::size_t spin = 0; spin < features.size(); ++spin) AddFeatureSpin(result, features[spin], spin + 1 == features.size());
     for (const host::Act& act : result.acts) result.win += act.win;
     return result;
 }

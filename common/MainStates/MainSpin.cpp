@@ -295,12 +295,14 @@ Ref<State> SpinFrame(Spin& self) {
 void RestartSpinInPlace(Spin& spin) {
     Game& game = spin.game;
     game.Utility().timer = game.Now();
+    ++spin.restartsInPlace;
     spin.OnStateStart(&spin);
 }
 
 void ReturnToSpinInPlace(Previous<&Spin::ReturnToSpin> previous, Spin& spin, std::string_view next) {
+    const int before = spin.restartsInPlace;
     previous(spin, next);
-    if (next == spin.Name) RestartSpinInPlace(spin);
+    if (next == spin.Name && spin.restartsInPlace == before) RestartSpinInPlace(spin);
 }
 
 namespace {

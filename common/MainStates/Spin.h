@@ -48,13 +48,15 @@ struct Spin : Kind<Spin, State> {
     std::optional<bool> waitForBeat;
     std::optional<int> curBeat;
     std::optional<double> mspb;
+    // Restarts in place so far: layers that each restart after the earlier ReturnToSpin then restart once between them.
+    int restartsInPlace = 0;
 };
 
 // Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
 // spin after an act without awards, when finish act names the spin state itself.
 void RestartSpinInPlace(Spin& spin);
 // A wrapper of ReturnToSpin for the layers whose acts follow one another in the spin state: the earlier body, then the restart
-// when finish act names the spin state. `spin.ReturnToSpin.Wrap(ReturnToSpinInPlace)`.
+// when finish act names the spin state and the earlier body did not restart already. `spin.ReturnToSpin.Wrap(ReturnToSpinInPlace)`.
 void ReturnToSpinInPlace(Previous<&Spin::ReturnToSpin> previous, Spin& spin, std::string_view next);
 
 }  // namespace rw

@@ -7,8 +7,9 @@ namespace rw {
 namespace {
 
 void ReturnToSpin(Spin& self, std::string_view next) {
+    const int before = self.restartsInPlace;
     self.Ext<RespinSpin>().respins_ReturnToSpin(next);
-    if (next == self.Name) RestartSpinInPlace(self);
+    if (next == self.Name && self.restartsInPlace == before) RestartSpinInPlace(self);
 }
 
 void Load(Game& game) {

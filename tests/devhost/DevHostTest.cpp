@@ -157,6 +157,23 @@ WIDTH = 200
     EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
 }
 
+// Two parents on one grandparent share it: the second parent's copy of the grandparent does not undo the first's changes.
+TEST(Configs, SeveralParentsMergeInTheirOrderOverTheAncestorTheyShare) {
+    const Configs configs;
+    configs.Write("wide", "extends = \"standard\"\n[layout.SYMBOL]\nWIDTH = 200\n[wallet]\nbet_level = 2\n");
+    configs.Write("rich", "extends = \"standard\"\n[wallet]\nbet_level = 4\n");
+    configs.Write("both", "extends = [\"wide\", \"rich\"]\n[layout.SYMBOL]\nHEIGHT = 100\n");
+    const Config config = configs.Load("both");
+    EXPECT_EQ(config.layout.Text("SYMBOL.WIDTH"), "200");
+    EXPECT_EQ(config.layout.Text("SYMBOL.HEIGHT"), "100");
+    EXPECT_EQ(config.wallet.betLevel, 4);
+    EXPECT_NE(config.FindGaffe("bonus"), nullptr);
+
+    configs.Write("loop", "extends = [\"standard\", \"loop2\"]\n");
+    configs.Write("loop2", "extends = \"loop\"\n");
+    EXPECT_THROW(configs.Load("loop"), ConfigError);
+}
+
 TEST(Configs, BadInputNamesTheFileAndTheKey) {
     const Configs configs;
     struct Case {
@@ -165,6 +182,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
     for (const Case& c : {
              Case{"extends = \"standard\"\n[wallet\n", "line 2"},
              Case{"extends = \"nowhere\"\n", "extends: there is no configuration \"nowhere\""},
+             Case{"extends = [\"standard\", 3]\n", "extends: must be the id of another configuration, or a list of them"},
              Case{"extends = \"standard\"\ncolour = 1\n", "colour: is not a key"},
              Case{"extends = \"standard\"\nplatforms = [\"PROTOTYPE/NOBODY\"]\n", "platforms[0]: is no platform"},
              Case{"extends = \"standard\"\n[gaffes.odd]\nstops = [1, 2]\n", "gaffes.odd.stops: needs a stop for every reel"},

@@ -400,5 +400,18 @@ TEST_F(MainRoadTest, AStateInsertedAfterTheSpinTakesTheAwardsFirst) {
     EXPECT_EQ(game.MainUtility->winMeter, 50);
 }
 
+// Two layers whose acts follow one another in the spin state each wrap its return: the spin starts again once, not twice.
+TEST_F(MainRoadTest, LayersThatEachRestartTheSpinInPlaceRestartItOnce) {
+    Spin& spin = *game.MainStates.spin;
+    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
+    spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
+    std::vector<std::string>& calls = game.Ext<FakeReels>().calls;
+    spin.ReturnToSpin("idle");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 0);
+    spin.ReturnToSpin(spin.Name);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 1);
+    EXPECT_EQ(spin.restartsInPlace, 1);
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -13,6 +13,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "core/Error.h"
 #include "devhost/Config.h"
 #include "devhost/Session.h"
 
@@ -108,6 +109,16 @@ struct Play {
     dev::Session session;
     std::vector<std::string> trace;
 };
+
+// What the game's error says once it stops with one, within the frames; "" when it plays on.
+inline std::string ErrorWithin(Play& play, int frames = 2000) {
+    try {
+        for (int frame = 0; frame < frames; ++frame) play.session.Step();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
 
 // The states from the first that is named so on.
 inline std::vector<std::string> From(std::vector<std::string> states, std::string_view first) {
