@@ -40,6 +40,8 @@ struct PackMaker {
     // The jackpot (from 1, in the configuration's order) that the player wins with this main spin, which the host reports in
     // its spin response; nullopt for none. The network pays it, so the wallet does not.
     std::optional<int> (*jackpot)(DevHost& host, const host::StageResult& result) = nullptr;
+    // The pack carries the jackpots that the free spins won back into the main stage's win meter, beside the wins.
+    bool winMeterShowsBonusJackpots = false;
 };
 
 // Registers a maker for as long as the program runs: `const PackRegistration registration{{.layer = ..., .shape = ...}};`.

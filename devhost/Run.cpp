@@ -16,6 +16,7 @@
 #include "core/Error.h"
 #include "core/Text.h"
 #include "devhost/Fortune.h"
+#include "devhost/Pack.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -437,6 +438,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
             Money shownWin = paid;
             if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            for (const PackMaker* pack : PackMakersOf(config))
+                if (pack->winMeterShowsBonusJackpots)
+                    for (const host::StageResult& free : spin.bonus)
+                        for (const host::Act& act : free.acts) shownWin += act.JackpotCreditsValue.value_or(0);
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
