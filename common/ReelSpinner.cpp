@@ -397,17 +397,7 @@ void Anticipate(Game& game, SpinRecord& landed) {
     next.state = "Advance";
     next.splineIndex = 1;
     next.anticipating = true;
-    if (next.currentAdvanceCount > anticipation.advance) {
-        next.advances = next.currentAdvanceCount - anticipation.advance;
-    } else {
-        // Too few advances left: go round the strip so that it still ends on its last entry.
-        const int strip = next.advanceReelStrip.size();
-        const int extra = strip - Modulo(anticipation.advance, strip);
-        next.currentAdvanceCount = anticipation.advance + extra;
-        next.advances = 1 + extra;
-    }
-    next.dontStop = false;
-    for (int later = reel + 2; later <= ReelCount(game); ++later) game.SpinnerState[later]->dontStop = true;
+    SpinOnFor(game, next, anticipation.advance);
 }
 
 // The slowed reel landed without passing anticipation on: the held reels stop one after another, by their start delays.
@@ -548,4 +538,19 @@ void Load(Game& game) {
 const Module module{"ReelSpinner", Load};
 
 }  // namespace
+
+void SpinOnFor(Game& game, SpinRecord& next, int advances) {
+    if (next.currentAdvanceCount > advances) {
+        next.advances = next.currentAdvanceCount - advances;
+    } else {
+        // Too few advances left: go round the strip so that it still ends on its last entry.
+        const int strip = next.advanceReelStrip.size();
+        const int extra = strip - Modulo(advances, strip);
+        next.currentAdvanceCount = advances + extra;
+        next.advances = 1 + extra;
+    }
+    next.dontStop = false;
+    for (int later = next.reelIndex + 1; later <= ReelCount(game); ++later) game.SpinnerState[later]->dontStop = true;
+}
+
 }  // namespace rw

@@ -59,12 +59,15 @@ struct SymbolCell : Extensible {
     bool win = false, animatedWin = false, winningSymbol = false;
 };
 
-// A run of adjacent reels wholly covered by one symbol, which the stacks feature presents as one movie.
+// A run of adjacent reels wholly covered by one symbol, which the stacks feature presents as one movie; or a run of one
+// symbol down one reel.
 struct SuperStack {
     int startReel = 1;
     // In reels.
     int width = 0;
     std::string symbolName;
+    // A tall stack down one reel instead: its top segment, from 1, and its length in segments; 0 for a superstack.
+    int startSegment = 0, length = 0;
 };
 
 // `newBet` of a stage: asks the host for a new spin and names the next state ("wait" while the answer is pending).

@@ -184,6 +184,9 @@ struct StandardStart : Kind<StandardStart, SpinnerStartStep> {
     GAME_HOOK(Refresh, void(const EventArgs& event));
 };
 
+// The anticipated reel lands after `advances` more advances, still on its act's stop, and every reel after it is held spinning.
+void SpinOnFor(Game& game, SpinRecord& next, int advances);
+
 // `Update` of `StandardSpinner`.
 struct StandardUpdate : Kind<StandardUpdate, SpinnerUpdate> {
     using Kind::Kind;

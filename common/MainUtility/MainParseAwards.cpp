@@ -219,7 +219,8 @@ void PrepMovie(ParseAwards& self, std::optional<std::string_view> movie, int ree
     Surface& surface = SymbolSurface(game);
     if (movie) {
         surface.RewindMovie(*movie);
-        if (bool* const animates = FindCell(utility.AnimateMatrix, reel, segment)) *animates = true;
+        // The matrix grows to the cells that animate: nothing sizes it before.
+        utility.AnimateMatrix.Grow(reel).Grow(segment) = true;
         if (SymbolCell* const attributes = FindCell(utility.SymbolAttr(), reel, segment)) attributes->animatedWin = true;
     }
     const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);

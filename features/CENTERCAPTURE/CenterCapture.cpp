@@ -1,0 +1,89 @@
+#include "features/CENTERCAPTURE/CenterCapture.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Config = "FEATURE.CENTER_CAPTURE_CONFIG";
+
+std::string Key(std::string_view key) {
+    return Cat(Config, ".", key);
+}
+
+}  // namespace
+
+int CaptureConfig::Reel(Game& game) {
+    return game.LYT.Int(Key("REEL"));
+}
+
+int CaptureConfig::Segment(Game& game) {
+    return game.LYT.Int(Key("SEGMENT"));
+}
+
+int CaptureConfig::CaptureLayer(Game& game) {
+    return game.LYT.Int(Key("CAPTURE.Z"));
+}
+
+List<int> CaptureConfig::Meters(Game& game) {
+    const std::string path = Key("METERS.INDICES");
+    const Tree& listed = game.LYT.Find(path);
+    if (listed.IsAbsent()) Fail("the layout has no {}", path);
+    List<int> meters;
+    if (listed.IsNumber()) meters.push_back(listed.Int());
+    for (const Tree& meter : listed.Items()) meters.push_back(meter.Int());
+    for (const int meter : meters)
+        if (meter < 1 || meter > 4) Fail("{} lists meter {}; meters are numbered 1 to 4", path, meter);
+    return meters;
+}
+
+int CaptureConfig::MetersLayer(Game& game) {
+    return game.LYT.Int(Key("METERS.Z"));
+}
+
+double CaptureConfig::Multiplier(Game& game, int meter) {
+    return game.LYT.Number(Key(Cat("MULTIPLIER.", meter)));
+}
+
+double CaptureConfig::RollupDelay(Game& game, int type) {
+    return game.LYT.Number(Key(Cat("ROLLUP_BY_TYPE.", type)));
+}
+
+Money& CaptureMeters::Shown(int meter) {
+    if (meter < 1 || meter > 4) Fail("there is no capture meter {}", meter);
+    return captureMeters[meter - 1];
+}
+
+Money& CaptureMeters::Old(int meter) {
+    if (meter < 1 || meter > 4) Fail("there is no capture meter {}", meter);
+    return oldCaptureMeters[meter - 1];
+}
+
+CaptureMeters& CaptureMetersOf(Game& game) {
+    return game.BonusUtility->Ext<CaptureMeters>();
+}
+
+WebCapture& WebCaptureOf(Game& game) {
+    const Ref<State> state = game.BonusStates.Find("webCapture");
+    if (!state) Fail("the bonus stage has no \"webCapture\" state");
+    return state->As<WebCapture>();
+}
+
+WebCaptureRollUp& WebCaptureRollUpOf(Game& game) {
+    const Ref<State> state = game.BonusStates.Find("webCaptureRollUp");
+    if (!state) Fail("the bonus stage has no \"webCaptureRollUp\" state");
+    return state->As<WebCaptureRollUp>();
+}
+
+int CaptureType(Game& game) {
+    return game.CurrentAct().captureType;
+}
+
+std::string CaptureIntro(int type) {
+    return Cat("CaptureM", type, "Intro");
+}
+
+const std::map<int, Money>& NextCaptureValue(const Act& act) {
+    if (!act.nextCaptureValue) Fail("the act has no \"nextCaptureValue\", which a capture carries");
+    return *act.nextCaptureValue;
+}
+
+}  // namespace rw

@@ -1,0 +1,84 @@
+// One movie over the reels of a super stack: scaled to the stack, or a window of a movie as wide as the reel window.
+#include "common/Library/Symbol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "features/STACKS/Stacks.h"
+
+namespace rw {
+namespace {
+
+// The given layer, else just above the cells' movies; the layout's StackAnimation layer wins, and the zoom lifts it over the bezel.
+int StackLayer(Game& game, std::optional<int> layer) {
+    int depth = layer.value_or(game.Layer("SymbolAnimation") + 1);
+    if (game.LYT.At("LAYERS").Has("StackAnimation")) depth = game.Layer("StackAnimation");
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"))
+        depth =
+            std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET_SYMBOL", 0);
+    return depth;
+}
+
+const Area& ReelWindow(Game& game) {
+    return game.Platform->Settings->reelArea;
+}
+
+bool AnimateSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,
+                       std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    Surface& owner = SymbolSurface(game);
+    const int depth = StackLayer(game, layer);
+    const CellPoint& top = settings.Cell(stack.startReel, 1);
+    double sx = scaleX.value_or(1), sy = scaleY.value_or(1);
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.SCALE_UNCROPPED_SUPERSTACK_ANIMATION")) {
+        // The frame's padding is no stack art.
+        const double width = owner.GetMovieWidth(movie) - game.LYT.Number("PRESENTATION.ANIMATE.SUPERSTACK_PADDING_OFFSET.X", 0);
+        const double height = owner.GetMovieHeight(movie) - game.LYT.Number("PRESENTATION.ANIMATE.SUPERSTACK_PADDING_OFFSET.Y", 0);
+        if (width > 0 && height > 0) {
+            sx *= (stack.width * settings.symbolWidth + (stack.width - 1) * settings.dividerWidth) / width;
+            sy *= ReelWindow(game).height / height;
+        }
+        return owner.DrawMovie(movie, top.x + addX.value_or(0), top.y + addY.value_or(0), depth, sx, sy, {}, nullptr);
+    }
+    return owner.DrawMovie(movie, top.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), depth, sx, sy, {}, nullptr);
+}
+
+bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,
+                              std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
+                              std::optional<double> addX, std::optional<double> addY) {
+    Game& game = self.game;
+    const Settings& settings = *game.Settings2;
+    Surface& owner = SymbolSurface(game);
+    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
+    if (width <= 0 || height <= 0) return false;
+    const Area& window = ReelWindow(game);
+    const double sx = window.width / width, sy = window.height / height;
+    const double centre = width / 2 + offset.value_or(0);
+    const CellPoint& first = settings.Cell(stack.startReel, 1);
+    const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
+    const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);
+    const Rect source{.left = centre - length / 2, .top = 0, .right = centre + length / 2, .bottom = height};
+    return owner.DrawMovie(movie, first.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), StackLayer(game, layer),
+                           sx * scaleX.value_or(1), sy * scaleY.value_or(1), {}, &source);
+}
+
+void Load(Game& game) {
+    SuperStackDrawing& drawing = SuperStackDrawingOf(game);
+    drawing.AnimateSuperStack = AnimateSuperStack;
+    drawing.AnimateCroppedSuperStack = AnimateCroppedSuperStack;
+}
+
+const Module module{"Library/Symbol", Load};
+
+}  // namespace
+
+SuperStackDrawing& SuperStackDrawingOf(Game& game) {
+    return game.Symbol->Ext<SuperStackDrawing>();
+}
+
+}  // namespace rw

@@ -1,0 +1,191 @@
+// The animate state with superstacks: one movie across each stack's reels in place of those reels' cell movies, holding the
+// state until it has played.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "features/STACKS/Stacks.h"
+
+namespace rw {
+namespace {
+
+bool ZoomOn(Game& game) {
+    return game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
+}
+
+std::string ReelsMovie(const SuperStack& stack, int width) {
+    return Cat(stack.symbolName, "_", width, "Reels");
+}
+
+StackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+    Game& game = self.game;
+    Surface& owner = SymbolSurface(game);
+    std::string name = ReelsMovie(stack, stack.width);
+    if (!self.CropAnimation) return {owner.MovieExists(name) ? name : "", std::nullopt};
+    StackMovie movie{name, std::nullopt};
+    if (self.SuperAnimationOffset) movie.offset = SuperStacksOf(self).GetSuperStackMovieCropOffset(stack);
+    if (const std::string cropped = Cat(stack.symbolName, "SuperStack"); owner.MovieExists(cropped)) {
+        movie.name = cropped;
+    } else if (!owner.MovieExists(name)) {
+        // The widest movie of the symbol serves a narrower stack.
+        for (int width = game.Stage->GetReelCount(); width >= 1; --width)
+            if (owner.MovieExists(ReelsMovie(stack, width))) {
+                movie.name = ReelsMovie(stack, width);
+                break;
+            }
+    }
+    return movie;
+}
+
+std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack) {
+    return self.game.LYT.FindNumber(Cat("PRESENTATION.ANIMATE.SUPERSTACK_MOVIE_OFFSET.", stack.symbolName, "_", stack.width));
+}
+
+std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
+    return Cat(stack.symbolName, "SuperStack");
+}
+
+void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
+    Game& game = self.game;
+    Point scale{1, 1}, shift;
+    if (ZoomOn(game)) {
+        scale = self.GetScale(movie);
+        shift = self.GetOffset(stack.startReel, 1, scale.x, scale.y);
+    }
+    SuperStackDrawing& drawing = SuperStackDrawingOf(game);
+    if (!self.CropAnimation) {
+        drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x, scale.y, shift.x, shift.y);
+        return;
+    }
+    const double fromCentre = self.SuperAnimationOffset ? offset.value_or(0) : 0;
+    drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, fromCentre, scale.x, scale.y, shift.x, shift.y);
+}
+
+// Tall stacks have no width: a game that records them draws them itself.
+std::map<int, bool> ProcessSuperStacks(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    std::map<int, bool> uncovered;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
+    if (!utility.stackMovies) return uncovered;
+    Surface& owner = SymbolSurface(game);
+    for (const SuperStack& stack : *utility.stackMovies) {
+        if (stack.width <= 0) continue;
+        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
+            uncovered[reel] = false;
+            if (stacks.ShowStaticUnderSuperstack) continue;
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+        }
+        const StackMovie movie = stacks.GetSuperStackMovie(stack);
+        stacks.DrawSuperStack(stack, movie.name, movie.offset);
+        if (stacks.DrawSuperStackOverlay) stacks.DrawSuperStackOverlay(stack, movie.name);
+        self.MoviesToRewind.insert(movie.name);
+        if (owner.MovieExists(movie.name) && !owner.MovieIsDone(movie.name)) self.Finished = false;
+    }
+    return uncovered;
+}
+
+void ProcessAnimations(Animate& self) {
+    Game& game = self.game;
+    Animate& main = *game.MainStates.animate;
+    const bool underStacks = SuperStacksOf(main).ShowUnderSuperstack;
+    const bool zoom = ZoomOn(game);
+    const std::map<int, bool> uncovered = SuperStacksOf(self).ProcessSuperStacks();
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel) {
+        const auto found = uncovered.find(reel);
+        if (found != uncovered.end() && !found->second && !underStacks) continue;
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            const SymbolCell& cell = cells[reel][segment];
+            if (cell.animatedWin) {
+                if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+                const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+                if (!movie) continue;
+                if (main.IsStillAnimating(*movie)) {
+                    self.Finished = false;
+                    self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+                    if (self.DrawSymbolMovieOverlay) self.DrawSymbolMovieOverlay(reel, segment, *movie, &uncovered);
+                } else if (self.ShouldShowWinCycleAnimOnLastFrame()) {
+                    self.ShowWinCycleAnimOnLastFrame(reel, segment);
+                } else {
+                    self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+                }
+                self.MoviesToRewind.insert(*movie);
+            } else if (cell.win && zoom) {
+                game.VisibleSymbolAttr->Hide(reel, segment);
+                self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
+                // A zoomed sprite holds the state until the zoom's time-out.
+                self.Finished = false;
+            }
+        }
+    }
+}
+
+// The stacks show, and the covered statics hide, from the first frame.
+void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, State* before) {
+    previous(self, before);
+    Game& game = self.game;
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    const std::map<int, bool> uncovered = stacks.ProcessSuperStacks();
+    if (!stacks.ShowStaticUnderSuperstack) return;
+    for (const auto& [reel, open] : uncovered)
+        if (!open)
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Show(reel, segment);
+}
+
+// Never skipped while a stack is recorded, even with no cell movie.
+bool CheckForSkip(Previous<&Animate::CheckForSkip> previous, Animate& self) {
+    const std::optional<List<SuperStack>>& stacks = self.game.Utility().stackMovies;
+    return previous(self) && (!stacks || stacks->empty());
+}
+
+std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
+    Game& game = self.game;
+    if (self.Slammed && game.Utility().stackMovies)
+        for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(SuperStacksOf(self).GetSuperStackSound(stack));
+    return previous(self, next);
+}
+
+void LoadLayoutSettings(Animate& self) {
+    const Tree& lyt = self.game.LYT;
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    stacks.ShowUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_UNDER_SUPERSTACK");
+    stacks.ShowStaticUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_STATIC_UNDER_SUPERSTACK");
+}
+
+void ReadLayout(Game& game, const EventArgs&) {
+    for (StageStates* states : {&game.MainStates, &game.BonusStates})
+        if (const Ref<Animate> animate = states->animate) SuperStacksOf(*animate).LoadLayoutSettings();
+}
+
+void Load(Game& game) {
+    Animate& animate = *game.MainStates.animate;
+    SuperStackAnimate& stacks = SuperStacksOf(animate);
+    stacks.GetSuperStackMovie = GetSuperStackMovie;
+    stacks.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
+    stacks.GetSuperStackSound = GetSuperStackSound;
+    stacks.DrawSuperStack = DrawSuperStack;
+    stacks.ProcessSuperStacks = ProcessSuperStacks;
+    stacks.LoadLayoutSettings = LoadLayoutSettings;
+    animate.ProcessAnimations = ProcessAnimations;
+    animate.OnStateStart.Wrap(OnStateStart);
+    animate.CheckForSkip.Wrap(CheckForSkip);
+    animate.FinishState.Wrap(FinishState);
+    stacks.LoadLayoutSettings();
+    for (const std::string_view event : {"JustBootedUp", "RefreshLayout"}) game.Event->Register(event, ReadLayout);
+}
+
+const Module module{"MainStates/MainAnimate", Load};
+
+}  // namespace
+
+SuperStackAnimate& SuperStacksOf(Animate& animate) {
+    return animate.Ext<SuperStackAnimate>();
+}
+
+}  // namespace rw

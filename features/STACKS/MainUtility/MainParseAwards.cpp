@@ -1,0 +1,36 @@
+// A win of a stacked symbol sounds as its stack, and the music ducks to the stack level under it.
+#include "common/MainUtility/MainParseAwards.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "features/STACKS/Stacks.h"
+
+namespace rw {
+namespace {
+
+std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
+    Game& game = self.game;
+    self.stackSound = false;
+    if (const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies) {
+        const std::string name = game.Stage->GetSymbolName(symbol);
+        const std::string basic = game.Stage->GetSymbolName(game.Stage->GetBasicSymbolType(symbol));
+        for (const SuperStack& stack : *stacks) {
+            if (stack.symbolName != name && stack.symbolName != basic) continue;
+            std::string sound = SuperStacksOf(*game.MainStates.animate).GetSuperStackSound(stack);
+            if (game.Stage->IsSoundPlaying(sound)) break;
+            self.stackSound = true;
+            return sound;
+        }
+    }
+    return previous(self, symbol);
+}
+
+void Load(Game& game) {
+    game.MainUtility->parseAwards->GetWinSoundForSymbolType.Wrap(GetWinSoundForSymbolType);
+}
+
+const Module module{"MainUtility/MainParseAwards", Load};
+
+}  // namespace
+}  // namespace rw

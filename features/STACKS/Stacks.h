@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
+#include "common/StageUtility.h"
+#include "core/Functor.h"
+
+// The stacks pack: after the award parsing it finds stacks of one symbol among the winning cells (superstacks of whole reels,
+// or tall stacks down one reel), and the animate state plays one movie across each superstack in place of its cells' movies,
+// with the stack's own win sound. Other layers draw super stacks of their own with the two drawing members of `Symbol`.
+namespace rw {
+
+// `StackCheck` of `MainUtility`: fills the stage's `stackMovies` and answers how many records it holds. Family layers replace
+// its rules and minimum sizes. Reels and segments count from 1; a type is a basic symbol type, none before the first reel.
+struct StackCheck : Functor<StackCheck, int()> {
+    using Functor::Functor;
+    using Type = std::optional<int>;
+
+    // PRESENTATION TALL_STACKS: vertical runs on one reel in place of superstacks.
+    bool tallStacks = false;
+    // GAME_FEATURE.STACKS_CONFIG STACK_SYMBOL_ATTR: the attribute that a tall stack's symbol carries.
+    std::string StackSymbolAttr;
+    int MinimumStackWidth = 3;
+    int MinimumStackLength = 2;
+
+    HOOK(CheckForSuperStacks, void());
+    HOOK(CheckForTallStacks, void());
+    // The name kept in a superstack record.
+    HOOK(GetStackSymbolName, std::string(int symbol));
+    // Whether the cell breaks the stack that the reel's top cell begins.
+    HOOK(RegulateStackCondition, bool(int symbol, Type topType, int segment, int reel));
+    // Whether the reel continues the running stack, and the running type from then on.
+    HOOK(RegulateContinuedStackCondition, std::pair<bool, Type>(Type topType, Type runningType, bool full));
+    // The running type and top type handed to the next reel.
+    HOOK(RunningStackTypeCopy, std::pair<Type, Type>(Type runningType, Type topType));
+    HOOK(LoadLayoutSettings, void());
+};
+
+// The check of the game: `MainUtility`'s, which the bonus stage runs too. An Error before the pack has made it.
+StackCheck& StackCheckOf(Game& game);
+
+// The stage's stack records; an Error where the stage shows no stacks.
+List<SuperStack>& StackMoviesOf(StageUtility& utility);
+
+// A stack's movie, and its crop offset in movie pixels where one applies.
+struct StackMovie {
+    std::string name;
+    std::optional<double> offset;
+};
+
+// The pack's members of the animate states.
+struct SuperStackAnimate : Extension<Animate> {
+    // PRESENTATION.ANIMATE SHOW_UNDER_SUPERSTACK: cells' win movies play on covered reels as well.
+    bool ShowUnderSuperstack = false;
+    // PRESENTATION.ANIMATE SHOW_STATIC_UNDER_SUPERSTACK: the resting symbols stay under a superstack.
+    bool ShowStaticUnderSuperstack = false;
+
+    HOOK(GetSuperStackMovie, StackMovie(const SuperStack& stack));
+    // SUPERSTACK_MOVIE_OFFSET "<symbol>_<width>", none when the key is absent.
+    HOOK(GetSuperStackMovieCropOffset, std::optional<double>(const SuperStack& stack));
+    HOOK(GetSuperStackSound, std::string(const SuperStack& stack));
+    HOOK(DrawSuperStack, void(const SuperStack& stack, std::string_view movie, std::optional<double> offset));
+    // Draws every stack; per reel from 1, true when no stack covers it.
+    HOOK(ProcessSuperStacks, std::map<int, bool>());
+    // Given by later layers: called after each stack is drawn.
+    HOOK(DrawSuperStackOverlay, void(const SuperStack& stack, std::string_view movie));
+    HOOK(LoadLayoutSettings, void());
+};
+SuperStackAnimate& SuperStacksOf(Animate& animate);
+
+// What the pack adds to `Symbol`: one movie over the reels of a stack, scaled to them or cropped from a movie as wide as the
+// reel window. Both answer the host's DrawMovie: true while the movie plays.
+struct SuperStackDrawing : Extension<Symbol> {
+    HOOK(AnimateSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer, std::optional<double> scaleX,
+                                 std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY));
+    HOOK(AnimateCroppedSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer,
+                                        std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
+                                        std::optional<double> addX, std::optional<double> addY));
+};
+SuperStackDrawing& SuperStackDrawingOf(Game& game);
+
+}  // namespace rw

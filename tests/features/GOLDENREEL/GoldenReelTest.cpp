@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Spinner.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "features/GOLDENREEL/GoldenReel.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr int M1 = 1, S1 = 11;
+
+// The trace lines from the frame on that hold every one of the texts.
+std::vector<std::string> LinesFrom(Play& play, int frame, std::initializer_list<std::string_view> texts) {
+    std::vector<std::string> found;
+    for (const std::string& line : play.Lines(texts))
+        if (std::stoi(line) >= frame) found.push_back(line);
+    return found;
+}
+
+int Frame(Play& play) {
+    return std::stoi(play.trace.back());
+}
+
+TEST(GoldenReel, ANewGoldenReelTurnsWhileTheReelsSpinLongerAndItsM1BecomeTheSplitSymbol) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Start("golden");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    play.session.Step();
+    const GoldenReelStage& golden = GoldenReelsOf(game);
+    EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, true, false, false));
+    EXPECT_EQ(game.StandardSpinner->Ext<GoldenReelSpinner>().NoOfTransformMovies, 1);
+    // No replacement shows while the reels spin.
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->replacementData);
+    const int start = play.FrameOf("state Bonus:spin");
+    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.movie \"FGReelTransform3\" 608 85 1 "}), Not(IsEmpty()));
+    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.sprite \"FGGoldenReelLocked\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Bonus:transform"));
+    EXPECT_THAT(LinesFrom(play, start, {"PlaySound \"FGReelTransform\""}), SizeIs(1));
+    // Its movie over, the reel shows the golden art until the reels stop.
+    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.sprite \"FGReelTransform\" 608 85 1 "}), Not(IsEmpty()));
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][2], M1);
+    play.session.Step();
+    EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, true, false, false));
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"M1Transform\" 608 309"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"FGM1Transform\""}), SizeIs(1));
+    EXPECT_FALSE(game.BonusUtility->SymbolAttr()[3][2].show);
+    // M1 M1 S1 on the lines: the wild split symbol makes the win, presented once the movies end.
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    for (int segment = 1; segment <= 3; ++segment) EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][segment], S1);
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[2][2], M1);
+    EXPECT_EQ(game.BonusUtility->SymbolAttr()[3][2].name, "S1");
+    // The golden art stands behind the turned reel in every bonus frame.
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 85 0 "}), Not(IsEmpty()));
+}
+
+TEST(GoldenReel, LaterSpinsKeepTheGoldenReelsAndTurnNewOnesOneAfterAnother) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Start("golden");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    play.session.Step();
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    // The second free spin turns none: no reel movie, the locked banner is put away, and the golden reel's effect plays.
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    const int second = Frame(play);
+    ASSERT_TRUE(play.Until("Bonus:transform"));
+    EXPECT_THAT(LinesFrom(play, second, {"draw Bonus.movie \"FGReelTransform"}), IsEmpty());
+    EXPECT_THAT(LinesFrom(play, second, {"draw Bonus.movie \"FGReelPostTransformFX\" 608 85 2 "}), Not(IsEmpty()));
+    EXPECT_THAT(LinesFrom(play, second, {"Disabling \"FGGoldenReelLocked\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][1], S1);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    // The third turns reels 2 and 4, half a second apart; each reel spins six advances longer.
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    const int third = Frame(play);
+    play.session.Step();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_LE(record->advances, -5);
+    ASSERT_TRUE(play.Until("Bonus:transform"));
+    const std::vector<std::string> two = LinesFrom(play, third, {"draw Bonus.movie \"FGReelTransform2\""});
+    const std::vector<std::string> four = LinesFrom(play, third, {"draw Bonus.movie \"FGReelTransform4\""});
+    ASSERT_THAT(two, Not(IsEmpty()));
+    ASSERT_THAT(four, Not(IsEmpty()));
+    EXPECT_NEAR(std::stoi(four.front()) - std::stoi(two.front()), 31, 2);
+    play.session.Step();
+    EXPECT_THAT(GoldenReelsOf(game).ReelsTurnedGolden, ElementsAre(false, true, true, true, false));
+}
+
+TEST(GoldenReel, AFreeSpinWithoutAWinGoesFromTheTransformToTheNextFreeSpin) {
+    Play play(PackConfig("goldenreel"));
+    play.Start("golden-no-win");
+    ASSERT_TRUE(play.Until("Bonus:transform", 40000));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    const std::vector<std::string> states = From(play.States(), "Bonus:transform");
+    EXPECT_THAT(std::vector<std::string>(states.begin(), states.begin() + 2), ElementsAre("Bonus:transform", "Bonus:idle"));
+}
+
+TEST(GoldenReel, EveryBonusBeginsWithoutGoldenReels) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    GoldenReelStage& golden = GoldenReelsOf(game);
+    golden.GoldenReels.Grow(2) = golden.ReelsTurnedGolden.Grow(2) = true;
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
+    EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, false, false, false));
+}
+
+TEST(GoldenReel, TheWinCycleShowsThePieceOfTheGoldenArtBehindACellOfAGoldenReel) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Start("golden");
+    ASSERT_TRUE(play.Until("Bonus:animate", 40000));
+    game.BonusStates.winCycle->DrawBackgroundOverlay(3, 2);
+    // The cell at y 309, less TRANSFORMED_SRC_TOP 85: rows 224 to 448 of the art, up to its TRANSFORMED_SRC_RIGHT.
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 309 25", "0,224,224,448"}), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Spinner.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/MYSTERYSTACKS/MysteryStacks.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr int M1 = 2, M2 = 3, MY = 16;
+
+int Shown(Game& game, int reel, int segment) {
+    return game.MainUtility->VisibleSymbols[reel][segment];
+}
+
+TEST(MysteryStacks, TheMarkedReelsLandOnTheMysterySymbolAndTurnIntoTheHiddenOneUnderTheMovie) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    // Reels 1 and 3 are marked (5); reel 2's mystery symbols turned while it spun.
+    for (int segment = 1; segment <= 3; ++segment) {
+        EXPECT_EQ(Shown(game, 1, segment), MY);
+        EXPECT_EQ(Shown(game, 2, segment), M1);
+        EXPECT_EQ(Shown(game, 3, segment), MY);
+    }
+    EXPECT_EQ(game.Ext<MysteryStacksHelper>().hiddenSymbol, M1);
+    play.session.Step();
+    const MysteryStacks& reveal = game.MainStates.Find("MysteryStacks")->As<MysteryStacks>();
+    EXPECT_THAT(reveal.mysteriousSymbols, SizeIs(6));
+    EXPECT_THAT(play.Lines({"PlaySound \"MysteryTransform2\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"MysteryTransform\" 608 309"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"MysteryTransform\" 384 309"}), IsEmpty());
+    for (int segment = 1; segment <= 3; ++segment) EXPECT_EQ(Shown(game, 1, segment), M1);
+    // The movie is longer than the duration: the reveal lasts as long as it, then the win is presented.
+    const int start = play.FrameOf("state Main:MysteryStacks");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_NEAR(play.FrameOf("state Main:animate") - start, 90, 3);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].name, "M1");
+}
+
+TEST(MysteryStacks, WithoutMarkedReelsEveryMysteryTurnsWhileSpinningAndNothingIsRevealed) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Round("mystery-none");
+    EXPECT_THAT(play.Lines({"state Main:MysteryStacks"}), IsEmpty());
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_EQ(Shown(game, reel, 2), M2) << reel;
+}
+
+TEST(MysteryStacks, WithoutATransformMovieTheCellsStillShowTheHiddenSymbolOnceTheDurationHasPassed) {
+    Play play(PackConfig("mysterystacks", "[layout.GAME_FEATURE.MYSTERY_STACKS_CONFIG]\nTRANSFOM_ASSET = \"NoMovie\"\n"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    const int start = play.FrameOf("state Main:MysteryStacks");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_NEAR(play.FrameOf("state Main:animate") - start, 60, 3);
+    for (int segment = 1; segment <= 3; ++segment) {
+        EXPECT_EQ(game.MainUtility->SymbolAttr()[1][segment].name, "M1");
+        EXPECT_TRUE(game.MainUtility->SymbolAttr()[1][segment].show);
+    }
+}
+
+TEST(MysteryStacks, ASpinPressEndsTheRevealInThatFrame) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    play.session.Step();
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Main:MysteryStacks");
+    EXPECT_EQ(Shown(game, 3, 3), M1);
+}
+
+TEST(MysteryStacks, TheFreeSpinsRevealToo) {
+    Play play(PackConfig("mysterystacks"));
+    play.Start("mystery-bonus");
+    ASSERT_TRUE(play.Until("Bonus:MysteryStacks", 40000));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"MysteryTransform4\""}), SizeIs(1));
+    EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[1][1], 4);
+}
+
+TEST(MysteryStacks, NeitherStageConfiguredWarnsAndInstallsNothing) {
+    Play play(PackConfig("mysterystacks", "[layout.GAME_FEATURE.MYSTERY_STACKS_CONFIG]\nMAIN = \"FALSE\"\nBONUS = \"FALSE\"\n"));
+    EXPECT_THAT(play.Lines({"<!> Warning: Mystery Stacks - Not enabled for either stage"}), SizeIs(1));
+    EXPECT_FALSE(play.game().MainStates.Find("MysteryStacks"));
+}
+
+TEST(MysteryStacks, AGameWithoutTheFamilyStopsWithAnErrorNamingWhatItLacks) {
+    Play play(PackConfig("mysterystacks", "layers = [\"common\", \"features/MYSTERYSTACKS\"]\n"));
+    std::string error;
+    try {
+        play.Start("mystery");
+        for (int frame = 0; frame < 300; ++frame) play.session.Step();
+    } catch (const Error& failure) {
+        error = failure.what();
+    }
+    EXPECT_THAT(error, HasSubstr("GetMysteriousReels"));
+}
+
+}  // namespace
+}  // namespace rw::test

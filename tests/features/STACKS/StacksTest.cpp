@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/STACKS/Stacks.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// Sets the main stage's cells, a list of symbol names per reel, marks the cells given as {reel, segment} winning, and runs
+// the check.
+struct Board {
+    explicit Board(Play& play) : game(play.game()) {}
+
+    int Check(const std::vector<std::vector<std::string>>& reels, const std::set<std::pair<int, int>>& marks) {
+        StageUtility& utility = *game.MainUtility;
+        for (int reel = 1; reel <= static_cast<int>(reels.size()); ++reel)
+            for (int segment = 1; segment <= 3; ++segment) {
+                utility.VisibleSymbols[reel][segment] = Index(reels[reel - 1][segment - 1]);
+                utility.AnimateMatrix.Grow(reel).Grow(segment) = marks.contains({reel, segment});
+            }
+        game.VisibleSymbolAttr->UpdateAll();
+        for (const auto& [reel, segment] : marks) utility.SymbolAttr()[reel][segment].animatedWin = true;
+        return StackCheckOf(game)();
+    }
+    int Index(const std::string& name) {
+        for (int symbol = 0;; ++symbol)
+            if (game.Stage->GetSymbolName(symbol) == name) return symbol;
+    }
+    Game& game;
+};
+
+struct StackCase {
+    std::string name;
+    std::vector<std::vector<std::string>> reels;
+    std::set<std::pair<int, int>> marks;
+    // {startReel, width} of each record.
+    std::vector<std::pair<int, int>> stacks;
+};
+
+const std::vector<std::string> M1 = {"M1", "M1", "M1"}, M2 = {"M2", "M2", "M2"}, Mixed = {"F5", "M1", "F6"};
+
+TEST(StackCheck, FindsRunsOfFullReelsThatStartWithAWinBelowTheTopCell) {
+    Play play(PackConfig("stacks", "[assets.movies]\n\"M2_3Reels\" = [672, 672, 2]\n\"M1_4Reels\" = [896, 672, 2]\n"));
+    play.session.Step();
+    Board board(play);
+    const std::vector<StackCase> cases = {
+        {"three full reels with a win on reel 1", {M1, M1, M1, Mixed, Mixed}, {{1, 2}}, {{1, 3}}},
+        {"only two full reels", {M1, M1, Mixed, Mixed, Mixed}, {{1, 2}}, {}},
+        {"every reel, ended by the last", {M1, M1, M1, M1, M1}, {{1, 3}}, {{1, 5}}},
+        {"a full reel without a win cannot start one", {M1, M1, M1, M1, Mixed}, {{2, 2}}, {{2, 3}}},
+        {"the top cell's mark does not count", {M1, M1, M1, Mixed, Mixed}, {{1, 1}}, {}},
+        {"a second run of another symbol too narrow", {M1, M1, M1, M2, M2}, {{1, 2}, {4, 2}}, {{1, 3}}},
+    };
+    for (const StackCase& c : cases) {
+        const int count = board.Check(c.reels, c.marks);
+        std::vector<std::pair<int, int>> found;
+        for (const SuperStack& stack : *play.game().MainUtility->stackMovies) found.emplace_back(stack.startReel, stack.width);
+        EXPECT_EQ(found, c.stacks) << c.name;
+        EXPECT_EQ(count, static_cast<int>(c.stacks.size())) << c.name;
+    }
+}
+
+TEST(StackCheck, DropsARunWhoseMovieIsMissing) {
+    Play play(PackConfig("stacks"));
+    play.session.Step();
+    Board board(play);
+    // M1 has three- and five-reel movies only.
+    EXPECT_EQ(board.Check({M1, M1, M1, M1, Mixed}, {{1, 2}}), 0);
+    EXPECT_EQ(board.Check({M2, M2, M2, Mixed, Mixed}, {{1, 2}}), 0);
+}
+
+TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAnimation) {
+    Play play(PackConfig("stacks",
+                         "[layout.PRESENTATION]\nTALL_STACKS = \"TRUE\"\n[layout.GAME_FEATURE.STACKS_CONFIG]\n"
+                         "STACK_SYMBOL_ATTR = \"Stacked\"\n[maths.attributes]\nM1 = \"Stacked\"\n"));
+    Game& game = play.game();
+    play.session.Step();
+    Board board(play);
+    ASSERT_TRUE(StackCheckOf(game).tallStacks);
+    EXPECT_EQ(board.Check({{"M1", "M1", "M1"}, {"M2", "M2", "F5"}, Mixed, Mixed, Mixed}, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}), 1);
+    const SuperStack& stack = (*game.MainUtility->stackMovies)[1];
+    EXPECT_EQ(stack.startReel, 1);
+    EXPECT_EQ(stack.startSegment, 1);
+    EXPECT_EQ(stack.length, 3);
+    EXPECT_EQ(stack.symbolName, "M1");
+    for (int segment = 1; segment <= 3; ++segment) {
+        EXPECT_FALSE(game.MainUtility->AnimateMatrix[1][segment]);
+        EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][segment].animatedWin);
+    }
+    // M2 lacks the attribute: its cells animate on their own.
+    EXPECT_TRUE(game.MainUtility->AnimateMatrix[2][2]);
+    EXPECT_TRUE(game.MainUtility->SymbolAttr()[2][2].animatedWin);
+}
+
+TEST(SuperStacks, ThreeFullReelsPlayOneMovieWithTheStackSoundAndHoldTheStateUntilItEnds) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    ASSERT_THAT(*game.MainUtility->stackMovies, SizeIs(1));
+    const SuperStack& stack = (*game.MainUtility->stackMovies)[1];
+    EXPECT_EQ(stack.startReel, 1);
+    EXPECT_EQ(stack.width, 3);
+    EXPECT_EQ(stack.symbolName, "M1");
+    // The win sounds as the stack, and the music ducks to the stack level.
+    EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), SizeIs(1));
+    EXPECT_TRUE(game.MainUtility->parseAwards->stackSound);
+    // Asked again while it plays, the answer is the symbol's own.
+    EXPECT_EQ(game.MainUtility->parseAwards->GetWinSoundForSymbolType(2), "M1");
+    // The stack's reels show only its movie, at reel 1's top-left; reels 4 and 5 keep their cells.
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\" 160 85"}), Not(IsEmpty()));
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) EXPECT_FALSE(game.MainUtility->SymbolAttr()[reel][segment].show) << reel;
+    const int frame = play.FrameOf("state Main:animate");
+    for (const std::string& line : play.Lines({"draw Main.movie \"M1\""})) EXPECT_LT(std::stoi(line), frame) << line;
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    // Two seconds of stack movie, longer than the cells' 1.5.
+    EXPECT_GE(play.FrameOf("state Main:winCycle") - frame, 118);
+}
+
+TEST(SuperStacks, ASlamStopsTheStackSound) {
+    // The touch platform slams the animate state.
+    Play play(PackConfig("stacks"), "TABLET/VRX");
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"StopSound \"M1SuperStack\""}), Not(IsEmpty()));
+}
+
+TEST(SuperStacks, WithoutItsMovieAStackAnimatesCellByCell) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.Start("superstack-without-movie");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    EXPECT_THAT(*game.MainUtility->stackMovies, IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1\""}), Not(IsEmpty()));
+}
+
+TEST(SuperStacks, CroppedStacksShowTheirWindowOfTheWideMovieMovedByTheOffset) {
+    Play play(PackConfig("stacks-cropped"));
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    // The reel window is 1120 wide, as is the movie: three reels are 672 pixels of it, centred 40 to the right.
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1SuperStack\" 160 85", "264,0,936,672"}), Not(IsEmpty()));
+}
+
+TEST(SuperStacks, CroppingFallsBackOnTheWidestMovieOfTheSymbol) {
+    Play play(PackConfig("stacks", "[layout.PRESENTATION.ANIMATE]\nCROP_ANIMATION = \"TRUE\"\n"));
+    Game& game = play.game();
+    play.session.Step();
+    const StackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie({.startReel = 2, .width = 4, .symbolName = "M1"});
+    EXPECT_EQ(movie.name, "M1_5Reels");
+    EXPECT_FALSE(movie.offset);
+}
+
+TEST(SuperStacks, TheBonusStageShowsStacksToo) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.Start("superstack-bonus");
+    ASSERT_TRUE(play.Until("Bonus:animate", 40000));
+    play.session.Step();
+    ASSERT_THAT(*game.BonusUtility->stackMovies, SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), Not(IsEmpty()));
+}
+
+TEST(SuperStacks, AStageWhoseSwitchIsOffNeverChecks) {
+    Play play(PackConfig("stacks", "[layout.PRESENTATION.ANIMATE.ENABLE_SUPERSTACKS]\nMAIN = \"FALSE\"\n"));
+    Game& game = play.game();
+    EXPECT_FALSE(game.MainUtility->stackMovies);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"M1_3Reels"}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rw::test
