@@ -10,6 +10,7 @@
 #include <random>
 
 #include "common/Game.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
@@ -59,17 +60,21 @@ public:
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
+                // Where the screen offers picks, it takes one after a look.
                 if (idle && wantsSpin && waited > 0.5)
                     Spin();
+                else if (!idle && Offered() && waited > 1 && Every(1))
+                    Pick();
                 else if (!idle && waited > 3 && Every(1))
                     (picked_ = !picked_) ? Pick() : Spin();
                 break;
             case PlayerKind::Impatient:
-                if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
+                if ((idle && wantsSpin) || (!idle && Every(0.1))) (picked_ = !picked_) && Offered() ? Pick() : Spin();
                 break;
             case PlayerKind::Monkey:
-                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press.
-                if (!idle && waited > 10 && Every(2)) return Spin();
+                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press,
+                // and a pick where it offers one.
+                if (!idle && waited > 10 && Every(2)) return Offered() ? Pick() : Spin();
                 Monkey(idle && wantsSpin);
                 break;
         }
@@ -126,9 +131,21 @@ private:
         return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
     }
 
-    // A pick: a tap on a cell of the reel window, by the layout's geometry.
+    // The places that the game offers to pick now.
+    std::vector<Area> Targets() {
+        Game* const game = session_.game.get();
+        return game && game->PickTargets ? game->PickTargets() : std::vector<Area>{};
+    }
+    bool Offered() { return !Targets().empty(); }
+
+    // A pick: a tap in the middle of one of the places that the game offers, else on a cell of the reel window, by the
+    // layout's geometry.
     void Pick() {
         DevHost& host = session_.host;
+        if (const std::vector<Area> targets = Targets(); !targets.empty()) {
+            const Area& target = targets[std::min(targets.size() - 1, static_cast<std::size_t>(uniform() * targets.size()))];
+            return Tap({target.x + target.width / 2, target.y + target.height / 2});
+        }
         const double width = host.GetSceneWidth("SYMBOL", {}), height = host.GetSceneHeight("SYMBOL", {});
         const int reels = host.GetReelCount("Main"), rows = host.GetSegmentCount("Main", 1);
         const int reel = std::min(reels - 1, static_cast<int>(uniform() * reels)),

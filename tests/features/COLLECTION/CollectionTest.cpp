@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/ShadowState.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "tests/features/COLLECTION/Collection.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+TEST(Collection, WithoutAnImplementationThePackSaysSoTwiceAndMakesNoMeter) {
+    Play play(PackConfig("collection"));
+    EXPECT_THAT(play.Lines({"console", "Collection Implementation: None Not found"}), SizeIs(2));
+    const Collection& collection = CollectionOf(play.game());
+    EXPECT_FALSE(collection.BonusSpellingMeter);
+    EXPECT_FALSE(collection.CollectionMeterObject);
+    EXPECT_FALSE(collection.StackCollection);
+}
+
+TEST(Collection, LayoutDefaultsAndTheScaledBuildsFactorHoldOverReloads) {
+    Play play(PackConfig("collection-collecttopick"));
+    Game& game = play.game();
+    EXPECT_THAT(play.Lines({"console", "Collection Implementation: CollectToPick Found! Loading"}), SizeIs(2));
+    const CollectionLayout& layout = CollectionOf(game).layout;
+    // Absent flight times are a second each; absent sprite scales 1, while the movie scale stays as the layout says.
+    EXPECT_EQ(layout.flyUpDuration, 1);
+    EXPECT_EQ(layout.flyUpStateDuration, 1);
+    EXPECT_EQ(layout.xScale, 1);
+    EXPECT_EQ(layout.xAnimScale, 1);
+    // The meter layer is the layout's own; each element is placed where its tag says.
+    CollectionMeter& meter = PickMeterOf(game);
+    EXPECT_EQ(meter._z, 60);
+    EXPECT_EQ(meter.Element(3)._x, 680);
+    play.session.host.SetSceneValue("GAME_FEATURE.COLLECTION.Pick.ELEMENT3", "X", "700");
+    for (int reload = 0; reload < 2; ++reload) game.Platform->Settings->Reload(false);
+    EXPECT_EQ(meter.Element(3)._x, 700);
+    EXPECT_EQ(CollectionOf(game).layout.xScale, 1);
+}
+
+TEST(Collection, TheElementIndexFollowsTheCollectionType) {
+    Play play(PackConfig("collection-collecttopick"));
+    Game& game = play.game();
+    CollectionMeter& meter = PickMeterOf(game);
+    CollectionSwitches& switches = CollectionOf(game).switches;
+    struct Case {
+        std::string type;
+        int symbol, index;
+    };
+    for (const Case& test : {Case{"Spelling", 11, 1}, Case{"Spelling", 15, 5}, Case{"Spelling", 16, 6}, Case{"Other", 12, 0}}) {
+        switches.COLLECTION_TYPE = test.type;
+        EXPECT_EQ(meter.GetCollectionIndex(test.symbol), test.index) << test.type << " " << test.symbol;
+    }
+    switches.COLLECTION_TYPE = "Sequential";
+    for (const int expected : {1, 2, 3}) EXPECT_EQ(meter.GetCollectionIndex(), expected);
+    // An index beyond the meter warns and lights nothing.
+    meter.ActivateElement(6, 1, 1);
+    EXPECT_THAT(play.Lines({"Warning: Attempting to activate element outside of collection meter: Pick"}), SizeIs(1));
+}
+
+TEST(CollectToFreeGames, TheWordFliesUpInTheAwardsAndCompletesTheMeterWithinTheLimit) {
+    Play play(PackConfig("collection-collecttofreegames"));
+    Game& game = play.game();
+    play.Start("spell");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    CollectionMeter& meter = BonusSpellingMeterOf(game);
+    EXPECT_EQ(meter._state, "Loop");
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    // Award parsing found the letters; with fly-ups the forced animate holds, though the spin pays nothing.
+    EXPECT_THAT(ElementStates(meter), ElementsAre("FlyUp", "FlyUp", "FlyUp", "FlyUp", "FlyUp"));
+    EXPECT_TRUE(meter.CollectedThisSpin());
+    EXPECT_FALSE(meter.Element(1)._collected);
+    EXPECT_FALSE(play.Lines({"PlaySound \"SpellCollectStart\""}).empty());
+    const double start = meter.Element(1)._flyUpStartTime;
+    // The symbol arrives after the flight's 0.8 s, and the element leaves its flight after 1.2 s.
+    for (int frame = 0; frame < 300 && !meter.Element(1)._collected; ++frame) play.session.Step();
+    EXPECT_NEAR(game.Now() - start, 0.8, 0.02);
+    EXPECT_EQ(meter.Element(1)._state, "FlyUp");
+    for (int frame = 0; frame < 300 && meter.Element(1)._state == "FlyUp"; ++frame) play.session.Step();
+    EXPECT_NEAR(game.Now() - start, 1.2, 0.02);
+    EXPECT_EQ(meter.Element(1)._state, "Intro");
+    // Ten free spins are not above the limit of ten.
+    EXPECT_TRUE(meter._completed);
+    EXPECT_EQ(meter._state, "CompleteIntro");
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellCompleteMaxIntro\""}), IsEmpty());
+
+    // The next spin's letters are lit already: they shake, and nothing counts as collected.
+    const std::size_t starts = play.Lines({"PlaySound \"SpellCollectStart\""}).size();
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_THAT(ElementStates(meter), ElementsAre("Shake", "Shake", "Shake", "Active", "Active"));
+    EXPECT_FALSE(meter.CollectedThisSpin());
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellCollectStart\""}), SizeIs(starts));
+}
+
+TEST(CollectToFreeGames, ARetriggerStartsTheMeterAfreshAndAWordPastTheLimitShowsTheMaximum) {
+    Play play(PackConfig("collection-collecttofreegames"));
+    Game& game = play.game();
+    play.Start("spell-max");
+    ASSERT_TRUE(play.Until("Bonus:Branch"));
+    CollectionMeter& meter = BonusSpellingMeterOf(game);
+    EXPECT_EQ(meter.Element(1)._state, "Active");
+    const int intros = play.Lines({"PlaySound \"SpellIntro\""}).size();
+    ASSERT_TRUE(play.Until("Bonus:spin", 4000));
+    EXPECT_THAT(ElementStates(meter), Not(Contains("Active")));
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellIntro\""}), SizeIs(intros + 1));
+    for (int frame = 0; frame < 2000 && !meter._completed; ++frame) play.session.Step();
+    EXPECT_GT(game.Stage->totalSpins(), 10);
+    EXPECT_EQ(meter._state, "CompleteMaxIntro");
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellCompleteMaxIntro\""}), SizeIs(1));
+}
+
+TEST(CollectToMultiplier, AFullMeterEmptiesRaisesTheLevelAndFillsOnUpToTheCap) {
+    Play play(PackConfig("collection-collecttomultiplier"));
+    Game& game = play.game();
+    play.Start("multiplier");
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    CollectionMeter& meter = MultiplierMeterOf(game);
+    MultiplierMeter& fields = meter.Ext<MultiplierMeter>();
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    // Seven symbols: five filled the meter, which rose to level 2 with the act's multiplier; two fill the emptied meter.
+    EXPECT_EQ(fields._currentMultiplierLevel, 2);
+    EXPECT_EQ(fields._currentMultiplier, 2);
+    EXPECT_EQ(fields._numCollectedSymbols, 7);
+    EXPECT_THAT(ElementStates(meter), ElementsAre("Active", "Active", "Inactive", "Inactive", "Inactive"));
+    EXPECT_THAT(play.Lines({"PlaySound \"MultiplierFlash1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw", "\"CollectMeterCollectedFont\" \"7\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    // Five more complete it again: the level holds at the cap, announced once.
+    EXPECT_EQ(fields._currentMultiplierLevel, 3);
+    EXPECT_EQ(fields._currentMultiplier, 3);
+    EXPECT_THAT(play.Lines({"PlaySound \"MultiplierMeterCapped\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw", "\"CollectMeterMultiplierFont\" \"X3\""}), Not(IsEmpty()));
+}
+
+TEST(CollectToMultiplier, WithoutItsStateTheMeterFillsOnceAndStaysComplete) {
+    Play play(PackConfig("collection-collecttomultiplier-nostate"));
+    Game& game = play.game();
+    play.Start("multiplier");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    CollectionMeter& meter = MultiplierMeterOf(game);
+    EXPECT_TRUE(meter.IsComplete());
+    EXPECT_EQ(meter.Ext<MultiplierMeter>()._currentMultiplierLevel, 1);
+    EXPECT_FALSE(game.BonusStates.Find("collection"));
+    EXPECT_THAT(play.States(), Not(Contains("Bonus:collection")));
+}
+
+TEST(CollectToMultiplier, AnElementIntroThatNothingDrawsStillEnds) {
+    // A complete meter draws no elements, so their intro movies never advance: they end by their length.
+    Play play(PackConfig("collection-collecttomultiplier"));
+    play.Start("multiplier");
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    EXPECT_TRUE(play.Until("Bonus:idle", 600));
+}
+
+TEST(CollectToMultiplier, ACompletedMeterWithoutTheActsMultiplierNamesTheField) {
+    Play play(PackConfig("collection-collecttomultiplier"));
+    Game& game = play.game();
+    play.Start("multiplier");
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    game.CurrentAct().EraseExt<CollectionAct>();
+    try {
+        CollectionMultiplier(game);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("collection.multiplier"));
+    }
+}
+
+// The pick is the math screen here, so that it differs from the way out that these free spins take of themselves.
+dev::Config PickIsMathscreen() {
+    return PackConfig("collection-collecttopick", "[layout.GAME_FEATURE.COLLECTION]\nPICK_TRANSITION = \"Mathscreen\"\n");
+}
+
+std::string StateOfTransition(Game& game, std::string_view name) {
+    return Cat("state Bonus:", game.TransitionStates.Find(name)->Name);
+}
+
+TEST(CollectToPick, ACompleteMeterLeadsToThePickAtTheEndOfTheFreeSpins) {
+    Play play(PickIsMathscreen());
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    // Without fly-ups the letters light at once, each in its intro.
+    EXPECT_TRUE(PickMeterOf(game)._completed);
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 40000));
+    const int pick = play.FrameOf(StateOfTransition(game, "Mathscreen"));
+    ASSERT_GT(pick, 0);
+    EXPECT_EQ(play.FrameOf(StateOfTransition(game, "BonusComplete")), -1);
+    EXPECT_THAT(play.Lines({"Bonus.StopSound \"Underscore\""}), Not(IsEmpty()));
+    EXPECT_FALSE(game.GameResults.at("Bonus").acts[1].nextStageKey);
+}
+
+TEST(CollectToPick, ARetriggerPlaysAsEverAndAMissedWordEndsAsTheGamesOwnFreeSpins) {
+    {
+        Play play(PickIsMathscreen());
+        play.Start("pick-retrigger");
+        ASSERT_TRUE(play.Until("Bonus:Branch", 20000));
+        EXPECT_TRUE(PickMeterOf(play.game()).IsComplete());
+    }
+    Play play(PickIsMathscreen());
+    Game& game = play.game();
+    play.Start("pick-missed");
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 40000));
+    EXPECT_FALSE(PickMeterOf(game)._completed);
+    // The way out is the one that the lookup gives for the bonus win.
+    EXPECT_GT(play.FrameOf(StateOfTransition(game, game.TransitionLookup("Bonus", "Main"))), 0);
+}
+
+TEST(TieredCollectToPick, AFullTierOpensTheNextWhileAnimateWaitsAndTheWinCountsOnce) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    play.Start("tiers");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    const Money before = game.BonusUtility->winMeter;
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    TieredCollection& tiers = TieredCollectionOf(game);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    // Five filled tier 1; tier 2 played its intro and then took the other two, all within the animate state.
+    EXPECT_EQ(tiers.currentTier, 2);
+    EXPECT_TRUE(tiers.Tier(1).IsComplete());
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), ElementsAre("Active", "Active", "Inactive", "Inactive", "Inactive"));
+    const int intro = play.FrameOf("PlaySound \"TierTier2Intro\""), collected = play.FrameOf("PlaySound \"TierTier2CollectStart\"");
+    EXPECT_GT(collected, intro);
+    EXPECT_LT(collected, play.FrameOf("state Bonus:winCycle"));
+    EXPECT_THAT(play.Lines({"PlaySound \"TierTier1PicksAwardedIntro\""}), SizeIs(1));
+    // The act's win reached the bonus win once.
+    const Money win = game.CurrentAct().win;
+    ASSERT_GT(win, 0);
+    ASSERT_TRUE(play.Until("Bonus:wait"));
+    EXPECT_EQ(game.BonusUtility->winMeter - before, win);
+}
+
+TEST(TieredCollectToPick, ACollectingSpinGoesToAnimateWithoutAWin) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    play.Start("tiers-partial");
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    EXPECT_THAT(game.CurrentAct().awards, IsEmpty());
+    EXPECT_TRUE(TieredCollectionOf(game).CollectedThisSpin());
+}
+
+}  // namespace
+}  // namespace rw::test
