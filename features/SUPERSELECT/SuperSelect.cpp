@@ -33,8 +33,8 @@ SuperSelect& SuperSelectOf(Game& game) {
     return game.Ext<SuperSelect>();
 }
 
-PickList& PickListOf(Game& game) {
-    std::optional<PickList>& list = SuperSelectOf(game).pList;
+SelectList& PickListOf(Game& game) {
+    std::optional<SelectList>& list = SuperSelectOf(game).pList;
     if (!list) Fail("the super-select pick has no running pick yet");
     return *list;
 }
@@ -99,7 +99,7 @@ bool PickTournament(Game& game) {
     return !game.IsPrototype() && game.MetaGame && game.MetaGame->Tournament.IsEnabled && game.host.metaGame;
 }
 
-void SetPrize(Game& game, PickChoice& choice, double value) {
+void SetPrize(Game& game, SelectChoice& choice, double value) {
     if (value > 0) {
         const Money credits = Money::FromNumber(value) * PickStageOf(game).GetBetNew();
         choice.credits = game.SOCIAL_CONCISE_FORMAT(credits, 4, true, !PickTournament(game), false);

@@ -32,7 +32,7 @@ struct StackPickOptions {
 };
 
 // One choice of the running pick.
-struct PickChoice {
+struct SelectChoice {
     // The touch rectangle, in design pixels.
     double left = 0, top = 0, right = 0, bottom = 0;
     bool isPicked = false, isHidden = true, isReveal = false;
@@ -42,7 +42,7 @@ struct PickChoice {
 };
 
 // `pList`: the running pick, built anew at each pick's start and left in place after it.
-struct PickList {
+struct SelectList {
     int MaxPicks = 0, NumChoices = 0, PickedCount = 0;
     std::string symbolName;
     int startReel = 1;
@@ -53,13 +53,13 @@ struct PickList {
     int justPickedIndex = -1;
     std::string Banner;
     double FGBannerStartTime = 0;
-    List<PickChoice> choices;
+    List<SelectChoice> choices;
 };
 
 // `game.Ext<SuperSelect>()`.
 struct SuperSelect {
     StackPickOptions options;
-    std::optional<PickList> pList;
+    std::optional<SelectList> pList;
     // The return-from-bonus message swap shows the game-over message.
     bool showingGameOver = false;
     // TALVO: from the win of a main act that leads to the bonus until a roll-up ends on the way back.
@@ -67,7 +67,7 @@ struct SuperSelect {
 };
 SuperSelect& SuperSelectOf(Game& game);
 // The running pick; an Error before the first pick.
-PickList& PickListOf(Game& game);
+SelectList& PickListOf(Game& game);
 StackPickOptions& PickOptionsOf(Game& game);
 
 // What the pack adds to a stage record.
@@ -131,7 +131,7 @@ void ShowPickBanner(Game& game, std::string_view banner);
 // The first stack record of the stage; an Error where the act shows none.
 const SuperStack& PickStack(Game& game);
 // The choice's prize, as PickLoop gives it: credits text, or free games.
-void SetPrize(Game& game, PickChoice& choice, double value);
+void SetPrize(Game& game, SelectChoice& choice, double value);
 // The stage's pick symbol: its first symbol with the attribute "PickBonus".
 int PickSymbol(Game& game);
 // The XBridge scale, or 1.
@@ -143,26 +143,26 @@ Money PickBet(Game& game);
 bool PickTournament(Game& game);
 
 // The pick states, members of the main states reached from either stage.
-struct PickIntroStart : Kind<PickIntroStart, State> {
+struct SelectIntroStart : Kind<SelectIntroStart, State> {
     using Kind::Kind;
     HOOK(SetBanner, void());
     HOOK(SetPickIndex, void());
     HOOK(CreatePicks, void());
     HOOK(RewindPickMovies, void());
 };
-struct PickIntro : Kind<PickIntro, State> {
+struct SelectIntro : Kind<SelectIntro, State> {
     using Kind::Kind;
     HOOK(GetSwapPercentage, double());
 };
-struct PickReveal : Kind<PickReveal, State> {
+struct SelectReveal : Kind<SelectReveal, State> {
     using Kind::Kind;
     static bool CheckWaitForBonus(bool wait, bool freeGames, bool movieDone) { return !wait || !freeGames || movieDone; }
 };
-struct PickRevealAll : Kind<PickRevealAll, State> {
+struct SelectRevealAll : Kind<SelectRevealAll, State> {
     using Kind::Kind;
     bool revealEnded = false;
 };
-struct PickOutro : Kind<PickOutro, State> {
+struct SelectOutro : Kind<SelectOutro, State> {
     using Kind::Kind;
     HOOK(GetSwapPercentage, double());
 };

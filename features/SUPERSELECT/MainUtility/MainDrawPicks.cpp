@@ -24,7 +24,7 @@ void Text(Game& game, std::string_view font, std::string_view text, double x, do
     game.Stage->DrawString(font, text, x, y, layer, Align::Center, {}, scale.scaleX, scale.scaleY);
 }
 
-void DrawPicked(DrawPicks& self, const PickList& list, const PickChoice& choice, int s, int p, int board) {
+void DrawPicked(DrawPicks& self, const SelectList& list, const SelectChoice& choice, int s, int p, int board) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const StackPickOptions& options = PickOptionsOf(game);
@@ -61,7 +61,7 @@ void DrawPicked(DrawPicks& self, const PickList& list, const PickChoice& choice,
     Text(game, "pickFont", choice.credits, choice.left + text.x, choice.top + text.y + dy, board + 2, scales.creditsString);
 }
 
-void DrawDimmed(DrawPicks& self, const PickChoice& choice, int s, int p, int board) {
+void DrawDimmed(DrawPicks& self, const SelectChoice& choice, int s, int p, int board) {
     Game& game = self.game;
     const bool freeGames = choice.bonus;
     const PickPlacement entry = PickEntry(game, freeGames ? "pickBonusStatic" : "pickCreditsStatic", p);
@@ -79,7 +79,7 @@ void DrawDimmed(DrawPicks& self, const PickChoice& choice, int s, int p, int boa
 void Draw(DrawPicks& self) {
     Game& game = self.game;
     if (!SuperSelectOf(game).pList) return;
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     if (options.Switch("USES_LEFT_BANNER") == false) game.BannerManager->GoTo(list.Banner, true);
     const int p = PickTier(game);
@@ -90,7 +90,7 @@ void Draw(DrawPicks& self) {
                                self.scales.bgStatics.scaleX, self.scales.bgStatics.scaleY, {});
     const bool waitForReveal = options.On("WAIT_FOR_REVEAL");
     for (int s = 1; s <= list.choices.size(); ++s) {
-        PickChoice& choice = list.choices[s];
+        SelectChoice& choice = list.choices[s];
         if (choice.isReveal && waitForReveal) continue;
         if (choice.isPicked) {
             DrawPicked(self, list, choice, s, p, board);

@@ -7,13 +7,13 @@
 namespace rw {
 namespace {
 
-double GetSwapPercentage(PickIntro& self) {
+double GetSwapPercentage(SelectIntro& self) {
     return PickOptionsOf(self.game).Number("PICK_TRANSITION_PERCENT");
 }
 
 // Draws the intro for this frame; whether it still plays, and its name.
 std::pair<bool, std::string> DrawIntro(Game& game) {
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     if (!options.On("USES_BACKGROUND"))
         return {SuperStackDrawingOf(game).AnimateCroppedSuperStack(PickStack(game), "PickIntroTransition", std::nullopt, std::nullopt,
@@ -28,10 +28,10 @@ std::pair<bool, std::string> DrawIntro(Game& game) {
     return {playing, movie};
 }
 
-Ref<State> Frame(PickIntro& self) {
+Ref<State> Frame(SelectIntro& self) {
     Game& game = self.game;
     RenderPickFrame(game);
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     const auto [playing, movie] = DrawIntro(game);
     const double swap = game.Stage->GetMovieDuration(movie) * self.GetSwapPercentage();
@@ -59,7 +59,7 @@ Ref<State> Frame(PickIntro& self) {
 }
 
 void Load(Game& game) {
-    const Ref<PickIntro> state = game.Make<PickIntro>("PickIntro");
+    const Ref<SelectIntro> state = game.Make<SelectIntro>("PickIntro");
     state->exec = Frame;
     state->GetSwapPercentage = GetSwapPercentage;
     game.MainStates.Add(state);

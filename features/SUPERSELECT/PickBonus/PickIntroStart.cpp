@@ -9,18 +9,18 @@
 namespace rw {
 namespace {
 
-void SetPickIndex(PickIntroStart& self) {
+void SetPickIndex(SelectIntroStart& self) {
     Game& game = self.game;
     if (Tiered(game)) PickListOf(game).pickGameIndex = PickCount(game);
 }
 
-void SetBanner(PickIntroStart& self) {
+void SetBanner(SelectIntroStart& self) {
     ShowPickBanner(self.game, PickOptionsOf(self.game).Switch("USES_LEFT_BANNER") == false ? "NoBanner" : "none");
 }
 
-void CreatePicks(PickIntroStart& self) {
+void CreatePicks(SelectIntroStart& self) {
     Game& game = self.game;
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const Settings& settings = *game.Settings2;
     const StackPickOptions& options = PickOptionsOf(game);
     const int k = list.MaxPicks;
@@ -41,7 +41,7 @@ void CreatePicks(PickIntroStart& self) {
     const PickPlacement board = PickEntry(game, "pickBGStatic", k);
     list.choices.clear();
     for (int s = 1; s <= list.NumChoices; ++s) {
-        PickChoice& choice = list.choices.push_back({});
+        SelectChoice& choice = list.choices.push_back({});
         if (atSegment) {
             const int reel = stack.startReel + (s - 1) % stack.width, segment = (s + stack.width - 1) / stack.width;
             const CellPoint& cell = settings.Cell(reel, segment);
@@ -60,7 +60,7 @@ void CreatePicks(PickIntroStart& self) {
     }
 }
 
-void RewindPickMovies(PickIntroStart& self) {
+void RewindPickMovies(SelectIntroStart& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     if (!Tiered(game)) {
@@ -73,7 +73,7 @@ void RewindPickMovies(PickIntroStart& self) {
         stage.RewindMovie(movie);
 }
 
-Ref<State> Frame(PickIntroStart& self) {
+Ref<State> Frame(SelectIntroStart& self) {
     Game& game = self.game;
     RenderPickFrame(game);
     const SuperStack& stack = PickStack(game);
@@ -83,7 +83,7 @@ Ref<State> Frame(PickIntroStart& self) {
         if (symbol.DrawCroppedSuperStack) symbol.DrawCroppedSuperStack(stack, Cat(stack.symbolName, "SuperStack"));
     }
     const Act& act = game.CurrentAct();
-    PickList& list = SuperSelectOf(game).pList.emplace();
+    SelectList& list = SuperSelectOf(game).pList.emplace();
     list.MaxPicks = act.pickedList.size();
     list.NumChoices = act.optionsList.size();
     if (list.MaxPicks == 0) Fail("act {} of the {} stage has an \"optionsList\" but no \"pickedList\"", game.Utility().CurrentAct, game.StageName());
@@ -103,7 +103,7 @@ Ref<State> Frame(PickIntroStart& self) {
 }
 
 void Load(Game& game) {
-    const Ref<PickIntroStart> state = game.Make<PickIntroStart>("PickIntroStart");
+    const Ref<SelectIntroStart> state = game.Make<SelectIntroStart>("PickIntroStart");
     state->exec = Frame;
     state->SetBanner = SetBanner;
     state->SetPickIndex = SetPickIndex;

@@ -1,19 +1,20 @@
 // "PickLoop": waits for a press of the left button inside a choice not yet picked; the choice takes the prize of the next pick.
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/Platform.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
 namespace {
 
-bool Contains(const PickChoice& choice, const host::Point& point) {
+bool Contains(const SelectChoice& choice, const host::Point& point) {
     return choice.left < point.x && point.x < choice.right && choice.top < point.y && point.y < choice.bottom;
 }
 
-void Take(Game& game, PickList& list, int s) {
+void Take(Game& game, SelectList& list, int s) {
     GameStage& stage = *game.Stage;
     const Act& act = game.CurrentAct();
-    PickChoice& choice = list.choices[s];
+    SelectChoice& choice = list.choices[s];
     ++list.PickedCount;
     choice.isPicked = true;
     choice.isReveal = true;
@@ -41,7 +42,7 @@ void Take(Game& game, PickList& list, int s) {
 Ref<State> Frame(State& self) {
     Game& game = self.game;
     RenderPickFrame(game);
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const int remaining = list.MaxPicks - list.PickedCount;
     if (PickOptionsOf(game).Switch("USES_LEFT_BANNER") == false || SuperSelectOf(*game.MainUtility).LeftBanner != "FGAwardedBanner")
         ShowPickBanner(game, Cat("PickBanner", remaining));
@@ -57,10 +58,24 @@ Ref<State> Frame(State& self) {
     return self.DeriveNextState(self.Name);
 }
 
+// While the loop waits, the choices not yet picked.
+std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game) {
+    std::vector<Area> targets = previous(game);
+    const Ref<State> current = game.CurrentState();
+    if (!current || current->Name != "PickLoop" || !SuperSelectOf(game).pList) return targets;
+    const SelectList& list = PickListOf(game);
+    if (list.PickedCount >= list.MaxPicks) return targets;
+    for (const SelectChoice& choice : list.choices)
+        if (!choice.isPicked)
+            targets.push_back({.x = choice.left, .y = choice.top, .width = choice.right - choice.left, .height = choice.bottom - choice.top});
+    return targets;
+}
+
 void Load(Game& game) {
     const Ref<State> state = game.Make<State>("PickLoop");
     state->exec = Frame;
     game.MainStates.Add(state);
+    game.PickTargets.Wrap(OfferChoices);
 }
 
 const Module module{"PickBonus/PickLoop", Load};

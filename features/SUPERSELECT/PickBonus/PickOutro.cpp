@@ -13,7 +13,7 @@
 namespace rw {
 namespace {
 
-double GetSwapPercentage(PickOutro& self) {
+double GetSwapPercentage(SelectOutro& self) {
     return PickOptionsOf(self.game).Number("PICK_TRANSITION_PERCENT");
 }
 
@@ -25,7 +25,7 @@ std::string OutroMovie(Game& game) {
 
 // Whether the outro still plays after this frame's draw.
 bool DrawOutro(Game& game, std::string_view movie) {
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     if (!PickOptionsOf(game).On("USES_BACKGROUND"))
         return SuperStackDrawingOf(game).AnimateCroppedSuperStack(PickStack(game), movie, std::nullopt, std::nullopt, std::nullopt,
                                                                   std::nullopt, std::nullopt, std::nullopt);
@@ -55,7 +55,7 @@ void Banners(Game& game) {
         banners.EnableBanner(banner, false);
 }
 
-Ref<State> Frame(PickOutro& self) {
+Ref<State> Frame(SelectOutro& self) {
     Game& game = self.game;
     RenderPickFrame(game);
     const std::string movie = OutroMovie(game);
@@ -74,7 +74,7 @@ Ref<State> Frame(PickOutro& self) {
 }
 
 void Load(Game& game) {
-    const Ref<PickOutro> state = game.Make<PickOutro>("PickOutro");
+    const Ref<SelectOutro> state = game.Make<SelectOutro>("PickOutro");
     state->exec = Frame;
     state->GetSwapPercentage = GetSwapPercentage;
     game.MainStates.Add(state);

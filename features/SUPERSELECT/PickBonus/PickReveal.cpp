@@ -13,20 +13,20 @@ std::string FreeGamesMovie(Game& game) {
     return Tiered(game) ? Cat("FGAward", PickCount(game)) : std::string("FGAward");
 }
 
-void OnStateStart(PickReveal& self, State*) {
+void OnStateStart(SelectReveal& self, State*) {
     Game& game = self.game;
     game.Stage->RewindMovie(RevealMovie(game));
-    const PickList& list = PickListOf(game);
+    const SelectList& list = PickListOf(game);
     if (Tiered(game) && list.choices.Has(list.justPickedIndex) && list.choices[list.justPickedIndex].bonus)
         game.Stage->RewindMovie(FreeGamesMovie(game));
 }
 
 // The untouched choices in choice order take the unpicked options in option order.
-void AssignTheRest(Game& game, PickList& list) {
+void AssignTheRest(Game& game, SelectList& list) {
     const Act& act = game.CurrentAct();
     const std::set<int> picked(act.pickedList.begin(), act.pickedList.end());
     int option = 0;
-    for (PickChoice& choice : list.choices) {
+    for (SelectChoice& choice : list.choices) {
         if (choice.isPicked) continue;
         while (option < act.optionsList.size() && picked.contains(option)) ++option;
         if (option >= act.optionsList.size()) break;
@@ -36,7 +36,7 @@ void AssignTheRest(Game& game, PickList& list) {
     }
 }
 
-void EndPicking(PickReveal& self, PickList& list) {
+void EndPicking(SelectReveal& self, SelectList& list) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const StackPickOptions& options = PickOptionsOf(game);
@@ -50,10 +50,10 @@ void EndPicking(PickReveal& self, PickList& list) {
     AssignTheRest(game, list);
 }
 
-Ref<State> Frame(PickReveal& self) {
+Ref<State> Frame(SelectReveal& self) {
     Game& game = self.game;
     RenderPickFrame(game);
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     const bool leftBanner = options.Switch("USES_LEFT_BANNER") != false;
     std::string& left = SuperSelectOf(*game.MainUtility).LeftBanner;
@@ -62,7 +62,7 @@ Ref<State> Frame(PickReveal& self) {
     else if (left != "FGAwardedBanner")
         left = "none";
     if (!list.choices.Has(list.justPickedIndex)) return self.DeriveNextState(list.PickedCount < list.MaxPicks ? "PickLoop" : "PickRevealAll");
-    PickChoice& choice = list.choices[list.justPickedIndex];
+    SelectChoice& choice = list.choices[list.justPickedIndex];
     const int p = PickTier(game), depth = game.Layer("PICKBG");
     const double bridge = PickScale(game);
     if (choice.isReveal) {
@@ -78,7 +78,7 @@ Ref<State> Frame(PickReveal& self) {
         game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, depth + 2, entry.scaleX * bridge, entry.scaleY * bridge, {});
         freeGamesDone = game.Stage->MovieIsDone(movie);
     }
-    if (choice.isReveal || !PickReveal::CheckWaitForBonus(options.On("WAIT_FOR_BONUS_REVEAL"), choice.bonus, freeGamesDone))
+    if (choice.isReveal || !SelectReveal::CheckWaitForBonus(options.On("WAIT_FOR_BONUS_REVEAL"), choice.bonus, freeGamesDone))
         return self.DeriveNextState(self.Name);
     if (choice.bonus && options.On("FG_BANNER_OVERRIDE") && options.Switch("USES_LEFT_BANNER") == true) {
         left = "FGAwardedBanner";
@@ -91,7 +91,7 @@ Ref<State> Frame(PickReveal& self) {
 }
 
 void Load(Game& game) {
-    const Ref<PickReveal> state = game.Make<PickReveal>("PickReveal");
+    const Ref<SelectReveal> state = game.Make<SelectReveal>("PickReveal");
     state->exec = Frame;
     state->OnStateStart = OnStateStart;
     game.MainStates.Add(state);

@@ -7,20 +7,20 @@
 namespace rw {
 namespace {
 
-void OnStateStart(PickRevealAll& self, State*) {
+void OnStateStart(SelectRevealAll& self, State*) {
     self.revealEnded = false;
     self.game.Stage->RewindMovie(RevealMovie(self.game));
 }
 
 // Every choice picked leaves no reveal to wait for: the reveal is over at once.
-bool NothingToReveal(const PickList& list) {
-    return std::none_of(list.choices.begin(), list.choices.end(), [](const PickChoice& choice) { return choice.isReveal; });
+bool NothingToReveal(const SelectList& list) {
+    return std::none_of(list.choices.begin(), list.choices.end(), [](const SelectChoice& choice) { return choice.isReveal; });
 }
 
-Ref<State> Frame(PickRevealAll& self) {
+Ref<State> Frame(SelectRevealAll& self) {
     Game& game = self.game;
     RenderPickFrame(game);
-    PickList& list = PickListOf(game);
+    SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     if (options.Switch("USES_LEFT_BANNER") == false) {
         if (game.PLATFORM == "SMARTPHONE") list.Banner = "PickLogoBanner";
@@ -32,7 +32,7 @@ Ref<State> Frame(PickRevealAll& self) {
     const std::string movie = RevealMovie(game);
     const double bridge = PickScale(game);
     bool anyDone = false;
-    for (PickChoice& choice : list.choices) {
+    for (SelectChoice& choice : list.choices) {
         if (!choice.isReveal) continue;
         game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, game.Layer("PICKBG") + 3, entry.scaleX * bridge,
                               entry.scaleY * bridge, {});
@@ -40,7 +40,7 @@ Ref<State> Frame(PickRevealAll& self) {
     }
     if (anyDone) {
         self.revealEnded = true;
-        for (PickChoice& choice : list.choices)
+        for (SelectChoice& choice : list.choices)
             if (choice.isReveal) choice.isReveal = choice.isHidden = false;
     }
     SuperSelectStage& stage = PickStageOf(game);
@@ -58,7 +58,7 @@ Ref<State> Frame(PickRevealAll& self) {
 }
 
 void Load(Game& game) {
-    const Ref<PickRevealAll> state = game.Make<PickRevealAll>("PickRevealAll");
+    const Ref<SelectRevealAll> state = game.Make<SelectRevealAll>("PickRevealAll");
     state->exec = Frame;
     state->OnStateStart = OnStateStart;
     game.MainStates.Add(state);
