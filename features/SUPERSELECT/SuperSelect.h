@@ -64,6 +64,9 @@ struct SuperSelect {
     bool showingGameOver = false;
     // TALVO: from the win of a main act that leads to the bonus until a roll-up ends on the way back.
     bool PostBonusRollup = false;
+    // A pick's outro went straight into the bonus: the rest of its act's win rolls up after the bonus. An act that led into
+    // the bonus without a pick has had its win cycle already, and returns the common way.
+    bool winAfterBonus = false;
 };
 SuperSelect& SuperSelectOf(Game& game);
 // The running pick; an Error before the first pick.

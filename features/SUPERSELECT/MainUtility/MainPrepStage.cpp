@@ -1,4 +1,5 @@
-// Back from the bonus, the main meters take the bonus stage's; the trigger's remaining win rolls up when the return ends.
+// Back from a bonus that a pick led into, the main meters take the bonus stage's; the trigger's remaining win rolls up when
+// the return ends. Back from any other bonus, the meters are set the common way.
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -7,8 +8,13 @@
 namespace rw {
 namespace {
 
-void SetMeterPanelMessages(PrepStage& self, GameStage&) {
+struct CommonMeters : Extension<PrepStage> {
+    HOOK(common_SetMeterPanelMessages, void(GameStage& previousStage));
+};
+
+void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
     Game& game = self.game;
+    if (!SuperSelectOf(game).winAfterBonus) return self.Ext<CommonMeters>().common_SetMeterPanelMessages(previousStage);
     StageUtility& main = *game.MainUtility;
     main.credits = game.BonusUtility->credits;
     main.winMeter = game.BonusUtility->winMeter;
@@ -16,7 +22,9 @@ void SetMeterPanelMessages(PrepStage& self, GameStage&) {
 }
 
 void Load(Game& game) {
-    game.MainUtility->PrepStage->SetMeterPanelMessages = SetMeterPanelMessages;
+    PrepStage& prepStage = *game.MainUtility->PrepStage;
+    prepStage.Ext<CommonMeters>().common_SetMeterPanelMessages = prepStage.SetMeterPanelMessages.Get();
+    prepStage.SetMeterPanelMessages = SetMeterPanelMessages;
 }
 
 const Module module{"MainUtility/MainPrepStage", Load};

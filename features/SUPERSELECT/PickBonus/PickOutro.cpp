@@ -66,7 +66,10 @@ Ref<State> Frame(SelectOutro& self) {
     if (playing) return self.DeriveNextState(self.Name);
     // An outro shorter than its swap point still takes the board down.
     TakeBoardDown(game);
-    if (game.CurrentAct().nextStageKey == "Bonus") return self.DeriveNextState("TransitionIntro");
+    if (game.CurrentAct().nextStageKey == "Bonus") {
+        SuperSelectOf(game).winAfterBonus = !game.InBonus();
+        return self.DeriveNextState("TransitionIntro");
+    }
     if (!game.InBonus()) game.Platform->Input->Enable(true);
     (*game.Utility().GoToWinCycle)();
     Quillon(game, "OnTransitionStart", {true});
