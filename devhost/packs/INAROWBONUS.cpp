@@ -8,7 +8,6 @@
 #include "features/INAROWBONUS/InARowBonus.h"
 
 #include "common/StageUtility.h"
-
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -41,7 +40,8 @@ void PlaceTrigger(PackSpin& spin, host::Act& act) {
             continue;
         }
         for (int line = 1; line <= active; ++line)
-            if (std::any_of(award.involved.begin(), award.involved.end(), [&](const host::Cell& cell) { return OnLine(lines[line - 1], cell); }))
+            if (std::any_of(award.involved.begin(), award.involved.end(),
+                            [&](const host::Cell& cell) { return OnLine(lines[line - 1], cell); }))
                 award.paylines.push_back(line);
         if (award.paylines.empty()) award.paylines.push_back(1);
     }

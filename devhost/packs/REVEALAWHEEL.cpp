@@ -43,7 +43,8 @@ void Shape(PackSpin& spin) {
         for (std::size_t reel = 0; reel < picture.size(); ++reel)
             for (std::size_t row = 0; row < picture[reel].size(); ++row) {
                 if (!IsFeature(host, picture[reel][row])) continue;
-                const int pick = forced ? std::min(wheels, multipliers->size() - 1) : static_cast<int>(host.uniform() * multipliers->size());
+                const int pick =
+                    forced ? std::min(wheels, multipliers->size() - 1) : static_cast<int>(host.uniform() * multipliers->size());
                 ++wheels;
                 const Money win = host.RoundBet() * Money((*multipliers)[pick + 1].Int());
                 AddWheel(act, static_cast<int>(reel), win, {{.reel = static_cast<int>(reel), .segment = static_cast<int>(row)}});

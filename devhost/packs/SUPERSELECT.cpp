@@ -45,7 +45,8 @@ void Shape(PackSpin& spin) {
     const StageMaths& reels = host.Reels("Main");
     const int symbol = host.config.maths.SymbolIndex(spin.options.Text("symbol", "M1"));
     const int width = StackWidthOf(PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end())), symbol);
-    const bool wins = std::any_of(act.awards.begin(), act.awards.end(), [symbol](const host::Award& award) { return award.type == symbol; });
+    const bool wins =
+        std::any_of(act.awards.begin(), act.awards.end(), [symbol](const host::Award& award) { return award.type == symbol; });
     if (width < 3 || !wins) return;
 
     const Tree* const gaffe = spin.gaffe && spin.gaffe->options.Has("options") ? &spin.gaffe->options : nullptr;
@@ -55,7 +56,8 @@ void Shape(PackSpin& spin) {
     } else {
         const List<double> values = Numbers(spin.options.Items("values"));
         if (values.empty()) Fail("[features.SUPERSELECT] needs `values`, the options' values");
-        const int choices = std::min(spin.options.Int("choices", 9), width * reels.rows), picks = std::min(spin.options.Int("picks", 3), choices - 1);
+        const int choices = std::min(spin.options.Int("choices", 9), width * reels.rows),
+                  picks = std::min(spin.options.Int("picks", 3), choices - 1);
         for (int choice = 0; choice < choices; ++choice)
             act.optionsList.push_back(values[std::min(values.size() - 1, static_cast<int>(host.uniform() * values.size())) + 1]);
         std::vector<int> order(choices);

@@ -5,10 +5,10 @@
 #include "common/Library/Debug.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
-#include "common/Library/Spinner.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -74,8 +74,7 @@ void CloseRun(Game& game, const List<InARowCell>& run) {
         bundle.popPrevious = length > needed;
         Mark(game, run[length]);
     }
-    if (progression.DebugHelp)
-        game.Print("In A Row Progression: Found a [{}] In a row Bundle with type: {}", run.size(), run[1].index);
+    if (progression.DebugHelp) game.Print("In A Row Progression: Found a [{}] In a row Bundle with type: {}", run.size(), run[1].index);
 }
 
 std::string SymbolName(Game& game, int symbol) {
@@ -106,7 +105,8 @@ std::optional<std::string> WinboxMovie(const InARowCell* previous, const InARowC
     return std::nullopt;
 }
 
-constexpr std::string_view WinboxMovies[] = {"LowerRight", "LowerLeft", "UpperRight", "UpperLeft", "Right", "Left", "Upper", "Lower", "Cruiser"};
+constexpr std::string_view WinboxMovies[] = {"LowerRight", "LowerLeft", "UpperRight", "UpperLeft", "Right",
+                                             "Left",       "Upper",     "Lower",      "Cruiser"};
 
 // The bonus animate state runs between its start and end events.
 void InBonusAnimate(Game& game, const EventArgs& event) {
@@ -118,7 +118,8 @@ void InBonusAnimate(Game& game, const EventArgs& event) {
 const Grid<List<int>>& ReplacementOf(Game& game) {
     const InARowAct* const fields = game.CurrentAct().FindExt<InARowAct>();
     if (!fields || !fields->replacement)
-        Fail("act {} of the {} stage has no \"replacement\", which the in-a-row bonus reveals", game.Utility().CurrentAct, game.StageName());
+        Fail("act {} of the {} stage has no \"replacement\", which the in-a-row bonus reveals", game.Utility().CurrentAct,
+             game.StageName());
     return *fields->replacement;
 }
 
@@ -131,12 +132,14 @@ void SetSymbolMatrix(Game& game, const Grid<List<int>>& replacement) {
     for (int reel = 1; reel <= replacement.size(); ++reel)
         for (int segment = 1; segment <= replacement[reel].size(); ++segment) {
             const List<int>& value = replacement[reel][segment];
-            if (value.empty()) Fail("the \"replacement\" of act {} has no symbol at reel {} segment {}", game.Utility().CurrentAct, reel, segment);
+            if (value.empty())
+                Fail("the \"replacement\" of act {} has no symbol at reel {} segment {}", game.Utility().CurrentAct, reel, segment);
             if (read >= path.size()) Fail("the \"replacement\" of act {} has more cells than the reels", game.Utility().CurrentAct);
             progression.FinalSymbolMatrix[path[read].reel][path[read].segment] = value[1];
             ++read;
         }
-    if (read < path.size()) Fail("the \"replacement\" of act {} has {} cells, where the reels have {}", game.Utility().CurrentAct, read, path.size());
+    if (read < path.size())
+        Fail("the \"replacement\" of act {} has {} cells, where the reels have {}", game.Utility().CurrentAct, read, path.size());
 }
 
 void PopulateBundles(Game& game) {
@@ -156,7 +159,8 @@ void PopulateBundles(Game& game) {
             run.clear();
         }
         run.push_back(cell);
-        if (progression.DebugHelpVerbose) game.Print("In A Row Progression: [{}][{}] is {}, run of {}", cell.reel, cell.segment, cell.index, run.size());
+        if (progression.DebugHelpVerbose)
+            game.Print("In A Row Progression: [{}][{}] is {}, run of {}", cell.reel, cell.segment, cell.index, run.size());
         if (++visited == *progression.TotalSymbols) break;
     }
     CloseRun(game, run);
@@ -165,7 +169,8 @@ void PopulateBundles(Game& game) {
 void Reset(Game& game) {
     InARowProgression& progression = InARowOf(game);
     if (!progression.HiddenStatic)
-        progression.HiddenStatic = Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex("Bonus", "HiddenStatic", 0);
+        progression.HiddenStatic =
+            Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex("Bonus", "HiddenStatic", 0);
     EnsureVisible(game);
     StageUtility& utility = game.Utility();
     Grid<SymbolCell>& cells = utility.SymbolAttr();
@@ -219,7 +224,8 @@ void SetupWinboxForBundle(Game& game, InARowBundle& bundle) {
         if (const std::optional<std::string> movie = WinboxMovie(previous, cell, next))
             cell.Movie = *movie;
         else
-            game.Print(" <!> InARowProgression.SetupWinboxForBundle Failed to calculate a proper movie for [{}][{}] !!", cell.reel, cell.segment);
+            game.Print(" <!> InARowProgression.SetupWinboxForBundle Failed to calculate a proper movie for [{}][{}] !!", cell.reel,
+                       cell.segment);
     }
     bundle.WinboxCalculated = true;
 }
@@ -233,7 +239,8 @@ void DrawWinBoxes(Game& game) {
     for (const InARowBundle& bundle : InARowOf(game).WinboxBundles)
         for (const InARowCell& cell : bundle.cells) {
             if (cell.Movie.empty()) continue;
-            if (!game.Symbol->Animate(cell.reel, cell.segment, cell.Movie, false, layer, std::nullopt, std::nullopt, std::nullopt, std::nullopt))
+            if (!game.Symbol->Animate(cell.reel, cell.segment, cell.Movie, false, layer, std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt))
                 SymbolSurface(game).RewindMovie(cell.Movie);
         }
 }
@@ -254,7 +261,8 @@ void DrawRowBanners(Game& game) {
             if (cells[cell.reel][cell.segment].winningSymbol || animating) continue;
             game.Symbol->AnimateStatic(cell.reel, cell.segment, "InARowBanner", false, layer, 1, 1, std::nullopt, std::nullopt);
             const CellPoint& point = game.Settings2->reel[cell.reel][cell.segment];
-            game.Stage->DrawString("InARowFont", Cat(bundle.cells.size()), point.x + offsetX, point.y + offsetY, layer, Align::Right, {}, 1, 1);
+            game.Stage->DrawString("InARowFont", Cat(bundle.cells.size()), point.x + offsetX, point.y + offsetY, layer, Align::Right, {}, 1,
+                                   1);
         }
 }
 

@@ -92,14 +92,16 @@ void OnStateStart(RevealAWheel& self, State*) {
         }
         if (self.Bet <= 0) Fail("the reveal-a-wheel needs a bet above 0 to find the multiplier of the award of type {}", award.type);
         const Money multiplier = award.win / self.Bet;
-        Wheel& wheel = self.RAW.push_back({.reel = award.type + 1, .multiplier = multiplier, .Movies = Chain(game, award.type, multiplier)});
+        Wheel& wheel =
+            self.RAW.push_back({.reel = award.type + 1, .multiplier = multiplier, .Movies = Chain(game, award.type, multiplier)});
         for (const std::string& movie : wheel.Movies) stage.RewindMovie(movie);
     }
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment)
             if (IsTrigger(game, cells[reel][segment]))
-                if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment)) SymbolSurface(game).RewindMovie(*movie);
+                if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment))
+                    SymbolSurface(game).RewindMovie(*movie);
 }
 
 void AnimateTriggers(RevealAWheel& self) {

@@ -86,8 +86,8 @@ void Draw(DrawPicks& self) {
     self.setUpScales(p);
     const int board = game.Layer("PICKBG");
     if (options.On("USES_BACKGROUND"))
-        game.Stage->DrawSprite(list.PickingDone ? Cat("PickLoopReveal", p) : Cat("PickLoop", p), list.startX, list.startY, board, {}, nullptr,
-                               self.scales.bgStatics.scaleX, self.scales.bgStatics.scaleY, {});
+        game.Stage->DrawSprite(list.PickingDone ? Cat("PickLoopReveal", p) : Cat("PickLoop", p), list.startX, list.startY, board, {},
+                               nullptr, self.scales.bgStatics.scaleX, self.scales.bgStatics.scaleY, {});
     const bool waitForReveal = options.On("WAIT_FOR_REVEAL");
     for (int s = 1; s <= list.choices.size(); ++s) {
         SelectChoice& choice = list.choices[s];
@@ -98,7 +98,8 @@ void Draw(DrawPicks& self) {
             // The covered choice's loop starts again whenever it ends.
             const std::string movie = Cat("PickLoop", list.symbolName);
             if (game.Stage->MovieIsDone(movie)) game.Stage->RewindMovie(movie);
-            game.Stage->DrawMovie(movie, choice.left, choice.top, 4, self.scales.creditsString.scaleX, self.scales.creditsString.scaleY, {});
+            game.Stage->DrawMovie(movie, choice.left, choice.top, 4, self.scales.creditsString.scaleX, self.scales.creditsString.scaleY,
+                                  {});
         } else if (!choice.isHidden || (choice.isReveal && !waitForReveal)) {
             DrawDimmed(self, choice, s, p, board);
         }

@@ -1,8 +1,9 @@
 // The pick award leaves the act's awards before they are parsed, its win kept apart as the pick's credits, which the pick
 // rolls up; the win cycle rolls up the rest. The bell never rings: the pick presents the free games. An act with a pick
 // always reaches the animate state, which leads into the pick.
-#include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
+
+#include "common/Library/Stage.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {

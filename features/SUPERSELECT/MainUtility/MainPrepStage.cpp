@@ -1,6 +1,7 @@
 // Back from a bonus that a pick led into, the main meters take the bonus stage's; the trigger's remaining win rolls up when
 // the return ends. Back from any other bonus, the meters are set the common way.
 #include "common/MainUtility/MainPrepStage.h"
+
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "features/SUPERSELECT/SuperSelect.h"

@@ -37,7 +37,8 @@ void CreatePicks(SelectIntroStart& self) {
     }
     const bool atSegment = options.On("DRAWS_AT_SEGMENT");
     if (atSegment && list.NumChoices > stack.width * game.Stage->GetSegmentCount(stack.startReel))
-        Fail("the pick has {} choices, more than the {} cells of its stack", list.NumChoices, stack.width * game.Stage->GetSegmentCount(stack.startReel));
+        Fail("the pick has {} choices, more than the {} cells of its stack", list.NumChoices,
+             stack.width * game.Stage->GetSegmentCount(stack.startReel));
     const PickPlacement board = PickEntry(game, "pickBGStatic", k);
     list.choices.clear();
     for (int s = 1; s <= list.NumChoices; ++s) {
@@ -68,8 +69,8 @@ void RewindPickMovies(SelectIntroStart& self) {
         return;
     }
     const int k = PickCount(game);
-    for (const std::string& movie :
-         {Cat("PickReveal", k), Cat("BonusReveal", k), Cat("PickIntro", k), std::string("PickIntroFon"), Cat("PickOutro", k), std::string("PickOutroFon")})
+    for (const std::string& movie : {Cat("PickReveal", k), Cat("BonusReveal", k), Cat("PickIntro", k), std::string("PickIntroFon"),
+                                     Cat("PickOutro", k), std::string("PickOutroFon")})
         stage.RewindMovie(movie);
 }
 
@@ -86,7 +87,8 @@ Ref<State> Frame(SelectIntroStart& self) {
     SelectList& list = SuperSelectOf(game).pList.emplace();
     list.MaxPicks = act.pickedList.size();
     list.NumChoices = act.optionsList.size();
-    if (list.MaxPicks == 0) Fail("act {} of the {} stage has an \"optionsList\" but no \"pickedList\"", game.Utility().CurrentAct, game.StageName());
+    if (list.MaxPicks == 0)
+        Fail("act {} of the {} stage has an \"optionsList\" but no \"pickedList\"", game.Utility().CurrentAct, game.StageName());
     list.symbolName = stack.symbolName;
     list.startReel = stack.startReel;
     list.pickTimer = game.Now();

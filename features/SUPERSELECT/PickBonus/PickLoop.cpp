@@ -23,8 +23,8 @@ void Take(Game& game, SelectList& list, int s) {
         Fail("the \"pickedList\" of act {} has no pick {}", game.Utility().CurrentAct, list.PickedCount);
     const int option = act.pickedList[list.PickedCount] + 1;
     if (!act.optionsList.Has(option))
-        Fail("pick {} of act {} names option {}, which the \"optionsList\" of {} lacks", list.PickedCount, game.Utility().CurrentAct, option - 1,
-             act.optionsList.size());
+        Fail("pick {} of act {} names option {}, which the \"optionsList\" of {} lacks", list.PickedCount, game.Utility().CurrentAct,
+             option - 1, act.optionsList.size());
     const double value = act.optionsList[option];
     SetPrize(game, choice, value);
     const bool typeSounds = PickOptionsOf(game).On("PLAY_REVEAL_TYPE_SOUND");
@@ -67,7 +67,8 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     if (list.PickedCount >= list.MaxPicks) return targets;
     for (const SelectChoice& choice : list.choices)
         if (!choice.isPicked)
-            targets.push_back({.x = choice.left, .y = choice.top, .width = choice.right - choice.left, .height = choice.bottom - choice.top});
+            targets.push_back(
+                {.x = choice.left, .y = choice.top, .width = choice.right - choice.left, .height = choice.bottom - choice.top});
     return targets;
 }
 

@@ -31,8 +31,8 @@ bool DrawOutro(Game& game, std::string_view movie) {
                                                                   std::nullopt, std::nullopt, std::nullopt);
     const PickPlacement entry = PickEntry(game, "pickTransition", list.MaxPicks);
     const double bridge = PickScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
-    return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2, entry.scaleX * bridge * extra,
-                                 entry.scaleY * bridge * extra, {});
+    return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2,
+                                 entry.scaleX * bridge * extra, entry.scaleY * bridge * extra, {});
 }
 
 void TakeBoardDown(Game& game) {

@@ -61,21 +61,24 @@ Ref<State> Frame(SelectReveal& self) {
         list.Banner = "NoBanner";
     else if (left != "FGAwardedBanner")
         left = "none";
-    if (!list.choices.Has(list.justPickedIndex)) return self.DeriveNextState(list.PickedCount < list.MaxPicks ? "PickLoop" : "PickRevealAll");
+    if (!list.choices.Has(list.justPickedIndex))
+        return self.DeriveNextState(list.PickedCount < list.MaxPicks ? "PickLoop" : "PickRevealAll");
     SelectChoice& choice = list.choices[list.justPickedIndex];
     const int p = PickTier(game), depth = game.Layer("PICKBG");
     const double bridge = PickScale(game);
     if (choice.isReveal) {
         const PickPlacement entry = PickEntry(game, "pickRevealAnim", p);
         const std::string movie = RevealMovie(game);
-        game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, depth + 3, entry.scaleX * bridge, entry.scaleY * bridge, {});
+        game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, depth + 3, entry.scaleX * bridge, entry.scaleY * bridge,
+                              {});
         if (game.Stage->MovieIsDone(movie)) choice.isReveal = false;
     }
     bool freeGamesDone = false;
     if (choice.bonus) {
         const PickPlacement entry = PickEntry(game, "bonusRevealAnim", p);
         const std::string movie = FreeGamesMovie(game);
-        game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, depth + 2, entry.scaleX * bridge, entry.scaleY * bridge, {});
+        game.Stage->DrawMovie(movie, choice.left + entry.x, choice.top + entry.y, depth + 2, entry.scaleX * bridge, entry.scaleY * bridge,
+                              {});
         freeGamesDone = game.Stage->MovieIsDone(movie);
     }
     if (choice.isReveal || !SelectReveal::CheckWaitForBonus(options.On("WAIT_FOR_BONUS_REVEAL"), choice.bonus, freeGamesDone))

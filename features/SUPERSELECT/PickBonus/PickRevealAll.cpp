@@ -45,7 +45,8 @@ Ref<State> Frame(SelectRevealAll& self) {
     }
     SuperSelectStage& stage = PickStageOf(game);
     const bool credits = stage.pickWinAmount > 0;
-    if (!self.revealEnded || (!credits && game.Now() - list.pickTimer <= options.Number("REVEAL_TIME"))) return self.DeriveNextState(self.Name);
+    if (!self.revealEnded || (!credits && game.Now() - list.pickTimer <= options.Number("REVEAL_TIME")))
+        return self.DeriveNextState(self.Name);
     game.Stage->StopSound("PickLoop");
     game.Stage->RewindMovie(movie);
     if (credits) {

@@ -77,7 +77,8 @@ TEST_F(InARow, RunsBreakOnAnotherSymbolAndTheLastCellClosesTheLastRun) {
 }
 
 TEST_F(InARow, WinBoxesFollowTheRunRoundTheEdgeAndAlongARow) {
-    InARowBundle turning{.cells = {{.reel = 2, .segment = 1}, {.reel = 1, .segment = 1}, {.reel = 1, .segment = 2}, {.reel = 2, .segment = 2}}};
+    InARowBundle turning{
+        .cells = {{.reel = 2, .segment = 1}, {.reel = 1, .segment = 1}, {.reel = 1, .segment = 2}, {.reel = 2, .segment = 2}}};
     SetupWinboxForBundle(game, turning);
     std::vector<std::string> movies;
     for (const InARowCell& cell : turning.cells) movies.push_back(cell.Movie);

@@ -37,7 +37,8 @@ std::string Prize(Game& game, int bets) {
 }
 
 int Picked(const SelectList& list) {
-    return static_cast<int>(std::count_if(list.choices.begin(), list.choices.end(), [](const SelectChoice& choice) { return choice.isPicked; }));
+    return static_cast<int>(
+        std::count_if(list.choices.begin(), list.choices.end(), [](const SelectChoice& choice) { return choice.isPicked; }));
 }
 
 TEST(SuperSelect, TouchesRevealThePicksThenTheRestAndTheCreditsRollUpApartFromTheWinCycle) {

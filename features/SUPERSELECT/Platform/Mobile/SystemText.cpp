@@ -1,8 +1,9 @@
 // The total win on touch screens: the message "InGame.GamePayout" with PAYOUT, in both stages, for the amount given.
+#include "common/SystemText.h"
+
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/SystemText.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 #include "host/Host.h"
 

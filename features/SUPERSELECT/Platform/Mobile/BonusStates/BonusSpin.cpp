@@ -1,7 +1,7 @@
 // The last free spin hands its experience to the main act that led into the bonus, so that the roll-up after the bonus brings
 // the meters to the act's final experience.
-#include "common/MainStates/Spin.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {

@@ -1,5 +1,6 @@
 // On touch screens the parse runs as the platform has it, and any award of the pick symbol still in the list leaves it then.
 #include "common/MainUtility/MainParseAwards.h"
+
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {

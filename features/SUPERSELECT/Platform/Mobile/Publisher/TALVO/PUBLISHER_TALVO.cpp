@@ -6,7 +6,8 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    game.Load({"Platform/Mobile/Publisher/TALVO/MainUtility/MainParseAwards", "Platform/Mobile/Publisher/TALVO/BonusUtility/BonusParseAwards"});
+    game.Load(
+        {"Platform/Mobile/Publisher/TALVO/MainUtility/MainParseAwards", "Platform/Mobile/Publisher/TALVO/BonusUtility/BonusParseAwards"});
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/PUBLISHER_TALVO", Load};

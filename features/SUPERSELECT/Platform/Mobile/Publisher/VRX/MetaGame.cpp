@@ -1,6 +1,7 @@
 // The pick's roll-up moves the experience meters by its share of the act's win; experience earned elsewhere only queues its
 // level-ups.
 #include "common/MetaGame.h"
+
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {

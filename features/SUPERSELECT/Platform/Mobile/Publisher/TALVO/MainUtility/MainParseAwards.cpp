@@ -1,5 +1,6 @@
 // The win of a main act that leads into the bonus starts the busy time that ends with the roll-up after the bonus.
 #include "common/MainUtility/MainParseAwards.h"
+
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
