@@ -843,6 +843,12 @@ void DevHost::AddCredits(const Money& amount) {
     credits_ += amount;
 }
 
+void DevHost::PayBesideActs(const Money& amount) {
+    if (spins_.empty()) Fail("the host pays {} beside the acts with no spin in play", amount.ToText());
+    credits_ += amount;
+    spins_.back().besideActs += amount;
+}
+
 void DevHost::SyncCredits() {
     if (game_) host::ON_CREDITS_SYNC(*game_, credits_);
 }

@@ -36,6 +36,8 @@ struct SpinRecord {
     Money startCredits, bet;
     host::StageResult main;
     std::vector<host::StageResult> bonus;
+    // What the host paid besides the acts' wins, such as a bonus summary that pays the bonus again for further lines.
+    Money besideActs;
 };
 
 // The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, so that a host that plays for
@@ -184,6 +186,8 @@ public:
     Money GetCredits() override { return credits_; }
     std::string GetCreditsAsString() override { return credits_.ToText(); }
     void AddCredits(const Money& amount) override;
+    // Pays a win that no act carries to the spin in play; the round's total counts it.
+    void PayBesideActs(const Money& amount);
     void UpdateBankroll(std::string_view credits) override { shownBankroll_ = std::string(credits); }
     void SyncCredits() override;
     Money GetBet() override;

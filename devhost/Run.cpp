@@ -201,7 +201,7 @@ struct RoundTotal {
 
 // What one spin paid, with its free spins: the wins, and the jackpots on top of them.
 RoundTotal Totals(const SpinRecord& spin) {
-    RoundTotal total{spin.main.win, 0};
+    RoundTotal total{spin.main.win + spin.besideActs, 0};
     for (const host::StageResult& free : spin.bonus) total.paid += free.win;
     for (const host::Act& act : spin.main.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
     for (const host::StageResult& free : spin.bonus)

@@ -1,0 +1,20 @@
+// The pick screen is drawn by the interface's customised hook, while the stage's pick board is up.
+#include "common/Platform.h"
+#include "features/SUPERSELECT/SuperSelect.h"
+
+namespace rw {
+namespace {
+
+void DrawCustomizedUI(PlatformUI& self) {
+    SuperSelectStage& stage = PickStageOf(self.game);
+    if (stage.InPickBonus && stage.DrawPicks) (*stage.DrawPicks)();
+}
+
+void Load(Game& game) {
+    game.Platform->UI->DrawCustomizedUI = DrawCustomizedUI;
+}
+
+const Module module{"Platform/Mobile/UIRender", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,41 @@
+// Out of a bonus that won something, a trigger on several paylines leads through the summary, which pays the bonus once more
+// for each further line.
+#include "common/TransitionLookup.h"
+
+#include "common/TransitionState.h"
+#include "features/INAROWBONUS/InARowBonus.h"
+
+namespace rw {
+namespace {
+
+std::string BonusToMain(Game& game) {
+    if (TriggerLines(game) > 1 && game.BonusUtility->totalBonusWin > 0) return "MathSummary";
+    const auto& earlier = game.Ext<InARowLookup>().earlier;
+    return earlier ? earlier(game) : std::string();
+}
+
+}  // namespace
+
+int TriggerLines(Game& game) {
+    const auto results = game.GameResults.find("Main");
+    if (results == game.GameResults.end()) return 0;
+    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
+    return act && !act->awards.empty() ? act->awards[1].paylines.size() : 0;
+}
+
+void InstallSummaryLookup(Game& game) {
+    TransitionLookupTable::Entry& entry = game.Transition->Lookup->entries["Bonus"]["Main"];
+    game.Ext<InARowLookup>().earlier = entry;
+    entry = BonusToMain;
+}
+
+namespace {
+
+void Load(Game& game) {
+    InstallSummaryLookup(game);
+}
+
+const Module module{"TransitionLookup", Load};
+
+}  // namespace
+}  // namespace rw

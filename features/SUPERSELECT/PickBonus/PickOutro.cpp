@@ -1,0 +1,89 @@
+// "PickOutro": the outro movie plays; at its swap point the board comes down, and at its end play goes into the bonus or on
+// to the win cycle of the rest of the spin's win.
+#include "common/Library/Banners.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/Platform.h"
+#include "common/SystemText.h"
+#include "features/STACKS/Stacks.h"
+#include "features/SUPERSELECT/SuperSelect.h"
+
+namespace rw {
+namespace {
+
+double GetSwapPercentage(SelectOutro& self) {
+    return PickOptionsOf(self.game).Number("PICK_TRANSITION_PERCENT");
+}
+
+std::string OutroMovie(Game& game) {
+    const StackPickOptions& options = PickOptionsOf(game);
+    if (options.On("USES_PHONE_ASSETS") && game.PLATFORM == "SMARTPHONE") return "PickOutroFon";
+    return Tiered(game) ? Cat("PickOutro", PickCount(game)) : std::string("PickOutro");
+}
+
+// Whether the outro still plays after this frame's draw.
+bool DrawOutro(Game& game, std::string_view movie) {
+    SelectList& list = PickListOf(game);
+    if (!PickOptionsOf(game).On("USES_BACKGROUND"))
+        return SuperStackDrawingOf(game).AnimateCroppedSuperStack(PickStack(game), movie, std::nullopt, std::nullopt, std::nullopt,
+                                                                  std::nullopt, std::nullopt, std::nullopt);
+    const PickPlacement entry = PickEntry(game, "pickTransition", list.MaxPicks);
+    const double bridge = PickScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
+    return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2,
+                                 entry.scaleX * bridge * extra, entry.scaleY * bridge * extra, {});
+}
+
+void TakeBoardDown(Game& game) {
+    const StackPickOptions& options = PickOptionsOf(game);
+    PickStageOf(game).InPickBonus = false;
+    game.SystemText->Update->Clear(SystemText::Left);
+    game.SystemText->Update->Clear(SystemText::Right);
+    if (options.Switch("USES_LEFT_BANNER") == false) game.BannerManager->GoTo("NoBanner", false);
+    if (options.On("DRAWS_AT_SEGMENT")) game.VisibleSymbolAttr->ShowAll();
+}
+
+void Banners(Game& game) {
+    if (PickOptionsOf(game).Switch("USES_LEFT_BANNER") != false) {
+        SuperSelectOf(*game.MainUtility).LeftBanner = "LogoBanner";
+        return;
+    }
+    BannerManager& banners = *game.BannerManager;
+    banners.GoTo("LogoBanner", false);
+    for (const std::string_view banner : {"PickBanner1", "PickBanner2", "PickBanner3", "PickLogoBanner", "NoBanner"})
+        banners.EnableBanner(banner, false);
+}
+
+Ref<State> Frame(SelectOutro& self) {
+    Game& game = self.game;
+    RenderPickFrame(game);
+    const std::string movie = OutroMovie(game);
+    const double swap = game.Stage->GetMovieDuration(movie) * self.GetSwapPercentage();
+    if (game.Now() - PickListOf(game).pickTimer > swap) TakeBoardDown(game);
+    const bool playing = DrawOutro(game, movie);
+    Banners(game);
+    if (playing) return self.DeriveNextState(self.Name);
+    // An outro shorter than its swap point still takes the board down.
+    TakeBoardDown(game);
+    if (game.CurrentAct().nextStageKey == "Bonus") {
+        SuperSelectOf(game).winAfterBonus = !game.InBonus();
+        return self.DeriveNextState("TransitionIntro");
+    }
+    if (!game.InBonus()) game.Platform->Input->Enable(true);
+    (*game.Utility().GoToWinCycle)();
+    Quillon(game, "OnTransitionStart", {true});
+    return self.DeriveNextState("winCycle");
+}
+
+void Load(Game& game) {
+    const Ref<SelectOutro> state = game.Make<SelectOutro>("PickOutro");
+    state->exec = Frame;
+    state->GetSwapPercentage = GetSwapPercentage;
+    game.MainStates.Add(state);
+}
+
+const Module module{"PickBonus/PickOutro", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/SUPERSELECT/SuperSelect.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// Presses the left button at the point for one frame, then lets go.
+void TouchAt(Play& play, host::Point point) {
+    play.session.host.MoveMouse(point);
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    play.session.Step();
+}
+
+void Touch(Play& play, const SelectChoice& choice) {
+    TouchAt(play, {(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
+}
+
+// A prize of so many bets, as a choice shows it.
+std::string Prize(Game& game, int bets) {
+    return game.SOCIAL_CONCISE_FORMAT(game.Stage->GetBet() * Money(bets), 4, true, true, false);
+}
+
+int Picked(const SelectList& list) {
+    return static_cast<int>(
+        std::count_if(list.choices.begin(), list.choices.end(), [](const SelectChoice& choice) { return choice.isPicked; }));
+}
+
+TEST(SuperSelect, TouchesRevealThePicksThenTheRestAndTheCreditsRollUpApartFromTheWinCycle) {
+    Play play(PackConfig("superselect"));
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const Money pick = SuperSelectOf(*game.MainUtility).pickWinAmount;
+    // Options 5, 10 and 2.
+    EXPECT_EQ(pick, game.Stage->GetBet() * Money(17));
+    SelectList& list = PickListOf(game);
+    EXPECT_EQ(list.MaxPicks, 3);
+    EXPECT_EQ(list.NumChoices, 9);
+    EXPECT_TRUE(SuperSelectOf(*game.MainUtility).InPickBonus);
+    // The choices run across the stack's three reels, then down: choice 4 is reel 1, row 2.
+    EXPECT_EQ(list.choices[4].left, game.Settings2->Cell(1, 2).x);
+    EXPECT_EQ(list.choices[4].top, game.Settings2->Cell(1, 2).y);
+    EXPECT_THAT(play.Lines({"movie \"PickLoopM1\""}), Not(IsEmpty()));
+
+    // On an edge, or outside every choice, a press picks nothing.
+    TouchAt(play, {list.choices[1].left, list.choices[1].top + 10});
+    TouchAt(play, {10, 10});
+    EXPECT_EQ(list.PickedCount, 0);
+    for (const int choice : {5, 1, 9}) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, list.choices[choice]);
+        // A press picks one choice at most, and a picked one not again.
+        Touch(play, list.choices[choice]);
+    }
+    EXPECT_EQ(Picked(list), 3);
+    ASSERT_TRUE(play.Until("Main:PickRevealAll"));
+    // The picks show the options that the host picked, in pick order; the rest the options left, in option order.
+    EXPECT_EQ(list.choices[5].credits, Prize(game, 5));
+    EXPECT_EQ(list.choices[1].credits, Prize(game, 10));
+    EXPECT_EQ(list.choices[9].credits, Prize(game, 2));
+    std::vector<std::string> rest, expected;
+    for (const int choice : {2, 3, 4, 6, 7, 8}) rest.push_back(list.choices[choice].credits);
+    for (const int bets : {1, 3, 2, 1, 5, 2}) expected.push_back(Prize(game, bets));
+    EXPECT_EQ(rest, expected);
+
+    const Money before = game.MainUtility->winMeter;
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    // The credits reach both meters as the pick's roll-up starts.
+    EXPECT_EQ(game.MainUtility->winMeter, before + pick);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_FALSE(SuperSelectOf(*game.MainUtility).InPickBonus);
+    EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
+    EXPECT_THAT(From(play.States(), "Main:PickIntroStart"),
+                testing::IsSupersetOf({"Main:PickIntro", "Main:PickReveal", "Main:PickRevealAll", "Main:PickRollup", "Main:PickOutro"}));
+}
+
+TEST(SuperSelect, EveryPickRewindsTheIntroOverTheStackSoThatASecondPickShowsItsBoard) {
+    Play play(PackConfig("superselect"));
+    for (int round = 1; round <= 2; ++round) {
+        play.Start("pick-credits");
+        ASSERT_TRUE(play.Until("Main:PickIntro")) << round;
+        const int start = play.session.frame;
+        ASSERT_TRUE(play.Until("Main:PickLoop")) << round;
+        // The intro plays its whole second again, and the board goes up at its swap point.
+        EXPECT_GE(play.session.frame - start, 55) << round;
+        EXPECT_TRUE(SuperSelectOf(*play.game().MainUtility).InPickBonus) << round;
+        for (int pick = 1; pick <= 3; ++pick) {
+            ASSERT_TRUE(play.Until("Main:PickLoop"));
+            SelectList& list = PickListOf(play.game());
+            for (SelectChoice& choice : list.choices)
+                if (!choice.isPicked) {
+                    Touch(play, choice);
+                    break;
+                }
+        }
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        // The win cycle ends at the player's word.
+        for (int press = 0; press < 20 && play.session.StateName() != "Main:idle"; ++press) {
+            play.Press();
+            for (int frame = 0; frame < 30; ++frame) play.session.Step();
+        }
+        ASSERT_EQ(play.session.StateName(), "Main:idle");
+    }
+}
+
+TEST(SuperSelect, PickedFreeGamesLeadIntoTheBonusAndTheRestOfTheWinRollsUpAfterIt) {
+    Play play(PackConfig("superselect"));
+    Game& game = play.game();
+    play.Start("pick-free-games");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    SelectList& list = PickListOf(game);
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, list.choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    const Money pick = SuperSelectOf(*game.MainUtility).pickWinAmount;
+    const Money act = game.CurrentAct().win;
+    EXPECT_TRUE(list.choices[1].bonus);
+    EXPECT_EQ(list.choices[1].freeGames, "5");
+    // No bell for a trigger that the pick presents, and the rest of the win waits for the bonus.
+    EXPECT_THAT(play.Lines({"state Main:bell"}), IsEmpty());
+    ASSERT_TRUE(play.Until("Main:TransitionIntro", 400) || play.session.StateName() != "Main:winCycle");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
+    Money bonus;
+    for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
+    EXPECT_EQ(game.MainUtility->winMeter, act + bonus);
+    EXPECT_GT(act, pick);
+}
+
+TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheOutroSound) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-only-free-games");
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
+    const int rollup = play.session.frame;
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    EXPECT_LE(play.session.frame - rollup, 2);
+    EXPECT_THAT(play.Lines({"PlaySound \"PickOutro\""}), SizeIs(1));
+    // The board waits REVEAL_TIME after the last reveal, with no credits to roll up.
+    EXPECT_THAT(play.Lines({"RollupPlayer"}), IsEmpty());
+}
+
+TEST(SuperSelect, APickWithoutItsPickedListIsAnErrorThatNamesIt) {
+    Play play(PackConfig("superselect", "[gaffes.no-picks]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [1, 2, 3]\npicked = []\n"));
+    play.Start("no-picks");
+    EXPECT_THAT(ErrorWithin(play, 4000), HasSubstr("\"pickedList\""));
+}
+
+}  // namespace
+}  // namespace rw::test
