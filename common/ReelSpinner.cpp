@@ -194,7 +194,7 @@ void SpinnerStart(StandardStart& self) {
         record.advances = 1;
         record.splineIndex = 1;
         record.lastUpdateTime = now;
-        record.slammed = record.dontStop = record.anticipating = false;
+        record.slammed = record.dontStop = record.anticipating = record.isAnticipating = false;
         record.splineTime = StartDelay(game, reel);
         record.speed = self.GetSpeed();
         game.Event->Trigger("ReelSpinnerBuckUp", reel);

@@ -112,6 +112,8 @@ struct SpinRecord : Kind<SpinRecord> {
     bool dontStop = false;
     // Slowed for anticipation in this spin.
     bool anticipating = false;
+    // Slowed by a stack anticipation in this spin.
+    bool isAnticipating = false;
     // Landed a symbol that played a smart sound; later states read it until the next start.
     bool smartReel = false;
     // Set by layers only: the reel takes no part in motion, drawing or slam.

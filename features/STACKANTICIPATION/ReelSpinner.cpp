@@ -66,7 +66,7 @@ void Anticipate(Game& game, int reel, int length) {
 
     SpinRecord& next = *game.SpinnerState[reel + 1];
     next.speed = AnticipationSpeed(game, length);
-    next.anticipating = true;
+    next.isAnticipating = true;
     // In the stack-length mode the length's own count, where the layout gives its speed.
     const auto byLength = stacks.AdvanceCountByStackLength.find(length);
     const bool ownCount = feature.Flag("SPEED_BY_STACK_LENGTH") && byLength != stacks.AdvanceCountByStackLength.end();

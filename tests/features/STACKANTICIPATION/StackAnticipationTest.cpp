@@ -35,7 +35,7 @@ TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     EXPECT_EQ(play.FrameOf("PlaySound \"SmartSound2\""), play.FrameOf("PlaySound \"ReelStop2\""));
     EXPECT_EQ(play.FrameOf("PlaySound \"StackAnticipation3\""), play.FrameOf("PlaySound \"ReelStop2\""));
     EXPECT_DOUBLE_EQ(ReelOf(play, 3).speed, 0.6);
-    EXPECT_TRUE(ReelOf(play, 3).anticipating);
+    EXPECT_TRUE(ReelOf(play, 3).isAnticipating);
     EXPECT_TRUE(ReelOf(play, 4).dontStop);
     EXPECT_TRUE(ReelOf(play, 5).dontStop);
     EXPECT_EQ(StackRecordOf(play.game()).StackLength[2], 2);
