@@ -62,9 +62,13 @@ TEST(ExpandingWilds, ALeftwardTriggerGrowsToReelTwoFadingItsRowAndTurnsItWild) {
     EXPECT_NEAR(far.fadeStart - near.fadeStart, 0.2, 1e-9);
     EXPECT_DOUBLE_EQ(near.fadeEnd, 0.3);
     EXPECT_FALSE(game.MainUtility->SymbolAttr()[4][2].Ext<ExpansionFade>().fade);
-    EXPECT_TRUE(game.BannerManager->frozen);
+    // The trigger banner holds while the expansion plays, and leaves the rotation after it.
+    BannerManager& banners = *game.BannerManager;
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "FGEWTriggeredBanner");
 
     ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"FGEWTriggeredBanner\""}), Not(IsEmpty()));
     // Reel 3's M4 was drawn fading before it was hidden.
     EXPECT_THAT(play.Lines({"draw Main.sprite \"M4\" 608 309 20 0.875 0.875 0.5"}), Not(IsEmpty()));
     EXPECT_THAT(Row(game, 2), ElementsAre(2, Wild, Wild, Wild, 4));
@@ -73,6 +77,10 @@ TEST(ExpandingWilds, ALeftwardTriggerGrowsToReelTwoFadingItsRowAndTurnsItWild) {
     EXPECT_EQ(game.CurrentAct().awards[1].ofAKindCount, 4);
     play.session.Step();
     EXPECT_TRUE(game.MainUtility->SymbolAttr()[2][2].show);
+    for (const Banner& banner : banners.Current())
+        if (banner.tag == "FGEWTriggeredBanner") {
+            EXPECT_FALSE(banner.enabled);
+        }
 }
 
 TEST(ExpandingWilds, InARowOnlyOneTriggerGrowsAndATriggerOnReelTwoGrowsNoFurther) {

@@ -43,6 +43,8 @@ TEST(WildMultipliers, LandingWildsShowTheirValuesAndTheWinCycleHoldsTheirSum) {
     EXPECT_EQ(banners.WIN_BANNER_QTY, 10);
     EXPECT_TRUE(banners.frozen);
     EXPECT_EQ(game.Ext<WildMultipliers>().banner, "WildMultiplierBanner");
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "WildMultiplierBanner");
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"WildMultiplierBanner\""}), Not(IsEmpty()));
     // The act's awards cycle without touching the banner.
     for (int frame = 0; frame < 300; ++frame) play.session.Step();
     EXPECT_EQ(banners.WIN_BANNER_QTY, 10);
