@@ -161,11 +161,14 @@ Ref<State> Entry(State& self) {
 }
 
 void Load(Game& game) {
-    const std::pair<std::string_view, BodyOf<&State::exec>> entries[] = {
-        {"TransitionIntroStart", Entry<TransitionIntroStart>}, {"TransitionIntro", Entry<TransitionIntro>},
-        {"MathscreenStart", Entry<MathscreenStart>},           {"Mathscreen", Entry<Mathscreen>},
-        {"BonusCompleteStart", Entry<BonusCompleteStart>},     {"BonusComplete", Entry<BonusComplete>},
-        {"RetriggerStart", Entry<RetriggerStart>},             {"Retrigger", Entry<Retrigger>}};
+    const std::pair<std::string_view, BodyOf<&State::exec>> entries[] = {{"TransitionIntroStart", Entry<TransitionIntroStart>},
+                                                                         {"TransitionIntro", Entry<TransitionIntro>},
+                                                                         {"MathscreenStart", Entry<MathscreenStart>},
+                                                                         {"Mathscreen", Entry<Mathscreen>},
+                                                                         {"BonusCompleteStart", Entry<BonusCompleteStart>},
+                                                                         {"BonusComplete", Entry<BonusComplete>},
+                                                                         {"RetriggerStart", Entry<RetriggerStart>},
+                                                                         {"Retrigger", Entry<Retrigger>}};
     for (const auto& [name, body] : entries) {
         const Ref<State> entry = game.Make<State>(name);
         entry->exec = body;

@@ -46,7 +46,8 @@ struct QIM116Test : testing::Test, QIM116 {
     void Window() {
         StageUtility& utility = *game.MainUtility;
         for (int reel = 1; reel <= 5; ++reel)
-            for (int segment = 1; segment <= 3; ++segment) utility.VisibleSymbols.Grow(reel).Grow(segment) = reel == 2 && segment == 2 ? 1 : 6;
+            for (int segment = 1; segment <= 3; ++segment)
+                utility.VisibleSymbols.Grow(reel).Grow(segment) = reel == 2 && segment == 2 ? 1 : 6;
         game.VisibleSymbolAttr->Init();
     }
 };
