@@ -83,6 +83,8 @@ struct PlatformSettings : Kind<PlatformSettings> {
 
     // Rereads the stage's settings and layout; while swapping stages the layout table stays.
     HOOK(Reload, void(bool swappingStages));
+    // Sets reelArea from the settings and writes it to the layout's "REEL_AREA"; the reload calls it.
+    HOOK(ConfigureReelArea, void());
     Area reelArea;
     // The pay table's buttons.
     Area nextPayButton, backPayButton, returnToGameButton;

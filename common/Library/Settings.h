@@ -107,7 +107,7 @@ struct Settings : Kind<Settings> {
     // Fields of later settings modules that common code reads when present.
     std::optional<PanelPoint> background, bezel, reelTexture, coinPrompt;
     std::optional<PanelPoint> retriggerFont, retriggerLimitFont, retriggerCapFont;
-    std::optional<PanelPoint> totalWin;
+    std::optional<PanelPoint> totalWin, fontOffset;
     // The respin frame, its pulse, its banners and its count; z is the layer. Read by the templates where the layout has them.
     std::optional<PanelPoint> respinPosition, respinPulse, respinBanner, respinFont;
     std::optional<int> FeatureIndicators;

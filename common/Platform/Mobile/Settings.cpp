@@ -61,10 +61,14 @@ void ReadSwipeSpeed(Game& game) {
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
 }
 
+void ConfigureWholeReelArea(PlatformSettings& self) {
+    ConfigureMobileReelArea(self.game, true);
+}
+
 void Reload(PlatformSettings& self, bool swappingStages) {
     Game& game = self.game;
     PublishSettings(game, game.StageName());
-    ConfigureMobileReelArea(game, true);
+    self.ConfigureReelArea();
     game.Platform->UI->Customize();
     if (!swappingStages) game.LoadLYT();
     StageUtility& stage = game.Utility();
@@ -98,6 +102,7 @@ void Load(Game& game) {
     settings.bigWinCloseButton = read("BIGWIN_CLOSE_BUTTON");
     settings.bigWinShareButton = read("BIGWIN_SHARE_BUTTON");
     platform.Reload = Reload;
+    platform.ConfigureReelArea = ConfigureWholeReelArea;
     settings.MOBILE_RELOAD_SETTINGS = platform.Reload.Get();
 }
 

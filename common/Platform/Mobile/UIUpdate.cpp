@@ -71,7 +71,7 @@ void Init(PlatformUI& self) {
     host::Control& control = Require(game.host.control, "the host's control");
     host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    ConfigureMobileReelArea(game, true);
+    game.Platform->Settings->ConfigureReelArea();
     game.PLATFORM = control.GetRuntimePlatform();
     game.PUBLISHER = control.GetGamePublisher();
     ReadMeterBars(game, true);

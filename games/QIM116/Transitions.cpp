@@ -1,0 +1,184 @@
+// Transitions that the host drives: each is a start run once and a body run every frame until it ends itself, in place of
+// the framework's transition states, which this game erases. The stages swap 1.5 s in, or when the movie ends if it is
+// shorter or missing, so that no transition ends in the stage it left.
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Easing.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+constexpr int MovieLayer = 6;
+constexpr PanelPoint DefaultTotalWin{725, 430};
+
+// What the four transitions share, from the start of the running one.
+struct Procedural {
+    double TransitionTimer = 0;
+    bool SwapBuffer = false;
+    Money TotalBonusWin;
+};
+
+Procedural& Shared(Game& game) {
+    return game.Transition->Ext<Procedural>();
+}
+
+void EndTransition(Game& game) {
+    game.Slot->StartTransition("");
+}
+
+bool PlayMovie(Game& game, std::string_view movie) {
+    const PanelPoint& offset = ActiveSettings(game).transitionOffset;
+    game.TransitionPlaying = game.Slot->DrawMovie(movie, offset.x, offset.y, MovieLayer, 1, 1, {}, nullptr);
+    return game.TransitionPlaying;
+}
+
+void Begin(Game& game, std::string_view movie) {
+    Shared(game).TransitionTimer = game.Now();
+    game.Slot->PlaySound(movie, std::nullopt);
+    game.Slot->RewindMovie(movie);
+}
+
+// The banner list starts over on the way back to the main game.
+void BeginReturn(Game& game, std::string_view movie) {
+    Begin(game, movie);
+    BannerManager& banners = *game.BannerManager;
+    banners.currentBanner = 1;
+    banners.frozen = false;
+}
+
+void SwapIntoBonus(Game& game) {
+    game.Print("Swap!");
+    game.Slot->SwapStages();
+    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "FALSE")) game.BonusUtility->credits = game.MainUtility->credits;
+    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(false);
+    game.VisibleSymbolAttr->Init();
+    game.Utility().timer = game.Now();
+    Shared(game).SwapBuffer = true;
+}
+
+void SwapOutOfBonus(Game& game) {
+    game.Slot->SwapStages();
+    Shared(game).SwapBuffer = true;
+    PublishSettings(game, game.StageName());
+}
+
+bool SwapIsDue(Game& game) {
+    const Procedural& shared = Shared(game);
+    return !shared.SwapBuffer && game.Now() - shared.TransitionTimer > SwapTime;
+}
+
+// Ends the transition once its movie is over, swapping first where the movie ended too soon.
+bool Finish(Game& game, bool playing, void (*swap)(Game&)) {
+    Procedural& shared = Shared(game);
+    if (playing) return false;
+    if (!shared.SwapBuffer) swap(game);
+    shared.SwapBuffer = false;
+    shared.TransitionTimer = game.Now();
+    EndTransition(game);
+    return true;
+}
+
+void TransitionIntroStart(Game& game) {
+    Begin(game, "TransitionIntro");
+    BannerManager& banners = *game.BannerManager;
+    // The layout says which bonus the game plays; the bonuses 3 and 4 have a banner of their own.
+    const int bonusType = game.LYT.Find("PRESENTATION.BONUS_TYPE").Int({}, 0);
+    if (bonusType == 4) banners.currentBanner = 3;
+    if (bonusType == 3) banners.currentBanner = 2;
+    banners.frozen = true;
+}
+
+void TransitionIntro(Game& game) {
+    if (SwapIsDue(game)) SwapIntoBonus(game);
+    const bool playing = PlayMovie(game, "TransitionIntro");
+    if (!playing) game.Print("Movie done!");
+    if (Finish(game, playing, SwapIntoBonus)) game.Utility().OnStageStart();
+}
+
+void MathscreenStart(Game& game) {
+    Shared(game).TotalBonusWin = game.Utility().winMeter;
+    BeginReturn(game, "BonusToMathscreen");
+}
+
+double TextAlpha(Game& game) {
+    const EasingCurve curve = FindEasing(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT", ""));
+    const auto value = [&game](std::string_view key) { return game.LYT.Find(Cat("PRESENTATION.TRANSITION.", key)).Number({}, 0); };
+    return EaseFade(game, curve ? curve : easing::linear, value("OUTRO_FONT_FADEIN"), value("OUTRO_FONT_FADEIN_DURATION"),
+                    value("OUTRO_FONT_FADEOUT"), value("OUTRO_FONT_FADEOUT_DURATION"), Shared(game).TransitionTimer);
+}
+
+// The total at its settings place, and a second copy where the settings give a font offset.
+void DrawTotal(Game& game) {
+    const Settings& settings = ActiveSettings(game);
+    const std::string text = game.Transition->GetMathscreenString(Shared(game).TotalBonusWin);
+    const Tint colour = game.Slot->GenerateColor(TextAlpha(game), 1, 1, 1);
+    const PanelPoint& total = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
+    game.Slot->DrawString("TotalBonusWin", text, total.x, total.y, TransitionLayer(game, "TransitionFromBonus"), Align::Center, colour);
+    if (settings.fontOffset)
+        game.Slot->DrawString("TotalBonusWin", text, settings.fontOffset->x, settings.fontOffset->y, MovieLayer, Align::Center, colour);
+}
+
+void Mathscreen(Game& game) {
+    if (SwapIsDue(game)) SwapOutOfBonus(game);
+    const bool playing = PlayMovie(game, "BonusToMathscreen");
+    if (playing) DrawTotal(game);
+    Finish(game, playing, SwapOutOfBonus);
+}
+
+void BonusCompleteStart(Game& game) {
+    BeginReturn(game, "BonusComplete");
+}
+
+void BonusComplete(Game& game) {
+    if (SwapIsDue(game)) SwapOutOfBonus(game);
+    Finish(game, PlayMovie(game, "BonusComplete"), SwapOutOfBonus);
+}
+
+void RetriggerStart(Game& game) {
+    Shared(game).TransitionTimer = game.Now();
+}
+
+// Bonus to bonus: swapped at once, nothing shown.
+void Retrigger(Game& game) {
+    game.TransitionPlaying = false;
+    Shared(game).TransitionTimer = game.Utility().timer = game.Now();
+    game.Slot->SwapStages();
+    EndTransition(game);
+}
+
+// A host entry: runs its function and stays the running entry.
+template <void (*Run)(Game&)>
+Ref<State> Entry(State& self) {
+    Run(self.game);
+    return self;
+}
+
+void Load(Game& game) {
+    const std::pair<std::string_view, BodyOf<&State::exec>> entries[] = {{"TransitionIntroStart", Entry<TransitionIntroStart>},
+                                                                         {"TransitionIntro", Entry<TransitionIntro>},
+                                                                         {"MathscreenStart", Entry<MathscreenStart>},
+                                                                         {"Mathscreen", Entry<Mathscreen>},
+                                                                         {"BonusCompleteStart", Entry<BonusCompleteStart>},
+                                                                         {"BonusComplete", Entry<BonusComplete>},
+                                                                         {"RetriggerStart", Entry<RetriggerStart>},
+                                                                         {"Retrigger", Entry<Retrigger>}};
+    for (const auto& [name, body] : entries) {
+        const Ref<State> entry = game.Make<State>(name);
+        entry->exec = body;
+        game.SlotStates.Add(entry);
+        // Without a state of the name, finishing an act hands the transition to the host.
+        if (!name.ends_with("Start")) game.TransitionStates[name] = nullptr;
+    }
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw
