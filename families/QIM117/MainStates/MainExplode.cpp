@@ -76,13 +76,13 @@ Ref<State> ExplodeFrame(Explode& self) {
             }
             if (reveal && !DrawRevealAsset(self, reel, segment)) done = false;
         }
-    (*utility.DrawSymbols)();
-    (*utility.CommonRender)();
     std::string next = self.Name;
     if (done || game.Platform->Input->SpinPressed()) {
         if (!self.explodeSound.empty()) stage.StopSound(self.explodeSound);
         if (!reveal) {
-            next = (*utility.finishAct)(false);
+            // The last act of a cut cascade keeps its symbols: nothing tumbles in over them.
+            game.VisibleSymbolAttr->ShowAll();
+            next = AfterExplosion(game);
         } else if (BonusAct(game)) {
             next = "bell";
             self.Ext<BellStart>().HandleBell();
@@ -90,6 +90,9 @@ Ref<State> ExplodeFrame(Explode& self) {
             next = "revealIntro";
         }
     }
+    // Drawn after the choice, so that a last act's symbols, shown again, are on the frame that leaves.
+    (*utility.DrawSymbols)();
+    (*utility.CommonRender)();
     return self.DeriveNextState(next);
 }
 

@@ -276,6 +276,7 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     DrawOtherCells(game);
     std::string next = self.Name;
     if (done || faded || SpinInput(game)) {
+        game.VisibleSymbolAttr->ShowAll();
         if (game.DELAY_TRANSITION) {
             SymbolsHaveExploded(game) = true;
             next = "levelUp";
