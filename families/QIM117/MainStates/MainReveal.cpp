@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
@@ -235,6 +236,14 @@ Ref<State> FromBonusFrame(MysteryReveal& self) {
     return self.DeriveNextState(game.Now() > game.MainUtility->timer + 2 ? "revealExplode" : self.Name);
 }
 
+// A level-up or big win that the free games brought shows before the values explode.
+Ref<State> FromBonusDerive(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    Game& game = self.game;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    if (!game.MetaGame || game.MetaGame->Tournament.IsEnabled || !winCycle.HandleLevelUp) return previous(self, name);
+    return previous(self, winCycle.HandleLevelUp(name));
+}
+
 // --- revealExplode ---------------------------------------------------------------------------------------------------------
 
 void ExplodeStart(MysteryReveal& self, State*) {
@@ -318,7 +327,7 @@ void Load(Game& game) {
     loop->DoCelebration = DoCelebration;
     loop->TransitionCallback = LoopDrawSymbols;
 
-    MakeState(game, "revealFromBonus", FromBonusFrame, FromBonusStart);
+    MakeState(game, "revealFromBonus", FromBonusFrame, FromBonusStart)->DeriveNextState.Wrap(FromBonusDerive);
     const Ref<MysteryReveal> explode = MakeState(game, "revealExplode", ExplodeFrame, ExplodeStart);
     explode->OnStateEnd = ExplodeEnd;
 
