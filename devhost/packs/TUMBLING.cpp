@@ -29,6 +29,13 @@ Grid<Money> RevealValues(DevHost& host, const Grid<bool>& pops) {
     return values;
 }
 
+// The symbol that carries "MysteryTallex", or -1.
+int MysterySymbol(const DevHost& host) {
+    for (const auto& [symbol, attribute] : host.config.maths.attributes)
+        if (attribute == "MysteryTallex") return symbol;
+    return -1;
+}
+
 }  // namespace
 
 void Cascade(PackSpin& spin, const CascadeRules& rules) {
@@ -65,8 +72,23 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
         fields.pops = pops;
         if (reveal) {
             fields.RevealMatrix = RevealValues(host, pops);
-            for (const List<Money>& column : *fields.RevealMatrix)
-                for (const Money& value : column) revealed += value;
+            Money credits;
+            host::Award mystery{.type = MysterySymbol(host)};
+            for (int reel = 1; reel <= fields.RevealMatrix->size(); ++reel)
+                for (int segment = 1; segment <= (*fields.RevealMatrix)[reel].size(); ++segment)
+                    if (const Money& value = (*fields.RevealMatrix)[reel][segment]; value > 0) {
+                        credits += value;
+                        mystery.involved.push_back({.reel = reel - 1, .segment = segment - 1});
+                    }
+            // A family with a mystery symbol has the credits paid as an award of that symbol, in the act's win.
+            if (mystery.type >= 0 && credits > 0) {
+                mystery.win = credits;
+                mystery.outcomeType = "ScatterRecord";
+                act.awards.push_back(std::move(mystery));
+                act.win += credits;
+            } else {
+                revealed += credits;
+            }
         }
         // Each reel keeps what did not pop, below what the strip brings in from above its window.
         Picture next = picture;

@@ -321,6 +321,8 @@ public:
         return (attribute == "Wild" && symbol == 0) || (attribute == "Bonus" && symbol == 1);
     }
     int GetSymbolAtAttributeIndex(std::string_view, std::string_view attribute, int position) override {
+        for (const auto& [symbol, name] : attributes)
+            if (position == 0 && name == attribute) return symbol;
         return position == 0 ? (attribute == "Wild" ? 0 : attribute == "Bonus" ? 1 : -1) : -1;
     }
     std::string GetSymbolAttribute(std::string_view, int symbol) override {

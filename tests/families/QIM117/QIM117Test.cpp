@@ -1,0 +1,115 @@
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM117/QIM117.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+constexpr int MysterySymbol = 9;
+
+struct QIM117Test : testing::Test, LayerGame {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.attributes[MysterySymbol] = "MysteryTallex";
+        testHost.scene = {{"SYMBOL/SRCWIDTH", "250"},       {"SYMBOL/SRCHEIGHT", "240"},        {"SYMBOL_ANIM_OFFSET/X", "-120"},
+                          {"SYMBOL_ANIM_OFFSET/Y", "-110"}, {"SYMBOL_ANIM_SCALE/X", "1.5"},     {"SYMBOL_ANIM_SCALE/Y", "2"},
+                          {"MYSTERY_TALLEX/WIDTH", "130"},  {"MYSTERY_TALLEX/SCALE_Y", "0.8"},  {"MYSTERY_TALLEX/SYMBOL_OFFSET", "10"},
+                          {"MYSTERY_TALLEX/OFFSET_X", "4"}, {"MYSTERY_TALLEX/OFFSET_Y", "-40"}, {"DIVIDER/WIDTH", "4"},
+                          {"DIVIDER/HEIGHT", "6"}};
+        return Boot({{"features/TUMBLING"}, {"families/QIM117"}});
+    }
+
+    Act& ActWith(List<host::Award> awards, Money win) {
+        Act& act = game.GameResults["Main"].acts.push_back({});
+        act.awards = std::move(awards);
+        act.win = win;
+        game.MainUtility->CurrentAct = 1;
+        StageUtility& utility = *game.MainUtility;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) utility.VisibleSymbols.Grow(reel).Grow(segment) = 5;
+        return act;
+    }
+};
+
+host::Award Line(int type, Money win, int payline) {
+    return {.win = win, .type = type, .paylines = {payline}};
+}
+
+host::Award Mystery(Money win) {
+    return {.win = win, .type = MysterySymbol, .outcomeType = "ScatterRecord"};
+}
+
+TEST_F(QIM117Test, TheSettingsAreTheTemplatesWithTheFamilysDifferences) {
+    Settings& settings = *game.Settings2;
+    EXPECT_EQ(std::pair(settings.symbolImageWidth, settings.symbolAnimationHeight), std::pair(250.0, 240.0));
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_EQ(settings.dividerWidth, 4) << "the template's";
+    EXPECT_EQ(settings.symbolAnimationOffset, (Point{-120, -110}));
+    EXPECT_EQ(settings.symbolAnimationScale, (Point{1.5, 2}));
+    EXPECT_FALSE(settings.animationsShouldScale);
+    EXPECT_EQ(settings.FeatureIndicators, 2);
+    EXPECT_FALSE(settings.leftGauge || settings.creditMeter || settings.autoPlayButton) << "absent, not the template's";
+    const RevealSettings& reveal = settings.Ext<RevealSettings>();
+    EXPECT_EQ(reveal.mysterySymbolWidth, 130);
+    EXPECT_EQ(reveal.revealNumOffset, (Point{4, -40}));
+}
+
+TEST_F(QIM117Test, MysteryAwardsSortLastAndTheWinCycleSeesOnlyThePrimaryWin) {
+    ActWith({Line(3, 500, 1), Mystery(9000)}, 9500);
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_FALSE(parse.SortAwards(Mystery(9000), Line(3, 500, 1))) << "though it pays more";
+    EXPECT_TRUE(parse.SortAwards(Line(3, 500, 1), Mystery(9000)));
+    EXPECT_EQ(parse.ComputeWin(), Money(500));
+    EXPECT_EQ(rw::Mystery(*game.MainUtility).MysteryWin, Money(9000));
+}
+
+TEST_F(QIM117Test, TheWinCyclePassesOverMysteryAwards) {
+    ActWith({Line(3, 500, 1), Mystery(900), Line(4, 300, 2)}, 1700);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.CycleLength, 2.0);
+    for (const int expected : {4, 3, 4}) {
+        const host::Award* award = (*winCycle.CycleAward)(winCycle);
+        ASSERT_TRUE(award);
+        EXPECT_EQ(award->type, expected);
+    }
+}
+
+// Every award a mystery award: the cycle ends after one pass instead of skipping for ever.
+TEST_F(QIM117Test, TheCycleEndsWhenEveryAwardIsAMysteryAward) {
+    ActWith({Mystery(900), Mystery(400)}, 1300);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const host::Award* award = (*winCycle.CycleAward)(winCycle);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->type, MysterySymbol);
+    EXPECT_TRUE(game.MainUtility->allAwardsShown);
+}
+
+TEST_F(QIM117Test, DigitMoviesAreSqueezedOnlyAcross) {
+    MysteryDrawing& drawing = game.MainUtility->Ext<MysteryDrawing>();
+    game.Settings2->symbolWidth = 224;
+    // u = 2: three characters and a comma less its 30.
+    EXPECT_EQ(drawing.GetNumberMovieWidth("1,5"), 3 * 130 + 15 - 30);
+    const Point narrow = drawing.GetNumberMovieScale("7");
+    EXPECT_EQ(narrow, (Point{1, 0.8}));
+    const Point wide = drawing.GetNumberMovieScale("12,345");
+    EXPECT_LT(wide.x, 1);
+    EXPECT_EQ(wide.y, 0.8);
+}
+
+TEST_F(QIM117Test, BothReturnsFromTheFreeGamesEndInTheMainStagesReveal) {
+    for (const std::string_view name : {"Mathscreen", "BonusComplete"}) {
+        const Ref<TransitionState> transition = game.TransitionStates.Slot<TransitionState>(name);
+        ASSERT_TRUE(transition) << name;
+        EXPECT_EQ(std::get<std::string>(transition->NextState), "revealFromBonus") << name;
+    }
+    EXPECT_EQ(&*game.BonusStates["revealLoop"], &*game.MainStates["revealLoop"]) << "the same object";
+}
+
+}  // namespace
+}  // namespace rw::test
