@@ -18,13 +18,13 @@ host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector
 // The same for a picture that no stops show, as a cascade leaves it; the act has no stops.
 host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Picture& picture, const Money& bet, int activeLines);
 
-// Random stops from a uniform number in [0, 1) for each reel.
+// Random stops from a uniform number in [0, 1) for each reel, on the stage's stop step.
 template <class Uniform>
 std::vector<int> RandomStops(const StageMaths& reels, Uniform&& uniform) {
     std::vector<int> stops;
     for (const std::vector<int>& strip : reels.strips) {
-        const int length = static_cast<int>(strip.size());
-        stops.push_back(std::min(length - 1, static_cast<int>(uniform() * length)));
+        const int places = std::max(1, static_cast<int>(strip.size()) / reels.stopStep);
+        stops.push_back(std::min(places - 1, static_cast<int>(uniform() * places)) * reels.stopStep);
     }
     return stops;
 }
