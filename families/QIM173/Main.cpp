@@ -131,7 +131,6 @@ namespace {
 void Load(Game& game) {
     InstallBlockUtility(*game.MainUtility);
     InstallBlockUtility(*game.BonusUtility);
-    game.Ext<TileMappers>().tileMapperInit = true;
     game.winAnimationExists = WinAnimationExists;
     game.overrideMobileOpTags.Wrap(NoRollupPopUp);
 }
