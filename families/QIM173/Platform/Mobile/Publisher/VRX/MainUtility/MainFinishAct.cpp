@@ -19,7 +19,8 @@ bool BigWinDue(Game& game) {
     if (game.GameResults.find("Main") == game.GameResults.end()) return false;
     const Money value = game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter : game.MainUtility->parseAwards->ComputeWin();
     const Money bet = game.Stage->GetBet();
-    return bet > 0 && value >= popups->BigWinThreshold * bet;
+    // Without a threshold, or without a win, no pop-up comes to release the hold.
+    return bet > 0 && value > 0 && popups->BigWinThreshold > 0 && value >= popups->BigWinThreshold * bet;
 }
 
 bool CanGoToNextAct(FinishAct& self) {
