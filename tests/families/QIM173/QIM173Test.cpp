@@ -5,6 +5,8 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
+#include "common/Library/Events.h"
+#include "common/Library/Sound.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
@@ -229,6 +231,79 @@ TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
     EXPECT_NE(animate.FinishState("animate"), "animate");
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER1_1 0.05 0.05 1 1").empty()) << "shown: flat";
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER3_2 0.3 0.2 0.8 0.7").empty()) << "the others: smallest";
+}
+
+// The beat of the running loop, as the test moves it on.
+int beat = 1;
+int CurrentBeat(Sound&, std::string_view, double) {
+    return beat;
+}
+
+TEST_F(QIM173Test, SpinsWithoutAWinBuildTheSpinMusicOnTheBeatAndAWinStopsIt) {
+    beat = 1;
+    game.Sound->GetCurrentBeat = CurrentBeat;
+    const auto started = [this] { return testHost.log.Starting("Main.PlaySound ReelSpin"); };
+    const auto frame = [this] {
+        testHost.now += 0.1;
+        game.Event->Update();
+    };
+    testHost.randoms = {0.9};
+    game.Event->Trigger("Mainspin:Start");
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro", "Main.PlaySound ReelSpin2 loop"})) << "1 or 2 first";
+
+    // The next spin's layer waits for the running loop's next beat.
+    testHost.log.clear();
+    testHost.randoms = {0.1};
+    game.Event->Trigger("Mainspin:Start");
+    frame();
+    frame();
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro"}));
+    beat = 2;
+    frame();
+    EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop");
+
+    // With all four playing, one accent a spin.
+    for (const double random : {0.6, 0.9}) {
+        testHost.randoms = {random, random};
+        game.Event->Trigger("Mainspin:Start");
+        frame();
+        ++beat;
+        frame();
+    }
+    testHost.log.clear();
+    testHost.randoms = {0.0};
+    game.Event->Trigger("Mainspin:Start");
+    frame();
+    ++beat;
+    frame();
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro", "Main.PlaySound ReelSpin5"}));
+
+    testHost.log.clear();
+    game.Event->Trigger("Mainanimate:Start");
+    EXPECT_EQ(testHost.log.Starting("Main.StopSound ReelSpin").size(), 8);
+    testHost.log.clear();
+    testHost.randoms = {0.0};
+    game.Event->Trigger("Mainspin:Start");
+    EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop") << "from one layer again";
+}
+
+TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMore) {
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0, 3}), BlockAward(8, {2})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    testHost.now = 5;
+    for (const auto& [shown, lit, animating] : {std::tuple(2, BlockFlags{{true, true, false, true, true, true}}, BlockFlags::All(false)),
+                                                 std::tuple(1, BlockFlags{{false, true, true, false, true, true}},
+                                                            BlockFlags{{true, false, false, true, false, false}})}) {
+        host::Award* const award = (*winCycle.CycleAward)(winCycle);
+        ASSERT_TRUE(award);
+        EXPECT_EQ(award->ofAKindCount, BlocksOf(awards[shown]).size());
+        EXPECT_EQ(blocks().InactiveBlocks, lit) << shown;
+        EXPECT_EQ(blocks().AnimateSymbols, animating) << shown;
+        EXPECT_EQ(winCycle.Ext<BlockWinCycle>().NumberOfBlocks, award->ofAKindCount);
+        EXPECT_EQ(winCycle.Ext<BlockWinCycle>().DrawWinTimer, 5);
+    }
 }
 
 }  // namespace
