@@ -138,6 +138,9 @@ public:
     // Whether the left button was let go in this frame with the mouse strictly inside the rectangle; false without one
     // ("Library/Helper"). Publishers replace it.
     HOOK(ButtonPressed, bool(const struct Area* button));
+    // Where the screen in play takes a pick now: the places that a touch would choose among, in design-screen pixels; none
+    // when nothing is to be picked. States that take picks set it; a host with players of its own touches them.
+    HOOK(PickTargets, std::vector<struct Area>());
 
     // Developer tools.
     Ref<struct Gaffe> Gaffe;

@@ -106,6 +106,8 @@ struct MetaGame : Kind<MetaGame> {
     HOOK(CustomWinCycleStart, void());
     // A credit roll-up of a win has started: the targets move by the act's share.
     HOOK(RollupStart, void(const Money& award));
+    // The win whose roll-up moves the targets, where a layer rolls up another than the current act's.
+    HOOK(RolledUpWin, Money());
     // The roll-up of a progressive jackpot has started.
     HOOK(ProgressiveRollupStart, void(const host::Act& act));
     // The level-up state begins (the advanced flags are consumed) and ends (the awards are).

@@ -123,6 +123,9 @@ struct StageUtility : Kind<StageUtility> {
     host::Voice UnderscoreVoice;
     // The act's bonus is a bonus select or a pick bonus.
     bool bonusSelect = false, pickBonus = false;
+    // The option, from 1, that the player touched in a bonus-choice transition; 0 while none has been made. The families
+    // that offer such a choice set it.
+    int pickChoice = 0;
     // Set by jackpot features while the stage presents a jackpot that was just paid.
     bool returnFromJackpot = false;
 

@@ -141,6 +141,10 @@ struct Transition : Kind<Transition> {
     int built = 0;
 };
 
+// The free spins that the main stage's current act awards, as text; read from the main results whichever stage is in play,
+// since an intro's text outlasts its swap. "" before there is an act.
+std::string FreeSpinsWon(Game& game);
+
 // A centred text that fades by the layout's PRESENTATION values whose keys begin with the prefix, read when it is built:
 // "TRANSITION.OUTRO_FONT_" gives OUTRO_FONT_FADEIN, OUTRO_FONT_FADEIN_DURATION, OUTRO_FONT_FADEOUT and OUTRO_FONT_FADEOUT_DURATION.
 Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix,

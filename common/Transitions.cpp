@@ -9,6 +9,13 @@
 
 namespace rw {
 
+std::string FreeSpinsWon(Game& game) {
+    const auto results = game.GameResults.find("Main");
+    if (results == game.GameResults.end()) return {};
+    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
+    return act ? Cat(act->nextStageSpins) : std::string();
+}
+
 namespace {
 
 double Presentation(Game& game, std::string_view key) {
@@ -31,13 +38,6 @@ namespace {
 // At the origin, on a layer of its own.
 Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
     return transition.Position(component, {0.0, 0.0}, Number(layer), {});
-}
-
-std::string SpinsWon(Game& game) {
-    const auto results = game.GameResults.find("Main");
-    if (results == game.GameResults.end()) return {};
-    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
-    return act ? Cat(act->nextStageSpins) : std::string();
 }
 
 std::string TotalBonusWin(Game& game) {
@@ -120,7 +120,7 @@ void Build(Game& game) {
 
     game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
         {OnLayer(transition, transition.Movie("TransitionIntro"), intoBonus), transition.EnduringSound("TransitionIntro"),
-         OnLayer(transition, LayoutFadingText(transition, "SpinsWon", SpinsWon, "TRANSITION.INTRO_FONT_"), intoBonus)},
+         OnLayer(transition, LayoutFadingText(transition, "SpinsWon", FreeSpinsWon, "TRANSITION.INTRO_FONT_"), intoBonus)},
         conditions.AssetComplete(1), conditions.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
 
     const double outroSwap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");

@@ -411,16 +411,16 @@ int DevHost::GetSymbolFromReel(std::string_view stage, int reel, int position) {
     return Reels(stage).strips[reel - 1][Modulo(position - 1, stops)];
 }
 
-// The auxiliary strips are the bonus stage's, numbered 1; the development host has no others.
+// Every set of auxiliary strips is the bonus stage's strips; the development host has no others.
 int DevHost::GetAuxStopCount(int strip, int reel) {
     if (config.fortune && strip == 1 && reel == 1) return static_cast<int>(config.fortune->strip.size());
-    return strip == 1 ? GetStopCount("Bonus", reel) : 0;
+    return strip >= 1 ? GetStopCount("Bonus", reel) : 0;
 }
 
 // A cabinet with a fortune wheel has the wheel's strip there.
 int DevHost::GetSymbolFromAuxReel(int strip, int reel, int position) {
     if (config.fortune && strip == 1 && reel == 1) return config.fortune->strip[Modulo(position - 1, GetAuxStopCount(1, 1))];
-    return strip == 1 ? GetSymbolFromReel("Bonus", reel, position) : -1;
+    return strip >= 1 ? GetSymbolFromReel("Bonus", reel, position) : -1;
 }
 
 host::StageResult* DevHost::Result(std::string_view stage) {

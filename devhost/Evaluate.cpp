@@ -162,4 +162,16 @@ host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Pict
     return act;
 }
 
+void PayShownPicture(const Maths& maths, std::string_view stage, host::Act& act, const Picture& shown, const Money& bet, int activeLines) {
+    host::Act evaluated = EvaluatePicture(maths, stage, shown, bet, activeLines);
+    List<host::Award> awards;
+    for (host::Award& award : evaluated.awards)
+        if (award.type != maths.scatter) awards.push_back(std::move(award));
+    for (host::Award& award : act.awards)
+        if (award.type == maths.scatter) awards.push_back(std::move(award));
+    act.awards = std::move(awards);
+    act.win = 0;
+    for (const host::Award& award : act.awards) act.win += award.win;
+}
+
 }  // namespace rw::dev

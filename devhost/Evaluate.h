@@ -18,6 +18,10 @@ host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector
 // The same for a picture that no stops show, as a cascade leaves it; the act has no stops.
 host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Picture& picture, const Money& bet, int activeLines);
 
+// The act pays the line awards of the picture that a pack's feature shows in place of its stops', and keeps the scatters
+// of its stops, which lead where the act leads; its win follows.
+void PayShownPicture(const Maths& maths, std::string_view stage, host::Act& act, const Picture& shown, const Money& bet, int activeLines);
+
 // Random stops from a uniform number in [0, 1) for each reel, on the stage's stop step.
 template <class Uniform>
 std::vector<int> RandomStops(const StageMaths& reels, Uniform&& uniform) {

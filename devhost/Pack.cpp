@@ -16,6 +16,19 @@ PackRegistration::PackRegistration(PackMaker maker) {
     Makers().push_back(maker);
 }
 
+void MultiplyAward(host::Award& award, int factor) {
+    award.win = award.win * Money(factor);
+}
+
+void SumWins(host::StageResult& result) {
+    result.win = 0;
+    for (host::Act& act : result.acts) {
+        act.win = 0;
+        for (const host::Award& award : act.awards) act.win += award.win;
+        result.win += act.win;
+    }
+}
+
 std::vector<const PackMaker*> PackMakersOf(const Config& config) {
     std::vector<const PackMaker*> found;
     for (const Layer& layer : config.layers)

@@ -40,6 +40,8 @@ struct PackMaker {
     // The jackpot (from 1, in the configuration's order) that the player wins with this main spin, which the host reports in
     // its spin response; nullopt for none. The network pays it, so the wallet does not.
     std::optional<int> (*jackpot)(DevHost& host, const host::StageResult& result) = nullptr;
+    // The pack carries the jackpots that the free spins won back into the main stage's win meter, beside the wins.
+    bool winMeterShowsBonusJackpots = false;
 };
 
 // Registers a maker for as long as the program runs: `const PackRegistration registration{{.layer = ..., .shape = ...}};`.
@@ -47,6 +49,11 @@ class PackRegistration {
 public:
     explicit PackRegistration(PackMaker maker);
 };
+
+// Pays an award `factor` times what it paid.
+void MultiplyAward(host::Award& award, int factor);
+// Makes each act's win the sum of its awards, and the result's the sum of its acts': after a maker rewrote awards.
+void SumWins(host::StageResult& result);
 
 // The makers of the packs that a configuration lists, in the order of its layers.
 std::vector<const PackMaker*> PackMakersOf(const Config& config);

@@ -10,10 +10,13 @@
 #include <random>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
 #include "devhost/Fortune.h"
+#include "devhost/Pack.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -59,17 +62,21 @@ public:
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
+                // Where the screen offers picks, it takes one after a look.
                 if (idle && wantsSpin && waited > 0.5)
                     Spin();
+                else if (!idle && Offered() && waited > 1 && Every(1))
+                    Pick();
                 else if (!idle && waited > 3 && Every(1))
                     (picked_ = !picked_) ? Pick() : Spin();
                 break;
             case PlayerKind::Impatient:
-                if ((idle && wantsSpin) || (!idle && Every(0.1))) Spin();
+                if ((idle && wantsSpin) || (!idle && Every(0.1))) (picked_ = !picked_) && Offered() ? Pick() : Spin();
                 break;
             case PlayerKind::Monkey:
-                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press.
-                if (!idle && waited > 10 && Every(2)) return Spin();
+                // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press,
+                // and a pick where it offers one.
+                if (!idle && waited > 10 && Every(2)) return Offered() ? Pick() : Spin();
                 Monkey(idle && wantsSpin);
                 break;
         }
@@ -126,9 +133,21 @@ private:
         return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
     }
 
-    // A pick: a tap on a cell of the reel window, by the layout's geometry.
+    // The places that the game offers to pick now.
+    std::vector<Area> Targets() {
+        Game* const game = session_.game.get();
+        return game && game->PickTargets ? game->PickTargets() : std::vector<Area>{};
+    }
+    bool Offered() { return !Targets().empty(); }
+
+    // A pick: a tap in the middle of one of the places that the game offers, else on a cell of the reel window, by the
+    // layout's geometry.
     void Pick() {
         DevHost& host = session_.host;
+        if (const std::vector<Area> targets = Targets(); !targets.empty()) {
+            const Area& target = targets[std::min(targets.size() - 1, static_cast<std::size_t>(uniform() * targets.size()))];
+            return Tap({target.x + target.width / 2, target.y + target.height / 2});
+        }
         const double width = host.GetSceneWidth("SYMBOL", {}), height = host.GetSceneHeight("SYMBOL", {});
         const int reels = host.GetReelCount("Main"), rows = host.GetSegmentCount("Main", 1);
         const int reel = std::min(reels - 1, static_cast<int>(uniform() * reels)),
@@ -217,7 +236,7 @@ int SymbolOfAsset(const Maths& maths, std::string_view name) {
 }
 
 // At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
-// whose centre lies in the cell, by the layout's reel geometry.
+// whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry.
 std::optional<std::string> PictureMismatch(Session& session) {
     const Config& config = session.host.config;
     const Game& game = *session.game;
@@ -231,7 +250,11 @@ std::optional<std::string> PictureMismatch(Session& session) {
     DevHost& host = session.host;
     for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
         for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
-            const double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
+            // Settings may place reels apart from the grid, such as shorter reels centred on the others.
+            if (const Settings* const settings = game.Settings2.get();
+                settings && settings->reel.Has(reel) && settings->reel[reel].Has(row))
+                x = settings->Cell(reel, row).x, y = settings->Cell(reel, row).y;
             const DrawCall* shown = nullptr;
             int shownSymbol = -1;
             for (const DrawCall& draw : host.recorder.draws) {
@@ -415,6 +438,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
             Money shownWin = paid;
             if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            for (const PackMaker* pack : PackMakersOf(config))
+                if (pack->winMeterShowsBonusJackpots)
+                    for (const host::StageResult& free : spin.bonus)
+                        for (const host::Act& act : free.acts) shownWin += act.JackpotCreditsValue.value_or(0);
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;

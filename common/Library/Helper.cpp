@@ -33,8 +33,13 @@ bool ButtonPressed(Game& game, const Area* button) {
     return pressed;
 }
 
+// The marks take the window's shape, so that award parsing and the layers find a mark for every visible cell.
 void ClearAnimateMatrix(StageUtility& self) {
-    for (List<bool>& reel : self.game.Utility().AnimateMatrix)
+    StageUtility& utility = self.game.Utility();
+    Grid<bool>& marks = utility.AnimateMatrix;
+    for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
+        if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) marks.Grow(reel).Grow(rows);
+    for (List<bool>& reel : marks)
         for (bool& cell : reel) cell = false;
 }
 

@@ -373,13 +373,7 @@ bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, do
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
 
     const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
-    const Point extra{properties.x + settings.symbolAnimationOffset.x, properties.y + settings.symbolAnimationOffset.y};
-    Point offset = extra;
-    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[place.reel][place.segment]);
-    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
-        offset.x += found->second.animationOffset->x, offset.y += found->second.animationOffset->y;
-
-    const bool oversized = extra.x != 0 || extra.y != 0;
+    const auto [offset, oversized] = MovieOffsetInCell(game, place, properties);
     const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment);
     surface.DrawMovie(movie, cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0), game.Layer("SymbolAnimation"),
                       properties.scaleX, properties.scaleY, {}, cut.source ? &*cut.source : nullptr);
@@ -524,4 +518,15 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const AssetProperties& properties) {
+    const Settings& settings = ActiveSettings(game);
+    const Point extra{properties.x + settings.symbolAnimationOffset.x, properties.y + settings.symbolAnimationOffset.y};
+    CellMovieOffset result{extra, extra.x != 0 || extra.y != 0};
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[place.reel][place.segment]);
+    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
+        result.offset.x += found->second.animationOffset->x, result.offset.y += found->second.animationOffset->y;
+    return result;
+}
+
 }  // namespace rw

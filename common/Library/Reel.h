@@ -52,6 +52,17 @@ struct WindowCell {
 };
 
 struct Reel;
+struct AssetProperties;
+
+// What enters a spinning reel: its symbol, and the value that a pack shows on it ("" for none). It stands for the symbol
+// wherever a plain index will do.
+struct PulledSymbol {
+    PulledSymbol(int symbol = 0, std::string value = {}) : symbol(symbol), value(std::move(value)) {}
+    operator int() const { return symbol; }
+
+    int symbol;
+    std::string value;
+};
 
 // `DrawSmartAnimation` of `Reel`: the landing movies of the bonus symbols on a reel; true while the spin must wait for them.
 struct SmartAnimation : Functor<SmartAnimation, bool(SpinRecord& record, const Column& visible, bool previousReelDone)> {
@@ -93,7 +104,7 @@ struct Reel : Kind<Reel> {
     HOOK(Spin, bool(SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler* anticipation));
     Owned<ReelSlam> Slam;
     HOOK(ShiftSymbolMatrix, void(SpinRecord& record, Column& visible, Column& above, Column& below));
-    HOOK(PullNewSymbol, int(SpinRecord& record));
+    HOOK(PullNewSymbol, PulledSymbol(SpinRecord& record));
     HOOK(ReplacementCheck, int(SpinRecord& record, int symbol));
     // Pixels, downward for "Down".
     HOOK(CalculateOffset, double(SpinRecord& record));
@@ -164,6 +175,14 @@ struct Reel : Kind<Reel> {
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
     BodyOf<&Reel::DrawSymbol> configuredDrawSymbol;
 };
+
+// Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
+// offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.
+struct CellMovieOffset {
+    Point offset;
+    bool oversized = false;
+};
+CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const AssetProperties& properties);
 
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);

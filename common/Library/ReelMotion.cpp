@@ -99,7 +99,7 @@ void ShiftSymbolMatrix(Reel& self, SpinRecord& record, Column& visible, Column& 
     }
 }
 
-int PullNewSymbol(Reel& self, SpinRecord& record) {
+PulledSymbol PullNewSymbol(Reel& self, SpinRecord& record) {
     self.game.Event->Trigger("Spinner:PullNewSymbol");
     const List<int>& strip = record.advanceReelStrip;
     const int symbol = strip[Modulo(record.advances - 1, strip.size()) + 1];

@@ -6,16 +6,12 @@
 namespace rw {
 namespace {
 
-std::string SpinsWon(Game& game) {
-    return Cat(game.MainUtility->GetCurrentAct().nextStageSpins);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates["TransitionIntro"] =
         t.IntoBonus({t.Movie("TransitionIntro"), t.EnduringSound("TransitionIntro"),
-                     LayoutFadingText(t, "IntroTransFont", SpinsWon, "TRANSITION.INTRO_FONT_", "vcenter")},
+                     LayoutFadingText(t, "IntroTransFont", FreeSpinsWon, "TRANSITION.INTRO_FONT_", "vcenter")},
                     when.AssetComplete(1), when.TimeElapsed(1.5));
 }
 

@@ -182,7 +182,6 @@ bool ExplodingWilds::InBlock(int reel, int segment) const {
 bool ExplodingWildsAnimate(Game& game, int reel, int segment, std::string_view movie, std::optional<int> depth,
                            std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     const BodyOf<& Symbol::Animate>& kept = game.Symbol->Ext<ExplodingWildsSymbol>().ExplodingWildsAnimate;
-    if (!kept) return game.Symbol->Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
     return kept(*game.Symbol, reel, segment, movie, false, depth, scaleX, scaleY, x, y);
 }
 

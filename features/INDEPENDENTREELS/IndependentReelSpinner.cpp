@@ -16,6 +16,20 @@ bool IsIndependentStage(Game& game) {
     return game.Utility().independent;
 }
 
+int CellStop(Game& game, const List<int>& stops, int reel, int segment) {
+    return stops.ValueOr(IndependentSpinnerOf(game).GetIndependentReel(reel, segment));
+}
+
+void ZeroCellStops(Game& game, StopLists& lists) {
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        List<int>& stops = lists[std::string(stage)];
+        for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel)
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment)
+                stops.Grow(spinner.GetIndependentReel(reel, segment)) = 0;
+    }
+}
+
 SpinRecord& CellRecord(Game& game, int reel, int segment) {
     const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
     if (!record || !record->cells.Has(segment)) Fail("the independent spinner has no record for reel {} segment {}", reel, segment);

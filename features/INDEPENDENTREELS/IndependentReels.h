@@ -129,6 +129,21 @@ struct IndependentMobileUI : Extension<PlatformUI> {
     HOOK(independent_InitStops, void());
 };
 
+// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
+struct IndependentPrototypeUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+};
+
+// The stop overlays' lists on an independent stage, by stage name: an entry for every cell, by independent reel, so that
+// the overlays number the cells as the spinner does.
+using StopLists = std::map<std::string, List<int>, std::less<>>;
+// The stop of a display cell, both from 1.
+int CellStop(Game& game, const List<int>& stops, int reel, int segment);
+// Every cell's entry 0, in both stages' lists.
+void ZeroCellStops(Game& game, StopLists& lists);
+
 // Whether the stage in play spins its cells alone.
 bool IsIndependentStage(Game& game);
 

@@ -134,9 +134,10 @@ void Start(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& self, c
     ResetRunningStack(game);
 }
 
-// The newest anticipation's movie, after its intro, over the top of the reel whose stop started it.
-bool Update(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self) {
-    const bool done = previous(self);
+// The newest anticipation's movie, after its intro, over the top of the reel whose stop started it. Derived under its id, so
+// that a layer may draw the movie elsewhere and still run the update before it.
+bool Update(SpinnerUpdate& self) {
+    const bool done = self.Parent("StackAnticipation.Update").CallFor(self);
     Game& game = self.game;
     if (!game.AnticipationHandler) return done;
     AnticipationHandler& handler = *game.AnticipationHandler;
@@ -206,7 +207,8 @@ void Load(Game& game) {
     start.AnticipationHandlerStart.Wrap(AnticipationHandlerStart);
     start.Init->AnticipationHandler.Wrap(InitAnticipationHandler);
     start.Init->OnSpinDone.Wrap(InstallSpinDone);
-    spinner.Update->exec.Wrap(Update);
+    spinner.Update = extendWithId(spinner.Update, "StackAnticipation.Update");
+    spinner.Update->exec = Update;
     spinner.Slam->exec.Wrap(Slam);
     ResetRunningStack(game);
 }

@@ -48,7 +48,7 @@ StackCheck& StackCheckOf(Game& game);
 List<SuperStack>& StackMoviesOf(StageUtility& utility);
 
 // A stack's movie, and its crop offset in movie pixels where one applies.
-struct StackMovie {
+struct SuperStackMovie {
     std::string name;
     std::optional<double> offset;
 };
@@ -60,7 +60,7 @@ struct SuperStackAnimate : Extension<Animate> {
     // PRESENTATION.ANIMATE SHOW_STATIC_UNDER_SUPERSTACK: the resting symbols stay under a superstack.
     bool ShowStaticUnderSuperstack = false;
 
-    HOOK(GetSuperStackMovie, StackMovie(const SuperStack& stack));
+    HOOK(GetSuperStackMovie, SuperStackMovie(const SuperStack& stack));
     // SUPERSTACK_MOVIE_OFFSET "<symbol>_<width>", none when the key is absent.
     HOOK(GetSuperStackMovieCropOffset, std::optional<double>(const SuperStack& stack));
     HOOK(GetSuperStackSound, std::string(const SuperStack& stack));

@@ -358,7 +358,7 @@ void RaiseSwapBack(Previous<&TransitionState::SwapStages> previous, TransitionSt
 }
 
 // Symbols that spin in during the rest of the bonus come lit.
-int PullLitSymbol(Previous<&Reel::PullNewSymbol> previous, Reel& self, SpinRecord& spin) {
+PulledSymbol PullLitSymbol(Previous<&Reel::PullNewSymbol> previous, Reel& self, SpinRecord& spin) {
     const int symbol = previous(self, spin);
     Game& game = self.game;
     if (game.StageName() != "Bonus") return symbol;

@@ -851,11 +851,14 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         const bool pack =
             std::any_of(own.layers.begin(), own.layers.end(), isPack) &&
             std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
+        // The first template of the configuration's number of reels.
+        const std::string_view settings = own.maths.Stage("Main").DisplayReels() == 6 ? "16X10_4X6_SETTINGS" : "16X10_3X5_SETTINGS";
         const Config config =
             pack
                 ? own
-                : configs.Game(
-                      "settings = \"16X10_3X5_SETTINGS\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", id);
+                : configs.Game(fmt::format("settings = \"{}\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n",
+                                           settings),
+                               id);
         for (const Gaffe& gaffe : config.gaffes) {
             SCOPED_TRACE(id + " " + gaffe.name);
             const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));

@@ -191,6 +191,7 @@ void OnBellStart(Game& game) {
     if (!Integrated(game).progWinThisSpin) return;
     Helper& self = *game.ProgressiveHelper;
     game.SystemText->Update->JackpotAwarded();
+    game.Print("Progressive Event: OnProgressiveWon");
     self.TriggerScrollingText(1, false, std::nullopt);
     if (!self.queuedWin) return;
     const QueuedWin won = *std::exchange(self.queuedWin, std::nullopt);

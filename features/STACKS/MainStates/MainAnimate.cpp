@@ -21,12 +21,12 @@ std::string ReelsMovie(const SuperStack& stack, int width) {
     return Cat(stack.symbolName, "_", width, "Reels");
 }
 
-StackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
     Game& game = self.game;
     Surface& owner = SymbolSurface(game);
     std::string name = ReelsMovie(stack, stack.width);
     if (!self.CropAnimation) return {owner.MovieExists(name) ? name : "", std::nullopt};
-    StackMovie movie{name, std::nullopt};
+    SuperStackMovie movie{name, std::nullopt};
     if (self.SuperAnimationOffset) movie.offset = SuperStacksOf(self).GetSuperStackMovieCropOffset(stack);
     if (const std::string cropped = Cat(stack.symbolName, "SuperStack"); owner.MovieExists(cropped)) {
         movie.name = cropped;
@@ -81,7 +81,7 @@ std::map<int, bool> ProcessSuperStacks(Animate& self) {
             if (stacks.ShowStaticUnderSuperstack) continue;
             for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
         }
-        const StackMovie movie = stacks.GetSuperStackMovie(stack);
+        const SuperStackMovie movie = stacks.GetSuperStackMovie(stack);
         stacks.DrawSuperStack(stack, movie.name, movie.offset);
         if (stacks.DrawSuperStackOverlay) stacks.DrawSuperStackOverlay(stack, movie.name);
         self.MoviesToRewind.insert(movie.name);

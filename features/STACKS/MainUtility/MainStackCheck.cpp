@@ -31,7 +31,7 @@ void EndRun(StackCheck& self, int start, int width, Type type) {
     Game& game = self.game;
     if (width < self.MinimumStackWidth || !type) return;
     SuperStack stack{.startReel = start, .width = width, .symbolName = self.GetStackSymbolName(*type)};
-    const StackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack);
+    const SuperStackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack);
     Surface& owner = SymbolSurface(game);
     if (movie.name.empty() || !owner.MovieExists(movie.name)) return;
     StackMoviesOf(game.Utility()).push_back(std::move(stack));

@@ -122,7 +122,7 @@ bool Spin(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
     return false;
 }
 
-int PullNewSymbol(Reel& self, SpinRecord& record) {
+PulledSymbol PullNewSymbol(Reel& self, SpinRecord& record) {
     const int symbol = record.advanceReelStrip[StripEntry(record, record.advances)];
     return record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
 }

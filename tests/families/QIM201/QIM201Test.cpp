@@ -6,7 +6,9 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM201/QIM201.h"
+#include "features/STACKANTICIPATION/StackAnticipation.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -34,7 +36,7 @@ struct QIM201Test : LayerTest {
                           {"STACK_ANTICIPATION_MOVIE.OFFSET/Y", "-20"},
                           {"STACK_ANTICIPATION_MOVIE.SCALE/X", "1.5"},
                           {"STACK_ANTICIPATION_MOVIE.SCALE/Y", "2"}};
-        return Boot({{"families/QIM201"}}, "34443_SETTINGS");
+        return Boot({{"features/STACKANTICIPATION"}, {"families/QIM201"}}, "34443_SETTINGS");
     }
 
     // Resting reels, each with its record.
@@ -83,9 +85,10 @@ TEST_F(QIM201Test, ASlammedSixthReelScrollsInOneSymbolMoreThanItsWindow) {
 
 TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     Rest();
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.ASSET_BASE", Tree("Stack"));
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.MOVIE.PER_MAJOR", true);
-    game.LYT.Set("FEATURE.STACK_ANTICIPATION_CONFIG.MOVIE.PER_REEL", true);
+    Tree& config = StackAnticipationOf(game).config;
+    config.Set("ASSET_BASE", Tree("Stack"));
+    config.Set("MOVIE.PER_MAJOR", true);
+    config.Set("MOVIE.PER_REEL", true);
     StageUtility& main = *game.MainUtility;
     static_cast<Grid<int>&>(main.VisibleSymbols) = Grid<int>::Filled(6, List<int>::Filled(4, 2));
     testHost.main.movies = {"StackM14", "StackM17", "Stack2"};
@@ -102,7 +105,7 @@ TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     const CellPoint& top = game.Settings2->Cell(4, 1);
     EXPECT_THAT(testHost.printed,
                 testing::ElementsAre(fmt::format("StackM14 {} {} {} 1.5 2", top.x - 10, top.y - 20, game.Layer("SymbolStatic") + 1)))
-        << "over reel 4; reel 6 has no next reel";
+        << "over reel 4 alone, not over reel 3 as the pack draws it; reel 6 has no next reel";
     game.StandardSpinner->Update();
     EXPECT_FALSE(anticipation.antiMovie[3] || anticipation.IsStackAnticipation[3]) << "a single movie clears the marks once played";
 
@@ -118,6 +121,28 @@ TEST_F(QIM201Test, TheMeterCountsUpWithTheLargerSoundAboveEightSpins) {
         game.Stage = game.BonusStage;
         EXPECT_EQ(game.BonusStates.freeSpinMeterRollup->GetIncrementSound(), sound) << total;
     }
+}
+
+// Played with the pack: three full reels show the movie, intro first, over reel 4 alone.
+TEST(QIM201Play, ThreeFullReelsShowTheAnticipationOverTheFourth) {
+    Play play(PackConfig("family-QIM201"));
+    play.Start("stack-anticipation");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    const int third = play.FrameOf("PlaySound \"ReelStop3\"");
+    EXPECT_EQ(play.FrameOf("PlaySound \"StackAnticipation4\""), third);
+    EXPECT_EQ(play.FrameOf("draw Main.movie \"StackAnticipationM14Intro\" 720 85 21 0.85 1"), third);
+    EXPECT_GT(play.FrameOf("draw Main.movie \"StackAnticipationM14\" 720 85 21"), third);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"StackAnticipation", "\" 530 "}), testing::IsEmpty()) << "not over reel 3";
+}
+
+// The spins won read the main act's, also once the stages have swapped beneath the text.
+TEST(QIM201Play, TheIntroShowsTheSpinsWonOnBothSidesOfTheSwap) {
+    Play play(PackConfig("family-QIM201"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> texts = play.Lines({"\"IntroTransFont\" \"10\""});
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(std::stoi(texts.back()), play.FrameOf("state Bonus:"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The independent-reels pack on the development host: numbering, landing, smart sounds, slam, refresh, award cells, the
-// replay check and the phone's stop overlay.
+// replay check and the stop overlays.
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -273,6 +274,27 @@ TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
     ui.Stops.clear();
     ui.InitStops();
     EXPECT_THAT(ui.Stops["Main"], SizeIs(19));
+    EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "8");
+}
+
+// The development platform's overlay too, in either order of numbering.
+TEST(IndependentReelsTest, ThePrototypeStopOverlayFollowsTheSpinnersNumbering) {
+    for (const auto& [id, eval] : {std::pair{"independentreels", "4"}, std::pair{"independentreels-rowmajor", "2"}}) {
+        SCOPED_TRACE(id);
+        Independent play(id);
+        play.Land("smart");
+        PrototypeUI& ui = play.game().Platform->UI->Ext<PrototypeUI>();
+        ui.Stops["Main"] = play.game().CurrentAct().stops;
+        EXPECT_EQ(ui.GetStopIndex(2, 1, 5, 3), 10);
+        EXPECT_EQ(ui.GetEval(2, 1, 5, 3), eval);
+    }
+    Independent play;
+    play.Land("no-win");
+    play.game().Stage->GetSegmentCount = UnequalSegments;
+    PrototypeUI& ui = play.game().Platform->UI->Ext<PrototypeUI>();
+    ui.Stops.clear();
+    ui.InitStops();
+    EXPECT_THAT(ui.Stops["Bonus"], SizeIs(19));
     EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "8");
 }
 

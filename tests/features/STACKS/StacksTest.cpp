@@ -164,7 +164,8 @@ TEST(SuperStacks, CroppingFallsBackOnTheWidestMovieOfTheSymbol) {
     Play play(PackConfig("stacks", "[layout.PRESENTATION.ANIMATE]\nCROP_ANIMATION = \"TRUE\"\n"));
     Game& game = play.game();
     play.session.Step();
-    const StackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie({.startReel = 2, .width = 4, .symbolName = "M1"});
+    const SuperStackMovie movie =
+        SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie({.startReel = 2, .width = 4, .symbolName = "M1"});
     EXPECT_EQ(movie.name, "M1_5Reels");
     EXPECT_FALSE(movie.offset);
 }

@@ -9,8 +9,7 @@ namespace {
 int GetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {
     Game& game = self.game;
     if (!IsIndependentStage(game)) return self.Ext<IndependentMobileUI>().independent_GetStopIndex(reel, segment, reelCount, segmentCount);
-    const List<int>& stops = self.Ext<MobileUI>().Stops[std::string(game.StageName())];
-    return stops.ValueOr(IndependentSpinnerOf(game).GetIndependentReel(reel, segment));
+    return CellStop(game, self.Ext<MobileUI>().Stops[std::string(game.StageName())], reel, segment);
 }
 
 std::optional<std::string> GetEval(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {

@@ -115,7 +115,8 @@ void RollupStart(MetaGame& self, const Money&) {
             targets->curActXP = xp;
         }
     // A roll-up larger than the act's win moves the targets further.
-    const Money share = act->win > 0 ? game.RollupPlayer->GetTargetValue() / act->win : Money(1);
+    const Money win = self.RolledUpWin ? self.RolledUpWin() : act->win;
+    const Money share = win > 0 ? game.RollupPlayer->GetTargetValue() / win : Money(1);
     for (auto [targets, xp] : {std::pair{&self.XP_PACKET.game, gameXP}, std::pair{&self.XP_PACKET.player, playerXP}})
         targets->currentXP = targets->currentXP.value_or(0) + (xp - targets->prevActXP) * share;
 }

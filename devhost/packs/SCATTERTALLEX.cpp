@@ -1,0 +1,98 @@
+// The scatter cash values' results: every reel that shows a symbol with the attribute "Scatter" gives its scatters a cash value,
+// and `count` or more scatters on the screen pay the sum of their values in a "ScatterTallex" award. Without the layout's
+// presentation component the values are the act's `wilds`, one per reel ("0" where the reel shows none); with it they are
+// `WYSIWYGData`, one per strip position of every scatter.
+//
+// [features.SCATTERTALLEX]: `values` (the multiples of the bet that a value is chosen from; 1, 2, 5 and 10 by default), `count`
+// (3 by default). Gaffe key: `values`, the multiple of the bet for each reel in turn, in place of the chosen ones.
+#include "features/SCATTERTALLEX/ScatterTallex.h"
+
+#include "core/Numbers.h"
+#include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
+
+namespace rw::dev {
+namespace {
+
+bool IsScatter(const DevHost& host, int symbol) {
+    const auto found = host.config.maths.attributes.find(symbol);
+    return found != host.config.maths.attributes.end() && found->second == "Scatter";
+}
+
+std::vector<int> Multiples(const PackSpin& spin) {
+    std::vector<int> multiples;
+    if (spin.options.Has("values"))
+        for (const Tree& each : spin.options.Items("values")) multiples.push_back(each.Int());
+    if (multiples.empty()) multiples = {1, 2, 5, 10};
+    return multiples;
+}
+
+// The gaffe's multiple for the reel from 0, else one chosen at random.
+Money ReelValue(PackSpin& spin, const std::vector<int>& multiples, int reel) {
+    if (spin.gaffe && spin.gaffe->options.Has("values")) {
+        const List<Tree>& forced = spin.gaffe->options.Items("values");
+        if (forced.Has(reel + 1)) return spin.host.RoundBet() * Money(forced[reel + 1].Int());
+    }
+    const int pick = std::min(static_cast<int>(multiples.size()) - 1, static_cast<int>(spin.host.uniform() * multiples.size()));
+    return spin.host.RoundBet() * Money(multiples[pick]);
+}
+
+// Per strip position from 1, a value for every scatter: the multiples in turn along the strip.
+List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<int>& multiples) {
+    List<List<std::string>> values;
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
+        List<std::string>& strip = values.push_back({});
+        for (std::size_t position = 0; position < reels.strips[reel].size(); ++position)
+            strip.push_back(IsScatter(spin.host, reels.strips[reel][position])
+                                ? (spin.host.RoundBet() * Money(multiples[(position + reel) % multiples.size()])).ToText()
+                                : "");
+    }
+    return values;
+}
+
+void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels, bool component) {
+    const std::vector<int> multiples = Multiples(spin);
+    const std::vector<int> stops(act.stops.begin(), act.stops.end());
+    const Picture picture = PictureOf(reels, stops);
+    ScatterTallexAct& fields = act.Ext<ScatterTallexAct>();
+    host::Award award;
+    award.outcomeType = "ScatterTallex";
+    if (component) fields.WYSIWYGData = StripValues(spin, reels, multiples);
+    fields.wilds.emplace();
+    for (std::size_t reel = 0; reel < picture.size(); ++reel) {
+        std::optional<Money> value;
+        for (std::size_t row = 0; row < picture[reel].size(); ++row) {
+            if (!IsScatter(spin.host, picture[reel][row])) continue;
+            if (component) {
+                const int position = Modulo(stops[reel] + static_cast<int>(row), static_cast<int>(reels.strips[reel].size())) + 1;
+                value = Money::Parse((*fields.WYSIWYGData)[static_cast<int>(reel) + 1][position]);
+            } else if (!value) {
+                value = ReelValue(spin, multiples, reel);
+            }
+            award.type = picture[reel][row];
+            award.involved.push_back({static_cast<int>(reel), static_cast<int>(row)});
+            award.win += *value;
+        }
+        fields.wilds->push_back(value ? value->ToText() : "0");
+    }
+    const int count = spin.options.Has("count") ? spin.options.Int("count") : 3;
+    if (award.involved.size() < count) return;
+    award.ofAKindCount = award.involved.size();
+    act.win += award.win;
+    act.awards.push_back(std::move(award));
+}
+
+void Shape(PackSpin& spin) {
+    const StageMaths& reels = spin.host.Reels(spin.stage);
+    const bool component = spin.host.config.layout.Is("GAME_FEATURE.SCATTERTALLEX_CONFIG.PRESENTATION_COMPONENT", "TRUE");
+    for (host::Act& act : spin.result.acts)
+        if (!act.stops.empty()) ShapeAct(spin, act, reels, component);
+    spin.result.win = 0;
+    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+}
+
+const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};
+
+}  // namespace
+}  // namespace rw::dev

@@ -1,0 +1,97 @@
+// The wild-multiplier pack's results: every act of a stage whose layout enables the pack, and on which wilds (symbol 0) land,
+// carries a multiplier for each of them in WILD_MULTIPLIER_VALUES, reels from the first and rows from the top, drawn from the
+// layout's VALUES. The reels show each landing wild as the multiplier wild of its reel's first value, and an award pays its
+// win times the sum of the values that its wild cells show.
+//
+// Gaffe key: `multipliers`, the values of the forced spin's landing wilds in turn.
+#include "features/WILDMULTIPLIERS/WildMultipliers.h"
+
+#include "core/Text.h"
+#include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
+
+namespace rw::dev {
+namespace {
+
+constexpr int Wild = 0;
+
+// GAME_FEATURE.WILD_MULTIPLIER of the stage, typed; absent where the stage is off.
+Tree StageConfig(const DevHost& host, std::string_view stage) {
+    const Tree& raw = host.config.layout.Find(Cat("GAME_FEATURE.WILD_MULTIPLIER.", ToUpper(stage)));
+    if (!raw.IsTable()) return {};
+    Tree config = ConvertTableTypes(raw.Clone());
+    return config.IsTrue("ENABLED") ? config : Tree();
+}
+
+// The value that each cell's multiplier wild shows: a reel's wilds all show the value of its first landing wild.
+std::map<std::pair<int, int>, int> ShownValues(const host::Act& act, const Picture& picture) {
+    std::map<std::pair<int, int>, int> shown;
+    const WildMultiplierAct* const fields = act.FindExt<WildMultiplierAct>();
+    if (!fields || !fields->WILD_MULTIPLIER_VALUES || fields->WILD_MULTIPLIER_VALUES->empty()) return shown;
+    const List<int>& values = *fields->WILD_MULTIPLIER_VALUES;
+    int counter = 0;
+    for (std::size_t reel = 0; reel < picture.size(); ++reel) {
+        std::optional<int> first;
+        for (std::size_t row = 0; row < picture[reel].size(); ++row) {
+            if (picture[reel][row] != Wild) continue;
+            if (!values.Has(++counter)) counter = 1;
+            if (!first) first = values[counter];
+            shown[{static_cast<int>(reel), static_cast<int>(row)}] = *first;
+        }
+    }
+    return shown;
+}
+
+Picture ActPicture(DevHost& host, std::string_view stage, const host::Act& act) {
+    return PictureOf(host.Reels(stage), std::vector<int>(act.stops.begin(), act.stops.end()));
+}
+
+void Shape(PackSpin& spin) {
+    DevHost& host = spin.host;
+    const Tree config = StageConfig(host, spin.stage);
+    if (!config.IsTable()) return;
+    const List<Tree>& choices = config.Items("VALUES");
+    if (choices.empty()) Fail("GAME_FEATURE.WILD_MULTIPLIER.{} has no VALUES", ToUpper(spin.stage));
+    const List<Tree>* forced = spin.gaffe && spin.gaffe->options.Has("multipliers") ? &spin.gaffe->options.Items("multipliers") : nullptr;
+    int drawn = 0;
+    for (host::Act& act : spin.result.acts) {
+        const Picture picture = ActPicture(host, spin.stage, act);
+        List<int> values;
+        for (const std::vector<int>& reel : picture)
+            for (const int symbol : reel) {
+                if (symbol != Wild) continue;
+                ++drawn;
+                values.push_back(forced && forced->Has(drawn)
+                                     ? (*forced)[drawn].Int()
+                                     : choices[std::min(choices.size(), static_cast<int>(host.uniform() * choices.size()) + 1)].Int());
+            }
+        if (values.empty()) continue;
+        act.Ext<WildMultiplierAct>().WILD_MULTIPLIER_VALUES = values;
+        const auto shown = ShownValues(act, picture);
+        act.win = 0;
+        for (host::Award& award : act.awards) {
+            int multiplier = 0;
+            for (const host::Cell& cell : award.involved)
+                if (const auto found = shown.find({cell.reel, cell.segment}); found != shown.end()) multiplier += found->second;
+            if (multiplier > 0) award.win *= Money(multiplier);
+            act.win += award.win;
+        }
+    }
+    spin.result.win = 0;
+    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+}
+
+std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
+    const Tree config = StageConfig(host, stage);
+    if (!config.IsTable()) return std::nullopt;
+    const auto shown = ShownValues(act, ActPicture(host, stage, act));
+    const auto found = shown.find({reel - 1, row - 1});
+    if (found == shown.end()) return std::nullopt;
+    return SymbolOfValue(config, found->second);
+}
+
+const PackRegistration registration{{.layer = "features/WILDMULTIPLIERS", .shape = Shape, .shown = Shown}};
+
+}  // namespace
+}  // namespace rw::dev

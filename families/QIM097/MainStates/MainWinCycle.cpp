@@ -1,0 +1,14 @@
+#include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    game.MainStates.winCycle->CelebrationMovie = "MobileCelebration_Ornavel";
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,28 @@
+#include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
+
+#include "core/Error.h"
+#include "host/Results.h"
+
+namespace rw {
+
+const Tree& ActivatedScatterTallexConfig(Game& game) {
+    static const Tree none = Tree::Table("ACTIVATED_SCATTERTALLEX_CONFIG");
+    const Tree& config = game.LYT.Find("FEATURE.ACTIVATED_SCATTERTALLEX_CONFIG");
+    return config.IsTable() ? config : none;
+}
+
+bool HasCurrentAct(Game& game) {
+    const auto found = game.GameResults.find(game.StageName());
+    return found != game.GameResults.end() && found->second.acts.Has(game.Utility().CurrentAct);
+}
+
+std::optional<std::string> ScatterValue(Game& game, int symbol) {
+    if (!HasCurrentAct(game)) return std::nullopt;
+    const ActivatedScatterTallexAct* fields = game.CurrentAct().FindExt<ActivatedScatterTallexAct>();
+    if (!fields || !fields->wilds) Fail("the act has no wilds, the values of the activated scatters");
+    const auto found = fields->wilds->find(symbol);
+    if (found == fields->wilds->end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace rw

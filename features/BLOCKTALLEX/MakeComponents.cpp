@@ -1,0 +1,17 @@
+// The host's components that the block bonus's results need: the auxiliary reels and the collect pays.
+#include "common/Game.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    host::Evaluator& evaluator = Require(game.host.evaluator, "the host's evaluator");
+    evaluator.AddPresentationComponent("AuxReelPC");
+    evaluator.AddPresentationComponent("CollectPaysPC");
+}
+
+const Module module{"MakeComponents", Load};
+
+}  // namespace
+}  // namespace rw

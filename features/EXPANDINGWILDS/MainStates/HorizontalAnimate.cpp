@@ -1,0 +1,15 @@
+// The animate state plays one large movie over a row that an expansion covered.
+#include "common/Game.h"
+#include "features/EXPANDINGWILDS/LargeMovies.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    UseLargeAnimateMovie(*game.MainStates.animate);
+}
+
+const Module module{"MainStates/HorizontalAnimate", Load};
+
+}  // namespace
+}  // namespace rw

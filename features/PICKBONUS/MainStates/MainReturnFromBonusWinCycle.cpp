@@ -1,0 +1,61 @@
+// After the outro, the return-from-bonus win cycle rolls the pick win up when the layout asks for it after the outro, and its
+// message swap shows the act's total after a pick.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "features/PICKBONUS/PickBonus.h"
+
+namespace rw {
+namespace {
+
+Ref<rw::State> Frame(Previous<&rw::State::exec> previous, rw::State& self) {
+    if (PickBonusOf(self.game).RollupAfterOutro) self.game.RollupPlayer->Update();
+    return previous(self);
+}
+
+bool ComingBack(const rw::State* previous) {
+    return (previous && previous->SuspendedState) || IsNamed(previous, "paytable") || IsNamed(previous, "levelUp");
+}
+
+// What of the pick win is not on the meters yet goes there now, with its roll-up.
+void OnStateStart(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw::State* last) {
+    previous(self, last);
+    Game& game = self.game;
+    PickBonus& pick = PickBonusOf(game);
+    if (ComingBack(last) || !pick.RollupAfterOutro || !pick.AfterPick) return;
+    const Money rest = pick.Win - pick.CountedWin;
+    SettlePickWin(game);
+    game.RollupPlayer->Start(rest, game.Utility().GetBet(), std::nullopt);
+}
+
+void SwapMessage(Game& game, const EventArgs&) {
+    WinCycleMessages& messages = game.Ext<WinCycleMessages>();
+    const PickBonus& pick = PickBonusOf(game);
+    SystemTextUpdate& text = *game.SystemText->Update;
+    const Money& bonusWin = game.BonusUtility ? game.BonusUtility->winMeter : Money();
+    if (!messages.showingGameOver) {
+        text.GameOverWinCycle();
+        messages.showingGameOver = true;
+    } else if (bonusWin > 0 && !pick.AfterPick) {
+        text.ShowTotalWin(bonusWin, false);
+        messages.showingGameOver = false;
+    } else if (pick.AfterPick) {
+        text.ShowTotalWin(game.CurrentAct().win, true);
+        messages.showingGameOver = false;
+    }
+}
+
+void Load(Game& game) {
+    WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
+    state.exec.Wrap(Frame);
+    state.OnStateStart.Wrap(OnStateStart);
+    state.HandleSwapMessageLeftBonusReturn = SwapMessage;
+}
+
+const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,69 @@
+// After a pick, the return win cycle puts the held level-up awards onto the queue, and once its presentation is complete it
+// asks for the level-up pop-ups and then for the big-win pop-up of the pick win.
+#include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "features/PICKBONUS/PickBonus.h"
+
+namespace rw {
+namespace {
+
+void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw::State* last) {
+    Game& game = self.game;
+    if (!IsNamed(last, "levelUp") && game.MetaGame) {
+        PickBonus& pick = PickBonusOf(game);
+        MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
+        const auto queue = [](std::deque<QueuedLevelUp>& levelUps, const Money& credits, int spins) {
+            if (credits <= 0 || levelUps.empty()) return;
+            levelUps.front().credits += credits;
+            levelUps.front().spins += spins;
+        };
+        queue(packet.player.levelUps, pick.PickPlayerCreditLevelupAward, pick.PickPlayerSpinsLevelupAward);
+        queue(packet.game.levelUps, pick.PickGameCreditLevelupAward, pick.PickGameSpinsLevelupAward);
+    }
+    previous(self, last);
+}
+
+// Only while the state stays: a new spin that the player has already asked for is not held back.
+bool PickPresented(WinCycle& self, std::string_view next) {
+    Game& game = self.game;
+    return game.StageName() == "Main" && next == self.Name && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
+           !game.RollupPlayer->IsRollingUp();
+}
+
+Ref<rw::State> PickPopups(Previous<&rw::State::DeriveNextState> previous, rw::State& state, std::string_view name) {
+    Ref<rw::State> next = previous(state, name);
+    Game& game = state.game;
+    WinCycle& self = state.As<WinCycle>();
+    const PickBonus& pick = PickBonusOf(game);
+    const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+    if (!next || !pick.AfterPick || tournament || !self.IsPresentationComplete(next->Name)) return next;
+    std::string nextName = game.MainStates.winCycle->HandleLevelUp(next->Name);
+    LevelUpPopup* const popup = LevelUpPopups(game);
+    const Money bet = game.Utility().GetBet();
+    if (popup && !popup->BigWinPopupDone && bet > 0 && pick.Win / bet >= popup->BonusWinThreshold) {
+        popup->showBigWinPopup = true;
+        popup->BigWinAmount = game.CurrentAct().win;
+        popup->IsBigWin = pick.Win / bet >= popup->BigWinThreshold;
+        popup->returnFromBonus = true;
+        nextName = "levelUp";
+    }
+    return nextName == next->Name ? next : game.SlotState->DeriveNextState(state, nextName);
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> state = game.MainStates.returnFromBonusWinCycle;
+    if (!state) return;
+    state->OnStateStart.Wrap(QueueHeld);
+    state->IsPresentationComplete = PickPresented;
+    state->DeriveNextState.Wrap(PickPopups);
+}
+
+const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainReturnFromBonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,36 @@
+// The act's next-stage key "PickState" names the pick intro in the transition lookup, when the intro follows the win cycle.
+#include "common/TransitionLookup.h"
+
+#include "common/Game.h"
+#include "common/Library/Spinner.h"
+#include "common/TransitionState.h"
+#include "features/PICKBONUS/PickBonus.h"
+#include "host/Scenes.h"
+
+namespace rw {
+namespace {
+
+std::string ToPick(Game&) {
+    return "PickIntro";
+}
+
+void Load(Game& game) {
+    AddPickStateEntries(game, {"Main", "Bonus"});
+}
+
+const Module module{"TransitionLookup", Load};
+
+}  // namespace
+
+void AddPickStateEntries(Game& game, std::initializer_list<std::string_view> stages) {
+    host::Scenes& scenes = SceneOf(game);
+    constexpr std::string_view tag = "GAME_FEATURE.PICK_BONUS";
+    if (scenes.GetSceneString(tag, "INSERT_AFTER_STATE") != "winCycle") return;
+    TransitionLookupTable& lookup = *game.Transition->Lookup;
+    for (const std::string_view stage : stages) {
+        const std::string key = Cat("INSERT_AFTER_", stage == "Main" ? "MAIN" : "BONUS");
+        if (!scenes.GetSceneString(tag, key).empty()) lookup.entries[std::string(stage)]["PickState"] = ToPick;
+    }
+}
+
+}  // namespace rw

@@ -1,0 +1,256 @@
+// The record of the major pick, the transition that waits for the touch, and the two outros that reveal the picked major:
+// its cell's movie, or its static moving to a cell of the layout.
+#include "features/PICKBONUSMAJOR/PickBonusMajor.h"
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/TransitionState.h"
+#include "host/Host.h"
+
+namespace rw {
+
+int TargetSymbol(const host::Act& act) {
+    const PBMajorAct* const fields = act.FindExt<PBMajorAct>();
+    if (!fields || !fields->targetSymbol) Fail("the act that leads into the bonus has no \"targetSymbol\", which the major pick reveals");
+    return *fields->targetSymbol;
+}
+
+namespace {
+
+struct MajorGlobals {
+    Ref<PBMajor> record;
+    // Both outros, made when the pack loads.
+    Ref<TransitionState> movieOutro, movingOutro;
+};
+
+constexpr std::string_view Section = "FEATURE.PICK_BONUS_MAJOR_CONFIG";
+
+std::string Key(std::string_view key) {
+    return Cat(Section, ".", key);
+}
+
+// The pick reels, first and last, from 1.
+std::pair<int, int> PickReels(Game& game) {
+    const List<Tree>& reels = game.LYT.Items(Key("REELS"));
+    if (reels.size() != 2) Fail("{}.REELS names the first and the last reel of the pick", Section);
+    return {reels[1].Int(), reels[2].Int()};
+}
+
+// The first cell of the pick reels that the released pointer lies strictly inside picks the target symbol.
+int PickTest(Game& game, Point) {
+    PBMajor& major = PBMajorOf(game);
+    const Settings& settings = *game.Settings2;
+    const auto [first, last] = PickReels(game);
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            const Area area{cell.x, cell.y, settings.symbolWidth, settings.symbolHeight};
+            if (!game.ButtonPressed(&area)) continue;
+            major.pickPosition = PBMajor::Cell{reel, segment};
+            major.pickSymbol = game.Stage->GetSymbolName(TargetSymbol(game.CurrentAct()));
+            return 1;
+        }
+    return 0;
+}
+
+// Where the loop offers picks: every cell of the pick reels.
+std::vector<Area> OfferCells(Previous<&Game::PickTargets> previous, Game& game) {
+    std::vector<Area> targets = previous(game);
+    const Ref<State> current = game.CurrentState();
+    if (!current || current->Name != "PickLoop" || !current->TryAs<TransitionState>()) return targets;
+    const Settings& settings = *game.Settings2;
+    const auto [first, last] = PickReels(game);
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            targets.push_back({cell.x, cell.y, settings.symbolWidth, settings.symbolHeight});
+        }
+    return targets;
+}
+
+// The chain tells the bridge nothing when it starts.
+void StartQuietly(TransitionState& self, State* previous) {
+    self.StageAtStart = self.game.StageName();
+    self.SubState = previous;
+}
+
+std::string BonusName(Game& game) {
+    return game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
+}
+
+// Every cell of the pick reels shows the one shared loop movie, rewound when done.
+void AnimatePickCells(TransitionState& self) {
+    Game& game = self.game;
+    const std::string movie = Cat(BonusName(game), "PickLoop");
+    const auto [first, last] = PickReels(game);
+    bool done = false;
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment)
+            done = !game.Symbol->Animate(reel, segment, movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    if (done) game.SymbolDrawObject->RewindMovie(movie);
+}
+
+void LoopStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    previous(self, last);
+    Game& game = self.game;
+    game.BannerManager->GoTo("PickOneBanner", true);
+    if (game.Stage->MovieExists("PickLoop")) {
+        const auto [first, last_] = PickReels(game);
+        for (int reel = first; reel <= last_; ++reel)
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+    }
+    game.TransitionPlaying = false;
+}
+
+void LoopEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    previous(self, next);
+    self.game.VisibleSymbolAttr->ShowAll();
+}
+
+// The cell's movie, drawn where it is placed; it neither waits for a delay nor tells the host that a transition plays.
+void PresentCellMovie(MovieComponent& self, double, int layer) {
+    Game& game = self.game;
+    const std::string asset = self.GetAsset();
+    const Point place = PlaceOf(self), scale = ScaleOf(self);
+    game.Slot->DrawMovie(asset, place.x, place.y, self.GetLayer(layer), scale.x, scale.y, ColorOf(self));
+    if (self.Loop.IsSet(game) && game.Slot->MovieIsDone(asset)) {
+        game.Slot->RewindMovie(asset);
+        ++self.LoopCount;
+    }
+}
+
+std::string CellMovie(Game& game) {
+    const PBMajor& major = PBMajorOf(game);
+    return major.pickPosition ? Cat("PickAnim", major.pickPosition->r, major.pickPosition->s) : std::string();
+}
+
+std::string OutroName(Game& game) {
+    return PBMajorOf(game).GetOutroName();
+}
+
+std::string GetOutroName(PBMajor& self) {
+    Game& game = self.game;
+    if (!game.LYT.IsSet(Key("USE_OUTRO_NAME"))) return self.pickSymbol;
+    return Cat(self.pickSymbol, game.LYT.Text(Key("OUTRO_NAME")));
+}
+
+Point CellPointOf(Game& game, int reel, int segment) {
+    const CellPoint& cell = game.Settings2->Cell(reel, segment);
+    return {cell.x, cell.y};
+}
+
+double PickX(Game& game) {
+    const PBMajor& major = PBMajorOf(game);
+    return major.pickPosition ? CellPointOf(game, major.pickPosition->r, major.pickPosition->s).x : 0;
+}
+double PickY(Game& game) {
+    const PBMajor& major = PBMajorOf(game);
+    return major.pickPosition ? CellPointOf(game, major.pickPosition->r, major.pickPosition->s).y : 0;
+}
+double FinalX(Game& game) {
+    return CellPointOf(game, game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).x;
+}
+double FinalY(Game& game) {
+    return CellPointOf(game, game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).y;
+}
+double SymbolScale(Game& game, double Settings::*scale) {
+    const double symbol = game.LYT.IsSet(Key("USE_SYMBOL_SCALE")) ? (*game.Settings2).*scale : 1;
+    return symbol * GetCrossbridgeScale(game);
+}
+double ScaleX(Game& game) {
+    return SymbolScale(game, &Settings::horizontalSymbolScale);
+}
+double ScaleY(Game& game) {
+    return SymbolScale(game, &Settings::verticalSymbolScale);
+}
+
+void OutroStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    previous(self, last);
+    self.game.TransitionPlaying = false;
+}
+
+void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    previous(self, next);
+    Game& game = self.game;
+    if (game.host.bridge) Quillon(game, "OnTransitionStart", {game.LYT.IsSet("PRESENTATION.SHOW_METER_IN_TRANSITION")});
+}
+
+Ref<TransitionState> MakeMovieOutro(Game& game) {
+    Transition& t = *game.Transition;
+    const Ref<Component> movie = t.Movie(Word(CellMovie), false, {}, {});
+    movie->As<MovieComponent>().Present = PresentCellMovie;
+    return t.New({movie, t.Sound("PickLoop", true, {}, false), t.Sound("PickSelection", false, {}, false)}, t.Condition->AssetComplete(1),
+                 std::nullopt);
+}
+
+Ref<TransitionState> MakeMovingOutro(Game& game) {
+    Transition& t = *game.Transition;
+    PBMajor& major = PBMajorOf(game);
+    const double duration = game.LYT.Number(Key("MOVE.DURATION"));
+    const Ref<Component> sprite =
+        t.Position(t.Sprite(Word(OutroName), {}), major.GetPickPosition, Number(game.LYT.Number(Key("MOVE.Z"))), major.GetSymbolScale);
+    const Ref<Component> moving = t.Move(sprite, major.GetPickPosition, major.GetFinalPosition, duration, std::nullopt);
+    return t.New({moving, t.Sound("TransitionPick", false, {}, false)}, t.Condition->TimeElapsed(duration), std::nullopt);
+}
+
+void InstallOutro(TransitionState& outro) {
+    outro.StartTransitionChain = StartQuietly;
+    outro.OnStateStart.Wrap(OutroStart);
+    outro.OnStateEnd.Wrap(OutroEnd);
+}
+
+void GetOutroBranch(PBMajor& self) {
+    Game& game = self.game;
+    MajorGlobals& globals = game.Ext<MajorGlobals>();
+    const Ref<TransitionState> outro = self.outroType == "movie" ? globals.movieOutro : globals.movingOutro;
+    outro->Name = "PickOutro";
+    game.TransitionStates["PickOutro"] = outro;
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    if (loop && intro) loop->As<TransitionState>().Chain(outro->Chain(intro->As<TransitionState>()));
+}
+
+void Load(Game& game) {
+    MajorGlobals& globals = game.Ext<MajorGlobals>();
+    globals.record = game.Make<PBMajor>();
+    PBMajor& major = *globals.record;
+    major.outroType = std::string(game.LYT.Text(Key("OUTRO_TYPE"), ""));
+    major.GetOutroName = GetOutroName;
+    major.getOutroBranch = GetOutroBranch;
+    major.GetPickPosition = {Number(PickX), Number(PickY)};
+    major.GetFinalPosition = {Number(FinalX), Number(FinalY)};
+    major.GetSymbolScale = {Number(ScaleX), Number(ScaleY)};
+
+    Transition& t = *game.Transition;
+    const Ref<TransitionState> loop = t.New({t.Sound("PickLoop", true, {}, false)}, t.Condition->Pick(PickTest), std::nullopt);
+    loop->Name = "PickLoop";
+    loop->StartTransitionChain = StartQuietly;
+    loop->OnStateUpdate = AnimatePickCells;
+    loop->OnStateStart.Wrap(LoopStart);
+    loop->OnStateEnd.Wrap(LoopEnd);
+    game.TransitionStates["PickLoop"] = loop;
+
+    globals.movieOutro = MakeMovieOutro(game);
+    globals.movingOutro = MakeMovingOutro(game);
+    InstallOutro(*globals.movieOutro);
+    InstallOutro(*globals.movingOutro);
+    major.getOutroBranch();
+    game.PickTargets.Wrap(OfferCells);
+}
+
+const Module module{"MainStates/PickBonusMajor", Load};
+
+}  // namespace
+
+PBMajor& PBMajorOf(Game& game) {
+    const Ref<PBMajor>& record = game.Ext<MajorGlobals>().record;
+    if (!record) Fail("the major pick has no record before its pack loads");
+    return *record;
+}
+
+}  // namespace rw

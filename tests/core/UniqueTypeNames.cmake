@@ -1,0 +1,20 @@
+# The layers' types share the namespace rw, and a program links every layer: two headers that define one name make two
+# different types of that name, which the linker takes for one. Each type defined at the top of a header has one home.
+file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/common/*.h ${ROOT}/features/*.h ${ROOT}/families/*.h
+     ${ROOT}/games/*.h)
+set(clashes 0)
+foreach(header IN LISTS headers)
+    file(STRINGS ${ROOT}/${header} lines REGEX "^(struct|class) [A-Za-z_][A-Za-z0-9_]*( final)? *(: |{)")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^(struct|class) ([A-Za-z0-9_]+).*" "\\2" name "${line}")
+        if(DEFINED home_${name})
+            message("${name} is defined in ${home_${name}} and again in ${header}")
+            math(EXPR clashes "${clashes} + 1")
+        else()
+            set(home_${name} ${header})
+        endif()
+    endforeach()
+endforeach()
+if(clashes GREATER 0)
+    message(FATAL_ERROR "${clashes} type names are defined twice")
+endif()

@@ -1,0 +1,376 @@
+#include <gmock/gmock.h>
+
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/LevelUp.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "core/Error.h"
+#include "features/PICKBONUS/PickBonus.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Touches the middle of a place by pointer alone: pressed for one frame, then let go.
+void Touch(Play& play, const Area& area) {
+    play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    play.session.Step();
+}
+
+PickObject& Object(Game& game, int tier, int option) {
+    return *TierObjects(game, tier)[option];
+}
+
+// Plays until the tier's loop offers picks, then touches each object in turn as soon as it does again.
+void PickObjects(Play& play, int tier, std::initializer_list<int> options) {
+    Game& game = play.game();
+    const auto offered = [&] {
+        return play.session.StateName() == "Main:PickLoop" && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
+    };
+    for (const int option : options) {
+        for (int frame = 0; frame < 5000 && !offered(); ++frame) play.session.Step();
+        ASSERT_TRUE(offered()) << "tier " << tier << " offers no pick";
+        Touch(play, Object(game, tier, option).TouchArea());
+    }
+}
+
+// Plays until idle, and gives what the meters then hold against the host's win of the spin.
+void ExpectPaidOnce(Play& play) {
+    Game& game = play.game();
+    // The return win cycle after a pick waits for the player, once its roll-up is over.
+    const auto done = [&] {
+        return play.session.AtRest() || (play.session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp() &&
+                                         PickBonusOf(game).AfterPick);
+    };
+    for (int frame = 0; frame < 20000 && !done(); ++frame) play.session.Step();
+    ASSERT_TRUE(done());
+    const Money won = play.session.host.spins().back().main.win;
+    EXPECT_EQ(game.MainUtility->winMeter, won);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
+TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatPick) {
+    Play play(PackConfig("pickbonus"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    const Act& act = game.CurrentAct();
+    // The win cycle shows the act without the pick win, and the pick is due after it.
+    EXPECT_EQ(act.win, 0);
+    EXPECT_EQ(PickBonusOf(game).Win, 150000);
+    EXPECT_EQ(act.nextStageKey, "PickState");
+    EXPECT_TRUE(game.MainUtility->pickBonus);
+
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    EXPECT_EQ(game.CurrentAct().win, 150000);
+    EXPECT_FALSE(game.CurrentAct().nextStageKey);
+    // Whatever chest is touched first shows the first pick's option, 10 times the bet.
+    PickObjects(play, 1, {5});
+    EXPECT_EQ(Object(game, 1, 5).Option(), 10);
+    EXPECT_EQ(Object(game, 1, 5).Value, game.Stage->GetBet() * Money(10));
+    EXPECT_THAT(play.Lines({"PlaySound", "PickCreditIntro"}), Not(IsEmpty()));
+    PickObjects(play, 1, {1});
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    play.session.Step();
+    play.session.Step();
+    // Those not picked show their options dimmed, and the font of their value too.
+    EXPECT_THAT(play.Lines({"draw", "PickCreditLoopDim"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw", "PickFontDim"}), Not(IsEmpty()));
+
+    ASSERT_TRUE(play.Until("Main:PickTierTransition"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound", "1To2Transition"}), Not(IsEmpty()));
+    PickObjects(play, 2, {2});
+    EXPECT_EQ(Object(game, 2, 2).Option(), -2);
+    EXPECT_THAT(play.Lines({"PlaySound", "PickMultiplierIntrox2"}), Not(IsEmpty()));
+    EXPECT_EQ(PickBonusOf(game).CurrentMultiplierValue, 3);
+    ExpectPaidOnce(play);
+    EXPECT_THAT(From(play.States(), "Main:PickIntro"),
+                ElementsAre("Main:PickIntro", "Main:PickLoop", "Main:PickReveal", "Main:PickTierTransition", "Main:PickLoop",
+                            "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
+    // The roll-up of a pick plays the pick's own sounds.
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PB"}), Not(IsEmpty()));
+}
+
+// Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.
+TEST(PickBonus, TheIndexSwapKeepsLaterPicksOnTheirOptions) {
+    Play play(PackConfig("pickbonus", R"(
+[gaffes.swap]
+stops = [31, 31, 31, 31, 31]
+options = [5, 10, -2, 0]
+picked = [2, 3]
+[layout.GAME_FEATURE.PICK_BONUS]
+NUM_TIERS = "1"
+OPTIONS_PER_TIER.TIER_1 = "4"
+PICKS_PER_TIER.TIER_1 = "2"
+)"));
+    play.Start("swap");
+    PickObjects(play, 1, {4});
+    Game& game = play.game();
+    EXPECT_EQ(Object(game, 1, 4).Option(), -2);
+    EXPECT_THAT(game.CurrentAct().pickedList, ElementsAre(2, 2));
+    PickObjects(play, 1, {1});
+    EXPECT_EQ(Object(game, 1, 1).Option(), 0);
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    play.session.Step();
+    EXPECT_EQ(Object(game, 1, 2).Option(), 10);
+    EXPECT_EQ(Object(game, 1, 3).Option(), 5);
+    EXPECT_EQ(Object(game, 1, 2).Status, "NotPicked");
+    EXPECT_EQ(Object(game, 1, 2).State, "Revealed");
+    ExpectPaidOnce(play);
+}
+
+// Two chests on one spot: a touch takes the first only, and nothing is taken while its reveal runs.
+TEST(PickBonus, OverlappingObjectsTakeOneTouchAndNoneWhileAPickIsPending) {
+    Play play(PackConfig("pickbonus", R"(
+[layout.PickObject1_2]
+X = "120"
+)"));
+    play.Start("pick");
+    Game& game = play.game();
+    for (int frame = 0; frame < 5000 && game.PickTargets().empty(); ++frame) play.session.Step();
+    const Area spot = Object(game, 1, 1).TouchArea();
+    Touch(play, spot);
+    EXPECT_EQ(Object(game, 1, 1).Status, "Picked");
+    EXPECT_EQ(Object(game, 1, 2).Status, "NotPicked");
+    EXPECT_EQ(PickBonusOf(game).CurrentPick, 2);
+    // During the reveal the loop offers nothing, and a touch on the other chest does nothing.
+    EXPECT_THAT(game.PickTargets(), IsEmpty());
+    Touch(play, Object(game, 1, 3).TouchArea());
+    EXPECT_EQ(Object(game, 1, 3).Status, "NotPicked");
+    EXPECT_EQ(PickBonusOf(game).CurrentPick, 2);
+    PickObjects(play, 1, {3});
+    PickObjects(play, 2, {1});
+    ExpectPaidOnce(play);
+}
+
+// Whatever the player touches, in whatever order, and whichever roll-ups the layout asks for, the host's win is paid once.
+TEST(PickBonus, EveryOrderOfTouchesAndEveryRollupPaysTheHostsWinOnce) {
+    const struct Case {
+        std::string_view name, layout;
+        std::vector<int> first;
+    } cases[] = {
+        {"before the outro", "", {1, 2}},
+        {"before the outro, other chests", "", {5, 3}},
+        {"after each tier", "ROLLUP_BEFORE_OUTRO = \"FALSE\"\nROLLUP_AFTER_TIER = \"TRUE\"", {2, 4}},
+        {"after each pick", "ROLLUP_BEFORE_OUTRO = \"FALSE\"\nROLLUP_AFTER_PICK = \"TRUE\"", {3, 1}},
+        {"after each pick, into the credits", "ROLLUP_AFTER_PICK = \"TRUE\"\nAFTER_PICK_ROLLUP_TO_CREDITS = \"TRUE\"", {4, 5}},
+        {"after the outro",
+         "ROLLUP_BEFORE_OUTRO = \"FALSE\"\nROLLUP_AFTER_OUTRO = \"TRUE\"\nAFTER_PICK_STATE = \"returnFromBonusWinCycle\"",
+         {1, 5}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Play play(PackConfig("pickbonus", Cat("[layout.GAME_FEATURE.PICK_BONUS]\n", each.layout, "\n")));
+        play.Start("pick-lines");
+        for (const int option : each.first) PickObjects(play, 1, {option});
+        PickObjects(play, 2, {each.first[0] % 4 + 1});
+        ExpectPaidOnce(play);
+    }
+}
+
+// Two pick awards in one act: the act regains the pick win once, and each award its own.
+TEST(PickBonus, SeveralPickAwardsPutThePickWinBackOnce) {
+    Play play(PackConfig("pickbonus"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    Act& act = game.CurrentAct();
+    host::Award second = act.awards[1];
+    second.Ext<PickAward>().HeldWin = 7000;
+    act.awards.push_back(second);
+    PickBonusOf(game).Win += 7000;
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    EXPECT_EQ(act.win, 157000);
+    EXPECT_EQ(act.awards[1].win, 150000);
+    EXPECT_EQ(act.awards[2].win, 7000);
+}
+
+TEST(PickBonus, HighlightsWithDelaysOfZeroStillEndTheirFrame) {
+    Play play(PackConfig("pickbonus", R"(
+[layout.GAME_FEATURE.PICK_BONUS]
+USES_LOOP_HIGHLIGH = "TRUE"
+HIGHLIGHT_MIN_DELAY = "0"
+HIGHLIGHT_MAX_DELAY = "0"
+)"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    // Each frame the highlight has played out and its next time lies in the past.
+    for (int frame = 0; frame < 120; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"draw", "PickChestHighlight"}), Not(IsEmpty()));
+    PickObjects(play, 1, {1, 2});
+    PickObjects(play, 2, {1});
+    ExpectPaidOnce(play);
+}
+
+TEST(PickBonus, APickActWithoutItsOptionsIsAnErrorNamingTheField) {
+    Play play(PackConfig("pickbonus"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.game().CurrentAct().optionsList.clear();
+    try {
+        play.Until("Main:PickLoop");
+        FAIL() << "the pick went on without its options";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("optionsList"));
+    }
+}
+
+// A losing pick, which a family's kind test makes of the option 0, ends the whole pick: the second tier is never entered.
+TEST(PickBonus, AFamilysKindTestDecidesTheKindAndALosingPickEndsThePick) {
+    Play play(PackConfig("pickbonus"));
+    Game& game = play.game();
+    PickObjectStatesOf(game).Loop->CheckIsGrobble = [](PickLoopObjectState&, PickObject& object) { return object.Option() == 0; };
+    play.Start("pick");
+    PickObjects(play, 1, {3, 2});
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    EXPECT_TRUE(PickBonusOf(game).EndPick);
+    ExpectPaidOnce(play);
+    EXPECT_THAT(play.Lines({"state", "PickTierTransition"}), IsEmpty());
+}
+
+// Level-ups of 700 and 350 cents, 3 and 2 spins, and equal standard and pick wins: the pick holds 600 cents and 3 spins, the
+// first level-up pays 500 and 2, and the later one, summed into the first, pays nothing a second time.
+TEST(PickBonus, TheSocialPublisherSharesQueuedLevelUpsBetweenTheWinsAndPaysEachOnce) {
+    Play play(PackConfig("pickbonus"), "TABLET/VRX");
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    PickBonus& pick = PickBonusOf(game);
+    Act& act = game.CurrentAct();
+    act.win = pick.Win;
+    XPTargets& player = game.MetaGame->XP_PACKET.player;
+    player.levelUps = {{.level = 2, .credits = 700, .spins = 3}, {.level = 3, .credits = 350, .spins = 2}};
+    player.curActXP = 1000;
+    act.playerXP = 3000;
+    SplitPickShares(game);
+    EXPECT_EQ(pick.PickPlayerCreditLevelupAward, 600);
+    EXPECT_EQ(pick.PickPlayerSpinsLevelupAward, 3);
+    EXPECT_EQ(player.levelUps[0].credits, 500);
+    EXPECT_EQ(player.levelUps[0].spins, 2);
+    EXPECT_EQ(player.levelUps[1].credits, 0);
+    EXPECT_EQ(player.levelUps[1].spins, 0);
+    EXPECT_EQ(pick.PickPlayerXP, 1000);
+    EXPECT_EQ(act.playerXP, Money(2000));
+    // The pick's roll-up gives its share back.
+    RestorePickShares(game);
+    EXPECT_EQ(act.playerXP, Money(2000));
+    EXPECT_EQ(player.levelUps[0].credits, 600);
+    EXPECT_EQ(player.levelUps[0].spins, 3);
+}
+
+// On touch screens a level passed during a pick roll-up shows its pop-ups over the pick; the host's word that one closed counts
+// on the pick's copy of the level-up state while it runs, and on the main one again afterwards.
+TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
+    Play play(PackConfig("pickbonus"), "TABLET/VRX");
+    play.Start("pick");
+    PickObjects(play, 1, {1, 2});
+    PickObjects(play, 2, {1});
+    ASSERT_TRUE(play.Until("Main:PickLevelUp"));
+    const std::size_t drawn = play.Lines({"draw", "PickBackground2"}).size();
+    play.session.Step();
+    // The pick stays drawn under the pop-ups.
+    EXPECT_GT(play.Lines({"draw", "PickBackground2"}).size(), drawn);
+    Game& game = play.game();
+    LevelUp& pickLevelUp = *game.MainStates.Slot<LevelUp>("PickLevelUp");
+    LevelUp& levelUp = *game.MainStates.Slot<LevelUp>("levelUp");
+    // Two pop-ups open over the pick: each closing counts on the pick's copy, and the last ends it.
+    pickLevelUp.numPopups = 2;
+    pickLevelUp.endState = false;
+    levelUp.numPopups = 1;
+    game.EndLevelupPopupDisplay();
+    EXPECT_EQ(pickLevelUp.numPopups, 1);
+    EXPECT_FALSE(pickLevelUp.endState);
+    game.EndLevelupPopupDisplay();
+    EXPECT_TRUE(pickLevelUp.endState);
+    EXPECT_EQ(levelUp.numPopups, 1);
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    EXPECT_EQ(PickBonusOf(game).PickPlayerCreditLevelupAward, 0);
+    // Back on the main state.
+    game.EndLevelupPopupDisplay();
+    EXPECT_EQ(levelUp.numPopups, 0);
+    ExpectPaidOnce(play);
+}
+
+// A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.
+TEST(PickBonus, APickedListUsedUpEndsThePick) {
+    Play play(PackConfig("pickbonus", R"(
+[gaffes.short]
+stops = [31, 31, 31, 31, 31]
+options = [5, 10, 2, 0, 1, -2, 5, 10, -3]
+picked = [2]
+)"));
+    play.Start("short");
+    PickObjects(play, 1, {4});
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    Game& game = play.game();
+    EXPECT_TRUE(PickBonusOf(game).EndPick);
+    EXPECT_EQ(Object(game, 1, 4).Option(), 2);
+    ExpectPaidOnce(play);
+    EXPECT_THAT(play.Lines({"state", "PickTierTransition"}), IsEmpty());
+}
+
+// A family draws its own intro movie, through the intro's members, in either form of the intro.
+TEST(PickBonus, AFamilyReplacesTheIntrosMovieInEitherForm) {
+    for (const auto& [config, table] : {std::pair{"pickbonus", "MainStates"}, std::pair{"pickbonus-shadow", "ShadowStates"}}) {
+        SCOPED_TRACE(config);
+        Play play(PackConfig(config));
+        Game& game = play.game();
+        EXPECT_EQ(PickIntroTableType(game), table);
+        PickIntroMembers& intro = PickIntroOf(game);
+        intro.RenderSingleMovie = [](rw::State& self) { PickSurface(self.game).DrawMovie("1To2Transition", 0, 0, 1, 1, 1, {}, nullptr); };
+        // The intro ends with the family's movie.
+        intro.UpdateSingleMovie = [](rw::State& self) {
+            PickIntroMembers& members = self.Ext<PickIntroMembers>();
+            members.DrawPickBackground = members.GoToNextState = PickMovieDone(PickSurface(self.game), "1To2Transition");
+        };
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        EXPECT_THAT(play.Lines({"draw", "1To2Transition"}), Not(IsEmpty()));
+        EXPECT_THAT(play.Lines({"draw", "Main.movie \"PickIntro\""}), IsEmpty());
+    }
+}
+
+// On touch screens the credit meter stands still while a single pick rolls up into the win meter alone, and the pick award
+// is described by the pick's total once the pick is over.
+TEST(PickBonus, TouchScreensHoldTheCreditsDuringASinglePicksRollupAndDescribeThePickTotal) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    play.Start("pick-lines");
+    PickObjects(play, 1, {1});
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    Game& game = play.game();
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ASSERT_TRUE(game.RollupPlayer->IsRollingUp());
+    const Money shown = ui.Credits;
+    for (int frame = 0; frame < 600 && game.RollupPlayer->IsRollingUp(); ++frame) {
+        play.session.Step();
+        EXPECT_EQ(ui.Credits, shown);
+    }
+    PickObjects(play, 1, {2});
+    PickObjects(play, 2, {3});
+    ExpectPaidOnce(play);
+    const host::Award* const pickAward = [&]() -> const host::Award* {
+        for (const host::Award& award : game.CurrentAct().awards)
+            if (IsPickAward(award)) return &award;
+        return nullptr;
+    }();
+    ASSERT_TRUE(pickAward);
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(*pickAward, 1), "InGame.PickBonusPayout");
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Settings.h"
+#include "core/Error.h"
+#include "features/PICKBONUSMAJOR/PickBonusMajor.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// A tap released inside the cell, or at a point given.
+void TapAt(Play& play, Point point) {
+    play.session.host.MoveMouse(point);
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    play.session.Step();
+}
+
+Point CellMiddle(Game& game, int reel, int segment) {
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = settings.Cell(reel, segment);
+    return {cell.x + settings.symbolWidth / 2, cell.y + settings.symbolHeight / 2};
+}
+
+TEST(PickBonusMajor, OnlyACellOfThePickReelsPicksAndItRevealsTheHostsMajor) {
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    play.Start("major");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    Game& game = play.game();
+    // Reels 2 to 4 of three rows are offered; a touch on reel 1, or on a cell's border, picks nothing.
+    EXPECT_THAT(game.PickTargets(), SizeIs(9));
+    TapAt(play, CellMiddle(game, 1, 2));
+    const CellPoint& corner = game.Settings2->Cell(3, 1);
+    TapAt(play, {corner.x, corner.y});
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:PickLoop");
+    EXPECT_FALSE(PBMajorOf(game).pickPosition);
+    EXPECT_THAT(play.Lines({"B1PickLoop"}), Not(IsEmpty()));
+
+    TapAt(play, CellMiddle(game, 4, 3));
+    const PBMajor& major = PBMajorOf(game);
+    ASSERT_TRUE(major.pickPosition);
+    EXPECT_EQ(major.pickPosition->r, 4);
+    EXPECT_EQ(major.pickPosition->s, 3);
+    EXPECT_EQ(major.pickSymbol, "M2");
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    play.session.Step();
+    play.session.Step();
+    // The moving outro draws the major's static, from the touched cell towards the layout's cell.
+    EXPECT_THAT(play.Lines({"sprite \"M2\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "TransitionPick"}), Not(IsEmpty()));
+    for (int frame = 0; frame < 600 && !game.InBonus(); ++frame) play.session.Step();
+    EXPECT_TRUE(game.InBonus());
+    EXPECT_THAT(play.Lines({"movie \"TransitionIntroM2\""}), Not(IsEmpty()));
+}
+
+TEST(PickBonusMajor, TheMovieOutroPlaysTheTouchedCellsMovie) {
+    Play play(PackConfig("pickbonusmajor-movie"), "TABLET/VRX");
+    play.Start("major");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    TapAt(play, CellMiddle(play.game(), 2, 1));
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    play.session.Step();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"movie \"PickAnim21\""}), Not(IsEmpty()));
+}
+
+TEST(PickBonusMajor, ATriggerWithoutItsTargetSymbolIsAnErrorNamingTheField) {
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    play.Start("major");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    Game& game = play.game();
+    game.CurrentAct().EraseExt<PBMajorAct>();
+    EXPECT_THROW(
+        try { TapAt(play, CellMiddle(game, 3, 2)); } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("targetSymbol"));
+            throw;
+        },
+        Error);
+}
+
+}  // namespace
+}  // namespace rw::test
