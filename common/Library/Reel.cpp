@@ -79,7 +79,6 @@ std::optional<double> AnticipationZoom(Reel& self, int reel) {
     return 1 + weight * zoom.Number("SCALE");
 }
 
-
 // An oversized symbol is drawn whole across the window's edge while its reel stands or has just landed it at the bottom.
 bool DrawsOversizedWhole(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
     if (self.game.LYT.IsSet("SPINNER.OVERSIZED_SRC_RECT_ON_SPIN_START") || symbolOffset != 0) return false;

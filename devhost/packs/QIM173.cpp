@@ -1,9 +1,10 @@
 // The block family's results: the host spins twelve half-column reels and pays by blocks. A block shows a symbol when both
 // of its reels land on it, a wild standing in for the other; each symbol pays by the number of blocks that show it, and
 // the bonus symbols' award names the blocks that hold one. Every award names blocks, not cells.
+#include "families/QIM173/QIM173.h"
+
 #include "devhost/DevHost.h"
 #include "devhost/Pack.h"
-#include "families/QIM173/QIM173.h"
 
 namespace rw::dev {
 namespace {

@@ -8,7 +8,8 @@ namespace {
 // The two awarded banners are off: the bell draws them itself.
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"Banner01"}, {"Banner02"}, {"Banner03"}, {"Banner04"}, {"PickAwardedBanner", false}, {"FGAwardedBanner", false}};
+    banners.MainBanners = {
+        {"Banner01"}, {"Banner02"}, {"Banner03"}, {"Banner04"}, {"PickAwardedBanner", false}, {"FGAwardedBanner", false}};
     banners.BonusBanners = {{"Banner01"}, {"Banner02"}, {"Banner03"}};
 }
 

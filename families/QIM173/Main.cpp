@@ -96,8 +96,8 @@ std::pair<bool, std::string> CheckForBonusSymbol(StageUtility& self, int reel, i
     const int segment = half == 2 ? 3 : 1;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     bool full = true;
-    for (const BlockCell cell : {BlockCell{reel - 1, segment}, BlockCell{reel, segment}, BlockCell{reel - 1, segment + 1},
-                                 BlockCell{reel, segment + 1}}) {
+    for (const BlockCell cell :
+         {BlockCell{reel - 1, segment}, BlockCell{reel, segment}, BlockCell{reel - 1, segment + 1}, BlockCell{reel, segment + 1}}) {
         const int* const symbol = FindCell(visible, cell.reel, cell.segment);
         full = full && symbol && game.Symbol->Attr(*symbol, "Bonus");
     }

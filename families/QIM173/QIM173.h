@@ -6,6 +6,8 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "host/Results.h"
 #include "host/Screen.h"
@@ -127,26 +129,15 @@ BlockSymbol& BlockSymbolOf(Game& game);
 bool AwardIs(Game& game, const host::Award& award, std::string_view attribute);
 bool IsTrigger(Game& game, const host::Award& award);
 
-}  // namespace rw
-
-namespace rw {
 // Gives a stage's utility record its block members.
 void InstallBlockUtility(StageUtility& utility);
-}  // namespace rw
 
-#include "common/MainUtility/MainDrawSymbols.h"
-
-namespace rw {
 // What the resting drawer adds: `drawSymbols.Ext<BlockDrawSymbols>()`.
 struct BlockDrawSymbols : Extension<DrawSymbols> {
     // The 2x2 picture of the block whose top-left cell this is.
     HOOK(GetBigSymbol, std::string(int reel, int segment));
 };
-}  // namespace rw
 
-#include "common/MainStates/WinCycle.h"
-
-namespace rw {
 // What the win cycles add: `winCycle.Ext<BlockWinCycle>()`. The block count of the award being shown, and when it began.
 struct BlockWinCycle {
     int NumberOfBlocks = 0;

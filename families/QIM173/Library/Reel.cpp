@@ -91,7 +91,8 @@ void SlamHalf(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column
     if (record.slammed) return;
     Game& game = self.game;
     record.splineTime = std::max(record.splineTime, 0.0);
-    if (record.state != "Done" && (record.advances < record.currentAdvanceCount - record.segCount || record.advances > record.currentAdvanceCount))
+    if (record.state != "Done" &&
+        (record.advances < record.currentAdvanceCount - record.segCount || record.advances > record.currentAdvanceCount))
         record.advances = record.currentAdvanceCount - BlockSettingsOf(game).numOfSegmentsPerBlock;
     if (record.direction == "Down") {
         if (!above.empty()) above.back() = game.Reel->PullNewSymbol(record);

@@ -18,8 +18,8 @@ void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& sh
     game.Stage->DrawMovie(Cat("WinBanner", shown.NumberOfBlocks), 1, 1, bannerLayer, 1, 1, std::nullopt, nullptr);
     const double now = game.Now();
     if (now > shown.DrawWinTimer + 0.5 && now < shown.DrawWinTimer + 3.0)
-        game.Stage->DrawString("WinBanner_Font", game.SOCIAL_CONCISE_FORMAT(award.win, 4, true, true, false), 0, 0, amountLayer, Align::Center, std::nullopt, 1, 1,
-                               {});
+        game.Stage->DrawString("WinBanner_Font", game.SOCIAL_CONCISE_FORMAT(award.win, 4, true, true, false), 0, 0, amountLayer,
+                               Align::Center, std::nullopt, 1, 1, {});
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Back in the main stage, the blocks that triggered the bonus and those still resting as big symbols stand flat at their
 // resting size, and the rest tilted and shrunk; the trigger blocks are drawn cell by cell again.
-#include "common/Library/Stage.h"
 #include "common/MainUtility/MainPrepStage.h"
+
+#include "common/Library/Stage.h"
 #include "families/QIM173/QIM173.h"
 
 namespace rw {

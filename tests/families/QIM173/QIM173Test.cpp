@@ -1,12 +1,12 @@
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Sound.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
-#include "common/Library/Events.h"
-#include "common/Library/Sound.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
@@ -69,7 +69,8 @@ struct QIM173Test : testing::Test, QIM173 {};
 
 Grid<int> Plain() {
     Grid<int> window;
-    for (int column = 1; column <= 6; ++column) window.push_back({3 + column % 3, column % 2 ? 6 : 7, 3 + (column + 1) % 3, column % 2 ? 6 : 7});
+    for (int column = 1; column <= 6; ++column)
+        window.push_back({3 + column % 3, column % 2 ? 6 : 7, 3 + (column + 1) % 3, column % 2 ? 6 : 7});
     return window;
 }
 
@@ -83,8 +84,9 @@ TEST_F(QIM173Test, TheWindowIsSixByFourWithSixBlocksAndTheirMappersMadeOnce) {
     // The cell (4, 3) lies in block 5, of block column 2 and block row 2.
     EXPECT_EQ(BlockOfCell(4, 3), 5);
     const BlockDefinition& fifth = blocks.BlockDefinitions[5];
-    EXPECT_EQ(std::tuple(fifth.TileMapperReel, fifth.TileMapperSegment, fifth.DrawReel, fifth.DrawSegment, fifth.SpriteObj, fifth.Sprite3DObj),
-              std::tuple(2, 2, 3, 3, std::string("TILEMAPPER2_2"), std::string("TILEMAPPER3D2_2")));
+    EXPECT_EQ(
+        std::tuple(fifth.TileMapperReel, fifth.TileMapperSegment, fifth.DrawReel, fifth.DrawSegment, fifth.SpriteObj, fifth.Sprite3DObj),
+        std::tuple(2, 2, 3, 3, std::string("TILEMAPPER2_2"), std::string("TILEMAPPER3D2_2")));
     EXPECT_EQ(BlockSymbolOf(game).GetSpriteObj(4, 3), "TILEMAPPER2_2");
 
     // A refresh keeps the mappers as the game has tilted them.
@@ -293,9 +295,9 @@ TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMo
     game.GameResults["Main"].acts.push_back({.awards = awards});
     WinCycle& winCycle = *game.MainStates.winCycle;
     testHost.now = 5;
-    for (const auto& [shown, lit, animating] : {std::tuple(2, BlockFlags{{true, true, false, true, true, true}}, BlockFlags::All(false)),
-                                                 std::tuple(1, BlockFlags{{false, true, true, false, true, true}},
-                                                            BlockFlags{{true, false, false, true, false, false}})}) {
+    for (const auto& [shown, lit, animating] :
+         {std::tuple(2, BlockFlags{{true, true, false, true, true, true}}, BlockFlags::All(false)),
+          std::tuple(1, BlockFlags{{false, true, true, false, true, true}}, BlockFlags{{true, false, false, true, false, false}})}) {
         host::Award* const award = (*winCycle.CycleAward)(winCycle);
         ASSERT_TRUE(award);
         EXPECT_EQ(award->ofAKindCount, BlocksOf(awards[shown]).size());
