@@ -7,8 +7,11 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM173/QIM173.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 #include "tests/common/LayerTest.h"
@@ -21,6 +24,11 @@ struct QIM173 : LayerGame {
     Game& game = BootBlocks();
 
     Game& BootBlocks() {
+        Prepare();
+        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM173"}}, "16X10_4X6_SETTINGS");
+    }
+
+    void Prepare() {
         testHost.reels = 6;
         testHost.rows = 2;
         testHost.symbolNames = {"WW", "B1", "PK", "M1", "M2", "M3", "XL", "XR", "F9", "F8"};
@@ -46,7 +54,6 @@ struct QIM173 : LayerGame {
                           {"BLOCK_SETTINGS.DEFAULT_SCALE/Y", "1"},
                           {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/X", "0.7"},
                           {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/Y", "0.6"}};
-        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM173"}}, "16X10_4X6_SETTINGS");
     }
 
     // The window at rest, column by column, rows 1 to 4.
@@ -66,6 +73,19 @@ struct QIM173 : LayerGame {
 };
 
 struct QIM173Test : testing::Test, QIM173 {};
+
+// The same game on a tablet of the social publisher.
+struct QIM173Tablet : QIM173 {
+    Game& tablet = BootTablet();
+    Game& BootTablet() {
+        owned.reset();
+        testHost.platform = "TABLET";
+        testHost.subDirectory = "Mobile";
+        Prepare();
+        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM173"}}, "16X10_4X6_SETTINGS");
+    }
+};
+struct QIM173TabletTest : testing::Test, QIM173Tablet {};
 
 Grid<int> Plain() {
     Grid<int> window;
@@ -306,6 +326,31 @@ TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMo
         EXPECT_EQ(winCycle.Ext<BlockWinCycle>().NumberOfBlocks, award->ofAKindCount);
         EXPECT_EQ(winCycle.Ext<BlockWinCycle>().DrawWinTimer, 5);
     }
+}
+
+TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
+    testHost.main.sprites.insert({"Fade_2x2", "BezelDim"});
+    tablet.LYT.Set("LAYERS.SymbolDim", Tree("30"));
+    BlocksOf(*tablet.MainUtility).InactiveBlocks = BlockFlags{{false, true, false, false, false, false}};
+    testHost.log.clear();
+    tablet.Platform->UI->DrawDimOnReelArea(3);
+    const int dim = tablet.Layer("SymbolDim");
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite"),
+              (std::vector<std::string>{Cat("Main.DrawSprite Fade_2x2 538 89 ", dim), Cat("Main.DrawSprite BezelDim 540 90 ", dim)}));
+    BlocksOf(*tablet.MainUtility).InactiveBlocks = BlockFlags::All(false);
+    testHost.log.clear();
+    tablet.Platform->UI->DrawDimOnReelArea(3);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite").empty());
+}
+
+TEST_F(QIM173TabletTest, ABlockWinIsDescribedByItsAmountAndTheBetByPlayingAreas) {
+    host::Award award = BlockAward(3, {0, 1});
+    EXPECT_EQ(tablet.MainUtility->DescribeAward->DescribeScatterWin(award), "InGame.TessarelPays");
+    EXPECT_EQ(testHost.log.Starting("Main.SetVarValue TessarelPays").size(), 1);
+    EXPECT_EQ(tablet.SystemText->BetMessageDef(), "InGame.Tessarel.PlayingAreas");
+    tablet.Platform->UI->Customize();
+    EXPECT_EQ(tablet.Platform->UI->Ext<MobileUI>().PerLineTag, "common_MultiplierMeter");
+    EXPECT_EQ(tablet.Platform->UI->Ext<MobileUI>().LinesTag, "InGame.Tessarel.Areas");
 }
 
 }  // namespace
