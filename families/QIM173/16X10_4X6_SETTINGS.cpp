@@ -14,7 +14,7 @@ constexpr double ExtrudeX[] = {0.6, 0, -0.6};
 
 void MakeTileMappers(Settings& self, int hostReels) {
     Game& game = self.game;
-    const BlockSettings& blocks = self.Ext<BlockSettings>();
+    const BlockGeometry& blocks = self.Ext<BlockGeometry>();
     TileMappers& mappers = game.Ext<TileMappers>();
     game.Print("====== Init Tile Mapper! ======");
     for (int column = 1; column <= 3; ++column)
@@ -49,7 +49,7 @@ void CalculateBlocks(Previous<&Settings::CalculateSettings> previous, Settings& 
     previous(self, grid, stageName);
     if (self.game.Ext<TileMappers>().tileMapperInit) MakeTileMappers(self, reels.empty() ? Columns : reels.size());
 
-    BlockSettings& blocks = self.Ext<BlockSettings>();
+    BlockGeometry& blocks = self.Ext<BlockGeometry>();
     blocks.numOfBlocks = blocks.numOfBigReels * blocks.numOfBigSegments;
     blocks.BlockDefinitions.clear();
     for (int block = 0; block < blocks.numOfBlocks; ++block) {
@@ -89,7 +89,7 @@ void Load(Game& game) {
     settings.messageArea.reset();
     settings.FeatureIndicators = -1;
 
-    BlockSettings& blocks = settings.Ext<BlockSettings>();
+    BlockGeometry& blocks = settings.Ext<BlockGeometry>();
     const auto number = [&scenes](std::string_view key) { return scenes.GetSceneFloat("BLOCK_SETTINGS", key); };
     blocks.numOfBigReels = static_cast<int>(number("NUM_REELS"));
     blocks.numOfBigSegments = static_cast<int>(number("NUM_SEGMENTS"));

@@ -119,7 +119,7 @@ void HalfLanded(SpinRecord& self) {
 // One stop sound a block, through its left reel.
 std::string GetReelStopSound(IndependentSpinner& self, int column, int half) {
     if (column % 2 == 0) return "";
-    const BlockSettings& blocks = BlockSettingsOf(self.game);
+    const BlockGeometry& blocks = BlockGeometryOf(self.game);
     return Cat("ReelStop", (column + 1) / 2 + (half >= blocks.numOfBigSegments ? blocks.numOfBigReels : 0));
 }
 

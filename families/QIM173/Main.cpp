@@ -14,8 +14,8 @@ const List<int>& BlocksOf(const host::Award& award) {
     return blocks ? blocks->blocks : none;
 }
 
-BlockSettings& BlockSettingsOf(Game& game) {
-    return ActiveSettings(game).Ext<BlockSettings>();
+BlockGeometry& BlockGeometryOf(Game& game) {
+    return ActiveSettings(game).Ext<BlockGeometry>();
 }
 
 BlockUtility& BlocksOf(StageUtility& utility) {

@@ -37,8 +37,8 @@ struct BlockDefinition {
     std::string SpriteObj, Sprite3DObj;
 };
 
-// The family's settings beside the template's: `settings.Ext<BlockSettings>()`, read from the layout's BLOCK_SETTINGS.
-struct BlockSettings {
+// The family's settings beside the template's: `settings.Ext<BlockGeometry>()`, read from the layout's BLOCK_SETTINGS.
+struct BlockGeometry {
     int numOfBigReels = 3, numOfBigSegments = 2, numOfReelsPerBlock = 2, numOfSegmentsPerBlock = 2;
     double defaultXangle = 0, defaultYangle = 0, defaultXscale = 1, defaultYscale = 1;
     double angleDelta = 0, minBigSymbolScaleX = 1, minBigSymbolScaleY = 1;
@@ -47,7 +47,7 @@ struct BlockSettings {
     List<BlockDefinition> BlockDefinitions;
 };
 
-BlockSettings& BlockSettingsOf(Game& game);
+BlockGeometry& BlockGeometryOf(Game& game);
 
 // Six flags, one a block, indexed by block number.
 struct BlockFlags {

@@ -12,7 +12,7 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(*game.BonusUtility);
     ResetBlocks(blocks);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     for (int column = 1; column <= settings.numOfBigReels; ++column)
         for (int row = 1; row <= settings.numOfBigSegments; ++row)
             blocks.SetTileMapperValues(column, row, settings.defaultXangle, settings.defaultYangle, settings.defaultXscale,

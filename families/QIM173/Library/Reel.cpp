@@ -93,7 +93,7 @@ void SlamHalf(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column
     record.splineTime = std::max(record.splineTime, 0.0);
     if (record.state != "Done" &&
         (record.advances < record.currentAdvanceCount - record.segCount || record.advances > record.currentAdvanceCount))
-        record.advances = record.currentAdvanceCount - BlockSettingsOf(game).numOfSegmentsPerBlock;
+        record.advances = record.currentAdvanceCount - BlockGeometryOf(game).numOfSegmentsPerBlock;
     if (record.direction == "Down") {
         if (!above.empty()) above.back() = game.Reel->PullNewSymbol(record);
     } else if (!below.empty()) {

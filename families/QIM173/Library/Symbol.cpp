@@ -39,7 +39,7 @@ bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const CellPoint& cell = ActiveSettings(game).Cell(drawReel, drawSegment);
-    const Point scale = BlockSettingsOf(game).BigSymbolScale;
+    const Point scale = BlockGeometryOf(game).BigSymbolScale;
     const std::string key = FlatKey(blockReel, blockSegment);
     if (stage.MovieExists(asset) && BlocksOf(game).AnimateSymbols[blockNumber]) {
         stage.DrawMovie(asset, cell.x, cell.y, game.Layer("BigSymbolLayer"), scale.x, scale.y, std::nullopt, nullptr);

@@ -21,7 +21,7 @@ std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segm
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(game);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     TileMappers& mappers = game.Ext<TileMappers>();
     for (const host::Award& award : game.CurrentAct().awards)
         for (const int block : BlocksOf(award)) {
@@ -58,7 +58,7 @@ std::string SettleBlocks(Previous<&Animate::FinishState> previous, Animate& self
     if (state == "animate") return state;
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(game);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     TileMappers& mappers = game.Ext<TileMappers>();
     for (int block = 1; block <= settings.BlockDefinitions.size(); ++block) {
         const BlockDefinition& definition = settings.BlockDefinitions[block];

@@ -22,7 +22,7 @@ void DrawInCells(Game& game, WinCycle& self, const BlockDefinition& definition, 
 
 void DrawAward(WinCycle& self, const host::Award& award) {
     Game& game = self.game;
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     if (self.ShouldDimNonWinningSymbols()) self.DimNonWinningSymbols();
     const auto movieOf = [&](const BlockDefinition& definition) {
         return self.GetMovieForPosition(definition.DrawReel, definition.DrawSegment).value_or("");

@@ -12,7 +12,7 @@ void ResetOnStart(Previous<&State::OnStateStart> previous, State& self, State* p
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(game);
     ResetBlocks(blocks);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     for (int column = 1; column <= 3; ++column)
         for (int row = 1; row <= 2; ++row)
             blocks.SetTileMapperValues(column, row, settings.defaultXangle, settings.defaultYangle, settings.defaultXscale,
@@ -27,7 +27,7 @@ bool IsPickCell(Game& game, int reel, int segment) {
 // Every award with cells gets the four cells of each full pick block in their place.
 void ReparseInvolvedReels(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     List<host::Cell> pickCells;
     for (int block = 1; block <= BlockCount; ++block) {
         const int reel = block <= 3 ? 2 * block - 1 : 2 * (block - 3) - 1;

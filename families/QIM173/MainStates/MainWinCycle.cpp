@@ -49,7 +49,7 @@ bool Blinking(Game& game, const WinCycle& winCycle, const host::Award& award) {
 
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const host::Award& award) {
     Game& game = self.game;
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     for (const int block : BlocksOf(award)) {
         const BlockDefinition& definition = settings.BlockDefinitions[block + 1];
         const int symbol = self.GetSymbol(definition.DrawReel, definition.DrawSegment);

@@ -16,7 +16,7 @@ void Draw(DrawSymbols& self) {
     if (!utility.HasSymbolAttr()) return;
     Grid<SymbolCell>& attributes = utility.SymbolAttr();
     const BlockUtility& blocks = BlocksOf(game);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel) {
         for (int segment = 1; segment <= visible[reel].size(); ++segment) {

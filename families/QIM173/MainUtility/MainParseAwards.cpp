@@ -18,7 +18,7 @@ void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& 
     previous(self, awards);
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(game);
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     const Ref<Animate> animate = game.StageState(&StageStates::animate);
     for (const host::Award& award : awards) {
         const bool animates = award.ofAKindCount >= 2 || IsTrigger(game, award);

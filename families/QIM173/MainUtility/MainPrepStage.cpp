@@ -20,7 +20,7 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
                 blocks.BigSymbols[block + 1] = false;
                 trigger[block + 1] = true;
             }
-    const BlockSettings& settings = BlockSettingsOf(game);
+    const BlockGeometry& settings = BlockGeometryOf(game);
     for (int block = 1; block <= settings.BlockDefinitions.size(); ++block) {
         const BlockDefinition& definition = settings.BlockDefinitions[block];
         if (blocks.BigSymbols[block] || trigger[block])

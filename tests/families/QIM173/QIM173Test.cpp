@@ -99,7 +99,7 @@ TEST_F(QIM173Test, TheWindowIsSixByFourWithSixBlocksAndTheirMappersMadeOnce) {
     ASSERT_EQ(settings.reel.size(), 6);
     EXPECT_EQ(settings.reel[6].size(), 4) << "whatever the host reports";
     EXPECT_EQ(std::pair(settings.Cell(4, 3).x, settings.Cell(4, 3).y), std::pair(180.0 + 3 * 180, 90.0 + 2 * 160));
-    const BlockSettings& blocks = settings.Ext<BlockSettings>();
+    const BlockGeometry& blocks = settings.Ext<BlockGeometry>();
     ASSERT_EQ(blocks.BlockDefinitions.size(), 6);
     // The cell (4, 3) lies in block 5, of block column 2 and block row 2.
     EXPECT_EQ(BlockOfCell(4, 3), 5);

@@ -14,7 +14,7 @@ constexpr std::string_view Areas = "InGame.Tessarel.Areas";
 void DrawBezel(PlatformUI& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
-    const BlockSettings& blocks = BlockSettingsOf(game);
+    const BlockGeometry& blocks = BlockGeometryOf(game);
     const Settings& settings = ActiveSettings(game);
     stage.DrawSprite("Logo", 1, 1, game.Layer("Banners"), std::nullopt, nullptr, 1, 1);
     for (int block = 1; block <= blocks.numOfBlocks; ++block) {
@@ -31,7 +31,7 @@ void DrawBezel(PlatformUI& self) {
 void DrawBlockDim(PlatformUI& self, int) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
-    const BlockSettings& blocks = BlockSettingsOf(game);
+    const BlockGeometry& blocks = BlockGeometryOf(game);
     const Settings& settings = ActiveSettings(game);
     const BlockUtility& flags = BlocksOf(game);
     const int layer = game.Layer("SymbolDim");
