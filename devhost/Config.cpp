@@ -222,6 +222,8 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     if (const auto* units = table["bet_units"].node()) reels.betUnits = reader.Int(units, key + ".bet_units");
     if (reels.betUnits < 1) reader.Fail(key + ".bet_units", "must be 1 or more");
     if (const auto* cap = table["spin_cap"].node()) reels.spinCap = reader.Int(cap, key + ".spin_cap");
+    if (const auto* step = table["stop_step"].node()) reels.stopStep = reader.Int(step, key + ".stop_step");
+    if (reels.stopStep < 1) reader.Fail(key + ".stop_step", "must be 1 or more");
     maths.stages[stage] = std::move(reels);
 }
 
@@ -242,6 +244,7 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
         }
     if (const auto* pays = table["pays"].as_table())
         for (const auto& [name, value] : *pays) {
+            if (value.is_boolean() && !value.as_boolean()->get()) continue;  // an extension's way to drop an inherited symbol's pays
             const std::string key = Cat("maths.pays.", name.str());
             const int symbol = maths.SymbolIndex(name.str());
             if (symbol < 0) reader.Fail(key, "names no symbol");

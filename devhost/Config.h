@@ -41,6 +41,8 @@ struct StageMaths {
     std::string flags;
     // The most free spins that retriggers may reach; 0 for no limit.
     int spinCap = 0;
+    // Reels stop only on every so many strip positions: 2 where each symbol is two cells tall, drawn in two pieces.
+    int stopStep = 1;
     // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when
     // `rowMajor` (the layout's SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR); stops are then one a strip.
     bool independent = false, rowMajor = false;

@@ -22,13 +22,13 @@ host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Pict
 // of its stops, which lead where the act leads; its win follows.
 void PayShownPicture(const Maths& maths, std::string_view stage, host::Act& act, const Picture& shown, const Money& bet, int activeLines);
 
-// Random stops from a uniform number in [0, 1) for each reel.
+// Random stops from a uniform number in [0, 1) for each reel, on the stage's stop step.
 template <class Uniform>
 std::vector<int> RandomStops(const StageMaths& reels, Uniform&& uniform) {
     std::vector<int> stops;
     for (const std::vector<int>& strip : reels.strips) {
-        const int length = static_cast<int>(strip.size());
-        stops.push_back(std::min(length - 1, static_cast<int>(uniform() * length)));
+        const int places = std::max(1, static_cast<int>(strip.size()) / reels.stopStep);
+        stops.push_back(std::min(places - 1, static_cast<int>(uniform() * places)) * reels.stopStep);
     }
     return stops;
 }

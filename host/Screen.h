@@ -49,6 +49,16 @@ struct SpriteDraw : Placement {
     std::optional<Rotation> rotation;
 };
 
+// A host render object that tilts and scales, as one tile, everything drawn with its render key inside its area.
+struct TileMapper {
+    double x = 0, y = 0, width = 0, height = 0;
+    int rows = 1, columns = 1;
+    double xangle = 0, yangle = 0, xgap = 0, ygap = 0, xscale = 1, yscale = 1;
+    bool draw3D = false;
+    // How far the extruded copy stands out.
+    double extrudeX = 0, extrudeY = 0, extrudeZ = 0;
+};
+
 struct MovieDraw : Placement {
     Tint color;
     std::optional<Rect> source;
@@ -109,6 +119,8 @@ public:
     // Sprites drawn with this render attribute are bent by the host's wheel mapper of these six numbers; a host without
     // mappers draws them straight.
     virtual void SetWheelMapper(std::string_view, const std::array<double, 6>&) {}
+    // The same for a tile mapper, set again whenever its angles or scales change.
+    virtual void SetTileMapper(std::string_view, const TileMapper&) {}
 
     // A host that has no text height of its own answers the font's line height through this default.
     virtual double GetStringPixelHeight(std::string_view font, std::string_view text) { return text.empty() || !FontExists(font) ? 0 : 1; }

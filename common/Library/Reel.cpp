@@ -10,6 +10,20 @@
 #include "host/Host.h"
 
 namespace rw {
+
+const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
+    if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
+    SymbolDrawInfo info;
+    const Point scale = self.GetSymbolScale(symbol);
+    info.scalex = scale.x, info.scaley = scale.y;
+    info.name = self.GetSymbolName(symbol);
+    info.height = self.GetSymbolHeight(symbol);
+    info.imgheight = self.GetImageHeight(symbol, info.name);
+    info.imgwidth = self.GetImageWidth(symbol, info.name);
+    info.scaledheight = info.imgheight * info.scaley;
+    return self.drawInfo.emplace(symbol, info).first->second;
+}
+
 namespace {
 
 SpinRecord* GetReelRecord(Reel& self, int reel) {
@@ -63,19 +77,6 @@ std::optional<double> AnticipationZoom(Reel& self, int reel) {
     const double weight =
         EaseFade(game, zoom.Text("EASING_FUNCTION"), 0, duration * zoom.Number("SCALE_UP_TIMER"), duration - down, down, start);
     return 1 + weight * zoom.Number("SCALE");
-}
-
-const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
-    if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
-    SymbolDrawInfo info;
-    const Point scale = self.GetSymbolScale(symbol);
-    info.scalex = scale.x, info.scaley = scale.y;
-    info.name = self.GetSymbolName(symbol);
-    info.height = self.GetSymbolHeight(symbol);
-    info.imgheight = self.GetImageHeight(symbol, info.name);
-    info.imgwidth = self.GetImageWidth(symbol, info.name);
-    info.scaledheight = info.imgheight * info.scaley;
-    return self.drawInfo.emplace(symbol, info).first->second;
 }
 
 // An oversized symbol is drawn whole across the window's edge while its reel stands or has just landed it at the bottom.

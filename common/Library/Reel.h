@@ -187,4 +187,7 @@ CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const Ass
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);
 
+// A symbol's draw info, made on its first draw from the reel's getters and kept.
+const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);
+
 }  // namespace rw

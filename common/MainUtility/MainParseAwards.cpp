@@ -239,7 +239,7 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     self.HandleAnimate(awards);
     if (!game.Stage->IsSoundPlaying("Bell")) game.Stage->PlaySound("Bell");
-    game.BannerManager->GoTo("FGAwardedBanner", true);
+    self.HoldBellBanner(awards);
     if (game.InBonus()) {
         game.UnderscoreMusic->SetUnderscoreVolume(0.5);
         game.SystemText->Update->FGRetriggered();
@@ -247,6 +247,10 @@ void HandleBell(ParseAwards& self, Awards& awards) {
         self.UpdateBellText(awards);
     }
     game.Utility().highestWin = game.Stage->GetBonusSymbol();
+}
+
+void HoldBellBanner(ParseAwards& self, Awards&) {
+    self.game.BannerManager->GoTo("FGAwardedBanner", true);
 }
 
 void UpdateBellText(ParseAwards& self, Awards&) {
@@ -291,6 +295,7 @@ void Load(Game& game) {
     parse->PrepMovie = PrepMovie;
     parse->HandleWinCycle = HandleWinCycle;
     parse->HandleBell = HandleBell;
+    parse->HoldBellBanner = HoldBellBanner;
     parse->UpdateBellText = UpdateBellText;
     parse->HandlePreShow = HandlePreShow;
     parse->ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;

@@ -40,6 +40,8 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
     HOOK(PrepMovie, void(std::optional<std::string_view> movie, int reel, int segment));
     HOOK(HandleWinCycle, void(Awards& awards));
     HOOK(HandleBell, void(Awards& awards));
+    // Holds the banner of the bell's award while it rings.
+    HOOK(HoldBellBanner, void(Awards& awards));
     HOOK(UpdateBellText, void(Awards& awards));
     HOOK(HandlePreShow, void(Awards& awards));
     HOOK(ShouldDoContinuousAnimation, bool());

@@ -60,6 +60,10 @@ public:
         return &materials.try_emplace(std::string(key), Cat(name_, ".", key), log_).first->second;
     }
 
+    void SetTileMapper(std::string_view key, const host::TileMapper& mapper) override {
+        Write("SetTileMapper", key, fmt::format(" {} {} {} {}", mapper.xangle, mapper.yangle, mapper.xscale, mapper.yscale));
+    }
+
     bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
         if (!movies.contains(name)) return false;
         Write("DrawMovie", name);

@@ -853,8 +853,9 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
             std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
         // The first template of the configuration's number of reels.
         const std::string_view settings = own.maths.Stage("Main").DisplayReels() == 6 ? "16X10_4X6_SETTINGS" : "16X10_3X5_SETTINGS";
+        // A family on independent reels draws a window that the test layer's reels cannot stand in for: it plays itself too.
         const Config config =
-            pack
+            pack || own.maths.Stage("Main").independent
                 ? own
                 : configs.Game(fmt::format("settings = \"{}\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n",
                                            settings),

@@ -118,6 +118,12 @@ struct MobileUI : Extension<PlatformUI> {
     std::optional<bool> appOverlay;
 };
 
+// What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
+// not while a transition plays or the roll-up runs.
+struct MobileIdle : Extension<State> {
+    HOOK(AcceptsInput, bool());
+};
+
 // The bet option as a multiplier, for ways and multiplier games.
 std::string MultiplierOption(PlatformUI& ui, double value, std::string_view currency);
 

@@ -81,7 +81,7 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
     Decision decision;
-    if (!game.TransitionPlaying && !game.RollupPlayer->IsRollingUp()) decision = Rules(game, name);
+    if (self.Ext<MobileIdle>().AcceptsInput()) decision = Rules(game, name);
     const std::string next = decision.next.value_or(std::string(name));
     if (decision.final) return game.SlotState->DeriveNextState(self, next);
     // Holding the spin button is not a hold on the gaffe menu.
@@ -89,8 +89,15 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     return game.SlotState->DeriveNextState(self, next);
 }
 
+bool AcceptsInput(State& self) {
+    return !self.game.TransitionPlaying && !self.game.RollupPlayer->IsRollingUp();
+}
+
 void Load(Game& game) {
-    if (const Ref<State> idle = game.MainStates.Find("idle")) idle->DeriveNextState = DeriveNextState;
+    if (const Ref<State> idle = game.MainStates.Find("idle")) {
+        idle->DeriveNextState = DeriveNextState;
+        idle->Ext<MobileIdle>().AcceptsInput = AcceptsInput;
+    }
 }
 
 const Module module{"Platform/Mobile/MainStates/MainIdle", Load};

@@ -1,0 +1,32 @@
+// Entering the free games, a retrigger too, every block of the bonus stage is dimmed, small and at rest.
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "families/QIM173/QIM173.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Id = "QIM173.BonusPrepStage";
+
+Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+    Game& game = self.game;
+    BlockUtility& blocks = BlocksOf(*game.BonusUtility);
+    ResetBlocks(blocks);
+    const BlockGeometry& settings = BlockGeometryOf(game);
+    for (int column = 1; column <= settings.numOfBigReels; ++column)
+        for (int row = 1; row <= settings.numOfBigSegments; ++row)
+            blocks.SetTileMapperValues(column, row, settings.defaultXangle, settings.defaultYangle, settings.defaultXscale,
+                                       settings.defaultYscale);
+    return self.Parent(Id).CallFor(self, utility, previousStage);
+}
+
+void Load(Game& game) {
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.PrepStage = extendWithId(bonus.PrepStage, Id);
+    bonus.PrepStage->exec = Prepare;
+}
+
+const Module module{"BonusUtility/BonusPrepStage", Load};
+
+}  // namespace
+}  // namespace rw

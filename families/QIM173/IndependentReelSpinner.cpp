@@ -1,0 +1,140 @@
+// The independent spinner on half columns: each of the twelve reels is the top or bottom half of a display column, with
+// a window of two cells. A block sounds once, as its left reel lands, and a block of four bonus symbols plays its
+// symbol's smart sound as its right reel lands.
+#include "common/Library/Reel.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "families/QIM173/QIM173.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+
+namespace rw {
+namespace {
+
+constexpr int Columns = 6, Halves = 2;
+// What lies beside every window before the first spin.
+constexpr int Beside = 6;
+
+double StartDelay(Game& game, int column, int half) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", column)) +
+           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", half));
+}
+
+void HalfLanded(SpinRecord& self);
+
+void InitSpinnerState(SpinnerInit& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    const double speed = game.LYT.Number("SPINNER.SPEED");
+    const bool bounce = game.LYT.Text("SPINNER.START_BOUNCE") == "true";
+    const bool rowMajor = game.LYT.IsSet("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR");
+    spinner.advanceCount =
+        game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -StartDelay(game, Columns, Halves), speed, bounce);
+    game.SpinnerState.clear();
+    int running = 0;
+    for (int column = 1; column <= Columns; ++column) {
+        SpinRecord& record = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+        record.reelIndex = column;
+        record.segCount = Halves;
+        for (int half = 1; half <= Halves; ++half) {
+            SpinRecord& reel = *record.cells.push_back(game.Make<SpinRecord>());
+            reel.reelIndex = rowMajor ? column + Columns * (half - 1) : ++running;
+            reel.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", column));
+            reel.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", column));
+            reel.currentAdvanceCount = spinner.advanceCount + reel.stopDelay;
+            reel.segCount = 1;
+            reel.splineTime = StartDelay(game, column, half);
+            reel.speed = speed;
+            reel.state = bounce ? "BuckUp" : "Advance";
+        }
+    }
+    self.OnSpinDone(Columns);
+}
+
+void InstallSpinDone(SpinnerInit& self, int columns) {
+    for (int column = 1; column <= columns; ++column)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(column))
+            for (const Ref<SpinRecord>& half : record->cells) half->OnSpinDone = HalfLanded;
+}
+
+void InitVisibleSymbols(SpinnerInit& self) {
+    for (const std::string_view name : {"Main", "Bonus"}) {
+        VisibleSymbolGrid& grid = self.game.Utility(name).VisibleSymbols;
+        for (Grid<int>* beside : {&grid.Above, &grid.Below}) {
+            beside->clear();
+            for (int column = 1; column <= Columns; ++column) beside->push_back(List<int>::Filled(4, Beside));
+        }
+    }
+}
+
+// A half's buffers beside its window, as the one-entry lists that the reel library moves.
+struct HalfBuffers {
+    HalfBuffers(VisibleSymbolGrid& grid, int column, int half)
+        : above(grid.Above.Grow(column).Grow(half)), below(grid.Below.Grow(column).Grow(half)), aboveList{above}, belowList{below} {}
+    void Store() {
+        above = aboveList[1];
+        below = belowList[1];
+    }
+    int& above;
+    int& below;
+    Column aboveList, belowList;
+};
+
+bool Update(IndependentUpdate& self) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    bool finished = true;
+    for (int column = 1; column <= Columns; ++column)
+        for (int half = 1; half <= Halves; ++half) {
+            SpinRecord& record = CellRecord(game, column, half);
+            Column& visible = utility.VisibleSymbols.Grow(column);
+            HalfBuffers buffers(utility.VisibleSymbols, column, half);
+            if (record.state != "Done") {
+                finished = false;
+                game.Reel->Spin(record, visible, buffers.aboveList, buffers.belowList, game.AnticipationHandler.get());
+                buffers.Store();
+            }
+            game.Reel->Draw(record, visible, buffers.aboveList, buffers.belowList);
+        }
+    if (finished && std::exchange(spinner.RefreshLayout, false)) {
+        SpinnerInit& init = *spinner.start().Init;
+        init.SpinnerState();
+        init.VisibleSymbols();
+        init.AnticipationHandler();
+    }
+    return finished;
+}
+
+void HalfLanded(SpinRecord& self) {
+    Game& game = self.game;
+    const int column = (self.reelIndex - 1) % Columns + 1, half = self.reelIndex > Columns ? 2 : 1;
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") ? -1 + 2.0 * (column - 1) / (Columns - 1) : 0;
+    game.Stage->PlaySound(IndependentSpinnerOf(game).GetReelStopSound(column, half), Cat("pan=", NumberText(pan)));
+    if (column % 2 != 0) return;
+    const auto [full, name] = BlocksOf(game).CheckForBonusSymbol(column, half);
+    if (full) game.Stage->PlaySound(Cat(name, "SmartSound"));
+}
+
+// One stop sound a block, through its left reel.
+std::string GetReelStopSound(IndependentSpinner& self, int column, int half) {
+    if (column % 2 == 0) return "";
+    const BlockGeometry& blocks = BlockGeometryOf(self.game);
+    return Cat("ReelStop", (column + 1) / 2 + (half >= blocks.numOfBigSegments ? blocks.numOfBigReels : 0));
+}
+
+void Load(Game& game) {
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    spinner.NumSegmentsPerIndReel = 2;
+    spinner.GetReelStopSound = GetReelStopSound;
+    SpinnerInit& init = *spinner.start().Init;
+    init.SpinnerState = InitSpinnerState;
+    init.OnSpinDone = InstallSpinDone;
+    init.VisibleSymbols = InitVisibleSymbols;
+    spinner.update().exec = Update;
+}
+
+const Module module{"IndependentReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw

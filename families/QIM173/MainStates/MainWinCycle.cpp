@@ -1,0 +1,106 @@
+// The win cycle shows an award as its blocks' 2x2 pictures, dims the other blocks, and shows a banner chosen by the block
+// count with the award's amount on it.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "families/QIM173/QIM173.h"
+
+namespace rw {
+
+void BeginAward(Game& game, WinCycle& winCycle, const host::Award& award) {
+    BlockWinCycle& shown = winCycle.Ext<BlockWinCycle>();
+    shown.NumberOfBlocks = award.ofAKindCount;
+    shown.DrawWinTimer = game.Now();
+    game.Stage->RewindMovie(Cat("WinBanner", shown.NumberOfBlocks));
+}
+
+void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& shown, int bannerLayer, int amountLayer) {
+    game.Stage->DrawMovie(Cat("WinBanner", shown.NumberOfBlocks), 1, 1, bannerLayer, 1, 1, std::nullopt, nullptr);
+    const double now = game.Now();
+    if (now > shown.DrawWinTimer + 0.5 && now < shown.DrawWinTimer + 3.0)
+        game.Stage->DrawString("WinBanner_Font", game.SOCIAL_CONCISE_FORMAT(award.win, 4, true, true, false), 0, 0, amountLayer,
+                               Align::Center, std::nullopt, 1, 1, {});
+}
+
+namespace {
+
+const host::Award* ShownAward(Game& game) {
+    return game.CurrentAct().awards.Find(game.Utility().CurrentAward);
+}
+
+void LightOnStart(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
+    previous(self, previousState);
+    Game& game = self.game;
+    const host::Award* const award = ShownAward(game);
+    if (!award) return;
+    LightAward(BlocksOf(game), *award);
+    BeginAward(game, self.As<WinCycle>(), *award);
+}
+
+void DimOnEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    previous(self, next);
+    BlocksOf(self.game).InactiveBlocks = BlockFlags::All(true);
+}
+
+bool Blinking(Game& game, const WinCycle& winCycle, const host::Award& award) {
+    const double now = game.Now();
+    return now - std::floor(now) < winCycle.FlashLength && BlocksOf(award).size() > 1;
+}
+
+void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const host::Award& award) {
+    Game& game = self.game;
+    const BlockGeometry& settings = BlockGeometryOf(game);
+    for (const int block : BlocksOf(award)) {
+        const BlockDefinition& definition = settings.BlockDefinitions[block + 1];
+        const int symbol = self.GetSymbol(definition.DrawReel, definition.DrawSegment);
+        const std::string movie = self.GetMovieForPosition(definition.DrawReel, definition.DrawSegment).value_or("");
+        if (game.Symbol->Attr(symbol, "Royal") && Blinking(game, self, award)) continue;
+        if (BlockSymbolOf(game).DrawBigSymbol(definition.DrawReel, definition.DrawSegment, movie, definition.TileMapperReel,
+                                              definition.TileMapperSegment, block + 1, true))
+            self.MoviesToRewind.insert(movie);
+    }
+    if (!IsTrigger(game, award)) {
+        const int layer = game.Layer("SymbolDim") + 1;
+        DrawWinBanner(game, award, self.Ext<BlockWinCycle>(), layer, layer);
+    }
+    previous(self, award);
+}
+
+host::Award* ChangeAward(Previous<&CycleAward::exec> previous, CycleAward& self, WinCycle& state) {
+    host::Award* const award = previous(self, state);
+    if (!award) return award;
+    Game& game = self.game;
+    BlockUtility& blocks = BlocksOf(game);
+    LightAward(blocks, *award);
+    blocks.AnimateSymbols = BlockFlags::All(false);
+    if (BlocksOf(*award).size() > 1)
+        for (const int block : BlocksOf(*award)) blocks.AnimateSymbols[block + 1] = true;
+    if (const Ref<WinCycle> shown = game.StageState(&StageStates::winCycle)) BeginAward(game, *shown, *award);
+    return award;
+}
+
+int GetSymbolType(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    const BlockCell named = BlocksOf(game).CheckForWild(reel, segment);
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, named.reel, named.segment);
+    return symbol ? *symbol : -1;
+}
+
+std::optional<std::string> GetMovieName(WinCycle& self, int reel, int segment) {
+    return Cat(self.game.Stage->GetSymbolName(self.GetSymbol(reel, segment)), "_2x2");
+}
+
+void Load(Game& game) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.OnStateStart.Wrap(LightOnStart);
+    winCycle.OnStateEnd.Wrap(DimOnEnd);
+    winCycle.DrawAward.Wrap(DrawAward);
+    winCycle.CycleAward->exec.Wrap(ChangeAward);
+    winCycle.GetSymbol = GetSymbolType;
+    winCycle.GetMovieForPosition = GetMovieName;
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

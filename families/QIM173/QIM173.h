@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/StageUtility.h"
+#include "host/Results.h"
+#include "host/Screen.h"
+
+// The block family: a window of six columns by four rows shown and paid as six 2x2 blocks. The host spins it as twelve
+// independent reels, each the top or bottom half of a column with a two-cell window; a block is two of them side by side.
+// Blocks count from 1 (1-3 the upper row, left to right; 4-6 the lower), block columns 1-3 and block rows 1-2.
+namespace rw {
+
+constexpr int BlockCount = 6;
+
+// What an award adds: `award.Ext<BlockAward>()`. The blocks that it pays, from 0 (block number - 1).
+struct BlockAward {
+    List<int> blocks;
+};
+
+// The award's blocks; none when the host gave it none.
+const List<int>& BlocksOf(const host::Award& award);
+
+// One of the six blocks, as the settings calculation lays them out.
+struct BlockDefinition {
+    // Its tile mapper's place: block column and block row.
+    int TileMapperReel = 1, TileMapperSegment = 1;
+    // Its top-left display cell.
+    int DrawReel = 1, DrawSegment = 1;
+    // The render keys of its flat and extruded mappers.
+    std::string SpriteObj, Sprite3DObj;
+};
+
+// The family's settings beside the template's: `settings.Ext<BlockGeometry>()`, read from the layout's BLOCK_SETTINGS.
+struct BlockGeometry {
+    int numOfBigReels = 3, numOfBigSegments = 2, numOfReelsPerBlock = 2, numOfSegmentsPerBlock = 2;
+    double defaultXangle = 0, defaultYangle = 0, defaultXscale = 1, defaultYscale = 1;
+    double angleDelta = 0, minBigSymbolScaleX = 1, minBigSymbolScaleY = 1;
+    Point BezelOffset, TextureOffset, TextureScale{1, 1}, BigSymbolScale{1, 1};
+    int numOfBlocks = BlockCount;
+    List<BlockDefinition> BlockDefinitions;
+};
+
+BlockGeometry& BlockGeometryOf(Game& game);
+
+// Six flags, one a block, indexed by block number.
+struct BlockFlags {
+    std::array<bool, BlockCount> flags{};
+    static BlockFlags All(bool value) {
+        BlockFlags made;
+        made.flags.fill(value);
+        return made;
+    }
+    bool& operator[](int block) { return flags.at(block - 1); }
+    bool operator[](int block) const { return flags.at(block - 1); }
+    bool operator==(const BlockFlags&) const = default;
+};
+
+// A display cell, both from 1.
+struct BlockCell {
+    int reel = 1, segment = 1;
+    bool operator==(const BlockCell&) const = default;
+};
+
+// What each stage's utility record holds of the blocks: `utility.Ext<BlockUtility>()`, made by the family's root.
+struct BlockUtility : Extension<StageUtility> {
+    // Not being shown: dimmed, and shrinking in the win animation.
+    BlockFlags InactiveBlocks = BlockFlags::All(true);
+    // Drawn as one 2x2 picture rather than four cells.
+    BlockFlags BigSymbols;
+    // The 2x2 win movie plays rather than the still picture.
+    BlockFlags AnimateSymbols;
+
+    // Sets the angles and scales of both mappers of a block column and row.
+    HOOK(SetTileMapperValues, void(int tileReel, int tileSegment, double xangle, double yangle, double xscale, double yscale));
+    // The cell whose symbol names the block whose top-left cell this is: the first non-wild of the others, else that one.
+    HOOK(CheckForWild, BlockCell(int reel, int segment));
+    // Whether the four cells of the block whose right-hand reel and half these are all carry "Bonus", and the name of the
+    // symbol at its top-right cell.
+    HOOK(CheckForBonusSymbol, std::pair<bool, std::string>(int reel, int half));
+};
+
+BlockUtility& BlocksOf(StageUtility& utility);
+BlockUtility& BlocksOf(Game& game);
+
+// The host's tile mappers of the blocks, flat and extruded, by block column then block row: `game.Ext<TileMappers>()`.
+struct TileMappers {
+    std::array<std::array<host::TileMapper, 2>, 3> flat{}, extruded{};
+    // The settings calculation makes them while this holds.
+    bool tileMapperInit = true;
+    host::TileMapper& Flat(int tileReel, int tileSegment) { return flat.at(tileReel - 1).at(tileSegment - 1); }
+    host::TileMapper& Extruded(int tileReel, int tileSegment) { return extruded.at(tileReel - 1).at(tileSegment - 1); }
+};
+
+// The block of a display cell, and its render keys.
+int BlockOfCell(int reel, int segment);
+std::string FlatKey(int tileReel, int tileSegment);
+std::string ExtrudedKey(int tileReel, int tileSegment);
+
+// Gives both of a block's mappers to the hosts that draw them.
+void SendTileMappers(Game& game, int tileReel, int tileSegment);
+
+// The three lists set for a stage: every block dimmed, none big, none animating.
+void ResetBlocks(BlockUtility& blocks);
+// Every block dimmed but those of the award.
+void LightAward(BlockUtility& blocks, const host::Award& award);
+
+// The rotation that every movie drawn through a mapper takes.
+inline constexpr Rotation ZeroRot{};
+
+// `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
+struct BlockSymbol : Extension<Symbol> {
+    HOOK(GetSpriteObj, std::string(int reel, int segment));
+    // Draws a block as one 2x2 picture: its win movie while it animates, else its still; true once the movie ended,
+    // else `finished` as given.
+    HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
+                             bool finished));
+};
+
+BlockSymbol& BlockSymbolOf(Game& game);
+
+// Whether an award's symbol carries one of these attributes.
+bool AwardIs(Game& game, const host::Award& award, std::string_view attribute);
+bool IsTrigger(Game& game, const host::Award& award);
+
+// Gives a stage's utility record its block members.
+void InstallBlockUtility(StageUtility& utility);
+
+// What the resting drawer adds: `drawSymbols.Ext<BlockDrawSymbols>()`.
+struct BlockDrawSymbols : Extension<DrawSymbols> {
+    // The 2x2 picture of the block whose top-left cell this is.
+    HOOK(GetBigSymbol, std::string(int reel, int segment));
+};
+
+// What the win cycles add: `winCycle.Ext<BlockWinCycle>()`. The block count of the award being shown, and when it began.
+struct BlockWinCycle {
+    int NumberOfBlocks = 0;
+    double DrawWinTimer = 0;
+};
+
+// Starts showing an award on the stage's win cycle: its banner restarts with its block count.
+void BeginAward(Game& game, WinCycle& winCycle, const host::Award& award);
+// Draws the award's win banner and, from half a second to three seconds after it began, its amount.
+void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& shown, int bannerLayer, int amountLayer);
+}  // namespace rw

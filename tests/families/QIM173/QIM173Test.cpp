@@ -1,0 +1,357 @@
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Sound.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/Bell.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "families/QIM173/QIM173.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+// Symbols: 0 wild, 1 bonus, 2 pick, 3 to 5 paying, 6 and 7 the lower pieces, 8 a royal.
+struct QIM173 : LayerGame {
+    Game& game = BootBlocks();
+
+    Game& BootBlocks() {
+        Prepare();
+        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM173"}}, "16X10_4X6_SETTINGS");
+    }
+
+    void Prepare() {
+        testHost.reels = 6;
+        testHost.rows = 2;
+        testHost.symbolNames = {"WW", "B1", "PK", "M1", "M2", "M3", "XL", "XR", "F9", "F8"};
+        testHost.attributes = {{0, "Wild"}, {1, "Bonus"}, {2, "Pick"}, {8, "Royal"}};
+        testHost.mathFlags = {{"Main", "Independent"}, {"Bonus", "Independent"}};
+        testHost.scene = {{"SYMBOL/WIDTH", "180"},
+                          {"SYMBOL/HEIGHT", "160"},
+                          {"SYMBOL/SRCWIDTH", "256"},
+                          {"SYMBOL/SRCHEIGHT", "256"},
+                          {"REELS_TOP_LEFT/X", "180"},
+                          {"REELS_TOP_LEFT/Y", "90"},
+                          {"SPINNER.INDEPENDENT_REELS.PROPERTIES/ROWMAJOR", "TRUE"},
+                          {"BLOCK_SETTINGS/NUM_REELS", "3"},
+                          {"BLOCK_SETTINGS/NUM_SEGMENTS", "2"},
+                          {"BLOCK_SETTINGS/NUM_REELS_PER_BLOCK", "2"},
+                          {"BLOCK_SETTINGS/NUM_SEGMENTS_PER_BLOCK", "2"},
+                          {"BLOCK_SETTINGS/DEFAULT_X_ANGLE", "0.3"},
+                          {"BLOCK_SETTINGS/DEFAULT_Y_ANGLE", "0.2"},
+                          {"BLOCK_SETTINGS/ANGLE_DELTA", "0.05"},
+                          {"BLOCK_SETTINGS/MIN_SCALE_X", "0.8"},
+                          {"BLOCK_SETTINGS/MIN_SCALE_Y", "0.7"},
+                          {"BLOCK_SETTINGS.DEFAULT_SCALE/X", "1"},
+                          {"BLOCK_SETTINGS.DEFAULT_SCALE/Y", "1"},
+                          {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/X", "0.7"},
+                          {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/Y", "0.6"}};
+    }
+
+    // The window at rest, column by column, rows 1 to 4.
+    void Show(const Grid<int>& window) {
+        VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+        static_cast<Grid<int>&>(visible) = window;
+        game.VisibleSymbolAttr->Init();
+    }
+
+    host::Award BlockAward(int symbol, List<int> blocks) {
+        host::Award award{.win = 100, .type = symbol, .ofAKindCount = blocks.size(), .outcomeType = "ScatterRecord"};
+        award.Ext<rw::BlockAward>().blocks = std::move(blocks);
+        return award;
+    }
+
+    BlockUtility& blocks() { return BlocksOf(*game.MainUtility); }
+};
+
+struct QIM173Test : testing::Test, QIM173 {};
+
+// The same game on a tablet of the social publisher.
+struct QIM173Tablet : QIM173 {
+    Game& tablet = BootTablet();
+    Game& BootTablet() {
+        owned.reset();
+        testHost.platform = "TABLET";
+        testHost.subDirectory = "Mobile";
+        Prepare();
+        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM173"}}, "16X10_4X6_SETTINGS");
+    }
+};
+struct QIM173TabletTest : testing::Test, QIM173Tablet {};
+
+Grid<int> Plain() {
+    Grid<int> window;
+    for (int column = 1; column <= 6; ++column)
+        window.push_back({3 + column % 3, column % 2 ? 6 : 7, 3 + (column + 1) % 3, column % 2 ? 6 : 7});
+    return window;
+}
+
+TEST_F(QIM173Test, TheWindowIsSixByFourWithSixBlocksAndTheirMappersMadeOnce) {
+    Settings& settings = *game.Settings2;
+    ASSERT_EQ(settings.reel.size(), 6);
+    EXPECT_EQ(settings.reel[6].size(), 4) << "whatever the host reports";
+    EXPECT_EQ(std::pair(settings.Cell(4, 3).x, settings.Cell(4, 3).y), std::pair(180.0 + 3 * 180, 90.0 + 2 * 160));
+    const BlockGeometry& blocks = settings.Ext<BlockGeometry>();
+    ASSERT_EQ(blocks.BlockDefinitions.size(), 6);
+    // The cell (4, 3) lies in block 5, of block column 2 and block row 2.
+    EXPECT_EQ(BlockOfCell(4, 3), 5);
+    const BlockDefinition& fifth = blocks.BlockDefinitions[5];
+    EXPECT_EQ(
+        std::tuple(fifth.TileMapperReel, fifth.TileMapperSegment, fifth.DrawReel, fifth.DrawSegment, fifth.SpriteObj, fifth.Sprite3DObj),
+        std::tuple(2, 2, 3, 3, std::string("TILEMAPPER2_2"), std::string("TILEMAPPER3D2_2")));
+    EXPECT_EQ(BlockSymbolOf(game).GetSpriteObj(4, 3), "TILEMAPPER2_2");
+
+    // A refresh keeps the mappers as the game has tilted them.
+    BlocksOf(*game.MainUtility).SetTileMapperValues(1, 1, 0.05, 0.05, 0.9, 0.9);
+    testHost.printed.clear();
+    PublishSettings(game);
+    EXPECT_EQ(std::count(testHost.printed.begin(), testHost.printed.end(), "====== Init Tile Mapper! ======"), 0);
+    EXPECT_EQ(game.Ext<TileMappers>().Flat(1, 1).xscale, 0.9);
+    EXPECT_EQ(game.Ext<TileMappers>().Extruded(1, 1).xangle, 0.05) << "the extruded copy follows";
+}
+
+TEST_F(QIM173Test, TheHostsHalfColumnsBecomeFourRowsOnce) {
+    Show({{3, 4}, {4, 5}, {5, 3}, {3, 3}, {4, 4}, {5, 5}});
+    const VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    EXPECT_EQ(visible[1], (List<int>{3, 6, 4, 6}));
+    EXPECT_EQ(visible[2], (List<int>{4, 7, 5, 7}));
+    game.VisibleSymbolAttr->Init();
+    EXPECT_EQ(visible[2], (List<int>{4, 7, 5, 7})) << "a second start leaves a four-row window";
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[2][3].name, "M3");
+}
+
+TEST_F(QIM173Test, ABlockIsNamedByItsFirstCellThatIsNoWild) {
+    struct Case {
+        List<int> left, right;
+        BlockCell named;
+    };
+    for (const auto& [left, right, named] : {Case{{0, 0}, {0, 0}, {1, 1}}, Case{{3, 0}, {4, 0}, {2, 1}}, Case{{3, 4}, {0, 0}, {1, 2}},
+                                             Case{{3, 0}, {0, 5}, {2, 2}}, Case{{3, 0}, {0, 0}, {1, 1}}}) {
+        Grid<int> window = Plain();
+        window[1] = {left[1], left[2], 3, 6};
+        window[2] = {right[1], right[2], 3, 7};
+        static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = window;
+        EXPECT_EQ(blocks().CheckForWild(1, 1), named) << left[1] << left[2] << right[1] << right[2];
+    }
+}
+
+TEST_F(QIM173Test, OnlyFullPickBlocksBecomeThePickAwardsBlocks) {
+    Grid<int> window = Plain();
+    // Block 1 all pick; block 5 all pick; block 3 three of four.
+    window[1] = {2, 2, 3, 6};
+    window[2] = {2, 2, 3, 7};
+    window[3] = {3, 6, 2, 2};
+    window[4] = {3, 7, 2, 2};
+    window[5] = {2, 2, 3, 6};
+    window[6] = {2, 5, 3, 7};
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = window;
+    List<host::Award> awards{host::Award{.type = 2, .involved = {{0, 0}}}, BlockAward(3, {2})};
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_EQ(BlocksOf(awards[1]), (List<int>{0, 4}));
+    EXPECT_EQ(awards[1].ofAKindCount, 2);
+    EXPECT_TRUE(awards[1].involved.empty());
+    EXPECT_EQ(BlocksOf(awards[2]), (List<int>{2})) << "an award without cells passes unchanged";
+
+    window[1][2] = 3;
+    window[3][3] = 3;
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = window;
+    List<host::Award> none{host::Award{.type = 2, .involved = {{0, 0}}}};
+    game.MainStates.spin->ModifyAwardList(none);
+    EXPECT_TRUE(BlocksOf(none[1]).empty());
+    EXPECT_EQ(none[1].ofAKindCount, 0);
+}
+
+TEST_F(QIM173Test, AwardsTurnTheirBlocksBigAndAnimateOnlyWinsOfTwoBlocksOrTriggers) {
+    Show(Plain());
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    List<host::Award> awards{BlockAward(3, {0}), BlockAward(1, {5}), BlockAward(4, {1, 2})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    parse.HandleAnimate(awards);
+    const BlockUtility& flags = blocks();
+    EXPECT_EQ(flags.BigSymbols, (BlockFlags{{true, true, true, false, false, true}}));
+    EXPECT_EQ(flags.InactiveBlocks, (BlockFlags{{false, false, false, true, true, false}}));
+    EXPECT_EQ(flags.AnimateSymbols, (BlockFlags{{false, true, true, false, false, true}})) << "a lone M1 block rests still";
+
+    EXPECT_FALSE(parse.ShouldGoToBell(awards));
+    EXPECT_TRUE(parse.ShouldGoToAnimate(awards)) << "whatever the win";
+    for (const std::string key : {"Bonus", "PickState"}) {
+        game.CurrentAct().nextStageKey = key;
+        EXPECT_TRUE(parse.ShouldGoToBell(awards)) << key;
+    }
+}
+
+TEST_F(QIM173Test, WinsOfSeveralBlocksPlayTheSymbolsBlockSound) {
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(3), "M1");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(3 + 12), "M1_2x2");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(8), "LP_2x2") << "every royal win";
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0, 1})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    game.MainUtility->CurrentAward = 1;
+    EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), 3 + 12);
+    List<host::Award> bonus{BlockAward(1, {0, 1})};
+    EXPECT_EQ(parse.GetWinningSymbolSoundType(bonus), 1) << "a bonus win keeps its own";
+}
+
+TEST_F(QIM173Test, EachBlockSoundsOnceThroughItsLeftReel) {
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    EXPECT_EQ(spinner.NumSegmentsPerIndReel, 2);
+    const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {5, 1}, {1, 2}, {3, 2}, {5, 2}};
+    int block = 0;
+    for (const auto& [column, half] : cases) EXPECT_EQ(spinner.GetReelStopSound(column, half), Cat("ReelStop", ++block));
+    EXPECT_EQ(spinner.GetReelStopSound(2, 1), "");
+    EXPECT_EQ(spinner.GetReelStopSound(6, 2), "");
+}
+
+TEST_F(QIM173Test, ABlockOfFourBonusCellsIsFullInEitherRow) {
+    Grid<int> window = Plain();
+    window[3] = {3, 6, 1, 1};
+    window[4] = {3, 7, 1, 1};
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = window;
+    EXPECT_EQ(blocks().CheckForBonusSymbol(4, 2), std::pair(true, std::string("B1")));
+    window[3][4] = 3;
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = window;
+    EXPECT_EQ(blocks().CheckForBonusSymbol(4, 2), std::pair(false, std::string("B1"))) << "still named";
+    EXPECT_FALSE(blocks().CheckForBonusSymbol(4, 1).first);
+}
+
+TEST_F(QIM173Test, TheBellLightsOnlyTheTriggerBlocksAndGivesTheAnimationItsOwnBack) {
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0, 1}), BlockAward(1, {4})};
+    game.GameResults["Main"].acts.push_back({.awards = awards, .nextStageKey = "Bonus"});
+    game.MainUtility->parseAwards->HandleAnimate(game.CurrentAct().awards);
+    const BlockUtility before = blocks();
+    testHost.main.movies.insert("FGAwardedBanner");
+    State& bell = *game.MainStates.bell;
+    bell.OnStateStart(nullptr);
+    EXPECT_EQ(blocks().InactiveBlocks, (BlockFlags{{true, true, true, true, false, true}}));
+    EXPECT_EQ(blocks().BigSymbols, BlockFlags::All(false));
+    bell.OnStateEnd(nullptr);
+    EXPECT_EQ(blocks().InactiveBlocks, before.InactiveBlocks);
+    EXPECT_EQ(blocks().BigSymbols, before.BigSymbols);
+    bell();
+    EXPECT_FALSE(testHost.log.Starting("Main.DrawMovie FGAwardedBanner").empty());
+}
+
+TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    game.MainUtility->parseAwards->HandleAnimate(game.CurrentAct().awards);
+    testHost.log.clear();
+    Animate& animate = *game.MainStates.animate;
+    animate.Finished = true;
+    EXPECT_NE(animate.FinishState("animate"), "animate");
+    EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER1_1 0.05 0.05 1 1").empty()) << "shown: flat";
+    EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER3_2 0.3 0.2 0.8 0.7").empty()) << "the others: smallest";
+}
+
+// The beat of the running loop, as the test moves it on.
+int beat = 1;
+int CurrentBeat(Sound&, std::string_view, double) {
+    return beat;
+}
+
+TEST_F(QIM173Test, SpinsWithoutAWinBuildTheSpinMusicOnTheBeatAndAWinStopsIt) {
+    beat = 1;
+    game.Sound->GetCurrentBeat = CurrentBeat;
+    const auto started = [this] { return testHost.log.Starting("Main.PlaySound ReelSpin"); };
+    const auto frame = [this] {
+        testHost.now += 0.1;
+        game.Event->Update();
+    };
+    testHost.randoms = {0.9};
+    game.Event->Trigger("Mainspin:Start");
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro", "Main.PlaySound ReelSpin2 loop"})) << "1 or 2 first";
+
+    // The next spin's layer waits for the running loop's next beat.
+    testHost.log.clear();
+    testHost.randoms = {0.1};
+    game.Event->Trigger("Mainspin:Start");
+    frame();
+    frame();
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro"}));
+    beat = 2;
+    frame();
+    EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop");
+
+    // With all four playing, one accent a spin.
+    for (const double random : {0.6, 0.9}) {
+        testHost.randoms = {random, random};
+        game.Event->Trigger("Mainspin:Start");
+        frame();
+        ++beat;
+        frame();
+    }
+    testHost.log.clear();
+    testHost.randoms = {0.0};
+    game.Event->Trigger("Mainspin:Start");
+    frame();
+    ++beat;
+    frame();
+    EXPECT_EQ(started(), (std::vector<std::string>{"Main.PlaySound ReelSpinIntro", "Main.PlaySound ReelSpin5"}));
+
+    testHost.log.clear();
+    game.Event->Trigger("Mainanimate:Start");
+    EXPECT_EQ(testHost.log.Starting("Main.StopSound ReelSpin").size(), 8);
+    testHost.log.clear();
+    testHost.randoms = {0.0};
+    game.Event->Trigger("Mainspin:Start");
+    EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop") << "from one layer again";
+}
+
+TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMore) {
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0, 3}), BlockAward(8, {2})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    testHost.now = 5;
+    for (const auto& [shown, lit, animating] :
+         {std::tuple(2, BlockFlags{{true, true, false, true, true, true}}, BlockFlags::All(false)),
+          std::tuple(1, BlockFlags{{false, true, true, false, true, true}}, BlockFlags{{true, false, false, true, false, false}})}) {
+        host::Award* const award = (*winCycle.CycleAward)(winCycle);
+        ASSERT_TRUE(award);
+        EXPECT_EQ(award->ofAKindCount, BlocksOf(awards[shown]).size());
+        EXPECT_EQ(blocks().InactiveBlocks, lit) << shown;
+        EXPECT_EQ(blocks().AnimateSymbols, animating) << shown;
+        EXPECT_EQ(winCycle.Ext<BlockWinCycle>().NumberOfBlocks, award->ofAKindCount);
+        EXPECT_EQ(winCycle.Ext<BlockWinCycle>().DrawWinTimer, 5);
+    }
+}
+
+TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
+    testHost.main.sprites.insert({"Fade_2x2", "BezelDim"});
+    tablet.LYT.Set("LAYERS.SymbolDim", Tree("30"));
+    BlocksOf(*tablet.MainUtility).InactiveBlocks = BlockFlags{{false, true, false, false, false, false}};
+    testHost.log.clear();
+    tablet.Platform->UI->DrawDimOnReelArea(3);
+    const int dim = tablet.Layer("SymbolDim");
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite"),
+              (std::vector<std::string>{Cat("Main.DrawSprite Fade_2x2 538 89 ", dim), Cat("Main.DrawSprite BezelDim 540 90 ", dim)}));
+    BlocksOf(*tablet.MainUtility).InactiveBlocks = BlockFlags::All(false);
+    testHost.log.clear();
+    tablet.Platform->UI->DrawDimOnReelArea(3);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite").empty());
+}
+
+TEST_F(QIM173TabletTest, ABlockWinIsDescribedByItsAmountAndTheBetByPlayingAreas) {
+    host::Award award = BlockAward(3, {0, 1});
+    EXPECT_EQ(tablet.MainUtility->DescribeAward->DescribeScatterWin(award), "InGame.TessarelPays");
+    EXPECT_EQ(testHost.log.Starting("Main.SetVarValue TessarelPays").size(), 1);
+    EXPECT_EQ(tablet.SystemText->BetMessageDef(), "InGame.Tessarel.PlayingAreas");
+    tablet.Platform->UI->Customize();
+    EXPECT_EQ(tablet.Platform->UI->Ext<MobileUI>().PerLineTag, "common_MultiplierMeter");
+    EXPECT_EQ(tablet.Platform->UI->Ext<MobileUI>().LinesTag, "InGame.Tessarel.Areas");
+}
+
+}  // namespace
+}  // namespace rw::test
