@@ -117,8 +117,8 @@ public:
     Tree layout = Tree::Table("layout");
     double now = 1000;
     Money credits = 100000, bet = 100;
-    // The result of the next spin, written when the request is answered.
-    host::StageResult result;
+    // The result of the next spin, written when the request is answered; a faulty server answers with none.
+    std::optional<host::StageResult> result;
     std::vector<std::string> printed;
     rw::Game* game = nullptr;
 
@@ -126,9 +126,10 @@ public:
     void Frame() {
         if (requested_) {
             requested_ = false;
-            credits -= bet;
-            credits += result.win;
-            game->GameResults["Main"] = result;
+            if (result) {
+                credits += result->win - bet;
+                game->GameResults["Main"] = *result;
+            }
             game->WAIT_FOR_SERVER_RESPONSE = false;
             game->SPIN_RESPONSE_RECEIVED = true;
         }
@@ -351,6 +352,25 @@ TEST(MinimalHost, AMissingLayoutValueReachesTheHostAsAnErrorThatNamesIt) {
             message = error.what();
         }
         EXPECT_THAT(message, HasSubstr(missing));
+    }
+}
+
+// A server that answers a spin without a result has played none: the game goes back to idle. One that answers with a result
+// of no acts is an error that says so, not a crash.
+TEST(MinimalHost, AnAnswerWithoutAResultPlaysNothingAndOneWithoutActsIsAnError) {
+    MinimalHost minimal;
+    const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+    minimal.Started(*game);
+    minimal.spacePressed = true;
+    EXPECT_THAT(Play(minimal, *game, 60), ElementsAre("idle", "wait", "idle"));
+
+    minimal.result = host::StageResult{};
+    minimal.spacePressed = true;
+    try {
+        Play(minimal, *game, 60);
+        ADD_FAILURE() << "a result without acts plays";
+    } catch (const rw::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("index 1 of an empty list"));
     }
 }
 
