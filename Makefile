@@ -4,13 +4,14 @@
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 # make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
+# make bad-input: 10,000 spoilt layouts and results, each of which plays or ends in an error; the tests play 300.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play runs prototype-runs soak bench clean
+.PHONY: deps build dev test sanitize format format-check play runs prototype-runs soak bench bad-input clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -46,6 +47,9 @@ soak: build
 # The figures of the optimised build: frame times, allocations, load time and memory over a long session.
 bench: build
 	build/release/reelwright-bench
+
+bad-input: dev
+	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/embedding_tests --gtest_filter='BadInput.*'
 
 play: dev
 	build/dev/reelwright play $(GAME)

@@ -43,6 +43,12 @@ host::Act& Game::CurrentAct() {
     return Utility().GetCurrentAct();
 }
 
+host::StageResult& Game::CurrentResult() {
+    const auto found = GameResults.find(StageName());
+    if (found == GameResults.end()) Fail("the stage \"{}\" has no result yet", StageName());
+    return found->second;
+}
+
 double Game::StateTime() {
     return Now() - Utility().timer;
 }

@@ -52,6 +52,8 @@ public:
     Ref<State>& CurrentState();
     // `Utility().GetCurrentAct()`; an Error before the host's first answer.
     Act& CurrentAct();
+    // The current stage's result; an Error before the host's first answer.
+    host::StageResult& CurrentResult();
 
     // Seconds of the process clock, and since the stage's timer was last set.
     double Now() const { return clock(); }

@@ -38,9 +38,7 @@ int GetNumberOfLines(StageUtility& self) {
 
 host::Act& GetCurrentAct(StageUtility& self) {
     Game& game = self.game;
-    const auto results = game.GameResults.find(game.StageName());
-    if (results == game.GameResults.end()) Fail("the stage \"{}\" has no result yet", game.StageName());
-    return results->second.acts[game.Utility().CurrentAct];
+    return game.CurrentResult().acts[game.Utility().CurrentAct];
 }
 
 void OnStageStart(StageUtility& self) {

@@ -80,7 +80,7 @@ bool HasAwards(Spin& self) {
 
 bool HasMoreActs(Spin& self) {
     Game& game = self.game;
-    return game.Utility().CurrentAct < game.GameResults.at(std::string(game.StageName())).acts.size();
+    return game.Utility().CurrentAct < game.CurrentResult().acts.size();
 }
 
 std::string PeekParseAwards(Spin& self) {

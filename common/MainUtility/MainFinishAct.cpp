@@ -44,7 +44,7 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    const int acts = game.GameResults.at(std::string(game.StageName())).acts.size();
+    const int acts = game.CurrentResult().acts.size();
     if (!rollingUp && utility.CurrentAct < acts) {
         utility.isRespin = true;
         game.Print("Next Act: {} out of {}", utility.CurrentAct, acts);

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "tests/embedding/MinimalHost.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(MinimalHost, PlaysTheStandardGameFromIdleThroughAWinBackToIdle) {
+    MinimalHost minimal;
+    const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+    minimal.Started(*game);
+    ASSERT_THAT(Play(minimal, *game, 60), ElementsAre("idle"));
+
+    minimal.result = Spin(true);
+    minimal.spacePressed = true;
+    EXPECT_THAT(Play(minimal, *game, 60 * 20), ElementsAre("idle", "wait", "spin", "winCycle"));
+    EXPECT_EQ(minimal.credits, 100000 - 100 + 50);
+    EXPECT_EQ(game->MainUtility->credits, minimal.credits);
+    EXPECT_EQ(game->MainUtility->winMeter, 50);
+
+    minimal.result = Spin(false);
+    minimal.spacePressed = true;
+    EXPECT_THAT(Play(minimal, *game, 60 * 20), ElementsAre("winCycle", "wait", "spin", "idle"));
+    EXPECT_EQ(minimal.credits, 100000 - 100 + 50 - 100);
+    EXPECT_EQ(game->MainUtility->credits, minimal.credits);
+    EXPECT_EQ(game->MainUtility->winMeter, 0);
+    EXPECT_THAT(minimal.printed, Not(Contains(HasSubstr("nil state"))));
+}
+
+// What goes wrong reaches the host as rw::Error, naming the value: while loading, and inside a frame.
+TEST(MinimalHost, AMissingLayoutValueReachesTheHostAsAnErrorThatNamesIt) {
+    for (const std::string_view missing : {"SPINNER.SPEED", "WINCYCLE.ZOOM.EASING_FUNCTION"}) {
+        MinimalHost minimal;
+        minimal.layout.Set(std::string(missing), Tree::Table("gone"));
+        std::string message;
+        try {
+            const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+            minimal.Started(*game);
+            minimal.result = Spin(true);
+            minimal.spacePressed = true;
+            Play(minimal, *game, 60 * 20);
+        } catch (const rw::Error& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message, HasSubstr(missing));
+    }
+}
+
+// A server that answers a spin without a result has played none: the game goes back to idle. One that answers with a result
+// of no acts is an error that says so, not a crash.
+TEST(MinimalHost, AnAnswerWithoutAResultPlaysNothingAndOneWithoutActsIsAnError) {
+    MinimalHost minimal;
+    const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+    minimal.Started(*game);
+    minimal.spacePressed = true;
+    EXPECT_THAT(Play(minimal, *game, 60), ElementsAre("idle", "wait", "idle"));
+
+    minimal.result = host::StageResult{};
+    minimal.spacePressed = true;
+    try {
+        Play(minimal, *game, 60);
+        ADD_FAILURE() << "a result without acts plays";
+    } catch (const rw::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("index 1 of an empty list"));
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
