@@ -4,13 +4,11 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
-#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "families/QIM158/QIM158.h"
-#include "host/Evaluator.h"
 #include "host/Host.h"
 #include "host/MetaGame.h"
 
@@ -58,26 +56,6 @@ bool InTournament(Game& game) {
 
 ColorBet& Bet(Game& game) {
     return game.MainUtility->Ext<ColorBet>();
-}
-
-// Every asset looked up by symbol name exists once per stake of the symbol's colour.
-std::string StakedSymbolName(GameStage& self, int symbol) {
-    Game& game = self.game;
-    std::string name = Require(game.host.evaluator, "the host's evaluator").GetSymbolName("Main", symbol);
-    if (const int color = GetColor(symbol); color > 0) name += std::to_string(Bet(game).Color(color).value);
-    return name;
-}
-
-void SetBaseBet(GameStage& self, const Money& bet) {
-    Game& game = self.game;
-    if (game.PROGRESSIVE_ENABLED) game.ProgressiveHelper->HandleBetChange(bet.Scaled(self.GetBetMultiplier()));
-    Service(game).SetBaseBet(bet);
-}
-
-void SetBetMultiplier(GameStage& self, int option) {
-    Game& game = self.game;
-    Service(game).SetBetMultiplier(option);
-    if (game.PROGRESSIVE_ENABLED) game.ProgressiveHelper->HandleBetChange(self.GetBet());
 }
 
 // Nothing staked: the colour pop-up opens and no game is requested.
@@ -160,10 +138,6 @@ void OnStageStart(StageUtility& self) {
 }
 
 void Load(Game& game) {
-    GameStage& main = *game.MainStage;
-    main.GetSymbolName = StakedSymbolName;
-    main.SetBaseBet = SetBaseBet;
-    main.SetBetMultiplier = SetBetMultiplier;
     StageUtility& utility = *game.MainUtility;
     utility.Ext<ColorBet>().arrowPressTime = game.Now();
     RefuseSpinWithoutStake(game);
