@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM158/QIM158.h"
@@ -74,6 +75,36 @@ TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
     EXPECT_TRUE(Bet(game).PopupEnabled);
     EXPECT_TRUE(testHost.log.Starting("DoGame").empty());
     EXPECT_TRUE(testHost.log.Starting("SetActivePaylines").empty());
+}
+
+// Red's symbol 0 weighs 500 a stake, Orange's symbol 14 one; the scatter weighs nothing.
+TEST_F(QIM158Test, TheWinSoundIsTheColourWhoseVisibleSymbolsWeighMostAtTheirStakes) {
+    game.MainUtility->VisibleSymbols = {};
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({15, 15, 15});
+    game.MainUtility->VisibleSymbols[1][1] = 0;
+    game.MainUtility->VisibleSymbols[3][2] = 14;
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    ParseAwards::Awards none;
+    for (const auto& [stakes, color] : {std::pair(std::array{5, 0, 0, 0, 1}, 5), std::pair(std::array{5, 0, 0, 0, 0}, 1),
+                                        std::pair(std::array{0, 0, 0, 0, 0}, 1), std::pair(std::array{0, 0, 0, 0, 1}, 5)}) {
+        Stake(game, stakes);
+        EXPECT_EQ(parse.GetWinningSymbolSoundType(none), color) << stakes[0] << " " << stakes[4];
+    }
+    // Green's symbol 11 (5) at 2 against Blue's symbol 8 (10) at 1.
+    game.MainUtility->VisibleSymbols[3][2] = 15;
+    game.MainUtility->VisibleSymbols[1][1] = 11;
+    game.MainUtility->VisibleSymbols[2][1] = 8;
+    Stake(game, {0, 2, 1, 0, 0});
+    EXPECT_EQ(parse.GetWinningSymbolSoundType(none), 2) << "equal totals: the lower colour";
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(4), "WinSoundColor4");
+}
+
+TEST_F(QIM158Test, ASwitchedOffColoursSymbolsSpinUnderTheirOverlay) {
+    Stake(game, {0, 0, 2, 0, 0});
+    StageUtility& main = *game.MainUtility;
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 14), "C50Overlay");
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 7), std::nullopt);
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 15), std::nullopt) << "the scatter has no colour";
 }
 
 // The family's phone games, on the development host.
