@@ -1,7 +1,7 @@
 // The colour bet: five colours staked 0 to 5 whose sum is the base bet, times a multiplier from the offered bet options.
 // The host learns the stakes from the base bet, the packed colour code as the active paylines, and the multiplier option.
 #include "common/Game.h"
-#include "common/Library/Banners.h"
+#include "common/Library/Bet.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -108,14 +108,7 @@ bool UseMaxBet(Game& game) {
         option = slot.GetNumberOfBetOptions();
     }
 
-    if (level < formerLevel || Money::FromNumber(slot.GetBetOption(option)) < Money::FromNumber(formerMultiplier)) {
-        if (game.BannerManager) game.BannerManager->EnableBanner("VorpelBanner", level != 1);
-        slot.ToggleFeature(level == 1);
-        game.Utility().timer = game.Now();
-        slot.PlaySound("BetMax");
-    } else {
-        slot.PlaySound("ReBet");
-    }
+    AnnounceMaxBet(game, formerLevel, formerMultiplier, level, option);
     stage.SetBetLevel(level);
     stage.SetBetMultiplier(option);
     WriteBaseBet(game);
