@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
@@ -105,6 +106,23 @@ TEST_F(QIM158Test, ASwitchedOffColoursSymbolsSpinUnderTheirOverlay) {
     EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 14), "C50Overlay");
     EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 7), std::nullopt);
     EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 15), std::nullopt) << "the scatter has no colour";
+}
+
+TEST(QIM158Settings, ThePanelsPlacesAreReadWithTheSettingsAndThePopUpsFromItsBackground) {
+    LayerGame test;
+    test.testHost.scene = {{"POPUP.POPUP_BACKGROUND/X", "100"},    {"POPUP.POPUP_BACKGROUND/Y", "50"}, {"POPUP.COLOR3.TOUCH_AREA/X", "7"},
+                           {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"}, {"KELPAD.COLOR6.UP_ARROW/Y", "9"},  {"SPIN/RADIUS", "40"}};
+    Game& game = test.Boot({{"families/QIM158"}});
+    Settings& settings = *game.Settings2;
+    const ColorBetPlaces& places = settings.Ext<ColorBetPlaces>();
+    EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.dividerHeight), std::tuple(240, 192, 0));
+    EXPECT_EQ(places.spinButton.r, 40);
+    ASSERT_EQ(places.KelpadColors.size(), 6);
+    EXPECT_EQ(places.KelpadColors[6].upArrow.y, 9);
+    EXPECT_FALSE(places.KelpadColors[6].numStrip) << "the multiplier column has no number strip";
+    ASSERT_EQ(places.PopupColors.size(), 5);
+    EXPECT_EQ(std::tuple(places.PopupColors[3].touchArea.x, places.PopupColors[3].touchArea.y, places.PopupColors[3].touchArea.width),
+              std::tuple(107, 50, 30));
 }
 
 // The family's phone games, on the development host.
