@@ -76,6 +76,8 @@ struct NewBet : Functor<NewBet, std::string()> {
 
     // Resets the act indices and names "wait" or "spin"; the bonus new bet uses the same.
     HOOK(StartSpin, std::string());
+    // Takes the stage's bet from the credits and clears the win meter; false, taking nothing, when the credits fall short.
+    HOOK(TakeBet, bool());
     // A developer replay of a stored spin.
     HOOK(Replay, std::string());
     // The last act of the stage's previous result.

@@ -211,6 +211,7 @@ public:
         Note(Cat("charmed choice ", choice));
     }
     bool CanReportSpinStart() const override { return true; }
+    void SetActivePaylines(int lines) override { Note(Cat("active paylines ", lines)); }
     void SpinningWithSpaceBar(bool value) override { Note(value ? "spin by the space bar" : "spin not by the space bar"); }
     void SpinningOnAutoPlay(bool value) override { Note(value ? "spin on autoplay" : "spin not on autoplay"); }
     Money GetPlayerXP() override { return playerXP_; }

@@ -38,6 +38,8 @@ public:
     virtual int GetNumberOfBetLevels() = 0;
     virtual int GetLinesInBetLevel(int level) = 0;
     virtual int GetActivePaylines() = 0;
+    // For games whose bet is more than a line count: a number that describes the bet, which the host keeps with the spin.
+    virtual void SetActivePaylines(int) {}
     virtual bool CanCalcInitBet() const { return false; }
     virtual void CalcInitBet() {}
     // Counted from 0.

@@ -1,4 +1,6 @@
 // The bet helpers of the platforms: the highest bet that the credits cover, and the opening bet.
+#include "common/Library/Bet.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
@@ -7,6 +9,19 @@
 #include "host/Host.h"
 
 namespace rw {
+
+void AnnounceMaxBet(Game& game, int formerLevel, double formerMultiplier, int level, int option) {
+    SlotObject& slot = *game.Slot;
+    if (level < formerLevel || Money::FromNumber(slot.GetBetOption(option)) < Money::FromNumber(formerMultiplier)) {
+        if (game.BannerManager) game.BannerManager->EnableBanner("VorpelBanner", level != 1);
+        slot.ToggleFeature(level == 1);
+        game.Utility().timer = game.Now();
+        slot.PlaySound("BetMax");
+    } else {
+        slot.PlaySound("ReBet");
+    }
+}
+
 namespace {
 
 // Tries the levels from the highest bet down, and within each the options from the highest multiplier down; the host sees
@@ -36,15 +51,7 @@ bool UseMaxBet(Game& game) {
         option = options;
     }
 
-    const bool raised = level < formerLevel || Money::FromNumber(slot.GetBetOption(option)) < Money::FromNumber(formerMultiplier);
-    if (raised) {
-        if (game.BannerManager) game.BannerManager->EnableBanner("VorpelBanner", level != 1);
-        slot.ToggleFeature(level == 1);
-        game.Utility().timer = game.Now();
-        slot.PlaySound("BetMax");
-    } else {
-        slot.PlaySound("ReBet");
-    }
+    AnnounceMaxBet(game, formerLevel, formerMultiplier, level, option);
     stage.SetBetLevel(level);
     stage.SetBetMultiplier(option);
     return found;

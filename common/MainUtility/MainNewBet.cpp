@@ -21,14 +21,7 @@ std::string RequestSpin(NewBet& self) {
     if (game.IsPrototype() && developer && developer->HasReplayManager() && !developer->PrepReplay())
         utility.credits = game.Slot->GetCredits();
 
-    const Money remaining = game.Slot->GetCredits() - utility.GetBet();
-    if (remaining >= 0) {
-        utility.credits = remaining;
-        utility.winMeter = 0;
-        utility.Ext<BetOnMeter>().taken = true;
-    } else if (game.IsPrototype()) {
-        return "idle";
-    }
+    if (!self.TakeBet() && game.IsPrototype()) return "idle";
 
     if (host::MetaGame* const metaGame = game.host.metaGame; metaGame && metaGame->CanReportSpinStart()) {
         metaGame->SpinningWithSpaceBar(game.Platform->UI && game.Platform->UI->SpaceBar);
@@ -45,6 +38,17 @@ std::string RequestSpin(NewBet& self) {
     }
     if (utility.HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
     return self.StartSpin();
+}
+
+bool TakeBet(NewBet& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const Money remaining = game.Slot->GetCredits() - utility.GetBet();
+    if (remaining < 0) return false;
+    utility.credits = remaining;
+    utility.winMeter = 0;
+    utility.Ext<BetOnMeter>().taken = true;
+    return true;
 }
 
 std::string StartSpin(NewBet& self) {
@@ -84,6 +88,7 @@ std::string Replay(NewBet& self) {
 void Load(Game& game) {
     const Ref<NewBet> newBet = game.Make<NewBet>();
     newBet->exec = RequestSpin;
+    newBet->TakeBet = TakeBet;
     newBet->StartSpin = StartSpin;
     newBet->Replay = Replay;
     game.MainUtility->newBet = newBet;

@@ -364,6 +364,7 @@ public:
     Money GetBet() override { return bet; }
     Money GetBaseBet() override { return bet; }
     void SetBaseBet(const Money& value) override { bet = value; }
+    void SetActivePaylines(int lines) override { log.Add(Cat("SetActivePaylines ", lines)); }
     double GetBetMultiplier() override { return betOptions.at(betOption - 1); }
     void SetBetMultiplier(int option) override {
         log.Add(Cat("SetBetMultiplier ", option));

@@ -1,0 +1,150 @@
+// The colour bet: five colours staked 0 to 5 whose sum is the base bet, times a multiplier from the offered bet options.
+// The host learns the stakes from the base bet, the packed colour code as the active paylines, and the multiplier option.
+#include "common/Game.h"
+#include "common/Library/Bet.h"
+#include "common/Library/Bignum.h"
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "families/QIM158/QIM158.h"
+#include "host/Host.h"
+#include "host/MetaGame.h"
+
+namespace rw {
+
+int ColorBet::calculateBet() const {
+    int sum = 0;
+    for (const BetColor& color : colors) sum += color.value;
+    return sum;
+}
+
+int ColorBet::totalPaylines() const {
+    int code = 0;
+    for (auto color = colors.rbegin(); color != colors.rend(); ++color) code = code * 6 + color->value;
+    return code;
+}
+
+std::optional<int> ColorBet::ChosenOption() const {
+    if (betMultiplierIndex < 1 || betMultiplierIndex > acceptableBetMultipliers.size()) return std::nullopt;
+    return acceptableBetMultipliers[betMultiplierIndex];
+}
+
+int GetColor(int symbol) {
+    return symbol >= 0 && symbol < ColorBet::Colourless ? 5 - symbol / 3 : 0;
+}
+
+void WriteBaseBet(Game& game) {
+    game.MainStage->SetBaseBet(Money(game.MainUtility->Ext<ColorBet>().calculateBet()));
+}
+
+void WriteBetMultiplier(Game& game) {
+    if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
+}
+
+namespace {
+
+host::MetaGame& Service(Game& game) {
+    return Require(game.host.metaGame, "the host's meta-game service");
+}
+
+// Only the mobile platforms make the meta-game.
+bool InTournament(Game& game) {
+    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+}
+
+ColorBet& Bet(Game& game) {
+    return game.MainUtility->Ext<ColorBet>();
+}
+
+// Nothing staked: the colour pop-up opens and no game is requested.
+std::string RefuseWithoutStake(Previous<&NewBet::exec> previous, NewBet& self) {
+    ColorBet& bet = Bet(self.game);
+    if (bet.calculateBet() > 0) return previous(self);
+    bet.PopupEnabled = true;
+    return "idle";
+}
+
+// The whole colour bet is written before the common rule takes it from the credits.
+bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
+    Game& game = self.game;
+    if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
+    if (!InTournament(game)) WriteBetMultiplier(game);
+    WriteBaseBet(game);
+    Service(game).SetActivePaylines(Bet(game).totalPaylines());
+    return previous(self);
+}
+
+// Only bet level 1 and the offered multipliers are tried, from the largest; a player who cannot afford the smallest is
+// left with every colour off.
+bool UseMaxBet(Game& game) {
+    GameStage& stage = *game.MainStage;
+    SlotObject& slot = *game.Slot;
+    ColorBet& bet = Bet(game);
+    const Money credits = game.bignum->number(slot.GetCreditsAsString());
+    const int formerLevel = stage.GetBetLevel();
+    const double formerMultiplier = stage.GetBetMultiplier();
+
+    int level = formerLevel, option = 1;
+    bool found = false;
+    if (credits > 0) {
+        for (int k = bet.acceptableBetMultipliers.size(); k >= 1 && !found; --k) {
+            stage.SetBetLevel(1);
+            stage.SetBetMultiplier(bet.acceptableBetMultipliers[k]);
+            WriteBaseBet(game);
+            if (stage.GetBet() > credits) continue;
+            level = 1;
+            option = bet.acceptableBetMultipliers[k];
+            bet.betMultiplierIndex = k;
+            found = true;
+        }
+        if (!found) {
+            bet.betMultiplierIndex = 1;
+            for (BetColor& color : bet.colors) color.value = 0;
+        }
+    } else {
+        level = 1;
+        option = slot.GetNumberOfBetOptions();
+    }
+
+    AnnounceMaxBet(game, formerLevel, formerMultiplier, level, option);
+    stage.SetBetLevel(level);
+    stage.SetBetMultiplier(option);
+    WriteBaseBet(game);
+    return found;
+}
+
+// The family keeps the layout's spinner section and overrides as they are, and launches nothing on the prototype.
+void OnStageStart(StageUtility& self) {
+    Game& game = self.game;
+    if (InTournament(game))
+        for (BetColor& color : Bet(game).colors) color.value = 1;
+    game.Event->Trigger("OnStageStart:Main");
+    if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();
+    game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
+    if (self.justBootedUp && game.PLATFORM == "SMARTPHONE") {
+        Bet(game).ShowStartingPopup = true;
+        game.Platform->Input->Enable(false);
+    }
+    self.justBootedUp = false;
+}
+
+void Load(Game& game) {
+    StageUtility& utility = *game.MainUtility;
+    utility.Ext<ColorBet>().arrowPressTime = game.Now();
+    RefuseSpinWithoutStake(game);
+    utility.newBet->TakeBet.Wrap(WriteColorBet);
+    utility.OnStageStart = OnStageStart;
+    game.USE_MAX_BET = UseMaxBet;
+}
+
+const Module module{"Main", Load};
+
+}  // namespace
+
+void RefuseSpinWithoutStake(Game& game) {
+    game.MainUtility->newBet->exec.Wrap(RefuseWithoutStake);
+}
+
+}  // namespace rw

@@ -1,0 +1,38 @@
+// The win sound is the colour's whose visible symbols weigh most at their stakes, winning or not.
+#include "common/MainUtility/MainParseAwards.h"
+
+#include "common/Game.h"
+#include "families/QIM158/QIM158.h"
+
+namespace rw {
+namespace {
+
+// Ties keep the lower colour; with nothing weighed the sound is colour 1's.
+int HeaviestColor(ParseAwards& self, ParseAwards::Awards&) {
+    Game& game = self.game;
+    ColorBet& bet = game.MainUtility->Ext<ColorBet>();
+    std::array<long long, 6> totals{};
+    for (const List<int>& reel : game.Utility().VisibleSymbols)
+        for (const int symbol : reel)
+            if (const int color = GetColor(symbol); color > 0)
+                totals[color] += static_cast<long long>(ColorBet::symbolDefaultValues[symbol]) * bet.Color(color).value;
+    int heaviest = 1;
+    for (int color = 2; color <= 5; ++color)
+        if (totals[color] > totals[heaviest]) heaviest = color;
+    return heaviest;
+}
+
+std::string ColorWinSound(ParseAwards&, int color) {
+    return Cat("WinSoundColor", color);
+}
+
+void Load(Game& game) {
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.GetWinningSymbolSoundType = HeaviestColor;
+    parse.GetWinSoundForSymbolType = ColorWinSound;
+}
+
+const Module module{"MainUtility/MainParseAwards", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/Game.h"
+#include "common/Library/Helper.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+
+// One colour of the bet: its name in asset names and its stake, 0 (off) to 5.
+struct BetColor {
+    std::string name;
+    int value = 0;
+};
+
+// The colour bet of the main stage and the panel's shared state: `game.MainUtility->Ext<ColorBet>()`.
+struct ColorBet {
+    static constexpr int MaxStake = 5;
+    // The symbol that belongs to no colour.
+    static constexpr int Colourless = 15;
+
+    std::array<BetColor, 5> colors{{{"Orange", 1}, {"Green", 0}, {"Blue", 0}, {"Purple", 0}, {"Red", 0}}};
+    // Of symbols 0 to 14; they weigh the colours against each other when the win sound is chosen.
+    static constexpr std::array<int, 15> symbolDefaultValues{500, 100, 50, 100, 50, 20, 50, 20, 10, 20, 10, 5, 10, 5, 1};
+
+    bool PopupEnabled = false;
+    // The colour, 1 to 5, whose pop-up entry is being highlighted; -1 for none.
+    int colorClicked = -1;
+    // The host's bet options, from 1 and ascending, that the panel offers, and the position of the one in play.
+    List<int> acceptableBetMultipliers;
+    int betMultiplierIndex = 1;
+    bool fontStripMoving = false;
+    double arrowPressTime = 0;
+    // "Up" or "Down" and the deck column of the last stake changed there.
+    std::optional<std::string> pressedArrow;
+    bool playBetMultiplierAnim = false;
+    bool ShowStartingPopup = false;
+
+    BetColor& Color(int index) { return colors.at(index - 1); }
+    // The sum of the stakes, 0 to 25; 0 when nothing is staked.
+    int calculateBet() const;
+    // The stakes as the digits of a base-6 number, Orange the lowest: 0 to 7775.
+    int totalPaylines() const;
+    // The option in play of the offered ones; none while the list is empty.
+    std::optional<int> ChosenOption() const;
+};
+
+// A drawn piece of the bet panel: where, and at what scale.
+struct PanelPiece {
+    double x = 0, y = 0, scaleX = 1, scaleY = 1;
+};
+
+// The bet panel's places, beside the screen settings: `settings.Ext<ColorBetPlaces>()`. Read from the layout when the
+// family's settings load; the deck's columns (five colours, then the multiplier) and the pop-up's colours with the settings.
+struct ColorBetPlaces {
+    double horizontalWinboxScale = 2.0, verticalWinboxScale = 2.0;
+    PanelPiece bannerFont;
+    Circle spinButton;
+    PanelPiece spinButtonPressed, popupBackground;
+    Area popupClose, reelArea, popupArea, betMenuButton, closeStartingPopup;
+
+    struct DeckColumn {
+        PanelPiece upArrow, downArrow, dimOverlay;
+        Area upArrowArea, downArrowArea, swipeArea;
+        // The colours' number strips; the multiplier column has none.
+        std::optional<Point> numStrip;
+    };
+    List<DeckColumn> KelpadColors;
+    struct PopupColor {
+        PanelPiece static_, creditsSstatic, creditsAnim;
+        Area touchArea;
+    };
+    List<PopupColor> PopupColors;
+};
+
+// The colour of a symbol, 1 to 5; 0 for the colourless symbol and for any symbol outside the set.
+int GetColor(int symbol);
+
+// The bet writes of the colour bet: the base bet is the sum of the stakes, the multiplier the chosen offered option.
+void WriteBaseBet(Game& game);
+void WriteBetMultiplier(Game& game);
+
+// Wraps the new bet so that, with nothing staked, it opens the colour pop-up and requests nothing; a publisher layer that
+// wraps the new bet again puts this outside its own.
+void RefuseSpinWithoutStake(Game& game);
+
+}  // namespace rw

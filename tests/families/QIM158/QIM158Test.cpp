@@ -1,0 +1,196 @@
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/MetaGame.h"
+#include "common/StageUtility.h"
+#include "families/QIM158/QIM158.h"
+#include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+ColorBet& Bet(Game& game) {
+    return game.MainUtility->Ext<ColorBet>();
+}
+
+void Stake(Game& game, std::array<int, 5> stakes) {
+    for (int i = 1; i <= 5; ++i) Bet(game).Color(i).value = stakes[i - 1];
+}
+
+TEST(QIM158Bet, TheBaseBetIsTheSumOfTheStakesAndTheCodeTheirBaseSixDigits) {
+    struct Case {
+        std::array<int, 5> stakes;
+        int base, code;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0, 0}, 0, 0}, Case{{5, 5, 5, 5, 5}, 25, 7775}, Case{{2, 0, 3, 0, 1}, 6, 1406},
+                          Case{{0, 0, 0, 0, 1}, 1, 1296}, Case{{1, 0, 0, 0, 0}, 1, 1}, Case{{1, 1, 1, 1, 1}, 5, 1555}}) {
+        ColorBet bet;
+        for (int i = 1; i <= 5; ++i) bet.Color(i).value = c.stakes[i - 1];
+        EXPECT_EQ(std::pair(bet.calculateBet(), bet.totalPaylines()), std::pair(c.base, c.code)) << c.code;
+    }
+    EXPECT_EQ(ColorBet{}.totalPaylines(), 1) << "Orange alone at load";
+    for (const auto& [symbol, color] :
+         {std::pair(0, 5), std::pair(2, 5), std::pair(7, 3), std::pair(14, 1), std::pair(15, 0), std::pair(16, 0), std::pair(-1, 0)})
+        EXPECT_EQ(GetColor(symbol), color) << symbol;
+}
+
+struct QIM158 : LayerGame {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.symbolNames = {"WW", "M1", "M2", "M3", "M4", "F5", "F6", "F7", "F8", "F9", "C1", "C2", "C3", "C4", "C5", "B1"};
+        return Boot({{"families/QIM158"}});
+    }
+};
+
+struct QIM158Test : testing::Test, QIM158 {};
+
+TEST_F(QIM158Test, SymbolsAreNamedWithTheStakeOfTheirColour) {
+    Stake(game, {1, 0, 3, 0, 0});
+    GameStage& main = *game.MainStage;
+    EXPECT_EQ(main.GetSymbolName(7), "F73");
+    EXPECT_EQ(main.GetSymbolName(14), "C51");
+    EXPECT_EQ(main.GetSymbolName(0), "WW0");
+    EXPECT_EQ(main.GetSymbolName(15), "B1") << "the scatter has no colour";
+    Bet(game).Color(3).value = 0;
+    EXPECT_EQ(main.GetSymbolName(7), "F70");
+}
+
+TEST_F(QIM158Test, ANewBetWritesTheWholeColourBetBeforeTakingIt) {
+    Stake(game, {2, 0, 3, 0, 1});
+    Bet(game).acceptableBetMultipliers = {1};
+    testHost.credits = 1000;
+    testHost.log.clear();
+    (*game.MainUtility->newBet)();
+    EXPECT_EQ(testHost.bet, Money(6));
+    EXPECT_THAT(testHost.log.Starting("SetActivePaylines"), testing::ElementsAre("SetActivePaylines 1406"));
+    EXPECT_THAT(testHost.log.Starting("DoGame"), testing::ElementsAre("DoGame Main"));
+    EXPECT_EQ(game.MainUtility->credits, Money(994));
+}
+
+TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
+    Stake(game, {0, 0, 0, 0, 0});
+    EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
+    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_TRUE(testHost.log.Starting("DoGame").empty());
+    EXPECT_TRUE(testHost.log.Starting("SetActivePaylines").empty());
+}
+
+// Red's symbol 0 weighs 500 a stake, Orange's symbol 14 one; the scatter weighs nothing.
+TEST_F(QIM158Test, TheWinSoundIsTheColourWhoseVisibleSymbolsWeighMostAtTheirStakes) {
+    game.MainUtility->VisibleSymbols = {};
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({15, 15, 15});
+    game.MainUtility->VisibleSymbols[1][1] = 0;
+    game.MainUtility->VisibleSymbols[3][2] = 14;
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    ParseAwards::Awards none;
+    for (const auto& [stakes, color] : {std::pair(std::array{5, 0, 0, 0, 1}, 5), std::pair(std::array{5, 0, 0, 0, 0}, 1),
+                                        std::pair(std::array{0, 0, 0, 0, 0}, 1), std::pair(std::array{0, 0, 0, 0, 1}, 5)}) {
+        Stake(game, stakes);
+        EXPECT_EQ(parse.GetWinningSymbolSoundType(none), color) << stakes[0] << " " << stakes[4];
+    }
+    // Green's symbol 11 (5) at 2 against Blue's symbol 8 (10) at 1.
+    game.MainUtility->VisibleSymbols[3][2] = 15;
+    game.MainUtility->VisibleSymbols[1][1] = 11;
+    game.MainUtility->VisibleSymbols[2][1] = 8;
+    Stake(game, {0, 2, 1, 0, 0});
+    EXPECT_EQ(parse.GetWinningSymbolSoundType(none), 2) << "equal totals: the lower colour";
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(4), "WinSoundColor4");
+}
+
+TEST_F(QIM158Test, ASwitchedOffColoursSymbolsSpinUnderTheirOverlay) {
+    Stake(game, {0, 0, 2, 0, 0});
+    StageUtility& main = *game.MainUtility;
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 14), "C50Overlay");
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 7), std::nullopt);
+    EXPECT_EQ(main.DrawReelSymbolOverLay(1, 1, 15), std::nullopt) << "the scatter has no colour";
+}
+
+TEST(QIM158Settings, ThePanelsPlacesAreReadWithTheSettingsAndThePopUpsFromItsBackground) {
+    LayerGame test;
+    test.testHost.scene = {{"POPUP.POPUP_BACKGROUND/X", "100"},    {"POPUP.POPUP_BACKGROUND/Y", "50"}, {"POPUP.COLOR3.TOUCH_AREA/X", "7"},
+                           {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"}, {"KELPAD.COLOR6.UP_ARROW/Y", "9"},  {"SPIN/RADIUS", "40"}};
+    Game& game = test.Boot({{"families/QIM158"}});
+    Settings& settings = *game.Settings2;
+    const ColorBetPlaces& places = settings.Ext<ColorBetPlaces>();
+    EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.dividerHeight), std::tuple(240, 192, 0));
+    EXPECT_EQ(places.spinButton.r, 40);
+    ASSERT_EQ(places.KelpadColors.size(), 6);
+    EXPECT_EQ(places.KelpadColors[6].upArrow.y, 9);
+    EXPECT_FALSE(places.KelpadColors[6].numStrip) << "the multiplier column has no number strip";
+    ASSERT_EQ(places.PopupColors.size(), 5);
+    EXPECT_EQ(std::tuple(places.PopupColors[3].touchArea.x, places.PopupColors[3].touchArea.y, places.PopupColors[3].touchArea.width),
+              std::tuple(107, 50, 30));
+}
+
+// The family's phone games, on the development host.
+Play Phone(const std::string& wallet) {
+    return Play(PackConfig("family-QIM158", "[wallet]\n" + wallet), "SMARTPHONE/VRX");
+}
+
+TEST(QIM158Phone, TheOfferedMultipliersArePowersOfTenFromAHundredWithTheDefaultWithinAnEightiethOfTheCredits) {
+    struct Case {
+        std::string options;
+        int credits;
+        List<int> offered;
+        int chosen;
+    };
+    const std::string all = "[1, 5, 10, 50, 100, 1000, 10000]";
+    for (const Case& c : {Case{all, 50000, {5, 6, 7}, 1}, Case{all, 80000, {5, 6, 7}, 2}, Case{all, 5000, {5, 6, 7}, 1},
+                          Case{all, 100000000, {5, 6, 7}, 3}, Case{"[1, 5, 10, 50]", 100000, {3}, 1}}) {
+        Play play = Phone(Cat("bet_options = ", c.options, "\ncredits = ", c.credits, "\n"));
+        play.session.Step();
+        const ColorBet& bet = Bet(play.game());
+        EXPECT_EQ(bet.acceptableBetMultipliers, c.offered) << c.options << " " << c.credits;
+        EXPECT_EQ(bet.betMultiplierIndex, c.chosen) << c.options << " " << c.credits;
+        EXPECT_EQ(play.game().MainStage->GetBetOption(*bet.ChosenOption()), play.game().MainStage->GetBetMultiplier());
+    }
+}
+
+TEST(QIM158Phone, TheMaximumAffordableBetTriesTheOfferedMultipliersAndSwitchesEveryColourOffWhenNoneFits) {
+    Play play = Phone("bet_options = [1, 100, 1000, 10000]\ncredits = 5000\n");
+    play.session.Step();
+    Game& game = play.game();
+    Stake(game, {2, 0, 0, 0, 1});
+    EXPECT_TRUE(game.USE_MAX_BET());
+    EXPECT_EQ(Bet(game).betMultiplierIndex, 2);
+    EXPECT_EQ(game.MainStage->GetBet(), Money(3000));
+
+    Play poor = Phone("bet_options = [1, 100, 1000, 10000]\ncredits = 50\n");
+    poor.session.Step();
+    EXPECT_FALSE(poor.game().USE_MAX_BET());
+    EXPECT_EQ(Bet(poor.game()).calculateBet(), 0);
+    EXPECT_EQ(Bet(poor.game()).betMultiplierIndex, 1);
+}
+
+// A refused spin spends nothing of a tournament; a played one spends one spin and counts once.
+TEST(QIM158Phone, ATournamentSpinIsSpentOnceAndNotByARefusedSpin) {
+    Play play = Phone("tournament = { spins = 5 }\n");
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    Game& game = play.game();
+    ASSERT_TRUE(game.MetaGame->Tournament.IsEnabled);
+    EXPECT_EQ(Bet(game).calculateBet(), 5) << "every colour at 1 in a tournament";
+    const int spins = game.MetaGame->Tournament.MaxSpins;
+
+    Stake(game, {0, 0, 0, 0, 0});
+    EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
+    EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, spins);
+    EXPECT_TRUE(Bet(game).PopupEnabled);
+
+    Stake(game, {1, 1, 1, 1, 1});
+    (*game.MainUtility->newBet)();
+    EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, spins - 1);
+    EXPECT_THAT(play.Lines({"active paylines 1555"}), testing::SizeIs(1));
+}
+
+TEST(QIM158Prototype, ASpinTellsTheHostThePackedColourCode) {
+    Play play(PackConfig("family-QIM158"));
+    play.Round("small-win");
+    EXPECT_THAT(play.Lines({"active paylines 1"}), testing::SizeIs(1));
+    EXPECT_THAT(play.States(), testing::Contains("Main:animate"));
+}
+
+}  // namespace
+}  // namespace rw::test
