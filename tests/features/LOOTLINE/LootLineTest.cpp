@@ -94,6 +94,20 @@ TEST(LootLine, TheLootLineAwardIsShownOnTheLootSymbolsAndAwardsWithoutCellsWaitF
     EXPECT_FALSE(winCycle.SkipAward(trigger));
 }
 
+// Movies on a cell are drawn unscaled at its point: the overlay and landing movies must have the frame of the symbols' own
+// movies, or they stand wider than the cell and off its centre.
+TEST(LootLine, TheMoviesOnACellHaveTheCellsFrame) {
+    const dev::Config config = PackConfig("lootline");
+    const auto frame = [&](std::string_view name) {
+        for (const dev::AssetDecl& asset : config.assets.at("Main"))
+            if (asset.kind == dev::AssetDecl::Kind::Movie && asset.name == name) return std::pair(asset.width, asset.height);
+        return std::pair(0.0, 0.0);
+    };
+    const std::pair cell = frame("{symbol}Win");
+    EXPECT_EQ(frame("LootOverlayMovie"), cell);
+    EXPECT_EQ(frame("FGSmartIntro*"), cell);
+}
+
 TEST(LootLine, AFullLineDancesTheLastMovie) {
     Play play(PackConfig("lootline"));
     play.Start("loot-full");
