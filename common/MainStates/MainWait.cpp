@@ -31,7 +31,24 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
 }
 
 // The answer is in place: the spin starts.
+// Layers count reels, segments and strip positions from 1, so a host's number near the limit of int would overflow there. No
+// window or strip is that large: such an answer is refused whole.
+void CheckNumbers(const host::StageResult& result) {
+    constexpr int Most = 1 << 24;
+    const auto inRange = [](int number) { return number > -Most && number < Most; };
+    for (int act = 1; act <= result.acts.size(); ++act) {
+        for (const int stop : result.acts[act].stops)
+            if (!inRange(stop)) Fail("act {} has the stop {}, which no strip has", act, stop);
+        for (int award = 1; award <= result.acts[act].awards.size(); ++award)
+            for (const host::Cell& cell : result.acts[act].awards[award].involved)
+                if (!inRange(cell.reel) || !inRange(cell.segment))
+                    Fail("award {} of act {} names the cell (reel {}, segment {}), which no window has", award, act, cell.reel,
+                         cell.segment);
+    }
+}
+
 std::string AcceptAnswer(Game& game) {
+    CheckNumbers(game.CurrentResult());
     StageUtility& utility = game.Utility();
     utility.CurrentAct = utility.CurrentAward = 1;
     game.SPIN_BUTTON_WAIT = false;
