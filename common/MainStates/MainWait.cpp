@@ -31,19 +31,26 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
 }
 
 // The answer is in place: the spin starts.
-// Layers count reels, segments and strip positions from 1, so a host's number near the limit of int would overflow there. No
-// window or strip is that large: such an answer is refused whole.
+// Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
+// limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole.
 void CheckNumbers(const host::StageResult& result) {
     constexpr int Most = 1 << 24;
-    const auto inRange = [](int number) { return number > -Most && number < Most; };
+    const auto check = [](int number, std::string_view what, int act) {
+        if (number <= -Most || number >= Most) Fail("act {} has {} {}, which no game has", act, what, number);
+    };
     for (int act = 1; act <= result.acts.size(); ++act) {
-        for (const int stop : result.acts[act].stops)
-            if (!inRange(stop)) Fail("act {} has the stop {}, which no strip has", act, stop);
-        for (int award = 1; award <= result.acts[act].awards.size(); ++award)
-            for (const host::Cell& cell : result.acts[act].awards[award].involved)
-                if (!inRange(cell.reel) || !inRange(cell.segment))
-                    Fail("award {} of act {} names the cell (reel {}, segment {}), which no window has", award, act, cell.reel,
-                         cell.segment);
+        const host::Act& played = result.acts[act];
+        for (const int stop : played.stops) check(stop, "the stop", act);
+        check(played.nextStageSpins, "a next stage of spins numbering", act);
+        for (const host::Award& award : played.awards) {
+            check(award.type, "an award of the symbol", act);
+            check(award.ofAKindCount, "an award of a kind numbering", act);
+            for (const int payline : award.paylines) check(payline, "an award on the payline", act);
+            for (const host::Cell& cell : award.involved) {
+                check(cell.reel, "an award cell on the reel", act);
+                check(cell.segment, "an award cell on the segment", act);
+            }
+        }
     }
 }
 
