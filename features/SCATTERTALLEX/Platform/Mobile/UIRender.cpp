@@ -25,8 +25,7 @@ void DrawBackgroundMasks(PlatformUI& self, Surface& surface, std::string_view sc
     if (spriteWidth <= 0 || spriteHeight <= 0) return;
     const Point scale{tagWidth / spriteWidth, tagHeight / spriteHeight};
     const Point offset{scenes.GetSceneX(sceneTag, "X"), scenes.GetSceneY(sceneTag, "Y")};
-    const Rect bands[] = {{area.x, 0, area.x + area.width, area.y},
-                          {area.x, area.y + area.height, area.x + area.width, tagHeight}};
+    const Rect bands[] = {{area.x, 0, area.x + area.width, area.y}, {area.x, area.y + area.height, area.x + area.width, tagHeight}};
     for (const Rect& band : bands) {
         if (band.Height() <= 0) continue;
         const double left = (band.left - offset.x) / scale.x, top = (band.top - offset.y) / scale.y;
