@@ -124,7 +124,7 @@ void RenderPickFrame(Game& game) {
     (*utility.DrawSymbols)();
 }
 
-Money PickBet(Game& game) {
+Money SelectBet(Game& game) {
     return PickStageOf(game).GetBetNew();
 }
 

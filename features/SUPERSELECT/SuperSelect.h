@@ -142,7 +142,7 @@ double PickScale(Game& game);
 // The common render and resting symbols that every pick state draws first.
 void RenderPickFrame(Game& game);
 // The stage's bet for the roll-up.
-Money PickBet(Game& game);
+Money SelectBet(Game& game);
 bool PickTournament(Game& game);
 
 // The pick states, members of the main states reached from either stage.

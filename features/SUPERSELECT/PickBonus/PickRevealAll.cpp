@@ -51,7 +51,7 @@ Ref<State> Frame(SelectRevealAll& self) {
     game.Stage->RewindMovie(movie);
     if (credits) {
         StageUtility& utility = game.Utility();
-        game.RollupPlayer->Start(stage.pickWinAmount, PickBet(game), std::nullopt);
+        game.RollupPlayer->Start(stage.pickWinAmount, SelectBet(game), std::nullopt);
         utility.winMeter += stage.pickWinAmount;
         utility.credits += stage.pickWinAmount;
     }
