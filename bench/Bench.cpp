@@ -2,6 +2,7 @@
 // spinning frame, the time to load a game to its first frame, and the memory that a long session holds. The host draws nothing,
 // and its own work is left out of every figure but the resident memory.
 //   reelwright-bench [--spins N] [--long-spins N] [CONFIG...]
+//   reelwright-bench --long-session CONFIG [--long-spins N]: the long session alone, as the bench runs it for each CONFIG
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
@@ -139,16 +141,41 @@ dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind playe
     return dev::Run(config, options);
 }
 
+// The long session: by the impatient player, who plays many rounds in few frames. The resident memory once spin 1,000 and
+// the last spin have been answered.
+int LongSession(const std::string& id, int spins) {
+    const std::optional<dev::Config> config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+    FrameTimes times;
+    times.timing = false;
+    times.markAt = {1000, static_cast<std::size_t>(spins)};
+    if (const dev::RunOutcome outcome = Play(*config, spins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
+        std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
+        return 1;
+    }
+    const double first = times.marks.empty() ? 0 : times.marks.front().second;
+    const double last = times.marks.empty() ? 0 : times.marks.back().second;
+    // Pages come and go by the allocator's rounding: growth is more than a hundredth.
+    const bool held = last <= 20 && last <= first * 1.01;
+    std::printf("%-20s resident memory %.2f MB at spin 1,000, %.2f MB at spin %d%s\n", id.c_str(), first, last, spins,
+                held ? "" : "  (over the limit)");
+    return held ? 0 : 1;
+}
+
 int Main(int argc, char** argv) {
     int spins = 1000, longSpins = 100000;
     std::vector<std::string> ids;
+    std::string longSession;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--spins" || argument == "--long-spins") && i + 1 < argc)
             (argument == "--spins" ? spins : longSpins) = std::atoi(argv[++i]);
+        else if (argument == "--long-session" && i + 1 < argc)
+            longSession = argv[++i];
         else
             ids.push_back(argument);
     }
+    if (!longSession.empty()) return LongSession(longSession, longSpins);
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     if (ids.empty()) ids = {"standard", "tumbling", "supersymbols", "independentreels", "family-QIM173"};
 
     bool met = true;
@@ -157,12 +184,13 @@ int Main(int argc, char** argv) {
         return held ? "" : "  (over the limit)";
     };
     std::printf("%-20s %10s %10s %10s %10s  %s\n", "configuration", "mean us", "p99.9 us", "max us", "load ms", "slowest in");
+    const std::vector<std::string> known = dev::ConfigIds(dev::DefaultConfigFolder());
+    std::erase_if(ids, [&known](const std::string& id) {
+        const bool built = std::find(known.begin(), known.end(), id) != known.end();
+        if (!built) std::printf("%-20s not built yet\n", id.c_str());
+        return !built;
+    });
     for (const std::string& id : ids) {
-        const std::vector<std::string> known = dev::ConfigIds(dev::DefaultConfigFolder());
-        if (std::find(known.begin(), known.end(), id) == known.end()) {
-            std::printf("%-20s not built yet\n", id.c_str());
-            continue;
-        }
         const std::optional<dev::Config> config = dev::LoadConfig(id, dev::DefaultConfigFolder());
         FrameTimes times;
         if (const dev::RunOutcome outcome = Play(*config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
@@ -184,21 +212,16 @@ int Main(int argc, char** argv) {
         }
     }
 
+    // Each long session in a process of its own, side by side, so that none holds what another left behind.
     if (longSpins > 0) {
-        // The long session: by the impatient player, who plays many rounds in few frames.
-        const std::optional<dev::Config> config = dev::LoadConfig("standard", dev::DefaultConfigFolder());
-        FrameTimes times;
-        times.timing = false;
-        times.markAt = {1000, static_cast<std::size_t>(longSpins)};
-        if (const dev::RunOutcome outcome = Play(*config, longSpins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
-            std::printf("standard: %s\n", outcome.failure.c_str());
-            return 1;
+        std::vector<std::FILE*> sessions;
+        for (const std::string& id : ids)
+            sessions.push_back(popen(fmt::format("'{}' --long-session {} --long-spins {}", self, id, longSpins).c_str(), "r"));
+        for (std::FILE* const session : sessions) {
+            char line[512];
+            while (session && std::fgets(line, sizeof line, session)) std::fputs(line, stdout);
+            met = session && pclose(session) == 0 && met;
         }
-        const double first = times.marks.empty() ? 0 : times.marks.front().second;
-        const double last = times.marks.empty() ? 0 : times.marks.back().second;
-        // Pages come and go by the allocator's rounding: growth is more than a hundredth.
-        std::printf("resident memory: %.2f MB at spin 1,000, %.2f MB at spin %d%s%s\n", first, last, longSpins, check(last <= 20),
-                    check(last <= first * 1.01));
     }
     std::printf(met ? "every figure is within its limit\n" : "a figure is over its limit\n");
     return met ? 0 : 1;

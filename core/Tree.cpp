@@ -1,9 +1,12 @@
 #include "core/Tree.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/Text.h"
@@ -21,6 +24,26 @@ std::size_t Hash(std::string_view key) {
     return (size | at(0) << 8 | at(size / 2) << 16 | at(size * 3 / 4) << 24 | at(size - 1) << 32) * 0x9E3779B97F4A7C15 >> 40;
 }
 
+// Bumped by every write to a table and every table's end: a remembered look-up is good while it stands still.
+std::atomic<std::uint64_t> writes{0};
+
+// The dotted paths that were looked up last, by the table and the very text asked for. Layers ask for the same few dozen
+// paths every frame, each a walk through several tables; this makes a repeat one comparison.
+struct RememberedPath {
+    static constexpr std::size_t Longest = 56;
+    const void* table = nullptr;
+    std::uint64_t writes = 0;
+    const Tree* value = nullptr;
+    std::uint8_t size = 0;
+    char text[Longest];
+};
+thread_local std::array<RememberedPath, 512> remembered;
+
+RememberedPath& Slot(const void* table, std::string_view path) {
+    const auto key = reinterpret_cast<std::uintptr_t>(table) ^ reinterpret_cast<std::uintptr_t>(path.data()) ^ path.size();
+    return remembered[(key * 0x9E3779B97F4A7C15) >> 55];
+}
+
 std::string Join(std::string_view parent, std::string_view path) {
     return Cat(parent, parent.empty() || path.empty() ? "" : ".", path);
 }
@@ -32,6 +55,10 @@ std::string_view SkipBlanks(std::string_view text) {
 }  // namespace
 
 struct Tree::Node {
+    Node() = default;
+    Node(const Node&) = default;
+    ~Node() { writes.fetch_add(1, std::memory_order_relaxed); }
+
     std::string name;
     List<Tree> items;
     std::vector<Entry> entries;
@@ -83,8 +110,10 @@ Tree Tree::Table(std::string_view name) {
     return table;
 }
 
-const Tree& Tree::Find(std::string_view path) const {
-    const Tree* value = this;
+namespace {
+
+const Tree& Walk(const Tree& table, std::string_view path) {
+    const Tree* value = &table;
     while (!path.empty()) {
         const std::size_t dot = path.find('.');
         value = &value->At(path.substr(0, dot));
@@ -92,6 +121,25 @@ const Tree& Tree::Find(std::string_view path) const {
         path.remove_prefix(dot + 1);
     }
     return *value;
+}
+
+}  // namespace
+
+const Tree& Tree::Find(std::string_view path) const {
+    if (path.empty()) return *this;
+    if (!node_) return Absent;
+    if (path.find('.') == path.npos) return At(path);
+    const std::uint64_t now = writes.load(std::memory_order_relaxed);
+    RememberedPath& slot = Slot(node_.get(), path);
+    if (slot.table == node_.get() && slot.writes == now && slot.size == path.size() &&
+        std::memcmp(slot.text, path.data(), path.size()) == 0)
+        return *slot.value;
+    const Tree& found = Walk(*this, path);
+    if (path.size() <= RememberedPath::Longest) {
+        slot = {.table = node_.get(), .writes = now, .value = &found, .size = static_cast<std::uint8_t>(path.size())};
+        std::memcpy(slot.text, path.data(), path.size());
+    }
+    return found;
 }
 
 const Tree& Tree::At(std::string_view key) const {
@@ -238,6 +286,7 @@ bool Tree::operator==(const Tree& other) const {
 }
 
 Tree::Node& Tree::Writable() {
+    writes.fetch_add(1, std::memory_order_relaxed);
     if (!node_) {
         *this = {};
         type_ = Type::Table;
@@ -298,6 +347,7 @@ Tree Tree::ParseList(std::string_view& text, int depth) {
 
 Tree ConvertTableTypes(Tree table) {
     if (!table.node_) return table;
+    writes.fetch_add(1, std::memory_order_relaxed);
     const auto convert = [](Tree& value) {
         if (value.IsTable()) ConvertTableTypes(value);
         if (!value.IsText()) return;

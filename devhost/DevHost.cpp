@@ -716,12 +716,13 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         result.win = result.acts[1].win;
     }
     if (!fortune) Shape("Main", result);
+    if (spoil) spoil("Main", result);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
     const host::Act* jackpot = nullptr;
     for (const host::Act& act : result.acts)
         if (act.JackpotCreditsValue) credits_ += *act.JackpotCreditsValue, jackpot = &act;
-    AddExperience(result.acts[result.acts.size()], bet);
+    if (!result.acts.empty()) AddExperience(result.acts[result.acts.size()], bet);
     std::optional<int> packJackpot;
     for (const PackMaker* pack : packs_)
         if (pack->jackpot && !packJackpot) packJackpot = pack->jackpot(*this, result);
@@ -754,7 +755,9 @@ void DevHost::SpinBonus() {
     result.win = act.win;
     result.acts.push_back(std::move(act));
     Shape("Bonus", result);
-    credits_ += result.win + result.acts[1].JackpotCreditsValue.value_or(0);
+    if (spoil) spoil("Bonus", result);
+    credits_ += result.win;
+    if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
     if (!spins_.empty()) spins_.back().bonus.push_back(result);
     game.StoredBonusSpins.push_back(result);
     game.GameResults["Bonus"] = std::move(result);

@@ -80,6 +80,8 @@ public:
     std::string platform, publisher;
     Network network = Network::Instant;
     std::function<void(std::string_view)> printer;
+    // Changes each spin's answer after the packs have shaped it and before the host pays it: how bad results reach the game.
+    std::function<void(std::string_view stage, host::StageResult& result)> spoil;
 
     void Attach(Game& game) { game_ = &game; }
     Game* game() const { return game_; }

@@ -336,6 +336,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     Session session(config, platform, seed, options.fps);
     DevHost& host = session.host;
     host.network = options.network;
+    host.spoil = options.spoil;
     host.recorder.recording = !options.drawNothing;
     session.probe = options.probe;
     if (replay && !replay->network.empty())
@@ -410,8 +411,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         } catch (const LayoutError& error) {
             // A value that the game reads only while it plays is bad input as much as one it reads at boot.
             throw ConfigError(config.file, Cat("layout.", error.path), error.what());
-        } catch (const std::exception& error) {
+        } catch (const Error& error) {
             fail(Cat("the game stopped with an error: ", error.what()));
+            break;
+        } catch (const std::exception& error) {
+            fail(Cat("the game stopped with a ", NameOf(typeid(error)), ", not an error of its own: ", error.what()));
             break;
         }
         if (session.LostState()) {

@@ -35,6 +35,8 @@ struct RunOptions {
     // For measurements: a host that draws nothing (so the picture goes unchecked), and what is told of each of the game's frames.
     bool drawNothing = false;
     FrameProbe* probe = nullptr;
+    // For bad-input tests: what the host does to each answer before it pays it (see DevHost::spoil).
+    std::function<void(std::string_view stage, host::StageResult& result)> spoil;
 };
 
 struct RunOutcome {

@@ -239,8 +239,9 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
 }
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
+    if (!recorder_.recording) return;
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite || !recorder_.recording) return;
+    if (!sprite) return;
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -281,8 +282,9 @@ double DevScreen::GetSpriteHeight(std::string_view name) {
 }
 
 void DevScreen::DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
+    if (!recorder_.recording) return;
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
-    if (!declared || !recorder_.recording) return;
+    if (!declared) return;
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     const auto variable = variables_.find(text);
     const std::string shown = variable != variables_.end() ? variable->second : Localised(text);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/embedding/MinimalHost.h"
+#include "tests/embedding/Spoil.h"
 
 namespace rw::test {
 namespace {
@@ -16,77 +17,11 @@ struct Tally {
     std::vector<std::string> faults;
 };
 
-// A spoilt copy of the standard result or layout: what was spoilt, for the fault's report.
-std::string Spoil(std::mt19937& random, MinimalHost& minimal, host::StageResult& result) {
-    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
-    const auto wild = [&] {
-        static constexpr int values[] = {
-            -1, 0, 5, 6, 11, 99, -1000, 1 << 30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-        return values[pick(0, std::size(values) - 1)];
-    };
-    host::Act& act = result.acts[1];
-    host::Award& award = act.awards[1];
-    switch (pick(0, 10)) {
-        case 0:
-            act.stops[pick(1, 5)] = wild();
-            return "a stop out of range";
-        case 1:
-            act.stops.resize(pick(0, 7));
-            return Cat(act.stops.size(), " stops");
-        case 2:
-            award.type = wild();
-            return Cat("award symbol ", award.type);
-        case 3:
-            award.involved.push_back({wild(), wild()});
-            return "an award cell out of range";
-        case 4:
-            award.paylines = {wild()};
-            return Cat("payline ", award.paylines[1]);
-        case 5:
-            result.acts = {};
-            return "no acts";
-        case 6: {
-            static const Money amounts[] = {Money::Parse("9223372036854775807"), Money::Parse("-5000"),
-                                            Money::Parse("100000000000000000000000"), Money::Parse("0.001")};
-            award.win = act.win = result.win = amounts[pick(0, std::size(amounts) - 1)];
-            return Cat("a win of ", award.win.ToText());
-        }
-        case 7:
-            award.ofAKindCount = wild();
-            return Cat("of a kind ", award.ofAKindCount);
-        case 8:
-            act.nextStageKey = pick(0, 1) ? "Nowhere" : "Bonus";
-            act.nextStageSpins = wild();
-            return Cat("next stage ", *act.nextStageKey, " of ", act.nextStageSpins, " spins");
-        default: {
-            // A layout value dropped, of the wrong type, or a number that is not one.
-            std::vector<std::string> paths;
-            const auto leaves = [&paths](const auto& self, const Tree& table, const std::string& prefix) -> void {
-                for (const Tree::Entry& entry : table.Entries())
-                    if (entry.value.IsTable())
-                        self(self, entry.value, Cat(prefix, entry.key, "."));
-                    else
-                        paths.push_back(Cat(prefix, entry.key));
-            };
-            leaves(leaves, minimal.layout, "");
-            const std::string path = paths[pick(0, paths.size() - 1)];
-            static constexpr const char* values[] = {"abc", "nan", "-1", "1e308", "TRUE"};
-            const int count = std::size(values), choice = pick(0, count + 1);
-            if (choice == count) {
-                minimal.layout.Set(path, Tree());
-                return Cat("layout ", path, " dropped");
-            }
-            minimal.layout.Set(path, choice > count ? Tree::Table("spoilt") : Tree(values[choice]));
-            return Cat("layout ", path, " = ", choice > count ? "a table" : values[choice]);
-        }
-    }
-}
-
 void PlayCase(std::uint32_t seed, Tally& tally) {
     std::mt19937 random(seed);
     MinimalHost minimal;
     host::StageResult result = Spin(true);
-    const std::string spoilt = Spoil(random, minimal, result);
+    const std::string spoilt = Spoil(random, minimal.layout, result);
     minimal.result = result;
     const std::string what = Cat("case ", int(seed), " (", spoilt, ")");
     try {

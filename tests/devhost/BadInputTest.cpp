@@ -1,0 +1,84 @@
+// Every configuration's layout and results spoilt at random, from a seed, and played on the development host with its checks:
+// each case either plays its spins to rest with the meters agreeing, or ends in an error of the game's own that says what is
+// wrong. Any other exception, a game that does not come to rest, or a sanitizer report is a fault. The test plays a fixed slice
+// that reaches every configuration; REELWRIGHT_BAD_INPUT_CASES asks for more (`make bad-input`).
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "core/Text.h"
+#include "devhost/Config.h"
+#include "devhost/Run.h"
+#include "tests/embedding/Spoil.h"
+
+namespace rw::dev {
+namespace {
+
+struct Tally {
+    int played = 0, erred = 0;
+    std::vector<std::string> faults;
+};
+
+// The failure that a spoilt answer may rightly end in: the game's own error.
+bool SaysWhatIsWrong(const std::string& failure) {
+    return failure.starts_with("check failed: the game stopped with an error: ");
+}
+
+void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally) {
+    std::mt19937 random(seed);
+    Config config = configs[seed % configs.size()];
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    RunOptions options{.platform = config.platforms[pick(0, config.platforms.size() - 1)],
+                       .spins = 2,
+                       .seed = seed,
+                       .player = static_cast<PlayerKind>(pick(0, 2)),
+                       .drawNothing = true};
+    if (!config.gaffes.empty() && pick(0, 1)) options.gaffe = config.gaffes[pick(0, config.gaffes.size() - 1)].name;
+    static constexpr const char* players[] = {"patient", "impatient", "monkey"};
+    options.command =
+        Cat("reelwright run ", config.id, " --platform ", options.platform, " --player ", players[static_cast<int>(options.player)],
+            " --seed ", int(seed), " --spins 2", options.gaffe.empty() ? "" : " --gaffe ", options.gaffe);
+    std::string spoilt;
+    if (pick(0, 10) >= 9) {
+        spoilt = test::SpoilLayout(random, config.layout);
+    } else {
+        // The first answer of the round, main or bonus, is spoilt; the rest are the host's own.
+        const int answer = pick(1, 3);
+        options.spoil = [&, answer, count = 0](std::string_view stage, host::StageResult& result) mutable {
+            if (++count == answer) spoilt = Cat(stage, " answer ", answer, ": ", test::SpoilResult(random, result));
+        };
+    }
+    const auto what = [&] {
+        return Cat("case ", int(seed), " ", config.id, " on ", options.platform, options.gaffe.empty() ? "" : " gaffe ", options.gaffe,
+                   " (", spoilt.empty() ? "nothing spoilt" : spoilt, ")");
+    };
+    try {
+        const RunOutcome outcome = Run(config, options);
+        if (outcome.exitCode == 0)
+            ++tally.played;
+        else if (SaysWhatIsWrong(outcome.failure))
+            ++tally.erred;
+        else
+            tally.faults.push_back(Cat(what(), ": ", outcome.failure));
+    } catch (const ConfigError&) {
+        ++tally.erred;
+    } catch (const std::exception& error) {
+        tally.faults.push_back(Cat(what(), ": ", NameOf(typeid(error)), ": ", error.what()));
+    }
+}
+
+TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
+    const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
+    std::vector<Config> configs;
+    for (const std::string& id : ConfigIds(folder)) configs.push_back(LoadConfig(id, folder));
+    const char* const asked = std::getenv("REELWRIGHT_BAD_INPUT_CASES");
+    const int cases = asked ? std::atoi(asked) : static_cast<int>(configs.size()) * 2;
+    Tally tally;
+    for (int seed = 1; seed <= cases; ++seed) PlayCase(configs, seed, tally);
+    EXPECT_THAT(tally.faults, testing::IsEmpty());
+    std::printf("%d cases: %d played, %d erred, %zu faults\n", cases, tally.played, tally.erred, tally.faults.size());
+}
+
+}  // namespace
+}  // namespace rw::dev

@@ -1,0 +1,98 @@
+// Spoils a layout or a spin's result at random, from a seed, in one of the ways that a host or a layout file gets them wrong:
+// a key dropped or of the wrong type, a stop, symbol, cell or payline out of range, no acts, an amount that is no amount.
+#pragma once
+
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Money.h"
+#include "core/Text.h"
+#include "core/Tree.h"
+#include "host/Results.h"
+
+namespace rw::test {
+
+// Each returns what it spoilt, for the report of a case that went wrong.
+
+// A layout value dropped, of the wrong type, or a number that is not one.
+inline std::string SpoilLayout(std::mt19937& random, Tree& layout) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    std::vector<std::string> paths;
+    const auto leaves = [&paths](const auto& self, const Tree& table, const std::string& prefix) -> void {
+        for (const Tree::Entry& entry : table.Entries())
+            if (entry.value.IsTable())
+                self(self, entry.value, Cat(prefix, entry.key, "."));
+            else
+                paths.push_back(Cat(prefix, entry.key));
+    };
+    leaves(leaves, layout, "");
+    if (paths.empty()) return "nothing: the layout is empty";
+    const std::string path = paths[pick(0, paths.size() - 1)];
+    static constexpr const char* values[] = {"abc", "nan", "-1", "1e308", "TRUE"};
+    const int count = std::size(values), choice = pick(0, count + 1);
+    if (choice == count) {
+        layout.Set(path, Tree());
+        return Cat("layout ", path, " dropped");
+    }
+    layout.Set(path, choice > count ? Tree::Table("spoilt") : Tree(values[choice]));
+    return Cat("layout ", path, " = ", choice > count ? "a table" : values[choice]);
+}
+
+// One act of the result, or the result itself: a stop, symbol, cell or payline out of range, no acts, an amount that is none.
+inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto wild = [&] {
+        static constexpr int values[] = {
+            -1, 0, 5, 6, 11, 99, -1000, 1 << 30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        return values[pick(0, std::size(values) - 1)];
+    };
+    if (result.acts.empty()) result.acts.push_back({});
+    host::Act& act = result.acts[pick(1, result.acts.size())];
+    // The award cases need an award to spoil: a losing act gets one of its own.
+    const auto award = [&]() -> host::Award& {
+        if (act.awards.empty()) act.awards.push_back(host::Award{.type = 1, .involved = {{0, 1}}, .ofAKindCount = 1});
+        return act.awards[pick(1, act.awards.size())];
+    };
+    switch (pick(0, 8)) {
+        case 0:
+            if (!act.stops.empty()) act.stops[pick(1, act.stops.size())] = wild();
+            return "a stop out of range";
+        case 1:
+            act.stops.resize(pick(0, 7));
+            return Cat(act.stops.size(), " stops");
+        case 2:
+            return Cat("award symbol ", award().type = wild());
+        case 3:
+            award().involved.push_back({wild(), wild()});
+            return "an award cell out of range";
+        case 4:
+            return Cat("payline ", (award().paylines = {wild()})[1]);
+        case 5:
+            result.acts = {};
+            return "no acts";
+        case 6: {
+            static const Money amounts[] = {Money::Parse("9223372036854775807"), Money::Parse("-5000"),
+                                            Money::Parse("100000000000000000000000"), Money::Parse("0.001")};
+            // The result's win stays the sum of its acts', as a host's does.
+            const Money amount = amounts[pick(0, std::size(amounts) - 1)];
+            result.win = result.win - act.win + amount;
+            award().win = act.win = amount;
+            return Cat("a win of ", amount.ToText());
+        }
+        case 7:
+            return Cat("of a kind ", award().ofAKindCount = wild());
+        default:
+            act.nextStageKey = pick(0, 1) ? "Nowhere" : "Bonus";
+            act.nextStageSpins = wild();
+            return Cat("next stage ", *act.nextStageKey, " of ", act.nextStageSpins, " spins");
+    }
+}
+
+// The result nine times in eleven, else the layout.
+inline std::string Spoil(std::mt19937& random, Tree& layout, host::StageResult& result) {
+    return std::uniform_int_distribution(0, 10)(random) < 9 ? SpoilResult(random, result) : SpoilLayout(random, layout);
+}
+
+}  // namespace rw::test
