@@ -96,13 +96,16 @@ void Start(State& state, State*) {
     self.lastBurst = 0;
     self.step = "flyup";
     self.increase = List<int>::Filled(groups);
-    self.finalValue = block.collect;
     self.origin = BonusReelStripStart(game);
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel)
         for (const int symbol : visible[reel])
-            if (const std::optional<int> group = GroupOf(game, symbol); group && *group <= groups)
-                ++self.increase[*group], ++self.finalValue[*group];
+            if (const std::optional<int> group = GroupOf(game, symbol); group && *group <= groups) ++self.increase[*group];
+    // Where the animation has counted this screen already, its gems fly from the counts before it: each counts once.
+    if (block.collectDone)
+        for (int group = 1; group <= groups; ++group) block.collect[group] -= self.increase[group];
+    self.finalValue = block.collect;
+    for (int group = 1; group <= groups; ++group) self.finalValue[group] += self.increase[group];
     while (self.group <= groups && self.increase[self.group] == 0) ++self.group;
     if (self.group > groups) self.step = "justProg";
 }
@@ -238,13 +241,11 @@ std::string Beat(CollectIncrement& self) {
     BlockStage& block = BonusBlock(game);
     block.hold[self.lastBurst] = false;
     game.Stage->RewindMovie("TierUpgrade");
-    if (self.group <= block.numGroups && self.increase[self.group] >= self.gem) {
+    if (self.increase[self.group] >= self.gem) {
         self.step = "flyup";
         block.flyUpTimer = game.Now();
-    } else if (self.group <= block.numGroups) {
-        self.FlyUpCalculator();
     } else {
-        self.step = "lastburst";
+        self.FlyUpCalculator();
     }
     return "invalid";
 }

@@ -56,9 +56,7 @@ TEST(ScatterTallex, ValuesTravelWithTheirScattersRestOverThemAndShowWhileTheirAw
 // Scatters that a reel without a value pulls in spin as symbol 0; a reel with one gives every scatter its value.
 TEST(ScatterTallex, AReelWithoutAValueSpinsSymbolZeroInPlaceOfItsScatters) {
     Play play(PackConfig("scattertallex"));
-    play.Start("scatter-no-pay");
-    ASSERT_TRUE(play.Until("Main:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("scatter-no-pay", "Main:spin"));
     Game& game = play.game();
     const List<std::string>& wilds = *game.CurrentAct().Ext<ScatterTallexAct>().wilds;
     ASSERT_THAT(wilds, SizeIs(5));
@@ -137,9 +135,7 @@ TEST(ScatterTallexComponent, ValuesComeFromTheStripPositionsAndAnActWithoutThemI
 
 TEST(ScatterTallexMobile, TheAwardHasItsOwnKeyAndTheMasksRedrawTheBandsAroundTheReels) {
     Play play(PackConfig("scattertallex"), "TABLET/VRX");
-    play.Start("scatter-pays");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("scatter-pays", "Main:winCycle"));
     Game& game = play.game();
     EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(game.CurrentAct().awards[1]), "InGame.WinCycleScatterTallex");
     EXPECT_THAT(play.Lines({"draw Slot.string", "\"InGame.WinCycleScatterTallex\""}), testing::Not(IsEmpty()));
