@@ -298,6 +298,12 @@ TEST(BlockTallex, FaultsMended) {
     EXPECT_TRUE(BlockValues(game).movedAward);
     game.MainStates.returnFromBonusWinCycle->OnStateEnd(game.MainStates.Find("idle").get());
     EXPECT_FALSE(BlockValues(game).movedAward);
+    // The strip lengths come with the bonus result's first act: a later act spins without them.
+    List<host::Act>& acts = game.GameResults["Bonus"].acts;
+    acts.push_back(acts[1]).Ext<BlockTallexAct>().sizes.reset();
+    game.BonusUtility->CurrentAct = 2;
+    EXPECT_NO_THROW(game.StandardSpinner->Start(nullptr));
+    game.BonusUtility->CurrentAct = 1;
     // A bonus act without its strip lengths is an error that names them.
     game.CurrentAct().Ext<BlockTallexAct>().sizes.reset();
     EXPECT_THAT([&] { game.StandardSpinner->Start(nullptr); }, testing::ThrowsMessage<Error>(HasSubstr("sizes.AuxSize3")));
