@@ -8,6 +8,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StateTable.h"
+#include "core/Numbers.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
 
 namespace rw {
@@ -169,7 +170,7 @@ std::string FlyUp(CollectIncrement& self) {
     const double divisor = Scenes(game).GetSceneFloat("BONUS_BANNERS.FLYUP", "FLYUP_GOAL") / 24;
     Point at = target;
     if (t < Scenes(game).GetSceneFloat("METERS", "FLYUP_GOAL") / 24 && divisor > 0)
-        at = {start.x + (target.x - start.x) * t / divisor, start.y + (target.y - start.y) * t / divisor};
+        at = {Lerp(start.x, target.x, t / divisor), Lerp(start.y, target.y, t / divisor)};
     stage.DrawMovie(flying, at.x, at.y, game.Layer("FlyUp"), 1, 1, {}, nullptr);
     return "invalid";
 }
