@@ -322,5 +322,14 @@ TEST(BlockTallexMobile, TheBonusShowsAZeroWinLabelAndStopsOnlyOnTheBlock) {
     EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(host::Award{}), "InGame.WinBlockTallex");
 }
 
+// Back from a bonus that paid nothing, the right area says that the spins are over, and no award text is left on the left.
+TEST(BlockTallexMobile, ABonusThatPaidNothingSaysItsSpinsAreComplete) {
+    Play play(PackConfig("blocktallex"), "TABLET/VRX");
+    ASSERT_TRUE(play.Enter("block-animated", "Main:returnFromBonus"));
+    const Messages& messages = play.game().MainUtility->messages;
+    EXPECT_EQ(messages.right.text, "BONUS SPINS COMPLETE");
+    EXPECT_EQ(messages.left.text, "");
+}
+
 }  // namespace
 }  // namespace rw::test
