@@ -3,6 +3,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
@@ -99,7 +100,7 @@ TEST(ScatterTallex, ShiftingMovesTheValuesDownWithTheSymbols) {
     EXPECT_EQ(values.AboveOf(2), "10000");
 }
 
-// The edges of the reel window, widened by the layout's offsets, are outside it; a tournament shows the whole amount.
+// The edges of the reel window, widened by the layout's offsets, are outside it; four whole digits show without their cents.
 TEST(ScatterTallex, AValueIsDrawnOnlyStrictlyInsideTheWindow) {
     Play play(PackConfig("scattertallex", "[layout.GAME_FEATURE.SCATTERTALLEX_CONFIG]\nTOP_EDGE_OFFSET = \"10\"\n"));
     play.Round("scatter-no-pay");
@@ -141,6 +142,11 @@ TEST(ScatterTallexMobile, TheAwardHasItsOwnKeyAndTheMasksRedrawTheBandsAroundThe
     EXPECT_THAT(play.Lines({"draw Slot.string", "\"InGame.WinCycleScatterTallex\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBackground\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBezel\""}), testing::Not(IsEmpty()));
+    // In a tournament a value shows as the whole amount.
+    Require(game.MetaGame.get(), "the meta-game").Tournament.IsEnabled = true;
+    play.trace.clear();
+    game.Symbol->Ext<ScatterTallexSymbol>().DrawScatterNumber("123456", 1, 0, ActiveSettings(game).Cell(1, 2).y, 50);
+    EXPECT_THAT(play.Lines({"\"ScatterFont\""}), ElementsAre(HasSubstr("\"1,234.56\"")));
 }
 
 }  // namespace
