@@ -46,7 +46,14 @@ void Load(Game& game) {
     settings.screen = {1366, 768};
     for (auto& [stage, size] : settings.backgroundDimensions) size.SrcImageHeight = 512;
     settings.animationsLayout = settings.animationsLoop = true;
-    settings.symbolOffsets["B1"] = {Point{}, Point{}};
+    // Only the jackpot and the first high symbol are offset.
+    settings.symbolOffsets = {{"B1", {Point{}, Point{}}},
+                              {"JP1",
+                               {ScenePoint(scenes, "SPRITE_SIZES.JP1.All", "XOFFSET", "YOFFSET"),
+                                ScenePoint(scenes, "MOVIE_SIZES.JP1.ALL", "XOFFSET", "YOFFSET")}},
+                              {"HP1",
+                               {ScenePoint(scenes, "SPRITE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET"),
+                                ScenePoint(scenes, "MOVIE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET")}}};
     BlockSettings& own = settings.Ext<BlockSettings>();
     own.bonusOrigin = ScenePoint(scenes, "REELS_TOP_LEFT.BONUS");
     own.dividerWidthBonus = scenes.GetSceneWidth("DIVIDER.BONUS");
@@ -57,6 +64,9 @@ void Load(Game& game) {
     own.collectDisplay2 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY2");
     own.collectDisplay3 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY3");
     own.collectDisplayP = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAYP");
+    own.collectText1 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_1");
+    own.collectText2 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_2");
+    own.collectText3 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_3");
     settings.CalculateSettings.Wrap(PlaceTheBlock);
 }
 

@@ -128,6 +128,8 @@ struct BlockSettings {
     Point bezelOffset, bezelScale{1, 1};
     // The three group wins and the total on the outro.
     Point collectDisplay1, collectDisplay2, collectDisplay3, collectDisplayP;
+    // The three groups' collect texts.
+    Point collectText1, collectText2, collectText3;
 };
 
 // The win of the stage's result, 0 before its first.

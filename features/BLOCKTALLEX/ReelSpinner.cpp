@@ -16,11 +16,14 @@ struct InitialCounts {
     List<int> counts;
 };
 
+// The lengths come with the bonus result's first act.
 const List<int>& AuxSizes(Game& game, int stops) {
-    const BlockTallexAct* fields = game.CurrentAct().FindExt<BlockTallexAct>();
+    const auto bonus = game.GameResults.find("Bonus");
+    const host::Act* first = bonus == game.GameResults.end() ? nullptr : bonus->second.acts.Find(1);
+    const BlockTallexAct* fields = first ? first->FindExt<BlockTallexAct>() : nullptr;
     const std::string key = Cat("AuxSize", stops);
     if (!fields || !fields->sizes || !fields->sizes->contains(key))
-        Fail("the bonus act has no sizes.{}, the auxiliary strip lengths that the block bonus spins on", key);
+        Fail("the bonus result's first act has no sizes.{}, the auxiliary strip lengths that the block bonus spins on", key);
     return fields->sizes->find(key)->second;
 }
 

@@ -8,6 +8,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StateTable.h"
+#include "core/Numbers.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
 
 namespace rw {
@@ -96,13 +97,16 @@ void Start(State& state, State*) {
     self.lastBurst = 0;
     self.step = "flyup";
     self.increase = List<int>::Filled(groups);
-    self.finalValue = block.collect;
     self.origin = BonusReelStripStart(game);
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel)
         for (const int symbol : visible[reel])
-            if (const std::optional<int> group = GroupOf(game, symbol); group && *group <= groups)
-                ++self.increase[*group], ++self.finalValue[*group];
+            if (const std::optional<int> group = GroupOf(game, symbol); group && *group <= groups) ++self.increase[*group];
+    // Where the animation has counted this screen already, its gems fly from the counts before it: each counts once.
+    if (block.collectDone)
+        for (int group = 1; group <= groups; ++group) block.collect[group] -= self.increase[group];
+    self.finalValue = block.collect;
+    for (int group = 1; group <= groups; ++group) self.finalValue[group] += self.increase[group];
     while (self.group <= groups && self.increase[self.group] == 0) ++self.group;
     if (self.group > groups) self.step = "justProg";
 }
@@ -166,7 +170,7 @@ std::string FlyUp(CollectIncrement& self) {
     const double divisor = Scenes(game).GetSceneFloat("BONUS_BANNERS.FLYUP", "FLYUP_GOAL") / 24;
     Point at = target;
     if (t < Scenes(game).GetSceneFloat("METERS", "FLYUP_GOAL") / 24 && divisor > 0)
-        at = {start.x + (target.x - start.x) * t / divisor, start.y + (target.y - start.y) * t / divisor};
+        at = {Lerp(start.x, target.x, t / divisor), Lerp(start.y, target.y, t / divisor)};
     stage.DrawMovie(flying, at.x, at.y, game.Layer("FlyUp"), 1, 1, {}, nullptr);
     return "invalid";
 }
@@ -238,13 +242,11 @@ std::string Beat(CollectIncrement& self) {
     BlockStage& block = BonusBlock(game);
     block.hold[self.lastBurst] = false;
     game.Stage->RewindMovie("TierUpgrade");
-    if (self.group <= block.numGroups && self.increase[self.group] >= self.gem) {
+    if (self.increase[self.group] >= self.gem) {
         self.step = "flyup";
         block.flyUpTimer = game.Now();
-    } else if (self.group <= block.numGroups) {
-        self.FlyUpCalculator();
     } else {
-        self.step = "lastburst";
+        self.FlyUpCalculator();
     }
     return "invalid";
 }

@@ -23,9 +23,7 @@ constexpr int Activator = 11, Value1 = 13, Value2 = 14;
 
 TEST(ActivatedScatterTallex, TheActivatorJoinsTheAwardOfTheValuesAndBothAreFramedInRed) {
     Play play(PackConfig("activatedscattertallex"));
-    play.Start("activated");
-    ASSERT_TRUE(play.Until("Main:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("activated", "Main:spin"));
     Game& game = play.game();
     // Four unactivated scatters on five reels: the last reel anticipates.
     EXPECT_TRUE(game.AnticipationHandler->antiTrigger[4]);
@@ -101,9 +99,7 @@ TEST(ActivatedScatterTallex, ValuesShowOnlyInsideTheFourRowsAndTheScatterLayerIs
 
 TEST(ActivatedScatterTallexMobile, TheTextsTheBezelMaskAndTheRaisedDim) {
     Play play(PackConfig("activatedscattertallex"), "TABLET/VRX");
-    play.Start("activated");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("activated", "Main:winCycle"));
     Game& game = play.game();
     EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(game.CurrentAct().awards[1]), "InGame.WinCycleScatterTallex");
     EXPECT_THAT(play.Lines({"draw Main.sprite \"BezelMask\" 0 0", fmt::format(" {} ", game.Layer("UIBase"))}), Not(IsEmpty()));

@@ -58,9 +58,7 @@ TEST(BlockDetection, TheLeftmostRunOfThreeOrMoreFullReelsOfOneSymbol) {
 // A block of M1 skips its animation into the transition; the free spins spin the block's reels alone, on their own strips.
 TEST(BlockTallex, ABlockGoesIntoTheTransitionAndTheBonusSpinsOnlyItsReels) {
     Play play(PackConfig("blocktallex"));
-    play.Start("block-collect");
-    ASSERT_TRUE(play.Until("Main:animate"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("block-collect", "Main:animate"));
     Game& game = play.game();
     EXPECT_TRUE(game.MainStates.animate->Finished);
     EXPECT_EQ(game.BannerManager->Banners["Main"][game.BannerManager->currentBanner].tag, "FGAwardedBanner");
@@ -154,9 +152,7 @@ TEST(BlockTallex, AnAnimatedBlockAndABonusWithoutPays) {
 // Stacks of a major symbol on reels 1 and 2 make reel 3 anticipate, and the landing sounds count the run; the bonus has neither.
 TEST(BlockTallex, RunsOfMajorStacksDriveTheAnticipationAndTheLandingSounds) {
     Play play(PackConfig("blocktallex", "[gaffes.stacks]\nstops = [0, 0, 6, 6, 6]\n"));
-    play.Start("stacks");
-    ASSERT_TRUE(play.Until("Main:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("stacks", "Main:spin"));
     Game& game = play.game();
     AnticipationHandler& anticipation = *game.AnticipationHandler;
     EXPECT_TRUE(anticipation.antiTrigger[2]);
@@ -171,9 +167,7 @@ TEST(BlockTallex, RunsOfMajorStacksDriveTheAnticipationAndTheLandingSounds) {
     EXPECT_TRUE(CheckReel(game).CheckTwoReels(2, 1));
 
     Play bonus(PackConfig("blocktallex"));
-    bonus.Start("block-collect");
-    ASSERT_TRUE(bonus.Until("Bonus:spin"));
-    bonus.session.Step();
+    ASSERT_TRUE(bonus.Enter("block-collect", "Bonus:spin"));
     const AnticipationHandler& none = *bonus.game().AnticipationHandler;
     for (int reel = 1; reel <= none.antiTrigger.size(); ++reel) EXPECT_FALSE(none.antiTrigger[reel]) << reel;
     for (int reel = 1; reel <= none.smartSound.size(); ++reel) EXPECT_FALSE(none.smartSound[reel]) << reel;
@@ -220,9 +214,7 @@ TEST(BlockTallex, TheMetersShowGemsTiersAndMaxima) {
 // A slam during the first flight sets every meter at once and plays the tier-up only over the meters that crossed a tier.
 TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     Play play(PackConfig("blocktallex"));
-    play.Start("block-collect");
-    ASSERT_TRUE(play.Until("Bonus:collectIncrement"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:collectIncrement"));
     Game& game = play.game();
     BlockStage& block = BonusBlock(game);
     EXPECT_EQ(block.collect[1], 0);
@@ -237,12 +229,22 @@ TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
 }
 
+// Where the animation counts the gems as well, they still fly one by one and each counts once.
+TEST(BlockTallex, GemsThatTheAnimationCountedCountOnce) {
+    Play play(PackConfig("blocktallex", "[layout.METERS]\nUSE_COUNTER_STATE = \"FALSE\"\n"));
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:collectIncrement"));
+    BlockStage& block = BonusBlock(play.game());
+    EXPECT_TRUE(block.collectDone);
+    EXPECT_EQ(block.collect[1], 0);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(testing::PrintToString(std::vector<int>(block.collect.begin(), block.collect.end())), "{ 4, 3, 4 }");
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"SF1FlyUp\""}), Not(IsEmpty()));
+}
+
 // The bonus spin gathers each group's cells on the screen into one award, reels counted from the block's first reel.
 TEST(BlockTallex, CollectSymbolsGatherIntoOneAwardPerGroup) {
     Play play(PackConfig("blocktallex"));
-    play.Start("block-jackpots");
-    ASSERT_TRUE(play.Until("Bonus:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("block-jackpots", "Bonus:spin"));
     Game& game = play.game();
     VisibleSymbolGrid& visible = game.BonusUtility->VisibleSymbols;
     for (int reel = 1; reel <= 5; ++reel) visible[reel] = {6, 6, 6};
@@ -296,6 +298,12 @@ TEST(BlockTallex, FaultsMended) {
     EXPECT_TRUE(BlockValues(game).movedAward);
     game.MainStates.returnFromBonusWinCycle->OnStateEnd(game.MainStates.Find("idle").get());
     EXPECT_FALSE(BlockValues(game).movedAward);
+    // The strip lengths come with the bonus result's first act: a later act spins without them.
+    List<host::Act>& acts = game.GameResults["Bonus"].acts;
+    acts.push_back(acts[1]).Ext<BlockTallexAct>().sizes.reset();
+    game.BonusUtility->CurrentAct = 2;
+    EXPECT_NO_THROW(game.StandardSpinner->Start(nullptr));
+    game.BonusUtility->CurrentAct = 1;
     // A bonus act without its strip lengths is an error that names them.
     game.CurrentAct().Ext<BlockTallexAct>().sizes.reset();
     EXPECT_THAT([&] { game.StandardSpinner->Start(nullptr); }, testing::ThrowsMessage<Error>(HasSubstr("sizes.AuxSize3")));
@@ -303,9 +311,7 @@ TEST(BlockTallex, FaultsMended) {
 
 TEST(BlockTallexMobile, TheBonusShowsAZeroWinLabelAndStopsOnlyOnTheBlock) {
     Play play(PackConfig("blocktallex"), "TABLET/VRX");
-    play.Start("block-collect");
-    ASSERT_TRUE(play.Until("Bonus:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:spin"));
     Game& game = play.game();
     MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
     mobile.DrawUserInterfaceDefault("");
@@ -314,6 +320,15 @@ TEST(BlockTallexMobile, TheBonusShowsAZeroWinLabelAndStopsOnlyOnTheBlock) {
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
     play.session.Step();
     EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(host::Award{}), "InGame.WinBlockTallex");
+}
+
+// Back from a bonus that paid nothing, the right area says that the spins are over, and no award text is left on the left.
+TEST(BlockTallexMobile, ABonusThatPaidNothingSaysItsSpinsAreComplete) {
+    Play play(PackConfig("blocktallex"), "TABLET/VRX");
+    ASSERT_TRUE(play.Enter("block-animated", "Main:returnFromBonus"));
+    const Messages& messages = play.game().MainUtility->messages;
+    EXPECT_EQ(messages.right.text, "BONUS SPINS COMPLETE");
+    EXPECT_EQ(messages.left.text, "");
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ constexpr int BonusReel = 1, BonusRow = 2, OtherRow = 1;
 
 TEST(ScatterBonus, AScatterThatOnlyPaysShowsItsScatterMoviesAndSound) {
     Play play(PackConfig("scatterbonus"));
-    play.Start("scatter-pay");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("scatter-pay", "Main:winCycle"));
     Game& game = play.game();
     EXPECT_FALSE(game.CurrentAct().nextStageKey);
     EXPECT_THAT(play.Lines({"PlaySound \"B1Scatter\""}), SizeIs(1));
@@ -33,9 +31,7 @@ TEST(ScatterBonus, AScatterThatOnlyPaysShowsItsScatterMoviesAndSound) {
 
 TEST(ScatterBonus, TheTriggerShowsItsBonusMoviesAndSoundAndTheFreeSpinsScattersOnlyPay) {
     Play play(PackConfig("scatterbonus"));
-    play.Start("bonus-scatter");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("bonus-scatter", "Main:winCycle"));
     EXPECT_THAT(play.Lines({"Main.PlaySound \"B1Bonus\""}), SizeIs(1));
     EXPECT_THAT(play.Lines({"draw Main.movie \"B1Bonus\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.movie \"B1BonusCycle\""}), Not(IsEmpty()));

@@ -3,6 +3,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
@@ -56,9 +57,7 @@ TEST(ScatterTallex, ValuesTravelWithTheirScattersRestOverThemAndShowWhileTheirAw
 // Scatters that a reel without a value pulls in spin as symbol 0; a reel with one gives every scatter its value.
 TEST(ScatterTallex, AReelWithoutAValueSpinsSymbolZeroInPlaceOfItsScatters) {
     Play play(PackConfig("scattertallex"));
-    play.Start("scatter-no-pay");
-    ASSERT_TRUE(play.Until("Main:spin"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("scatter-no-pay", "Main:spin"));
     Game& game = play.game();
     const List<std::string>& wilds = *game.CurrentAct().Ext<ScatterTallexAct>().wilds;
     ASSERT_THAT(wilds, SizeIs(5));
@@ -101,7 +100,7 @@ TEST(ScatterTallex, ShiftingMovesTheValuesDownWithTheSymbols) {
     EXPECT_EQ(values.AboveOf(2), "10000");
 }
 
-// The edges of the reel window, widened by the layout's offsets, are outside it; a tournament shows the whole amount.
+// The edges of the reel window, widened by the layout's offsets, are outside it; four whole digits show without their cents.
 TEST(ScatterTallex, AValueIsDrawnOnlyStrictlyInsideTheWindow) {
     Play play(PackConfig("scattertallex", "[layout.GAME_FEATURE.SCATTERTALLEX_CONFIG]\nTOP_EDGE_OFFSET = \"10\"\n"));
     play.Round("scatter-no-pay");
@@ -137,14 +136,17 @@ TEST(ScatterTallexComponent, ValuesComeFromTheStripPositionsAndAnActWithoutThemI
 
 TEST(ScatterTallexMobile, TheAwardHasItsOwnKeyAndTheMasksRedrawTheBandsAroundTheReels) {
     Play play(PackConfig("scattertallex"), "TABLET/VRX");
-    play.Start("scatter-pays");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("scatter-pays", "Main:winCycle"));
     Game& game = play.game();
     EXPECT_EQ(game.MainUtility->DescribeAward->DescribeScatterWin(game.CurrentAct().awards[1]), "InGame.WinCycleScatterTallex");
     EXPECT_THAT(play.Lines({"draw Slot.string", "\"InGame.WinCycleScatterTallex\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBackground\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBezel\""}), testing::Not(IsEmpty()));
+    // In a tournament a value shows as the whole amount.
+    Require(game.MetaGame.get(), "the meta-game").Tournament.IsEnabled = true;
+    play.trace.clear();
+    game.Symbol->Ext<ScatterTallexSymbol>().DrawScatterNumber("123456", 1, 0, ActiveSettings(game).Cell(1, 2).y, 50);
+    EXPECT_THAT(play.Lines({"\"ScatterFont\""}), ElementsAre(HasSubstr("\"1,234.56\"")));
 }
 
 }  // namespace

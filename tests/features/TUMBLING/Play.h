@@ -78,6 +78,14 @@ struct Play {
         return false;
     }
 
+    // Starts the gaffe's round and plays one frame into the state; false when it never comes.
+    bool Enter(std::string_view gaffe, std::string_view state) {
+        Start(gaffe);
+        if (!Until(state)) return false;
+        session.Step();
+        return true;
+    }
+
     // The trace lines that hold every one of these texts, in order.
     std::vector<std::string> Lines(std::initializer_list<std::string_view> texts) const {
         std::vector<std::string> found;
