@@ -38,6 +38,13 @@ const CollectionStateFunctions<Owner>* StateFunctionsOf(const CollectionStateTab
     return found == states.end() ? nullptr : &found->second;
 }
 
+// The current state's Render or Update of a meter or an element, where the table gives one.
+template <class Owner>
+void RunCollectionState(Owner& self, const CollectionStateTable<Owner>& states,
+                        Body<Owner, void()> CollectionStateFunctions<Owner>::*member) {
+    if (const auto* state = StateFunctionsOf(states, self._state); state && state->*member) (state->*member)(self);
+}
+
 // A change of state of a meter or an element: nothing when the name is the current one; else the old state's end, then
 // the new state's start, each where the table gives one.
 template <class Owner>
