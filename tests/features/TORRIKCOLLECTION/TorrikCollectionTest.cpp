@@ -132,5 +132,22 @@ TEST(TorrikCollection, ATorrikWithoutAPriorityNamesTheField) {
     }
 }
 
+TEST(TorrikCollection, AnActLackingThePriorityOfAListedSymbolStopsWithAnErrorNamingTheField) {
+    struct Case {
+        std::string field;
+        int symbol;
+    };
+    for (const Case& test : {Case{"TorrikCollectedPriority", T2}, Case{"MajorTransformPriority", J1}}) {
+        SCOPED_TRACE(test.field);
+        Play play(PackConfig("torrikcollection"));
+        play.Start("torriks-together");
+        ASSERT_TRUE(play.Until("Bonus:PreEasing"));
+        TorrikAct& fields = play.game().CurrentAct().Ext<TorrikAct>();
+        ASSERT_TRUE(fields.MajorTransform);
+        (test.field == "TorrikCollectedPriority" ? fields.TorrikCollectedPriority : fields.MajorTransformPriority).erase(test.symbol);
+        EXPECT_THAT(ErrorWithin(play), HasSubstr(Cat("\"", test.field, "\"")));
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
