@@ -170,12 +170,7 @@ TEST(CollectToMultiplier, ACompletedMeterWithoutTheActsMultiplierNamesTheField) 
     play.Start("multiplier");
     ASSERT_TRUE(play.Until("Bonus:collection"));
     game.CurrentAct().EraseExt<CollectionAct>();
-    try {
-        CollectionMultiplier(game);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("collection.multiplier"));
-    }
+    EXPECT_THAT([&] { CollectionMultiplier(game); }, testing::ThrowsMessage<Error>(HasSubstr("collection.multiplier")));
 }
 
 std::string StateOfTransition(Game& game, std::string_view name) {

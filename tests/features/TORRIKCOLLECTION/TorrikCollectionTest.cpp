@@ -124,12 +124,7 @@ TEST(TorrikCollection, ATorrikWithoutAPriorityNamesTheField) {
     play.Start("torriks");
     ASSERT_TRUE(play.Until("Bonus:PreEasing"));
     game.CurrentAct().Ext<TorrikAct>().TorrikCollectedPriority.erase(T2);
-    try {
-        TorrikPriority(game, T2);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("TorrikCollectedPriority"));
-    }
+    EXPECT_THAT([&] { TorrikPriority(game, T2); }, testing::ThrowsMessage<Error>(HasSubstr("TorrikCollectedPriority")));
 }
 
 TEST(TorrikCollection, AnActLackingThePriorityOfAListedSymbolStopsWithAnErrorNamingTheField) {
