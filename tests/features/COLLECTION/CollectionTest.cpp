@@ -232,11 +232,14 @@ TEST(CollectToPick, ACompleteMeterLeadsToThePickAtTheEndOfTheFreeSpins) {
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     // Without fly-ups the letters light at once, each in its intro.
     EXPECT_TRUE(PickMeterOf(game)._completed);
+    const std::size_t terms = play.Lines({"PlaySound \"UnderscoreTerm\""}).size();
     ASSERT_TRUE(play.Until("Bonus:PickIntro", 40000));
-    // The pick takes the place of the way out of the free spins, with the music stopped.
+    // The pick takes the place of the way out of the free spins, with the music stopped; the framework's step out of the
+    // bonus, which would end the music with its closing phrase, does not run.
     EXPECT_EQ(play.FrameOf(StateOfTransition(game, "Mathscreen")), -1);
     EXPECT_EQ(play.FrameOf(StateOfTransition(game, "BonusComplete")), -1);
     EXPECT_THAT(play.Lines({"Bonus.StopSound \"Underscore\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"UnderscoreTerm\""}), SizeIs(terms));
     EXPECT_FALSE(game.CurrentAct().nextStageKey);
     PlayRoundPicking(play);
     // Picked by touch, then out of the bonus by the math screen, with the pick's win among the round's.
