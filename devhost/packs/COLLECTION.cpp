@@ -1,15 +1,20 @@
 // The collection pack's results, by the layout's implementation (GAME_FEATURE.COLLECTION.IMPLEMENTATION):
 // - collect to free games and to pick: every free spin with symbols of the attribute "Collection" in view has an award of
 //   them, which pays nothing, so that the meter finds them inside the awards;
+// - collect to pick and its tiered form: the last free spin of a bonus whose meter (tier 1 of the tiered one) the bonus's
+//   collection symbols have filled is a pick act of the pick bonus, whose award pays the pick without a symbol;
 // - collect to multiplier: every free spin carries `collection.multiplier`, 1 plus the meters that the bonus's collection
 //   symbols have filled so far, held at MAX_MULT_LEVEL;
 // - stack collection: the last free spin pays the award of the highest tier that the bonus's full reels of the collecting
 //   symbol (the first symbol with the attribute "Collection") have filled, as an award without a symbol.
+#include <set>
+
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
+#include "devhost/packs/Picks.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
 
 namespace rw::dev {
@@ -71,6 +76,36 @@ void CarryMultiplier(DevHost& host, host::Act& act) {
     act.Ext<CollectionAct>().collection = CollectionAct::Record{.multiplier = std::min(1 + collected / elements, most)};
 }
 
+// The meter as the client fills it over the bonus: "Spelling" lights the element of each collection symbol's own index from
+// SYMBOL_INDEX_START, "Sequential" the next element for every collection symbol; the tiered form's tier 1 alone counts.
+bool MeterComplete(DevHost& host, const host::Act& act, bool tiered) {
+    const std::string id = MeterId(host);
+    const int elements = LayoutInt(host, Cat(id, tiered ? ".TIER1" : "", ".NUM_ELEMENTS"));
+    if (elements < 1) return false;
+    const bool spelling = Layout(host, "COLLECTION_TYPE").Text({}, "") == "Spelling";
+    const int start = LayoutInt(host, "SYMBOL_INDEX_START");
+    std::set<int> lit;
+    int collected = 0;
+    ForBonusActs(host, act, [&](const host::Act& played) {
+        const Picture picture = PictureOfAct(host, played);
+        for (const host::Cell& cell : CollectionCells(host, picture)) {
+            ++collected;
+            lit.insert(picture[cell.reel][cell.segment] - start + 1);
+        }
+    });
+    if (!spelling) return collected >= elements;
+    for (int element = 1; element <= elements; ++element)
+        if (!lit.contains(element)) return false;
+    return true;
+}
+
+void PickWhenComplete(PackSpin& spin, host::Act& act, bool tiered) {
+    if (act.nextStageKey != "Main" || !MeterComplete(spin.host, act, tiered)) return;
+    host::Award award;
+    award.type = -1;
+    AddPickAward(spin, act, std::move(award));
+}
+
 bool FullReel(const std::vector<int>& column, int symbol) {
     return std::all_of(column.begin(), column.end(), [symbol](int shown) { return shown == symbol; });
 }
@@ -102,12 +137,11 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const std::string implementation(Layout(host, "IMPLEMENTATION").Text({}, ""));
     host::Act& act = spin.result.acts[1];
-    if (implementation == "CollectToFreeGames" || implementation == "CollectToPick")
-        AwardCollectionSymbols(host, act);
-    else if (implementation == "CollectToMultiplier")
-        CarryMultiplier(host, act);
-    else if (implementation == "StackCollection")
-        PayStackAward(spin, act);
+    if (implementation == "CollectToFreeGames" || implementation == "CollectToPick") AwardCollectionSymbols(host, act);
+    if (implementation == "CollectToPick" || implementation == "TieredCollectToPick")
+        PickWhenComplete(spin, act, implementation == "TieredCollectToPick");
+    if (implementation == "CollectToMultiplier") CarryMultiplier(host, act);
+    if (implementation == "StackCollection") PayStackAward(spin, act);
 }
 
 const PackRegistration registration{{.layer = "features/COLLECTION", .shape = Shape}};

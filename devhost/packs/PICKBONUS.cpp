@@ -15,6 +15,7 @@
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
+#include "devhost/packs/Picks.h"
 
 namespace rw::dev {
 namespace {
@@ -104,13 +105,23 @@ void Shape(PackSpin& spin) {
     const bool forced = spin.gaffe && spin.gaffe->options.Has("picked");
     if (award.involved.size() < 3 && !forced) return;
 
-    const Tiers tiers = TiersOf(host);
     if (forced) {
         for (const Tree& option : spin.gaffe->options.Items("options")) act.optionsList.push_back(option.Number());
         for (const Tree& picked : spin.gaffe->options.Items("picked")) act.pickedList.push_back(picked.Int());
         for (const int picked : act.pickedList)
             if (!act.optionsList.Has(picked + 1)) Fail("gaffe picked option {}, which its options lack", picked);
-    } else {
+    }
+    AddPickAward(spin, act, std::move(award));
+}
+
+const PackRegistration registration{{.layer = "features/PICKBONUS", .shape = Shape}};
+
+}  // namespace
+
+void AddPickAward(PackSpin& spin, host::Act& act, host::Award award) {
+    DevHost& host = spin.host;
+    const Tiers tiers = TiersOf(host);
+    if (act.optionsList.empty()) {
         int first = 0;
         for (int tier = 0; tier < static_cast<int>(tiers.options.size()); first += tiers.options[tier], ++tier)
             DealTier(spin, tiers, tier, first, act);
@@ -124,8 +135,4 @@ void Shape(PackSpin& spin) {
     spin.result.win = 0;
     for (const host::Act& each : spin.result.acts) spin.result.win += each.win;
 }
-
-const PackRegistration registration{{.layer = "features/PICKBONUS", .shape = Shape}};
-
-}  // namespace
 }  // namespace rw::dev

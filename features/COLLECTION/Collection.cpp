@@ -226,7 +226,10 @@ void HookBonusCommonRender(Game& game, void (*render)(Game& game)) {
     game.BonusUtility->CommonRender = derived;
 }
 
-void HookPositionOnReload(Game& game) {
+void InstallPositionCollection(Game& game, void (*position)(Game& game)) {
+    Collection& collection = CollectionOf(game);
+    collection.PositionCollection = position;
+    collection.PositionCollection();
     game.Platform->Settings->Reload.Wrap(ReloadPositions);
 }
 

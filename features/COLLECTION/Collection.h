@@ -38,6 +38,13 @@ const CollectionStateFunctions<Owner>* StateFunctionsOf(const CollectionStateTab
     return found == states.end() ? nullptr : &found->second;
 }
 
+// The current state's Render or Update of a meter or an element, where the table gives one.
+template <class Owner>
+void RunCollectionState(Owner& self, const CollectionStateTable<Owner>& states,
+                        Body<Owner, void()> CollectionStateFunctions<Owner>::*member) {
+    if (const auto* state = StateFunctionsOf(states, self._state); state && state->*member) (state->*member)(self);
+}
+
 // A change of state of a meter or an element: nothing when the name is the current one; else the old state's end, then
 // the new state's start, each where the table gives one.
 template <class Owner>
@@ -217,8 +224,16 @@ void DrawMeterAsset(Game& game, std::string_view name, double x, double y, int l
 void HookMainStageStart(Game& game, void (*reset)(Game& game));
 void HookBonusStageStart(Game& game, void (*activate)(Game& game));
 void HookBonusCommonRender(Game& game, void (*render)(Game& game));
-// A main-side module's settings reload: the earlier reload, then PositionCollection.
-void HookPositionOnReload(Game& game);
+// What the common render of an implementation draws and advances: its meter, or its record of meters, found by `meterOf`.
+template <auto meterOf>
+void RenderAndUpdate(Game& game) {
+    auto& meter = meterOf(game);
+    meter.Render();
+    meter.Update();
+}
+// The meter module's placement: PositionCollection places the meters now, and again after every settings reload, once the
+// earlier reload has run.
+void InstallPositionCollection(Game& game, void (*position)(Game& game));
 
 // What the award-parsing hooks of the collect to free games and to pick share: the earlier decision, then the meter
 // collects; "animate" when it collected and FORCE_ANIMATE_ON_COLLECT is on.

@@ -11,16 +11,12 @@
 namespace rw {
 namespace {
 
-const ElementStateFunctions* StateOf(CollectionElement& self) {
-    return StateFunctionsOf(CollectionOf(self.game).CollectionElementStateFunctions, self._state);
-}
-
 void Render(CollectionElement& self) {
-    if (const ElementStateFunctions* const state = StateOf(self); state && state->Render) state->Render(self);
+    RunCollectionState(self, CollectionOf(self.game).CollectionElementStateFunctions, &ElementStateFunctions::Render);
 }
 
 void Update(CollectionElement& self) {
-    if (const ElementStateFunctions* const state = StateOf(self); state && state->Update) state->Update(self);
+    RunCollectionState(self, CollectionOf(self.game).CollectionElementStateFunctions, &ElementStateFunctions::Update);
 }
 
 void SetState(CollectionElement& self, std::string_view name) {

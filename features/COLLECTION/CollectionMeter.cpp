@@ -9,17 +9,13 @@
 namespace rw {
 namespace {
 
-const MeterStateFunctions* StateOf(CollectionMeter& self) {
-    return StateFunctionsOf(CollectionOf(self.game).CollectionMeterStateFunctions, self._state);
-}
-
 void Update(CollectionMeter& self) {
-    if (const MeterStateFunctions* const state = StateOf(self); state && state->Update) state->Update(self);
+    RunCollectionState(self, CollectionOf(self.game).CollectionMeterStateFunctions, &MeterStateFunctions::Update);
     for (Owned<CollectionElement>& element : self._elements) element->Update();
 }
 
 void Render(CollectionMeter& self) {
-    if (const MeterStateFunctions* const state = StateOf(self); state && state->Render) state->Render(self);
+    RunCollectionState(self, CollectionOf(self.game).CollectionMeterStateFunctions, &MeterStateFunctions::Render);
 }
 
 void RenderElements(CollectionMeter& self) {

@@ -33,6 +33,11 @@ std::string PickTransition(Previous<&FinishAct::HandleTransition> previous, Fini
 
 }  // namespace
 
+void LoadMainSide(Game& game, std::string_view meterModule, void (*reset)(Game& game)) {
+    game.Load(meterModule);
+    HookMainStageStart(game, reset);
+}
+
 CollectionMeter& BonusSpellingMeterOf(Game& game) {
     return Required(CollectionOf(game).BonusSpellingMeter, "BonusSpellingMeter");
 }

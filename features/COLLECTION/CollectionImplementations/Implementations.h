@@ -12,6 +12,10 @@
 // What the five implementations add to the framework's meters, and the typed ways to their meters.
 namespace rw {
 
+// The main side that every implementation begins with: its meter module, which makes and places the meter, then the
+// meter's reset as the main stage starts.
+void LoadMainSide(Game& game, std::string_view meterModule, void (*reset)(Game& game));
+
 // The earlier award-parsing decision that the collect to free games and to pick wrap: `parseAwards->Ext<...>()`.
 struct CollectionParseAwards : Extension<ParseAwards> {
     HOOK(CTFG_DetermineNextState, std::string(ParseAwards::Awards& awards));

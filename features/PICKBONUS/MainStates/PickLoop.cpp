@@ -109,12 +109,12 @@ void HandlePickMessage(Game& game, const EventArgs& event) {
     if (event.p1.Text() == "PauseForReveal") PickLoopOf(game).ObjectPicked = true;
 }
 
-// Where the loop offers picks: the unpicked objects of the tier, while no pick is pending.
+// Where the loop offers picks: the unpicked objects of the tier, while no pick is pending. The loop is this pack's in either
+// stage: a pick that ends the free spins runs in the bonus.
 std::vector<Area> PickTargets(Game& game) {
     std::vector<Area> targets;
-    const Ref<rw::State> current = game.CurrentState();
-    if (!current || current->Name != "PickLoop" || game.InBonus()) return targets;
     PickLoop& loop = PickLoopOf(game);
+    if (game.CurrentState().get() != &loop) return targets;
     if (PickPending(loop)) return targets;
     for (const Ref<PickObject>& object : TierObjects(game, PickBonusOf(game).CurrentTier))
         if (object->State == "Loop" && object->Status != "Picked" && !object->PauseForReveal) targets.push_back(object->TouchArea());

@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/COLLECTION/Collection.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -40,7 +41,7 @@ TEST(Collection, LayoutDefaultsAndTheScaledBuildsFactorHoldOverReloads) {
     CollectionMeter& meter = PickMeterOf(game);
     EXPECT_EQ(meter._z, 60);
     EXPECT_EQ(meter.Element(3)._x, 680);
-    play.session.host.SetSceneValue("GAME_FEATURE.COLLECTION.Pick.ELEMENT3", "X", "700");
+    play.session.host.SetSceneValue("GAME_FEATURE.COLLECTION.Word.ELEMENT3", "X", "700");
     for (int reload = 0; reload < 2; ++reload) game.Platform->Settings->Reload(false);
     EXPECT_EQ(meter.Element(3)._x, 700);
     EXPECT_EQ(CollectionOf(game).layout.xScale, 1);
@@ -63,7 +64,7 @@ TEST(Collection, TheElementIndexFollowsTheCollectionType) {
     for (const int expected : {1, 2, 3}) EXPECT_EQ(meter.GetCollectionIndex(), expected);
     // An index beyond the meter warns and lights nothing.
     meter.ActivateElement(6, 1, 1);
-    EXPECT_THAT(play.Lines({"Warning: Attempting to activate element outside of collection meter: Pick"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"Warning: Attempting to activate element outside of collection meter: Word"}), SizeIs(1));
 }
 
 TEST(CollectToFreeGames, TheWordFliesUpInTheAwardsAndCompletesTheMeterWithinTheLimit) {
@@ -169,52 +170,120 @@ TEST(CollectToMultiplier, ACompletedMeterWithoutTheActsMultiplierNamesTheField) 
     play.Start("multiplier");
     ASSERT_TRUE(play.Until("Bonus:collection"));
     game.CurrentAct().EraseExt<CollectionAct>();
-    try {
-        CollectionMultiplier(game);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("collection.multiplier"));
-    }
-}
-
-// The pick is the math screen here, so that it differs from the way out that these free spins take of themselves.
-dev::Config PickIsMathscreen() {
-    return PackConfig("collection-collecttopick", "[layout.GAME_FEATURE.COLLECTION]\nPICK_TRANSITION = \"Mathscreen\"\n");
+    EXPECT_THAT([&] { CollectionMultiplier(game); }, testing::ThrowsMessage<Error>(HasSubstr("collection.multiplier")));
 }
 
 std::string StateOfTransition(Game& game, std::string_view name) {
     return Cat("state Bonus:", game.TransitionStates.Find(name)->Name);
 }
 
+TEST(Collection, AResultLackingAFieldThatTheImplementationReadsStopsWithAnErrorNamingIt) {
+    struct Case {
+        std::string config, gaffe, state, field;
+        void (*erase)(Act& act);
+    };
+    const Case cases[] = {
+        {"collection-collecttomultiplier", "multiplier", "Bonus:collection", "collection.multiplier",
+         [](Act& act) { act.EraseExt<CollectionAct>(); }},
+        {"collection-collecttomultiplier", "multiplier", "Bonus:collection", "collection.multiplier",
+         [](Act& act) { act.Ext<CollectionAct>().collection->multiplier.reset(); }},
+        {"collection-collecttopick", "pick", "Bonus:PickIntro", "optionsList", [](Act& act) { act.optionsList.clear(); }},
+        {"collection-tieredcollecttopick", "tiers", "Bonus:PickIntro", "pickedList", [](Act& act) { act.pickedList.clear(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.config + " " + test.field);
+        Play play(PackConfig(test.config));
+        play.Start(test.gaffe);
+        ASSERT_TRUE(play.Until(test.state, 40000));
+        test.erase(play.game().CurrentAct());
+        EXPECT_THAT(ErrorWithin(play), HasSubstr(Cat("\"", test.field, "\"")));
+    }
+}
+
+// Plays the round out as a patient player: each pick that the pick bonus offers is touched as soon as it is, and a state
+// that waits long for the player gets a spin press.
+void PlayRoundPicking(Play& play) {
+    Game& game = play.game();
+    dev::Session& session = play.session;
+    for (int frame = 0; frame < 60000 && (frame < 3 || !session.AtRest()); ++frame) {
+        const std::vector<Area> offered = game.PickTargets();
+        if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
+        offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
+        session.host.ReleaseKey(dev::KeySpace);
+        if (offered.empty() && !session.AtRest() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+        session.Step();
+    }
+}
+
+// The meters at rest against the host's figures for the round: its wins, free spins and pick among them.
+void ExpectPaidAsTheHost(Play& play) {
+    ASSERT_TRUE(play.session.AtRest());
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    Money paid = spin.main.win;
+    for (const host::StageResult& free : spin.bonus) paid += free.win;
+    EXPECT_EQ(play.game().MainUtility->winMeter, paid);
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
 TEST(CollectToPick, ACompleteMeterLeadsToThePickAtTheEndOfTheFreeSpins) {
-    Play play(PickIsMathscreen());
+    Play play(PackConfig("collection-collecttopick"));
     Game& game = play.game();
     play.Start("pick");
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     // Without fly-ups the letters light at once, each in its intro.
     EXPECT_TRUE(PickMeterOf(game)._completed);
-    ASSERT_TRUE(play.Until("Main:returnFromBonus", 40000));
-    const int pick = play.FrameOf(StateOfTransition(game, "Mathscreen"));
-    ASSERT_GT(pick, 0);
+    const std::size_t terms = play.Lines({"PlaySound \"UnderscoreTerm\""}).size();
+    ASSERT_TRUE(play.Until("Bonus:PickIntro", 40000));
+    // The pick takes the place of the way out of the free spins, with the music stopped; the framework's step out of the
+    // bonus, which would end the music with its closing phrase, does not run.
+    EXPECT_EQ(play.FrameOf(StateOfTransition(game, "Mathscreen")), -1);
     EXPECT_EQ(play.FrameOf(StateOfTransition(game, "BonusComplete")), -1);
     EXPECT_THAT(play.Lines({"Bonus.StopSound \"Underscore\""}), Not(IsEmpty()));
-    EXPECT_FALSE(game.GameResults.at("Bonus").acts[1].nextStageKey);
+    EXPECT_THAT(play.Lines({"PlaySound \"UnderscoreTerm\""}), SizeIs(terms));
+    EXPECT_FALSE(game.CurrentAct().nextStageKey);
+    PlayRoundPicking(play);
+    // Picked by touch, then out of the bonus by the math screen, with the pick's win among the round's.
+    EXPECT_GT(play.FrameOf("state Bonus:PickLoop"), play.FrameOf("state Bonus:PickIntro"));
+    EXPECT_GT(play.FrameOf(StateOfTransition(game, "Mathscreen")), play.FrameOf("state Bonus:PickOutro"));
+    ExpectPaidAsTheHost(play);
 }
 
 TEST(CollectToPick, ARetriggerPlaysAsEverAndAMissedWordEndsAsTheGamesOwnFreeSpins) {
     {
-        Play play(PickIsMathscreen());
+        Play play(PackConfig("collection-collecttopick"));
         play.Start("pick-retrigger");
         ASSERT_TRUE(play.Until("Bonus:Branch", 20000));
         EXPECT_TRUE(PickMeterOf(play.game()).IsComplete());
+        EXPECT_EQ(play.FrameOf("state Bonus:PickIntro"), -1);
     }
-    Play play(PickIsMathscreen());
+    Play play(PackConfig("collection-collecttopick"));
     Game& game = play.game();
     play.Start("pick-missed");
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 40000));
     EXPECT_FALSE(PickMeterOf(game)._completed);
     // The way out is the one that the lookup gives for the bonus win.
     EXPECT_GT(play.FrameOf(StateOfTransition(game, game.TransitionLookup("Bonus", "Main"))), 0);
+    EXPECT_EQ(play.FrameOf("state Bonus:PickIntro"), -1);
+}
+
+TEST(CollectToPick, BothFormsPickOnlyWhenTheMeterIsCompleteAndPayAsTheHost) {
+    struct Case {
+        std::string config, gaffe;
+        bool picks;
+    };
+    for (const Case& test :
+         {Case{"collection-collecttopick", "pick", true}, Case{"collection-collecttopick", "pick-missed", false},
+          Case{"collection-tieredcollecttopick", "tiers", true}, Case{"collection-tieredcollecttopick", "tiers-partial", false}}) {
+        SCOPED_TRACE(test.config + " " + test.gaffe);
+        Play play(PackConfig(test.config));
+        play.Start(test.gaffe);
+        PlayRoundPicking(play);
+        EXPECT_EQ(play.FrameOf("state Bonus:PickLoop") > 0, test.picks);
+        int picked = 0;
+        for (const Ref<PickObject>& object : TierObjects(play.game(), 1)) picked += object->Status == "Picked";
+        EXPECT_EQ(picked, test.picks ? 3 : 0);
+        ExpectPaidAsTheHost(play);
+    }
 }
 
 TEST(TieredCollectToPick, AFullTierOpensTheNextWhileAnimateWaitsAndTheWinCountsOnce) {

@@ -124,11 +124,23 @@ TEST(TorrikCollection, ATorrikWithoutAPriorityNamesTheField) {
     play.Start("torriks");
     ASSERT_TRUE(play.Until("Bonus:PreEasing"));
     game.CurrentAct().Ext<TorrikAct>().TorrikCollectedPriority.erase(T2);
-    try {
-        TorrikPriority(game, T2);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("TorrikCollectedPriority"));
+    EXPECT_THAT([&] { TorrikPriority(game, T2); }, testing::ThrowsMessage<Error>(HasSubstr("TorrikCollectedPriority")));
+}
+
+TEST(TorrikCollection, AnActLackingThePriorityOfAListedSymbolStopsWithAnErrorNamingTheField) {
+    struct Case {
+        std::string field;
+        int symbol;
+    };
+    for (const Case& test : {Case{"TorrikCollectedPriority", T2}, Case{"MajorTransformPriority", J1}}) {
+        SCOPED_TRACE(test.field);
+        Play play(PackConfig("torrikcollection"));
+        play.Start("torriks-together");
+        ASSERT_TRUE(play.Until("Bonus:PreEasing"));
+        TorrikAct& fields = play.game().CurrentAct().Ext<TorrikAct>();
+        ASSERT_TRUE(fields.MajorTransform);
+        (test.field == "TorrikCollectedPriority" ? fields.TorrikCollectedPriority : fields.MajorTransformPriority).erase(test.symbol);
+        EXPECT_THAT(ErrorWithin(play), HasSubstr(Cat("\"", test.field, "\"")));
     }
 }
 

@@ -10,12 +10,6 @@ std::string CollectAfterParsing(ParseAwards& self, ParseAwards::Awards& awards) 
     return CollectThenDecide(BonusSpellingMeterOf(game), self.Ext<CollectionParseAwards>().CTFG_DetermineNextState(awards));
 }
 
-void Render(Game& game) {
-    CollectionMeter& meter = BonusSpellingMeterOf(game);
-    meter.Render();
-    meter.Update();
-}
-
 void Activate(Game& game) {
     BonusSpellingMeterOf(game).Activate();
 }
@@ -24,7 +18,7 @@ void Load(Game& game) {
     ParseAwards& parse = *game.BonusUtility->parseAwards;
     parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState = parse.DetermineNextState.Get();
     parse.DetermineNextState = CollectAfterParsing;
-    HookBonusCommonRender(game, Render);
+    HookBonusCommonRender(game, RenderAndUpdate<BonusSpellingMeterOf>);
     HookBonusStageStart(game, Activate);
     game.Load("CollectionImplementations/CollectToFreeGames/BonusUtility/BonusFinishAct");
 }

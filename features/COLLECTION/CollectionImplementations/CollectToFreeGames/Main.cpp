@@ -18,8 +18,7 @@ void RestartAfterRetrigger(Previous<&State::OnStateEnd> previous, State& self, S
 }
 
 void Load(Game& game) {
-    game.Load("CollectionImplementations/CollectToFreeGames/Meter");
-    HookMainStageStart(game, Reset);
+    LoadMainSide(game, "CollectionImplementations/CollectToFreeGames/Meter", Reset);
     // The retrigger transition that stands now; a layer that builds another later adds the same step to it.
     const Ref<State> retrigger = game.TransitionStates.Find("Retrigger");
     BranchState* const branch = retrigger ? retrigger->TryAs<BranchState>() : nullptr;

@@ -61,9 +61,7 @@ void Load(Game& game) {
 
     const std::string id = CollectionString(game, "", "METER_ID");
     collection.BonusSpellingMeter = MakeCollectionMeter(game, id, CollectionInt(game, id, "NUM_ELEMENTS"));
-    collection.PositionCollection = Position;
-    collection.PositionCollection();
-    HookPositionOnReload(game);
+    InstallPositionCollection(game, Position);
 }
 
 const Module module{"CollectionImplementations/CollectToFreeGames/Meter", Load};

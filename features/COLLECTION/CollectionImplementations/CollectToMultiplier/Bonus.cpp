@@ -11,12 +11,6 @@
 namespace rw {
 namespace {
 
-void Render(Game& game) {
-    CollectionMeter& meter = MultiplierMeterOf(game);
-    meter.Render();
-    meter.Update();
-}
-
 void ResetAndActivate(Game& game) {
     CollectionMeter& meter = MultiplierMeterOf(game);
     meter.Reset();
@@ -66,7 +60,7 @@ Ref<State> Collect(State& self) {
 }
 
 void Load(Game& game) {
-    HookBonusCommonRender(game, Render);
+    HookBonusCommonRender(game, RenderAndUpdate<MultiplierMeterOf>);
     HookBonusStageStart(game, ResetAndActivate);
     game.BonusStates.spin->DetermineNextState.Wrap(CollectWhenStopped);
     if (MultiplierMeterOf(game).Ext<MultiplierMeter>().CUSTOM_STATE)

@@ -164,9 +164,7 @@ void Load(Game& game) {
     meter->OnCollect.Wrap(OnCollect);
     meter->Render.Wrap(Render);
     collection.CollectionMeterObject = meter;
-    collection.PositionCollection = Position;
-    collection.PositionCollection();
-    HookPositionOnReload(game);
+    InstallPositionCollection(game, Position);
 }
 
 const Module module{"CollectionImplementations/CollectToMultiplier/Meter", Load};

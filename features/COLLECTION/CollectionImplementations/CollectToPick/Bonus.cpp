@@ -10,12 +10,6 @@ std::string CollectAfterParsing(ParseAwards& self, ParseAwards::Awards& awards) 
     return CollectThenDecide(PickMeterOf(game), self.Ext<CollectionParseAwards>().CTFG_DetermineNextState(awards));
 }
 
-void Render(Game& game) {
-    CollectionMeter& meter = PickMeterOf(game);
-    meter.Render();
-    meter.Update();
-}
-
 void Activate(Game& game) {
     PickMeterOf(game).Activate();
 }
@@ -25,7 +19,7 @@ void Load(Game& game) {
     parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState = parse.DetermineNextState.Get();
     parse.DetermineNextState = CollectAfterParsing;
     HookPickTransition(game);
-    HookBonusCommonRender(game, Render);
+    HookBonusCommonRender(game, RenderAndUpdate<PickMeterOf>);
     HookBonusStageStart(game, Activate);
 }
 

@@ -17,9 +17,7 @@ void Load(Game& game) {
     const std::string id = CollectionString(game, "", "METER_ID");
     collection.CollectionMeterObject = MakeCollectionMeter(game, id, CollectionInt(game, id, "NUM_ELEMENTS"));
     game.Ext<PickCollection>().IsComplete = IsComplete;
-    collection.PositionCollection = Position;
-    collection.PositionCollection();
-    HookPositionOnReload(game);
+    InstallPositionCollection(game, Position);
 }
 
 const Module module{"CollectionImplementations/CollectToPick/Meter", Load};

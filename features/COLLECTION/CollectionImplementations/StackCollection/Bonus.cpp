@@ -8,12 +8,6 @@
 namespace rw {
 namespace {
 
-void Render(Game& game) {
-    CollectionMeter& meter = StackCollectionOf(game);
-    meter.Render();
-    meter.Update();
-}
-
 void Activate(Game& game) {
     StackCollectionOf(game).Activate();
 }
@@ -39,7 +33,7 @@ Ref<State> Collect(State& self) {
 }
 
 void Load(Game& game) {
-    HookBonusCommonRender(game, Render);
+    HookBonusCommonRender(game, RenderAndUpdate<StackCollectionOf>);
     HookBonusStageStart(game, Activate);
     const Ref<InsertedState> state = game.ShadowState->InsertAfter({"winCycle", "idle"}, BonusOnly, "collection", Collect);
     state->EntryCondition = EntryCondition;

@@ -38,8 +38,7 @@ std::string Parse(ParseAwards& self) {
 }
 
 void Load(Game& game) {
-    game.Load("CollectionImplementations/StackCollection/Meter");
-    HookMainStageStart(game, Reset);
+    LoadMainSide(game, "CollectionImplementations/StackCollection/Meter", Reset);
     const Ref<ParseAwards> parse = extendWithId(game.MainUtility->parseAwards, ParseId);
     parse->exec = Parse;
     game.MainUtility->parseAwards = parse;

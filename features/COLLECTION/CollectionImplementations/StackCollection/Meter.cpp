@@ -309,9 +309,7 @@ void Load(Game& game) {
     meter->Reset.Wrap(Reset);
     meter->IsComplete = IsComplete;
     collection.StackCollection = meter;
-    collection.PositionCollection = Position;
-    collection.PositionCollection();
-    HookPositionOnReload(game);
+    InstallPositionCollection(game, Position);
 }
 
 const Module module{"CollectionImplementations/StackCollection/Meter", Load};

@@ -122,9 +122,7 @@ void Load(Game& game) {
     record->IsComplete = IsComplete;
     collection.CollectionMeterObject = record;
     game.Ext<PickCollection>().IsComplete = TierOneComplete;
-    collection.PositionCollection = Position;
-    collection.PositionCollection();
-    HookPositionOnReload(game);
+    InstallPositionCollection(game, Position);
 }
 
 const Module module{"CollectionImplementations/TieredCollectToPick/Meter", Load};

@@ -4,14 +4,8 @@
 namespace rw {
 namespace {
 
-void Render(Game& game) {
-    TieredCollection& record = TieredCollectionOf(game);
-    record.Render();
-    record.Update();
-}
-
 void Load(Game& game) {
-    HookBonusCommonRender(game, Render);
+    HookBonusCommonRender(game, RenderAndUpdate<TieredCollectionOf>);
 }
 
 const Module module{"CollectionImplementations/TieredCollectToPick/BonusUtility/BonusCommonRender", Load};
