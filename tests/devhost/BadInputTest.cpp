@@ -25,15 +25,14 @@ bool SaysWhatIsWrong(const std::string& failure) {
     return failure.starts_with("check failed: the game stopped with an error: ");
 }
 
-void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally) {
+void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced) {
     std::mt19937 random(seed);
     Config config = configs[seed % configs.size()];
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     RunOptions options{.platform = config.platforms[pick(0, config.platforms.size() - 1)],
                        .spins = 2,
                        .seed = seed,
-                       .player = static_cast<PlayerKind>(pick(0, 2)),
-                       .drawNothing = true};
+                       .player = static_cast<PlayerKind>(pick(0, 2))};
     if (!config.gaffes.empty() && pick(0, 1)) options.gaffe = config.gaffes[pick(0, config.gaffes.size() - 1)].name;
     static constexpr const char* players[] = {"patient", "impatient", "monkey"};
     options.command =
@@ -53,6 +52,7 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
         return Cat("case ", int(seed), " ", config.id, " on ", options.platform, options.gaffe.empty() ? "" : " gaffe ", options.gaffe,
                    " (", spoilt.empty() ? "nothing spoilt" : spoilt, ")");
     };
+    if (traced) options.trace = (std::filesystem::temp_directory_path() / Cat("bad-input-", int(seed), ".trace")).string();
     try {
         const RunOutcome outcome = Run(config, options);
         if (outcome.exitCode == 0)
@@ -74,10 +74,13 @@ TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     for (const std::string& id : ConfigIds(folder)) configs.push_back(LoadConfig(id, folder));
     const char* const asked = std::getenv("REELWRIGHT_BAD_INPUT_CASES");
     const int cases = asked ? std::atoi(asked) : static_cast<int>(configs.size()) * 2;
+    // REELWRIGHT_BAD_INPUT_CASE plays that one case alone, and writes its trace beside the other temporary files.
+    const char* const one = std::getenv("REELWRIGHT_BAD_INPUT_CASE");
+    const int first = one ? std::atoi(one) : 1, last = one ? first : cases;
     Tally tally;
-    for (int seed = 1; seed <= cases; ++seed) PlayCase(configs, seed, tally);
+    for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr);
     EXPECT_THAT(tally.faults, testing::IsEmpty());
-    std::printf("%d cases: %d played, %d erred, %zu faults\n", cases, tally.played, tally.erred, tally.faults.size());
+    std::printf("%d cases: %d played, %d erred, %zu faults\n", last - first + 1, tally.played, tally.erred, tally.faults.size());
 }
 
 }  // namespace
