@@ -22,18 +22,19 @@ std::string StakedSprite(DrawSymbols& self, int reel, int segment) {
     return game.Stage->GetSymbolName(game.Utility().SymbolAttr()[reel][segment].index);
 }
 
-// Nothing is drawn above or below the window.
+// Nothing is drawn above or below the window. The overlay covers its symbol as it does on the spinning reels.
 void DrawAtRest(DrawSymbols& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;
+    const int overlay = game.Layer("SymbolStatic") + 1;
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             if (!cells[reel][segment].show) continue;
             const std::string sprite = self.GetSpriteForSegment(reel, segment);
-            if (sprite.find('0') != std::string::npos) game.Symbol->Draw(reel, segment, sprite + "Overlay", 4, std::nullopt);
             game.Symbol->Draw(reel, segment, sprite, std::nullopt, std::nullopt);
+            if (sprite.find('0') != std::string::npos) game.Symbol->Draw(reel, segment, sprite + "Overlay", overlay, std::nullopt);
         }
     if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
