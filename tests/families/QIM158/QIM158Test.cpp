@@ -150,6 +150,53 @@ TEST(QIM158Phone, TheOfferedMultipliersArePowersOfTenFromAHundredWithTheDefaultW
     }
 }
 
+// Real money offers the powers of ten from 1000, and the largest of them at first.
+TEST(QIM158Phone, TheRealMoneyPublisherOffersMultipliersFromAThousandAndTheLargestFirst) {
+    for (const std::string platform : {"SMARTPHONE/TALVO", "TABLET/TALVO"}) {
+        Play play(PackConfig("family-QIM158", "[wallet]\nbet_options = [1, 10, 100, 1000, 10000]\n"), platform);
+        play.session.Step();
+        const ColorBet& bet = Bet(play.game());
+        EXPECT_EQ(bet.acceptableBetMultipliers, (List<int>{4, 5})) << platform;
+        EXPECT_EQ(bet.betMultiplierIndex, 2) << platform;
+        EXPECT_FALSE(bet.ShowStartingPopup) << platform;
+    }
+}
+
+// A spin that levels up comes back to idle, which hands over to the level-up pop-ups, and then to idle again.
+TEST(QIM158Phone, IdleShowsTheLevelUpsOfTheSpinAsTheWinCycleWouldHave) {
+    Play play = Phone("xp_per_level = 10000\n");
+    play.session.Step();
+    Bet(play.game()).ShowStartingPopup = false;
+    play.Round("small-win");
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    const std::vector<std::string> states = play.States();
+    const auto animate = std::find(states.begin(), states.end(), "Main:animate");
+    ASSERT_NE(animate, states.end());
+    EXPECT_THAT(std::vector(animate, states.end()), testing::ElementsAre("Main:animate", "Main:idle", "Main:levelUp", "Main:idle"));
+}
+
+// A swipe along a colour's column steps it: sideways on phones, where the columns lie so, and downwards elsewhere.
+TEST(QIM158Phone, ASwipeOverAColumnStepsItsStakeByTheDevicesDirection) {
+    struct Case {
+        std::string platform;
+        double dx, dy;
+        int stake;
+    };
+    for (const Case& c : {Case{"SMARTPHONE/VRX", 100, 0, 1}, Case{"SMARTPHONE/VRX", -100, 0, 3}, Case{"SMARTPHONE/VRX", 50, 0, 2},
+                          Case{"TABLET/VRX", 100, 0, 2}, Case{"TABLET/VRX", 100, 100, 1}, Case{"TABLET/VRX", 0, -100, 3}}) {
+        Play play(PackConfig("family-QIM158"), c.platform);
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        Game& game = play.game();
+        Bet(game).ShowStartingPopup = false;
+        Stake(game, {1, 0, 2, 0, 0});
+        const Area& blue = PlacesOf(game).KelpadColors[3].swipeArea;
+        const double x = blue.x + 10, y = blue.y + 10;
+        play.session.host.SetSwipe({x, y, x + c.dx, y + c.dy, c.dx * 4, c.dy * 4});
+        play.session.Step();
+        EXPECT_EQ(Bet(game).Color(3).value, c.stake) << c.platform << " " << c.dx << " " << c.dy;
+    }
+}
+
 TEST(QIM158Phone, TheMaximumAffordableBetTriesTheOfferedMultipliersAndSwitchesEveryColourOffWhenNoneFits) {
     Play play = Phone("bet_options = [1, 100, 1000, 10000]\ncredits = 5000\n");
     play.session.Step();
@@ -380,6 +427,8 @@ TEST_F(QIM158Panel, APopUpEntryStepsItsStakeRoundFromFiveToZero) {
 TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
     Stake(game, {0, 0, 0, 0, 0});
     play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"sprite \"SpinDim\""}), testing::Not(testing::IsEmpty())) << "the button is dimmed";
     const Circle& spin = Places().spinButton;
     Tap(spin.x, spin.y + spin.r);
     EXPECT_TRUE(Bet(game).PopupEnabled) << "the circle's edge counts";
