@@ -260,13 +260,15 @@ TEST_F(QIM158Test, AWinCountsUpInOneSecondAndASlamEndsItAtOnce) {
 // Both roads credit the win once: straight back to idle, or by the layout's pre-show and the win cycle.
 TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
     struct Case {
-        std::string config;
+        std::string config, gaffe;
         bool preShow;
     };
-    for (const Case& c : {Case{"family-QIM158", false}, Case{"family-QIM158-preshow", true}}) {
+    // The scatter's award has no paylines to preview.
+    for (const Case& c : {Case{"family-QIM158", "small-win", false}, Case{"family-QIM158-preshow", "small-win", true},
+                          Case{"family-QIM158-preshow", "scatter-pay", false}}) {
         Play play(PackConfig(c.config));
         const Money before = play.session.host.GetCredits();
-        play.Round("small-win");
+        play.Round(c.gaffe);
         Game& game = play.game();
         const Money win = game.GameResults.at("Main").win;
         ASSERT_GT(win, 0) << c.config;
@@ -280,6 +282,31 @@ TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
         // The development platform's win cycle waits for a press.
         EXPECT_EQ(states.back(), c.preShow ? "Main:winCycle" : "Main:idle") << c.config;
     }
+}
+
+TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
+    Play play = Phone("");
+    play.session.Step();
+    Game& game = play.game();
+    Bet(game).ShowStartingPopup = false;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    ASSERT_GT(game.RollupPlayer->index, 0);
+    const Circle& spin = PlacesOf(game).spinButton;
+    play.session.host.MoveMouse({spin.x, spin.y});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    // The press marks the state slammed; its next frame ends it.
+    play.session.Step();
+    play.session.Step();
+    const int slam = play.FrameOf("Slammed rollup");
+    EXPECT_EQ(game.RollupPlayer->index, 0);
+    EXPECT_EQ(play.FrameOf("StopSound \"WinSoundColor1\""), slam);
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+    play.session.Step();
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().Credits, play.session.host.GetCredits()) << "the meter shows the whole win";
 }
 
 // Reels 1 to 3 show Orange's C3 on top; reel 4 Purple's F5 on top, reel 5 Purple's M3; Red and Blue lie below them.
