@@ -419,6 +419,35 @@ TEST_F(QIM158Panel, TheDecksArrowsStepAStakeWithinZeroToFiveAndTellTheHost) {
     }
 }
 
+// While progressives show on the social publisher, the deck's touch rectangles follow their layout's scale and offset.
+TEST(QIM158Phone, WithProgressivesTheTouchRectanglesMoveAndScale) {
+    const std::string scaling =
+        "[layout.PROGRESSIVE_SCALING_OVERRIDE]\nXSCALE = \"0.5\"\nYSCALE = \"0.5\"\nXOFFSET = \"100\"\nYOFFSET = \"50\"\n";
+    struct Case {
+        std::string platform;
+        bool mapped;
+    };
+    for (const Case& c : {Case{"SMARTPHONE/VRX", true}, Case{"SMARTPHONE/TALVO", false}}) {
+        Play play(PackConfig("family-QIM158", scaling), c.platform);
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        Game& game = play.game();
+        Bet(game).ShowStartingPopup = false;
+        game.PROGRESSIVE_ENABLED = true;
+        const Area& up = PlacesOf(game).KelpadColors[2].upArrowArea;
+        const Area moved{up.x * 0.5 + 100, up.y * 0.5 + 50, up.width * 0.5, up.height * 0.5};
+        for (const bool movedTap : {false, true}) {
+            const Area& at = movedTap ? moved : up;
+            Stake(game, {1, 0, 0, 0, 0});
+            play.session.host.MoveMouse({at.x + at.width / 2, at.y + at.height / 2});
+            play.session.host.PressButton(MOUSE_LEFT);
+            play.session.Step();
+            play.session.host.ReleaseButton(MOUSE_LEFT);
+            for (int frame = 0; frame < 3; ++frame) play.session.Step();
+            EXPECT_EQ(Bet(game).Color(2).value, movedTap == c.mapped ? 1 : 0) << c.platform << (movedTap ? " moved" : " in place");
+        }
+    }
+}
+
 TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
     ColorBet& bet = Bet(game);
     ASSERT_EQ(bet.acceptableBetMultipliers, (List<int>{2, 3, 4}));
