@@ -22,7 +22,7 @@ Ref<State> LevelUpOrPanel(Previous<&State::exec> previous, State& self) {
     // The win's count-up goes on where the animation ended before its second was up.
     game.RollupPlayer->Update();
     if (!game.MetaGame || InTournament(game) || !next || next->Name != self.Name) return next;
-    if (LevelledUpThisAct(game) && game.MainStates.Find("levelUp")) return game.SlotState->DeriveNextState(self, "levelUp");
+    if (LevelledUpThisAct(game) && game.MainStates.Find("levelUp")) next = game.SlotState->DeriveNextState(self, "levelUp");
     ColorBetPanel& panel = game.Platform->UI->Ext<ColorBetPanel>();
     const PublisherUI* const publisher = game.Platform->UI->FindExt<PublisherUI>();
     const bool autoplay = game.Autoplay->SpinsRemaining > 0 || (publisher && publisher->Autoplay);
