@@ -329,7 +329,11 @@ TEST(QIM158Prototype, ASwitchedOffColoursWinPaysNothingAndItsSymbolsRestUnderThe
     Game& game = play.game();
     EXPECT_EQ(game.GameResults.at("Main").win, 0);
     EXPECT_TRUE(game.GameResults.at("Main").acts[1].awards.empty());
-    EXPECT_THAT(play.Lines({"sprite \"M10Overlay\""}), testing::Not(testing::IsEmpty()));
+    const std::vector<std::string> overlays = play.Lines({"sprite \"M10Overlay\""});
+    ASSERT_THAT(overlays, testing::Not(testing::IsEmpty()));
+    const int spinning = play.FrameOf("state Main:spin");
+    EXPECT_TRUE(std::any_of(overlays.begin(), overlays.end(), [&](const std::string& line) { return std::stoi(line) == spinning + 10; }))
+        << "while the reels spin";
     EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate")));
 
     Play orange(PackConfig("family-QIM158"));
@@ -446,6 +450,30 @@ TEST(QIM158Phone, WithProgressivesTheTouchRectanglesMoveAndScale) {
             EXPECT_EQ(Bet(game).Color(2).value, movedTap == c.mapped ? 1 : 0) << c.platform << (movedTap ? " moved" : " in place");
         }
     }
+}
+
+// The phone's strips run sideways; a changed stake's strip rolls from the stake before over the layout's 0.3 seconds.
+TEST_F(QIM158Panel, AChangedStakesStripRollsToItsNumber) {
+    Stake(game, {1, 0, 0, 0, 0});
+    const ColorBetPlaces::DeckColumn& green = Places().KelpadColors[2];
+    const auto strip = [&] {
+        const std::vector<std::string> lines =
+            play.Lines({fmt::format("sprite \"numberStrip\" {} {} ", green.numStrip->x, green.numStrip->y)});
+        // The source rectangle stands before the clip, the last word.
+        const std::string& line = lines.back();
+        const std::size_t end = line.rfind(' '), start = line.rfind(' ', end - 1) + 1;
+        return line.substr(start, end - start);
+    };
+    play.session.host.MoveMouse({green.upArrowArea.x + 10, green.upArrowArea.y + 10});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    const double pressed = Bet(game).arrowPressTime;
+    while (play.session.host.Time() < pressed + 0.15) play.session.Step();
+    EXPECT_NEAR(std::stod(strip()), 50, 12) << "about halfway from 0 to 1, by the frame";
+    while (play.session.host.Time() < pressed + 0.5) play.session.Step();
+    EXPECT_EQ(strip(), "100,0,200,60");
+    EXPECT_FALSE(Bet(game).fontStripMoving);
 }
 
 TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
