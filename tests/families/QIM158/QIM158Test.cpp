@@ -476,6 +476,27 @@ TEST_F(QIM158Panel, AChangedStakesStripRollsToItsNumber) {
     EXPECT_FALSE(Bet(game).fontStripMoving);
 }
 
+// The real-money publisher's pop-up closes by its button only.
+TEST(QIM158Phone, OnRealMoneyOnlyTheCloseButtonClosesThePopUp) {
+    Play play(PackConfig("family-QIM158"), "SMARTPHONE/TALVO");
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    Game& game = play.game();
+    const auto tap = [&](const Area& area) {
+        play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
+        play.session.host.PressButton(MOUSE_LEFT);
+        play.session.Step();
+        play.session.host.ReleaseButton(MOUSE_LEFT);
+        play.session.Step();
+    };
+    const ColorBetPlaces& places = PlacesOf(game);
+    tap(places.betMenuButton);
+    ASSERT_TRUE(Bet(game).PopupEnabled);
+    tap(places.KelpadColors[1].swipeArea);
+    EXPECT_TRUE(Bet(game).PopupEnabled) << "a touch outside it";
+    tap(places.popupClose);
+    EXPECT_FALSE(Bet(game).PopupEnabled);
+}
+
 TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
     ColorBet& bet = Bet(game);
     ASSERT_EQ(bet.acceptableBetMultipliers, (List<int>{2, 3, 4}));
