@@ -134,6 +134,8 @@ public:
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     const Money& RoundBet() const { return roundBet_; }
+    // The number that the game last gave as its active paylines, which some games use to tell the host a bet code.
+    std::optional<int> ToldActivePaylines() const { return toldPaylines_; }
     // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.
     host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
@@ -213,7 +215,10 @@ public:
         Note(Cat("charmed choice ", choice));
     }
     bool CanReportSpinStart() const override { return true; }
-    void SetActivePaylines(int lines) override { Note(Cat("active paylines ", lines)); }
+    void SetActivePaylines(int lines) override {
+        toldPaylines_ = lines;
+        Note(Cat("active paylines ", lines));
+    }
     void SpinningWithSpaceBar(bool value) override { Note(value ? "spin by the space bar" : "spin not by the space bar"); }
     void SpinningOnAutoPlay(bool value) override { Note(value ? "spin on autoplay" : "spin not on autoplay"); }
     Money GetPlayerXP() override { return playerXP_; }
@@ -439,6 +444,7 @@ private:
     int betLevel_ = 1, betOption_ = 1;
     int charmed_ = -1;
     std::optional<Money> baseBetOverride_;
+    std::optional<int> toldPaylines_;
     Money playerXP_, gameXP_;
     bool tournament_ = false, tournamentExited_ = false;
     int tournamentSpins_ = 0;

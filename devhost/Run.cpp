@@ -59,6 +59,8 @@ public:
             }
             return;
         }
+        // A game at rest that offers places to pick needs one before it plays on, as a bet panel with nothing staked.
+        if (idle && Offered() && waited > 0.5 && Every(1)) return Pick();
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.

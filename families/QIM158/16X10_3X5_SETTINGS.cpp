@@ -3,6 +3,11 @@
 #include "families/QIM158/QIM158.h"
 
 namespace rw {
+
+const ColorBetPlaces& PlacesOf(Game& game) {
+    return game.Settings2->Ext<ColorBetPlaces>();
+}
+
 namespace {
 
 PanelPiece Scaled(host::Scenes& scenes, const std::string& tag) {
@@ -10,7 +15,7 @@ PanelPiece Scaled(host::Scenes& scenes, const std::string& tag) {
             scenes.GetSceneFloat(tag, "SCALEY")};
 }
 
-Area Rectangle(host::Scenes& scenes, const std::string& tag) {
+Area Rectangle(host::Scenes& scenes, std::string_view tag) {
     return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y"), scenes.GetSceneFloat(tag, "WIDTH"),
             scenes.GetSceneFloat(tag, "HEIGHT")};
 }
@@ -69,6 +74,15 @@ void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& s
     }
 }
 
+// The panel's touch rectangles, by their layout tags.
+constexpr std::pair<Area ColorBetPlaces::*, std::string_view> rectangles[] = {
+    {&ColorBetPlaces::popupClose, "POPUP.CLOSE_BUTTON"},
+    {&ColorBetPlaces::reelArea, "POPUP.REEL_AREA"},
+    {&ColorBetPlaces::popupArea, "POPUP.POPUP_AREA"},
+    {&ColorBetPlaces::betMenuButton, "POPUP.BET_MENU_BUTTON"},
+    {&ColorBetPlaces::closeStartingPopup, "POPUP.CLOSE_STARTING_POPUP"},
+};
+
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
@@ -82,11 +96,7 @@ void Load(Game& game) {
     places.spinButton = {scenes.GetSceneFloat("SPIN", "X"), scenes.GetSceneFloat("SPIN", "Y"), scenes.GetSceneFloat("SPIN", "RADIUS")};
     places.spinButtonPressed = Scaled(scenes, "SPIN_PRESSED");
     places.popupBackground = Scaled(scenes, "POPUP.POPUP_BACKGROUND");
-    places.popupClose = Rectangle(scenes, "POPUP.CLOSE_BUTTON");
-    places.reelArea = Rectangle(scenes, "POPUP.REEL_AREA");
-    places.popupArea = Rectangle(scenes, "POPUP.POPUP_AREA");
-    places.betMenuButton = Rectangle(scenes, "POPUP.BET_MENU_BUTTON");
-    places.closeStartingPopup = Rectangle(scenes, "POPUP.CLOSE_STARTING_POPUP");
+    for (const auto& [rectangle, tag] : rectangles) places.*rectangle = Rectangle(scenes, tag);
     settings.CalculateSettings.Wrap(CalculatePanel);
 }
 

@@ -1,5 +1,7 @@
 // The colour bet: five colours staked 0 to 5 whose sum is the base bet, times a multiplier from the offered bet options.
 // The host learns the stakes from the base bet, the packed colour code as the active paylines, and the multiplier option.
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Bet.h"
 #include "common/Library/Bignum.h"
@@ -43,15 +45,20 @@ void WriteBetMultiplier(Game& game) {
     if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
 }
 
+bool InTournament(Game& game) {
+    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+}
+
+bool ShowsPreShow(Game& game) {
+    if (!game.host.scenes || game.host.scenes->GetSceneString("PRESENTATION.PRESHOW", "SHOW") != "TRUE") return false;
+    const List<host::Award>& awards = game.CurrentAct().awards;
+    return std::any_of(awards.begin(), awards.end(), [](const host::Award& award) { return !award.paylines.empty(); });
+}
+
 namespace {
 
 host::MetaGame& Service(Game& game) {
     return Require(game.host.metaGame, "the host's meta-game service");
-}
-
-// Only the mobile platforms make the meta-game.
-bool InTournament(Game& game) {
-    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
 }
 
 ColorBet& Bet(Game& game) {
@@ -123,7 +130,8 @@ void OnStageStart(StageUtility& self) {
     game.Event->Trigger("OnStageStart:Main");
     if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();
     game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
-    if (self.justBootedUp && game.PLATFORM == "SMARTPHONE") {
+    const ColorBetPanel* const panel = game.Platform->UI->FindExt<ColorBetPanel>();
+    if (self.justBootedUp && game.PLATFORM == "SMARTPHONE" && panel && panel->rules.startingPopup) {
         Bet(game).ShowStartingPopup = true;
         game.Platform->Input->Enable(false);
     }

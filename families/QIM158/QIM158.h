@@ -77,6 +77,12 @@ struct ColorBetPlaces {
     List<PopupColor> PopupColors;
 };
 
+// The colour bet and the panel's places of a game.
+inline ColorBet& ColorBetOf(Game& game) {
+    return game.MainUtility->Ext<ColorBet>();
+}
+const ColorBetPlaces& PlacesOf(Game& game);
+
 // The colour of a symbol, 1 to 5; 0 for the colourless symbol and for any symbol outside the set.
 int GetColor(int symbol);
 
@@ -87,5 +93,45 @@ void WriteBetMultiplier(Game& game);
 // Wraps the new bet so that, with nothing staked, it opens the colour pop-up and requests nothing; a publisher layer that
 // wraps the new bet again puts this outside its own.
 void RefuseSpinWithoutStake(Game& game);
+
+// Only the mobile platforms make the meta-game.
+bool InTournament(Game& game);
+
+// The act's win goes by the pre-show and the win cycle, which credit it, rather than straight back to idle: the layout shows
+// a pre-show and an award of the act has paylines.
+bool ShowsPreShow(Game& game);
+
+// Where the publishers' panels differ.
+struct PanelRules {
+    // While progressives show, the touch rectangles move and scale with their layout (x, y scales, then offsets).
+    std::optional<std::array<double, 4>> progressiveScaling;
+    // A touch outside the open pop-up closes it.
+    bool closesOutside = false;
+    // Phones show the starting pop-up at boot, closed by its own area.
+    bool startingPopup = false;
+};
+
+// The panel's touches and drawing on phones and tablets: `game.Platform->UI->Ext<ColorBetPanel>()`.
+struct ColorBetPanel : Extension<PlatformUI> {
+    // The touch handler that the idle state runs; and the deck's, true when it used this frame's input.
+    HOOK(BetOptions, void());
+    HOOK(Kelpad, bool());
+    HOOK(DrawPopup, void());
+    HOOK(DrawKelpad, void());
+    HOOK(DrawBetMultiplier, void());
+    // "x10" for the option 1000: the option's value in hundreds, shortened from ten thousand hundreds on.
+    HOOK(CUSTOM_MULTIPLIER_FORMAT, std::string(const Amount& value));
+    PanelRules rules;
+};
+
+// Edge included.
+bool InCircle(const Circle& circle, Point point);
+
+// Installs the panel's touch handlers with the publisher's rules.
+void InstallPanelInput(Game& game, const PanelRules& rules);
+
+// The offered multipliers: the host's bet options whose values are powers of ten from `least`, and always the largest of
+// those; chosen is the position in play. Then the bet is written.
+void OfferMultipliers(Game& game, double least, int (*chosen)(Game& game, const List<int>& offered));
 
 }  // namespace rw

@@ -1,6 +1,10 @@
-// A switched-off colour's symbols, whose names end in its stake of 0, spin under their overlay.
+// Symbols show the art of their colour's stake; a switched-off colour's symbols, whose names end in its stake of 0, lie under
+// their overlay at rest and while they spin.
+#include "common/MainUtility/MainDrawSymbols.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -12,8 +16,35 @@ std::optional<std::string> OffColorOverlay(StageUtility& self, int, int, int sym
     return name + "Overlay";
 }
 
+// The stage's name carries the stake, where the cell's stored name does not.
+std::string StakedSprite(DrawSymbols& self, int reel, int segment) {
+    Game& game = self.game;
+    return game.Stage->GetSymbolName(game.Utility().SymbolAttr()[reel][segment].index);
+}
+
+// Nothing is drawn above or below the window. The overlay covers its symbol as it does on the spinning reels.
+void DrawAtRest(DrawSymbols& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (!utility.HasSymbolAttr()) return;
+    const int overlay = game.Layer("SymbolStatic") + 1;
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            if (!cells[reel][segment].show) continue;
+            const std::string sprite = self.GetSpriteForSegment(reel, segment);
+            game.Symbol->Draw(reel, segment, sprite, std::nullopt, std::nullopt);
+            if (sprite.find('0') != std::string::npos) game.Symbol->Draw(reel, segment, sprite + "Overlay", overlay, std::nullopt);
+        }
+    if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
+    if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
+}
+
 void Load(Game& game) {
-    game.MainUtility->DrawReelSymbolOverLay = OffColorOverlay;
+    StageUtility& main = *game.MainUtility;
+    main.DrawReelSymbolOverLay = OffColorOverlay;
+    main.DrawSymbols->exec = DrawAtRest;
+    main.DrawSymbols->GetSpriteForSegment = StakedSprite;
 }
 
 const Module module{"MainUtility/MainDrawSymbols", Load};

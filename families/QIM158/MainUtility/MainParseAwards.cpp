@@ -1,11 +1,29 @@
-// The win sound is the colour's whose visible symbols weigh most at their stakes, winning or not.
+// Every win goes from the parse straight to the animation, credited and counting up at once; the win sound is the colour's
+// whose visible symbols weigh most at their stakes, winning or not.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
+#include "common/RollupPlayer.h"
 #include "families/QIM158/QIM158.h"
 
 namespace rw {
 namespace {
+
+std::string AlwaysAnimate(ParseAwards&, ParseAwards::Awards&) {
+    return "animate";
+}
+
+// On the pre-show's road the win cycle credits the win, as it does in every game; crediting it here too would pay it twice.
+void CreditAtOnce(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& self, ParseAwards::Awards& awards) {
+    previous(self, awards);
+    Game& game = self.game;
+    if (ShowsPreShow(game)) return;
+    StageUtility& utility = game.Utility();
+    const Money win = self.ComputeWin();
+    utility.credits += win;
+    game.RollupPlayer->Start(win, utility.GetBet(), std::nullopt);
+    game.MainUtility->winMeter += win;
+}
 
 // Ties keep the lower colour; with nothing weighed the sound is colour 1's.
 int HeaviestColor(ParseAwards& self, ParseAwards::Awards&) {
@@ -28,6 +46,8 @@ std::string ColorWinSound(ParseAwards&, int color) {
 
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.DetermineNextState = AlwaysAnimate;
+    parse.HandleAnimate.Wrap(CreditAtOnce);
     parse.GetWinningSymbolSoundType = HeaviestColor;
     parse.GetWinSoundForSymbolType = ColorWinSound;
 }

@@ -3,6 +3,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM158/QIM158.h"
 #include "tests/common/LayerTest.h"
@@ -149,6 +150,53 @@ TEST(QIM158Phone, TheOfferedMultipliersArePowersOfTenFromAHundredWithTheDefaultW
     }
 }
 
+// Real money offers the powers of ten from 1000, and the largest of them at first.
+TEST(QIM158Phone, TheRealMoneyPublisherOffersMultipliersFromAThousandAndTheLargestFirst) {
+    for (const std::string platform : {"SMARTPHONE/TALVO", "TABLET/TALVO"}) {
+        Play play(PackConfig("family-QIM158", "[wallet]\nbet_options = [1, 10, 100, 1000, 10000]\n"), platform);
+        play.session.Step();
+        const ColorBet& bet = Bet(play.game());
+        EXPECT_EQ(bet.acceptableBetMultipliers, (List<int>{4, 5})) << platform;
+        EXPECT_EQ(bet.betMultiplierIndex, 2) << platform;
+        EXPECT_FALSE(bet.ShowStartingPopup) << platform;
+    }
+}
+
+// A spin that levels up comes back to idle, which hands over to the level-up pop-ups, and then to idle again.
+TEST(QIM158Phone, IdleShowsTheLevelUpsOfTheSpinAsTheWinCycleWouldHave) {
+    Play play = Phone("xp_per_level = 10000\n");
+    play.session.Step();
+    Bet(play.game()).ShowStartingPopup = false;
+    play.Round("small-win");
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    const std::vector<std::string> states = play.States();
+    const auto animate = std::find(states.begin(), states.end(), "Main:animate");
+    ASSERT_NE(animate, states.end());
+    EXPECT_THAT(std::vector(animate, states.end()), testing::ElementsAre("Main:animate", "Main:idle", "Main:levelUp", "Main:idle"));
+}
+
+// A swipe along a colour's column steps it: sideways on phones, where the columns lie so, and downwards elsewhere.
+TEST(QIM158Phone, ASwipeOverAColumnStepsItsStakeByTheDevicesDirection) {
+    struct Case {
+        std::string platform;
+        double dx, dy;
+        int stake;
+    };
+    for (const Case& c : {Case{"SMARTPHONE/VRX", 100, 0, 1}, Case{"SMARTPHONE/VRX", -100, 0, 3}, Case{"SMARTPHONE/VRX", 50, 0, 2},
+                          Case{"TABLET/VRX", 100, 0, 2}, Case{"TABLET/VRX", 100, 100, 1}, Case{"TABLET/VRX", 0, -100, 3}}) {
+        Play play(PackConfig("family-QIM158"), c.platform);
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        Game& game = play.game();
+        Bet(game).ShowStartingPopup = false;
+        Stake(game, {1, 0, 2, 0, 0});
+        const Area& blue = PlacesOf(game).KelpadColors[3].swipeArea;
+        const double x = blue.x + 10, y = blue.y + 10;
+        play.session.host.SetSwipe({x, y, x + c.dx, y + c.dy, c.dx * 4, c.dy * 4});
+        play.session.Step();
+        EXPECT_EQ(Bet(game).Color(3).value, c.stake) << c.platform << " " << c.dx << " " << c.dy;
+    }
+}
+
 TEST(QIM158Phone, TheMaximumAffordableBetTriesTheOfferedMultipliersAndSwitchesEveryColourOffWhenNoneFits) {
     Play play = Phone("bet_options = [1, 100, 1000, 10000]\ncredits = 5000\n");
     play.session.Step();
@@ -190,6 +238,321 @@ TEST(QIM158Prototype, ASpinTellsTheHostThePackedColourCode) {
     play.Round("small-win");
     EXPECT_THAT(play.Lines({"active paylines 1"}), testing::SizeIs(1));
     EXPECT_THAT(play.States(), testing::Contains("Main:animate"));
+}
+
+TEST_F(QIM158Test, AWinCountsUpInOneSecondAndASlamEndsItAtOnce) {
+    RollupPlayer& rollup = *game.RollupPlayer;
+    testHost.now = 10;
+    rollup.Start(Money(500), Money(5), std::nullopt);
+    EXPECT_EQ(std::tuple(rollup.index, rollup.targetTime, rollup.targetValue), std::tuple(1, 11.0, Money(500)));
+    testHost.now = 10.5;
+    EXPECT_EQ(rollup.Update(), false);
+    EXPECT_DOUBLE_EQ(rollup.Lambda(), 0.5);
+    testHost.now = 11;
+    EXPECT_EQ(rollup.Update(), true);
+    EXPECT_EQ(rollup.index, 0);
+    rollup.Start(Money(500), Money(5), std::nullopt);
+    rollup.Slam();
+    EXPECT_EQ(std::tuple(rollup.index, rollup.currentTime), std::tuple(0, rollup.targetTime));
+    EXPECT_EQ(rollup.Update(), false) << "nothing rolls up once slammed";
+}
+
+// Both roads credit the win once: straight back to idle, or by the layout's pre-show and the win cycle.
+TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
+    struct Case {
+        std::string config, gaffe;
+        bool preShow;
+    };
+    // The scatter's award has no paylines to preview.
+    for (const Case& c : {Case{"family-QIM158", "small-win", false}, Case{"family-QIM158-preshow", "small-win", true},
+                          Case{"family-QIM158-preshow", "scatter-pay", false}}) {
+        Play play(PackConfig(c.config));
+        const Money before = play.session.host.GetCredits();
+        play.Round(c.gaffe);
+        Game& game = play.game();
+        const Money win = game.GameResults.at("Main").win;
+        ASSERT_GT(win, 0) << c.config;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << c.config;
+        EXPECT_EQ(game.MainUtility->credits, before - game.MainStage->GetBet() + win) << c.config;
+        EXPECT_EQ(game.MainUtility->winMeter, win) << c.config;
+        const std::vector<std::string> states = play.States();
+        EXPECT_THAT(states, testing::Contains("Main:animate")) << c.config;
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:preShow") == 1, c.preShow) << c.config;
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:winCycle") == 1, c.preShow) << c.config;
+        // The development platform's win cycle waits for a press.
+        EXPECT_EQ(states.back(), c.preShow ? "Main:winCycle" : "Main:idle") << c.config;
+    }
+}
+
+TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
+    Play play = Phone("");
+    play.session.Step();
+    Game& game = play.game();
+    Bet(game).ShowStartingPopup = false;
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    ASSERT_GT(game.RollupPlayer->index, 0);
+    const Circle& spin = PlacesOf(game).spinButton;
+    play.session.host.MoveMouse({spin.x, spin.y});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    // The press marks the state slammed; its next frame ends it.
+    play.session.Step();
+    play.session.Step();
+    const int slam = play.FrameOf("Slammed rollup");
+    EXPECT_EQ(game.RollupPlayer->index, 0);
+    EXPECT_EQ(play.FrameOf("StopSound \"WinSoundColor1\""), slam);
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+    play.session.Step();
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().Credits, play.session.host.GetCredits()) << "the meter shows the whole win";
+}
+
+// Reels 1 to 3 show Orange's C3 on top; reel 4 Purple's F5 on top, reel 5 Purple's M3; Red and Blue lie below them.
+TEST(QIM158Prototype, AReelLandsWithTheSoundOfTheFirstStakedColourInItsWindow) {
+    Play play(PackConfig("family-QIM158"));
+    Stake(play.game(), {1, 0, 0, 1, 0});
+    play.Round("small-win");
+    EXPECT_THAT(play.Lines({"PlaySound \"SmartSoundColor1"}), testing::SizeIs(3));
+    EXPECT_THAT(play.Lines({"PlaySound \"SmartSoundColor4"}), testing::SizeIs(2));
+    EXPECT_THAT(play.Lines({"PlaySound \"SmartSoundColor"}), testing::SizeIs(5));
+
+    Play orange(PackConfig("family-QIM158"));
+    orange.Round("small-win");
+    EXPECT_THAT(orange.Lines({"PlaySound \"SmartSoundColor"}), testing::SizeIs(3)) << "unstaked Purple lands silently";
+}
+
+TEST(QIM158Prototype, ASwitchedOffColoursWinPaysNothingAndItsSymbolsRestUnderTheirOverlay) {
+    Play play(PackConfig("family-QIM158"));
+    play.Round("off-colour");
+    Game& game = play.game();
+    EXPECT_EQ(game.GameResults.at("Main").win, 0);
+    EXPECT_TRUE(game.GameResults.at("Main").acts[1].awards.empty());
+    const std::vector<std::string> overlays = play.Lines({"sprite \"M10Overlay\""});
+    ASSERT_THAT(overlays, testing::Not(testing::IsEmpty()));
+    const int spinning = play.FrameOf("state Main:spin");
+    EXPECT_TRUE(std::any_of(overlays.begin(), overlays.end(), [&](const std::string& line) { return std::stoi(line) == spinning + 10; }))
+        << "while the reels spin";
+    EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate")));
+
+    Play orange(PackConfig("family-QIM158"));
+    orange.Round("small-win");
+    EXPECT_THAT(orange.Lines({"sprite \"C31\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(orange.Lines({"sprite \"C31Overlay\""}), testing::IsEmpty());
+}
+
+// A win pays its multiple times its colour's stake and the multiplier: Orange at 2 pays twice Orange at 1.
+TEST(QIM158Prototype, AColoursWinGrowsWithItsStake) {
+    Money wins[2];
+    for (const int stake : {1, 2}) {
+        Play play(PackConfig("family-QIM158"));
+        Stake(play.game(), {stake, 1, 0, 0, 0});
+        play.Round("small-win");
+        wins[stake - 1] = play.game().GameResults.at("Main").win;
+    }
+    EXPECT_GT(wins[0], 0);
+    EXPECT_EQ(wins[1], wins[0] * Money(2));
+}
+
+// The touch screen's panel, played on the phone with every input through the host.
+struct QIM158Panel : testing::Test {
+    Play play = Phone("bet_options = [1, 100, 1000, 10000]\n");
+    Game& game = play.game();
+
+    QIM158Panel() {
+        play.session.Step();
+        play.Until("Main:idle");
+        Bet(game).ShowStartingPopup = false;
+        game.Platform->Input->Enable(true);
+    }
+
+    void Tap(double x, double y) {
+        play.session.host.MoveMouse({x, y});
+        play.session.host.PressButton(MOUSE_LEFT);
+        play.session.Step();
+        play.session.host.ReleaseButton(MOUSE_LEFT);
+        play.session.Step();
+    }
+    void Tap(const Area& area) { Tap(area.x + area.width / 2, area.y + area.height / 2); }
+    const ColorBetPlaces& Places() { return game.Settings2->Ext<ColorBetPlaces>(); }
+    std::size_t Sounds(std::string_view sound) { return play.Lines({Cat("PlaySound \"", sound, "\"")}).size(); }
+};
+
+// The phone boots with the starting pop-up over the game; a player is offered its close, and then, with nothing staked, the
+// pop-up's colours.
+TEST(QIM158Phone, TheStartingPopUpHoldsTheSpinUntilItsCloseIsTapped) {
+    Play play = Phone("");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    Game& game = play.game();
+    ASSERT_TRUE(Bet(game).ShowStartingPopup);
+    const std::vector<Area> offered = game.PickTargets();
+    ASSERT_THAT(offered, testing::SizeIs(1));
+    play.Press();
+    play.session.Step();
+    EXPECT_TRUE(play.session.host.spins().empty());
+    play.session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    EXPECT_FALSE(Bet(game).ShowStartingPopup);
+    EXPECT_TRUE(game.PickTargets().empty());
+    Stake(game, {0, 0, 0, 0, 0});
+    EXPECT_THAT(game.PickTargets(), testing::SizeIs(1)) << "the reels, which open the pop-up";
+}
+
+TEST_F(QIM158Panel, TheDecksArrowsStepAStakeWithinZeroToFiveAndTellTheHost) {
+    struct Case {
+        int stake;
+        bool up;
+        int after;
+        std::string sound;
+    };
+    for (const Case& c : {Case{0, true, 1, "SymbolBetUp"}, Case{4, true, 5, "SymbolBetMax"}, Case{5, true, 5, ""},
+                          Case{2, false, 1, "SymbolBetDown"}, Case{1, false, 0, "SymbolBetMin"}, Case{0, false, 0, ""}}) {
+        Stake(game, {1, c.stake, 0, 0, 0});
+        Bet(game).PopupEnabled = false;
+        play.trace.clear();
+        const ColorBetPlaces::DeckColumn& green = Places().KelpadColors[2];
+        Tap(c.up ? green.upArrowArea : green.downArrowArea);
+        EXPECT_EQ(Bet(game).Color(2).value, c.after) << c.stake << c.up;
+        if (c.sound.empty()) continue;
+        EXPECT_EQ(Sounds(c.sound), 1) << c.stake << c.up;
+        EXPECT_EQ(game.MainStage->GetBaseBet(), Money(1 + c.after)) << c.stake << c.up;
+        EXPECT_TRUE(Bet(game).PopupEnabled) << "a stake change opens the pop-up";
+        EXPECT_EQ(Sounds("MenuPopUp"), 1);
+    }
+}
+
+// While progressives show on the social publisher, the deck's touch rectangles follow their layout's scale and offset.
+TEST(QIM158Phone, WithProgressivesTheTouchRectanglesMoveAndScale) {
+    const std::string scaling =
+        "[layout.PROGRESSIVE_SCALING_OVERRIDE]\nXSCALE = \"0.5\"\nYSCALE = \"0.5\"\nXOFFSET = \"100\"\nYOFFSET = \"50\"\n";
+    struct Case {
+        std::string platform;
+        bool mapped;
+    };
+    for (const Case& c : {Case{"SMARTPHONE/VRX", true}, Case{"SMARTPHONE/TALVO", false}}) {
+        Play play(PackConfig("family-QIM158", scaling), c.platform);
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        Game& game = play.game();
+        Bet(game).ShowStartingPopup = false;
+        game.PROGRESSIVE_ENABLED = true;
+        const Area& up = PlacesOf(game).KelpadColors[2].upArrowArea;
+        const Area moved{up.x * 0.5 + 100, up.y * 0.5 + 50, up.width * 0.5, up.height * 0.5};
+        for (const bool movedTap : {false, true}) {
+            const Area& at = movedTap ? moved : up;
+            Stake(game, {1, 0, 0, 0, 0});
+            play.session.host.MoveMouse({at.x + at.width / 2, at.y + at.height / 2});
+            play.session.host.PressButton(MOUSE_LEFT);
+            play.session.Step();
+            play.session.host.ReleaseButton(MOUSE_LEFT);
+            for (int frame = 0; frame < 3; ++frame) play.session.Step();
+            EXPECT_EQ(Bet(game).Color(2).value, movedTap == c.mapped ? 1 : 0) << c.platform << (movedTap ? " moved" : " in place");
+        }
+    }
+}
+
+// The phone's strips run sideways; a changed stake's strip rolls from the stake before over the layout's 0.3 seconds.
+TEST_F(QIM158Panel, AChangedStakesStripRollsToItsNumber) {
+    Stake(game, {1, 0, 0, 0, 0});
+    const ColorBetPlaces::DeckColumn& green = Places().KelpadColors[2];
+    const auto strip = [&] {
+        const std::vector<std::string> lines =
+            play.Lines({fmt::format("sprite \"numberStrip\" {} {} ", green.numStrip->x, green.numStrip->y)});
+        // The source rectangle stands before the clip, the last word.
+        const std::string& line = lines.back();
+        const std::size_t end = line.rfind(' '), start = line.rfind(' ', end - 1) + 1;
+        return line.substr(start, end - start);
+    };
+    play.session.host.MoveMouse({green.upArrowArea.x + 10, green.upArrowArea.y + 10});
+    play.session.host.PressButton(MOUSE_LEFT);
+    play.session.Step();
+    play.session.host.ReleaseButton(MOUSE_LEFT);
+    const double pressed = Bet(game).arrowPressTime;
+    while (play.session.host.Time() < pressed + 0.15) play.session.Step();
+    EXPECT_NEAR(std::stod(strip()), 50, 12) << "about halfway from 0 to 1, by the frame";
+    while (play.session.host.Time() < pressed + 0.5) play.session.Step();
+    EXPECT_EQ(strip(), "100,0,200,60");
+    EXPECT_FALSE(Bet(game).fontStripMoving);
+}
+
+// The real-money publisher's pop-up closes by its button only.
+TEST(QIM158Phone, OnRealMoneyOnlyTheCloseButtonClosesThePopUp) {
+    Play play(PackConfig("family-QIM158"), "SMARTPHONE/TALVO");
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    Game& game = play.game();
+    const auto tap = [&](const Area& area) {
+        play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
+        play.session.host.PressButton(MOUSE_LEFT);
+        play.session.Step();
+        play.session.host.ReleaseButton(MOUSE_LEFT);
+        play.session.Step();
+    };
+    const ColorBetPlaces& places = PlacesOf(game);
+    tap(places.betMenuButton);
+    ASSERT_TRUE(Bet(game).PopupEnabled);
+    tap(places.KelpadColors[1].swipeArea);
+    EXPECT_TRUE(Bet(game).PopupEnabled) << "a touch outside it";
+    tap(places.popupClose);
+    EXPECT_FALSE(Bet(game).PopupEnabled);
+}
+
+TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
+    ColorBet& bet = Bet(game);
+    ASSERT_EQ(bet.acceptableBetMultipliers, (List<int>{2, 3, 4}));
+    bet.betMultiplierIndex = 1;
+    const ColorBetPlaces::DeckColumn& multiplier = Places().KelpadColors[6];
+    for (const int expected : {2, 3, 3}) {
+        Tap(multiplier.upArrowArea);
+        EXPECT_EQ(bet.betMultiplierIndex, expected);
+        EXPECT_EQ(game.MainStage->GetBetMultiplier(), game.MainStage->GetBetOption(bet.acceptableBetMultipliers[expected]));
+    }
+    for (const int expected : {2, 1, 1}) {
+        Tap(multiplier.downArrowArea);
+        EXPECT_EQ(bet.betMultiplierIndex, expected);
+    }
+}
+
+TEST_F(QIM158Panel, APopUpEntryStepsItsStakeRoundFromFiveToZero) {
+    Tap(Places().reelArea);
+    ASSERT_TRUE(Bet(game).PopupEnabled) << "a tap on the reels opens it";
+    const Area& blue = Places().PopupColors[3].touchArea;
+    for (const auto& [stake, sound] : {std::pair(1, "SymbolBetUp"), std::pair(2, "SymbolBetUp"), std::pair(3, "SymbolBetUp"),
+                                       std::pair(4, "SymbolBetUp"), std::pair(5, "SymbolBetMax"), std::pair(0, "SymbolBetMin")}) {
+        play.trace.clear();
+        Tap(blue);
+        EXPECT_EQ(Bet(game).Color(3).value, stake);
+        EXPECT_EQ(Sounds(sound), 1) << stake;
+    }
+    EXPECT_FALSE(PointInArea(Places().popupArea, 10, 10));
+    Tap(10, 10);
+    EXPECT_FALSE(Bet(game).PopupEnabled) << "a tap outside it closes it";
+}
+
+TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
+    Stake(game, {0, 0, 0, 0, 0});
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"sprite \"SpinDim\""}), testing::Not(testing::IsEmpty())) << "the button is dimmed";
+    const Circle& spin = Places().spinButton;
+    Tap(spin.x, spin.y + spin.r);
+    EXPECT_TRUE(Bet(game).PopupEnabled) << "the circle's edge counts";
+    EXPECT_EQ(Sounds("MenuPopUp"), 1);
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_TRUE(play.session.host.spins().empty());
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
+
+    Stake(game, {0, 0, 1, 0, 0});
+    Tap(spin.x, spin.y);
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_THAT(play.session.host.spins(), testing::SizeIs(1)) << "a stake spins";
+}
+
+TEST_F(QIM158Panel, TheMultiplierReadsInHundredsShortenedFromTenThousand) {
+    ColorBetPanel& panel = game.Platform->UI->Ext<ColorBetPanel>();
+    for (const auto& [value, text] : {std::pair(100, "x1"), std::pair(1000, "x10"), std::pair(100000, "x1,000"), std::pair(1000000, "x10K"),
+                                      std::pair(100000000, "x1M"), std::pair(150000000, "x1.50M")})
+        EXPECT_EQ(panel.CUSTOM_MULTIPLIER_FORMAT(Amount(value)), text) << value;
 }
 
 }  // namespace

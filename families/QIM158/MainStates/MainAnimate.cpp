@@ -1,0 +1,49 @@
+// The animation ends the presentation of a win: its roll-up runs here, and the game goes back to idle, or to the pre-show
+// where the layout asks for one. No win cycle follows, since the parse has credited the win.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "families/QIM158/QIM158.h"
+#include "features/STACKS/Stacks.h"
+
+namespace rw {
+namespace {
+
+void StopSlammedSounds(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (utility.highestWin) game.Stage->StopSound(Cat("WinSoundColor", *utility.highestWin));
+    if (utility.UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    const SuperStackAnimate* const stacks = self.FindExt<SuperStackAnimate>();
+    if (utility.stackMovies && stacks && stacks->GetSuperStackSound)
+        for (const SuperStack& stack : *utility.stackMovies) game.Stage->StopSound(stacks->GetSuperStackSound(stack));
+    game.SlotState->DropRoutines(self);
+}
+
+std::string FinishWithRollup(Animate& self, std::string_view next) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Update();
+    if (self.Slammed) rollup.Slam();
+    if (self.Finished || self.Slammed) {
+        if (self.Slammed) StopSlammedSounds(self);
+        self.FinishCompleted = true;
+        return ShowsPreShow(game) ? "preShow" : "idle";
+    }
+    if (utility.UnderscoreVoice && !game.Stage->IsSoundPlaying(utility.parseAwards->winSound)) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    return std::string(next);
+}
+
+void Load(Game& game) {
+    game.MainStates.animate->FinishState = FinishWithRollup;
+}
+
+const Module module{"MainStates/MainAnimate", Load};
+
+}  // namespace
+}  // namespace rw

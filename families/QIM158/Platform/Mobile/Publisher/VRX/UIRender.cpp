@@ -1,0 +1,39 @@
+// The round spin button: dimmed while nothing is staked, pressed while held, and the autoplay art while autoplay runs.
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "families/QIM158/QIM158.h"
+
+namespace rw {
+namespace {
+
+void DrawRoundSpinButton(Previous<&MobileUI::DrawSpinButton> previous, PlatformUI& self) {
+    Game& game = self.game;
+    if (InTournament(game)) return previous(self);
+    const ColorBetPlaces& places = PlacesOf(game);
+    Autoplay& autoplay = *game.Autoplay;
+    const bool armed = self.Ext<PublisherUI>().Autoplay;
+    const bool held = game.Input->GetMouseButton(MOUSE_LEFT) && InCircle(places.spinButton, game.Input->GetMouseCoords());
+    const bool autoplaying = armed || autoplay.SpinsRemaining > 0;
+    const PanelPiece& at = places.spinButtonPressed;
+    const auto draw = [&](std::string_view sprite) {
+        game.Stage->DrawSprite(sprite, at.x, at.y, game.Layer("UIBase") + 1, {}, nullptr, at.scaleX, at.scaleY);
+    };
+    if (game.MainUtility->Ext<ColorBet>().calculateBet() == 0) return draw("SpinDim");
+    if (autoplaying) draw("Autoplay");
+    if (!held) return;
+    draw(autoplaying ? "AutoplayPressed" : "SpinPressed");
+    if (autoplay.SpinsRemaining == 0 && !game.SPIN_BUTTON_WAIT && !armed && autoplay.TimeOfButtonPress < 0)
+        autoplay.TimeOfButtonPress = game.Now();
+}
+
+void Load(Game& game) {
+    game.Platform->UI->Ext<MobileUI>().DrawSpinButton.Wrap(DrawRoundSpinButton);
+}
+
+const Module module{"Platform/Mobile/Publisher/VRX/UIRender", Load};
+
+}  // namespace
+}  // namespace rw
