@@ -112,10 +112,9 @@ void HandlePickMessage(Game& game, const EventArgs& event) {
 // Where the loop offers picks: the unpicked objects of the tier, while no pick is pending.
 std::vector<Area> PickTargets(Game& game) {
     std::vector<Area> targets;
-    const Ref<rw::State> current = game.CurrentState();
-    if (!current || current->Name != "PickLoop" || game.InBonus()) return targets;
+    // The pick states are main states, which the bonus stage runs too.
     PickLoop& loop = PickLoopOf(game);
-    if (PickPending(loop)) return targets;
+    if (game.CurrentState().get() != &loop || PickPending(loop)) return targets;
     for (const Ref<PickObject>& object : TierObjects(game, PickBonusOf(game).CurrentTier))
         if (object->State == "Loop" && object->Status != "Picked" && !object->PauseForReveal) targets.push_back(object->TouchArea());
     return targets;

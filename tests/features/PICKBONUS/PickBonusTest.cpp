@@ -228,6 +228,37 @@ TEST(PickBonus, APickActWithoutItsOptionsIsAnErrorNamingTheField) {
     }
 }
 
+// Each field of the result that the pick reads: without it, or with a picked list that names an option the act lacks, the
+// game stops with an error that names the field, at the moment the pick needs it.
+TEST(PickBonus, AResultLackingAFieldThePickReadsIsAnErrorNamingIt) {
+    const struct Case {
+        std::string_view field, platform;
+        void (*strip)(Act& act);
+    } cases[] = {
+        {"\"pickedList\"", "PROTOTYPE/VRX", [](Act& act) { act.pickedList.clear(); }},
+        {"\"optionsList\"", "PROTOTYPE/VRX", [](Act& act) { act.pickedList[1] = 40; }},
+        {"\"playerXP\"", "TABLET/VRX", [](Act& act) { act.playerXP.reset(); }},
+        {"\"gameXP\"", "TABLET/VRX", [](Act& act) { act.gameXP.reset(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.field);
+        Play play(PackConfig("pickbonus"), each.platform);
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        Game& game = play.game();
+        each.strip(game.CurrentAct());
+        std::string error;
+        try {
+            // The experience is shared when the reels stop; the lists are read as the pick starts and as it is touched.
+            if (each.platform == "TABLET/VRX") SplitPickShares(game);
+            PickObjects(play, 1, {1});
+        } catch (const Error& raised) {
+            error = raised.what();
+        }
+        EXPECT_THAT(error, HasSubstr(each.field));
+    }
+}
+
 // A losing pick, which a family's kind test makes of the option 0, ends the whole pick: the second tier is never entered.
 TEST(PickBonus, AFamilysKindTestDecidesTheKindAndALosingPickEndsThePick) {
     Play play(PackConfig("pickbonus"));
