@@ -4,6 +4,7 @@
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -32,10 +33,10 @@ PickObject& Object(Game& game, int tier, int option) {
 }
 
 // Plays until the tier's loop offers picks, then touches each object in turn as soon as it does again.
-void PickObjects(Play& play, int tier, std::initializer_list<int> options) {
+void PickObjects(Play& play, int tier, std::initializer_list<int> options, std::string_view loop = "Main:PickLoop") {
     Game& game = play.game();
     const auto offered = [&] {
-        return play.session.StateName() == "Main:PickLoop" && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
+        return play.session.StateName() == loop && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
     };
     for (const int option : options) {
         for (int frame = 0; frame < 5000 && !offered(); ++frame) play.session.Step();
@@ -101,6 +102,37 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
                             "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
     // The roll-up of a pick plays the pick's own sounds.
     EXPECT_THAT(play.Lines({"PlaySound", "\"PB"}), Not(IsEmpty()));
+}
+
+// A pick in the free spins is entered after the free spin's win cycle, is offered to the players like any other, and its win
+// joins the bonus total once.
+TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
+    Play play(PackConfig("pickbonus"));
+    play.Start("bonus-pick");
+    ASSERT_TRUE(play.Until("Bonus:PickIntro"));
+    Game& game = play.game();
+    EXPECT_TRUE(game.InBonus());
+    PickObjects(play, 1, {2, 4}, "Bonus:PickLoop");
+    EXPECT_EQ(Object(game, 1, 2).Option(), 2);
+    EXPECT_EQ(Object(game, 1, 4).Option(), 10);
+    PickObjects(play, 2, {1}, "Bonus:PickLoop");
+    EXPECT_EQ(Object(game, 2, 1).Option(), 5);
+    // The later free spins deal picks of their own: each is touched where the game offers it.
+    // The return win cycle after the bonus waits for the player once its roll-up is over.
+    const auto done = [&] { return play.session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp(); };
+    for (int frame = 0; frame < 60000 && !done(); ++frame) {
+        const std::vector<Area> offered = game.PickTargets();
+        if (offered.empty())
+            play.session.Step();
+        else
+            Touch(play, offered.front());
+    }
+    ASSERT_TRUE(done()) << play.session.StateName();
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    Money won = spin.main.win;
+    for (const host::StageResult& bonus : spin.bonus) won += bonus.win;
+    EXPECT_EQ(game.MainUtility->winMeter, won);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }
 
 // Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.
@@ -334,6 +366,40 @@ TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
     game.EndLevelupPopupDisplay();
     EXPECT_EQ(levelUp.numPopups, 0);
     ExpectPaidOnce(play);
+}
+
+// On the social publisher the return win cycle after a pick in the main game raises the pick win's pop-up, not the total of
+// free spins that an earlier spin played, which the bonus win meter still holds.
+TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBonusTotal) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    const auto until = [&](std::string_view state) {
+        for (int frame = 0; frame < 60000 && play.session.StateName() != state; ++frame) {
+            const std::vector<Area> offered = game.PickTargets();
+            if (offered.empty())
+                play.session.Step();
+            else
+                Touch(play, offered.front());
+        }
+        return play.session.StateName() == state;
+    };
+    // The free spins' total gets its pop-up, and the return win cycle then waits for the player.
+    play.Start("bonus");
+    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(until("Main:levelUp"));
+    EXPECT_EQ(LevelUpPopups(game)->BigWinAmount, game.BonusUtility->winMeter);
+    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
+    ASSERT_GT(game.BonusUtility->winMeter, 0);
+
+    play.Start("pick");
+    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(until("Main:levelUp"));
+    const LevelUpPopup& popup = *LevelUpPopups(game);
+    EXPECT_TRUE(popup.showBigWinPopup);
+    EXPECT_EQ(popup.BigWinAmount, game.CurrentAct().win);
+    EXPECT_EQ(popup.BigWinAmount, 150000);
+    // Thirty bets: the big-win form.
+    EXPECT_TRUE(popup.IsBigWin);
 }
 
 // A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.
