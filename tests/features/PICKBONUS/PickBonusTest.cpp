@@ -7,6 +7,7 @@
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "core/Error.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -117,6 +118,13 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     EXPECT_EQ(Object(game, 1, 4).Option(), 10);
     PickObjects(play, 2, {1}, "Bonus:PickLoop");
     EXPECT_EQ(Object(game, 2, 1).Option(), 5);
+    // The outro's total is the free spins' so far, the pick win inside.
+    static Money shown;
+    game.SystemText->Update->ShowTotalWin = [](SystemTextUpdate&, const Money& win, bool) { shown = win; };
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    play.session.Step();
+    EXPECT_EQ(shown, game.BonusUtility->winMeter);
+    EXPECT_GE(shown, PickBonusOf(game).Win);
     // The later free spins deal picks of their own: each is touched where the game offers it.
     // The return win cycle after the bonus waits for the player once its roll-up is over.
     const auto done = [&] { return play.session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp(); };
