@@ -46,6 +46,21 @@ void PickObjects(Play& play, int tier, std::initializer_list<int> options, std::
     }
 }
 
+// Plays until the state is current, touching the first place that the game offers whenever it offers picks; false when the
+// state never comes.
+bool PickUntil(Play& play, std::string_view state, bool (*also)(Game& game) = nullptr) {
+    Game& game = play.game();
+    const auto done = [&] { return play.session.StateName() == state && (!also || also(game)); };
+    for (int frame = 0; frame < 60000 && !done(); ++frame) {
+        const std::vector<Area> offered = game.PickTargets();
+        if (offered.empty())
+            play.session.Step();
+        else
+            Touch(play, offered.front());
+    }
+    return done();
+}
+
 // Plays until idle, and gives what the meters then hold against the host's win of the spin.
 void ExpectPaidOnce(Play& play) {
     Game& game = play.game();
@@ -127,15 +142,7 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     EXPECT_GE(shown, PickBonusOf(game).Win);
     // The later free spins deal picks of their own: each is touched where the game offers it.
     // The return win cycle after the bonus waits for the player once its roll-up is over.
-    const auto done = [&] { return play.session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp(); };
-    for (int frame = 0; frame < 60000 && !done(); ++frame) {
-        const std::vector<Area> offered = game.PickTargets();
-        if (offered.empty())
-            play.session.Step();
-        else
-            Touch(play, offered.front());
-    }
-    ASSERT_TRUE(done()) << play.session.StateName();
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle", [](Game& game) { return !game.RollupPlayer->IsRollingUp(); }));
     const dev::SpinRecord& spin = play.session.host.spins().back();
     Money won = spin.main.win;
     for (const host::StageResult& bonus : spin.bonus) won += bonus.win;
@@ -381,27 +388,17 @@ TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
 TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBonusTotal) {
     Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
     Game& game = play.game();
-    const auto until = [&](std::string_view state) {
-        for (int frame = 0; frame < 60000 && play.session.StateName() != state; ++frame) {
-            const std::vector<Area> offered = game.PickTargets();
-            if (offered.empty())
-                play.session.Step();
-            else
-                Touch(play, offered.front());
-        }
-        return play.session.StateName() == state;
-    };
     // The free spins' total gets its pop-up, and the return win cycle then waits for the player.
     play.Start("bonus");
-    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
-    ASSERT_TRUE(until("Main:levelUp"));
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
     EXPECT_EQ(LevelUpPopups(game)->BigWinAmount, game.BonusUtility->winMeter);
-    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
     ASSERT_GT(game.BonusUtility->winMeter, 0);
 
     play.Start("pick");
-    ASSERT_TRUE(until("Main:returnFromBonusWinCycle"));
-    ASSERT_TRUE(until("Main:levelUp"));
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
     const LevelUpPopup& popup = *LevelUpPopups(game);
     EXPECT_TRUE(popup.showBigWinPopup);
     EXPECT_EQ(popup.BigWinAmount, game.CurrentAct().win);
