@@ -407,6 +407,38 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
+// A reload during a pick rereads the objects' widgets but keeps their states, the pick count and the meter panel switch; a new
+// pick starts from the layout again, undoing a multiplier pick's extra pick and a free-games pick's "idle".
+TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {
+    Play play(PackConfig("pickbonus-afterpick"));
+    play.Start("pick");
+    PickObjects(play, 1, {3});
+    Game& game = play.game();
+    PickBonus& pick = PickBonusOf(game);
+    ASSERT_TRUE(pick.InPick);
+    const int picks = pick.CurrentPick;
+    const std::string state = Object(game, 1, 3).State;
+    pick.DrawMeterPanel = true;
+    ReloadPickOptions(game);
+    EXPECT_EQ(pick.CurrentPick, picks);
+    EXPECT_EQ(Object(game, 1, 3).State, state);
+    EXPECT_EQ(Object(game, 1, 3).Status, "Picked");
+    EXPECT_EQ(Object(game, 1, 3).InternalIndex, 3);
+    EXPECT_TRUE(pick.DrawMeterPanel);
+    pick.DrawMeterPanel = false;
+    PickObjects(play, 1, {4});
+    PickObjects(play, 2, {2});
+    ExpectPaidOnce(play);
+
+    pick.PicksPerTier[1] = 4;
+    pick.AfterPickState = "idle";
+    ResetPickBonus(game);
+    EXPECT_EQ(pick.PicksOf(1), 2);
+    EXPECT_EQ(pick.AfterPickState, "returnFromBonusWinCycle");
+    EXPECT_EQ(pick.CurrentPick, 1);
+    EXPECT_EQ(pick.CurrentTier, 1);
+}
+
 // A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.
 TEST(PickBonus, APickedListUsedUpEndsThePick) {
     Play play(PackConfig("pickbonus", R"(
