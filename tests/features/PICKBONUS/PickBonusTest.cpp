@@ -439,6 +439,20 @@ TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {
     EXPECT_EQ(pick.CurrentTier, 1);
 }
 
+// On touch screens a scatter message names a jackpot where the act has an award without a symbol.
+TEST(PickBonus, TouchScreensNameAJackpotForAnAwardWithoutASymbol) {
+    for (const auto& [type, message] : {std::pair{-1, "InGame.JackpotAwarded"}, std::pair{0, "InGame.WinScatterNoPayout"}}) {
+        SCOPED_TRACE(message);
+        Play play(PackConfig("pickbonus"), "TABLET/VRX");
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        Game& game = play.game();
+        game.CurrentAct().awards[1].type = type;
+        game.SystemText->Update->Ext<MobileSystemText>().SetScatterPayout();
+        EXPECT_EQ(game.MainUtility->messages.left.text, message);
+    }
+}
+
 // A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.
 TEST(PickBonus, APickedListUsedUpEndsThePick) {
     Play play(PackConfig("pickbonus", R"(
