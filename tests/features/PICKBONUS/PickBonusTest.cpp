@@ -46,6 +46,13 @@ void PickObjects(Play& play, int tier, std::initializer_list<int> options, std::
     }
 }
 
+// The clock time of the first trace line holding the text, or -1.
+double TimeOf(const Play& play, std::string_view text) {
+    for (const std::string& line : play.trace)
+        if (line.find(text) != std::string::npos) return std::stod(line.substr(line.find(' ') + 1));
+    return -1;
+}
+
 // Plays until the state is current, touching the first place that the game offers whenever it offers picks; false when the
 // state never comes.
 bool PickUntil(Play& play, std::string_view state, bool (*also)(Game& game) = nullptr) {
@@ -108,6 +115,10 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
     ASSERT_TRUE(play.Until("Main:PickTierTransition"));
     play.session.Step();
     EXPECT_THAT(play.Lines({"PlaySound", "1To2Transition"}), Not(IsEmpty()));
+    // The next tier comes once POST_REVEAL_PAUSE, a second, has passed since the reveal began.
+    const double paused = TimeOf(play, "state Main:PickTierTransition") - TimeOf(play, "state Main:PickReveal");
+    EXPECT_GE(paused, 1.0);
+    EXPECT_LT(paused, 1.1);
     PickObjects(play, 2, {2});
     EXPECT_EQ(Object(game, 2, 2).Option(), -2);
     EXPECT_THAT(play.Lines({"PlaySound", "PickMultiplierIntrox2"}), Not(IsEmpty()));
