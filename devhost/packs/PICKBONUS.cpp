@@ -1,4 +1,4 @@
-// The pick bonus's results: three or more symbols with the attribute "Pick" anywhere in a main act make it a pick act. The
+// The pick bonus's results: three or more symbols with the attribute "Pick" anywhere in an act make it a pick act. The
 // host deals the options of every tier (the layout's GAME_FEATURE.PICK_BONUS counts them) and decides every pick: the act's
 // `optionsList` and `pickedList`, and an award of the pick symbols that carries the picked list, whose win is the pick's.
 // A pick is worth the bet times its option; negative options are multipliers of their magnitude, and the pick win is the
@@ -6,7 +6,9 @@
 //
 // [features.PICKBONUS]: `credits` (the credit options to deal from, in multiples of the bet; [1, 2, 5, 10] by default) and
 // `multipliers` (magnitudes; [2] by default), `multiplier_chance` (of each option being a multiplier, 0.2 by default).
-// Gaffe keys: `options` (the whole option list) and `picked` (the picked list, 0-based indexes into it).
+// Gaffe keys: `options` (the whole option list) and `picked` (the picked list, 0-based indexes into it) for the main act;
+// `bonus_options` and `bonus_picked` for the free spin that shows three or more pick symbols, where the layout sets
+// INSERT_AFTER_BONUS (without it the free spins hold no picks).
 #include "features/PICKBONUS/PickBonus.h"
 
 #include <algorithm>
@@ -90,11 +92,15 @@ Money PickWin(const host::Act& act, const Money& bet) {
 }
 
 void Shape(PackSpin& spin) {
-    if (spin.stage != "Main" || spin.result.acts.empty()) return;
+    if (spin.result.acts.empty()) return;
     DevHost& host = spin.host;
+    const bool bonus = spin.stage == "Bonus";
+    // The free spins hold picks only where the layout enters the pick from the bonus stage too.
+    const Tree& inBonus = host.config.layout.Find("GAME_FEATURE.PICK_BONUS.INSERT_AFTER_BONUS");
+    if (bonus && (inBonus.IsAbsent() || inBonus.Text().empty())) return;
     host::Act& act = spin.result.acts[1];
     std::vector<int> stops(act.stops.begin(), act.stops.end());
-    const Picture picture = PictureOf(host.Reels("Main"), stops);
+    const Picture picture = PictureOf(host.Reels(spin.stage), stops);
     host::Award award;
     for (std::size_t reel = 0; reel < picture.size(); ++reel)
         for (std::size_t row = 0; row < picture[reel].size(); ++row)
@@ -102,12 +108,15 @@ void Shape(PackSpin& spin) {
                 award.type = picture[reel][row];
                 award.involved.push_back({static_cast<int>(reel), static_cast<int>(row)});
             }
-    const bool forced = spin.gaffe && spin.gaffe->options.Has("picked");
-    if (award.involved.size() < 3 && !forced) return;
+    const bool shown = award.involved.size() >= 3;
+    // A gaffe's main act is a pick whatever it shows; in the free spins the pick symbols say which spin is.
+    const std::string_view optionsKey = bonus ? "bonus_options" : "options", pickedKey = bonus ? "bonus_picked" : "picked";
+    const bool forced = spin.gaffe && spin.gaffe->options.Has(pickedKey) && (shown || !bonus);
+    if (!shown && !forced) return;
 
     if (forced) {
-        for (const Tree& option : spin.gaffe->options.Items("options")) act.optionsList.push_back(option.Number());
-        for (const Tree& picked : spin.gaffe->options.Items("picked")) act.pickedList.push_back(picked.Int());
+        for (const Tree& option : spin.gaffe->options.Items(optionsKey)) act.optionsList.push_back(option.Number());
+        for (const Tree& picked : spin.gaffe->options.Items(pickedKey)) act.pickedList.push_back(picked.Int());
         for (const int picked : act.pickedList)
             if (!act.optionsList.Has(picked + 1)) Fail("gaffe picked option {}, which its options lack", picked);
     }

@@ -114,8 +114,7 @@ void HandlePickMessage(Game& game, const EventArgs& event) {
 std::vector<Area> PickTargets(Game& game) {
     std::vector<Area> targets;
     PickLoop& loop = PickLoopOf(game);
-    if (game.CurrentState().get() != &loop) return targets;
-    if (PickPending(loop)) return targets;
+    if (game.CurrentState().get() != &loop || PickPending(loop)) return targets;
     for (const Ref<PickObject>& object : TierObjects(game, PickBonusOf(game).CurrentTier))
         if (object->State == "Loop" && object->Status != "Picked" && !object->PauseForReveal) targets.push_back(object->TouchArea());
     return targets;

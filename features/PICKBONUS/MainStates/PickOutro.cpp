@@ -162,7 +162,7 @@ void OnStateEnd(PickOutro& self, rw::State*) {
         SystemTextUpdate& text = *game.SystemText->Update;
         WinCycle& winCycle = *game.MainStates.winCycle;
         text.ShowWin(*award, utility.CurrentLine, winCycle.GetAwardColor ? winCycle.GetAwardColor(*award) : Tint());
-        text.ShowTotalWin(game.MainUtility->winMeter + (RolledUpAfterOutro(game) ? pick.Win : Money()), true);
+        text.ShowTotalWin(utility.winMeter + (RolledUpAfterOutro(game) ? pick.Win : Money()), true);
     }
     pick.AfterPick = true;
     game.UI_ACTIVE = true;

@@ -4,8 +4,10 @@
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "core/Error.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -32,16 +34,38 @@ PickObject& Object(Game& game, int tier, int option) {
 }
 
 // Plays until the tier's loop offers picks, then touches each object in turn as soon as it does again.
-void PickObjects(Play& play, int tier, std::initializer_list<int> options) {
+void PickObjects(Play& play, int tier, std::initializer_list<int> options, std::string_view loop = "Main:PickLoop") {
     Game& game = play.game();
     const auto offered = [&] {
-        return play.session.StateName() == "Main:PickLoop" && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
+        return play.session.StateName() == loop && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
     };
     for (const int option : options) {
         for (int frame = 0; frame < 5000 && !offered(); ++frame) play.session.Step();
         ASSERT_TRUE(offered()) << "tier " << tier << " offers no pick";
         Touch(play, Object(game, tier, option).TouchArea());
     }
+}
+
+// The clock time of the first trace line holding the text, or -1.
+double TimeOf(const Play& play, std::string_view text) {
+    for (const std::string& line : play.trace)
+        if (line.find(text) != std::string::npos) return std::stod(line.substr(line.find(' ') + 1));
+    return -1;
+}
+
+// Plays until the state is current, touching the first place that the game offers whenever it offers picks; false when the
+// state never comes.
+bool PickUntil(Play& play, std::string_view state, bool (*also)(Game& game) = nullptr) {
+    Game& game = play.game();
+    const auto done = [&] { return play.session.StateName() == state && (!also || also(game)); };
+    for (int frame = 0; frame < 60000 && !done(); ++frame) {
+        const std::vector<Area> offered = game.PickTargets();
+        if (offered.empty())
+            play.session.Step();
+        else
+            Touch(play, offered.front());
+    }
+    return done();
 }
 
 // Plays until idle, and gives what the meters then hold against the host's win of the spin.
@@ -91,6 +115,10 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
     ASSERT_TRUE(play.Until("Main:PickTierTransition"));
     play.session.Step();
     EXPECT_THAT(play.Lines({"PlaySound", "1To2Transition"}), Not(IsEmpty()));
+    // The next tier comes once POST_REVEAL_PAUSE, a second, has passed since the reveal began.
+    const double paused = TimeOf(play, "state Main:PickTierTransition") - TimeOf(play, "state Main:PickReveal");
+    EXPECT_GE(paused, 1.0);
+    EXPECT_LT(paused, 1.1);
     PickObjects(play, 2, {2});
     EXPECT_EQ(Object(game, 2, 2).Option(), -2);
     EXPECT_THAT(play.Lines({"PlaySound", "PickMultiplierIntrox2"}), Not(IsEmpty()));
@@ -101,6 +129,36 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
                             "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
     // The roll-up of a pick plays the pick's own sounds.
     EXPECT_THAT(play.Lines({"PlaySound", "\"PB"}), Not(IsEmpty()));
+}
+
+// A pick in the free spins is entered after the free spin's win cycle, is offered to the players like any other, and its win
+// joins the bonus total once.
+TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
+    Play play(PackConfig("pickbonus"));
+    play.Start("bonus-pick");
+    ASSERT_TRUE(play.Until("Bonus:PickIntro"));
+    Game& game = play.game();
+    EXPECT_TRUE(game.InBonus());
+    PickObjects(play, 1, {2, 4}, "Bonus:PickLoop");
+    EXPECT_EQ(Object(game, 1, 2).Option(), 2);
+    EXPECT_EQ(Object(game, 1, 4).Option(), 10);
+    PickObjects(play, 2, {1}, "Bonus:PickLoop");
+    EXPECT_EQ(Object(game, 2, 1).Option(), 5);
+    // The outro's total is the free spins' so far, the pick win inside.
+    static Money shown;
+    game.SystemText->Update->ShowTotalWin = [](SystemTextUpdate&, const Money& win, bool) { shown = win; };
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    play.session.Step();
+    EXPECT_EQ(shown, game.BonusUtility->winMeter);
+    EXPECT_GE(shown, PickBonusOf(game).Win);
+    // The later free spins deal picks of their own: each is touched where the game offers it.
+    // The return win cycle after the bonus waits for the player once its roll-up is over.
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle", [](Game& game) { return !game.RollupPlayer->IsRollingUp(); }));
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    Money won = spin.main.win;
+    for (const host::StageResult& bonus : spin.bonus) won += bonus.win;
+    EXPECT_EQ(game.MainUtility->winMeter, won);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }
 
 // Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.
@@ -228,6 +286,37 @@ TEST(PickBonus, APickActWithoutItsOptionsIsAnErrorNamingTheField) {
     }
 }
 
+// Each field of the result that the pick reads: without it, or with a picked list that names an option the act lacks, the
+// game stops with an error that names the field, at the moment the pick needs it.
+TEST(PickBonus, AResultLackingAFieldThePickReadsIsAnErrorNamingIt) {
+    const struct Case {
+        std::string_view field, platform;
+        void (*strip)(Act& act);
+    } cases[] = {
+        {"\"pickedList\"", "PROTOTYPE/VRX", [](Act& act) { act.pickedList.clear(); }},
+        {"\"optionsList\"", "PROTOTYPE/VRX", [](Act& act) { act.pickedList[1] = 40; }},
+        {"\"playerXP\"", "TABLET/VRX", [](Act& act) { act.playerXP.reset(); }},
+        {"\"gameXP\"", "TABLET/VRX", [](Act& act) { act.gameXP.reset(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.field);
+        Play play(PackConfig("pickbonus"), each.platform);
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        Game& game = play.game();
+        each.strip(game.CurrentAct());
+        std::string error;
+        try {
+            // The experience is shared when the reels stop; the lists are read as the pick starts and as it is touched.
+            if (each.platform == "TABLET/VRX") SplitPickShares(game);
+            PickObjects(play, 1, {1});
+        } catch (const Error& raised) {
+            error = raised.what();
+        }
+        EXPECT_THAT(error, HasSubstr(each.field));
+    }
+}
+
 // A losing pick, which a family's kind test makes of the option 0, ends the whole pick: the second tier is never entered.
 TEST(PickBonus, AFamilysKindTestDecidesTheKindAndALosingPickEndsThePick) {
     Play play(PackConfig("pickbonus"));
@@ -303,6 +392,76 @@ TEST(PickBonus, ALevelUpDuringAPickRollupShowsOverThePickAndReturnsToIt) {
     game.EndLevelupPopupDisplay();
     EXPECT_EQ(levelUp.numPopups, 0);
     ExpectPaidOnce(play);
+}
+
+// On the social publisher the return win cycle after a pick in the main game raises the pick win's pop-up, not the total of
+// free spins that an earlier spin played, which the bonus win meter still holds.
+TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBonusTotal) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    // The free spins' total gets its pop-up, and the return win cycle then waits for the player.
+    play.Start("bonus");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
+    EXPECT_EQ(LevelUpPopups(game)->BigWinAmount, game.BonusUtility->winMeter);
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    ASSERT_GT(game.BonusUtility->winMeter, 0);
+
+    play.Start("pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
+    const LevelUpPopup& popup = *LevelUpPopups(game);
+    EXPECT_TRUE(popup.showBigWinPopup);
+    EXPECT_EQ(popup.BigWinAmount, game.CurrentAct().win);
+    EXPECT_EQ(popup.BigWinAmount, 150000);
+    // Thirty bets: the big-win form.
+    EXPECT_TRUE(popup.IsBigWin);
+}
+
+// A reload during a pick rereads the objects' widgets but keeps their states, the pick count and the meter panel switch; a new
+// pick starts from the layout again, undoing a multiplier pick's extra pick and a free-games pick's "idle".
+TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {
+    Play play(PackConfig("pickbonus-afterpick"));
+    play.Start("pick");
+    PickObjects(play, 1, {3});
+    Game& game = play.game();
+    PickBonus& pick = PickBonusOf(game);
+    ASSERT_TRUE(pick.InPick);
+    const int picks = pick.CurrentPick;
+    const std::string state = Object(game, 1, 3).State;
+    pick.DrawMeterPanel = true;
+    ReloadPickOptions(game);
+    EXPECT_EQ(pick.CurrentPick, picks);
+    EXPECT_EQ(Object(game, 1, 3).State, state);
+    EXPECT_EQ(Object(game, 1, 3).Status, "Picked");
+    EXPECT_EQ(Object(game, 1, 3).InternalIndex, 3);
+    EXPECT_TRUE(pick.DrawMeterPanel);
+    pick.DrawMeterPanel = false;
+    PickObjects(play, 1, {4});
+    PickObjects(play, 2, {2});
+    ExpectPaidOnce(play);
+
+    pick.PicksPerTier[1] = 4;
+    pick.AfterPickState = "idle";
+    ResetPickBonus(game);
+    EXPECT_EQ(pick.PicksOf(1), 2);
+    EXPECT_EQ(pick.AfterPickState, "returnFromBonusWinCycle");
+    EXPECT_EQ(pick.CurrentPick, 1);
+    EXPECT_EQ(pick.CurrentTier, 1);
+}
+
+// On touch screens a scatter message names a jackpot where the act has an award without a symbol.
+TEST(PickBonus, TouchScreensNameAJackpotForAnAwardWithoutASymbol) {
+    for (const auto& [type, message] : {std::pair{-1, "InGame.JackpotAwarded"}, std::pair{0, "InGame.WinScatterNoPayout"}}) {
+        SCOPED_TRACE(message);
+        Play play(PackConfig("pickbonus"), "TABLET/VRX");
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        Game& game = play.game();
+        game.CurrentAct().awards[1].type = type;
+        game.SystemText->Update->Ext<MobileSystemText>().SetScatterPayout();
+        EXPECT_EQ(game.MainUtility->messages.left.text, message);
+    }
 }
 
 // A picked list shorter than the limits allow ends the picking when it is used up: no touch is left without a prize.

@@ -1,4 +1,6 @@
 // After a bonus: once quiet the host learns that the spin is presented, and a large bonus total gets its pop-up first.
+#include "common/Platform/Mobile/Publisher/VRX/MainStates/MainReturnFromBonusWinCycle.h"
+
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
@@ -9,12 +11,6 @@
 
 namespace rw {
 namespace {
-
-struct BonusReturn : Extension<State> {
-    BodyOf<&State::OnStateEnd> common_OnStateEnd;
-    // The win that the pop-up measures: the bonus win meter.
-    HOOK(GetWinValue, Money());
-};
 
 Money BonusWin(State& self) {
     Game& game = self.game;

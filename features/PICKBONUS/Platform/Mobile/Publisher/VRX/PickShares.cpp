@@ -11,6 +11,7 @@ namespace rw {
 namespace {
 
 struct Share {
+    std::string_view field;
     XPTargets& targets;
     std::optional<Money>& actXP;
     Money& heldXP;
@@ -22,8 +23,14 @@ std::array<Share, 2> Shares(Game& game) {
     PickBonus& pick = PickBonusOf(game);
     MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
     Act& act = game.CurrentAct();
-    return {Share{packet.player, act.playerXP, pick.PickPlayerXP, pick.PickPlayerCreditLevelupAward, pick.PickPlayerSpinsLevelupAward},
-            Share{packet.game, act.gameXP, pick.PickGameXP, pick.PickGameCreditLevelupAward, pick.PickGameSpinsLevelupAward}};
+    return {Share{"playerXP", packet.player, act.playerXP, pick.PickPlayerXP, pick.PickPlayerCreditLevelupAward,
+                  pick.PickPlayerSpinsLevelupAward},
+            Share{"gameXP", packet.game, act.gameXP, pick.PickGameXP, pick.PickGameCreditLevelupAward, pick.PickGameSpinsLevelupAward}};
+}
+
+// The free spins' acts carry no experience of their own: only a main act's is shared.
+bool MainAct(Game& game) {
+    return game.MetaGame && game.StageName() == "Main";
 }
 
 }  // namespace
@@ -32,11 +39,12 @@ void SplitPickShares(Game& game) {
     PickBonus& pick = PickBonusOf(game);
     pick.PickPlayerXP = pick.PickGameXP = pick.PickPlayerCreditLevelupAward = pick.PickGameCreditLevelupAward = 0;
     pick.PickPlayerSpinsLevelupAward = pick.PickGameSpinsLevelupAward = 0;
-    if (!game.MetaGame || pick.Win == 0) return;
+    if (!MainAct(game) || pick.Win == 0) return;
     const Money standard = game.CurrentAct().win;
     const Money s = standard / (standard + pick.Win), rest = 1 - s;
     for (Share& kind : Shares(game)) {
-        const Money gain = kind.actXP.value_or(0) - kind.targets.curActXP;
+        if (!kind.actXP) Fail("the pick act has no \"{}\", which its experience is shared by", kind.field);
+        const Money gain = *kind.actXP - kind.targets.curActXP;
         kind.heldXP = gain * rest;
         kind.actXP = kind.targets.curActXP + gain * s;
         if (kind.targets.levelUps.empty()) continue;
@@ -60,7 +68,7 @@ void SplitPickShares(Game& game) {
 }
 
 void RestorePickShares(Game& game) {
-    if (!game.MetaGame) return;
+    if (!MainAct(game)) return;
     for (Share& kind : Shares(game)) {
         kind.actXP = kind.targets.curActXP + kind.heldXP;
         if (kind.heldCredits <= 0 || kind.targets.levelUps.empty()) continue;

@@ -1,5 +1,7 @@
 // After a pick, the return win cycle puts the held level-up awards onto the queue, and once its presentation is complete it
 // asks for the level-up pop-ups and then for the big-win pop-up of the pick win.
+#include "common/Platform/Mobile/Publisher/VRX/MainStates/MainReturnFromBonusWinCycle.h"
+
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
@@ -12,8 +14,15 @@
 namespace rw {
 namespace {
 
+// The return entered from the outro of a pick in the main game follows no free spins.
+struct AfterMainPick : Extension<rw::State> {
+    bool set = false;
+};
+
 void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw::State* last) {
     Game& game = self.game;
+    if (!IsNamed(last, "levelUp") && !IsNamed(last, "paytable") && !(last && last->SuspendedState))
+        self.Ext<AfterMainPick>().set = IsNamed(last, "PickOutro") && game.StageName() == "Main";
     if (!IsNamed(last, "levelUp") && game.MetaGame) {
         PickBonus& pick = PickBonusOf(game);
         MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
@@ -55,9 +64,16 @@ Ref<rw::State> PickPopups(Previous<&rw::State::DeriveNextState> previous, rw::St
     return nextName == next->Name ? next : game.SlotState->DeriveNextState(state, nextName);
 }
 
+// The bonus win meter still holds an earlier spin's free spins after a pick in the main game: no bonus total of this spin is
+// measured, and the pick's own pop-up speaks.
+Money BonusWinOfThisSpin(Previous<&BonusReturn::GetWinValue> previous, rw::State& self) {
+    return self.Ext<AfterMainPick>().set ? Money() : previous(self);
+}
+
 void Load(Game& game) {
     const Ref<WinCycle> state = game.MainStates.returnFromBonusWinCycle;
     if (!state) return;
+    state->Ext<BonusReturn>().GetWinValue.Wrap(BonusWinOfThisSpin);
     state->OnStateStart.Wrap(QueueHeld);
     state->IsPresentationComplete = PickPresented;
     state->DeriveNextState.Wrap(PickPopups);
