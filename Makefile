@@ -4,7 +4,8 @@
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 # make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
-# make bad-input: 10,000 spoilt layouts and results, each of which plays or ends in an error; the tests play 300.
+# make bad-input: 10,000 spoilt layouts and results of the minimal host's game, and 10,000 over every configuration, each of
+# which plays or ends in an error; the tests play 300 of the first kind.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev \
             libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
@@ -50,6 +51,7 @@ bench: build
 
 bad-input: dev
 	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/embedding_tests --gtest_filter='BadInput.*'
+	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/devhost_tests --gtest_filter='BadInput.*'
 
 play: dev
 	build/dev/reelwright play $(GAME)

@@ -32,8 +32,9 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
 
 // The answer is in place: the spin starts.
 // Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
-// limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole.
-void CheckNumbers(const host::StageResult& result) {
+// limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
+// that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state.
+void CheckAnswer(const Game& game, const host::StageResult& result) {
     constexpr int Most = 1 << 24;
     const auto check = [](int number, std::string_view what, int act) {
         if (number <= -Most || number >= Most) Fail("act {} has {} {}, which no game has", act, what, number);
@@ -42,6 +43,11 @@ void CheckNumbers(const host::StageResult& result) {
         const host::Act& played = result.acts[act];
         for (const int stop : played.stops) check(stop, "the stop", act);
         check(played.nextStageSpins, "a next stage of spins numbering", act);
+        if (const std::optional<std::string>& next = played.nextStageKey) {
+            if (*next != "Main" && !(*next == "Bonus" && game.BonusUtility))
+                Fail("act {} leads to the stage \"{}\", which the game has not", act, *next);
+            if (played.nextStageSpins < 0) Fail("act {} leads to the {} stage for {} spins", act, *next, played.nextStageSpins);
+        }
         for (const host::Award& award : played.awards) {
             check(award.type, "an award of the symbol", act);
             check(award.ofAKindCount, "an award of a kind numbering", act);
@@ -55,7 +61,7 @@ void CheckNumbers(const host::StageResult& result) {
 }
 
 std::string AcceptAnswer(Game& game) {
-    CheckNumbers(game.CurrentResult());
+    CheckAnswer(game, game.CurrentResult());
     StageUtility& utility = game.Utility();
     utility.CurrentAct = utility.CurrentAward = 1;
     game.SPIN_BUTTON_WAIT = false;

@@ -1,7 +1,7 @@
 // Every configuration's layout and results spoilt at random, from a seed, and played on the development host with its checks:
 // each case either plays its spins to rest with the meters agreeing, or ends in an error of the game's own that says what is
-// wrong. Any other exception, a game that does not come to rest, or a sanitizer report is a fault. The test plays a fixed slice
-// that reaches every configuration; REELWRIGHT_BAD_INPUT_CASES asks for more (`make bad-input`).
+// wrong. Any other exception, a game that does not come to rest, a wrong picture or a sanitizer report is a fault. The cases
+// reach every configuration in turn; `make bad-input` plays them (REELWRIGHT_BAD_INPUT_CASES), the tests do not.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -69,11 +69,12 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
 }
 
 TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
+    if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) GTEST_SKIP() << "played by make bad-input";
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     std::vector<Config> configs;
     for (const std::string& id : ConfigIds(folder)) configs.push_back(LoadConfig(id, folder));
     const char* const asked = std::getenv("REELWRIGHT_BAD_INPUT_CASES");
-    const int cases = asked ? std::atoi(asked) : static_cast<int>(configs.size()) * 2;
+    const int cases = asked ? std::atoi(asked) : 1;
     // REELWRIGHT_BAD_INPUT_CASE plays that one case alone, and writes its trace beside the other temporary files.
     const char* const one = std::getenv("REELWRIGHT_BAD_INPUT_CASE");
     const int first = one ? std::atoi(one) : 1, last = one ? first : cases;
