@@ -12,10 +12,9 @@ namespace {
 
 struct BonusReturn : Extension<State> {
     BodyOf<&State::OnStateEnd> common_OnStateEnd;
-    // The win that the pop-up measures: the bonus win meter.
-    HOOK(GetWinValue, Money());
 };
 
+// The pop-up measures the bonus win meter.
 Money BonusWin(State& self) {
     Game& game = self.game;
     return game.BonusUtility ? game.BonusUtility->winMeter : Money(0);
@@ -37,7 +36,7 @@ Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& st
     LevelUpPopup* popup = LevelUpPopups(game);
     if (!popup || game.MetaGame->Tournament.IsEnabled || popup->BigWinPopupDone) return next;
     const Money bet = game.Utility().GetBet();
-    const Money win = state.Ext<BonusReturn>().GetWinValue();
+    const Money win = state.Ext<WinValue>().GetWinValue();
     const Money ratio = bet > 0 ? win / bet : Money(0);
     if (ratio < popup->BonusWinThreshold) return next;
     popup->showBigWinPopup = true;
@@ -59,7 +58,7 @@ void Load(Game& game) {
     state->DeriveNextState.Wrap(BonusTotalPopup);
     state->IsPresentationComplete = BonusPresented;
     state->Ext<BonusReturn>().common_OnStateEnd = state->OnStateEnd.Get();
-    state->Ext<BonusReturn>().GetWinValue = BonusWin;
+    state->Ext<WinValue>().GetWinValue = BonusWin;
     state->OnStateEnd = Incomplete;
 }
 
