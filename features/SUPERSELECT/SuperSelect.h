@@ -141,6 +141,13 @@ int PickSymbol(Game& game);
 double PickScale(Game& game);
 // The common render and resting symbols that every pick state draws first.
 void RenderPickFrame(Game& game);
+// With a board, the stack's still image cut from the family's reel-wide art, where the family supplies the cut.
+void DrawStackStill(Game& game);
+// The intro or outro movie for this frame: on the board's place with a board, else cropped over the stack. Whether it still
+// plays.
+bool DrawPickTransition(Game& game, std::string_view movie);
+// The stage's board, for the game's render to call each frame: drawn while it is up.
+void DrawPicksWhileUp(Game& game);
 // The stage's bet for the roll-up.
 Money SelectBet(Game& game);
 bool PickTournament(Game& game);
@@ -175,6 +182,9 @@ struct SuperSelectParse : Extension<ParseAwards> {
     HOOK(PickBonusAward, void(List<host::Award>& awards, int position));
     HOOK(ReduceXP, void());
 };
+
+// The win cycle after a bonus advances the roll-up that its return started, every frame, then resolves as before.
+Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
 // Takes every award of the pick symbol out of the list through the parse's PickBonusAward.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards);
