@@ -115,10 +115,6 @@ int PickSymbol(Game& game) {
     return Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex(game.StageName(), "PickBonus", 0);
 }
 
-double PickScale(Game& game) {
-    return XBridgeScale(game);
-}
-
 void RenderPickFrame(Game& game) {
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
@@ -138,7 +134,7 @@ bool DrawPickTransition(Game& game, std::string_view movie) {
                                                                   std::nullopt, std::nullopt, std::nullopt);
     const SelectList& list = PickListOf(game);
     const PickPlacement entry = PickEntry(game, "pickTransition", list.MaxPicks);
-    const double bridge = PickScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
+    const double bridge = XBridgeScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
     return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2,
                                  entry.scaleX * bridge * extra, entry.scaleY * bridge * extra, {});
 }
@@ -146,10 +142,6 @@ bool DrawPickTransition(Game& game, std::string_view movie) {
 void DrawPicksWhileUp(Game& game) {
     SuperSelectStage& stage = PickStageOf(game);
     if (stage.InPickBonus && stage.DrawPicks) (*stage.DrawPicks)();
-}
-
-Money SelectBet(Game& game) {
-    return PickStageOf(game).GetBetNew();
 }
 
 }  // namespace rw

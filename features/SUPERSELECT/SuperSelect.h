@@ -137,8 +137,6 @@ const SuperStack& PickStack(Game& game);
 void SetPrize(Game& game, SelectChoice& choice, double value);
 // The stage's pick symbol: its first symbol with the attribute "PickBonus".
 int PickSymbol(Game& game);
-// The XBridge scale, or 1.
-double PickScale(Game& game);
 // The common render and resting symbols that every pick state draws first.
 void RenderPickFrame(Game& game);
 // With a board, the stack's still image cut from the family's reel-wide art, where the family supplies the cut.
@@ -148,8 +146,6 @@ void DrawStackStill(Game& game);
 bool DrawPickTransition(Game& game, std::string_view movie);
 // The stage's board, for the game's render to call each frame: drawn while it is up.
 void DrawPicksWhileUp(Game& game);
-// The stage's bet for the roll-up.
-Money SelectBet(Game& game);
 bool PickTournament(Game& game);
 
 // The pick states, members of the main states reached from either stage.

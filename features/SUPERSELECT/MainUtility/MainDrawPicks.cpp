@@ -13,7 +13,7 @@ ScalePair Scaled(const PickPlacement& entry, double bridge) {
 
 void SetUpScales(DrawPicks& self, int p) {
     Game& game = self.game;
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     self.scales = {.bgStatics = Scaled(PickEntry(game, "pickBGStatic", p), bridge),
                    .pickStatic = Scaled(PickEntry(game, "pickBonusStatic", p), bridge),
                    .creditsStatic = Scaled(PickEntry(game, "pickCreditsStatic", p), bridge),
@@ -67,7 +67,7 @@ void DrawDimmed(DrawPicks& self, const SelectChoice& choice, int s, int p, int b
     const PickPlacement entry = PickEntry(game, freeGames ? "pickBonusStatic" : "pickCreditsStatic", p);
     const PickPlacement credits = PickEntry(game, "pickCreditsStatic", p), text = PickEntry(game, "pickCreditsString", p);
     const double dy = Tiered(game) && s % 2 == 0 ? credits.alternateOffset.value_or(0) : 0;
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     game.Stage->DrawSprite(freeGames ? "FGAwardDim" : "CreditAwardDim", choice.left + entry.x, choice.top + entry.y + dy, board + 1, {},
                            nullptr, entry.scaleX * bridge, entry.scaleY * bridge, {});
     const bool number = !freeGames || PickOptionsOf(game).On("DRAW_FG_NUMBER");

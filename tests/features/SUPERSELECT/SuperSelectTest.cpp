@@ -165,6 +165,22 @@ TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheO
     EXPECT_THAT(play.Lines({"RollupPlayer"}), IsEmpty());
 }
 
+// Every choice picked leaves none to uncover: the end reveal is over at once, and the credits roll up.
+TEST(SuperSelect, APickOfEveryChoiceLeavesTheEndRevealAndPaysOnce) {
+    Play play(PackConfig("superselect",
+                         "[gaffes.pick-all]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [2, 5, 1]\npicked = [2, 0, 1]\n"));
+    Game& game = play.game();
+    play.Start("pick-all");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:PickRevealAll"));
+    ASSERT_TRUE(play.Until("Main:winCycle", 600));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
+}
+
 TEST(SuperSelect, APickWithoutItsPickedListIsAnErrorThatNamesIt) {
     Play play(PackConfig("superselect", "[gaffes.no-picks]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [1, 2, 3]\npicked = []\n"));
     play.Start("no-picks");
