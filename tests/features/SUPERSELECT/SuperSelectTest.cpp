@@ -3,8 +3,10 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -300,6 +302,20 @@ TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelI
     Money bonus;
     for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
     EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win + bonus);
+}
+
+TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCredits) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-credits");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_GT(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
+    for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})
+        EXPECT_EQ(cycle->Ext<WinValue>().GetWinValue(), game.CurrentAct().win);
 }
 
 }  // namespace
