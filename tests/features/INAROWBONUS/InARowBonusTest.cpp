@@ -188,6 +188,12 @@ TEST(InARowBonus, FreeSpinsRevealTheirCellsRaiseTheMultiplierAndTheSummaryPaysTh
     EXPECT_EQ(game.MainUtility->winMeter, before + bonusWin * Money(lines - 1));
 }
 
+TEST(InARowBonus, ABonusStageWithoutAHiddenStaticIsAnErrorThatNamesTheAttribute) {
+    Play play(PackConfig("inarowbonus", "[maths.attributes]\nHS = \"\"\n"));
+    play.Start("summary");
+    EXPECT_THAT(ErrorWithin(play, 4000), HasSubstr("\"HiddenStatic\""));
+}
+
 TEST(InARowBonus, ATriggerOnOneLineOrABonusWithoutAWinEndsTheCommonWay) {
     for (const std::string_view gaffe : {"one-line", "no-bonus-win"}) {
         Play play(PackConfig("inarowbonus"));

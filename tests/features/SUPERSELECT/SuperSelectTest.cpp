@@ -183,6 +183,16 @@ TEST(SuperSelect, APickOfEveryChoiceLeavesTheEndRevealAndPaysOnce) {
     EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
 }
 
+// A symbol-less award (a jackpot, -1) is no pick award where the stage has no pick symbol either.
+TEST(SuperSelect, WithoutAPickSymbolNoAwardIsTakenOutAsThePicks) {
+    Play play(PackConfig("superselect", "[maths.attributes]\nPB = \"\"\n"));
+    Game& game = play.game();
+    List<host::Award> awards;
+    awards.push_back({}).type = -1;
+    TakeOutPickAwardsOf(*game.MainUtility->parseAwards, awards);
+    EXPECT_EQ(awards.size(), 1);
+}
+
 TEST(SuperSelect, APickWithoutItsPickedListIsAnErrorThatNamesIt) {
     Play play(PackConfig("superselect", "[gaffes.no-picks]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [1, 2, 3]\npicked = []\n"));
     play.Start("no-picks");
