@@ -168,9 +168,11 @@ void PopulateBundles(Game& game) {
 
 void Reset(Game& game) {
     InARowProgression& progression = InARowOf(game);
-    if (!progression.HiddenStatic)
-        progression.HiddenStatic =
-            Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex("Bonus", "HiddenStatic", 0);
+    if (!progression.HiddenStatic) {
+        const int hidden = Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex("Bonus", "HiddenStatic", 0);
+        if (hidden < 0) Fail("the bonus stage has no symbol with the attribute \"HiddenStatic\" to cover the in-a-row cells");
+        progression.HiddenStatic = hidden;
+    }
     EnsureVisible(game);
     StageUtility& utility = game.Utility();
     Grid<SymbolCell>& cells = utility.SymbolAttr();

@@ -28,7 +28,6 @@ void AddStep(InARowReveal& self) {
 
 void HandleFlyUp(InARowReveal& self) {
     Game& game = self.game;
-    if (self.Bundle.cells.empty()) return;
     const double start = self.StartTime + InARowConfig(game, "FLYUP_DELAY"), duration = InARowConfig(game, "FLYUP_DURATION");
     const double now = game.Now();
     if (now > start + duration) {

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MetaGame.h"
+#include "features/STACKS/Stacks.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -114,18 +115,33 @@ int PickSymbol(Game& game) {
     return Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex(game.StageName(), "PickBonus", 0);
 }
 
-double PickScale(Game& game) {
-    return XBridgeScale(game);
-}
-
 void RenderPickFrame(Game& game) {
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
     (*utility.DrawSymbols)();
 }
 
-Money SelectBet(Game& game) {
-    return PickStageOf(game).GetBetNew();
+void DrawStackStill(Game& game) {
+    if (!PickOptionsOf(game).On("USES_BACKGROUND")) return;
+    SuperSelectSymbol& symbol = game.Symbol->Ext<SuperSelectSymbol>();
+    const SuperStack& stack = PickStack(game);
+    if (symbol.DrawCroppedSuperStack) symbol.DrawCroppedSuperStack(stack, Cat(stack.symbolName, "SuperStack"));
+}
+
+bool DrawPickTransition(Game& game, std::string_view movie) {
+    if (!PickOptionsOf(game).On("USES_BACKGROUND"))
+        return SuperStackDrawingOf(game).AnimateCroppedSuperStack(PickStack(game), movie, std::nullopt, std::nullopt, std::nullopt,
+                                                                  std::nullopt, std::nullopt, std::nullopt);
+    const SelectList& list = PickListOf(game);
+    const PickPlacement entry = PickEntry(game, "pickTransition", list.MaxPicks);
+    const double bridge = XBridgeScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
+    return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2,
+                                 entry.scaleX * bridge * extra, entry.scaleY * bridge * extra, {});
+}
+
+void DrawPicksWhileUp(Game& game) {
+    SuperSelectStage& stage = PickStageOf(game);
+    if (stage.InPickBonus && stage.DrawPicks) (*stage.DrawPicks)();
 }
 
 }  // namespace rw

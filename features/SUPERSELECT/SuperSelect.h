@@ -137,12 +137,15 @@ const SuperStack& PickStack(Game& game);
 void SetPrize(Game& game, SelectChoice& choice, double value);
 // The stage's pick symbol: its first symbol with the attribute "PickBonus".
 int PickSymbol(Game& game);
-// The XBridge scale, or 1.
-double PickScale(Game& game);
 // The common render and resting symbols that every pick state draws first.
 void RenderPickFrame(Game& game);
-// The stage's bet for the roll-up.
-Money SelectBet(Game& game);
+// With a board, the stack's still image cut from the family's reel-wide art, where the family supplies the cut.
+void DrawStackStill(Game& game);
+// The intro or outro movie for this frame: on the board's place with a board, else cropped over the stack. Whether it still
+// plays.
+bool DrawPickTransition(Game& game, std::string_view movie);
+// The stage's board, for the game's render to call each frame: drawn while it is up.
+void DrawPicksWhileUp(Game& game);
 bool PickTournament(Game& game);
 
 // The pick states, members of the main states reached from either stage.
@@ -175,6 +178,9 @@ struct SuperSelectParse : Extension<ParseAwards> {
     HOOK(PickBonusAward, void(List<host::Award>& awards, int position));
     HOOK(ReduceXP, void());
 };
+
+// The win cycle after a bonus advances the roll-up that its return started, every frame, then resolves as before.
+Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
 // Takes every award of the pick symbol out of the list through the parse's PickBonusAward.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards);

@@ -18,19 +18,20 @@ void HandleSwapMessageLeftBonusReturn(Game& game, const EventArgs&) {
         game.SystemText->Update->ShowTotalWin(game.MainUtility->winMeter, false);
 }
 
-Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    self.game.RollupPlayer->Update();
-    return previous(self, name);
-}
-
 void Load(Game& game) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     // The event calls the member, so the new body is the one that answers it.
     state.HandleSwapMessageLeftBonusReturn = HandleSwapMessageLeftBonusReturn;
-    state.DeriveNextState.Wrap(DeriveNextState);
+    state.DeriveNextState.Wrap(RollingUpEveryFrame);
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};
 
 }  // namespace
+
+Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    self.game.RollupPlayer->Update();
+    return previous(self, name);
+}
+
 }  // namespace rw

@@ -13,7 +13,7 @@ ScalePair Scaled(const PickPlacement& entry, double bridge) {
 
 void SetUpScales(DrawPicks& self, int p) {
     Game& game = self.game;
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     self.scales = {.bgStatics = Scaled(PickEntry(game, "pickBGStatic", p), bridge),
                    .pickStatic = Scaled(PickEntry(game, "pickBonusStatic", p), bridge),
                    .creditsStatic = Scaled(PickEntry(game, "pickCreditsStatic", p), bridge),
@@ -67,7 +67,7 @@ void DrawDimmed(DrawPicks& self, const SelectChoice& choice, int s, int p, int b
     const PickPlacement entry = PickEntry(game, freeGames ? "pickBonusStatic" : "pickCreditsStatic", p);
     const PickPlacement credits = PickEntry(game, "pickCreditsStatic", p), text = PickEntry(game, "pickCreditsString", p);
     const double dy = Tiered(game) && s % 2 == 0 ? credits.alternateOffset.value_or(0) : 0;
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     game.Stage->DrawSprite(freeGames ? "FGAwardDim" : "CreditAwardDim", choice.left + entry.x, choice.top + entry.y + dy, board + 1, {},
                            nullptr, entry.scaleX * bridge, entry.scaleY * bridge, {});
     const bool number = !freeGames || PickOptionsOf(game).On("DRAW_FG_NUMBER");
@@ -88,10 +88,11 @@ void Draw(DrawPicks& self) {
     if (options.On("USES_BACKGROUND"))
         game.Stage->DrawSprite(list.PickingDone ? Cat("PickLoopReveal", p) : Cat("PickLoop", p), list.startX, list.startY, board, {},
                                nullptr, self.scales.bgStatics.scaleX, self.scales.bgStatics.scaleY, {});
-    const bool waitForReveal = options.On("WAIT_FOR_REVEAL");
+    // Only a layout that says false draws prizes under their running reveals: an absent switch waits.
+    const bool underReveal = options.Switch("WAIT_FOR_REVEAL") == false;
     for (int s = 1; s <= list.choices.size(); ++s) {
         SelectChoice& choice = list.choices[s];
-        if (choice.isReveal && waitForReveal) continue;
+        if (choice.isReveal && !underReveal) continue;
         if (choice.isPicked) {
             DrawPicked(self, list, choice, s, p, board);
         } else if (choice.isHidden && options.On("DRAWS_AT_SEGMENT")) {
@@ -100,7 +101,7 @@ void Draw(DrawPicks& self) {
             if (game.Stage->MovieIsDone(movie)) game.Stage->RewindMovie(movie);
             game.Stage->DrawMovie(movie, choice.left, choice.top, 4, self.scales.creditsString.scaleX, self.scales.creditsString.scaleY,
                                   {});
-        } else if (!choice.isHidden || (choice.isReveal && !waitForReveal)) {
+        } else if (!choice.isHidden || choice.isReveal) {
             DrawDimmed(self, choice, s, p, board);
         }
     }

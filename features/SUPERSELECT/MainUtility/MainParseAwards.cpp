@@ -17,6 +17,8 @@ void PickBonusAward(ParseAwards& self, List<host::Award>& awards, int position) 
 // Takes out every award of the pick symbol, in list order: the last one's win stands.
 void TakeOutPickAwards(ParseAwards& self, List<host::Award>& awards) {
     const int symbol = PickSymbol(self.game);
+    // Without a pick symbol there is no pick award; the symbol-less awards (-1) are not one.
+    if (symbol < 0) return;
     for (int position = 1; position <= awards.size();)
         if (awards[position].type == symbol)
             self.Ext<SuperSelectParse>().PickBonusAward(awards, position);

@@ -78,11 +78,7 @@ Ref<State> Frame(SelectIntroStart& self) {
     Game& game = self.game;
     RenderPickFrame(game);
     const SuperStack& stack = PickStack(game);
-    const StackPickOptions& options = PickOptionsOf(game);
-    if (options.On("USES_BACKGROUND")) {
-        SuperSelectSymbol& symbol = game.Symbol->Ext<SuperSelectSymbol>();
-        if (symbol.DrawCroppedSuperStack) symbol.DrawCroppedSuperStack(stack, Cat(stack.symbolName, "SuperStack"));
-    }
+    DrawStackStill(game);
     const Act& act = game.CurrentAct();
     SelectList& list = SuperSelectOf(game).pList.emplace();
     list.MaxPicks = act.pickedList.size();

@@ -7,7 +7,6 @@
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
 #include "common/SystemText.h"
-#include "features/STACKS/Stacks.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
@@ -21,18 +20,6 @@ std::string OutroMovie(Game& game) {
     const StackPickOptions& options = PickOptionsOf(game);
     if (options.On("USES_PHONE_ASSETS") && game.PLATFORM == "SMARTPHONE") return "PickOutroFon";
     return Tiered(game) ? Cat("PickOutro", PickCount(game)) : std::string("PickOutro");
-}
-
-// Whether the outro still plays after this frame's draw.
-bool DrawOutro(Game& game, std::string_view movie) {
-    SelectList& list = PickListOf(game);
-    if (!PickOptionsOf(game).On("USES_BACKGROUND"))
-        return SuperStackDrawingOf(game).AnimateCroppedSuperStack(PickStack(game), movie, std::nullopt, std::nullopt, std::nullopt,
-                                                                  std::nullopt, std::nullopt, std::nullopt);
-    const PickPlacement entry = PickEntry(game, "pickTransition", list.MaxPicks);
-    const double bridge = PickScale(game), extra = bridge != 1 ? entry.xbAddScale.value_or(1.0) : 1.0;
-    return game.Stage->DrawMovie(movie, list.startX + entry.x, list.startY + entry.y, game.Layer("PICKBG") + 2,
-                                 entry.scaleX * bridge * extra, entry.scaleY * bridge * extra, {});
 }
 
 void TakeBoardDown(Game& game) {
@@ -61,7 +48,7 @@ Ref<State> Frame(SelectOutro& self) {
     const std::string movie = OutroMovie(game);
     const double swap = game.Stage->GetMovieDuration(movie) * self.GetSwapPercentage();
     if (game.Now() - PickListOf(game).pickTimer > swap) TakeBoardDown(game);
-    const bool playing = DrawOutro(game, movie);
+    const bool playing = DrawPickTransition(game, movie);
     Banners(game);
     if (playing) return self.DeriveNextState(self.Name);
     // An outro shorter than its swap point still takes the board down.

@@ -65,7 +65,7 @@ Ref<State> Frame(SelectReveal& self) {
         return self.DeriveNextState(list.PickedCount < list.MaxPicks ? "PickLoop" : "PickRevealAll");
     SelectChoice& choice = list.choices[list.justPickedIndex];
     const int p = PickTier(game), depth = game.Layer("PICKBG");
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     if (choice.isReveal) {
         const PickPlacement entry = PickEntry(game, "pickRevealAnim", p);
         const std::string movie = RevealMovie(game);

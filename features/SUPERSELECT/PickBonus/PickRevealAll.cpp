@@ -30,7 +30,7 @@ Ref<State> Frame(SelectRevealAll& self) {
     if (NothingToReveal(list)) self.revealEnded = true;
     const PickPlacement entry = PickEntry(game, "pickRevealAnim", PickTier(game));
     const std::string movie = RevealMovie(game);
-    const double bridge = PickScale(game);
+    const double bridge = XBridgeScale(game);
     bool anyDone = false;
     for (SelectChoice& choice : list.choices) {
         if (!choice.isReveal) continue;
@@ -51,7 +51,7 @@ Ref<State> Frame(SelectRevealAll& self) {
     game.Stage->RewindMovie(movie);
     if (credits) {
         StageUtility& utility = game.Utility();
-        game.RollupPlayer->Start(stage.pickWinAmount, SelectBet(game), std::nullopt);
+        game.RollupPlayer->Start(stage.pickWinAmount, stage.GetBetNew(), std::nullopt);
         utility.winMeter += stage.pickWinAmount;
         utility.credits += stage.pickWinAmount;
     }

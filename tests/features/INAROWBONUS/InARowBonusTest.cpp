@@ -116,6 +116,46 @@ TEST_F(InARow, AnActWithoutItsReplacementIsAnErrorThatNamesIt) {
     }
 }
 
+TEST_F(InARow, AReplacementThatDoesNotFillTheReelsIsAnErrorThatNamesIt) {
+    // [reel][segment], each cell one symbol.
+    const auto grid = [](int reels, int segments) {
+        Grid<List<int>> replacement;
+        for (int reel = 1; reel <= reels; ++reel) replacement.push_back({}).assign(segments, List<int>{2});
+        return replacement;
+    };
+    Grid<List<int>> emptyCell = grid(5, 3);
+    emptyCell[2][2].clear();
+    for (const auto& [name, replacement] :
+         {std::pair{"a cell without a symbol", emptyCell}, {"too few cells", grid(5, 2)}, {"too many cells", grid(6, 3)}}) {
+        try {
+            SetSymbolMatrix(game, replacement);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("\"replacement\"")) << name;
+        }
+    }
+}
+
+TEST_F(InARow, ARunsBannersShowOnEveryCellButOneThatWinsOrAnimatesInTheBonusAnimate) {
+    Picture({{2, 3, 4}, {2, 4, 3}, {2, 3, 4}, {2, 4, 3}, {2, 3, 4}});
+    InARowProgression& progression = InARowOf(game);
+    progression.WinboxBundles = {progression.Bundles[1]};
+    StageUtility& utility = game.Utility();
+    utility.SymbolAttr()[4][1].winningSymbol = true;
+    utility.AnimateMatrix.clear();
+    for (int reel = 1; reel <= 5; ++reel) utility.AnimateMatrix.push_back({}).assign(3, false);
+    utility.AnimateMatrix[3][1] = true;
+    const auto banners = [&] {
+        play.trace.clear();
+        DrawRowBanners(game);
+        return std::pair{play.Lines({"sprite \"InARowBanner\""}).size(), play.Lines({"string \"InARowFont\" \"3\""}).size()};
+    };
+    // The animate matrix counts only while the bonus animate runs.
+    EXPECT_EQ(banners(), (std::pair<std::size_t, std::size_t>{2, 2}));
+    progression.inBonusAnimate = true;
+    EXPECT_EQ(banners(), (std::pair<std::size_t, std::size_t>{1, 1}));
+}
+
 TEST(InARowBonus, FreeSpinsRevealTheirCellsRaiseTheMultiplierAndTheSummaryPaysTheFurtherLines) {
     Play play(PackConfig("inarowbonus"));
     Game& game = play.game();
@@ -146,6 +186,12 @@ TEST(InARowBonus, FreeSpinsRevealTheirCellsRaiseTheMultiplierAndTheSummaryPaysTh
     ASSERT_GT(lines, 1);
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     EXPECT_EQ(game.MainUtility->winMeter, before + bonusWin * Money(lines - 1));
+}
+
+TEST(InARowBonus, ABonusStageWithoutAHiddenStaticIsAnErrorThatNamesTheAttribute) {
+    Play play(PackConfig("inarowbonus", "[maths.attributes]\nHS = \"\"\n"));
+    play.Start("summary");
+    EXPECT_THAT(ErrorWithin(play, 4000), HasSubstr("\"HiddenStatic\""));
 }
 
 TEST(InARowBonus, ATriggerOnOneLineOrABonusWithoutAWinEndsTheCommonWay) {

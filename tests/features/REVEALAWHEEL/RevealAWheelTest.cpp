@@ -90,5 +90,18 @@ TEST(RevealAWheel, TheWheelWinIsDescribedWithTheBetOfTheRevealOnEveryPlatform) {
     }
 }
 
+TEST(RevealAWheel, OnTouchScreensAWheelWinDescribedBeforeAnyRevealTakesThePresentBet) {
+    Play play(PackConfig("revealawheel"), "TABLET/VRX");
+    play.Start("wheel");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    Game& game = play.game();
+    // As a stage whose reveal has not run yet: it holds no bet.
+    StageRevealAWheel(game)->Bet = Money(0);
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(WheelAward(game), 1), "InGame.WinRevealAWheel");
+    const std::string bet =
+        game.MainUtility->DescribeAward->MoneyFormatFunc(game.Stage->GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    EXPECT_EQ(play.session.host.Screen("Main").variables().at("WHEEL_PAYOUT"), Cat(bet, "x5"));
+}
+
 }  // namespace
 }  // namespace rw::test

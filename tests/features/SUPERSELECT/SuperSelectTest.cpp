@@ -3,7 +3,10 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -12,6 +15,7 @@
 namespace rw::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,10 +167,165 @@ TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheO
     EXPECT_THAT(play.Lines({"RollupPlayer"}), IsEmpty());
 }
 
+// Every choice picked leaves none to uncover: the end reveal is over at once, and the credits roll up.
+TEST(SuperSelect, APickOfEveryChoiceLeavesTheEndRevealAndPaysOnce) {
+    Play play(PackConfig("superselect",
+                         "[gaffes.pick-all]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [2, 5, 1]\npicked = [2, 0, 1]\n"));
+    Game& game = play.game();
+    play.Start("pick-all");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:PickRevealAll"));
+    ASSERT_TRUE(play.Until("Main:winCycle", 600));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
+}
+
+// A symbol-less award (a jackpot, -1) is no pick award where the stage has no pick symbol either.
+TEST(SuperSelect, WithoutAPickSymbolNoAwardIsTakenOutAsThePicks) {
+    Play play(PackConfig("superselect", "[maths.attributes]\nPB = \"\"\n"));
+    Game& game = play.game();
+    List<host::Award> awards;
+    awards.push_back({}).type = -1;
+    TakeOutPickAwardsOf(*game.MainUtility->parseAwards, awards);
+    EXPECT_EQ(awards.size(), 1);
+}
+
 TEST(SuperSelect, APickWithoutItsPickedListIsAnErrorThatNamesIt) {
     Play play(PackConfig("superselect", "[gaffes.no-picks]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [1, 2, 3]\npicked = []\n"));
     play.Start("no-picks");
     EXPECT_THAT(ErrorWithin(play, 4000), HasSubstr("\"pickedList\""));
+}
+
+TEST(SuperSelect, APickWhoseActWinsNoMoreThanTheBetStillStartsFromTheAnimateState) {
+    // The stack pays one line bet a line: the act's win is the bet, short of the animate test.
+    Play play(PackConfig("superselect", "[maths.pays]\nM1 = [0, 0, 1, 1, 1]\n"));
+    Game& game = play.game();
+    play.Start("pick-only-free-games");
+    ASSERT_TRUE(play.Until("Main:PickIntroStart"));
+    ASSERT_LE(game.CurrentAct().win, game.Stage->GetBet());
+    EXPECT_THAT(play.States(), Contains("Main:animate"));
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    // The picked free games lead into the bonus.
+    EXPECT_TRUE(play.Until("Bonus:spin"));
+}
+
+TEST(SuperSelect, APickOverNoStackOrOfAnOptionTheListLacksIsAnErrorThatNamesWhatIsMissing) {
+    struct Case {
+        std::string_view name, state, expected;
+        void (*spoil)(Game& game);
+        bool touch;
+    };
+    const Case cases[] = {
+        {"no stack", "Main:animate", "super stack", [](Game& game) { game.Utility().stackMovies->clear(); }, false},
+        // Nine options, counted from 0.
+        {"option past the list", "Main:PickLoop", "\"optionsList\"", [](Game& game) { game.CurrentAct().pickedList[1] = 9; }, true},
+    };
+    for (const Case& test : cases) {
+        Play play(PackConfig("superselect"));
+        play.Start("pick-credits");
+        ASSERT_TRUE(play.Until(test.state)) << test.name;
+        test.spoil(play.game());
+        if (test.touch) {
+            const SelectChoice& choice = PickListOf(play.game()).choices[1];
+            play.session.host.MoveMouse({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
+            play.session.host.PressButton(MOUSE_LEFT);
+        }
+        EXPECT_THAT(ErrorWithin(play, 200), HasSubstr(test.expected)) << test.name;
+    }
+}
+
+// The tiered board's still image under the intro is cut from art as wide as the reel window, over the stack's three reels,
+// shifted by the layout's offset for the stage, symbol and width.
+TEST(SuperSelect, TheBoardsStillImageIsTheFamilysCutOfReelWideArtAtTheLayoutsOffset) {
+    for (const double offset : {0.0, 30.0}) {
+        Play play(PackConfig("superselect-board", fmt::format("[layout.SUPERSTACK_OFFSET]\nMAIN_M1_3 = \"{}\"\n", offset)));
+        play.Start("pick-credits");
+        ASSERT_TRUE(play.Until("Main:PickIntro")) << offset;
+        Game& game = play.game();
+        const Settings& settings = *game.Settings2;
+        // The art is 1120 by 672.
+        const double scale = game.Platform->Settings->reelArea.width / 1120;
+        const double cut = std::floor((settings.Cell(3, 1).x + settings.symbolWidth - settings.Cell(1, 1).x) / scale + 0.5);
+        const std::vector<std::string> stills = play.Lines({"sprite \"M1SuperStack\""});
+        ASSERT_THAT(stills, Not(IsEmpty())) << offset;
+        EXPECT_THAT(stills.back(), HasSubstr(fmt::format(" {},0,{},672 ", 560 - cut / 2 + offset, 560 + cut / 2 + offset))) << offset;
+        EXPECT_THAT(stills.back(), HasSubstr(fmt::format("\" {} {} ", settings.Cell(1, 1).x, settings.reelStripStart.y))) << offset;
+    }
+}
+
+// On the board, a touch inside a choice's rectangle of the layout picks it; the picked choice shows its slice of the revealed
+// board and its prize.
+TEST(SuperSelect, TheTieredBoardsChoicesArePickedByTouchAndShowTheirSliceOfTheRevealedBoard) {
+    Play play(PackConfig("superselect-board"));
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    SelectList& list = PickListOf(game);
+    ASSERT_EQ(list.pickGameIndex, 3);
+    EXPECT_EQ(list.startX, game.Settings2->Cell(1, 1).x);
+    Touch(play, list.choices[5]);
+    ASSERT_TRUE(list.choices[5].isPicked);
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    EXPECT_EQ(list.choices[5].credits, Prize(game, 5));
+    const std::vector<std::string> slices =
+        play.Lines({"sprite \"PickLoopReveal3\"", fmt::format(" {} {} ", list.choices[5].left, list.choices[5].top)});
+    EXPECT_THAT(slices, Not(IsEmpty()));
+}
+
+TEST(SuperSelect, APrizeShowsUnderItsRunningRevealOnlyWhereTheLayoutSaysNotToWait) {
+    for (const bool absent : {false, true}) {
+        Play play(PackConfig("superselect"));
+        Game& game = play.game();
+        if (absent) PickOptionsOf(game).keys.Erase("WAIT_FOR_REVEAL");
+        play.Start("pick-credits");
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        SelectChoice& choice = PickListOf(game).choices[5];
+        play.trace.clear();
+        Touch(play, choice);
+        ASSERT_TRUE(choice.isReveal) << absent;
+        const std::vector<std::string> prizes = play.Lines({"movie \"CreditsAward\"", fmt::format(" {} {} ", choice.left, choice.top)});
+        EXPECT_EQ(prizes.empty(), absent) << absent;
+    }
+}
+
+// Touch screens give the win cycle after a bonus an exit of their own: the rest of the trigger's win still rolls up by
+// itself there, and a level that it reaches shows its pop-up from the return.
+TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelItReachesShowsItsPopupFirst) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-free-games");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
+    game.MetaGame->Metagame.Player.AdvancedDuringThisAct = true;
+    // Ten seconds without a touch.
+    ASSERT_TRUE(play.Until("Main:levelUp", 600));
+    EXPECT_THAT(From(play.States(), "Main:returnFromBonusWinCycle"), ElementsAre("Main:returnFromBonusWinCycle", "Main:levelUp"));
+    Money bonus;
+    for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
+    EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win + bonus);
+}
+
+TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCredits) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-credits");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_GT(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
+    for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})
+        EXPECT_EQ(cycle->Ext<WinValue>().GetWinValue(), game.CurrentAct().win);
 }
 
 }  // namespace

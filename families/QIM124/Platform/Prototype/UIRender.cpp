@@ -6,8 +6,7 @@ namespace rw {
 namespace {
 
 void DrawCustomizedUI(PlatformUI& self) {
-    SuperSelectStage& stage = PickStageOf(self.game);
-    if (stage.InPickBonus && stage.DrawPicks) (*stage.DrawPicks)();
+    DrawPicksWhileUp(self.game);
 }
 
 void Load(Game& game) {

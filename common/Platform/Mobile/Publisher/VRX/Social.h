@@ -1,8 +1,17 @@
 #pragma once
 
+#include "common/Library/State.h"
+#include "core/Money.h"
+
 namespace rw {
 
 class Game;
+
+// The win that the big-win checks measure, on each win cycle: `state.Ext<WinValue>()`. The win cycles measure the act's win,
+// the win cycle after a bonus the bonus win meter; a pack that pays part of a win apart changes them.
+struct WinValue : Extension<State> {
+    HOOK(GetWinValue, Money());
+};
 
 // Tells the host whether the main game has finished presenting the spin, where its service listens.
 void ReportPresentationComplete(Game& game, bool complete);

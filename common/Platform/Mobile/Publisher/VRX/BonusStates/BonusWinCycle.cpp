@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 
 namespace rw {
 namespace {
@@ -20,6 +21,7 @@ void Load(Game& game) {
     bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;
     bonus->FinishActAlternative = main->FinishActAlternative;
     bonus->HandleLevelUp = main->HandleLevelUp;
+    bonus->Ext<WinValue>().GetWinValue = main->Ext<WinValue>().GetWinValue.Get();
     bonus->ShouldTransitionStates = main->ShouldTransitionStates;
 }
 

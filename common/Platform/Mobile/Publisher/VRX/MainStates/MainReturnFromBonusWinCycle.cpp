@@ -1,7 +1,6 @@
 // After a bonus: once quiet the host learns that the spin is presented, and a large bonus total gets its pop-up first.
-#include "common/Platform/Mobile/Publisher/VRX/MainStates/MainReturnFromBonusWinCycle.h"
-
 #include "common/Game.h"
+#include "common/Library/State.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -12,6 +11,11 @@
 namespace rw {
 namespace {
 
+struct BonusReturn : Extension<State> {
+    BodyOf<&State::OnStateEnd> common_OnStateEnd;
+};
+
+// The pop-up measures the bonus win meter.
 Money BonusWin(State& self) {
     Game& game = self.game;
     return game.BonusUtility ? game.BonusUtility->winMeter : Money(0);
@@ -33,7 +37,7 @@ Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& st
     LevelUpPopup* popup = LevelUpPopups(game);
     if (!popup || game.MetaGame->Tournament.IsEnabled || popup->BigWinPopupDone) return next;
     const Money bet = game.Utility().GetBet();
-    const Money win = state.Ext<BonusReturn>().GetWinValue();
+    const Money win = state.Ext<WinValue>().GetWinValue();
     const Money ratio = bet > 0 ? win / bet : Money(0);
     if (ratio < popup->BonusWinThreshold) return next;
     popup->showBigWinPopup = true;
@@ -55,7 +59,7 @@ void Load(Game& game) {
     state->DeriveNextState.Wrap(BonusTotalPopup);
     state->IsPresentationComplete = BonusPresented;
     state->Ext<BonusReturn>().common_OnStateEnd = state->OnStateEnd.Get();
-    state->Ext<BonusReturn>().GetWinValue = BonusWin;
+    state->Ext<WinValue>().GetWinValue = BonusWin;
     state->OnStateEnd = Incomplete;
 }
 

@@ -63,6 +63,12 @@ void StopWinningLoop(WinCycle& self) {
     if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
 }
 
+// The act's win; on the way back from a bonus, the bonus win meter.
+Money ActWin(State& self) {
+    Game& game = self.game;
+    return game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter : (*game.Utility().parseAwards).ComputeWin();
+}
+
 std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
@@ -76,7 +82,7 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
         }
         return std::string(next);
     }
-    const Money win = game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter : (*game.Utility().parseAwards).ComputeWin();
+    const Money win = self.Ext<WinValue>().GetWinValue();
     const Money bet = game.Utility().GetBet();
     const Money ratio = bet > 0 ? win / bet : Money(0);
     const bool bigWin =
@@ -178,6 +184,7 @@ void Load(Game& game) {
     winCycle->FinishActAlternativeCheck = NoAlternative;
     winCycle->FinishActAlternative = NoState;
     winCycle->HandleLevelUp = HandleLevelUp;
+    winCycle->Ext<WinValue>().GetWinValue = ActWin;
     winCycle->IsPresentationComplete = IsPresentationComplete;
     if (LevelUpPopup* popup = LevelUpPopups(game); popup && game.host.scenes) {
         popup->BigWinThreshold = Money::FromNumber(game.host.scenes->GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));

@@ -1,7 +1,5 @@
 // After a pick, the return win cycle puts the held level-up awards onto the queue, and once its presentation is complete it
 // asks for the level-up pop-ups and then for the big-win pop-up of the pick win.
-#include "common/Platform/Mobile/Publisher/VRX/MainStates/MainReturnFromBonusWinCycle.h"
-
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
@@ -66,14 +64,14 @@ Ref<rw::State> PickPopups(Previous<&rw::State::DeriveNextState> previous, rw::St
 
 // The bonus win meter still holds an earlier spin's free spins after a pick in the main game: no bonus total of this spin is
 // measured, and the pick's own pop-up speaks.
-Money BonusWinOfThisSpin(Previous<&BonusReturn::GetWinValue> previous, rw::State& self) {
+Money BonusWinOfThisSpin(Previous<&WinValue::GetWinValue> previous, rw::State& self) {
     return self.Ext<AfterMainPick>().set ? Money() : previous(self);
 }
 
 void Load(Game& game) {
     const Ref<WinCycle> state = game.MainStates.returnFromBonusWinCycle;
     if (!state) return;
-    state->Ext<BonusReturn>().GetWinValue.Wrap(BonusWinOfThisSpin);
+    state->Ext<WinValue>().GetWinValue.Wrap(BonusWinOfThisSpin);
     state->OnStateStart.Wrap(QueueHeld);
     state->IsPresentationComplete = PickPresented;
     state->DeriveNextState.Wrap(PickPopups);
