@@ -93,6 +93,21 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
+// Where the layout sizes sprites, every draw of a placeholder through the offset wrapper draws a new super symbol; elsewhere
+// the placeholder is decoded once, as its draw record is made.
+TEST(QIM229Reels, ThroughTheOffsetWrapperEachDrawOfAPlaceholderGeneratesAnew) {
+    for (const bool sized : {false, true}) {
+        Play play(PackConfig("game-QIM229", sized ? "[layout.SPRITE_SIZES.F9]\nXOFFSET = \"0\"\nYOFFSET = \"0\"\n" : ""));
+        Game& game = play.game();
+        const auto generated = [&play] { return play.Lines({"console <!> Generating new Super Symbol"}).size(); };
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        const size_t first = generated();
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        EXPECT_EQ(generated() - first, sized ? 2u : 0u) << sized;
+    }
+}
+
 // A static drawn for a missing movie mirrors a major symbol in the bonus only.
 TEST_F(QIM229Play, AMajorStaticIsMirroredInTheBonusOnly) {
     game.MainUtility->VisibleSymbols.Grow(1).Grow(1) = M1;
