@@ -20,6 +20,7 @@ const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
     info.height = self.GetSymbolHeight(symbol);
     info.imgheight = self.GetImageHeight(symbol, info.name);
     info.imgwidth = self.GetImageWidth(symbol, info.name);
+    if (self.AdjustDrawInfo) self.AdjustDrawInfo(symbol, info);
     info.scaledheight = info.imgheight * info.scaley;
     return self.drawInfo.emplace(symbol, info).first->second;
 }

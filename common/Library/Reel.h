@@ -160,6 +160,8 @@ struct Reel : Kind<Reel> {
     void SetSymbolWidthGetter(const BodyOf<&Reel::GetSymbolWidth>& getter) { GetSymbolWidth = getter; }
     void SetSymbolNameGetter(const BodyOf<&Reel::GetSymbolName>& getter) { GetSymbolName = getter; }
 
+    // Changes a symbol's draw info once, before it is cached: art larger than the symbol's getters say.
+    HOOK(AdjustDrawInfo, void(int symbol, SymbolDrawInfo& info));
     // Changes a copy of a symbol's draw info for one draw, for instance its sprite while a feature runs.
     HOOK(ModifySymbolInfo, void(int symbol, SymbolDrawInfo& info));
     void SetModifySymbolInfo(const BodyOf<&Reel::ModifySymbolInfo>& hook) { ModifySymbolInfo = hook; }

@@ -127,6 +127,8 @@ struct SuperSymbols : Extension<Game> {
     GAME_HOOK(ShouldSymbolPan, PanDecision(int reel, int row, SuperSize size, SuperSize art, double distance));
     GAME_HOOK(SuperSymbolPanningOuts, bool(int symbol));
     GAME_HOOK(AreAnySymbolsPanning, bool());
+    // With one art per symbol: whether the value's static is that art, shrunk into its cell, under "<symbol>_SS".
+    GAME_HOOK(SharesSuperArt, bool(int value));
 
     // The digit of a reel in SUPERSYMBOLREEL; '0' past its end.
     char ReelDigit(int reel) const;

@@ -331,11 +331,11 @@ bool DrawBigSmartAnimation(Reel& self, SpinRecord& record, bool previousReelDone
 
 // Getters of the drawing with super symbols: an indicator's sizes are those of its whole block.
 
+// Through the decoding, which a game may replace.
 SuperSize SizeOf(Game& game, int value) {
-    const SuperSymbols& supers = Supers(game);
+    SuperSymbols& supers = Supers(game);
     if (!supers.IsIndicator(value)) return {};
-    const std::string digits = std::to_string(value);
-    return {digits[0] - '0', digits[1] - '0'};
+    return supers.GetSuperSymbolByIndex(value).size;
 }
 
 std::pair<double, double> ImageDivider(Game& game) {
@@ -357,7 +357,7 @@ bool SharesSuperArt(Game& game, int value) {
 SuperSize ImageCells(Game& game, int value) {
     const SuperSymbols& supers = Supers(game);
     if (supers.UseMultipleMovies) return SizeOf(game, value);
-    if (!SharesSuperArt(game, value)) return {};
+    if (!Supers(game).SharesSuperArt(value)) return {};
     return supers.ArtSize(game, SizeOf(game, value));
 }
 
@@ -395,7 +395,7 @@ std::string SuperSymbolName(Reel& self, int value) {
     SuperSymbols& supers = Supers(game);
     if (value > supers.SuperSymbolIndex) return supers.GetSuperSymbolByIndex(value).name;
     std::string name = game.Stage->GetSymbolName(value);
-    if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && SharesSuperArt(game, value)) name += "_SS";
+    if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && supers.SharesSuperArt(value)) name += "_SS";
     return name;
 }
 
@@ -489,6 +489,7 @@ void Load(Game& game) {
     library.BigSlam = BigSlam;
     library.SetFinalAdvance = SetFinalAdvance;
     library.DrawSmartAnimation = DrawBigSmartAnimation;
+    Supers(game).SharesSuperArt = SharesSuperArt;
 }
 
 const Module module{"Library/Reel", Load};

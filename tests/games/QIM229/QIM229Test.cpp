@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
+#include "common/StageUtility.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+#include "games/QIM229/QIM229.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::SizeIs;
+
+// The symbols of the game's list: a filler, a placeholder whose attribute gives no size, and a two-by-two placeholder.
+constexpr int WW = 0, M1 = 1, M2 = 2, M4 = 4, F5 = 6, FF = 11, SX = 12, SS = 13;
+
+struct QIM229Play : testing::Test {
+    Play play{PackConfig("game-QIM229")};
+    Game& game = play.game();
+    SuperSymbols& supers = Supers(game);
+};
+
+// The placeholder lands on reel 2, row 1: it becomes a two-by-two of one of the first four symbols, and stays so.
+TEST_F(QIM229Play, APlaceholderOnTheReelsBecomesOneSuperSymbolThatStays) {
+    play.Round("placeholder");
+    const std::vector<std::string> generated = play.Lines({"console <!> Generating new Super Symbol: "});
+    ASSERT_FALSE(generated.empty());
+    // Read from the cell, the value is written back, and later reads find it.
+    const SuperSymbolInfo info = supers.GetSuperSymbol(2, 1);
+    const int value = game.MainUtility->VisibleSymbols[2][1];
+    EXPECT_EQ(value, 220 + info.symbol);
+    EXPECT_GE(info.symbol, 1);
+    EXPECT_LE(info.symbol, 4);
+    EXPECT_EQ(info.size, (SuperSize{2, 2}));
+    EXPECT_EQ(supers.GetSuperSymbol(2, 1).symbol, info.symbol);
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], value);
+    EXPECT_FALSE(play.Lines({"Main.sprite \"", "_SS\" 384 85 "}).empty()) << "drawn at its cell as its super art";
+}
+
+// Decoded by itself, a placeholder has its size from the attribute text and a type from 1 to 4, drawn afresh.
+TEST_F(QIM229Play, APlaceholderValueDecodesToItsSizeAndARandomType) {
+    for (int draw = 0; draw < 20; ++draw) {
+        const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(SS);
+        EXPECT_EQ(info.size, (SuperSize{2, 2}));
+        EXPECT_GE(info.symbol, 1);
+        EXPECT_LE(info.symbol, 4);
+        EXPECT_EQ(info.name, Cat(game.Stage->GetSymbolName(info.symbol), "_SS"));
+    }
+}
+
+TEST_F(QIM229Play, OnlyValuesBetweenTheFillerAndTheWholeValuesArePlaceholders) {
+    Placeholders& placeholders = PlaceholdersOf(game);
+    for (const auto& [value, placeholder] : {std::pair{FF, false}, {SX, true}, {219, true}, {220, false}, {223, false}})
+        EXPECT_EQ(placeholders.SuperSymbolNeedsGeneration(value), placeholder) << value;
+    EXPECT_EQ(supers.GetSuperSymbolByIndex(220).size, (SuperSize{2, 2}));
+    EXPECT_EQ(supers.GetSuperSymbolByIndex(220).symbol, 0);
+}
+
+// A placeholder whose attribute carries no size, and a filler read with no saved symbol behind it, are shown as their own symbol.
+TEST_F(QIM229Play, WhatCannotBeDecodedIsShownAsItsOwnSymbol) {
+    EXPECT_FALSE(PlaceholdersOf(game).GenerateSuperSymbol(SX));
+    for (const int value : {SX, FF}) {
+        const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(value);
+        EXPECT_EQ(std::tuple(info.name, info.size, info.symbol), std::tuple(game.Stage->GetSymbolName(value), SuperSize{1, 1}, value));
+    }
+    game.MainUtility->VisibleSymbols.Grow(2).Grow(1) = FF;
+    EXPECT_EQ(supers.GetSuperSymbol(2, 1).symbol, FF) << "no saved index matrix yet";
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], FF);
+
+    play.Round("malformed");
+    EXPECT_TRUE(play.session.AtRest());
+    EXPECT_FALSE(play.Lines({"Main.sprite \"SX\""}).empty());
+}
+
+// Major and split statics share their super art, shrunk into the cell; a wild keeps its own; oversized art counts double.
+TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwiceTheImage) {
+    Play play(PackConfig("game-QIM229", "[maths.attributes]\nM4 = \"Oversized\"\n"));
+    Game& game = play.game();
+    Reel& reel = *game.Reel;
+    const double image = ActiveSettings(game).symbolImageWidth;
+    EXPECT_EQ(DrawInfo(reel, M1).name, "M1_SS");
+    EXPECT_EQ(DrawInfo(reel, M1).imgwidth, 3 * image);
+    EXPECT_EQ(DrawInfo(reel, M2).name, "M2_SS");
+    EXPECT_EQ(DrawInfo(reel, WW).name, "WW");
+    EXPECT_EQ(DrawInfo(reel, WW).imgwidth, image);
+    const SymbolDrawInfo &oversized = DrawInfo(reel, M4), &plain = DrawInfo(reel, F5);
+    EXPECT_EQ(std::tuple(oversized.imgwidth, oversized.imgheight), std::tuple(2 * plain.imgwidth, 2 * plain.imgheight));
+    EXPECT_EQ(std::tuple(oversized.scalex, oversized.scaley), std::tuple(plain.scalex, plain.scaley));
+    EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
+}
+
+// Where the layout sizes sprites, every draw of a placeholder through the offset wrapper draws a new super symbol; elsewhere
+// the placeholder is decoded once, as its draw record is made.
+TEST(QIM229Reels, ThroughTheOffsetWrapperEachDrawOfAPlaceholderGeneratesAnew) {
+    for (const bool sized : {false, true}) {
+        Play play(PackConfig("game-QIM229", sized ? "[layout.SPRITE_SIZES.F9]\nXOFFSET = \"0\"\nYOFFSET = \"0\"\n" : ""));
+        Game& game = play.game();
+        const auto generated = [&play] { return play.Lines({"console <!> Generating new Super Symbol"}).size(); };
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        const size_t first = generated();
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        EXPECT_EQ(generated() - first, sized ? 2u : 0u) << sized;
+    }
+}
+
+// A static drawn for a missing movie mirrors a major symbol in the bonus only.
+TEST_F(QIM229Play, AMajorStaticIsMirroredInTheBonusOnly) {
+    game.MainUtility->VisibleSymbols.Grow(1).Grow(1) = M1;
+    game.BonusUtility->VisibleSymbols.Grow(1).Grow(1) = M1;
+    const double scale = ActiveSettings(game).horizontalSymbolScale;
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        play.trace.clear();
+        EXPECT_FALSE(game.Symbol->AnimateStatic(1, 1, "M1", false, std::nullopt, 2, 1));
+        const std::vector<std::string> drawn = play.Lines({"sprite \"M1\""});
+        ASSERT_THAT(drawn, SizeIs(1));
+        EXPECT_THAT(drawn[0], testing::HasSubstr(fmt::format(" {} ", (bonus ? -2 : 2) * scale))) << drawn[0];
+    }
+    play.trace.clear();
+    EXPECT_FALSE(game.Symbol->AnimateStatic(1, 1, "NoSuchSprite", false, std::nullopt, 1, 1));
+    EXPECT_TRUE(play.trace.empty());
+}
+
+// The main animations' end stops the oversized win sound, unless the act leads to another stage.
+TEST(QIM229Sounds, TheOversizedWinSoundStopsWithTheMainAnimationsUnlessTheActLeadsOn) {
+    Play play(PackConfig("game-QIM229", "[assets.sounds]\nM1_Oversized = 5\n"));
+    Game& game = play.game();
+    play.Round("no-win");
+    game.MainUtility->highestWin = M1;
+    for (const bool leads : {false, true}) {
+        game.CurrentAct().nextStageKey = leads ? std::optional<std::string>("Bonus") : std::nullopt;
+        game.Stage->PlaySound("M1_Oversized", std::nullopt);
+        play.trace.clear();
+        game.MainStates.animate->OnStateEnd(nullptr);
+        EXPECT_EQ(play.Lines({"StopSound \"M1_Oversized\""}).size(), leads ? 0u : 1u) << leads;
+    }
+}
+
+// The bonus symbol's smart movie covers two by two cells of the shared art's scale.
+TEST_F(QIM229Play, TheSmartMovieOfTheBonusSymbolCoversTwoByTwoCells) {
+    play.Round("anticipation");
+    const std::vector<std::string> smart = play.Lines({"movie \"B1Smart"});
+    ASSERT_FALSE(smart.empty());
+    const Settings& settings = ActiveSettings(game);
+    const double scale = 2 * settings.symbolWidth / (3 * settings.symbolImageWidth);
+    EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", game.Layer("SymbolAnimation"))));
+    EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", scale))) << smart[0];
+}
+
+}  // namespace
+}  // namespace rw::test
