@@ -76,7 +76,7 @@ struct Settings : Kind<Settings> {
     Point reelStripStart;
     std::optional<Point> bonusReelStripStart;
     double dividerWidth = 0, dividerHeight = 0;
-    // One per reel: `y` lowers every cell of the reel. Bounds the reels that can be placed.
+    // Per reel: `y` lowers every cell of the reel. A reel beyond the list is not lowered.
     List<Point> reelOffsets = List<Point>::Filled(5);
 
     Point symbolAnimationOffset;
@@ -153,6 +153,11 @@ void CalculateCells(Settings& settings, const List<int>& reels, const CellRules&
 
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
+
+// A calculation that then has the development platform's legacy module write the panel's points into the published
+// record, once in the process, so that later calculations keep them: `settings.CalculateSettings.Wrap(ThenLegacyPanel)`.
+void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                     std::optional<std::string_view> stageName);
 
 // Makes the game's settings record from a template, reading its layout values from the host's scenes now, and makes it
 // `Settings_Definition`. A settings module then states its differences.
