@@ -238,7 +238,8 @@ void IntroStarted(SpinRecord& cell) {
         if (record.antiTrigger.ValueOr(cell.reelIndex)) game.Stage->PlaySound("Anticipation", std::nullopt);
         cell.smartReel = true;
     }
-    if (!game.AnticipationHandler->Ext<CellAnticipation>().bonusPossible.ValueOr(cell.reelIndex) && shown.segment == 2) spinner.Ext<CellSpinner>().stopSmart = true;
+    if (!game.AnticipationHandler->Ext<CellAnticipation>().bonusPossible.ValueOr(cell.reelIndex) && shown.segment == 2)
+        spinner.Ext<CellSpinner>().stopSmart = true;
 }
 
 // The bottom row sounds its reel's stop. The pan divides by the reel count, so the last reel stays short of the right.

@@ -64,8 +64,8 @@ Ref<State> UpgradeFrame(UpgradeState& self) {
         ForEachMarkedCell(game, [&](int reel, int segment) {
             const CellPoint& at = settings.Cell(reel, segment);
             SymbolSurface(game).DrawMovie(Cat(game.Stage->GetSymbolName(utility.VisibleSymbols[reel][segment] - offset), "Upgrade"), at.x,
-                                          at.y, game.Layer("SymbolAnimation"), settings.horizontalSymbolScale,
-                                          settings.verticalSymbolScale, std::nullopt, nullptr);
+                                          at.y, game.Layer("SymbolAnimation"), settings.horizontalSymbolScale, settings.verticalSymbolScale,
+                                          std::nullopt, nullptr);
         });
     }
     return self.DeriveNextState(done ? self.GetNextState() : self.Name);

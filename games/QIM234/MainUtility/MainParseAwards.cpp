@@ -1,9 +1,10 @@
 // In both stages every award's cells end up ordered by display reel, then segment, so that a banner's count takes the whole
 // cluster; and a win bound for the win cycle defers its roll-up while a cell is to upgrade.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include <algorithm>
 
 #include "common/MainUtility/MainGotoWinCycle.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "games/QIM234/QIM234.h"
 

@@ -29,15 +29,28 @@ struct QIM234 : Play {
 
     StageUtility& main() { return *game().MainUtility; }
     CellSpinner& cells() { return CellSpinnerOf(game()); }
-    // Plays until the reels of the spin begun by the gaffe have stopped.
+    // Plays until the state is current and has had its first frame: its start has run.
+    bool Reach(std::string_view state, int frames = 20000) {
+        if (!Until(state, frames)) return false;
+        session.Step();
+        return true;
+    }
+    // Plays until the reels of the spin begun by the gaffe have stopped and the next state has begun.
     void Land(std::string_view gaffe) {
         Start(gaffe);
-        ASSERT_TRUE(Until("Main:spin"));
+        ASSERT_TRUE(Reach("Main:spin"));
         while (session.StateName() == "Main:spin") session.Step();
+        session.Step();
     }
-    // The frame at which the first line holding every text comes; -1 when none does.
-    int First(std::initializer_list<std::string_view> texts) const {
-        const std::vector<std::string> found = Lines(texts);
+    // The trace lines from the frame on that hold every one of the texts.
+    std::vector<std::string> From(int frame, std::initializer_list<std::string_view> texts) const {
+        std::vector<std::string> found = Lines(texts);
+        std::erase_if(found, [frame](const std::string& line) { return std::stoi(line) < frame; });
+        return found;
+    }
+    // The frame at which the first such line comes; -1 when none does.
+    int First(std::initializer_list<std::string_view> texts, int from = 0) const {
+        const std::vector<std::string> found = From(from, texts);
         return found.empty() ? -1 : std::stoi(found.front());
     }
     // " x y " of a display cell's top-left corner, as draw lines give it.
@@ -90,8 +103,8 @@ TEST(QIM234Test, ScattersSoundInTurnAndTheCellsAfterTheThresholdBlur) {
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop3\""}), IsEmpty());
     EXPECT_EQ(play.First({"PlaySound \"Anticipation\""}), second);
     // Cell 7 is reel 3's top cell; cell 8 below it blurs, and so does reel 5's last cell, but no cell before cell 8.
-    for (const auto& [reel, segment, blurs] : {std::tuple{3, 2, true}, std::tuple{5, 3, true}, std::tuple{3, 1, false},
-                                                std::tuple{1, 1, false}, std::tuple{2, 3, false}})
+    for (const auto& [reel, segment, blurs] :
+         {std::tuple{3, 2, true}, std::tuple{5, 3, true}, std::tuple{3, 1, false}, std::tuple{1, 1, false}, std::tuple{2, 3, false}})
         EXPECT_EQ(play.Lines({"draw Slot.movie \"SpinBlur1\"", play.At(reel, segment)}).empty(), !blurs) << reel << "," << segment;
     EXPECT_THAT(play.Lines({"draw Slot.movie \"F5Intro", play.At(2, 3)}), Not(IsEmpty()));
 }
@@ -101,10 +114,11 @@ TEST(QIM234Test, ScattersSoundInTurnAndTheCellsAfterTheThresholdBlur) {
 TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {
     QIM234 play;
     play.Start("anticipation");
-    ASSERT_TRUE(play.Until("Main:spin"));
+    ASSERT_TRUE(play.Reach("Main:spin"));
     play.trace.clear();
     (*play.main().ReelSpinner->Slam)();
-    for (const auto& [reel, pan] : {std::pair{1, "-1"}, std::pair{2, "-0.6"}, std::pair{3, "-0.2"}, std::pair{4, "0.2"}, std::pair{5, "0.6"}})
+    for (const auto& [reel, pan] :
+         {std::pair{1, "-1"}, std::pair{2, "-0.6"}, std::pair{3, "-0.2"}, std::pair{4, "0.2"}, std::pair{5, "0.6"}})
         EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", reel, "\" pan=", pan)}), SizeIs(1)) << reel;
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop2\""}), SizeIs(1));
     EXPECT_THAT(play.Lines({"StopSound \"Anticipation\""}), SizeIs(1));
@@ -121,18 +135,19 @@ TEST(QIM234Test, TheSplitCellUpgradesBeforeTheWinRollsUp) {
     EXPECT_THAT(play.Lines({"draw Slot.movie \"HP1Intro", play.At(2, 1)}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw Slot.movie \"HP1SIntro"}), IsEmpty());
     EXPECT_EQ(play.session.StateName(), "Main:UpgradeTransformation");
-    EXPECT_TRUE(play.main().Ext<UpgradeRollup>().pendingRollup);
     EXPECT_EQ(play.main().VisibleSymbols[2][1], HP1S);
     EXPECT_EQ(play.main().SymbolAttr()[2][1].name, "HP1S");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
-    const int upgrade = play.FrameOf("state Main:UpgradeTransformation"), cycle = play.FrameOf("state Main:winCycle");
+    const int upgrade = play.FrameOf("event MainUpgradeTransformation:Start");
+    EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), IsEmpty());
+    ASSERT_TRUE(play.Reach("Main:winCycle"));
+    const int end = play.FrameOf("event MainUpgradeTransformation:End");
     EXPECT_THAT(play.Lines({"PlaySound \"UpgradeTrans\""}), SizeIs(1));
-    EXPECT_GT(play.First({"draw Main.movie \"HP1Upgrade\"", play.At(2, 1)}), upgrade);
-    EXPECT_GT(play.First({"draw Main.sprite \"HP1S\"", play.At(2, 1)}), upgrade);
+    EXPECT_EQ(play.First({"draw Main.movie \"HP1Upgrade\"", play.At(2, 1)}), upgrade);
+    EXPECT_EQ(play.First({"draw Main.sprite \"HP1S\"", play.At(2, 1)}, upgrade), upgrade);
     EXPECT_FALSE(play.main().Ext<UpgradeRollup>().pendingRollup);
-    // The roll-up starts where the state ends, and cuts the upgrade's sound.
-    EXPECT_EQ(play.First({"PlaySound \"Rollup"}), cycle);
-    EXPECT_EQ(play.First({"StopSound \"UpgradeTrans\""}), cycle);
+    // The roll-up starts as the state ends, and the upgrade's sound is cut.
+    EXPECT_EQ(play.First({"PlaySound \"Rollup"}), end);
+    EXPECT_EQ(play.First({"StopSound \"UpgradeTrans\""}), end);
     // The cluster's cells come to the win cycle by display reel, then segment.
     EXPECT_THAT(play.game().CurrentAct().awards[1].involved,
                 ElementsAre(host::Cell{0, 0}, host::Cell{0, 1}, host::Cell{1, 0}, host::Cell{1, 1}));
@@ -140,16 +155,21 @@ TEST(QIM234Test, TheSplitCellUpgradesBeforeTheWinRollsUp) {
 
 // Both majors upgrade at once; the later cell's movie ends the state; the win above the bet animates with no roll-up waiting.
 TEST(QIM234Test, TwoMajorsUpgradeTogetherAndTheLaterCellsMovieEndsTheState) {
-    QIM234 play;
+    QIM234 play("PROTOTYPE/VRX", "[assets.movies]\nHP2Upgrade = [224, 224, 2]\n");
     play.Land("upgrade-big");
     EXPECT_THAT(play.cells().UpgradeMatrix, SizeIs(2));
     UpgradeState& state = play.game().MainStates.Find("UpgradeTransformation")->As<UpgradeState>();
     EXPECT_EQ(state.movieName, "HP2Upgrade");
+    ASSERT_TRUE(play.Reach("Main:animate"));
     EXPECT_FALSE(play.main().Ext<UpgradeRollup>().pendingRollup);
-    ASSERT_TRUE(play.Until("Main:animate"));
-    const int upgrade = play.FrameOf("state Main:UpgradeTransformation");
-    EXPECT_EQ(play.First({"draw Main.movie \"HP1Upgrade\""}), play.First({"draw Main.movie \"HP2Upgrade\""}));
-    EXPECT_GT(play.First({"draw Main.movie \"HP1Upgrade\""}), upgrade);
+    const int upgrade = play.FrameOf("event MainUpgradeTransformation:Start"), end = play.FrameOf("event MainUpgradeTransformation:End");
+    EXPECT_EQ(play.First({"draw Main.movie \"HP1Upgrade\""}), upgrade);
+    EXPECT_EQ(play.First({"draw Main.movie \"HP2Upgrade\""}), upgrade);
+    // HP2's movie, the later cell's, lasts 2 s: HP1's, of 1.2 s, is drawn with it until it ends.
+    const int last = std::stoi(play.From(upgrade, {"draw Main.movie \"HP1Upgrade\""}).back());
+    EXPECT_EQ(last, std::stoi(play.From(upgrade, {"draw Main.movie \"HP2Upgrade\""}).back()));
+    EXPECT_GT(last - upgrade, 100);
+    EXPECT_LT(last, end);
     EXPECT_EQ(play.main().VisibleSymbols[4][2], HP2S);
 }
 
@@ -158,14 +178,14 @@ TEST(QIM234Test, AMissingUpgradeMovieDoesNotHoldTheGame) {
     QIM234 play;
     SymbolSurface(play.game()).MovieExists = [](Surface&, std::string_view name) { return name != "HP1Upgrade"; };
     play.Land("upgrade");
-    ASSERT_TRUE(play.Until("Main:winCycle", 5));
+    ASSERT_TRUE(play.Reach("Main:winCycle", 2));
     EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), Not(IsEmpty()));
     EXPECT_EQ(play.main().VisibleSymbols[2][1], HP1S);
 }
 
 // Without the chance no cell is marked: the split cell lands as it is and the win cycle follows the spin at once.
 TEST(QIM234Test, WithoutTheChanceNoCellUpgrades) {
-    QIM234 play("PROTOTYPE/VRX", "[layout.FEATURE.UPGRADE]\nPOSSIBILITY = \"0\"\n");
+    QIM234 play("PROTOTYPE/VRX", "[layout.GAME_FEATURE.UPGRADE]\nPOSSIBILITY = \"0\"\n");
     play.Land("upgrade");
     EXPECT_THAT(play.cells().UpgradeMatrix, IsEmpty());
     EXPECT_EQ(play.main().VisibleSymbols[2][1], HP1S);
@@ -198,11 +218,13 @@ TEST(QIM234Test, RoyalWinsShowTheLogoAndTheNextSpinTakesDownAWinBanner) {
 // A resting wild loops its idle movie on the wild layer in place of its sprite; other cells keep their sprites.
 TEST(QIM234Test, AWildIdlesOnTheWildLayer) {
     QIM234 play;
-    play.Round("wild");
+    play.Land("wild");
+    const int rest = play.FrameOf("state Main:winCycle") + 1;
+    play.Round("");
     const std::string layer = fmt::format(" {} ", play.game().Layer("WildWin"));
-    EXPECT_THAT(play.Lines({"draw Main.movie \"WD1Idle\"", layer}), Not(IsEmpty()));
-    EXPECT_THAT(play.Lines({"draw Main.sprite \"WD1\""}), IsEmpty());
-    EXPECT_THAT(play.Lines({"draw Main.sprite \"HP3\"", play.At(1, 1)}), Not(IsEmpty()));
+    EXPECT_THAT(play.From(rest, {"draw Main.movie \"WD1Idle\"", play.At(1, 2), layer}), Not(IsEmpty()));
+    EXPECT_THAT(play.From(rest, {"draw Main.sprite \"WD1\""}), IsEmpty());
+    EXPECT_THAT(play.From(rest, {"draw Main.sprite \"HP3\"", play.At(1, 1)}), Not(IsEmpty()));
 }
 
 // The free spins hold a wild in the middle cell while they spin, upgrade as the main game does, and play and stop a
@@ -210,13 +232,13 @@ TEST(QIM234Test, AWildIdlesOnTheWildLayer) {
 TEST(QIM234Test, TheFreeSpinsHoldTheWildCellAndUpgradeToo) {
     QIM234 play;
     play.Start("bonus");
-    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Reach("Bonus:spin"));
     const int spin = play.FrameOf("state Bonus:spin");
-    ASSERT_TRUE(play.Until("Bonus:UpgradeTransformation"));
-    EXPECT_GT(play.First({"draw Bonus.movie \"WD1Idle\"", play.At(3, 2)}), spin);
-    EXPECT_THAT(play.Lines({"draw Slot.movie \"SpinOutro", play.At(3, 2)}), IsEmpty());
-    EXPECT_GT(play.First({"PlaySound \"ReelSpin"}), spin);
-    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    ASSERT_TRUE(play.Reach("Bonus:UpgradeTransformation"));
+    EXPECT_THAT(play.From(spin, {"draw Bonus.movie \"WD1Idle\"", play.At(3, 2)}), Not(IsEmpty()));
+    EXPECT_THAT(play.From(spin, {"draw Slot.movie \"SpinOutro", play.At(3, 2)}), IsEmpty());
+    EXPECT_THAT(play.From(spin, {"Bonus.PlaySound \"ReelSpin"}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Reach("Bonus:winCycle"));
     EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[2][1], HP1S);
 }
 
@@ -226,7 +248,7 @@ TEST(QIM234Test, ThePhoneShowsClusters) {
     for (const Banner& banner : play.game().BannerManager->MainBanners) EXPECT_FALSE(banner.enabled) << banner.tag;
     EXPECT_EQ(play.game().Platform->BetWidgetGameType, BetWidgetFormat::GameType::GroupPays);
     play.Round("upgrade");
-    EXPECT_THAT(play.Lines({"CLUSTER_PAYOUT"}), Not(IsEmpty()));
+    EXPECT_TRUE(play.session.host.Screen("Main").variables().contains("CLUSTER_PAYOUT"));
     EXPECT_THAT(play.Lines({"InGame.WinClustertallex"}), Not(IsEmpty()));
 }
 
