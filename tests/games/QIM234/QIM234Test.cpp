@@ -126,6 +126,35 @@ TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {
     EXPECT_EQ(play.main().VisibleSymbols[3][1], 1);
 }
 
+// A refresh while cells move waits for the spin's end; the rebuilt records rest until a start gives them their stops.
+TEST(QIM234Test, ARefreshWaitsForTheCellsAndTheRebuiltOnesRest) {
+    QIM234 play;
+    play.Start("no-win");
+    ASSERT_TRUE(play.Reach("Main:spin"));
+    const Ref<SpinRecord> before = play.game().SpinnerState[1]->cells[1];
+    play.game().Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(IndependentSpinnerOf(play.game()).RefreshLayout);
+    EXPECT_EQ(play.game().SpinnerState[1]->cells[1], before);
+    ASSERT_TRUE(play.Until("Main:idle"));
+    EXPECT_NE(play.game().SpinnerState[1]->cells[1], before);
+    for (const Ref<SpinRecord>& column : play.game().SpinnerState)
+        for (const Ref<SpinRecord>& cell : column->cells) EXPECT_EQ(cell->state, "Done");
+    EXPECT_TRUE((*play.main().ReelSpinner->Update)());
+}
+
+// A place of SYMBOL_BY_REEL that is missing or no digit is a cell that shows no bonus symbol.
+TEST(QIM234Test, AShortOrForeignBonusCountReadsAsNone) {
+    QIM234 play("PROTOTYPE/VRX", "[layout.SPINNER.INDEPENDENT_REELS.SMART_SOUNDS]\nSYMBOL_BY_REEL = \"12x\"\n");
+    play.Land("anticipation");
+    const List<std::string>& digits = play.game().AnticipationHandler->symbolByReel;
+    ASSERT_THAT(digits, SizeIs(15));
+    EXPECT_EQ(digits[2], "2");
+    EXPECT_EQ(digits[3], "0");
+    EXPECT_EQ(digits[15], "0");
+    // Cell 3's scatter can no longer lead to a bonus, so it does not sound.
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop"}), IsEmpty());
+}
+
 // The split cell lands as its plain major, upgrades under the major's movie, and only then does the roll-up start and the
 // win cycle follow.
 TEST(QIM234Test, TheSplitCellUpgradesBeforeTheWinRollsUp) {
@@ -240,6 +269,18 @@ TEST(QIM234Test, TheFreeSpinsHoldTheWildCellAndUpgradeToo) {
     EXPECT_THAT(play.From(spin, {"Bonus.PlaySound \"ReelSpin"}), Not(IsEmpty()));
     ASSERT_TRUE(play.Reach("Bonus:winCycle"));
     EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[2][1], HP1S);
+}
+
+// A slammed free spin fades its spin sound out when the layout asks for it: the bonus spin state's slam is the one told.
+TEST(QIM234Test, ASlammedFreeSpinFadesItsSpinSound) {
+    QIM234 play("PROTOTYPE/VRX", "[layout.SOUND.SPIN_SOUND]\nTRAIL = \"FALSE\"\nFADE_ON_SLAM = \"TRUE\"\nFADE_ON_SLAM_TIME = \"0.5\"\n");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Reach("Bonus:spin"));
+    play.Start("");
+    const int slam = play.session.frame;
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    const std::vector<std::string> volumes = play.From(slam, {"Bonus.SetSoundVolume \"ReelSpin"});
+    EXPECT_TRUE(std::ranges::any_of(volumes, [](const std::string& line) { return !line.ends_with(" 1"); }));
 }
 
 // On the phone every banner starts off, the bet widget shows group pays and a cluster's message names its payout.
