@@ -19,11 +19,6 @@ int SegmentCount(Game& game, int reel) {
     return game.Stage->GetSegmentCount(reel);
 }
 
-double StartDelay(Game& game, int reel, int segment) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel)) +
-           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", segment));
-}
-
 // The cell's one-entry column of the visible symbols, as the reel library's members take it.
 template <class Visit>
 void WithColumns(Game& game, int reel, int segment, Visit visit) {
@@ -129,18 +124,10 @@ void DetermineUpgrade(IndependentSpinner& self) {
     }
 }
 
-bool HasCellRecords(Game& game) {
-    if (game.SpinnerState.size() != ReelCount(game)) return false;
-    for (int reel = 1; reel <= ReelCount(game); ++reel)
-        if (game.SpinnerState[reel]->cells.size() != SegmentCount(game, reel)) return false;
-    return true;
-}
-
 void SpinnerStart(IndependentStart& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     CellSpinner& cells = spinner.Ext<CellSpinner>();
-    // Another spinner of the game may have rebuilt the shared records since.
     if (!HasCellRecords(game)) spinner.start().Init->SpinnerState();
     const double now = game.Now();
     for (int reel = 1; reel <= ReelCount(game); ++reel)
