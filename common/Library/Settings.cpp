@@ -57,7 +57,7 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
         const double lowered = rules.lowered.Contains(r) ? H / 2 : 0;
         for (int s = 1; s <= reels[r]; ++s)
             cells.push_back({self.reelStripStart.x + (stepX + dW) * (r - 1),
-                             self.reelStripStart.y + stepY * (s - 1) + self.reelOffsets.ValueOr(r).y + dH * (s - 1) + lowered});
+                             self.reelStripStart.y + stepY * (s - 1) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
         longest = std::max(longest, reels[r]);
     }
 
@@ -357,6 +357,12 @@ void PlacePanelOf(Settings& settings, Geometry geometry) {
         default:
             PlacePanel(settings, Panel16x10, true);
     }
+}
+
+void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                         std::optional<std::string_view> stageName) {
+    while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});
+    previous(self, reels, stageName);
 }
 
 void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,

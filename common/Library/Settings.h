@@ -76,7 +76,7 @@ struct Settings : Kind<Settings> {
     Point reelStripStart;
     std::optional<Point> bonusReelStripStart;
     double dividerWidth = 0, dividerHeight = 0;
-    // Per reel: `y` lowers every cell of the reel. A reel beyond the list is not lowered.
+    // One per reel: `y` lowers every cell of the reel. Bounds the reels that can be placed.
     List<Point> reelOffsets = List<Point>::Filled(5);
 
     Point symbolAnimationOffset;
@@ -153,6 +153,11 @@ void CalculateCells(Settings& settings, const List<int>& reels, const CellRules&
 
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
+
+// A calculation for records whose per-reel offsets stop short of the reels: it completes the list with points that lower
+// nothing. `settings.CalculateSettings.Wrap(CompleteReelOffsets)`.
+void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                         std::optional<std::string_view> stageName);
 
 // A calculation that then has the development platform's legacy module write the panel's points into the published
 // record, once in the process, so that later calculations keep them: `settings.CalculateSettings.Wrap(ThenLegacyPanel)`.

@@ -15,9 +15,10 @@ void Load(Game& game) {
     const BackgroundSize background{scenes.GetSceneWidth("GAME_BG", "WIDTH"), scenes.GetSceneHeight("GAME_BG", "HEIGHT"), 1536, 768};
     settings.backgroundDimensions["Main"] = settings.backgroundDimensions["Bonus"] = background;
     settings.animationsLoop = true;
-    // Three entries for five reels: the last two are not lowered.
+    // Three entries for five reels: the calculation adds two that lower nothing.
     settings.reelOffsets = List<Point>::Filled(3);
     settings.FeatureIndicators = -1;
+    settings.CalculateSettings.Wrap(CompleteReelOffsets);
     settings.CalculateSettings.Wrap(ThenLegacyPanel);
 }
 

@@ -70,6 +70,7 @@ void InitAnticipationHandler(SpinnerInit& self) {
     game.AnticipationHandler = game.Make<AnticipationHandler>();
     AnticipationHandler& record = *game.AnticipationHandler;
     record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD");
+    // Has no default: a layout without it fails here, at the first start, rather than in the marking.
     game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET");
     record.symbol = game.Stage->GetBonusSymbol();
     // Read as a text: the typed layout would make "01110" a number.

@@ -60,11 +60,12 @@ struct QIM234 : Play {
     }
 };
 
+// The record lists three reel offsets for five reels; the calculation completes the list, so the last two lower nothing.
 TEST(QIM234Test, FiveReelsTakeTheirCellsFromThreeOffsetsAndThePanelFromTheLegacyModuleOnce) {
     QIM234 play;
     Settings& settings = ActiveSettings(play.game());
     EXPECT_EQ(&settings, play.game().Settings_Definition.get());
-    EXPECT_THAT(settings.reelOffsets, SizeIs(3));
+    EXPECT_THAT(settings.reelOffsets, SizeIs(5));
     ASSERT_THAT(settings.reel, SizeIs(5));
     EXPECT_EQ(settings.Cell(5, 3).y, settings.Cell(1, 3).y);
     EXPECT_EQ(settings.spinsMeter->x, 0);
@@ -78,6 +79,7 @@ TEST(QIM234Test, FiveReelsTakeTheirCellsFromThreeOffsetsAndThePanelFromTheLegacy
     settings.symbolHeight = 150;
     settings.dividerWidth = 10;
     settings.dividerHeight = 5;
+    settings.reelOffsets = List<Point>::Filled(3);
     settings.reelOffsets[2].y = 7;
     settings.CalculateSettings(List<int>::Filled(5, 3), "Main");
     EXPECT_EQ(settings.Cell(2, 3).x, 310);
