@@ -182,12 +182,17 @@ std::string_view EnteredState(const EventArgs& event) {
     return event.p1.IsAbsent() ? std::string_view() : event.p1.AsObject().As<State>().Name;
 }
 
+bool MainSpinSlammed(ReelSpinSound& self) {
+    const SpinSound* const state = SpinSoundOf(self.game);
+    return state && state->Slammed;
+}
+
 void OnSpinEnd(Game& game, const EventArgs& event) {
     ReelSpinSound& self = Sounds(game);
     const SpinSound* const state = SpinSoundOf(game);
     if (!state) return;
     const SpinSound& spin = *state;
-    const bool slammed = spin.Slammed;
+    const bool slammed = self.SpinWasSlammed();
     const bool frozen = Frozen(game);
     const bool stop =
         (SceneText(game, "TRAIL") == "FALSE" || slammed) && !frozen && !(game.LYT.Number(Key("FADE_OUT_END"), 0) > 1 && !slammed);
@@ -257,6 +262,7 @@ void Load(Game& game) {
     sounds.SpinOverlaySoundIndex = SceneInt(game, "OVERLAY_COUNTER");
     sounds.OnSpinStart = OnSpinStart;
     sounds.OnSpinEnd = OnSpinEnd;
+    sounds.SpinWasSlammed = MainSpinSlammed;
     sounds.CheckCurrentBeatReelSpin = CheckCurrentBeatReelSpin;
     sounds.CheckCurrentBeatOverlay = CheckCurrentBeatOverlay;
     sounds.PlayReelSpinSound = PlayReelSpinSound;

@@ -44,6 +44,8 @@ struct ReelSpinSound : Kind<ReelSpinSound> {
     GAME_HOOK(OnSpinStart, void(const EventArgs& event));
     // p1: the state being entered.
     GAME_HOOK(OnSpinEnd, void(const EventArgs& event));
+    // Whether the spin that ends was slammed: by default the main spin state's flag, which a bonus slam does not set.
+    HOOK(SpinWasSlammed, bool());
     // p1: the sound to start on the next beat.
     GAME_HOOK(CheckCurrentBeatReelSpin, void(const EventArgs& event));
     GAME_HOOK(CheckCurrentBeatOverlay, void(const EventArgs& event));

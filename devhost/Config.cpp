@@ -237,6 +237,7 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
     }
     if (const auto* attributes = table["attributes"].as_table())
         for (const auto& [name, value] : *attributes) {
+            if (value.is_boolean() && !value.as_boolean()->get()) continue;  // as for pays, below
             const std::string key = Cat("maths.attributes.", name.str());
             const int symbol = maths.SymbolIndex(name.str());
             if (symbol < 0) reader.Fail(key, "names no symbol");

@@ -359,6 +359,19 @@ void PlacePanelOf(Settings& settings, Geometry geometry) {
     }
 }
 
+void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                         std::optional<std::string_view> stageName) {
+    while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});
+    previous(self, reels, stageName);
+}
+
+void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                     std::optional<std::string_view> stageName) {
+    previous(self, reels, stageName);
+    self.game.Print("load legacy file");
+    self.game.Load("Platform/Prototype/LegacySettings");
+}
+
 host::Scenes& LayoutScenes(Game& game) {
     return Require(game.host.scenes, "the host's layout scenes");
 }
@@ -378,8 +391,10 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
 void PublishSettings(Game& game, std::string_view stage) {
     const Ref<Settings> own = stage == "Bonus" ? game.BonusSettings_Definition : nullptr;
     const Ref<Settings>& record = own ? own : game.Settings_Definition;
-    Require(record.get(), "Settings_Definition").CalculateSettings(SegmentCounts(game, stage), stage);
+    // Published first: a calculation may load modules that write into the record as Settings2.
+    Require(record.get(), "Settings_Definition");
     game.Settings2 = record;
+    record->CalculateSettings(SegmentCounts(game, stage), stage);
 }
 
 void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {

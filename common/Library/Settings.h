@@ -154,6 +154,16 @@ void CalculateCells(Settings& settings, const List<int>& reels, const CellRules&
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
 
+// A calculation for records whose per-reel offsets stop short of the reels: it completes the list with points that lower
+// nothing. `settings.CalculateSettings.Wrap(CompleteReelOffsets)`.
+void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                         std::optional<std::string_view> stageName);
+
+// A calculation that then has the development platform's legacy module write the panel's points into the published
+// record, once in the process, so that later calculations keep them: `settings.CalculateSettings.Wrap(ThenLegacyPanel)`.
+void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                     std::optional<std::string_view> stageName);
+
 // Makes the game's settings record from a template, reading its layout values from the host's scenes now, and makes it
 // `Settings_Definition`. A settings module then states its differences.
 Settings& MakeSettings(Game& game, Geometry geometry);

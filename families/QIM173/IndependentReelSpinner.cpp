@@ -14,11 +14,6 @@ constexpr int Columns = 6, Halves = 2;
 // What lies beside every window before the first spin.
 constexpr int Beside = 6;
 
-double StartDelay(Game& game, int column, int half) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", column)) +
-           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", half));
-}
-
 void HalfLanded(SpinRecord& self);
 
 void InitSpinnerState(SpinnerInit& self) {

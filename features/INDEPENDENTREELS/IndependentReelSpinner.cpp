@@ -42,6 +42,19 @@ const Grid<int>& IndependentStopsOf(Game&, const Act& act) {
     return *fields->independentStops;
 }
 
+double StartDelay(Game& game, int reel, int segment) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel)) +
+           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", segment));
+}
+
+bool HasCellRecords(Game& game) {
+    GameStage& stage = *game.Stage;
+    if (game.SpinnerState.size() != stage.GetReelCount()) return false;
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
+        if (game.SpinnerState[reel]->cells.size() != stage.GetSegmentCount(reel)) return false;
+    return true;
+}
+
 namespace {
 
 IndependentSpinner& Spinner(Game& game) {
@@ -62,12 +75,6 @@ int ReelCount(Game& game) {
 
 int SegmentCount(Game& game, int reel) {
     return game.Stage->GetSegmentCount(reel);
-}
-
-// A cell's start delay in seconds: its reel's, and its row's on top.
-double StartDelay(Game& game, int reel, int segment) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel)) +
-           game.LYT.Number(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", segment));
 }
 
 bool RowMajor(Game& game) {
@@ -207,13 +214,6 @@ void InitialiseOnFirstCall(Object& self) {
 }
 
 // Start.
-
-bool HasCellRecords(Game& game) {
-    if (game.SpinnerState.size() != ReelCount(game)) return false;
-    for (int reel = 1; reel <= ReelCount(game); ++reel)
-        if (game.SpinnerState[reel]->cells.size() != SegmentCount(game, reel)) return false;
-    return true;
-}
 
 // Entry a of n is what the cell pulls at its a-th advance, so that after n it shows the target, with the strip's
 // position before it above and the one after it below.

@@ -90,6 +90,13 @@ IndependentSpinner& IndependentSpinnerOf(Game& game);
 // The record of a cell of the stage in play; an Error when the spinner has none.
 SpinRecord& CellRecord(Game& game, int reel, int segment);
 
+// A cell's start delay in seconds: its reel's, and its row's on top.
+double StartDelay(Game& game, int reel, int segment);
+
+// Whether the spinner's records are a record per cell of the stage in play, as another spinner of the game may have
+// rebuilt them since.
+bool HasCellRecords(Game& game);
+
 // The act's independentStops; an Error naming the field when the act lacks it.
 const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
 
