@@ -76,5 +76,16 @@ TEST(QIM117Roads, ATapSlamsTheMysteryRollupOnTouchScreensOnly) {
     }
 }
 
+// Drawn with the font, a mystery value is the short figure on the social publisher and the publisher's money on real money.
+TEST(QIM117Roads, RealMoneyWritesMysteryValuesAsMoney) {
+    for (const std::string_view platform : {"TABLET/VRX", "TABLET/RAZ"}) {
+        Play play(PackConfig("family-QIM117"), platform);
+        Game& game = play.game();
+        const Money amount(250000);
+        const std::string expected = platform == "TABLET/RAZ" ? game.MONETARY_FORMAT(amount, false) : game.SHORTNUM_FORMAT(amount);
+        EXPECT_EQ(game.MainUtility->Ext<MysteryDrawing>().MysteryTallexFormat(amount), expected) << platform;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
