@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "features/PICKBONUS/PickBonus.h"
+#include "tests/features/PICKBONUS/Picks.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -15,27 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-
-void Touch(Play& play, const Area& area) {
-    play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
-}
-
-// Touches the object of each tier in turn as soon as that tier's loop offers picks.
-void PickEach(Play& play, std::initializer_list<std::pair<int, int>> picks) {
-    Game& game = play.game();
-    for (const auto& [tier, option] : picks) {
-        const auto offered = [&] {
-            return play.session.StateName() == "Main:PickLoop" && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
-        };
-        for (int frame = 0; frame < 5000 && !offered(); ++frame) play.session.Step();
-        ASSERT_TRUE(offered()) << "tier " << tier;
-        Touch(play, TierObjects(game, tier)[option]->TouchArea());
-    }
-}
 
 void ExpectHostsWinPaid(Play& play) {
     for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
@@ -49,7 +29,9 @@ void ExpectHostsWinPaid(Play& play) {
 TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
     Play play(PackConfig("family-QIM173"));
     play.Start("pick");
-    PickEach(play, {{1, 4}, {2, 1}, {3, 3}});
+    PickObjects(play, 1, {4});
+    PickObjects(play, 2, {1});
+    PickObjects(play, 3, {3});
     Game& game = play.game();
     const PickBonus& pick = PickBonusOf(game);
     EXPECT_EQ(pick.CurrentMultiplierValue, 3);
@@ -77,7 +59,8 @@ TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
 TEST(QIM173Pick, TheLastPickOfTheListEndsThePick) {
     Play play(PackConfig("family-QIM173"));
     play.Start("pick-short");
-    PickEach(play, {{1, 1}, {2, 2}});
+    PickObjects(play, 1, {1});
+    PickObjects(play, 2, {2});
     EXPECT_TRUE(PickBonusOf(play.game()).EndPick);
     ExpectHostsWinPaid(play);
     EXPECT_THAT(From(play.States(), "Main:PickIntro"),
@@ -112,7 +95,7 @@ TEST(QIM173Pick, SeveralPickAwardsBookThePickWinOnce) {
 TEST(QIM173Pick, TheOutroTextsFadeByTheLayoutsTimes) {
     Play play(PackConfig("family-QIM173"));
     play.Start("pick");
-    PickEach(play, {{1, 1}, {2, 1}, {3, 1}});
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
     ASSERT_TRUE(play.Until("Main:idle"));
     const int start = play.FrameOf("state Main:PickOutro");
     // By frame of the outro: the alpha of the total's colour, the third word from the end.
