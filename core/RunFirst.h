@@ -26,7 +26,7 @@ constexpr auto RunFirstBodyOf(void (*)(F&, Args...)) {
 }  // namespace detail
 
 // Puts a layer's step ahead of the functor in a slot: the slot gets a copy under `id` whose body runs `Before` with the
-// functor's arguments, then the earlier body, and gives that body's answer. `RunFirst<ResetBlocks>(bonus.PrepStage, id)`.
+// functor's arguments, then the earlier body, and gives that body's answer. `RunFirst<ClearBonusCount>(main.newBet, id)`.
 template <auto Before, class Slot>
 void RunFirst(Slot& slot, std::string_view id) {
     detail::runFirstId<Before> = id;
