@@ -34,6 +34,13 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     const std::vector<std::string> states = play.States();
     EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop",
                                  "Bonus:freeSpinMeterRollup", "Bonus:idle", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    // The bell rings as the explosion ends, and holds the reveal for its length.
+    const int bell = play.FrameOf("state Main:bell");
+    EXPECT_EQ(play.FrameOf("PlaySound \"Bell\""), bell);
+    EXPECT_NEAR(play.FrameOf("state Main:revealIntro") - bell, 90, 2);
+    // The payout shows the primary win through the win cycle, and the whole act's once the reveal pays the credits.
+    EXPECT_LT(play.FrameOf("\"Game pays 100.00\""), bell);
+    EXPECT_GE(play.FrameOf("\"Game pays 200.00\""), play.FrameOf("state Main:revealLoop"));
     // The credits roll up in the reveal loop, with their own sounds.
     const int loop = play.FrameOf("state Main:revealLoop");
     ASSERT_GT(loop, 0);
