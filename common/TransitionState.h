@@ -144,6 +144,8 @@ struct Transition : Kind<Transition> {
 // The free spins that the main stage's current act awards, as text; read from the main results whichever stage is in play,
 // since an intro's text outlasts its swap. "" before there is an act.
 std::string FreeSpinsWon(Game& game);
+// The bonus win meter in money format, read every frame: the total that a return from the bonus shows.
+std::string TotalBonusWin(Game& game);
 
 // A centred text that fades by the layout's PRESENTATION values whose keys begin with the prefix, read when it is built:
 // "TRANSITION.OUTRO_FONT_" gives OUTRO_FONT_FADEIN, OUTRO_FONT_FADEIN_DURATION, OUTRO_FONT_FADEOUT and OUTRO_FONT_FADEOUT_DURATION.

@@ -16,6 +16,10 @@ std::string FreeSpinsWon(Game& game) {
     return act ? Cat(act->nextStageSpins) : std::string();
 }
 
+std::string TotalBonusWin(Game& game) {
+    return game.Transition->GetMathscreenString(std::nullopt);
+}
+
 namespace {
 
 double Presentation(Game& game, std::string_view key) {
@@ -38,10 +42,6 @@ namespace {
 // At the origin, on a layer of its own.
 Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
     return transition.Position(component, {0.0, 0.0}, Number(layer), {});
-}
-
-std::string TotalBonusWin(Game& game) {
-    return game.Transition->GetMathscreenString(std::nullopt);
 }
 
 std::string GetMathscreenString(Transition& self, std::optional<Money> win) {

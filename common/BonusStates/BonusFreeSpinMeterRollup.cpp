@@ -52,7 +52,7 @@ Ref<State> Count(FreeSpinMeterRollup& self) {
     self.Draw();
     if (game.TransitionPlaying) return Ref<State>(self);
     StageUtility& bonus = *game.BonusUtility;
-    const int total = game.Stage->totalSpins();
+    const int total = self.GetMeterTarget();
     if (game.LYT.Is("PRESENTATION.FG_METER_ROLLUP_SNAP", "TRUE")) {
         bonus.totalFreeSpinsMeter = total;
         game.SystemText->Update->FGCounter();
@@ -82,6 +82,7 @@ void Load(Game& game) {
     state->OnStateStart = OnStateStart;
     state->GetIncrementSound = GetIncrementSound;
     state->Draw = Draw;
+    state->GetMeterTarget = [](FreeSpinMeterRollup& self) { return self.game.Stage->totalSpins(); };
     game.BonusStates.freeSpinMeterRollup = state;
 }
 

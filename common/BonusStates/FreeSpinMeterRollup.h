@@ -15,6 +15,8 @@ struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
     HOOK(GetIncrementSound, std::string());
     // The picture under the meter: the stage, and after a retrigger the award that retriggered.
     HOOK(Draw, void());
+    // The spins that the meter counts up to: the stage's total spins.
+    HOOK(GetMeterTarget, int());
 };
 
 }  // namespace rw

@@ -1,10 +1,11 @@
 // The block family's results: the host spins twelve half-column reels and pays by blocks. A block shows a symbol when both
 // of its reels land on it, a wild standing in for the other; each symbol pays by the number of blocks that show it, and
-// the bonus symbols' award names the blocks that hold one. Every award names blocks, not cells.
+// the bonus symbols' award and the pick's name the blocks that hold one. Every award names blocks, not cells.
 #include "families/QIM173/QIM173.h"
 
 #include "devhost/DevHost.h"
 #include "devhost/Pack.h"
+#include "features/PICKBONUS/PickBonus.h"
 
 namespace rw::dev {
 namespace {
@@ -49,11 +50,12 @@ void Shape(PackSpin& spin) {
         const BlockPicture picture = PictureOf(reels, act.stops);
         List<host::Award> awards;
         Money win = 0;
+        // The bonus symbols' award and the pick's name the blocks that hold one of their symbols.
         for (host::Award& award : act.awards) {
-            if (award.type != maths.scatter) continue;
+            if (award.type != maths.scatter && !IsPickAward(award)) continue;
             List<int>& blocks = award.Ext<BlockAward>().blocks;
             for (int block = 0; block < Blocks; ++block)
-                if (picture.reels[block].first == maths.scatter || picture.reels[block].second == maths.scatter) blocks.push_back(block);
+                if (picture.reels[block].first == award.type || picture.reels[block].second == award.type) blocks.push_back(block);
             award.involved.clear();
             award.ofAKindCount = blocks.size();
             win += award.win;

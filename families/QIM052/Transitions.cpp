@@ -15,10 +15,6 @@ int RetriggerBranch(Game& game) {
     return game.BonusUtility->totalFreeSpinsMeter >= FreeGamesLimit ? 2 : 1;
 }
 
-std::string TotalBonusWin(Game& game) {
-    return game.Transition->GetMathscreenString(std::nullopt);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;

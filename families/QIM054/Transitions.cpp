@@ -7,10 +7,6 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 
-std::string TotalBonusWin(Game& game) {
-    return game.Transition->GetMathscreenString(std::nullopt);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;

@@ -39,6 +39,7 @@ void Load(Game& game) {
     reveal.mysterySymbolHeightScale = scenes.GetSceneFloat("MYSTERY_TALLEX", "SCALE_Y");
     reveal.mysterySymbolOffset = scenes.GetSceneFloat("MYSTERY_TALLEX", "SYMBOL_OFFSET");
     reveal.mysteryTallexWin = {scenes.GetSceneX("MYSTERY_TALLEX_WIN", "X"), scenes.GetSceneY("MYSTERY_TALLEX_WIN", "Y")};
+    reveal.totalWinFont = {.x = 725, .y = 315};
     game.Print("Settings loaded");
 }
 

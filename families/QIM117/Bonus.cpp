@@ -1,15 +1,65 @@
-// The free games explode and reveal through the main stage's very objects.
+// The free games explode and reveal through the main stage's very objects; the meter counts up to the games that the
+// triggering act awarded, continuing from where the last free games left it; and the games of one bonus are counted from
+// the host's spin count at entry, which the family never resets.
+#include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "families/QIM117/QIM117.h"
 
 namespace rw {
 namespace {
 
+// The triggering act's award: the target stays the same through a retrigger.
+int MeterTarget(FreeSpinMeterRollup& self) {
+    Game& game = self.game;
+    const host::Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct);
+    return act ? act->nextStageSpins : 0;
+}
+
+// A retrigger keeps the reels' win animations while the meter counts, and draws no retriggered award of its own.
+void Draw(FreeSpinMeterRollup& self) {
+    StageUtility& bonus = *self.game.BonusUtility;
+    (*bonus.CommonRender)();
+    (*bonus.DrawSymbols)();
+    if (bonus.tumbling) self.game.BonusStates.winCycle->DoContinuousAnimation(nullptr);
+}
+
+// Unlike the common preparation, the host's spin count and the free-games meter carry on, the bet level is always 1 and
+// the win meter is always carried over.
+void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
+    Game& game = self.game;
+    StageUtility& bonus = *game.BonusUtility;
+    GameStage& stage = *game.BonusStage;
+    if (previousStage.GetName() == stage.GetName()) {
+        game.Print("Transitioning to self: retrigger! ({})", stage.GetName());
+        bonus.justRetriggered = true;
+        return;
+    }
+    const StageUtility& main = *game.MainUtility;
+    for (MessageLine* line : {&bonus.messages.left, &bonus.messages.center, &bonus.messages.right}) *line = {};
+    Mystery(bonus).bonusSpinsPlayed = stage.spinsPlayed();
+    bonus.winMeter = main.winMeter;
+    bonus.CurrentAct = 1;
+    stage.SetBetLevel(1);
+    stage.SetBetMultiplier(static_cast<int>(previousStage.GetBetMultiplier()));
+    bonus.credits = main.credits;
+}
+
 void Load(Game& game) {
     for (const std::string_view name : {"explode", "revealIntro", "revealLoop", "revealExplode"})
         game.BonusStates[name] = game.MainStates[name];
-    Mystery(*game.BonusUtility).MysteryWin = 0;
+    MysteryUtility& mystery = Mystery(*game.BonusUtility);
+    mystery.MysteryWin = 0;
+    mystery.SideBet = 27;
+    FreeSpinMeterRollup& meter = *game.BonusStates.freeSpinMeterRollup;
+    meter.GetMeterTarget = MeterTarget;
+    meter.Draw = Draw;
+    game.BonusUtility->PrepStage->SetMeterPanelMessages = SetMeterPanelMessages;
 }
 
 const Module module{"Bonus", Load};

@@ -10,6 +10,10 @@ MysteryUtility& Mystery(StageUtility& utility) {
     return utility.Ext<MysteryUtility>();
 }
 
+int GamesPlayed(Game& game) {
+    return game.Stage->spinsPlayed() - Mystery(*game.BonusUtility).bonusSpinsPlayed;
+}
+
 int MysterySymbol(Game& game) {
     return game.Stage->GetSymbolAtAttr("MysteryTallex", std::nullopt);
 }

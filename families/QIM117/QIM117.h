@@ -18,6 +18,8 @@ struct RevealSettings : Extension<Settings> {
     double mysterySymbolHeightScale = 1;
     double mysterySymbolOffset = 0;
     Point mysteryTallexWin;
+    // Where game folders of the family write the bonus total.
+    Point totalWinFont;
 };
 
 // What the family adds to each stage's utility.
@@ -26,9 +28,15 @@ struct MysteryUtility : Extension<StageUtility> {
     Money MysteryWin;
     // From the reveal's start until it hands over to the bonus or explodes.
     bool inMTReveal = false;
+    // The bonus's: the host's free-spin count when these free games began, for the host never counts from 0 again.
+    int bonusSpinsPlayed = 0;
+    // The bonus's: extra bet units of the side bet at bet level 1, for layers whose bet is multiplier x (lines / 3 + units).
+    int SideBet = 0;
 };
 
 MysteryUtility& Mystery(StageUtility& utility);
+// The free games played in this bonus: the host's count less its count at entry.
+int GamesPlayed(Game& game);
 // The symbol index of the stage that carries "MysteryTallex".
 int MysterySymbol(Game& game);
 bool IsMysteryAward(Game& game, const host::Award& award);
@@ -56,13 +64,14 @@ struct MysteryReveal : Kind<MysteryReveal, State> {
     HOOK(HandleCreditsAwarded, void());
     HOOK(WereCreditsAwarded, bool());
     HOOK(DescribeMysteryTallexWin, void(const Money& win));
-    // revealLoop.
+    // revealLoop; its TransitionCallback, the state's own member, keeps the loop under the transition into the free games.
     HOOK(DrawSymbols, void());
     HOOK(DoCelebration, void());
-    HOOK(TransitionCallback, void());
 
     // The state's own start time: the stage utility's timer is stamped on every change of state.
     double timer = 0;
+    // The stage that the state started in: the transition calls it back on either side of the swap.
+    std::string stage;
 };
 
 // Set when revealExplode hands over to a level-up pop-up: the exploded reveal cells stay empty while it shows.

@@ -24,24 +24,9 @@ void InitSpinnerState(SpinnerInit& self) {
     const bool rowMajor = game.LYT.IsSet("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR");
     spinner.advanceCount =
         game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -StartDelay(game, Columns, Halves), speed, bounce);
-    game.SpinnerState.clear();
-    int running = 0;
-    for (int column = 1; column <= Columns; ++column) {
-        SpinRecord& record = *game.SpinnerState.push_back(game.Make<SpinRecord>());
-        record.reelIndex = column;
-        record.segCount = Halves;
-        for (int half = 1; half <= Halves; ++half) {
-            SpinRecord& reel = *record.cells.push_back(game.Make<SpinRecord>());
-            reel.reelIndex = rowMajor ? column + Columns * (half - 1) : ++running;
-            reel.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", column));
-            reel.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", column));
-            reel.currentAdvanceCount = spinner.advanceCount + reel.stopDelay;
-            reel.segCount = 1;
-            reel.splineTime = StartDelay(game, column, half);
-            reel.speed = speed;
-            reel.state = bounce ? "BuckUp" : "Advance";
-        }
-    }
+    MakeCellSpinRecords(
+        game, Columns, [](int) { return Halves; },
+        [&](int column, int half) { return rowMajor ? column + Columns * (half - 1) : (column - 1) * Halves + half; }, speed, bounce);
     self.OnSpinDone(Columns);
 }
 

@@ -148,4 +148,10 @@ struct BlockWinCycle {
 void BeginAward(Game& game, WinCycle& winCycle, const host::Award& award);
 // Draws the award's win banner and, from half a second to three seconds after it began, its amount.
 void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& shown, int bannerLayer, int amountLayer);
+
+struct PickState;
+// The pick screen of every tier: "PickBackground", with the pick level's suffix where each level has its own.
+void DrawBlockPickBackground(PickState& state);
+// The picks left in a tier, the multiplier and the credits collected.
+void DrawPickMeters(Game& game, int tier);
 }  // namespace rw

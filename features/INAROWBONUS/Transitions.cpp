@@ -13,10 +13,6 @@ struct SummaryState : Extension<State> {
     bool IncreasedMeter = false;
 };
 
-std::string TotalBonusWin(Game& game) {
-    return game.Transition->GetMathscreenString(std::nullopt);
-}
-
 std::string BaseWin(Game& game) {
     return game.MONETARY_FORMAT(game.BonusUtility->Ext<InARowStage>().baseWin, false);
 }

@@ -144,23 +144,9 @@ void InitSpinnerState(SpinnerInit& self) {
     const double lastDelay = StartDelay(game, reels, SegmentCount(game, reels));
     spinner.advanceCount = game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -lastDelay, speed, bounce);
 
-    game.SpinnerState.clear();
-    for (int reel = 1; reel <= reels; ++reel) {
-        SpinRecord& column = *game.SpinnerState.push_back(game.Make<SpinRecord>());
-        column.reelIndex = reel;
-        column.segCount = SegmentCount(game, reel);
-        for (int segment = 1; segment <= column.segCount; ++segment) {
-            SpinRecord& cell = *column.cells.push_back(game.Make<SpinRecord>());
-            cell.reelIndex = spinner.GetIndependentReel(reel, segment);
-            cell.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel));
-            cell.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel));
-            cell.currentAdvanceCount = spinner.advanceCount + cell.stopDelay;
-            cell.segCount = 1;
-            cell.splineTime = StartDelay(game, reel, segment);
-            cell.speed = speed;
-            cell.state = bounce ? "BuckUp" : "Advance";
-        }
-    }
+    MakeCellSpinRecords(
+        game, reels, [&](int reel) { return SegmentCount(game, reel); },
+        [&](int reel, int segment) { return spinner.GetIndependentReel(reel, segment); }, speed, bounce);
     self.OnSpinDone(reels);
 }
 
@@ -460,4 +446,27 @@ void Load(Game& game) {
 const Module module{"IndependentReelSpinner", Load};
 
 }  // namespace
+
+void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel)>& cells,
+                         const std::function<int(int reel, int cell)>& numbering, double speed, bool bounce) {
+    const int advanceCount = IndependentSpinnerOf(game).advanceCount;
+    game.SpinnerState.clear();
+    for (int reel = 1; reel <= reels; ++reel) {
+        SpinRecord& column = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+        column.reelIndex = reel;
+        column.segCount = cells(reel);
+        for (int index = 1; index <= column.segCount; ++index) {
+            SpinRecord& cell = *column.cells.push_back(game.Make<SpinRecord>());
+            cell.reelIndex = numbering(reel, index);
+            cell.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel));
+            cell.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel));
+            cell.currentAdvanceCount = advanceCount + cell.stopDelay;
+            cell.segCount = 1;
+            cell.splineTime = StartDelay(game, reel, index);
+            cell.speed = speed;
+            cell.state = bounce ? "BuckUp" : "Advance";
+        }
+    }
+}
+
 }  // namespace rw

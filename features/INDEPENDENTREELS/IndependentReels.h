@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 };
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
+
+// The spin records of a start: one per display reel, holding one per cell that spins the independent reel `numbering`
+// gives it, `cells` of them, each starting after its reel's and its cell's START_DELAY.
+void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel)>& cells,
+                         const std::function<int(int reel, int cell)>& numbering, double speed, bool bounce);
 
 // The record of a cell of the stage in play; an Error when the spinner has none.
 SpinRecord& CellRecord(Game& game, int reel, int segment);

@@ -159,6 +159,8 @@ struct PickObject : Kind<PickObject> {
     HOOK(SwapState, void(std::string_view name));
     HOOK(ForceReveal, void());
     HOOK(Remake, void(int index, std::string_view widget, std::optional<int> reel, std::optional<int> segment));
+    // Reads a new object from its widget; a family wraps it to read keys of its own.
+    HOOK(Make, void(int index, std::string_view widget, std::optional<int> reel, std::optional<int> segment));
 
     std::string LoopAsset, LoopHighlightAsset, FontAssetBase, CreditAssetBase, MultiplierAssetBase, FreeGamesAssetBase, GrobbleAssetBase,
         ContinueAssetBase, LivesAssetBase;
@@ -208,6 +210,8 @@ Ref<T> NewPickState(Game& game, std::string_view name) {
 
 // The pick screen's background, custom interface and meter panel for a tier.
 void DrawPickBackgroundFor(PickState& state, int tier);
+// The same with a background of this name: a movie, rewound when it ends, else a sprite.
+void DrawPickBackgroundNamed(PickState& state, std::string_view background);
 // Renders, or updates, every object of a tier in option order.
 void RenderTier(Game& game, int tier);
 void UpdateTier(Game& game, int tier);
@@ -282,6 +286,10 @@ struct PickOutro : Kind<PickOutro, PickState> {
 };
 
 PickLoop& PickLoopOf(Game& game);
+
+// At the intro's end: the pick win that the award take-over held back goes into the act once, and each pick award gets its
+// own share back.
+void BookPickWin(Game& game);
 
 // The win that the pick has not yet put on the meters goes there now: the roll-ups that counted only a pick's share, or
 // none, leave the rest to the end of the pick.

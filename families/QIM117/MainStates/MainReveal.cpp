@@ -165,6 +165,7 @@ void LoopStart(MysteryReveal& self, State*) {
     for (const std::string_view movie : {"FGDimLoop", "FGLoop", "UntriggeredLoop", "CreditLoop"}) game.Stage->RewindMovie(movie);
     for (char digit = '0'; digit <= '9'; ++digit) game.Stage->RewindMovie(Cat("Number_", std::string(1, digit)));
     self.timer = game.Now();
+    self.stage = game.StageName();
     if (BonusAct(game)) game.Utility().timer = self.timer;
 }
 
@@ -177,6 +178,11 @@ void LoopDrawSymbols(MysteryReveal& self) {
         if (asset.name == "CreditLoop") game.MainUtility->Ext<MysteryDrawing>().DrawMysteryTallex(reel, segment);
     });
     DrawOtherCells(game);
+}
+
+// Under the transition into the free games, until the stages swap.
+void DrawUnderTransition(MysteryReveal& self) {
+    if (self.game.StageName() == self.stage) self.DrawSymbols();
 }
 
 void DoCelebration(MysteryReveal& self) {
@@ -325,7 +331,7 @@ void Load(Game& game) {
     const Ref<MysteryReveal> loop = MakeState(game, "revealLoop", LoopFrame, LoopStart);
     loop->DrawSymbols = LoopDrawSymbols;
     loop->DoCelebration = DoCelebration;
-    loop->TransitionCallback = LoopDrawSymbols;
+    loop->TransitionCallback = DrawUnderTransition;
 
     MakeState(game, "revealFromBonus", FromBonusFrame, FromBonusStart)->DeriveNextState.Wrap(FromBonusDerive);
     const Ref<MysteryReveal> explode = MakeState(game, "revealExplode", ExplodeFrame, ExplodeStart);

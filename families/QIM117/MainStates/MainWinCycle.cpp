@@ -1,18 +1,53 @@
-// The win cycle steps every 2 s and passes over the mystery awards, which the reveal shows after the explosion.
+// The win cycle steps every 2 s and passes over the mystery awards, which the reveal shows after the explosion. Its frame
+// neither resets the zoom, nor notes when the roll-up ended, nor alternates the left message, nor vibrates.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM117/QIM117.h"
 
 namespace rw {
 namespace {
+
+Ref<State> Frame(WinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    (*utility.CommonRender)();
+    rollup.Update();
+    const Act& act = game.CurrentAct();
+    if (const host::Award* award = act.awards.Find(utility.CurrentAward)) {
+        if (game.Now() > utility.timer + self.CycleLength) {
+            award = (*self.CycleAward)(self);
+            if (award) game.SystemText->Update->ShowWin(*award, utility.CurrentLine, self.GetAwardColor(*award));
+        }
+        if (award) self.DrawAward(*award);
+    } else {
+        utility.allAwardsShown = true;
+    }
+    (*utility.DrawSymbols)();
+    if (rollup.IsCelebrating())
+        self.DoCelebration();
+    else if (game.Slot->IsSoundPlaying("Celebration"))
+        game.Slot->StopSound("Celebration");
+    const int acts = game.GameResults[std::string(game.StageName())].acts.size();
+    if (!rollup.IsRollingUp() && game.StageName() == "Main" && utility.CurrentAct == acts && !act.nextStageKey && !game.TransitionPlaying &&
+        game.Platform && game.Platform->Input)
+        game.Platform->Input->Enable(true);
+    return self.SubDeriveNextState("winCycle");
+}
 
 // One full pass at most: an act whose awards are all mystery awards ends on one of them rather than cycling for ever.
 host::Award* SkipMysteryAwards(Previous<&CycleAward::exec> previous, CycleAward& self, WinCycle& state) {
     Game& game = self.game;
     const int count = game.CurrentAct().awards.size();
     host::Award* award = previous(self, state);
+    state.animateStartTime = game.Now();
     for (int tries = 1; award && IsMysteryAward(game, *award) && tries < count; ++tries) award = previous(self, state);
     return award;
 }
@@ -28,10 +63,12 @@ void NoN2Explode(Previous<&State::OnStateEnd> previous, State& state, State* nex
 }
 
 void Load(Game& game) {
-    WinCycle& winCycle = *game.MainStates.winCycle;
-    winCycle.CycleLength = 2.0;
-    winCycle.CycleAward->exec.Wrap(SkipMysteryAwards);
-    winCycle.OnStateEnd.Wrap(NoN2Explode);
+    const Ref<WinCycle> winCycle = extend("winCycle", game.MainStates.winCycle);
+    winCycle->exec = Frame;
+    winCycle->CycleLength = 2.0;
+    winCycle->CycleAward->exec.Wrap(SkipMysteryAwards);
+    winCycle->OnStateEnd.Wrap(NoN2Explode);
+    game.MainStates.winCycle = winCycle;
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

@@ -1,6 +1,7 @@
 // Entering the free games, a retrigger too, every block of the bonus stage is dimmed, small and at rest.
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "core/RunFirst.h"
 #include "families/QIM173/QIM173.h"
 
 namespace rw {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr std::string_view Id = "QIM173.BonusPrepStage";
 
-Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+void Prepare(PrepStage& self, StageUtility&, GameStage&) {
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(*game.BonusUtility);
     ResetBlocks(blocks);
@@ -17,13 +18,10 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
         for (int row = 1; row <= settings.numOfBigSegments; ++row)
             blocks.SetTileMapperValues(column, row, settings.defaultXangle, settings.defaultYangle, settings.defaultXscale,
                                        settings.defaultYscale);
-    return self.Parent(Id).CallFor(self, utility, previousStage);
 }
 
 void Load(Game& game) {
-    StageUtility& bonus = *game.BonusUtility;
-    bonus.PrepStage = extendWithId(bonus.PrepStage, Id);
-    bonus.PrepStage->exec = Prepare;
+    RunFirst<Prepare>(game.BonusUtility->PrepStage, Id);
 }
 
 const Module module{"BonusUtility/BonusPrepStage", Load};

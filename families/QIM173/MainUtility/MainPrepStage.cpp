@@ -3,6 +3,7 @@
 #include "common/MainUtility/MainPrepStage.h"
 
 #include "common/Library/Stage.h"
+#include "core/RunFirst.h"
 #include "families/QIM173/QIM173.h"
 
 namespace rw {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::string_view Id = "QIM173.MainPrepStage";
 
-Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+void Prepare(PrepStage& self, StageUtility&, GameStage&) {
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(*game.MainUtility);
     BlockFlags trigger;
@@ -30,13 +31,10 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
             blocks.SetTileMapperValues(definition.TileMapperReel, definition.TileMapperSegment, settings.defaultXangle,
                                        settings.defaultYangle, settings.minBigSymbolScaleX, settings.minBigSymbolScaleY);
     }
-    return self.Parent(Id).CallFor(self, utility, previousStage);
 }
 
 void Load(Game& game) {
-    StageUtility& main = *game.MainUtility;
-    main.PrepStage = extendWithId(main.PrepStage, Id);
-    main.PrepStage->exec = Prepare;
+    RunFirst<Prepare>(game.MainUtility->PrepStage, Id);
 }
 
 const Module module{"MainUtility/MainPrepStage", Load};

@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
+#include "core/RunFirst.h"
 #include "features/NEROWICKGAMES/Nerowick.h"
 
 namespace rw {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::string_view Id = "NEROWICKGAMES";
 
-Ref<State> PrepStage(rw::PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+void PrepStage(rw::PrepStage& self, StageUtility&, GameStage&) {
     Game& game = self.game;
     const auto results = game.GameResults.find("Main");
     // Only builds with a meta-game keep experience.
@@ -25,13 +26,10 @@ Ref<State> PrepStage(rw::PrepStage& self, StageUtility& utility, GameStage& prev
         packet.game.prevActXP = packet.game.currentXP.value_or(packet.game.prevActXP);
         packet.player.prevActXP = packet.player.currentXP.value_or(packet.player.prevActXP);
     }
-    return self.Parent(Id).CallFor(self, utility, previousStage);
 }
 
 void Load(Game& game) {
-    StageUtility& main = *game.MainUtility;
-    main.PrepStage = extendWithId(main.PrepStage, Id);
-    main.PrepStage->exec = PrepStage;
+    RunFirst<PrepStage>(game.MainUtility->PrepStage, Id);
 }
 
 const Module module{"MainUtility/MainPrepStage", Load};

@@ -98,6 +98,11 @@ void ReadWidget(PickObject& self, std::string_view widget, std::string_view live
     }
 }
 
+void Make(PickObject& self, int index, std::string_view widget, std::optional<int> reel, std::optional<int> segment) {
+    ReadWidget(self, widget, "LIFE_ASSET_BASE", reel, segment);
+    self.InternalIndex = index;
+}
+
 void Remake(PickObject& self, int index, std::string_view widget, std::optional<int> reel, std::optional<int> segment) {
     // The reload reads the lives base under its other spelling.
     ReadWidget(self, widget, "LIVES_ASSET_BASE", reel, segment);
@@ -366,6 +371,7 @@ void Load(Game& game) {
     prototype->SwapState = SwapState;
     prototype->ForceReveal = ForceReveal;
     prototype->Remake = Remake;
+    prototype->Make = Make;
     globals.Prototype = prototype;
 
     PickObjectStates& states = globals.States.emplace();
@@ -417,8 +423,8 @@ Ref<PickObject> MakePickObject(Game& game, int index, std::string_view widget, s
     object->SwapState = prototype.SwapState;
     object->ForceReveal = prototype.ForceReveal;
     object->Remake = prototype.Remake;
-    ReadWidget(*object, widget, "LIFE_ASSET_BASE", reel, segment);
-    object->InternalIndex = index;
+    object->Make = prototype.Make;
+    object->Make(index, widget, reel, segment);
     return object;
 }
 

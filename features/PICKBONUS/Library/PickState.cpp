@@ -35,10 +35,14 @@ void MakePickStateDefaults(PickState& state) {
 }
 
 void DrawPickBackgroundFor(PickState& state, int tier) {
+    const PickBonus& pick = PickBonusOf(state.game);
+    const std::string suffix = pick.UsesMultipleLoopMovies ? pick.PickLevel.value_or("") : pick.NumTiers > 1 ? Cat(tier) : "";
+    DrawPickBackgroundNamed(state, Cat("PickBackground", suffix));
+}
+
+void DrawPickBackgroundNamed(PickState& state, std::string_view background) {
     Game& game = state.game;
     const PickBonus& pick = PickBonusOf(game);
-    const std::string suffix = pick.UsesMultipleLoopMovies ? pick.PickLevel.value_or("") : pick.NumTiers > 1 ? Cat(tier) : "";
-    const std::string background = Cat("PickBackground", suffix);
     Surface& surface = PickSurface(game);
     const int layer = game.Layer("PickBackground");
     if (surface.MovieExists(background)) {

@@ -167,12 +167,7 @@ void OnStateEnd(rw::State& self, rw::State*) {
     text.Clear("right");
     if (pick.PickLevel) surface.StopSound(Cat("PickIntro", *pick.PickLevel));
     pick.InPick = true;
-    // The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its
-    // own share.
-    Act& act = game.CurrentAct();
-    act.win += pick.Win;
-    for (host::Award& award : act.awards)
-        if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
+    BookPickWin(game);
 }
 
 // The shadow form's frame: the pick states' input step, then the intro's drawing and logic.
@@ -228,6 +223,15 @@ void Load(Game& game) {
 const Module module{"MainStates/PickIntro", Load};
 
 }  // namespace
+
+// The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its own
+// share, however many awards carry a picked list.
+void BookPickWin(Game& game) {
+    Act& act = game.CurrentAct();
+    act.win += PickBonusOf(game).Win;
+    for (host::Award& award : act.awards)
+        if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
+}
 
 // Once the game has booted, a shadow intro runs as the copy in the main stage's table.
 rw::State& PickIntroState(Game& game) {

@@ -3,25 +3,23 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
+#include "core/RunFirst.h"
 
 namespace rw {
 namespace {
 
 constexpr std::string_view Id = "BonusUtility.PrepStage.SuperSymbols";
 
-Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+void Prepare(PrepStage& self, StageUtility&, GameStage& previousStage) {
     Game& game = self.game;
     if (previousStage.GetName() != game.Stage->GetName()) {
         game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::index>());
         game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::name>());
     }
-    return self.Parent(Id).CallFor(self, utility, previousStage);
 }
 
 void Load(Game& game) {
-    StageUtility& bonus = *game.BonusUtility;
-    bonus.PrepStage = extendWithId(bonus.PrepStage, Id);
-    bonus.PrepStage->exec = Prepare;
+    RunFirst<Prepare>(game.BonusUtility->PrepStage, Id);
 }
 
 const Module module{"BonusUtility/BonusPrepStage", Load};

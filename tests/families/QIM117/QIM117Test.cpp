@@ -1,7 +1,11 @@
+#include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM117/QIM117.h"
@@ -109,6 +113,54 @@ TEST_F(QIM117Test, BothReturnsFromTheFreeGamesEndInTheMainStagesReveal) {
         EXPECT_EQ(std::get<std::string>(transition->NextState), "revealFromBonus") << name;
     }
     EXPECT_EQ(&*game.BonusStates["revealLoop"], &*game.MainStates["revealLoop"]) << "the same object";
+}
+
+// The meter counts on from where the last free games left it, to the triggering act's award.
+TEST_F(QIM117Test, TheMeterCountsFromWhereItStoodToTheTriggeringAward) {
+    const struct Case {
+        int from, expected;
+        bool sound;
+    } cases[] = {{0, 1, true}, {3, 4, true}, {12, 8, false}};
+    game.GameResults["Main"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 8});
+    game.MainUtility->CurrentAct = 1;
+    testHost.main.sounds.insert("FSIncrement");
+    for (const Case& c : cases) {
+        StageUtility& bonus = *game.BonusUtility;
+        bonus.totalFreeSpinsMeter = c.from;
+        bonus.timer = 0;
+        testHost.now += 1;
+        testHost.log.clear();
+        game.BonusStates.freeSpinMeterRollup->exec();
+        EXPECT_EQ(bonus.totalFreeSpinsMeter, c.expected) << c.from;
+        EXPECT_EQ(!testHost.log.Starting("Main.PlaySound FSIncrement").empty(), c.sound) << c.from;
+    }
+}
+
+TEST_F(QIM117Test, EnteringTheFreeGamesKeepsTheHostsCountAndTheMeterAndCarriesTheWin) {
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.totalFreeSpinsMeter = 5;
+    game.MainUtility->winMeter = 700;
+    testHost.spinsPlayed = 7;
+    PrepStage& prep = *bonus.PrepStage;
+    prep.SetMeterPanelMessages(*game.MainStage);
+    EXPECT_EQ(rw::Mystery(bonus).bonusSpinsPlayed, 7);
+    EXPECT_EQ(bonus.totalFreeSpinsMeter, 5);
+    EXPECT_EQ(bonus.winMeter, Money(700));
+    EXPECT_FALSE(bonus.justRetriggered);
+    prep.SetMeterPanelMessages(*game.BonusStage);
+    EXPECT_TRUE(bonus.justRetriggered);
+    EXPECT_EQ(rw::Mystery(bonus).bonusSpinsPlayed, 7) << "a retrigger counts on";
+}
+
+TEST_F(QIM117Test, TheMysteryCreditsRollUpUnderTheFeatureTable) {
+    RollupPlayer& player = *game.RollupPlayer;
+    player.index = 2;
+    EXPECT_EQ(player.GetCurrentStage(), "Main");
+    EXPECT_EQ(player.GetRollupSounds(500, 100).rollup, "Rollup2");
+    rw::Mystery(*game.MainUtility).inMTReveal = true;
+    EXPECT_EQ(player.GetCurrentStage(), "Feature");
+    const RollupSounds sounds = player.GetRollupSounds(500, 100);
+    EXPECT_EQ(std::pair(sounds.rollup, sounds.term), std::pair(std::string("CreditRollup"), std::string("CreditRollupTerm")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/SystemText.h"
 #include "core/Error.h"
 #include "features/PICKBONUS/PickBonus.h"
+#include "tests/features/PICKBONUS/Picks.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -19,32 +20,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-// Touches the middle of a place by pointer alone: pressed for one frame, then let go.
-void Touch(Play& play, const Area& area) {
-    play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
-}
-
-PickObject& Object(Game& game, int tier, int option) {
-    return *TierObjects(game, tier)[option];
-}
-
-// Plays until the tier's loop offers picks, then touches each object in turn as soon as it does again.
-void PickObjects(Play& play, int tier, std::initializer_list<int> options, std::string_view loop = "Main:PickLoop") {
-    Game& game = play.game();
-    const auto offered = [&] {
-        return play.session.StateName() == loop && PickBonusOf(game).CurrentTier == tier && !game.PickTargets().empty();
-    };
-    for (const int option : options) {
-        for (int frame = 0; frame < 5000 && !offered(); ++frame) play.session.Step();
-        ASSERT_TRUE(offered()) << "tier " << tier << " offers no pick";
-        Touch(play, Object(game, tier, option).TouchArea());
-    }
-}
 
 // The clock time of the first trace line holding the text, or -1.
 double TimeOf(const Play& play, std::string_view text) {

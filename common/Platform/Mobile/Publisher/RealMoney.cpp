@@ -400,7 +400,7 @@ std::string Leave(WinCycle& self) {
     StageUtility& stage = game.Utility();
     const RealMoneyRules& rules = RulesOf(game);
     if (rules.inlineWinCycleExit) {
-        if (!CurrentActHasNextStage(game) && stage.tumbling) return RazExplode(self);
+        if (stage.tumbling && self.FinishActAlternativeCheck()) return RazExplode(self);
     } else if (self.FinishActAlternativeCheck()) {
         return self.FinishActAlternative().value_or("invalid");
     }
@@ -678,6 +678,8 @@ void InstallRealMoneyWinCycle(Game& game) {
     if (!winCycle) return;
     winCycle->DeriveNextState = WinCycleExit;
     winCycle->HandleLevelUp = ReactivateInterface;
+    // Inline, the check asks whether a tumbling act explodes: one without a next stage, unless a layer says otherwise.
+    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return !CurrentActHasNextStage(self.game); };
     if (RulesOf(game).inlineWinCycleExit) return;
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
     winCycle->FinishActAlternativeCheck = NoAlternative;

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "families/QIM117/QIM117.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+int Frame(const std::string& line) {
+    return std::stoi(line);
+}
+
+// The states of the list in this order, others between them allowed.
+bool InOrder(const std::vector<std::string>& states, std::initializer_list<std::string_view> wanted) {
+    auto at = states.begin();
+    for (const std::string_view state : wanted) {
+        at = std::find(at, states.end(), state);
+        if (at == states.end()) return false;
+    }
+    return true;
+}
+
+// On touch screens a free-games act with mystery credits explodes, rings, reveals and rolls the credits up under their own
+// table before the free games; the loop stays under the transition until the stages swap; the meter counts to the award.
+TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfterThem) {
+    Play play(PackConfig("family-QIM117"), "TABLET/VRX");
+    play.Round("free-games-credits");
+    ASSERT_TRUE(play.session.AtRest());
+    const std::vector<std::string> states = play.States();
+    EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop",
+                                 "Bonus:freeSpinMeterRollup", "Bonus:idle", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    // The bell rings as the explosion ends, and holds the reveal for its length.
+    const int bell = play.FrameOf("state Main:bell");
+    EXPECT_EQ(play.FrameOf("PlaySound \"Bell\""), bell);
+    EXPECT_NEAR(play.FrameOf("state Main:revealIntro") - bell, 90, 2);
+    // The payout shows the primary win through the win cycle, and the whole act's once the reveal pays the credits.
+    EXPECT_LT(play.FrameOf("\"Game pays 100.00\""), bell);
+    EXPECT_GE(play.FrameOf("\"Game pays 200.00\""), play.FrameOf("state Main:revealLoop"));
+    // The credits roll up in the reveal loop, with their own sounds.
+    const int loop = play.FrameOf("state Main:revealLoop");
+    ASSERT_GT(loop, 0);
+    EXPECT_EQ(play.FrameOf("PlaySound \"CreditRollup\""), loop);
+    EXPECT_THAT(play.Lines({"PlaySound \"CreditRollupTerm\""}), Not(IsEmpty()));
+
+    const int intro = play.FrameOf("state Main:Transition"), swap = play.FrameOf("state Bonus:Transition");
+    ASSERT_GT(swap, intro);
+    int under = 0, after = 0;
+    for (const std::string& line : play.Lines({"movie \"FGLoop\""})) {
+        if (Frame(line) > intro && Frame(line) < swap) ++under;
+        if (Frame(line) > swap && Frame(line) < play.FrameOf("state Bonus:freeSpinMeterRollup")) ++after;
+    }
+    EXPECT_GT(under, 0);
+    EXPECT_EQ(after, 0);
+    // From 0, one step each 0.15 s, to the act's award of ten.
+    const std::vector<std::string> steps = play.Lines({"PlaySound \"FSIncrement\""});
+    ASSERT_EQ(steps.size(), 10u);
+    for (std::size_t step = 1; step < steps.size(); ++step) EXPECT_NEAR(Frame(steps[step]) - Frame(steps[step - 1]), 9, 1);
+    EXPECT_THAT(play.Lines({"\"Free game 0 of 10\""}), Not(IsEmpty()));
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
+// A spin press during the mystery roll-up slams it on touch screens; the prototype lets it run.
+TEST(QIM117Roads, ATapSlamsTheMysteryRollupOnTouchScreensOnly) {
+    for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
+        Play play(PackConfig("family-QIM117"), platform);
+        play.Start("mystery");
+        ASSERT_TRUE(play.Until("Main:revealLoop"));
+        play.session.Step();
+        play.session.Step();
+        const int pressed = play.session.frame;
+        play.Press();
+        play.session.Step();
+        play.session.Step();
+        bool slammed = false;
+        for (const std::string& line : play.Lines({"Slammed rollup"}))
+            slammed = slammed || (Frame(line) >= pressed && Frame(line) <= pressed + 2);
+        EXPECT_EQ(slammed, platform == "TABLET/VRX") << platform;
+    }
+}
+
+// Drawn with the font, a mystery value is the short figure on the social publisher and the publisher's money on real money.
+TEST(QIM117Roads, RealMoneyWritesMysteryValuesAsMoney) {
+    for (const std::string_view platform : {"TABLET/VRX", "TABLET/RAZ"}) {
+        Play play(PackConfig("family-QIM117"), platform);
+        Game& game = play.game();
+        const Money amount(250000);
+        const std::string expected = platform == "TABLET/RAZ" ? game.MONETARY_FORMAT(amount, false) : game.SHORTNUM_FORMAT(amount);
+        EXPECT_EQ(game.MainUtility->Ext<MysteryDrawing>().MysteryTallexFormat(amount), expected) << platform;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "features/PICKBONUS/PickBonus.h"
+#include "tests/features/PICKBONUS/Picks.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+void ExpectHostsWinPaid(Play& play) {
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    ASSERT_TRUE(play.session.AtRest());
+    Game& game = play.game();
+    EXPECT_EQ(game.MainUtility->winMeter, play.session.host.spins().back().main.win);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
+// Options 10 bets, x2, 5 bets: the pick pays 15 bets three times over, whichever objects are touched.
+TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick");
+    PickObjects(play, 1, {4});
+    PickObjects(play, 2, {1});
+    PickObjects(play, 3, {3});
+    Game& game = play.game();
+    const PickBonus& pick = PickBonusOf(game);
+    EXPECT_EQ(pick.CurrentMultiplierValue, 3);
+    EXPECT_EQ(pick.CurrentCreditValue, game.Stage->GetBet() * Money(15));
+    ExpectHostsWinPaid(play);
+    EXPECT_THAT(
+        From(play.States(), "Main:PickIntro"),
+        ElementsAre("Main:PickIntro", "Main:PickLoop", "Main:PickReveal", "Main:PickTierTransition", "Main:PickLoop", "Main:PickReveal",
+                    "Main:PickTierTransition", "Main:PickLoop", "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
+    for (const std::string_view counter : {"\"PicksRemaining3\"", "\"PicksRemaining2\"", "\"PicksRemaining1\""})
+        EXPECT_THAT(play.Lines({"sprite", counter}), Not(IsEmpty())) << counter;
+    EXPECT_THAT(play.Lines({"sprite", "PicksRemaining0"}), IsEmpty());
+    // One music through every tier, and one tier movie for each change.
+    EXPECT_EQ(play.Lines({"PlaySound \"PickUnderscore\""}).size(), 1u);
+    EXPECT_EQ(play.Lines({"movie \"1To2Transition\""}).size(), 0u);
+    EXPECT_THAT(play.Lines({"movie \"TierTransition\""}), Not(IsEmpty()));
+    // The picked multiplier shows its plain loop on its numbered frame, with no value; the unpicked credits their dim frame.
+    EXPECT_THAT(play.Lines({"sprite \"PickMultiplierLoop\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"MultiplierFrame2\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"CreditFrameDim\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"PickReveal\""}).size(), 3u);
+}
+
+// A picked list of two ends the pick with its second pick, though the layout has a third tier.
+TEST(QIM173Pick, TheLastPickOfTheListEndsThePick) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick-short");
+    PickObjects(play, 1, {1});
+    PickObjects(play, 2, {2});
+    EXPECT_TRUE(PickBonusOf(play.game()).EndPick);
+    ExpectHostsWinPaid(play);
+    EXPECT_THAT(From(play.States(), "Main:PickIntro"),
+                ElementsAre("Main:PickIntro", "Main:PickLoop", "Main:PickReveal", "Main:PickTierTransition", "Main:PickLoop",
+                            "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
+}
+
+// Two awards carry the picked list: the act takes the pick win back once, and each award its own share.
+TEST(QIM173Pick, SeveralPickAwardsBookThePickWinOnce) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    Game& game = play.game();
+    Act& act = game.CurrentAct();
+    PickBonus& pick = PickBonusOf(game);
+    host::Award second = *std::find_if(act.awards.begin(), act.awards.end(), IsPickAward);
+    const Money first = second.Ext<PickAward>().HeldWin, extra = game.Stage->GetBet() * Money(4);
+    second.Ext<PickAward>().HeldWin = extra;
+    act.awards.push_back(second);
+    pick.Win += extra;
+    const Money before = act.win;
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    EXPECT_EQ(act.win, before + first + extra);
+    std::vector<Money> shares;
+    for (const host::Award& award : act.awards)
+        if (IsPickAward(award)) shares.push_back(award.win);
+    EXPECT_THAT(shares, ElementsAre(first, extra));
+}
+
+// The outro's texts fade in after 0.3 s, stay, and are gone again after 1.8 s while the movie still plays.
+TEST(QIM173Pick, TheOutroTextsFadeByTheLayoutsTimes) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick");
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
+    ASSERT_TRUE(play.Until("Main:idle"));
+    const int start = play.FrameOf("state Main:PickOutro");
+    // By frame of the outro: the alpha of the total's colour, the third word from the end.
+    std::map<int, std::string> alphaAt;
+    for (const std::string& line : play.Lines({"string \"TotalBonusWin\""})) {
+        std::istringstream words(line);
+        std::vector<std::string> all{std::istream_iterator<std::string>(words), {}};
+        const std::string& colour = all[all.size() - 3];
+        alphaAt[std::stoi(line) - start] = colour.substr(0, colour.find(','));
+    }
+    ASSERT_FALSE(alphaAt.empty());
+    EXPECT_EQ(alphaAt.begin()->second, "0");
+    EXPECT_EQ(alphaAt.at(60), "1") << "1 s in";
+    EXPECT_EQ(alphaAt.rbegin()->second, "0");
+}
+
+}  // namespace
+}  // namespace rw::test
