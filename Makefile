@@ -40,10 +40,13 @@ sanitize: deps
 	ctest --preset sanitize
 
 # A million spins over every configuration, platform, player, network and frame rate, 20,000 of them under the sanitizers.
+# CI plays a slice: SOAK_SPINS and SOAK_SANITIZED set the totals.
+SOAK_SPINS ?= 1000000
+SOAK_SANITIZED ?= 20000
 soak: build
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS) --target reelwright
-	JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright
+	JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright $(SOAK_SPINS) $(SOAK_SANITIZED)
 
 # The figures of the optimised build: frame times, allocations, load time and memory over a long session.
 bench: build
