@@ -45,7 +45,7 @@ void WriteBetMultiplier(Game& game) {
     if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
 }
 
-bool InTournament(Game& game) {
+bool TournamentEnabled(Game& game) {
     return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
 }
 
@@ -77,7 +77,7 @@ std::string RefuseWithoutStake(Previous<&NewBet::exec> previous, NewBet& self) {
 bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     Game& game = self.game;
     if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
-    if (!InTournament(game)) WriteBetMultiplier(game);
+    if (!TournamentEnabled(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
     Service(game).SetActivePaylines(Bet(game).totalPaylines());
     return previous(self);
@@ -125,7 +125,7 @@ bool UseMaxBet(Game& game) {
 // The family keeps the layout's spinner section and overrides as they are, and launches nothing on the prototype.
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
-    if (InTournament(game))
+    if (TournamentEnabled(game))
         for (BetColor& color : Bet(game).colors) color.value = 1;
     game.Event->Trigger("OnStageStart:Main");
     if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();

@@ -16,7 +16,7 @@ void Play(Game& game, std::string_view sound) {
 
 // Edges excluded; nothing is touched in a tournament.
 bool Hit(Game& game, const Area& area, Point touch) {
-    if (InTournament(game)) return false;
+    if (TournamentEnabled(game)) return false;
     Area shown = area;
     if (const auto& scaling = game.Platform->UI->Ext<ColorBetPanel>().rules.progressiveScaling; scaling && game.PROGRESSIVE_ENABLED) {
         const auto [xScale, yScale, xOffset, yOffset] = *scaling;
@@ -141,7 +141,7 @@ bool IsPowerOfTen(double value) {
 // What a player must touch before the game plays on: the starting pop-up's close, or with nothing staked the pop-up's
 // colours (the reels open it).
 std::vector<Area> Needed(Game& game) {
-    if (game.StageName() != "Main" || InTournament(game) || !game.Settings2) return {};
+    if (game.StageName() != "Main" || TournamentEnabled(game) || !game.Settings2) return {};
     const ColorBet& bet = ColorBetOf(game);
     const ColorBetPlaces& places = PlacesOf(game);
     if (bet.ShowStartingPopup) return {places.closeStartingPopup};
@@ -163,7 +163,7 @@ void InstallPanelInput(Game& game, const PanelRules& rules) {
 }
 
 void OfferMultipliers(Game& game, double least, int (*chosen)(Game& game, const List<int>& offered)) {
-    if (InTournament(game)) return;
+    if (TournamentEnabled(game)) return;
     GameStage& stage = *game.MainStage;
     ColorBet& bet = ColorBetOf(game);
     List<int> powers;

@@ -21,7 +21,7 @@ Ref<State> LevelUpOrPanel(Previous<&State::exec> previous, State& self) {
     Game& game = self.game;
     // The win's count-up goes on where the animation ended before its second was up.
     game.RollupPlayer->Update();
-    if (!game.MetaGame || InTournament(game) || !next || next->Name != self.Name) return next;
+    if (!game.MetaGame || TournamentEnabled(game) || !next || next->Name != self.Name) return next;
     if (LevelledUpThisAct(game) && game.MainStates.Find("levelUp")) next = game.SlotState->DeriveNextState(self, "levelUp");
     ColorBetPanel& panel = game.Platform->UI->Ext<ColorBetPanel>();
     const PublisherUI* const publisher = game.Platform->UI->FindExt<PublisherUI>();

@@ -18,7 +18,7 @@ bool PressedWithStake(Previous<&PlatformInput::SpinPressed> previous, PlatformIn
     Game& game = self.game;
     ColorBet& bet = game.MainUtility->Ext<ColorBet>();
     if (bet.ShowStartingPopup) return false;
-    if (InTournament(game)) return previous(self);
+    if (TournamentEnabled(game)) return previous(self);
     if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT) || !InCircle(PlacesOf(game).spinButton, game.Input->GetMouseCoords())) return false;
     if (bet.calculateBet() > 0) {
         game.Platform->SpinActivityTimer = game.Now();

@@ -44,7 +44,7 @@ void DrawPanel(PlatformUI& owner, std::string_view) {
 
 void DrawCustomizedUI(PlatformUI& self) {
     Game& game = self.game;
-    if (InTournament(game)) return;
+    if (TournamentEnabled(game)) return;
     for (const std::string_view widget : MobileLineWidgets) game.Slot->ShowWidget(widget, false);
     ColorBetPanel& panel = self.Ext<ColorBetPanel>();
     panel.DrawBetMultiplier();

@@ -11,7 +11,7 @@ namespace {
 
 void DrawRoundSpinButton(Previous<&MobileUI::DrawSpinButton> previous, PlatformUI& self) {
     Game& game = self.game;
-    if (InTournament(game)) return previous(self);
+    if (TournamentEnabled(game)) return previous(self);
     const ColorBetPlaces& places = PlacesOf(game);
     Autoplay& autoplay = *game.Autoplay;
     const bool armed = self.Ext<PublisherUI>().Autoplay;
