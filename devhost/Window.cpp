@@ -140,10 +140,6 @@ std::vector<std::string_view> ExtraScreens(const Config& config, std::string_vie
     return screens;
 }
 
-double CanvasWidth(const Config& config, std::string_view platform) {
-    return config.width * (ExtraScreens(config, platform).empty() ? 1 : 1 + ExtraScale);
-}
-
 // Paints draw calls, in design pixels, into a renderer of any size: letterboxed, in layer order.
 class Painter {
 public:
@@ -433,6 +429,10 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
         return false;
     }
     return true;
+}
+
+double CanvasWidth(const Config& config, std::string_view platform) {
+    return config.width * (ExtraScreens(config, platform).empty() ? 1 : 1 + ExtraScale);
 }
 
 int Play(const Config& config, const PlayOptions& options) {

@@ -21,6 +21,9 @@ struct PlayOptions {
 // headless and writes a screenshot. Returns the exit code.
 int Play(const Config& config, const PlayOptions& options);
 
+// How wide the window's picture is in design pixels: the main screen's width, and any screens beside it.
+double CanvasWidth(const Config& config, std::string_view platform);
+
 // Paints the session's last frame at design size into a PNG file.
 bool WriteScreenshot(Session& session, const std::string& file, std::string& error);
 

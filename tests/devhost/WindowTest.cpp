@@ -5,13 +5,17 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "common/Game.h"
+#include "common/Platform.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
+#include "devhost/Session.h"
 #include "devhost/Window.h"
 
 extern char** environ;
@@ -32,6 +36,7 @@ struct XInput {
     using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
     using FakeKey = int (*)(void*, unsigned, int, unsigned long);
     using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
     using Flush = int (*)(void*);
 
     XInput() {
@@ -44,12 +49,28 @@ struct XInput {
         flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
         key = reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent"));
         motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+        button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
     }
     ~XInput() {
         if (xtst) dlclose(xtst);
         if (x11) dlclose(x11);
     }
-    bool Usable() const { return open && close && keycode && flush && key && motion; }
+    bool Usable() const { return open && close && keycode && flush && key && motion && button; }
+
+    // A key pressed, or let go, at once.
+    void Key(void* connection, unsigned long keysym, bool down) const {
+        key(connection, keycode(connection, keysym), down, 0);
+        flush(connection);
+    }
+    // A click of the left button at a point of the screen.
+    void Click(void* connection, int x, int y) const {
+        motion(connection, -1, x, y, 0);
+        button(connection, 1, 1, 0);
+        flush(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        button(connection, 1, 0, 0);
+        flush(connection);
+    }
 
     void* x11 = nullptr;
     void* xtst = nullptr;
@@ -59,6 +80,7 @@ struct XInput {
     Flush flush = nullptr;
     FakeKey key = nullptr;
     FakeMotion motion = nullptr;
+    FakeButton button = nullptr;
 };
 
 // The X server of one test, stopped however the test ends.
@@ -81,22 +103,29 @@ struct NoLeakCheck {
     }
 };
 
-TEST(Window, PlaysASpinByRealInputUnderAVirtualDisplay) {
-    const NoLeakCheck noLeakCheck;
-    const XInput x;
-    if (!fs::exists("/usr/bin/Xvfb") || !x.Usable()) GTEST_SKIP() << "no Xvfb or XTest here";
-    const std::string display = fmt::format(":{}", 90 + ::getpid() % 400);
-    Server server;
+// A virtual X server of 1280 x 800 for the test, and a connection to it that the window's game will use too; null when it does
+// not start.
+void* StartServer(Server& server, const XInput& x, int number) {
+    const std::string display = fmt::format(":{}", 90 + (::getpid() * 2 + number) % 800);
     const char* arguments[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", nullptr};
-    ASSERT_EQ(posix_spawn(&server.pid, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    if (posix_spawn(&server.pid, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return nullptr;
     void* connection = nullptr;
     for (int tries = 0; tries < 100 && !connection; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         connection = x.open(display.c_str());
     }
-    ASSERT_TRUE(connection) << "Xvfb did not start";
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    return connection;
+}
+
+TEST(Window, PlaysASpinByRealInputUnderAVirtualDisplay) {
+    const NoLeakCheck noLeakCheck;
+    const XInput x;
+    if (!fs::exists("/usr/bin/Xvfb") || !x.Usable()) GTEST_SKIP() << "no Xvfb or XTest here";
+    Server server;
+    void* const connection = StartServer(server, x, 0);
+    ASSERT_TRUE(connection) << "Xvfb did not start";
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-{}", ::getpid());
     fs::create_directories(folder);
@@ -134,6 +163,91 @@ TEST(Window, PlaysASpinByRealInputUnderAVirtualDisplay) {
     EXPECT_THAT(replay.summary, testing::HasSubstr("\"spins\": 1,"));
     if (const char* keep = std::getenv("REELWRIGHT_KEEP_SCREENSHOT"))
         fs::copy_file(options.screenshot, keep, fs::copy_options::overwrite_existing);
+    fs::remove_all(folder);
+}
+
+TEST(Window, PlaysAPickWithTheMouse) {
+    const NoLeakCheck noLeakCheck;
+    const XInput x;
+    if (!fs::exists("/usr/bin/Xvfb") || !x.Usable()) GTEST_SKIP() << "no Xvfb or XTest here";
+    Server server;
+    void* const connection = StartServer(server, x, 1);
+    ASSERT_TRUE(connection) << "Xvfb did not start";
+
+    const fs::path configs = fs::path(REELWRIGHT_SOURCE_DIR) / "configs";
+    const Config config = LoadConfig("pickbonus", configs);
+    const std::string platform = "PROTOTYPE/VRX";
+    const auto gaffe = std::find_if(config.gaffes.begin(), config.gaffes.end(), [](const Gaffe& g) { return g.name == "pick"; });
+    const std::size_t menu = gaffe - config.gaffes.begin();
+    ASSERT_LT(menu, 9u) << "the pick gaffe is beyond Ctrl+9";
+
+    // Where the objects of every tier lie, from the same road played headless and picked by touch: the window shows them at
+    // the same places.
+    std::vector<Area> objects;
+    {
+        Session session(config, platform, config.seed, 60);
+        session.Boot();
+        session.host.ArmGaffe("pick");
+        session.host.PressKey(KeySpace);
+        session.Step();
+        session.host.ReleaseKey(KeySpace);
+        for (int frame = 0; frame < 20000 && !(frame > 10 && session.AtRest()); ++frame) {
+            const std::vector<Area> offered = session.game->PickTargets();
+            for (const Area& area : offered)
+                if (std::none_of(objects.begin(), objects.end(), [&](const Area& seen) { return seen.x == area.x && seen.y == area.y; }))
+                    objects.push_back(area);
+            if (!offered.empty()) {
+                session.host.MoveMouse({offered.front().x + 1, offered.front().y + 1});
+                session.host.PressButton(0);
+            }
+            session.Step();
+            session.host.ReleaseButton(0);
+        }
+    }
+    ASSERT_FALSE(objects.empty()) << "the pick gaffe offers no pick";
+    // The window is as large as the screen allows, in the middle of it; the main screen is at its left.
+    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / config.height});
+    const double left = (1280 - static_cast<int>(CanvasWidth(config, platform) * fit)) / 2.0;
+    const double top = (800 - static_cast<int>(config.height * fit)) / 2.0;
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-pick-{}", ::getpid());
+    fs::create_directories(folder);
+    const PlayOptions options{.platform = platform, .frames = 1500, .record = (folder / "pick.log").string()};
+    int code = -1;
+    std::atomic<bool> closed{false};
+    std::thread window([&] {
+        const NoLeakCheck windowThread;
+        code = Play(config, options);
+        closed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    x.motion(connection, -1, 640, 400, 0);
+    x.Key(connection, 0xffe3, true);  // Control: arm the gaffe of the menu's place
+    x.Key(connection, '1' + menu, true);
+    x.Key(connection, '1' + menu, false);
+    x.Key(connection, 0xffe3, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x.Key(connection, 0x20, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x.Key(connection, 0x20, false);
+    // Then the mouse clicks one object after another, over and over, until the window closes: the game takes what it offers.
+    for (std::size_t next = 0; !closed; ++next) {
+        const Area& object = objects[next % objects.size()];
+        x.Click(connection, static_cast<int>(left + (object.x + object.width / 2) * fit),
+                static_cast<int>(top + (object.y + object.height / 2) * fit));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    window.join();
+    x.close(connection);
+
+    EXPECT_EQ(code, 0);
+    std::ifstream log(options.record);
+    const std::string recorded((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(recorded, testing::HasSubstr(" button+ 0"));
+    // Played again headless from what the window recorded: the pick was made and paid what the host paid.
+    const RunOutcome replay = dev::Run(config, {.replay = options.record, .command = "reelwright run pickbonus --replay pick.log"});
+    EXPECT_EQ(replay.exitCode, 0) << replay.failure;
+    EXPECT_THAT(replay.summary, testing::HasSubstr("\"Main:PickOutro\": 1"));
     fs::remove_all(folder);
 }
 
