@@ -50,11 +50,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// What the process holds in memory: all of it, and the part that is its own data (heap and stack) rather than the pages of
+// its program and libraries, which come in as code runs for the first time and can be dropped at any moment.
+struct Resident {
+    double total = 0, data = 0;
+};
+
+Resident ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    Resident resident;
+    for (std::string line; std::getline(status, line);) {
+        const auto kilobytes = [&line] { return std::atof(line.c_str() + line.find(':') + 1) / 1024; };
+        if (line.starts_with("VmRSS:")) resident.total = kilobytes();
+        if (line.starts_with("RssAnon:")) resident.data = kilobytes();
+    }
+    return resident;
 }
 
 // Whether every reel of the main stage is in the middle of its spin: none starting, landing or at rest.
@@ -74,7 +84,7 @@ public:
     bool timing = true;
     std::size_t idleFrames = 0, idleAllocations = 0, spinFrames = 0, spinAllocations = 0;
     // Resident memory once the given spin has been answered.
-    std::vector<std::pair<std::size_t, double>> marks;
+    std::vector<std::pair<std::size_t, Resident>> marks;
     std::vector<std::size_t> markAt;
     // The slowest frame, and the state that it began in.
     double slowest = 0;
@@ -152,12 +162,12 @@ int LongSession(const std::string& id, int spins) {
         std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
         return 1;
     }
-    const double first = times.marks.empty() ? 0 : times.marks.front().second;
-    const double last = times.marks.empty() ? 0 : times.marks.back().second;
-    // Pages come and go by the allocator's rounding: growth is more than a hundredth.
-    const bool held = last <= 20 && last <= first * 1.01;
-    std::printf("%-20s resident memory %.2f MB at spin 1,000, %.2f MB at spin %d%s\n", id.c_str(), first, last, spins,
-                held ? "" : "  (over the limit)");
+    const Resident first = times.marks.empty() ? Resident() : times.marks.front().second;
+    const Resident last = times.marks.empty() ? Resident() : times.marks.back().second;
+    // Pages come and go by the allocator's rounding: growth of the data is more than a hundredth.
+    const bool held = last.total <= 20 && last.data <= first.data * 1.01;
+    std::printf("%-20s resident memory %.2f MB at spin 1,000 and %.2f MB at spin %d; its data %.2f MB and %.2f MB%s\n", id.c_str(),
+                first.total, last.total, spins, first.data, last.data, held ? "" : "  (over the limit)");
     return held ? 0 : 1;
 }
 
