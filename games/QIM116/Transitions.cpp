@@ -57,7 +57,7 @@ void SwapIntoBonus(Game& game) {
     game.Print("Swap!");
     game.Slot->SwapStages();
     if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "FALSE")) game.BonusUtility->credits = game.MainUtility->credits;
-    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(false);
+    game.Platform->Settings->Reload(false);
     game.VisibleSymbolAttr->Init();
     game.Utility().timer = game.Now();
     Shared(game).SwapBuffer = true;

@@ -49,6 +49,15 @@ TEST(QIM097, BonusSymbolsPlayTheirSmartMoviesFromTheAnticipatingLandingToTheLast
     EXPECT_THAT(play.Lines({"movie \"B1Smart1\" 160 225 "}), SizeIs(play.Lines({"movie \"B1Smart1\""}).size()));
 }
 
+// Reel 2 shows bonus symbols in its first and last rows: one movie, at the upper one.
+TEST(QIM097, TwoBonusSymbolsOnAReelGiveOneMovieAtTheUpperOne) {
+    Play play(PackConfig("family-QIM097", "[gaffes.two-on-a-reel]\nstops = [9, 10, 6, 6, 6]\n"));
+    SpinOf(play, "two-on-a-reel");
+    const std::vector<std::string> draws = play.Lines({"movie \"B1Smart2\""});
+    ASSERT_THAT(draws, testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"B1Smart2\" 384 57 "}), SizeIs(draws.size()));
+}
+
 TEST(QIM097, WithoutAnticipationNoSmartMovieShows) {
     Play play(PackConfig("family-QIM097"));
     SpinOf(play, "no-win");

@@ -7,6 +7,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -80,6 +81,32 @@ TEST_F(QIM116Test, TheBellDimsWithItsOwnSpriteAndKeepsTheBonusCellsStill) {
     ASSERT_EQ(symbols.size(), 1) << "the bonus cell alone";
     EXPECT_TRUE(symbols[0].ends_with(Cat(" ", layer)));
     EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty());
+}
+
+// The dim grows with the time since the bell started, whatever the stage's clock stood at before it.
+TEST(QIM116Bell, TheDimDeepensWithTheBellsTimeToItsCap) {
+    Play play(PackConfig("game-QIM116"));
+    play.Start("math-screen");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    for (int frame = 0; frame < 90; ++frame) play.session.Step();
+    // "<frame> <time> draw Slot.sprite "ReelAreaDim" x y layer sx sy alpha,r,g,b ..."
+    std::vector<std::pair<double, double>> dims;
+    for (const std::string& line : play.Lines({"draw Slot.sprite \"ReelAreaDim\""})) {
+        std::istringstream words(line);
+        std::string field;
+        std::vector<std::string> fields;
+        while (words >> field) fields.push_back(field);
+        ASSERT_GT(fields.size(), 10u) << line;
+        dims.emplace_back(std::stod(fields[1]), std::stod(fields[10]));
+    }
+    ASSERT_FALSE(dims.empty());
+    const double start = dims.front().first;
+    EXPECT_DOUBLE_EQ(dims.front().second, 0);
+    for (const auto& [seconds, alpha] : {std::pair{0.5, 0.25}, {1.2, 0.6}, {1.45, 0.6}}) {
+        const auto at = std::ranges::find_if(dims, [&](const auto& dim) { return dim.first - start >= seconds - 1e-6; });
+        ASSERT_NE(at, dims.end()) << seconds;
+        EXPECT_NEAR(at->second, alpha, 0.01) << seconds;
+    }
 }
 
 TEST(QIM116Phone, TheReelRectangleReachesPastTheExactReelArea) {
