@@ -53,8 +53,11 @@ void OnStateStart(Bell& self, State*) {
     });
 }
 
+// The bell shows every cell rather than restoring the flags it saved; it drops them, or every bell of a long session would
+// keep another copy of the cells.
 void OnStateEnd(Bell& self, State*) {
     Game& game = self.game;
+    game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::show>());
     game.VisibleSymbolAttr->ShowAll();
     game.Stage->StopSound("Bell");
     if (game.LYT.IsSet("SOUND.BELL_TERM")) game.Stage->PlaySound("BellTerm");

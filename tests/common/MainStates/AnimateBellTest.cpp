@@ -170,5 +170,16 @@ TEST_F(BellTest, LeavingStopsTheBellAndPlaysItsEndingWhenTheLayoutAsks) {
     EXPECT_TRUE(Cell(2, 2).show);
 }
 
+TEST_F(BellTest, EveryBellDropsTheFlagsItSaved) {
+    for (int bells = 0; bells < 3; ++bells) {
+        Enter(game.MainStates.bell);
+        Enter(elsewhere, 1);
+    }
+    const auto* const stacks = game.VisibleSymbolAttr->StacksOfStage();
+    ASSERT_TRUE(stacks);
+    const auto shown = stacks->find(&CellFieldOf<&SymbolCell::show>());
+    EXPECT_TRUE(shown == stacks->end() || shown->second.empty());
+}
+
 }  // namespace
 }  // namespace rw::test
