@@ -58,7 +58,11 @@ struct PanelPiece {
 // family's settings load; the deck's columns (five colours, then the multiplier) and the pop-up's colours with the settings.
 struct ColorBetPlaces {
     double horizontalWinboxScale = 2.0, verticalWinboxScale = 2.0;
-    PanelPiece bannerFont;
+    struct BannerFont {
+        double x = 0, y = 0;
+        int z = 5;
+        double scale = 1;
+    } bannerFont;
     Circle spinButton;
     PanelPiece spinButtonPressed, popupBackground;
     Area popupClose, reelArea, popupArea, betMenuButton, closeStartingPopup;
