@@ -13,7 +13,6 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"
 #include "host/Host.h"
-#include "host/MetaGame.h"
 
 namespace rw {
 
@@ -58,10 +57,6 @@ bool ShowsPreShow(Game& game) {
 
 namespace {
 
-host::MetaGame& Service(Game& game) {
-    return Require(game.host.metaGame, "the host's meta-game service");
-}
-
 ColorBet& Bet(Game& game) {
     return game.MainUtility->Ext<ColorBet>();
 }
@@ -89,7 +84,7 @@ bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
     if (!InTournament(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
-    Service(game).SetActivePaylines(Bet(game).totalPaylines());
+    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(Bet(game).totalPaylines());
     return previous(self);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 
@@ -79,6 +80,12 @@ struct ColorBetPlaces {
         Area touchArea;
     };
     List<PopupColor> PopupColors;
+};
+
+// The main stage's setter of the active paylines, which the host's forwarders lack; the colour bet writes its packed code
+// there: `game.MainStage->Ext<ColorBetStage>()`.
+struct ColorBetStage : Extension<GameStage> {
+    HOOK(SetActivePaylines, void(int lines));
 };
 
 // The colour bet and the panel's places of a game.
