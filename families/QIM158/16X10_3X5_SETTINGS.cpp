@@ -91,8 +91,9 @@ void Load(Game& game) {
     settings.dividerHeight = 0;
 
     ColorBetPlaces& places = settings.Ext<ColorBetPlaces>();
-    const double bannerScale = scenes.GetSceneFloat("BANNER_TEXT", "SCALE");
-    places.bannerFont = {scenes.GetSceneFloat("BANNER_TEXT", "X"), scenes.GetSceneFloat("BANNER_TEXT", "Y"), bannerScale, bannerScale};
+    places.bannerFont = {.x = scenes.GetSceneFloat("BANNER_TEXT", "X"),
+                         .y = scenes.GetSceneFloat("BANNER_TEXT", "Y"),
+                         .scale = scenes.GetSceneFloat("BANNER_TEXT", "SCALE")};
     places.spinButton = {scenes.GetSceneFloat("SPIN", "X"), scenes.GetSceneFloat("SPIN", "Y"), scenes.GetSceneFloat("SPIN", "RADIUS")};
     places.spinButtonPressed = Scaled(scenes, "SPIN_PRESSED");
     places.popupBackground = Scaled(scenes, "POPUP.POPUP_BACKGROUND");

@@ -10,9 +10,9 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"
 #include "host/Host.h"
-#include "host/MetaGame.h"
 
 namespace rw {
 
@@ -57,12 +57,17 @@ bool ShowsPreShow(Game& game) {
 
 namespace {
 
-host::MetaGame& Service(Game& game) {
-    return Require(game.host.metaGame, "the host's meta-game service");
-}
-
 ColorBet& Bet(Game& game) {
     return game.MainUtility->Ext<ColorBet>();
+}
+
+// Off the prototype a spin is spent from a tournament and counted with the host; the social publisher's new bet does both
+// before this one, so there it is left to that.
+std::string CountSpin(Previous<&NewBet::exec> previous, NewBet& self) {
+    Game& game = self.game;
+    if (game.IsPrototype() || game.Platform->PublisherFolder() == "VRX") return previous(self);
+    if (const std::optional<std::string> stay = SpendTournamentSpin(game)) return *stay;
+    return previous(self);
 }
 
 // Nothing staked: the colour pop-up opens and no game is requested.
@@ -79,7 +84,7 @@ bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
     if (!TournamentEnabled(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
-    Service(game).SetActivePaylines(Bet(game).totalPaylines());
+    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(Bet(game).totalPaylines());
     return previous(self);
 }
 
@@ -141,6 +146,7 @@ void OnStageStart(StageUtility& self) {
 void Load(Game& game) {
     StageUtility& utility = *game.MainUtility;
     utility.Ext<ColorBet>().arrowPressTime = game.Now();
+    utility.newBet->exec.Wrap(CountSpin);
     RefuseSpinWithoutStake(game);
     utility.newBet->TakeBet.Wrap(WriteColorBet);
     utility.OnStageStart = OnStageStart;

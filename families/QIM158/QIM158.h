@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 
@@ -58,7 +59,11 @@ struct PanelPiece {
 // family's settings load; the deck's columns (five colours, then the multiplier) and the pop-up's colours with the settings.
 struct ColorBetPlaces {
     double horizontalWinboxScale = 2.0, verticalWinboxScale = 2.0;
-    PanelPiece bannerFont;
+    struct BannerFont {
+        double x = 0, y = 0;
+        int z = 5;
+        double scale = 1;
+    } bannerFont;
     Circle spinButton;
     PanelPiece spinButtonPressed, popupBackground;
     Area popupClose, reelArea, popupArea, betMenuButton, closeStartingPopup;
@@ -75,6 +80,12 @@ struct ColorBetPlaces {
         Area touchArea;
     };
     List<PopupColor> PopupColors;
+};
+
+// The main stage's setter of the active paylines, which the host's forwarders lack; the colour bet writes its packed code
+// there: `game.MainStage->Ext<ColorBetStage>()`.
+struct ColorBetStage : Extension<GameStage> {
+    HOOK(SetActivePaylines, void(int lines));
 };
 
 // The colour bet and the panel's places of a game.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,9 @@ void HostTransition(Game& game, std::string_view name);
 // Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
 // request that would end sooner brings the end forward.
 void StartEndOfTournament(Game& game, double seconds);
+// The first step of a main new bet off the prototype: a tournament spends a spin of its budget, or, without spins or time,
+// its end is asked for and the bet stays ("invalid"); then the host's evaluator counts the spin.
+std::optional<std::string> SpendTournamentSpin(Game& game);
 
 // The celebration of the win cycles of touch builds.
 void MobileCelebration(struct WinCycle& self);

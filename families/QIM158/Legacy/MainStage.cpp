@@ -35,11 +35,16 @@ void SetBetMultiplier(GameStage& self, int option) {
     if (game.PROGRESSIVE_ENABLED) game.ProgressiveHelper->HandleBetChange(self.GetBet());
 }
 
+void SetActivePaylines(GameStage& self, int lines) {
+    Service(self.game).SetActivePaylines(lines);
+}
+
 void Load(Game& game) {
     GameStage& main = *game.MainStage;
     main.GetSymbolName = StakedSymbolName;
     main.SetBaseBet = SetBaseBet;
     main.SetBetMultiplier = SetBetMultiplier;
+    main.Ext<ColorBetStage>().SetActivePaylines = SetActivePaylines;
 }
 
 const Module module{"Legacy/MainStage", Load};

@@ -71,6 +71,26 @@ TEST_F(QIM158Test, ANewBetWritesTheWholeColourBetBeforeTakingIt) {
     EXPECT_EQ(game.MainUtility->credits, Money(994));
 }
 
+// Off the prototype the host counts each spin once: by the family's new bet, or on the social publisher's builds by the
+// publisher's own, which this game does not load.
+TEST_F(QIM158Test, ASpinIsCountedWithTheHostOnceOffThePrototype) {
+    Bet(game).acceptableBetMultipliers = {1};
+    testHost.credits = 1000;
+    for (const auto& [platform, publisher, counted] : {std::tuple("PROTOTYPE", "VRX", 0), std::tuple("SMARTPHONE", "TALVO", 1),
+                                                       std::tuple("TABLET", "TALVO", 1), std::tuple("SMARTPHONE", "VRX", 0)}) {
+        game.PLATFORM = platform;
+        game.PUBLISHER = publisher;
+        testHost.log.clear();
+        (*game.MainUtility->newBet)();
+        EXPECT_THAT(testHost.log.Starting("DoGame"), testing::SizeIs(1)) << platform << " " << publisher;
+        EXPECT_THAT(testHost.log.Starting("IncrementSpin"), testing::SizeIs(counted)) << platform << " " << publisher;
+    }
+    Stake(game, {0, 0, 0, 0, 0});
+    testHost.log.clear();
+    (*game.MainUtility->newBet)();
+    EXPECT_TRUE(testHost.log.Starting("IncrementSpin").empty()) << "a refused spin is not counted";
+}
+
 TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
@@ -111,13 +131,16 @@ TEST_F(QIM158Test, ASwitchedOffColoursSymbolsSpinUnderTheirOverlay) {
 
 TEST(QIM158Settings, ThePanelsPlacesAreReadWithTheSettingsAndThePopUpsFromItsBackground) {
     LayerGame test;
-    test.testHost.scene = {{"POPUP.POPUP_BACKGROUND/X", "100"},    {"POPUP.POPUP_BACKGROUND/Y", "50"}, {"POPUP.COLOR3.TOUCH_AREA/X", "7"},
-                           {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"}, {"KELPAD.COLOR6.UP_ARROW/Y", "9"},  {"SPIN/RADIUS", "40"}};
+    test.testHost.scene = {{"POPUP.POPUP_BACKGROUND/X", "100"}, {"POPUP.POPUP_BACKGROUND/Y", "50"},
+                           {"POPUP.COLOR3.TOUCH_AREA/X", "7"},  {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"},
+                           {"KELPAD.COLOR6.UP_ARROW/Y", "9"},   {"SPIN/RADIUS", "40"},
+                           {"BANNER_TEXT/SCALE", "0.8"}};
     Game& game = test.Boot({{"families/QIM158"}});
     Settings& settings = *game.Settings2;
     const ColorBetPlaces& places = settings.Ext<ColorBetPlaces>();
     EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.dividerHeight), std::tuple(240, 192, 0));
     EXPECT_EQ(places.spinButton.r, 40);
+    EXPECT_EQ(std::pair(places.bannerFont.z, places.bannerFont.scale), std::pair(5, 0.8));
     ASSERT_EQ(places.KelpadColors.size(), 6);
     EXPECT_EQ(places.KelpadColors[6].upArrow.y, 9);
     EXPECT_FALSE(places.KelpadColors[6].numStrip) << "the multiplier column has no number strip";

@@ -109,7 +109,7 @@ void DrawKelpad(PlatformUI& self) {
     GameStage& stage = *game.Stage;
     const ColorBet& bet = ColorBetOf(game);
     const List<ColorBetPlaces::DeckColumn>& columns = PlacesOf(game).KelpadColors;
-    const int colors = std::min<int>(columns.size(), bet.colors.size());
+    const int colors = bet.colors.size();
     for (int color = 1; color <= colors; ++color) {
         const int stake = bet.colors[color - 1].value;
         if (stake != ColorBet::MaxStake) Sprite(stage, Cat("UpArrow", color), columns[color].upArrow, 4);
@@ -148,11 +148,9 @@ void DrawBetMultiplier(PlatformUI& self) {
     } else {
         stage.RewindMovie("BetMultiplierAnim");
     }
-    const List<ColorBetPlaces::DeckColumn>& columns = PlacesOf(game).KelpadColors;
-    if (const ColorBetPlaces::DeckColumn* const column = columns.Find(6)) {
-        if (bet.betMultiplierIndex < bet.acceptableBetMultipliers.size()) Sprite(stage, "UpArrow6", column->upArrow, 4);
-        if (bet.betMultiplierIndex > 1) Sprite(stage, "DownArrow6", column->downArrow, 4);
-    }
+    const ColorBetPlaces::DeckColumn& column = PlacesOf(game).KelpadColors[6];
+    if (bet.betMultiplierIndex < bet.acceptableBetMultipliers.size()) Sprite(stage, "UpArrow6", column.upArrow, 4);
+    if (bet.betMultiplierIndex > 1) Sprite(stage, "DownArrow6", column.downArrow, 4);
     Sprite(stage, "MultiplierDim", ScenePiece(game, "BET_MULTIPLIER_DIM"), 4);
     const std::optional<int> option = bet.ChosenOption();
     if (!option) return;

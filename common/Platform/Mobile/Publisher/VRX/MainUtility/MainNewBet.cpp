@@ -4,16 +4,15 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
+#include "host/Evaluator.h"
 #include "host/Host.h"
+#include "host/MetaGame.h"
 
 namespace rw {
-namespace {
 
-std::string SpendTournamentSpin(Previous<&NewBet::exec> previous, NewBet& self) {
-    Game& game = self.game;
-    MetaGame& meta = *game.MetaGame;
-    if (meta.Tournament.IsEnabled) {
-        if (meta.Tournament.MaxSpins == 0 || !meta.TournamentIsTimeLeft()) {
+std::optional<std::string> SpendTournamentSpin(Game& game) {
+    if (MetaGame* const meta = game.MetaGame.get(); meta && meta->Tournament.IsEnabled) {
+        if (meta->Tournament.MaxSpins == 0 || !meta->TournamentIsTimeLeft()) {
             StartEndOfTournament(game, 0.1);
             if (game.sendEndOfActMsg) {
                 game.sendEndOfActMsg = false;
@@ -22,14 +21,21 @@ std::string SpendTournamentSpin(Previous<&NewBet::exec> previous, NewBet& self) 
             return "invalid";
         }
         game.sendEndOfActMsg = true;
-        meta.Tournament.DecrementSpin();
+        meta->Tournament.DecrementSpin();
     }
     if (game.host.evaluator) game.host.evaluator->IncrementSpin();
+    return std::nullopt;
+}
+
+namespace {
+
+std::string SpendThenBet(Previous<&NewBet::exec> previous, NewBet& self) {
+    if (const std::optional<std::string> stay = SpendTournamentSpin(self.game)) return *stay;
     return previous(self);
 }
 
 void Load(Game& game) {
-    game.MainUtility->newBet->exec.Wrap(SpendTournamentSpin);
+    game.MainUtility->newBet->exec.Wrap(SpendThenBet);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainUtility/MainNewBet", Load};
