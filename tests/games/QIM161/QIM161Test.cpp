@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/ShadowState.h"
 #include "common/MainStates/WinCycle.h"
 #include "games/QIM161/QIM161.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -116,6 +117,18 @@ TEST_F(QIM161Play, NothingIsCapturedBeforeTheFirstBonusBegins) {
     CapturesOf(game).Transformed["HP1"] = true;
     CapturesOf(game).Transforming["HP1"] = false;
     EXPECT_FALSE(CapturesOf(game).CheckForCapture(awards)) << "captured once per bonus";
+}
+
+// A win cycle that leaves for a level-up does not transform yet, though the act's captures are marked; left again, it does.
+TEST_F(QIM161Play, ALevelUpPutsTheTransformOffUntilTheWinCycleIsLeftAgain) {
+    Round("no-win");
+    Game& game = play.game();
+    ResetTransforms(game);
+    game.CurrentAct().awards = {{.type = HP1}};
+    InsertedState& transform = game.ShadowStates.at("Transform")->As<InsertedState>();
+    EXPECT_FALSE(transform.EntryCondition("levelUp"));
+    EXPECT_TRUE(CapturesOf(game).Transforming["HP1"]);
+    EXPECT_TRUE(transform.EntryCondition("explode"));
 }
 
 // A moving background goes first, before the reel texture and the bezel.
