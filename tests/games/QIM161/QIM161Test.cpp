@@ -131,6 +131,30 @@ TEST_F(QIM161Play, ALevelUpPutsTheTransformOffUntilTheWinCycleIsLeftAgain) {
     EXPECT_TRUE(transform.EntryCondition("explode"));
 }
 
+// From each bonus's start to the next main stage's, a moving captured symbol is drawn as its scatter at the plain symbol's
+// size; what the drawer keeps of the symbol stays plain.
+TEST_F(QIM161Play, AMovingCapturedSymbolIsItsScatterInTheBonusOnly) {
+    Game& game = play.game();
+    ResetTransforms(game);
+    CapturesOf(game).Transformed["HP1"] = true;
+    const auto draw = [&] {
+        play.trace.clear();
+        game.Reel->DrawSymbol(HP1, 3, 2, 0, 0, 0);
+        return play.Lines({"sprite \"HP1"});
+    };
+    const std::vector<std::string> plain = draw();
+    ASSERT_THAT(plain, SizeIs(1));
+    game.Event->Trigger("OnStageStart:Bonus");
+    const std::vector<std::string> scatter = draw();
+    ASSERT_THAT(scatter, SizeIs(1));
+    const auto placement = [](const std::string& line) { return line.substr(line.rfind('"')); };
+    EXPECT_THAT(scatter[0], testing::HasSubstr("sprite \"HP1Scatter\""));
+    EXPECT_EQ(placement(scatter[0]), placement(plain[0]));
+    EXPECT_EQ(DrawInfo(*game.Reel, HP1).name, "HP1");
+    game.Event->Trigger("OnStageStart:Main");
+    EXPECT_EQ(draw(), plain);
+}
+
 // A moving background goes first, before the reel texture and the bezel.
 TEST_F(QIM161Play, TheMovingBackgroundIsDrawnBeforeTheReelTexture) {
     play.session.Step();
