@@ -60,7 +60,10 @@ void Load(Game& game) {
     reel.PlaceOversized.Wrap(PlaceOversized);
     reel.AnimateSymbol = AnimateSuperSymbol;
     reel.ValueAfterOffset = GeneratePlaceholder;
-    Supers(game).SharesSuperArt = SharesSuperArt;
+    SuperSymbols& supers = Supers(game);
+    supers.SharesSuperArt = SharesSuperArt;
+    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite.
+    supers.CustomImageSizes = false;
 }
 
 const Module module{"Library/Reel", Load};

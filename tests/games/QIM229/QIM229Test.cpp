@@ -95,6 +95,15 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
+// The layout's margins of a sprite do not shrink a super art's source: with super symbols its size is always the art's.
+TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
+    Play play(PackConfig("game-QIM229", "[layout.SPRITE_SIZES.M1_SS.All]\nXOFFSET = \"10\"\nYOFFSET = \"10\"\n"));
+    Game& game = play.game();
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, M1);
+    EXPECT_EQ(std::tuple(info.imgwidth, info.imgheight),
+              std::tuple(3 * ActiveSettings(game).symbolImageWidth, 3 * ActiveSettings(game).symbolImageHeight));
+}
+
 // An oversized symbol is drawn whole on a layer of its own while its reel stands or starts, or lands it in the last row;
 // cut at the window's edge it stays among the other symbols.
 TEST(QIM229Reels, AnOversizedSymbolLeavesTheSymbolLayerOnlyWhenDrawnWhole) {
