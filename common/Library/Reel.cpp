@@ -172,6 +172,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset) {
     const Point offset = SpriteOffset(self.game, self.game.Stage->GetSymbolName(symbol));
+    if (self.ValueAfterOffset) symbol = self.ValueAfterOffset(symbol);
     return previous(self, symbol, reel, segment, x + offset.x, y + offset.y, symbolOffset);
 }
 

@@ -160,6 +160,8 @@ struct Reel : Kind<Reel> {
     void SetSymbolWidthGetter(const BodyOf<&Reel::GetSymbolWidth>& getter) { GetSymbolWidth = getter; }
     void SetSymbolNameGetter(const BodyOf<&Reel::GetSymbolName>& getter) { GetSymbolName = getter; }
 
+    // The value that the offset wrapper draws once it has offset the one given by its name: a game's own reading of it.
+    HOOK(ValueAfterOffset, int(int symbol));
     // Changes a symbol's draw info once, before it is cached: art larger than the symbol's getters say.
     HOOK(AdjustDrawInfo, void(int symbol, SymbolDrawInfo& info));
     // Changes a copy of a symbol's draw info for one draw, for instance its sprite while a feature runs.

@@ -98,6 +98,8 @@ struct SuperSymbols : Extension<Game> {
     } OverrideDividerSize;
     bool UseRegularSymbolStatics = false;
     bool UseRegularSymbolAnims = false;
+    // Whether a symbol's own source size (its settings key, the layout's sprite margins) reaches the super image getters.
+    bool CustomImageSizes = true;
 
     bool On() const { return SuperSymbolIndex < 10000; }
     bool IsIndicator(int value) const { return value >= SuperSymbolIndex; }

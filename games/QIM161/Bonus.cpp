@@ -19,6 +19,10 @@ std::string BonusAsset(Game& game, std::string_view name, std::string_view suffi
     return IsCaptured(game, name) ? Cat(name, "Scatter", suffix) : Cat(name, suffix);
 }
 
+int CaptureLayer(Game& game) {
+    return *ActiveSettings(game).banner->z;
+}
+
 std::optional<std::string> StageMovie(Game& game, std::string movie) {
     if (!game.Stage->MovieExists(movie)) return std::nullopt;
     return movie;

@@ -37,6 +37,8 @@ HighSymbolCaptures& CapturesOf(Game& game);
 bool IsCaptured(Game& game, std::string_view name);
 // The bonus's asset of a symbol for a use: "<name>Scatter<suffix>" once the symbol is captured, else "<name><suffix>".
 std::string BonusAsset(Game& game, std::string_view name, std::string_view suffix);
+// The capture panel's layer: the banners', which the settings read from the layout.
+int CaptureLayer(Game& game);
 // The movie, where the stage has it.
 std::optional<std::string> StageMovie(Game& game, std::string movie);
 // Every high symbol uncaptured: the start of each bonus.

@@ -436,10 +436,12 @@ void Configure(Previous<&Reel::Configure> previous, Reel& self) {
     const bool sized = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
     self.SetSymbolWidthGetter(SuperSymbolWidth);
     self.SetSymbolHeightGetter(SuperSymbolHeight);
-    self.SetImageWidthGetter(sized || HasSymbolKeys(settings, "ImageWidth") ? BodyOf<&Reel::GetImageWidth>(CustomImageWidth)
-                                                                            : BodyOf<&Reel::GetImageWidth>(SuperImageWidth));
-    self.SetImageHeightGetter(sized || HasSymbolKeys(settings, "ImageHeight") ? BodyOf<&Reel::GetImageHeight>(CustomImageHeight)
-                                                                              : BodyOf<&Reel::GetImageHeight>(SuperImageHeight));
+    const bool custom = Supers(game).CustomImageSizes;
+    self.SetImageWidthGetter(custom && (sized || HasSymbolKeys(settings, "ImageWidth")) ? BodyOf<&Reel::GetImageWidth>(CustomImageWidth)
+                                                                                        : BodyOf<&Reel::GetImageWidth>(SuperImageWidth));
+    self.SetImageHeightGetter(custom && (sized || HasSymbolKeys(settings, "ImageHeight"))
+                                  ? BodyOf<&Reel::GetImageHeight>(CustomImageHeight)
+                                  : BodyOf<&Reel::GetImageHeight>(SuperImageHeight));
     self.SetSymbolScaleGetter(SuperSymbolScale);
     self.SetSymbolNameGetter(SuperSymbolName);
 }

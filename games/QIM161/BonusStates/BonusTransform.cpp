@@ -69,9 +69,8 @@ bool Capture(Game& game, int reel, int segment, int symbol, const std::string& n
     Settings& settings = ActiveSettings(game);
     const CapturePanel& panel = settings.Ext<CapturePanel>();
     const Point slot = panel.slots.ValueOr(symbol, Point{});
-    const int layer = settings.banner && settings.banner->z ? *settings.banner->z + 1 : game.Layer("Banners") + 1;
-    game.Stage->DrawMovie(Cat(name, "ScatterCaptured"), panel.captureBanner.x + slot.x, panel.captureBanner.y + slot.y, layer, 1, 1, {},
-                          nullptr);
+    game.Stage->DrawMovie(Cat(name, "ScatterCaptured"), panel.captureBanner.x + slot.x, panel.captureBanner.y + slot.y,
+                          CaptureLayer(game) + 1, 1, 1, {}, nullptr);
     return !playing;
 }
 

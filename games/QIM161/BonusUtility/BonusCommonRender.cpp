@@ -1,4 +1,4 @@
-// Every bonus frame ends with the capture panel, its captured slots lit.
+// Every bonus frame ends with the capture panel, its captured slots lit: the main stage's render with the panel after it.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -19,7 +19,7 @@ void DrawCaptureInfo(CommonRender& self) {
     Settings& settings = ActiveSettings(game);
     const CapturePanel& panel = settings.Ext<CapturePanel>();
     const PanelPoint& at = panel.captureBanner;
-    const int layer = settings.banner && settings.banner->z ? *settings.banner->z : game.Layer("Banners");
+    const int layer = CaptureLayer(game);
     game.Stage->DrawSprite("FGPayAsScatter", at.x, at.y, layer, {}, nullptr, 1, 1, {});
     for (int n = 1; n <= 4; ++n)
         if (IsCaptured(game, HighSymbols[n - 1])) {
@@ -34,7 +34,7 @@ void Render(CommonRender& self) {
 }
 
 void Load(Game& game) {
-    const Ref<CommonRender> render = extendWithId(game.BonusUtility->CommonRender, Id);
+    const Ref<CommonRender> render = extendWithId(game.MainUtility->CommonRender, Id);
     render->exec = Render;
     render->Ext<CaptureInfo>().DrawCaptureInfo = DrawCaptureInfo;
     game.BonusUtility->CommonRender = render;

@@ -4,7 +4,6 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
-#include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM229/QIM229.h"
@@ -19,35 +18,25 @@ void DoubleOversizedArt(Reel& self, int symbol, SymbolDrawInfo& info) {
     info.imgwidth *= 2;
 }
 
+// Only a whole one leaves the other symbols' layer: cut at the window's edge, it is drawn among them.
+OversizedPlacement PlaceOversized(Previous<&Reel::PlaceOversized> previous, Reel& self, const SpinRecord& record, int reel, int segment,
+                                  double symbolOffset) {
+    OversizedPlacement placement = previous(self, record, reel, segment, symbolOffset);
+    if (!placement.whole) placement.layer = self.game.Layer("SymbolStatic");
+    return placement;
+}
+
 bool SharesSuperArt(Game& game, int value) {
     Symbol& symbol = *game.Symbol;
     return Supers(game).IsIndicator(value) || symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
 }
 
-// A value above the indicator index with fewer than three digits is a placeholder: each draw turns it into a new super symbol.
-DrawnSymbol GeneratePlaceholders(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                 double symbolOffset) {
+// A value above the indicator index with fewer than three digits is a placeholder: each draw through the offset wrapper,
+// once it has the placeholder's own offset, turns it into a new super symbol.
+int GeneratePlaceholder(Reel& self, int symbol) {
     Game& game = self.game;
-    if (symbol > Supers(game).SuperSymbolIndex && symbol < 100) symbol = PlaceholdersOf(game).GenerateSuperSymbol(symbol).value_or(symbol);
-    return previous(self, symbol, reel, segment, x, y, symbolOffset);
-}
-
-// The wrapper that offsets symbols is there where the layout sizes sprites or the settings move a symbol's static.
-bool OffsetsSymbols(Game& game) {
-    const Tree sizes = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("SPRITE_SIZES"));
-    if (!sizes.Entries().empty() || !sizes.Items().empty()) return true;
-    for (const auto& [name, offsets] : ActiveSettings(game).symbolOffsets)
-        if (offsets.offset && (offsets.offset->x != 0 || offsets.offset->y != 0)) return true;
-    return false;
-}
-
-void Configure(Previous<&Reel::Configure> previous, Reel& self) {
-    previous(self);
-    Game& game = self.game;
-    if (self.DrawSymbol.Get() != self.configuredDrawSymbol || game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS)
-        return;
-    if (OffsetsSymbols(game)) self.DrawSymbol.Wrap(GeneratePlaceholders);
-    self.configuredDrawSymbol = self.DrawSymbol;
+    if (symbol <= Supers(game).SuperSymbolIndex || symbol >= 100) return symbol;
+    return PlaceholdersOf(game).GenerateSuperSymbol(symbol).value_or(symbol);
 }
 
 // The smart movie covers the 2x2 block from the cell, cut to the window; nothing off the reels.
@@ -68,9 +57,13 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.AdjustDrawInfo = DoubleOversizedArt;
+    reel.PlaceOversized.Wrap(PlaceOversized);
     reel.AnimateSymbol = AnimateSuperSymbol;
-    reel.Configure.Wrap(Configure);
-    Supers(game).SharesSuperArt = SharesSuperArt;
+    reel.ValueAfterOffset = GeneratePlaceholder;
+    SuperSymbols& supers = Supers(game);
+    supers.SharesSuperArt = SharesSuperArt;
+    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite.
+    supers.CustomImageSizes = false;
 }
 
 const Module module{"Library/Reel", Load};

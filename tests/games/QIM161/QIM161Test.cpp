@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/ShadowState.h"
 #include "common/MainStates/WinCycle.h"
 #include "games/QIM161/QIM161.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -116,6 +117,42 @@ TEST_F(QIM161Play, NothingIsCapturedBeforeTheFirstBonusBegins) {
     CapturesOf(game).Transformed["HP1"] = true;
     CapturesOf(game).Transforming["HP1"] = false;
     EXPECT_FALSE(CapturesOf(game).CheckForCapture(awards)) << "captured once per bonus";
+}
+
+// A win cycle that leaves for a level-up does not transform yet, though the act's captures are marked; left again, it does.
+TEST_F(QIM161Play, ALevelUpPutsTheTransformOffUntilTheWinCycleIsLeftAgain) {
+    Round("no-win");
+    Game& game = play.game();
+    ResetTransforms(game);
+    game.CurrentAct().awards = {{.type = HP1}};
+    InsertedState& transform = game.ShadowStates.at("Transform")->As<InsertedState>();
+    EXPECT_FALSE(transform.EntryCondition("levelUp"));
+    EXPECT_TRUE(CapturesOf(game).Transforming["HP1"]);
+    EXPECT_TRUE(transform.EntryCondition("explode"));
+}
+
+// From each bonus's start to the next main stage's, a moving captured symbol is drawn as its scatter at the plain symbol's
+// size; what the drawer keeps of the symbol stays plain.
+TEST_F(QIM161Play, AMovingCapturedSymbolIsItsScatterInTheBonusOnly) {
+    Game& game = play.game();
+    ResetTransforms(game);
+    CapturesOf(game).Transformed["HP1"] = true;
+    const auto draw = [&] {
+        play.trace.clear();
+        game.Reel->DrawSymbol(HP1, 3, 2, 0, 0, 0);
+        return play.Lines({"sprite \"HP1"});
+    };
+    const std::vector<std::string> plain = draw();
+    ASSERT_THAT(plain, SizeIs(1));
+    game.Event->Trigger("OnStageStart:Bonus");
+    const std::vector<std::string> scatter = draw();
+    ASSERT_THAT(scatter, SizeIs(1));
+    const auto placement = [](const std::string& line) { return line.substr(line.rfind('"')); };
+    EXPECT_THAT(scatter[0], testing::HasSubstr("sprite \"HP1Scatter\""));
+    EXPECT_EQ(placement(scatter[0]), placement(plain[0]));
+    EXPECT_EQ(DrawInfo(*game.Reel, HP1).name, "HP1");
+    game.Event->Trigger("OnStageStart:Main");
+    EXPECT_EQ(draw(), plain);
 }
 
 // A moving background goes first, before the reel texture and the bezel.

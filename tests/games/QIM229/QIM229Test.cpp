@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -93,14 +95,58 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
-// Where the layout sizes sprites, every draw of a placeholder through the offset wrapper draws a new super symbol; elsewhere
-// the placeholder is decoded once, as its draw record is made.
+// The layout's margins of a sprite do not shrink a super art's source: with super symbols its size is always the art's.
+TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
+    Play play(PackConfig("game-QIM229", "[layout.SPRITE_SIZES.M1_SS.All]\nXOFFSET = \"10\"\nYOFFSET = \"10\"\n"));
+    Game& game = play.game();
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, M1);
+    EXPECT_EQ(std::tuple(info.imgwidth, info.imgheight),
+              std::tuple(3 * ActiveSettings(game).symbolImageWidth, 3 * ActiveSettings(game).symbolImageHeight));
+}
+
+// An oversized symbol is drawn whole on a layer of its own while its reel stands or starts, or lands it in the last row;
+// cut at the window's edge it stays among the other symbols.
+TEST(QIM229Reels, AnOversizedSymbolLeavesTheSymbolLayerOnlyWhenDrawnWhole) {
+    Play play(PackConfig("game-QIM229", "[maths.attributes]\nM4 = \"Oversized\"\n"));
+    Game& game = play.game();
+    play.Round("no-win");
+    SpinRecord& record = *game.Reel->GetReelRecord(2);
+    const int rows = game.Stage->GetSegmentCount(2);
+    struct Case {
+        std::string_view state;
+        int segment;
+        double rowOffset;
+        bool landing, whole;
+    };
+    for (const Case& c : {Case{"Done", 1, 0, false, true},
+                          {"Done", 1, -1, false, false},
+                          {"BuckUp", 1, 0, false, true},
+                          {"Advance", rows, 0, false, false},
+                          {"Advance", rows, 0, true, true},
+                          {"Advance", 1, 0, true, false}}) {
+        record.state = c.state;
+        record.advances = record.currentAdvanceCount + (c.landing ? 0 : 1);
+        play.trace.clear();
+        ASSERT_TRUE(game.Reel->DrawSymbol(M4, 2, c.segment, 0, 0, c.rowOffset).drawn);
+        const std::vector<std::string> drawn = play.Lines({"sprite \"M4\""});
+        ASSERT_THAT(drawn, SizeIs(1));
+        std::istringstream fields(drawn[0].substr(drawn[0].rfind('"') + 1));
+        double x, y;
+        int layer;
+        fields >> x >> y >> layer;
+        EXPECT_EQ(layer, game.Layer(c.whole ? "OversizedStatic" : "SymbolStatic")) << c.state << " " << c.segment << " " << c.rowOffset;
+    }
+}
+
+// Where the layout sizes sprites, every draw of a placeholder through the offset wrapper draws a new super symbol, offset by
+// the placeholder's own entry; elsewhere the placeholder is decoded once, as its draw record is made.
 TEST(QIM229Reels, ThroughTheOffsetWrapperEachDrawOfAPlaceholderGeneratesAnew) {
     for (const bool sized : {false, true}) {
-        Play play(PackConfig("game-QIM229", sized ? "[layout.SPRITE_SIZES.F9]\nXOFFSET = \"0\"\nYOFFSET = \"0\"\n" : ""));
+        Play play(PackConfig("game-QIM229", sized ? "[layout.SPRITE_SIZES.SS.All]\nXOFFSET = \"7\"\nYOFFSET = \"0\"\n" : ""));
         Game& game = play.game();
         const auto generated = [&play] { return play.Lines({"console <!> Generating new Super Symbol"}).size(); };
-        game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        const DrawnSymbol drawn = game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
+        EXPECT_EQ(drawn.x, ActiveSettings(game).Cell(2, 1).x + (sized ? 7 : 0)) << sized;
         const size_t first = generated();
         game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
         game.Reel->DrawSymbol(SS, 2, 1, 0, 0, 0);
