@@ -385,7 +385,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
+    // The frame of the round's last answer: a long bonus is no hang while the host goes on answering it.
     int roundStart = 0;
+    std::size_t roundAnswers = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -428,7 +430,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame;
+        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundAnswers = 0;
+        if (host.spins().size() > roundSpins && host.spins().back().bonus.size() > roundAnswers)
+            roundStart = session.frame, roundAnswers = host.spins().back().bonus.size();
         if (host.spins().size() > roundSpins && session.AtRest()) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
@@ -459,7 +463,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
-            fail(fmt::format("the round has not come back to idle within {} frames", budget));
+            fail(fmt::format("the round has not come back to idle within {} frames of the host's last answer", budget));
         } else if (!session.AtRest() && host.spins().size() == roundSpins &&
                    session.host.Time() - session.StateSince() > budget / session.fps) {
             fail(fmt::format("the game has stayed in one state for {} frames", budget));
