@@ -30,11 +30,12 @@ bool IsTransforming(Game& game, std::string_view name) {
     return found != transforming.end() && found->second;
 }
 
-// The marks are made even when the win cycle leaves for a level-up, which comes back to the win cycle and asks again.
+// The marks are made even when the win cycle leaves for a level-up or the pay table, which come back to the win cycle and
+// ask again. Run before the pay table, the transform would lead back to it on its return, for ever.
 bool EntryCondition(InsertedState& self, std::string_view wouldBeNextState) {
     Game& game = self.game;
     const bool captured = CapturesOf(game).CheckForCapture(game.CurrentAct().awards);
-    return captured && wouldBeNextState != "levelUp";
+    return captured && wouldBeNextState != "levelUp" && wouldBeNextState != "paytable";
 }
 
 void OnStateStart(State& self, State*) {

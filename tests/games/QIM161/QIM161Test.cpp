@@ -119,7 +119,8 @@ TEST_F(QIM161Play, NothingIsCapturedBeforeTheFirstBonusBegins) {
     EXPECT_FALSE(CapturesOf(game).CheckForCapture(awards)) << "captured once per bonus";
 }
 
-// A win cycle that leaves for a level-up does not transform yet, though the act's captures are marked; left again, it does.
+// A win cycle that leaves for a level-up or the pay table does not transform yet, though the act's captures are marked; left
+// again, it does.
 TEST_F(QIM161Play, ALevelUpPutsTheTransformOffUntilTheWinCycleIsLeftAgain) {
     Round("no-win");
     Game& game = play.game();
@@ -127,6 +128,7 @@ TEST_F(QIM161Play, ALevelUpPutsTheTransformOffUntilTheWinCycleIsLeftAgain) {
     game.CurrentAct().awards = {{.type = HP1}};
     InsertedState& transform = game.ShadowStates.at("Transform")->As<InsertedState>();
     EXPECT_FALSE(transform.EntryCondition("levelUp"));
+    EXPECT_FALSE(transform.EntryCondition("paytable"));
     EXPECT_TRUE(CapturesOf(game).Transforming["HP1"]);
     EXPECT_TRUE(transform.EntryCondition("explode"));
 }
