@@ -19,9 +19,8 @@
 #include <vector>
 
 #include "common/Game.h"
-#include "common/Library/Reel.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/State.h"
-#include "core/Error.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
 #include "devhost/Session.h"
@@ -154,11 +153,11 @@ dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind playe
 // The long session: by the impatient player, who plays many rounds in few frames. The resident memory once spin 1,000 and
 // the last spin have been answered.
 int LongSession(const std::string& id, int spins) {
-    const std::optional<dev::Config> config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+    const dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
     FrameTimes times;
     times.timing = false;
     times.markAt = {1000, static_cast<std::size_t>(spins)};
-    if (const dev::RunOutcome outcome = Play(*config, spins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
+    if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
         std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
         return 1;
     }
@@ -201,9 +200,9 @@ int Main(int argc, char** argv) {
         return !built;
     });
     for (const std::string& id : ids) {
-        const std::optional<dev::Config> config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+        const dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
         FrameTimes times;
-        if (const dev::RunOutcome outcome = Play(*config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
+        if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
             std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
             return 1;
         }
@@ -211,7 +210,7 @@ int Main(int argc, char** argv) {
         for (const double micros : times.micros) sum += micros;
         const double mean = sum / static_cast<double>(std::max<std::size_t>(1, times.micros.size()));
         const double tail = Percentile(times.micros, 0.999);
-        const double load = LoadMillis(*config);
+        const double load = LoadMillis(config);
         const double meanLimit = id == "standard" ? 10 : 25;
         std::printf("%-20s %10.2f %10.2f %10.2f %10.2f  %s%s%s%s\n", id.c_str(), mean, tail, times.slowest, load,
                     times.slowestState.c_str(), check(mean <= meanLimit), check(tail <= 250), check(load <= 10));

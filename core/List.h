@@ -53,8 +53,8 @@ public:
     bool empty() const { return items_.empty(); }
     bool Has(int index) const { return index >= 1 && index <= size(); }
 
-    T& operator[](Index index) { return items_[Offset(index, size())]; }
-    const T& operator[](Index index) const { return items_[Offset(index, size())]; }
+    T& operator[](Index index) { return items_[Offset(index)]; }
+    const T& operator[](Index index) const { return items_[Offset(index)]; }
     T& front(std::source_location place = std::source_location::current()) { return (*this)[{1, place}]; }
     const T& front(std::source_location place = std::source_location::current()) const { return (*this)[{1, place}]; }
     T& back(std::source_location place = std::source_location::current()) { return (*this)[{size(), place}]; }
@@ -84,7 +84,6 @@ public:
     }
 
     T& push_back(T item) { return items_.emplace_back(std::move(item)); }
-    T& Insert(Index index, T item) { return *items_.insert(begin() + Offset(index, size() + 1), std::move(item)); }
     T Remove(Index index) {
         T item = std::move((*this)[index]);
         items_.erase(begin() + (index.value - 1));
@@ -106,9 +105,9 @@ public:
     bool operator==(const List& other) const { return items_ == other.items_; }
 
 private:
-    static int Offset(Index index, int last) {
-        if (index.value < 1 || index.value > last) [[unlikely]]
-            detail::FailIndex(index, last);
+    int Offset(Index index) const {
+        if (index.value < 1 || index.value > size()) [[unlikely]]
+            detail::FailIndex(index, size());
         return index.value - 1;
     }
 

@@ -18,7 +18,7 @@ std::string LayerOf(std::string_view file) {
     std::string_view parent;
     for (std::size_t end; (end = file.find_first_of("/\\")) != file.npos; file.remove_prefix(end + 1)) {
         const std::string_view folder = file.substr(0, end);
-        if (folder == "common" || folder == "archive")
+        if (folder == "common")
             layer = folder;
         else if (parent == "features" || parent == "families" || parent == "games")
             layer = Cat(parent, "/", folder);

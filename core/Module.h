@@ -10,7 +10,7 @@ namespace rw {
 class Game;
 
 // What one layer does when a path is loaded. Define one at namespace scope: `const Module module{"MainStates/MainIdle", Load};`
-// Its layer is its folder: "common", "archive", "features/<pack>", "families/<code>" or "games/<code>".
+// Its layer is its folder: "common", "features/<pack>", "families/<code>" or "games/<code>".
 // Without a function it only declares the path, for later layers to fill.
 class Module {
 public:

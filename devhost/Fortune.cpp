@@ -20,10 +20,6 @@ namespace {
 constexpr int WildSet = 1;
 constexpr int KeyF = 70;
 
-double Number(const Tree& layout, std::string_view path) {
-    return layout.Number(path, 0);
-}
-
 List<int> ListOf(const std::vector<int>& items) {
     List<int> list;
     for (const int item : items) list.push_back(item);
@@ -193,9 +189,10 @@ bool FortunePlayer::Pick(Session& session, double roll) {
         if (static_cast<int>(opened_.size()) >= keys) return true;
         key_ = static_cast<int>(opened_.size()) + 1;
         dragFrames_ = 0;
-        const double x = Number(layout, Cat("GAME_FEATURE.PICK_KEYS.KEY", key_, ".X")) + Number(layout, "GAME_FEATURE.PICK_KEYS.WIDTH") / 2;
+        const double x =
+            layout.Number(Cat("GAME_FEATURE.PICK_KEYS.KEY", key_, ".X"), 0) + layout.Number("GAME_FEATURE.PICK_KEYS.WIDTH", 0) / 2;
         const double y =
-            Number(layout, Cat("GAME_FEATURE.PICK_KEYS.KEY", key_, ".Y")) + Number(layout, "GAME_FEATURE.PICK_KEYS.HEIGHT") / 2;
+            layout.Number(Cat("GAME_FEATURE.PICK_KEYS.KEY", key_, ".Y"), 0) + layout.Number("GAME_FEATURE.PICK_KEYS.HEIGHT", 0) / 2;
         std::vector<int> closed;
         for (int chest = 1; chest <= chests; ++chest)
             if (std::find(opened_.begin(), opened_.end(), chest) == opened_.end()) closed.push_back(chest);
@@ -203,10 +200,10 @@ bool FortunePlayer::Pick(Session& session, double roll) {
         Tap(session, x, y);
         return true;
     }
-    const double width = Number(layout, "GAME_FEATURE.PICK_BONUS_CHOICES.WIDTH"),
-                 height = Number(layout, "GAME_FEATURE.PICK_BONUS_CHOICES.HEIGHT");
-    const double x = Number(layout, Cat("GAME_FEATURE.PICK_BONUS_CHOICES.PICK", chest_, ".X")) + width / 2;
-    const double y = Number(layout, Cat("GAME_FEATURE.PICK_BONUS_CHOICES.PICK", chest_, ".Y")) + height / 2;
+    const double width = layout.Number("GAME_FEATURE.PICK_BONUS_CHOICES.WIDTH", 0),
+                 height = layout.Number("GAME_FEATURE.PICK_BONUS_CHOICES.HEIGHT", 0);
+    const double x = layout.Number(Cat("GAME_FEATURE.PICK_BONUS_CHOICES.PICK", chest_, ".X"), 0) + width / 2;
+    const double y = layout.Number(Cat("GAME_FEATURE.PICK_BONUS_CHOICES.PICK", chest_, ".Y"), 0) + height / 2;
     if (++dragFrames_ < 4) {
         // Held, on the way to the chest.
         const host::Point from = host.GetMouseCoords();

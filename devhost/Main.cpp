@@ -102,9 +102,6 @@ int main(int argc, char** argv) {
         if (outcome.exitCode != 0) std::cerr << outcome.failure << '\n';
         std::cout << outcome.summary << std::endl;
         return outcome.exitCode;
-    } catch (const ConfigError& error) {
-        std::cerr << "reelwright: " << error.what() << '\n';
-        return 2;
     } catch (const std::exception& error) {
         std::cerr << "reelwright: " << error.what() << '\n';
         return 2;

@@ -94,7 +94,6 @@ void Session::Observe() {
     stateSince_ = host.Time();
     ++states[name];
     host.recorder.Line("state", name);
-    if (onStateChange) onStateChange(name);
 }
 
 }  // namespace rw::dev

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "devhost/Config.h"
@@ -38,8 +37,6 @@ public:
     int frame = 0;
     // Times each state was entered, as "Main:spin".
     std::map<std::string, int> states;
-    // Called with "Main:spin" whenever the current state changes.
-    std::function<void(const std::string&)> onStateChange;
     FrameProbe* probe = nullptr;
 
     // Settings, roots, modules of each stage, platform, first stage start, launch and the first bet.
