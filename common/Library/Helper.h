@@ -79,15 +79,6 @@ struct Circle {
     double x = 0, y = 0, r = 0;
 };
 
-// Either key of a left and right pair, as the two shift keys.
-bool EitherKeyHeld(Game& game, int left, int right);
-// Every cell of a grid, reel by reel: visit(reel, segment, cell).
-template <class Rows, class Visit>
-void ForEachCell(Rows& grid, Visit visit) {
-    for (int reel = 1; reel <= grid.size(); ++reel)
-        for (int segment = 1; segment <= grid[reel].size(); ++segment) visit(reel, segment, grid[reel][segment]);
-}
-
 // Whether the left button is held with the mouse strictly inside the rectangle; false without one.
 bool ButtonPressing(Game& game, const Area* button);
 // Whether the left button was let go in this frame inside the circle, edge included; false without one.
@@ -97,6 +88,15 @@ bool PointInRect(Point point, double x, double y, double width, double height);
 bool PointInRect(Point point, const Area& area);
 bool MouseIn(Game& game, const Area& area);
 bool PointInCircle(Point point, double x, double y, double r);
+// Either key of a left and right pair, as the two shift keys.
+bool EitherKeyHeld(Game& game, int left, int right);
+
+// Every cell of a grid, reel by reel: visit(reel, segment, cell).
+template <class Rows, class Visit>
+void ForEachCell(Rows& grid, Visit visit) {
+    for (int reel = 1; reel <= grid.size(); ++reel)
+        for (int segment = 1; segment <= grid[reel].size(); ++segment) visit(reel, segment, grid[reel][segment]);
+}
 
 // The dim sprite "common_Dim" of Slot stretched over the rectangle on the layer DrawnRectArea: where click areas lie.
 void DrawRectArea(Game& game, const Area& area);
