@@ -5,6 +5,7 @@
 
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -34,10 +35,6 @@ void Text(Overlay& dbo, std::string_view text, double x, double y, double scale,
 
 double TextWidth(Overlay& dbo, std::string_view text, double scale) {
     return dbo.game.Slot->GetStringPixelWidth(dbo.font, text) * scale;
-}
-
-bool Held(Game& game, int left, int right) {
-    return game.Input->GetKey(left) || game.Input->GetKey(right);
 }
 
 void Remember(Overlay::Fifo& fifo, double now, std::string_view description, const Tree& value, double timeout) {
@@ -234,10 +231,10 @@ void HandleKeys(Overlay& dbo) {
         vars.global_enabled = !globals && !vars.local_enabled;
         vars.local_enabled = globals;
     }
-    const bool control = Held(game, KEY_LCONTROL, KEY_RCONTROL);
+    const bool control = EitherKeyHeld(game, KEY_LCONTROL, KEY_RCONTROL);
     if (input.GetBufferedKey(KEY_B) && control) dbo.userBreak = true;
     if (input.GetBufferedKey(KEY_S)) {
-        if (Held(game, KEY_LMENU, KEY_RMENU))
+        if (EitherKeyHeld(game, KEY_LMENU, KEY_RMENU))
             dbo.slow_time = 0;
         else if (control)
             dbo.slow = 0;
@@ -312,10 +309,6 @@ struct Browser {
     double lowest = 0;
 };
 
-bool Inside(const Point& point, double x, double y, double width, double height) {
-    return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
-}
-
 // Draws one column of nodes and, to its right, the children of the selected one; gives the bottom of what it drew.
 void DrawColumn(Browser& browser, const std::vector<Overlay::Node>& nodes, int depth, double x, double top) {
     Overlay& dbo = browser.dbo;
@@ -325,7 +318,7 @@ void DrawColumn(Browser& browser, const std::vector<Overlay::Node>& nodes, int d
     for (int index = 1; index <= static_cast<int>(nodes.size()); ++index) {
         const Overlay::Node& node = nodes[index - 1];
         const double keyWidth = TextWidth(dbo, node.key, bp.scale), width = keyWidth + TextWidth(dbo, node.value, bp.scale) + 20;
-        if (browser.clicked && Inside(browser.mouse, x, y, width, bp.seperationY)) {
+        if (browser.clicked && PointInRect(browser.mouse, x, y, width, bp.seperationY)) {
             bp.selected.Grow(depth) = index;
             bp.selected.resize(depth);
             browser.selectedThisFrame = true;
@@ -359,7 +352,7 @@ void Browse(Overlay& dbo) {
     for (int frame = 1; frame <= bp.callstack.size(); ++frame) {
         const std::string& label = bp.callstack[frame].label;
         const double width = TextWidth(dbo, label, bp.scale);
-        if (browser.clicked && Inside(browser.mouse, x, 50, width, bp.seperationY)) {
+        if (browser.clicked && PointInRect(browser.mouse, x, 50, width, bp.seperationY)) {
             bp.frame = frame;
             bp.selected.clear();
             browser.selectedThisFrame = true;

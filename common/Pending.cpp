@@ -6,8 +6,6 @@ namespace {
 
 const Module color{"Library/Color"};
 const Module mainStackCheck{"MainUtility/MainStackCheck"};
-// The platforms' interfaces, pop-ups and stage overrides.
-// The tournament's end is the publishers' StartEndOfTournament.
 const Module prototypePaylineSelect{"Platform/Prototype/MainStates/MainPaylineSelect"};
 
 }  // namespace

@@ -71,7 +71,7 @@ struct Autoplay : Kind<Autoplay> {
     int SpinLimit = 30;
 };
 
-// The reel window in design-screen pixels.
+// A rectangle in design-screen pixels: the reel window, a button, a pop-up.
 struct Area {
     double x = 0, y = 0, width = 0, height = 0;
     // The layout tag that the rectangle was read from ("SPIN"), where it came from one: the host's own button of that name.

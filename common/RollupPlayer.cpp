@@ -273,4 +273,9 @@ void Load(Game& game) {
 const Module module{"RollupPlayer", Load};
 
 }  // namespace
+
+Money StillToCount(RollupPlayer& player) {
+    const Money target = player.GetTargetValue();
+    return target - target.Scaled(player.Lambda()).Floor();
+}
 }  // namespace rw

@@ -79,4 +79,7 @@ struct RollupPlayer : Kind<RollupPlayer> {
     GAME_HOOK(CheckCurrentBeatRollUp, void(const EventArgs& event));
 };
 
+// The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
+Money StillToCount(RollupPlayer& player);
+
 }  // namespace rw

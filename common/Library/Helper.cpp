@@ -1,4 +1,4 @@
-// The framework's toolbox: hit tests, the click-area dim, rounding, dumps and the call profiler.
+// The framework's toolbox: hit tests, held keys, the click-area dim, rounding, dumps, skipping a spin and the call profiler.
 #include "common/Library/Helper.h"
 
 #include <cmath>
@@ -110,6 +110,10 @@ bool ButtonPressing(Game& game, const Area* button) {
     return button && game.Input->GetMouseButton(MOUSE_LEFT) && StrictlyInside(game.Input->GetMouseCoords(), *button);
 }
 
+bool EitherKeyHeld(Game& game, int left, int right) {
+    return game.Input->GetKey(left) || game.Input->GetKey(right);
+}
+
 bool CircleButtonPressed(Game& game, const Circle* button) {
     return button && game.Input->GetMouseButtonReleased(MOUSE_LEFT) &&
            PointInCircle(game.Input->GetMouseCoords(), button->x, button->y, button->r);
@@ -117,6 +121,14 @@ bool CircleButtonPressed(Game& game, const Circle* button) {
 
 bool PointInRect(Point point, double x, double y, double width, double height) {
     return x <= point.x && point.x <= x + width && y <= point.y && point.y <= y + height;
+}
+
+bool PointInRect(Point point, const Area& area) {
+    return PointInRect(point, area.x, area.y, area.width, area.height);
+}
+
+bool MouseIn(Game& game, const Area& area) {
+    return PointInRect(game.Input->GetMouseCoords(), area);
 }
 
 bool PointInCircle(Point point, double x, double y, double r) {

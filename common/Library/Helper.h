@@ -85,7 +85,18 @@ bool ButtonPressing(Game& game, const Area* button);
 bool CircleButtonPressed(Game& game, const Circle* button);
 // Edges included, unlike the button tests.
 bool PointInRect(Point point, double x, double y, double width, double height);
+bool PointInRect(Point point, const Area& area);
+bool MouseIn(Game& game, const Area& area);
 bool PointInCircle(Point point, double x, double y, double r);
+// Either key of a left and right pair, as the two shift keys.
+bool EitherKeyHeld(Game& game, int left, int right);
+
+// Every cell of a grid, reel by reel: visit(reel, segment, cell).
+template <class Rows, class Visit>
+void ForEachCell(Rows& grid, Visit visit) {
+    for (int reel = 1; reel <= grid.size(); ++reel)
+        for (int segment = 1; segment <= grid[reel].size(); ++segment) visit(reel, segment, grid[reel][segment]);
+}
 
 // The dim sprite "common_Dim" of Slot stretched over the rectangle on the layer DrawnRectArea: where click areas lie.
 void DrawRectArea(Game& game, const Area& area);

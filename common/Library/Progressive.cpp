@@ -211,10 +211,6 @@ bool Released(Game& game) {
     return game.Input->GetMouseButtonReleased(MOUSE_LEFT);
 }
 
-bool Inside(Game& game, const Area& area) {
-    return PointInRect(game.Input->GetMouseCoords(), area.x, area.y, area.width, area.height);
-}
-
 void WinPresentationUpdate(ProgressiveState& self) {
     Game& game = self.game;
     Helper& helper = *game.ProgressiveHelper;
@@ -243,7 +239,7 @@ void WinPresentationUpdate(ProgressiveState& self) {
     }
 
     const ProgressiveAreas& areas = game.MainUtility->Ext<ProgressiveAreas>();
-    const bool releasedOutside = Released(game) && !Inside(game, areas.ProgressivePopup);
+    const bool releasedOutside = Released(game) && !MouseIn(game, areas.ProgressivePopup);
     const bool closePressed = game.ButtonPressed(&areas.ProgressiveCelebrationClose);
     const bool sharePressed = game.ButtonPressed(&areas.ProgressiveShare);
     if (!helper.RollupIsActive && (closePressed || releasedOutside)) self.RollupWaitTimer = 0;
@@ -302,7 +298,7 @@ void DrawPopup(ProgressiveState& self, int layer) {
     } else {
         game.Slot->DrawSprite(Cat("common_Celebration", label), 0, 0, layer, {}, nullptr, 1, 1);
         const Area& share = game.MainUtility->Ext<ProgressiveAreas>().ProgressiveShare;
-        if (game.Input->GetMouseButton(MOUSE_LEFT) && Inside(game, share)) buttonSprite += "Down";
+        if (game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, share)) buttonSprite += "Down";
         game.Slot->DrawSprite(buttonSprite, 0, 0, layer, {}, nullptr, 1, 1);
     }
     DrawText(game, Cat("Progressive_", label), game.MONETARY_FORMAT(helper.RollupCurrentValue, false), layer, color);

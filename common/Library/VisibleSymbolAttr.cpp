@@ -63,23 +63,23 @@ void Hide(VisibleSymbolAttr& self, int reel, int segment) {
 
 // The cells by the host's reel and segment counts.
 template <class Visit>
-void ForEachCell(Game& game, Visit visit) {
+void ForEachPosition(Game& game, Visit visit) {
     GameStage& stage = *game.Stage;
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) visit(reel, segment);
 }
 
 void ShowAll(VisibleSymbolAttr& self) {
-    ForEachCell(self.game, [&](int reel, int segment) { self.Show(reel, segment); });
+    ForEachPosition(self.game, [&](int reel, int segment) { self.Show(reel, segment); });
 }
 
 void HideAll(VisibleSymbolAttr& self) {
-    ForEachCell(self.game, [&](int reel, int segment) { self.Hide(reel, segment); });
+    ForEachPosition(self.game, [&](int reel, int segment) { self.Hide(reel, segment); });
 }
 
 void HideAllAnimatedWinningSymbols(VisibleSymbolAttr& self) {
     Game& game = self.game;
-    ForEachCell(game, [&](int reel, int segment) {
+    ForEachPosition(game, [&](int reel, int segment) {
         const SymbolCell& cell = game.Utility().SymbolAttr()[reel][segment];
         if (cell.animatedWin && game.Stage->MovieExists(cell.name)) self.Hide(reel, segment);
     });
@@ -91,7 +91,7 @@ void PushAttribState(VisibleSymbolAttr& self, const CellField& field, const std:
     if (!stacks) return;
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     Grid<std::any> saved;
-    ForEachCell(game, [&](int reel, int segment) {
+    ForEachPosition(game, [&](int reel, int segment) {
         SymbolCell& cell = cells[reel][segment];
         saved.Grow(reel).Grow(segment) = field.read(cell);
         field.write(cell, clear);

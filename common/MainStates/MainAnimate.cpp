@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Easing.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -41,13 +42,6 @@ bool UsesFiveOfAKind(Game& game) {
     return game.LYT.IsSet("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND");
 }
 
-template <class Visit>
-void ForEachCell(Game& game, Visit visit) {
-    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment) visit(reel, segment, cells[reel][segment]);
-}
-
 SymbolCell* CellAt(Game& game, int reel, int segment) {
     return FindCell(game.Utility().SymbolAttr(), reel, segment);
 }
@@ -77,7 +71,7 @@ void OnStateStart(Animate& self, State*) {
     self.animatestarttimer = game.Now();
 
     bool anyAnimated = false;
-    ForEachCell(game, [&](int, int, const SymbolCell& cell) { anyAnimated = anyAnimated || cell.animatedWin; });
+    ForEachCell(game.Utility().SymbolAttr(), [&](int, int, const SymbolCell& cell) { anyAnimated = anyAnimated || cell.animatedWin; });
     if (self.CheckForSkip() && !anyAnimated) {
         self.Finished = true;
         if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
@@ -87,7 +81,7 @@ void OnStateStart(Animate& self, State*) {
 
     if (!self.Finished) {
         const bool zoom = ZoomOn(game);
-        ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+        ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
             if (cell.animatedWin) {
                 if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
                 if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment)) self.MoviesToRewind.insert(*movie);
@@ -174,7 +168,7 @@ std::string GetLongestMovie(Animate& self, const Award*) {
     Surface& owner = SymbolSurface(game);
     std::string longest;
     double length = 0;
-    ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         if (!cell.animatedWin) return;
         const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
         if (!movie) return;
@@ -226,7 +220,7 @@ host::Point GetCenterPoint(Animate& self) {
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     Animate& main = *game.MainStates.animate;
-    ForEachCell(game, [&](int reel, int segment, const SymbolCell& cell) {
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
         if (self.IsAnimatedWin(reel, segment, movie)) {
             if (main.IsStillAnimating(*movie)) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -17,14 +18,6 @@ namespace {
 
 std::string SmartLoopName(Game& game, const SymbolCell& cell) {
     return Cat(cell.name, game.LYT.Text("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", ""));
-}
-
-// Every cell of the stage's symbol attributes, reel by reel.
-template <class Visit>
-void ForEachCell(Game& game, Visit visit) {
-    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment) visit(reel, segment, cells[reel][segment]);
 }
 
 // Plays a movie on the cell, rewinding it whenever it ends so that it loops.
@@ -48,7 +41,7 @@ void OnStateStart(Bell& self, State*) {
     Game& game = self.game;
     game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::show>(), true);
     const bool hideStatics = game.LYT.IsSet("PRESENTATION.BELL.HIDE_STATICS");
-    ForEachCell(game, [&](int reel, int segment, SymbolCell&) {
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell&) {
         if (hideStatics && self.SymbolShouldNotDim(reel, segment)) game.VisibleSymbolAttr->Hide(reel, segment);
     });
 }
@@ -68,7 +61,7 @@ void DrawDim(Bell& self) {
     const int fade = game.Layer("ReelFade");
     if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(fade);
     const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
-    ForEachCell(game, [&](int reel, int segment, SymbolCell& cell) {
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
         if (!self.SymbolShouldNotDim(reel, segment)) return;
         const std::string movie = SmartLoopName(game, cell);
         if (smartLoop && game.Stage->MovieExists(movie))

@@ -13,8 +13,7 @@ namespace {
 
 // Held down with the pointer on the button, edges included.
 bool Holding(Game& game, const Area& button) {
-    return game.Input->GetMouseButton(MOUSE_LEFT) &&
-           PointInRect(game.Input->GetMouseCoords(), button.x, button.y, button.width, button.height);
+    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInRect(game.Input->GetMouseCoords(), button);
 }
 
 void DrawButton(Game& game, std::string_view sprite, const Area& button, std::string_view font, std::string_view text, int layer) {

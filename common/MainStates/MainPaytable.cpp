@@ -34,17 +34,13 @@ void OnStateEnd(Paytable& self, State*) {
     self.game.Platform->Input->Enable(self.inputWasEnabled);
 }
 
-bool Inside(const Area& area, Point pointer) {
-    return PointInRect(pointer, area.x, area.y, area.width, area.height);
-}
-
 void DrawButtons(Game& game, const List<PaytableButton>& buttons, int layer) {
     InputObject& input = *game.Input;
     const bool held = input.GetMouseButton(MOUSE_LEFT);
     const Point pointer = input.GetMouseCoords();
     bool shownDown = false;
     for (const PaytableButton& button : buttons) {
-        const bool down = held && !shownDown && Inside(button.area, pointer);
+        const bool down = held && !shownDown && PointInRect(pointer, button.area);
         shownDown = shownDown || down;
         game.Slot->DrawSprite(down ? Cat(button.sprite, "Down") : std::string(button.sprite), button.area.x, button.area.y, layer, {},
                               nullptr, 1, 1);

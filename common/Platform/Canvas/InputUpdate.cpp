@@ -1,6 +1,7 @@
 // The web canvas's input of each frame: the developer keys, the pointer over the buttons, the spin press and the controls.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Canvas/Canvas.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -34,16 +35,12 @@ struct CanvasInput {
     bool enabled = true;
 };
 
-bool Held(Game& game, int left, int right) {
-    return game.Input->GetKey(left) || game.Input->GetKey(right);
-}
-
 // The first key that matches acts; F5 stands apart.
 void DeveloperKeys(Game& game) {
     StageUtility& stage = game.Utility();
     InputObject& input = *game.Input;
     if (input.GetBufferedKey(KEY_G)) {
-        if (Held(game, KEY_LSHIFT, KEY_RSHIFT))
+        if (EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT))
             stage.flags.gaffes = !stage.flags.gaffes;
         else
             stage.flags.symbols = !stage.flags.symbols;

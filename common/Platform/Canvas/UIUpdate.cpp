@@ -198,11 +198,7 @@ void Update(PlatformUI& self) {
     }
     CanvasUI& ui = self.Ext<CanvasUI>();
     StageUtility& stage = game.Utility();
-    Money toCount;
-    if (game.RollupPlayer->IsRollingUp()) {
-        const Money target = game.RollupPlayer->GetTargetValue();
-        toCount = target - target.Scaled(game.RollupPlayer->Lambda()).Floor();
-    }
+    const Money toCount = StillToCount(*game.RollupPlayer);
     ui.Credits = stage.credits - toCount;
     ui.Win = game.MONETARY_FORMAT(stage.winMeter - toCount);
     // A click may open or close a dialog, which changes the set; the clicks of this frame are taken first.

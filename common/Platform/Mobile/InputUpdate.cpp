@@ -4,6 +4,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -94,7 +95,7 @@ void DeveloperKeys(Game& game) {
     if (Triggered(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
     if (Triggered(game, KEY_G, "G")) {
         stage.flags.symbols = !stage.flags.symbols;
-        if (game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT)) RunAllStopGaffes(game);
+        if (EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT)) RunAllStopGaffes(game);
     }
     if (Triggered(game, KEY_J, "J")) ToggleProgressives(game);
     if (Triggered(game, KEY_T)) RunGaffeQueue(game);

@@ -27,12 +27,6 @@ struct MetersState {
     bool initialised = false;
 };
 
-// The part of the win that the meters have not counted yet.
-Money StillToCount(Game& game) {
-    const Money target = game.RollupPlayer->GetTargetValue();
-    return target - target.Scaled(game.RollupPlayer->Lambda()).Floor();
-}
-
 void Update(PlatformUI& self) {
     Game& game = self.game;
     MetersState& state = self.Ext<MetersState>();
@@ -42,7 +36,7 @@ void Update(PlatformUI& self) {
     }
     MobileUI& ui = self.Ext<MobileUI>();
     StageUtility& stage = game.Utility();
-    const Money toCount = StillToCount(game);
+    const Money toCount = StillToCount(*game.RollupPlayer);
     ui.Credits = stage.credits - toCount;
     // During a jackpot's roll-up the win text keeps its value.
     if (game.PROGRESSIVE_ENABLED && game.ProgressiveHelper) {

@@ -6,6 +6,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -64,16 +65,12 @@ const std::vector<Prototype::Shortcut> shortcutRows = {
     {"Set Bet Multiplier x10", "0"},
 };
 
-bool Held(Game& game, int left, int right) {
-    return game.Input->GetKey(left) || game.Input->GetKey(right);
-}
-
 bool Ctrl(Game& game) {
-    return Held(game, KEY_LCONTROL, KEY_RCONTROL);
+    return EitherKeyHeld(game, KEY_LCONTROL, KEY_RCONTROL);
 }
 
 bool Shift(Game& game) {
-    return Held(game, KEY_LSHIFT, KEY_RSHIFT);
+    return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
 }
 
 // A press of the key this frame, or a choice of one of the menu rows.

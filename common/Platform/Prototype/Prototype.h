@@ -103,9 +103,10 @@ struct CoinGate : Extension<NewBet> {
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
 std::string IdleExitName(Game& game, std::string_view name);
-// Whether the mouse, or a point, lies in the rectangle, edges included.
-bool MouseIn(Game& game, const Area& area);
-bool Inside(const Area& area, double x, double y);
+// The gaffe menu follows the mouse, unless the mouse is held on the spin button.
+void UpdateGaffeMenu(Game& game);
+// The mouse held on the gaffe menu long enough to spin.
+bool GaffeHeld(Game& game);
 // A swipe that goes downwards from a start inside the reel area.
 bool DownwardOnReels(Game& game, const host::Swipe& swipe);
 

@@ -3,6 +3,7 @@
 #include "common/Library/Settings.h"
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "host/Host.h"
@@ -22,17 +23,8 @@ void CONFIGURE_REEL_AREA(Game& game) {
     };
 }
 
-bool Inside(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
-
-bool MouseIn(Game& game, const Area& area) {
-    const Point mouse = game.Input->GetMouseCoords();
-    return Inside(area, mouse.x, mouse.y);
-}
-
 bool DownwardOnReels(Game& game, const host::Swipe& swipe) {
-    return swipe.startY < swipe.endY && Inside(game.Platform->Settings->reelArea, swipe.startX, swipe.startY);
+    return swipe.startY < swipe.endY && PointInRect({swipe.startX, swipe.startY}, game.Platform->Settings->reelArea);
 }
 
 namespace {

@@ -53,6 +53,8 @@ TEST_F(HelperTest, ButtonsArePressedStrictlyInsideAndPointsOnTheEdge) {
     EXPECT_FALSE(game.ButtonPressed(nullptr));
     EXPECT_TRUE(PointInRect({10, 70}, 10, 20, 100, 50));
     EXPECT_FALSE(PointInRect({9, 70}, 10, 20, 100, 50));
+    EXPECT_TRUE(PointInRect({110, 70}, button)) << "a rectangle's far corner is inside it, unlike a button's";
+    EXPECT_FALSE(PointInRect({110, 71}, button));
 
     testHost.mouse = {50, 40};
     EXPECT_FALSE(ButtonPressing(game, &button));

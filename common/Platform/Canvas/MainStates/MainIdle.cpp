@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -11,7 +12,7 @@
 namespace rw {
 
 bool ControlG(Game& game) {
-    return game.Input->GetBufferedKey(KEY_G) && (game.Input->GetKey(KEY_LCONTROL) || game.Input->GetKey(KEY_RCONTROL));
+    return game.Input->GetBufferedKey(KEY_G) && EitherKeyHeld(game, KEY_LCONTROL, KEY_RCONTROL);
 }
 
 std::string CanvasIdleExitName(Game& game, std::string_view name) {

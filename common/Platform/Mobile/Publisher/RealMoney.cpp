@@ -36,13 +36,9 @@ bool Bridged(Game& game) {
     return game.host.bridge != nullptr;
 }
 
-bool Inside(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
-
 bool HeldOn(Game& game, const Area& area) {
     const Point mouse = game.Input->GetMouseCoords();
-    return game.Input->GetMouseButton(MOUSE_LEFT) && Inside(area, mouse.x, mouse.y);
+    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInRect(mouse, area);
 }
 
 const Area& SpinButton(Game& game) {

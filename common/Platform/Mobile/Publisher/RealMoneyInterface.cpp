@@ -109,7 +109,7 @@ void DeveloperKeys(Game& game) {
     if (Triggered(game, KEY_G, "G")) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
-        const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
+        const bool shift = EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
         if (rules.phoneInput && shift) RunAllStopGaffes(game);
     }
     if (rules.web && Triggered(game, KEY_K, "K")) {

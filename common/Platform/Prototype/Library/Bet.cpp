@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -21,7 +22,7 @@ void EndReplay(Game& game) {
 }
 
 bool Chosen(Game& game, int key, bool shiftBlocks) {
-    const bool shift = game.Input->GetKey(KEY_LSHIFT) || game.Input->GetKey(KEY_RSHIFT);
+    const bool shift = EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
     if (!(shiftBlocks && shift) && game.Input->GetBufferedKey(key)) return true;
     return game.Platform->Input->ShortcutPressed(std::string(1, static_cast<char>(key)));
 }

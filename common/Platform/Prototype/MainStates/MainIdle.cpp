@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -11,10 +12,6 @@
 namespace rw {
 
 namespace {
-
-bool GaffeHeld(Game& game) {
-    return game.Gaffe->GetMouseHeldDuration() >= game.Gaffe->DurationToSpin;
-}
 
 std::string IdleInput(Game& game, std::string_view proposed) {
     StageUtility& stage = game.Utility();
@@ -65,10 +62,18 @@ const Module module{"Platform/Prototype/MainStates/MainIdle", Load};
 
 std::string IdleExitName(Game& game, std::string_view name) {
     std::string next = game.TransitionPlaying ? std::string(name) : IdleInput(game, name);
-    // Holding the mouse on the spin button is not a hold on the gaffe menu.
+    UpdateGaffeMenu(game);
+    return next;
+}
+
+// Holding the mouse on the spin button is not a hold on the gaffe menu.
+void UpdateGaffeMenu(Game& game) {
     if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
         game.Gaffe->Update();
-    return next;
+}
+
+bool GaffeHeld(Game& game) {
+    return game.Gaffe->GetMouseHeldDuration() >= game.Gaffe->DurationToSpin;
 }
 
 }  // namespace rw

@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -28,10 +29,6 @@ bool Downward(Game& game) {
 bool MoreActs(Game& game) {
     const auto results = game.GameResults.find(game.StageName());
     return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
-}
-
-bool GaffeHeld(Game& game) {
-    return game.Gaffe->GetMouseHeldDuration() >= game.Gaffe->DurationToSpin;
 }
 
 bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward) {
@@ -97,8 +94,7 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& st
     std::string next = EndPrototypeWinCycle(self, proposed, Downward(game), [&game] {
         return game.Autoplay->SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
     });
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
-        game.Gaffe->Update();
+    UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
     if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
         if (game.Bet->CheckLineChange()) {

@@ -28,9 +28,7 @@ void Update(PlatformUI& self) {
     }
     MobileUI& ui = self.Ext<MobileUI>();
     StageUtility& stage = game.Utility();
-    RollupPlayer& rollup = *game.RollupPlayer;
-    // What the roll-up has yet to count.
-    const Money pending = rollup.GetTargetValue() - rollup.GetTargetValue().Scaled(rollup.Lambda()).Floor();
+    const Money pending = StillToCount(*game.RollupPlayer);
     if (!self.Ext<NerowickUI>().IsPostRollupActive()) ui.Credits = stage.credits - pending;
     if (game.PROGRESSIVE_ENABLED && game.ProgressiveHelper) {
         game.ProgressiveHelper->UpdateProgressives();

@@ -286,9 +286,6 @@ struct FernwickWinCycle : Extension<State> {
 };
 // The picture beneath the fortune transitions: the stage's common render and its symbols.
 void DrawStateBeneath(State& self);
-// The gaffe menu follows the mouse, unless the mouse is held on the spin button.
-void UpdateGaffeMenu(Game& game);
-bool GaffeHeld(Game& game);
 
 // The hand-back to the stake pick: the stage's transition, with the message of whether the stage won.
 std::string HandBackToStakePick(Game& game, std::optional<std::string> transition = std::nullopt);

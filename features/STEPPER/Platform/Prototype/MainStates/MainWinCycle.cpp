@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -62,8 +63,7 @@ Ref<State> DeriveNextState(WinCycle& self, std::string_view proposed) {
         return game.Autoplay->SpinsRemaining > 0 || (game.StageName() == "Bonus" && game.BonusUtility->allAwardsShown) ||
                game.Platform->Input->SpinPressed();
     });
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
-        game.Gaffe->Update();
+    UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
     if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
         if (game.Bet->CheckLineChange()) {

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -18,10 +19,6 @@
 namespace rw {
 namespace {
 
-bool Inside(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
-
 bool Autoplaying(Game& game) {
     return game.Autoplay->SpinsRemaining > 0;
 }
@@ -32,7 +29,7 @@ bool DownwardSwipe(Game& game) {
     if (Autoplaying(game) || !game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
     const host::Swipe& swipe = *game.SWIPE_DATA;
     game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
-    return swipe.startY < swipe.endY && Inside(game.Platform->Settings->reelArea, swipe.startX, swipe.startY);
+    return swipe.startY < swipe.endY && PointInRect({swipe.startX, swipe.startY}, game.Platform->Settings->reelArea);
 }
 
 bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool downward) {
@@ -145,7 +142,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (next != "wait" && !Autoplaying(game)) Stay(game, next);
     const Area& spinButton = game.Platform->Settings->Ext<MobileSettings>().spinButton;
     const Point mouse = game.Input->GetMouseCoords();
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && Inside(spinButton, mouse.x, mouse.y))) game.Gaffe->Update();
+    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && PointInRect(mouse, spinButton))) game.Gaffe->Update();
     // A roll-up still counting holds the pop-ups while the player stays.
     // A new bet already asked for ("wait") is not put off for the level-ups, whose pop-ups the next win cycle shows.
     if (!meta.Tournament.IsEnabled && next != "wait" && (!game.RollupPlayer->IsRollingUp() || (next != self.Name && next != "invalid")))

@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 bool InHome(const UIDraggable& self, Point pointer) {
-    return PointInRect(pointer, self.area.x, self.area.y, self.area.width, self.area.height);
+    return PointInRect(pointer, self.area);
 }
 
 void GoHome(UIDraggable& self) {
@@ -18,7 +18,7 @@ void GoHome(UIDraggable& self) {
 void Drop(UIDraggable& self, Point pointer) {
     for (int target = 1; target <= self.TargetCount(); ++target) {
         const Area area = self.TargetArea(target);
-        if (!PointInRect(pointer, area.x, area.y, area.width, area.height) || self.TargetTaken(target)) continue;
+        if (!PointInRect(pointer, area) || self.TargetTaken(target)) continue;
         self.Visible = false;
         self.StateAsset = self.Images.Disabled;
         self.Activated = false;

@@ -1,6 +1,7 @@
 // The wheel at rest: the player spins it at the chosen stake, and the game waits for the host's answer.
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
@@ -50,8 +51,7 @@ Ref<State> Idle(FortuneState& self) {
     game.Platform->Input->Update();
     game.Platform->UI->Update();
     game.Ext<FortuneSpin>().CommonRender();
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
-        game.Gaffe->Update();
+    UpdateGaffeMenu(game);
     DrawWheel(game);
     const Money left = HostCredits(game) - stage.GetBet();
     if (left >= 0) {

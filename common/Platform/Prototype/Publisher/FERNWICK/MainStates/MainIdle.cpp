@@ -2,6 +2,7 @@
 // the fortune game the hand-back to the stake pick.
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -76,15 +77,6 @@ void DrawStateBeneath(State& self) {
     StageUtility& stage = self.game.Utility();
     (*stage.CommonRender)();
     (*stage.DrawSymbols)();
-}
-
-void UpdateGaffeMenu(Game& game) {
-    if (!(game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, game.Platform->Settings->Ext<PrototypeSettings>().spinButton)))
-        game.Gaffe->Update();
-}
-
-bool GaffeHeld(Game& game) {
-    return game.Gaffe->GetMouseHeldDuration() >= game.Gaffe->DurationToSpin;
 }
 
 std::string StageTransitionName(Game& game) {
