@@ -20,17 +20,11 @@ bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous
     return game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
 }
 
-std::optional<std::string> FinishActAlternative(WinCycle& self) {
-    SlamToExplode(self.game) = false;
-    return LeaveForExplode(self.game);
-}
-
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
     winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
-    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
-    winCycle->FinishActAlternative = FinishActAlternative;
+    ExplodeExitOnTap(*winCycle);
 }
 
 const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};
