@@ -18,7 +18,7 @@
 // are indexed by that number, and its matrices by display reel and segment.
 namespace rw {
 
-// The act's fields that this pack reads: `act.Ext<IndependentAct>()`.
+// What the host adds to an act: `act.Ext<IndependentAct>()`.
 struct IndependentAct {
     // [display reel][segment]: the strip position, from 0, that each cell lands on.
     std::optional<Grid<int>> independentStops;
