@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
