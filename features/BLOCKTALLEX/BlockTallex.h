@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"

@@ -61,12 +61,6 @@ CaptureMeters& CaptureMetersOf(Game& game) {
     return game.BonusUtility->Ext<CaptureMeters>();
 }
 
-WebCapture& WebCaptureOf(Game& game) {
-    const Ref<State> state = game.BonusStates.Find("webCapture");
-    if (!state) Fail("the bonus stage has no \"webCapture\" state");
-    return state->As<WebCapture>();
-}
-
 WebCaptureRollUp& WebCaptureRollUpOf(Game& game) {
     const Ref<State> state = game.BonusStates.Find("webCaptureRollUp");
     if (!state) Fail("the bonus stage has no \"webCaptureRollUp\" state");

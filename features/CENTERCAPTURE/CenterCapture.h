@@ -57,7 +57,6 @@ struct WebCaptureRollUp : Kind<WebCaptureRollUp, State> {
     HOOK(GetSoundForCapture, std::string(int type));
 };
 
-WebCapture& WebCaptureOf(Game& game);
 WebCaptureRollUp& WebCaptureRollUpOf(Game& game);
 
 // The symbol drawing's earlier movie drawing, which the pack's puts the web over.

@@ -24,7 +24,7 @@ struct WildConnections {
     List<Cell> wild;
 };
 
-// `act.Ext<ConnectingAct>()`: absent where the host wrote none.
+// What the host adds to an act: `act.Ext<ConnectingAct>()`, absent where the host wrote none.
 struct ConnectingAct {
     std::optional<rw::WildConnections> WildConnections;
 };

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
@@ -18,7 +17,7 @@
 // are indexed by that number, and its matrices by display reel and segment.
 namespace rw {
 
-// The act's fields that this pack reads: `act.Ext<IndependentAct>()`.
+// What the host adds to an act: `act.Ext<IndependentAct>()`.
 struct IndependentAct {
     // [display reel][segment]: the strip position, from 0, that each cell lands on.
     std::optional<Grid<int>> independentStops;

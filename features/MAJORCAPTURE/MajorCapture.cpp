@@ -20,12 +20,6 @@ BonusCaptures& BonusCapturesOf(Game& game) {
     return game.BonusUtility->Ext<BonusCaptures>();
 }
 
-InsertedState& CaptureStepState(Game& game, std::string_view name) {
-    const Ref<State> state = game.BonusStates.Find(name);
-    if (!state) Fail("the bonus stage has no \"{}\" step", name);
-    return state->As<InsertedState>();
-}
-
 std::string ParseOrMoveOn(Game& game, std::string next) {
     // Every award was a new major that paid nothing: the scans took them all, and the parsing names no state.
     if (next != "invalid" || !game.CurrentAct().awards.empty()) return next;

@@ -71,9 +71,6 @@ struct OlderHighlight : Kind<OlderHighlight, State> {
     double fadeDuration = 0, totalDuration = 0;
 };
 
-// The running copy of a step in the bonus table; an Error before boot has installed it.
-InsertedState& CaptureStepState(Game& game, std::string_view name);
-
 // What the steps show, in both forms. The highlight hides the award's cells (its index from 1) and starts the stage's timer;
 // each frame it draws the stage, the dim fading in and the award's cells over it. The draws answer whether the step is
 // over: its time is up, its movie has ended, or the player pressed spin.

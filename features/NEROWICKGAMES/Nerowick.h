@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "common/Library/Reel.h"
 #include "common/Platform.h"
 

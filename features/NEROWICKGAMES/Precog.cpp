@@ -54,7 +54,7 @@ void NewTargets(Precog& self) {
     Game& game = self.game;
     self.xDir = self.GetDirection();
     self.yDir = self.GetDirection();
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = SceneOf(game);
     self.targetX = scenes.GetSceneWidth("GAME_BG", "WIDTH") * Setting(game, "MAX_X_SHAKE") * self.xDir;
     self.targetY = scenes.GetSceneHeight("GAME_BG", "HEIGHT") * Setting(game, "MAX_Y_SHAKE") * self.yDir;
 }

@@ -49,7 +49,7 @@ struct ScatterTallexReel {
     List<std::string> advanceWYSIWYG;
 };
 
-// `scatterTallex` of the settings, which a game's settings module sets: the value text's scale and offset.
+// The value text's scale and offset, which a game's settings module may set: `settings.Ext<ScatterTallexSettings>()`.
 struct ScatterTallexSettings {
     double scale = 1, offsetX = 0, offsetY = 0;
 };

@@ -17,7 +17,7 @@
 // Rows of a reel: 1..n is the window, -k is row k of Above (the last row touches the window), n + k is row k of Below.
 namespace rw {
 
-// The act's fields that this pack reads: `act.Ext<SuperSymbolAct>()`.
+// What the host adds to an act: `act.Ext<SuperSymbolAct>()`.
 struct SuperSymbolAct {
     // [reel][strip position from 1] -> the indicator shown there in this act, where the strip holds a super symbol.
     std::optional<std::map<int, std::map<int, int>>> BigReelReplacement;

@@ -173,6 +173,8 @@ void StopLoopSound(Game& game);
 void WithoutIdleInputWhileTumbling(const Ref<State>& state);
 // The win cycle's way to the explosion: a running roll-up slams and the highest win's loop sound stops.
 std::string LeaveForExplode(Game& game);
+// The win cycle's explode exit where a tap may ask for it: the request is cleared on the way to the explosion.
+void ExplodeExitOnTap(struct WinCycle& winCycle);
 // The win cycle's level-up step leaves the interface inactive.
 void InactiveWhileTumbling(struct WinCycle& winCycle);
 

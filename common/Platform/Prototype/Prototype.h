@@ -109,6 +109,10 @@ void UpdateGaffeMenu(Game& game);
 bool GaffeHeld(Game& game);
 // A swipe that goes downwards from a start inside the reel area.
 bool DownwardOnReels(Game& game, const host::Swipe& swipe);
+// The frame's swipe went downwards from the reels, and it was the player's: gaffes and replays swipe for their own ends.
+bool PlayerSwipedDown(Game& game);
+// The stage in play has acts after the current one.
+bool MoreActs(Game& game);
 
 // The development platform's end of a win cycle: finishing the act when the cycle may hand over (the ReBet sound, the swipe
 // direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table. `userInitiated` says whether

@@ -6,6 +6,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/StageUtility.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -25,6 +26,19 @@ void CONFIGURE_REEL_AREA(Game& game) {
 
 bool DownwardOnReels(Game& game, const host::Swipe& swipe) {
     return swipe.startY < swipe.endY && PointInRect({swipe.startX, swipe.startY}, game.Platform->Settings->reelArea);
+}
+
+bool PlayerSwipedDown(Game& game) {
+    StageUtility& stage = game.Utility();
+    if (!game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
+    const host::Swipe& swipe = *game.SWIPE_DATA;
+    game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
+    return DownwardOnReels(game, swipe);
+}
+
+bool MoreActs(Game& game) {
+    const auto results = game.GameResults.find(game.StageName());
+    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // Every bonus state shows the running total over its container.
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "features/INCREASINGMULTIPLIERS/IncreasingMultipliers.h"
@@ -27,7 +28,7 @@ void Render(CommonRender& self) {
 }
 
 host::Point ScenePoint(Game& game, std::string_view tag) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = SceneOf(game);
     return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
 }
 

@@ -1,7 +1,5 @@
 // "PickLoop": the player picks objects of the current tier. A touch makes the object show the option that the host listed
 // for this pick (the index swap); when its reveal ends the loop judges the pick once.
-#include <cmath>
-
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"

@@ -1,3 +1,4 @@
+// The bonus stage draws the super symbols above its window as the main stage does.
 #include "common/Game.h"
 #include "common/StageUtility.h"
 

@@ -18,6 +18,11 @@ std::string HandleLevelUp(Previous<&WinCycle::HandleLevelUp> previous, WinCycle&
     return answer;
 }
 
+std::optional<std::string> ExplodeOnTap(WinCycle& self) {
+    SlamToExplode(self.game) = false;
+    return LeaveForExplode(self.game);
+}
+
 }  // namespace
 
 void WithoutIdleInputWhileTumbling(const Ref<State>& state) {
@@ -31,6 +36,11 @@ std::string LeaveForExplode(Game& game) {
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     StopLoopSound(game);
     return "explode";
+}
+
+void ExplodeExitOnTap(WinCycle& winCycle) {
+    winCycle.FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
+    winCycle.FinishActAlternative = ExplodeOnTap;
 }
 
 void InactiveWhileTumbling(WinCycle& winCycle) {

@@ -16,21 +16,6 @@
 namespace rw {
 namespace {
 
-bool Downward(Game& game) {
-    StageUtility& stage = game.Utility();
-    if (!game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
-    const host::Swipe& swipe = *game.SWIPE_DATA;
-    game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
-    const Area& reels = game.Platform->Settings->reelArea;
-    return swipe.startY < swipe.endY && swipe.startX >= reels.x && swipe.startX <= reels.x + reels.width && swipe.startY >= reels.y &&
-           swipe.startY <= reels.y + reels.height;
-}
-
-bool MoreActs(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
-}
-
 bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward) {
     Game& game = self.game;
     if (name != "winCycle" && name != "invalid") return false;
@@ -91,7 +76,7 @@ namespace {
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
-    std::string next = EndPrototypeWinCycle(self, proposed, Downward(game), [&game] {
+    std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), [&game] {
         return game.Autoplay->SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
     });
     UpdateGaffeMenu(game);

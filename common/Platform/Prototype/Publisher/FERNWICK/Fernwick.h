@@ -130,6 +130,9 @@ struct FortuneReelSpinner : Kind<FortuneReelSpinner, Spinner> {
     HOOK(GetReelStopSound, std::string(int reel));
 };
 FortuneReelSpinner& FortuneReelSpinnerOf(Game& game);
+// Puts `refresh` in the place of the wheel's "RefreshLayout" handler and hands back the body it replaced, for `refresh` to
+// call on the stages it leaves alone.
+Callback ReplaceFortuneRefresh(Game& game, Callback refresh);
 struct FortuneSpinnerSlot {
     Ref<FortuneReelSpinner> spinner;
 };

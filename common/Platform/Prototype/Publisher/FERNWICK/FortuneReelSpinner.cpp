@@ -182,7 +182,7 @@ void Load(Game& game) {
     const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();
     slam->exec = Slam;
     spinner.Slam = slam;
-    // Later layers unregister the very body registered, and register their own under Refresh.
+    // Kept to unregister by value: later layers put their own in its place with ReplaceFortuneRefresh.
     start->registeredRefresh = start->Refresh;
     game.Event->Register("RefreshLayout", start->registeredRefresh);
 }
@@ -195,6 +195,16 @@ FortuneReelSpinner& FortuneReelSpinnerOf(Game& game) {
     Ref<FortuneReelSpinner>& spinner = game.Ext<FortuneSpinnerSlot>().spinner;
     if (!spinner) spinner = game.Make<FortuneReelSpinner>();
     return *spinner;
+}
+
+Callback ReplaceFortuneRefresh(Game& game, Callback refresh) {
+    FortuneStart& start = FortuneReelSpinnerOf(game).start();
+    const Callback replaced = start.Refresh.Get();
+    game.Event->Unregister("RefreshLayout", start.registeredRefresh);
+    start.Refresh = refresh;
+    start.registeredRefresh = start.Refresh;
+    game.Event->Register("RefreshLayout", start.registeredRefresh);
+    return replaced;
 }
 
 }  // namespace rw

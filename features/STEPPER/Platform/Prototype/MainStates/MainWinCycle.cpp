@@ -10,24 +10,9 @@
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
-
-bool MoreActs(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
-}
-
-// A downward swipe on the reels, outside gaffes and replays.
-bool Downward(Game& game) {
-    StageUtility& stage = game.Utility();
-    if (!game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
-    const host::Swipe& swipe = *game.SWIPE_DATA;
-    game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
-    return DownwardOnReels(game, swipe);
-}
 
 bool& SlamToExplode(Game& game) {
     return game.Platform->Input->Ext<PrototypeInput>().SlamToExplode;
@@ -59,7 +44,7 @@ std::optional<std::string> Explode(WinCycle& self) {
 
 Ref<State> DeriveNextState(WinCycle& self, std::string_view proposed) {
     Game& game = self.game;
-    std::string next = EndPrototypeWinCycle(self, proposed, Downward(game), [&game] {
+    std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), [&game] {
         return game.Autoplay->SpinsRemaining > 0 || (game.StageName() == "Bonus" && game.BonusUtility->allAwardsShown) ||
                game.Platform->Input->SpinPressed();
     });

@@ -1,19 +1,14 @@
 // On the development platform, a tumbling act's win cycle ends as soon as its presentation is done, or at a click during
 // the roll-up, and leads to the explosion; an act that leads to another stage is finished as usual.
 #include "common/Game.h"
-#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
 namespace {
-
-bool MoreActs(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
-}
 
 bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous, WinCycle& self, std::string_view next, bool downward) {
     if (previous(self, next, downward)) return true;
@@ -25,17 +20,11 @@ bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous
     return game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
 }
 
-std::optional<std::string> FinishActAlternative(WinCycle& self) {
-    SlamToExplode(self.game) = false;
-    return LeaveForExplode(self.game);
-}
-
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
     winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
-    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
-    winCycle->FinishActAlternative = FinishActAlternative;
+    ExplodeExitOnTap(*winCycle);
 }
 
 const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};

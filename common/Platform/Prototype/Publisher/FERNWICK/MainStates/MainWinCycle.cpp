@@ -28,14 +28,6 @@ bool IsNotLastSpin(State& self) {
     return (game.InBonus() || moreActs) && (!game.InBonus() || freeSpinsLeft > 0);
 }
 
-bool Downward(Game& game) {
-    StageUtility& stage = game.Utility();
-    if (!game.SWIPE_DATA || stage.flags.gaffes || stage.flags.replays) return false;
-    const host::Swipe& swipe = *game.SWIPE_DATA;
-    game.Print("SWIPE_DATA from ({}, {}) to ({}, {})", swipe.startX, swipe.startY, swipe.endX, swipe.endY);
-    return DownwardOnReels(game, swipe);
-}
-
 bool Initiated(Game& game, bool downward) {
     return downward || game.Platform->Input->SpinPressed() || game.Platform->Input->Ext<PrototypeInput>().SlamToExplode ||
            game.Autoplay->SpinsRemaining > 0 || GaffeHeld(game);
@@ -69,7 +61,7 @@ bool BonusEnds(Game& game, std::string_view next) {
 Ref<State> DeriveNextState(State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
-    std::string next = Finish(self, proposed, Downward(game));
+    std::string next = Finish(self, proposed, PlayerSwipedDown(game));
     UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
     if (InFortune(game)) {

@@ -10,12 +10,7 @@ void Refresh(Game& game, const EventArgs& event) {
 }
 
 void Load(Game& game) {
-    FortuneStart& start = FortuneReelSpinnerOf(game).start();
-    game.Event->Unregister("RefreshLayout", start.registeredRefresh);
-    start.Ext<IndependentFortuneRefresh>().independent_Refresh = start.Refresh.Get();
-    start.Refresh = Refresh;
-    start.registeredRefresh = start.Refresh;
-    game.Event->Register("RefreshLayout", start.registeredRefresh);
+    FortuneReelSpinnerOf(game).start().Ext<IndependentFortuneRefresh>().independent_Refresh = ReplaceFortuneRefresh(game, Refresh);
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/FortuneReelSpinner", Load};

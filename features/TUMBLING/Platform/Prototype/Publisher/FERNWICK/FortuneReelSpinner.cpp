@@ -17,12 +17,7 @@ void Refresh(Game& game, const EventArgs& event) {
 }
 
 void Load(Game& game) {
-    FortuneStart& start = FortuneReelSpinnerOf(game).start();
-    game.Event->Unregister("RefreshLayout", start.registeredRefresh);
-    start.Ext<TumblingFortuneStart>().tumbling_Refresh = start.Refresh.Get();
-    start.Refresh = Refresh;
-    start.registeredRefresh = start.Refresh;
-    game.Event->Register("RefreshLayout", start.registeredRefresh);
+    FortuneReelSpinnerOf(game).start().Ext<TumblingFortuneStart>().tumbling_Refresh = ReplaceFortuneRefresh(game, Refresh);
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/FortuneReelSpinner", Load};

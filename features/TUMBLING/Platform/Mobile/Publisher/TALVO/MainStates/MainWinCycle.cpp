@@ -1,7 +1,6 @@
 // On TALVO a tumbling act's win cycle leads to the explosion while the cascade goes on, with the interface held inactive.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/RollupPlayer.h"
 #include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
@@ -11,17 +10,11 @@ bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous
     return previous(self, next, downward) || ((next == self.Name || next == "invalid") && SlamToExplode(self.game));
 }
 
-std::optional<std::string> FinishActAlternative(WinCycle& self) {
-    SlamToExplode(self.game) = false;
-    return LeaveForExplode(self.game);
-}
-
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
     winCycle->ShouldTransitionStates.Wrap(ShouldTransitionStates);
-    winCycle->FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
-    winCycle->FinishActAlternative = FinishActAlternative;
+    ExplodeExitOnTap(*winCycle);
     InactiveWhileTumbling(*winCycle);
 }
 

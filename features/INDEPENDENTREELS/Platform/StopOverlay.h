@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+
+// The stop overlay on an independent stage, alike on every platform: `UI` is the platform's overlay and `Earlier` keeps its
+// bodies for the stages that spin whole reels. Each cell shows the stop of its own strip and its independent reel under it,
+// numbered as the spinner numbers the cells, so that reels of unequal heights show their own stops too.
+namespace rw {
+
+template <class UI, class Earlier>
+int IndependentGetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {
+    Game& game = self.game;
+    if (!IsIndependentStage(game)) return self.Ext<Earlier>().independent_GetStopIndex(reel, segment, reelCount, segmentCount);
+    return CellStop(game, self.Ext<UI>().Stops[std::string(game.StageName())], reel, segment);
+}
+
+template <class UI, class Earlier>
+std::optional<std::string> IndependentGetEval(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {
+    Game& game = self.game;
+    if (!IsIndependentStage(game)) return self.Ext<Earlier>().independent_GetEval(reel, segment, reelCount, segmentCount);
+    return std::to_string(IndependentSpinnerOf(game).GetIndependentReel(reel, segment));
+}
+
+template <class UI, class Earlier>
+void IndependentInitStops(PlatformUI& self) {
+    Game& game = self.game;
+    if (!IsIndependentStage(game)) return self.Ext<Earlier>().independent_InitStops();
+    ZeroCellStops(game, self.Ext<UI>().Stops);
+}
+
+template <class UI, class Earlier>
+void LoadIndependentStopOverlay(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    UI& platform = ui.Ext<UI>();
+    Earlier& earlier = ui.Ext<Earlier>();
+    earlier.independent_GetStopIndex = platform.GetStopIndex.Get();
+    earlier.independent_GetEval = platform.GetEval.Get();
+    platform.GetStopIndex = IndependentGetStopIndex<UI, Earlier>;
+    platform.GetEval = IndependentGetEval<UI, Earlier>;
+}
+
+// The list has an entry for every cell, by independent reel.
+template <class UI, class Earlier>
+void LoadIndependentStopList(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    UI& platform = ui.Ext<UI>();
+    ui.Ext<Earlier>().independent_InitStops = platform.InitStops.Get();
+    platform.InitStops = IndependentInitStops<UI, Earlier>;
+}
+
+}  // namespace rw
