@@ -145,7 +145,7 @@ void InitSpinnerState(SpinnerInit& self) {
         for (int segment = 1; segment <= column.segCount; ++segment) {
             SpinRecord& cell = *column.cells.push_back(game.Make<SpinRecord>());
             cell.reelIndex = spinner.GetIndependentReel(reel, segment);
-            cell.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel));
+            cell.direction = ReelDirection(game, reel, true);
             cell.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel));
             cell.currentAdvanceCount = spinner.advanceCount + cell.stopDelay;
             cell.segCount = 1;
