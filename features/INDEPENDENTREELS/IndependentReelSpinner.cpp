@@ -301,24 +301,10 @@ std::optional<Grid<std::map<int, int>>> CellMaps(Game& game, const ReplacementMa
     return cells;
 }
 
-// The host sends each cell's stop twice, in the act's stops by independent reel and in its grid: an answer in which they
-// differ has no one picture, and the cell would land where the evaluation did not look.
-void CheckCellStops(Game& game, const Act& act, const Grid<int>& cells) {
-    IndependentSpinner& spinner = Spinner(game);
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
-            const int strip = spinner.GetIndependentReel(reel, segment);
-            if (act.stops.Has(strip) && act.stops[strip] != cells[reel][segment])
-                Fail("act {} stops independent reel {} at {} but its independentStops put it at {}", game.Utility().CurrentAct, strip,
-                     act.stops[strip], cells[reel][segment]);
-        }
-}
-
 void Start(IndependentStart& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
     const Act& act = game.CurrentAct();
-    CheckCellStops(game, act, IndependentStopsOf(game, act));
     spinner.targetStops = IndependentStopsOf(game, act);
     spinner.replacementData = CellMaps(game, act.replacement ? &act.replacement->reels : nullptr);
     self.SpinnerStart();

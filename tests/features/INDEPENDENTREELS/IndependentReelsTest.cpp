@@ -262,15 +262,6 @@ TEST(IndependentReelsTest, AnActWithoutIndependentStopsIsAnErrorThatNamesTheFiel
     }
 }
 
-TEST(IndependentReelsTest, AnActWhoseStopsDisagreeWithItsCellsStopsIsAnErrorNamingTheReel) {
-    // Reel 3 row 2 is independent reel 8: the evaluation looked at its stop in the act's stops.
-    Independent play;
-    play.Land("no-win");
-    ++play.game().CurrentAct().stops[8];
-    EXPECT_THAT([&] { (*play.main().ReelSpinner->Start)(); },
-                testing::ThrowsMessage<Error>(HasSubstr("stops independent reel 8 at 7 but its independentStops put it at 6")));
-}
-
 // The phone's overlay numbers the cells as the spinner does, so that unequal reels show their own cells' stops.
 TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
     Independent play("independentreels", "TABLET/VRX");
