@@ -40,7 +40,9 @@ int StopCount(Previous<&Wait::StopCount> previous, Wait& self, const host::Act& 
 }
 
 void Load(Game& game) {
-    game.MainStates.wait->StopCount.Wrap(StopCount);
+    // A layer may stand its own state in for the wait.
+    if (const Ref<State> wait = game.MainStates.Find("wait"))
+        if (Wait* const own = wait->TryAs<Wait>()) own->StopCount.Wrap(StopCount);
     StandardStart& start = game.StandardSpinner->start();
     start.GetStopCount.Wrap(GetStopCount);
     start.GetSymbolFromReel.Wrap(GetSymbolFromReel);
