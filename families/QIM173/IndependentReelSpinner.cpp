@@ -38,7 +38,7 @@ void InitSpinnerState(SpinnerInit& self) {
         for (int half = 1; half <= Halves; ++half) {
             SpinRecord& reel = *record.cells.push_back(game.Make<SpinRecord>());
             reel.reelIndex = rowMajor ? column + Columns * (half - 1) : ++running;
-            reel.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", column));
+            reel.direction = ReelDirection(game, column, true);
             reel.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", column));
             reel.currentAdvanceCount = spinner.advanceCount + reel.stopDelay;
             reel.segCount = 1;
