@@ -81,7 +81,7 @@ void InitSpinnerState(SpinnerInit& self) {
         const List<SymbolCell>* const row = Cells(game).Find(reel);
         record.reelIndex = reel;
         record.segCount = row ? row->size() : 0;
-        record.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel), "Down");
+        record.direction = ReelDirection(game, reel);
         record.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
         record.currentAdvanceCount = count + record.stopDelay;
         record.splineTime = StartDelay(game, reel);
@@ -538,6 +538,13 @@ void Load(Game& game) {
 const Module module{"ReelSpinner", Load};
 
 }  // namespace
+
+std::string ReelDirection(const Game& game, int reel, bool required) {
+    const std::string path = Cat("SPINNER.DIRECTION.REEL", reel);
+    const std::string_view direction = required ? game.LYT.Text(path) : game.LYT.Text(path, "Down");
+    if (direction != "Up" && direction != "Down") Fail("the layout's {} is \"{}\", neither \"Up\" nor \"Down\"", path, direction);
+    return std::string(direction);
+}
 
 void SpinOnFor(Game& game, SpinRecord& next, int advances) {
     if (next.currentAdvanceCount > advances) {

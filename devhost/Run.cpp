@@ -455,7 +455,14 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
-            if (const std::optional<std::string> mismatch = options.drawNothing ? std::nullopt : PictureMismatch(session))
+            std::optional<std::string> mismatch;
+            try {
+                if (!options.drawNothing) mismatch = PictureMismatch(session);
+            } catch (const LayoutError& error) {
+                // The check places the cells by the layout's reel geometry, which is as much input as what the game reads.
+                throw ConfigError(config.file, Cat("layout.", error.path), error.what());
+            }
+            if (mismatch)
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)
                 fail(fmt::format("the credit meter shows {} but the host holds {}", main.credits, expected));

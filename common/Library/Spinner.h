@@ -186,6 +186,10 @@ struct StandardStart : Kind<StandardStart, SpinnerStartStep> {
     GAME_HOOK(Refresh, void(const EventArgs& event));
 };
 
+// The way a reel spins, `SPINNER.DIRECTION.REEL<n>`: "Up" or "Down" ("Down" when absent and not required); any other is an
+// error naming the value, since a reel that goes neither way never lands on its stop.
+std::string ReelDirection(const Game& game, int reel, bool required = false);
+
 // The anticipated reel lands after `advances` more advances, still on its act's stop, and every reel after it is held spinning.
 void SpinOnFor(Game& game, SpinRecord& next, int advances);
 

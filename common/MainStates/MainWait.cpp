@@ -33,15 +33,22 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
 // The answer is in place: the spin starts.
 // Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
 // limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
-// that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state.
-void CheckAnswer(const Game& game, const host::StageResult& result) {
+// that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state, and
+// one whose stop lies outside its strip, which would land the reel on another picture than the act's.
+void CheckAnswer(Wait& self, const host::StageResult& result) {
+    const Game& game = self.game;
     constexpr int Most = 1 << 24;
     const auto check = [](int number, std::string_view what, int act) {
         if (number <= -Most || number >= Most) Fail("act {} has {} {}, which no game has", act, what, number);
     };
     for (int act = 1; act <= result.acts.size(); ++act) {
         const host::Act& played = result.acts[act];
-        for (const int stop : played.stops) check(stop, "the stop", act);
+        for (int reel = 1; reel <= played.stops.size(); ++reel) {
+            const int stop = played.stops[reel], stops = self.StopCount(played, reel);
+            if (stops > 0 && (stop < 0 || stop >= stops))
+                Fail("act {} has the stop {} on reel {}, outside its strip of {} stops", act, stop, reel, stops);
+            check(stop, "the stop", act);
+        }
         check(played.nextStageSpins, "a next stage of spins numbering", act);
         if (const std::optional<std::string>& next = played.nextStageKey) {
             if (*next != "Main" && !(*next == "Bonus" && game.BonusUtility))
@@ -60,8 +67,9 @@ void CheckAnswer(const Game& game, const host::StageResult& result) {
     }
 }
 
-std::string AcceptAnswer(Game& game) {
-    CheckAnswer(game, game.CurrentResult());
+std::string AcceptAnswer(Wait& self) {
+    Game& game = self.game;
+    CheckAnswer(self, game.CurrentResult());
     StageUtility& utility = game.Utility();
     utility.CurrentAct = utility.CurrentAward = 1;
     game.SPIN_BUTTON_WAIT = false;
@@ -86,7 +94,7 @@ std::string Choose(Wait& self) {
         }
         if (error == "RELEASE MODE ERROR. IGNORE") return TimedMessage(self, "", false, 0, -1);
         if (error) return TimedMessage(self, std::string(*error), true, ErrorThreshold, self.MaxErrorMsgTime);
-        if (game.GameResults.contains(game.StageName())) return AcceptAnswer(game);
+        if (game.GameResults.contains(game.StageName())) return AcceptAnswer(self);
         return "idle";
     }
     if (!game.SPIN_RESPONSE_RECEIVED) {
@@ -114,9 +122,14 @@ Ref<State> WaitFrame(Wait& self) {
     return next;
 }
 
+int StopCount(Wait& self, const host::Act&, int reel) {
+    return self.game.Stage->GetStopCount(reel);
+}
+
 void Load(Game& game) {
     const Ref<Wait> wait = game.Make<Wait>("wait");
     wait->exec = WaitFrame;
+    wait->StopCount = StopCount;
     game.MainStates.wait = wait;
 }
 

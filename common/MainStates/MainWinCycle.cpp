@@ -697,7 +697,8 @@ void ReadLayout(WinCycle& state) {
     state.HideStatics = lyt.Is("WINCYCLE.HIDE_STATICS", "TRUE");
     state.UseBGImage = lyt.IsSet("WINCYCLE.USE_BG_IMAGE");
     state.UseAnimateMovie = lyt.IsSet("WINCYCLE.USE_ANIMATE_MOVIE");
-    state.WinBoxSize = {.Width = lyt.Number("WINCYCLE.WINBOX_WIDTH", 0), .Height = lyt.Number("WINCYCLE.WINBOX_HEIGHT", 0)};
+    // Required: the win box is scaled by its art's size.
+    state.WinBoxSize = {.Width = lyt.Number("WINCYCLE.WINBOX_WIDTH"), .Height = lyt.Number("WINCYCLE.WINBOX_HEIGHT")};
     if (game.host.scenes) state.BackgroundOverlayAsset = game.host.scenes->GetSceneString("SRCRECT", "ASSET");
     state.ScalePercent = lyt.Number("WINCYCLE.ZOOM.SCALE_PERCENTAGE", 0);
     if (const std::optional<std::string_view> movie = lyt.FindText("WINCYCLE.CELEBRATION_MOVIE")) state.CelebrationMovie = *movie;

@@ -3,6 +3,9 @@
 #include "common/Library/State.h"
 
 namespace rw {
+namespace host {
+struct Act;
+}
 
 // `wait` of the main states, which the bonus uses too: holds the game while the host has not answered the spin request,
 // shows a server error, and gives up after a time.
@@ -12,6 +15,10 @@ struct Wait : Kind<Wait, State> {
     // Seconds without an answer, and seconds that a server error shows, before the game returns to idle.
     double MaxWaitTime = 10;
     double MaxErrorMsgTime = 10;
+
+    // The length of the strip that an act's stop on a reel counts on, which an answer's stop must lie within; 0 where the act
+    // does not stop that reel on a strip that the game knows now. By default the stage's own strip.
+    HOOK(StopCount, int(const host::Act& act, int reel));
 };
 
 // On the main record: the main new bet took the bet from the credit meter before the host answered. A wait that comes

@@ -458,7 +458,7 @@ void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel
         for (int index = 1; index <= column.segCount; ++index) {
             SpinRecord& cell = *column.cells.push_back(game.Make<SpinRecord>());
             cell.reelIndex = numbering(reel, index);
-            cell.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel));
+            cell.direction = ReelDirection(game, reel, true);
             cell.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel));
             cell.currentAdvanceCount = advanceCount + cell.stopDelay;
             cell.segCount = 1;

@@ -51,7 +51,7 @@ void InitSpinnerState(SpinnerInit& self) {
         record.state = bounce ? "BuckUp" : "Advance";
         record.reelIndex = reel;
         record.segCount = game.Stage->GetSegmentCount(reel);
-        record.direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", reel), "Down");
+        record.direction = ReelDirection(game, reel);
     }
     self.OnSpinDone(reels);
     self.OnReelLand(reels);

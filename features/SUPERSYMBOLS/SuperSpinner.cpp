@@ -92,7 +92,7 @@ void InitSpinnerState(SpinnerInit& self) {
         game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -StartDelay(game, records.size()), speed, bounce);
     for (const Ref<SpinRecord>& record : records) {
         const int i = record->reelIndex;
-        record->direction = game.LYT.Text(Cat("SPINNER.DIRECTION.REEL", i), "Down");
+        record->direction = ReelDirection(game, i);
         record->stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", i), 0);
         record->currentAdvanceCount = base + record->stopDelay;
         record->splineTime = StartDelay(game, i);

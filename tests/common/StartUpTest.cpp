@@ -245,6 +245,14 @@ TEST_F(GameTest, TheReducedPresentationShortensTheWinCycleAndDrawsItsBoxes) {
     EXPECT_TRUE(game.LYT.IsTrue("WINCYCLE.SHOW_WINBOX"));
 }
 
+TEST(WinCycleLayout, TheGameNeedsTheSizeOfItsWinBoxArt) {
+    // The box is scaled by the symbol's size over this: without it every box would be drawn infinitely large.
+    TestHost testHost;
+    testHost.tags.erase("WINCYCLE");
+    EXPECT_THAT([&] { host::LoadGame(testHost.host, {.layers = {{"common"}}}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("WINCYCLE.WINBOX_WIDTH")));
+}
+
 TEST_F(GameTest, TheLaunchMakesTheRenderAttributesThatTheLayoutAsksFor) {
     testHost.main.shaders = {"GLOWSHADER", "MONOCHROMESHADER", "PaylineGlow", "ANTITEXTURESHADER"};
     game.MainStates.winCycle = game.Make<WinCycle>("winCycle");

@@ -244,6 +244,11 @@ public:
         layers.Set("Bonus", Tree::Table("Bonus"));
         layers.Set("Bonus.FreeGamesCounter", Tree(std::to_string(depth += 5)));
         tags["LAYERS"] = layers;
+        // The win box art's size, which the win cycle requires.
+        Tree winCycle = Tree::Table("WINCYCLE");
+        winCycle.Set("WINBOX_WIDTH", Tree("256"));
+        winCycle.Set("WINBOX_HEIGHT", Tree("256"));
+        tags["WINCYCLE"] = winCycle;
     }
 
     Log log;

@@ -28,6 +28,8 @@ bool SaysWhatIsWrong(const std::string& failure) {
 void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced) {
     std::mt19937 random(seed);
     Config config = configs[seed % configs.size()];
+    // Copies share the layout's tables: the spoilt one must not reach the later cases of this configuration.
+    config.layout = config.layout.Clone();
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     RunOptions options{.platform = config.platforms[pick(0, config.platforms.size() - 1)],
                        .spins = 2,
@@ -80,7 +82,7 @@ TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     const int first = one ? std::atoi(one) : 1, last = one ? first : cases;
     Tally tally;
     for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr);
-    EXPECT_THAT(tally.faults, testing::IsEmpty());
+    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
     std::printf("%d cases: %d played, %d erred, %zu faults\n", last - first + 1, tally.played, tally.erred, tally.faults.size());
 }
 

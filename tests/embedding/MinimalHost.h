@@ -102,6 +102,8 @@ public:
                  {"WINCYCLE.ZOOM.SCALE_UP_TIMER", "0.25"},
                  {"WINCYCLE.ZOOM.SCALE_DOWN_TIMER", "0.25"},
                  {"WINCYCLE.ZOOM.SCALE_PERCENTAGE", "0.15"},
+                 {"WINCYCLE.WINBOX_WIDTH", "256"},
+                 {"WINCYCLE.WINBOX_HEIGHT", "256"},
              })
             layout.Set(path, Tree(value));
     }

@@ -105,6 +105,18 @@ TEST_F(ReelSpinnerTest, EveryStopLandsInBothDirections) {
         }
 }
 
+TEST_F(ReelSpinnerTest, AReelThatGoesNeitherWayIsAnErrorNamingItsDirection) {
+    // Such a reel never advances, so it would rest on the last spin's symbols.
+    for (const char* direction : {"-1", "TRUE", "down"}) {
+        game.LYT.Set("SPINNER.DIRECTION.REEL3", direction);
+        EXPECT_THAT(
+            [&] {
+                Start({0, 0, 0, 0, 0});
+            },
+            testing::ThrowsMessage<Error>(testing::HasSubstr(Cat("SPINNER.DIRECTION.REEL3 is \"", direction, "\""))));
+    }
+}
+
 TEST_F(ReelSpinnerTest, AStripEntryPlacedAfterTheStartLandsAtTheLeastCount) {
     game.LYT.Set("SPINNER.DURATION", 0.1);
     for (const char* direction : {"Down", "Up"}) {

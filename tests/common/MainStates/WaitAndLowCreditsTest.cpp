@@ -109,6 +109,23 @@ TEST_F(WaitTest, TheAnswerInPlaceStartsTheSpinAndUsesUpTheReplayCredits) {
     EXPECT_FALSE(game.SPIN_BUTTON_WAIT);
 }
 
+TEST_F(WaitTest, AnAnswerWhoseStopLiesOutsideItsStripIsRefusedNamingTheActAndReel) {
+    // The host's strips have 20 stops, counted from 0.
+    FrameAt(0);
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    for (const int stop : {-1, 20, 99}) {
+        Act wrong = ActOf(0, {});
+        wrong.stops[4] = stop;
+        Result({ActOf(0, {}), wrong});
+        EXPECT_THAT([&] { FrameAt(1); }, testing::ThrowsMessage<Error>(
+                                             testing::HasSubstr(Cat("act 2 has the stop ", stop, " on reel 4, outside its strip of 20"))));
+    }
+    Act last = ActOf(0, {});
+    last.stops[4] = 19;
+    Result({last});
+    EXPECT_EQ(FrameAt(2).first, "spin");
+}
+
 TEST_F(MainRoadTest, NewBetChoosesBetweenIdleLowCreditsWaitAndSpin) {
     StageUtility& main = *game.MainUtility;
     testHost.credits = 50;

@@ -34,7 +34,7 @@ void InitSpinnerState(SpinnerInit& self) {
     spinner.FortuneSpinnerState.clear();
     SpinRecord& record = *spinner.FortuneSpinnerState.push_back(game.Make<SpinRecord>());
     record.reelIndex = 1;
-    record.direction = game.LYT.Text("SPINNER.DIRECTION.REEL1", "Down");
+    record.direction = ReelDirection(game, 1);
     record.stopDelay = 0;
     record.currentAdvanceCount = count;
     record.splineTime = 0;

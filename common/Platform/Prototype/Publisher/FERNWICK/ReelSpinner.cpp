@@ -1,5 +1,6 @@
 // A queued fortune feature with a reel set of its own spins the main reels on the act's strips of that set.
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Wait.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 
 namespace rw {
@@ -29,7 +30,19 @@ int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, Stan
     return strip ? (*strip)[Modulo(stop - 1, strip->size()) + 1] : previous(self, reel, stop);
 }
 
+// A wheel's act stops the wheel on the wheel's strip and no other reel; a feature spin's strips are chosen only once its
+// feature is queued.
+int StopCount(Previous<&Wait::StopCount> previous, Wait& self, const host::Act& act, int reel) {
+    const FortuneAct* const fortune = act.FindExt<FortuneAct>();
+    if (!fortune || (fortune->FortuneSpinReel.empty() && fortune->FeatureSpinReel.empty())) return previous(self, act, reel);
+    const auto wheel = fortune->FortuneSpinReel.find(reel);
+    return wheel == fortune->FortuneSpinReel.end() ? 0 : wheel->second.size();
+}
+
 void Load(Game& game) {
+    // A layer may stand its own state in for the wait.
+    if (const Ref<State> wait = game.MainStates.Find("wait"))
+        if (Wait* const own = wait->TryAs<Wait>()) own->StopCount.Wrap(StopCount);
     StandardStart& start = game.StandardSpinner->start();
     start.GetStopCount.Wrap(GetStopCount);
     start.GetSymbolFromReel.Wrap(GetSymbolFromReel);
