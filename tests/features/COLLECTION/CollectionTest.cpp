@@ -266,6 +266,28 @@ TEST(CollectToPick, ARetriggerPlaysAsEverAndAMissedWordEndsAsTheGamesOwnFreeSpin
     EXPECT_EQ(play.FrameOf("state Bonus:PickIntro"), -1);
 }
 
+TEST(CollectToPick, AWordCompletedInTheLastFreeSpinPicksEvenWhenItsIntroIsCutShort) {
+    Play play(PackConfig("collection-collecttopick"));
+    Game& game = play.game();
+    CollectionMeter& meter = PickMeterOf(game);
+    play.Start("pick-last");
+    for (int frame = 0; frame < 40000 && !(meter._completed && play.session.StateName() == "Bonus:winCycle"); ++frame) play.session.Step();
+    // A player who slams the last win cycle leaves it while the meter still plays its complete intro.
+    for (int frame = 0; frame < 600 && play.session.StateName() != "Bonus:PickIntro"; ++frame) {
+        play.Press();
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Bonus:PickIntro");
+    EXPECT_EQ(meter._state, "CompleteIntro");
+    // The pick is entered as a state, never as a transition that would take the bonus away beneath it.
+    EXPECT_THAT(play.Lines({"transition PickIntro"}), IsEmpty());
+    PlayRoundPicking(play);
+    EXPECT_GT(play.FrameOf("state Bonus:PickLoop"), 0);
+    for (const List<SymbolCell>& reel : game.MainUtility->SymbolAttr())
+        for (const SymbolCell& cell : reel) EXPECT_TRUE(cell.show);
+    ExpectPaidAsTheHost(play);
+}
+
 TEST(CollectToPick, BothFormsPickOnlyWhenTheMeterIsCompleteAndPayAsTheHost) {
     struct Case {
         std::string config, gaffe;

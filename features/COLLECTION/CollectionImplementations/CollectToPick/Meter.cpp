@@ -8,8 +8,9 @@ void Position(Game& game) {
     PlaceFromScenes(game, PickMeterOf(game), PickMeterOf(game)._id);
 }
 
+// The letters, not the meter's movie: a spin that completes the word may end before its complete intro has played.
 bool IsComplete(Game& game) {
-    return PickMeterOf(game).IsComplete();
+    return PickMeterOf(game)._completed;
 }
 
 void Load(Game& game) {

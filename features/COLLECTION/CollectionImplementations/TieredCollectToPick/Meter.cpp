@@ -83,8 +83,9 @@ bool IsComplete(TieredCollection& self) {
     return self.Tier(1).IsComplete();
 }
 
+// As the plain meter's gate: the first tier's elements, whether or not its complete intro has finished.
 bool TierOneComplete(Game& game) {
-    return TieredCollectionOf(game).IsComplete();
+    return TieredCollectionOf(game).Tier(1)._completed;
 }
 
 void Position(Game& game) {
