@@ -252,7 +252,8 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
         lastTap_ = host.Time();
         const std::string_view button = spun_ ? "RETURN_TO_GAME_BUTTON" : "FORTUNE_STAKE_CONFIRM";
         Tap(session, SceneCentre(host, button, false), SceneCentre(host, button, true));
-    } else if (state == "Main:fortuneSpinIdle" && !spun_) {
+    } else if (state == "Main:fortuneSpinIdle") {
+        // The wheel at rest leaves only by a spin, even when a stray click has confirmed a stake after one fortune game.
         lastTap_ = host.Time();
         host.PressKey(KeySpace);
         keys_.push_back(KeySpace);

@@ -16,6 +16,7 @@
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
+#include "devhost/Fortune.h"
 #include "devhost/Pack.h"
 #include "devhost/Run.h"
 #include "devhost/Screen.h"
@@ -1115,6 +1116,36 @@ TEST(Runs, ACabinetShowsItsExtraScreensBesideTheMainOneAndPlaysTheSameWithout) {
     EXPECT_EQ(PngWidth(options.screenshot), 1440u);
     EXPECT_EQ(Played(withScreens), Played(without));
     EXPECT_NE(withScreens.summary, without.summary) << "only the drawing differs";
+}
+
+// A stray click that confirms a stake after one fortune game leaves the wheel at rest: the player spins it again.
+TEST(FortunePlayer, SpinsTheWheelAgainWhenAStrayClickConfirmsAStakeAfterAFortuneGame) {
+    const Configs configs;
+    const Config config = configs.Load("fortune");
+    Session session(config, "PROTOTYPE/FERNWICK", 4);
+    session.Boot();
+    DevHost& host = session.host;
+    host.ArmGaffe("fortune-nothing");
+    FortunePlayer player;
+    int wheelSpins = 0;
+    bool clicked = false;
+    std::string last;
+    for (int frame = 0; frame < 6000 && wheelSpins < 2; ++frame) {
+        const std::string state = session.StateName();
+        if (state != last && state == "Main:fortuneSpin") ++wheelSpins;
+        last = state;
+        if (wheelSpins == 1 && !clicked && state == "Main:fortuneSpinPickStake") {
+            clicked = true;
+            Click(session, {host.GetSceneX("FORTUNE_STAKE_CONFIRM", "X") + host.GetSceneWidth("FORTUNE_STAKE_CONFIRM", "WIDTH") / 2,
+                            host.GetSceneY("FORTUNE_STAKE_CONFIRM", "Y") + host.GetSceneHeight("FORTUNE_STAKE_CONFIRM", "HEIGHT") / 2});
+            EXPECT_EQ(session.StateName(), "Main:fortuneSpinIdle");
+            continue;
+        }
+        player.Act(session, true, 4, [] { return 0.5; });
+        session.Step();
+    }
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(wheelSpins, 2);
 }
 
 }  // namespace
