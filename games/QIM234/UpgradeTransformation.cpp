@@ -84,7 +84,6 @@ void Load(Game& game) {
     state->EntryCondition = AnyMarked;
     state->OnStateStart = StartUpgrade;
     state->OnStateEnd = EndUpgrade;
-    game.ShadowStates["UpgradeTransformation"] = state;
 }
 
 const Module module{"UpgradeTransformation", Load};

@@ -123,7 +123,6 @@ void Load(Game& game) {
     reveal->OnStateEnd = OnStateEnd;
     reveal->DoStackReveal = DoStackReveal;
     reveal->RevealAboveBelowSymbols = RevealAboveBelowSymbols;
-    game.ShadowStates["MysteryStacks"] = reveal;
     game.Ext<MysteryStacksHelper>() = {};
     game.Event->Register("RefreshLayout", RefreshLayout);
 }
