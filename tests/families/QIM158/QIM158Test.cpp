@@ -378,6 +378,29 @@ TEST(QIM158Prototype, AColoursWinGrowsWithItsStake) {
     EXPECT_EQ(wins[1], wins[0] * Money(2));
 }
 
+// The game has no free spins: a host whose answer leads into the bonus anyway is told so as the reels start, on either road
+// out of a win, rather than left at idle with the bonus unplayed or in a win cycle whose transition leads nowhere.
+TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
+    for (const std::string config : {"family-QIM158", "family-QIM158-preshow"})
+        for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/TALVO"}) {
+            Play play(PackConfig(config), platform);
+            play.session.Step();
+            Bet(play.game()).ShowStartingPopup = false;
+            play.game().Platform->Input->Enable(true);
+            play.session.host.spoil = [](std::string_view, host::StageResult& result) {
+                result.acts[1].nextStageKey = "Bonus";
+                result.acts[1].nextStageSpins = 10;
+            };
+            EXPECT_THAT([&] { play.Round("small-win"); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("act 1 of the Main stage has the nextStageKey \"Bonus\"")))
+                << config << " " << platform;
+            EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate"))) << config << " " << platform;
+        }
+    // The result maker agrees: a configuration that gives the game free spins is refused at its first trigger.
+    Play given(PackConfig("family-QIM158", "bonus = true\n[maths.scatter]\nspins = [0, 0, 10, 15, 20]\n[maths.Bonus]\nbet_units = 1\n"));
+    EXPECT_THAT([&] { given.Round("scatter-pay"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no bonus for a spin to lead into")));
+}
+
 // The touch screen's panel, played on the phone with every input through the host.
 struct QIM158Panel : testing::Test {
     Play play = Phone("bet_options = [1, 100, 1000, 10000]\n");
