@@ -91,6 +91,24 @@ TEST_F(QIM158Test, ASpinIsCountedWithTheHostOnceOffThePrototype) {
     EXPECT_TRUE(testHost.log.Starting("IncrementSpin").empty()) << "a refused spin is not counted";
 }
 
+// On the social publisher's phones its own new bet spends the tournament spin and counts it; the family's does neither again.
+TEST(QIM158Vrx, ATournamentSpinIsSpentAndCountedOnceWithThePublishersNewBet) {
+    LayerGame test;
+    test.testHost.platform = "SMARTPHONE";
+    test.testHost.subDirectory = "MOBILE";
+    test.testHost.publisher = "VRX";
+    test.testHost.tournament = true;
+    test.testHost.symbolNames = {"WW", "M1", "M2", "M3", "M4", "F5", "F6", "F7", "F8", "F9", "C1", "C2", "C3", "C4", "C5", "B1"};
+    test.testHost.credits = 1000;
+    Game& game = test.Boot({{"families/QIM158"}});
+    ASSERT_TRUE(TournamentEnabled(game));
+    game.MetaGame->Tournament.MaxSpins = 5;
+    (*game.MainUtility->newBet)();
+    EXPECT_THAT(test.testHost.log.Starting("IncrementSpin"), testing::SizeIs(1));
+    EXPECT_THAT(test.testHost.log.Starting("DoGame"), testing::SizeIs(1));
+    EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 4);
+}
+
 TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
@@ -592,6 +610,19 @@ TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
     Tap(spin.x, spin.y);
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_THAT(play.session.host.spins(), testing::SizeIs(1)) << "a stake spins";
+}
+
+// The platform's swipe over the reels asks for a spin without the spin button's test of the stake.
+TEST_F(QIM158Panel, ASwipeOverTheReelsWithNothingStakedOpensThePopUpAndSpinsNothing) {
+    Stake(game, {0, 0, 0, 0, 0});
+    const Area& reels = game.Platform->Settings->reelArea;
+    const double x = reels.x + reels.width / 2, y = reels.y + 10;
+    play.session.host.SetSwipe({x, y, x, y + 200, 0, 800});
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN) << "the next spin starts as its own";
+    EXPECT_TRUE(play.session.host.spins().empty());
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 
 TEST_F(QIM158Panel, TheMultiplierReadsInHundredsShortenedFromTenThousand) {
