@@ -323,6 +323,22 @@ TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
         // The development platform's win cycle waits for a press.
         EXPECT_EQ(states.back(), c.preShow ? "Main:winCycle" : "Main:idle") << c.config;
     }
+    // The same on the touch platforms' win cycles, of either publisher, once the count-up is over.
+    for (const std::string platform : {"SMARTPHONE/VRX", "TABLET/TALVO"}) {
+        Play play(PackConfig("family-QIM158-preshow"), platform);
+        play.session.Step();
+        Bet(play.game()).ShowStartingPopup = false;
+        play.game().Platform->Input->Enable(true);
+        const Money before = play.session.host.GetCredits();
+        play.Start("small-win");
+        ASSERT_TRUE(play.Until("Main:winCycle")) << platform;
+        for (int frame = 0; frame < 300; ++frame) play.session.Step();
+        Game& game = play.game();
+        const Money win = game.GameResults.at("Main").win;
+        ASSERT_GT(win, 0) << platform;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << platform;
+        EXPECT_EQ(game.MainUtility->credits, before - game.MainStage->GetBet() + win) << platform;
+    }
 }
 
 TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
