@@ -1,6 +1,8 @@
 // The colour-bet family's results: the game tells the host each colour's stake, packed as base-6 digits into its active
 // paylines, Orange lowest. A win of a colour's symbol pays its line multiple times that colour's stake and the bet multiplier,
-// a switched-off colour's pays nothing, and the scatter, of no colour, pays at the whole bet.
+// a switched-off colour's pays nothing, and the scatter, of no colour, pays at the whole bet. The game has no free spins, so
+// no spin of it leads into a bonus.
+#include "core/Error.h"
 #include "devhost/DevHost.h"
 #include "devhost/Pack.h"
 
@@ -19,6 +21,8 @@ int StakeOf(int code, int color) {
 }
 
 void Shape(PackSpin& spin) {
+    for (const host::Act& act : spin.result.acts)
+        if (act.nextStageKey == "Bonus") Fail("the colour-bet family has no bonus for a spin to lead into: give its game no free spins");
     const std::optional<int> code = spin.host.ToldActivePaylines();
     if (!code) return;
     int staked = 0;

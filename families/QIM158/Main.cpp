@@ -70,11 +70,14 @@ std::string CountSpin(Previous<&NewBet::exec> previous, NewBet& self) {
     return previous(self);
 }
 
-// Nothing staked: the colour pop-up opens and no game is requested.
+// Nothing staked: the colour pop-up opens and no game is requested. A swipe that asked for the spin leaves no mark on the
+// next one, which would otherwise start every reel at once.
 std::string RefuseWithoutStake(Previous<&NewBet::exec> previous, NewBet& self) {
-    ColorBet& bet = Bet(self.game);
+    Game& game = self.game;
+    ColorBet& bet = Bet(game);
     if (bet.calculateBet() > 0) return previous(self);
     bet.PopupEnabled = true;
+    if (game.Platform) game.Platform->SWIPE_TO_SPIN = false;
     return "idle";
 }
 

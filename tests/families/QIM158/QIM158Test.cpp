@@ -91,6 +91,24 @@ TEST_F(QIM158Test, ASpinIsCountedWithTheHostOnceOffThePrototype) {
     EXPECT_TRUE(testHost.log.Starting("IncrementSpin").empty()) << "a refused spin is not counted";
 }
 
+// On the social publisher's phones its own new bet spends the tournament spin and counts it; the family's does neither again.
+TEST(QIM158Vrx, ATournamentSpinIsSpentAndCountedOnceWithThePublishersNewBet) {
+    LayerGame test;
+    test.testHost.platform = "SMARTPHONE";
+    test.testHost.subDirectory = "MOBILE";
+    test.testHost.publisher = "VRX";
+    test.testHost.tournament = true;
+    test.testHost.symbolNames = {"WW", "M1", "M2", "M3", "M4", "F5", "F6", "F7", "F8", "F9", "C1", "C2", "C3", "C4", "C5", "B1"};
+    test.testHost.credits = 1000;
+    Game& game = test.Boot({{"families/QIM158"}});
+    ASSERT_TRUE(TournamentEnabled(game));
+    game.MetaGame->Tournament.MaxSpins = 5;
+    (*game.MainUtility->newBet)();
+    EXPECT_THAT(test.testHost.log.Starting("IncrementSpin"), testing::SizeIs(1));
+    EXPECT_THAT(test.testHost.log.Starting("DoGame"), testing::SizeIs(1));
+    EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 4);
+}
+
 TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
@@ -305,6 +323,22 @@ TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
         // The development platform's win cycle waits for a press.
         EXPECT_EQ(states.back(), c.preShow ? "Main:winCycle" : "Main:idle") << c.config;
     }
+    // The same on the touch platforms' win cycles, of either publisher, once the count-up is over.
+    for (const std::string platform : {"SMARTPHONE/VRX", "TABLET/TALVO"}) {
+        Play play(PackConfig("family-QIM158-preshow"), platform);
+        play.session.Step();
+        Bet(play.game()).ShowStartingPopup = false;
+        play.game().Platform->Input->Enable(true);
+        const Money before = play.session.host.GetCredits();
+        play.Start("small-win");
+        ASSERT_TRUE(play.Until("Main:winCycle")) << platform;
+        for (int frame = 0; frame < 300; ++frame) play.session.Step();
+        Game& game = play.game();
+        const Money win = game.GameResults.at("Main").win;
+        ASSERT_GT(win, 0) << platform;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << platform;
+        EXPECT_EQ(game.MainUtility->credits, before - game.MainStage->GetBet() + win) << platform;
+    }
 }
 
 TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
@@ -376,6 +410,29 @@ TEST(QIM158Prototype, AColoursWinGrowsWithItsStake) {
     }
     EXPECT_GT(wins[0], 0);
     EXPECT_EQ(wins[1], wins[0] * Money(2));
+}
+
+// The game has no free spins: a host whose answer leads into the bonus anyway is told so as the reels start, on either road
+// out of a win, rather than left at idle with the bonus unplayed or in a win cycle whose transition leads nowhere.
+TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
+    for (const std::string config : {"family-QIM158", "family-QIM158-preshow"})
+        for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/TALVO"}) {
+            Play play(PackConfig(config), platform);
+            play.session.Step();
+            Bet(play.game()).ShowStartingPopup = false;
+            play.game().Platform->Input->Enable(true);
+            play.session.host.spoil = [](std::string_view, host::StageResult& result) {
+                result.acts[1].nextStageKey = "Bonus";
+                result.acts[1].nextStageSpins = 10;
+            };
+            EXPECT_THAT([&] { play.Round("small-win"); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("act 1 of the Main stage has the nextStageKey \"Bonus\"")))
+                << config << " " << platform;
+            EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate"))) << config << " " << platform;
+        }
+    // The result maker agrees: a configuration that gives the game free spins is refused at its first trigger.
+    Play given(PackConfig("family-QIM158", "bonus = true\n[maths.scatter]\nspins = [0, 0, 10, 15, 20]\n[maths.Bonus]\nbet_units = 1\n"));
+    EXPECT_THAT([&] { given.Round("scatter-pay"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no bonus for a spin to lead into")));
 }
 
 // The touch screen's panel, played on the phone with every input through the host.
@@ -569,6 +626,19 @@ TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
     Tap(spin.x, spin.y);
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_THAT(play.session.host.spins(), testing::SizeIs(1)) << "a stake spins";
+}
+
+// The platform's swipe over the reels asks for a spin without the spin button's test of the stake.
+TEST_F(QIM158Panel, ASwipeOverTheReelsWithNothingStakedOpensThePopUpAndSpinsNothing) {
+    Stake(game, {0, 0, 0, 0, 0});
+    const Area& reels = game.Platform->Settings->reelArea;
+    const double x = reels.x + reels.width / 2, y = reels.y + 10;
+    play.session.host.SetSwipe({x, y, x, y + 200, 0, 800});
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN) << "the next spin starts as its own";
+    EXPECT_TRUE(play.session.host.spins().empty());
+    EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 
 TEST_F(QIM158Panel, TheMultiplierReadsInHundredsShortenedFromTenThousand) {
