@@ -128,6 +128,18 @@ TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {
     EXPECT_EQ(play.main().VisibleSymbols[3][1], 1);
 }
 
+// With INTRO_ONLY a cell shows nothing until its delay has passed, and then plays its intro at once, with no outro.
+TEST(QIM234Test, IntroOnlyCellsShowNothingUntilTheirIntro) {
+    QIM234 play("PROTOTYPE/VRX", "[layout.GAME_FEATURE]\nINTRO_ONLY = \"TRUE\"\n");
+    play.Land("no-win");
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"SpinOutro"}), IsEmpty());
+    const int spin = play.FrameOf("state Main:spin"), intro = play.First({"draw Slot.movie \"", "Intro", play.At(5, 3)});
+    EXPECT_GT(intro, spin + 20);
+    std::vector<std::string> waiting = play.From(spin + 1, {"draw Main.sprite", play.At(5, 3)});
+    std::erase_if(waiting, [intro](const std::string& line) { return std::stoi(line) >= intro; });
+    EXPECT_THAT(waiting, IsEmpty());
+}
+
 // A refresh while cells move waits for the spin's end; the rebuilt records rest until a start gives them their stops.
 TEST(QIM234Test, ARefreshWaitsForTheCellsAndTheRebuiltOnesRest) {
     QIM234 play;
