@@ -111,6 +111,23 @@ TEST(QIM234Test, ScattersSoundInTurnAndTheCellsAfterTheThresholdBlur) {
     EXPECT_THAT(play.Lines({"draw Slot.movie \"F5Intro", play.At(2, 3)}), Not(IsEmpty()));
 }
 
+// Once no later cell can bring the bonus, the smart loops stop as the next middle-row cell begins its intro.
+TEST(QIM234Test, SmartLoopsStopOnceTheBonusIsOutOfReach) {
+    QIM234 play("PROTOTYPE/VRX", R"(
+[layout.SPINNER.INDEPENDENT_REELS.SMART_SOUNDS]
+SYMBOL_BY_REEL = "111111111111100"
+[layout.SPINNER.START_DELAY]
+REEL5 = "-1"
+)");
+    play.Land("anticipation");
+    EXPECT_TRUE(play.cells().stopSmart);
+    // Cell 14, reel 5's middle cell, is the first from which no bonus can come.
+    const int stop = play.First({"draw Slot.movie \"", "Intro", play.At(5, 2)});
+    const std::vector<std::string> loops = play.Lines({"draw Main.movie \"B1SmartLoop\"", play.At(1, 3)});
+    ASSERT_THAT(loops, SizeIs(testing::Gt(10)));
+    EXPECT_LE(std::stoi(loops.back()), stop);
+}
+
 // Before any cell has started: every cell lands in one frame, each reel's bottom cell sounds its stop, panned by the reel
 // count, the smart cells sound in turn and the anticipation stops.
 TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {
@@ -126,6 +143,18 @@ TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {
     EXPECT_THAT(play.Lines({"StopSound \"Anticipation\""}), SizeIs(1));
     EXPECT_TRUE((*play.main().ReelSpinner->Update)());
     EXPECT_EQ(play.main().VisibleSymbols[3][1], 1);
+}
+
+// With INTRO_ONLY a cell shows nothing until its delay has passed, and then plays its intro at once, with no outro.
+TEST(QIM234Test, IntroOnlyCellsShowNothingUntilTheirIntro) {
+    QIM234 play("PROTOTYPE/VRX", "[layout.GAME_FEATURE]\nINTRO_ONLY = \"TRUE\"\n");
+    play.Land("no-win");
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"SpinOutro"}), IsEmpty());
+    const int spin = play.FrameOf("state Main:spin"), intro = play.First({"draw Slot.movie \"", "Intro", play.At(5, 3)});
+    EXPECT_GT(intro, spin + 20);
+    std::vector<std::string> waiting = play.From(spin + 1, {"draw Main.sprite", play.At(5, 3)});
+    std::erase_if(waiting, [intro](const std::string& line) { return std::stoi(line) >= intro; });
+    EXPECT_THAT(waiting, IsEmpty());
 }
 
 // A refresh while cells move waits for the spin's end; the rebuilt records rest until a start gives them their stops.
