@@ -245,6 +245,9 @@ struct PickLoop : Kind<PickLoop, PickState> {
     HOOK(DetermineNextState, std::string(std::string_view next));
     HOOK(HandleIndexSwap, void(int index));
     HOOK(DrawPickBackground, void());
+    // The pick music of the current tier, which the loop and the tier transition start: one for each tier where there are
+    // several.
+    HOOK(MusicName, std::string());
     bool ObjectPicked = false;
     std::optional<bool> RollupFromPickLoop;
     Money CurrentObjectWin;

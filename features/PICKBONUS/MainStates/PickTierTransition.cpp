@@ -45,7 +45,7 @@ void OnStateEnd(PickTierTransition& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     ++pick.CurrentTier;
     pick.FinishPickLoop = false;
-    const std::string underscore = Cat("PickUnderscore", pick.CurrentTier);
+    const std::string underscore = PickLoopOf(game).MusicName();
     game.UnderscoreMusic->Name = underscore;
     game.RollupPlayer->UnderscoreName = underscore;
     game.UnderscoreMusic->StartUnderscoreMusic();
