@@ -46,6 +46,8 @@ TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
     for (const std::string_view counter : {"\"PicksRemaining3\"", "\"PicksRemaining2\"", "\"PicksRemaining1\""})
         EXPECT_THAT(play.Lines({"sprite", counter}), Not(IsEmpty())) << counter;
     EXPECT_THAT(play.Lines({"sprite", "PicksRemaining0"}), IsEmpty());
+    // The counter turns half-way through the first 1.5 s tier movie, with the objects.
+    EXPECT_NEAR(play.FrameOf("\"PicksRemaining2\"") - play.FrameOf("state Main:PickTierTransition"), 45, 5);
     // One music through every tier, and one tier movie for each change.
     EXPECT_EQ(play.Lines({"PlaySound \"PickUnderscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"movie \"1To2Transition\""}).size(), 0u);
