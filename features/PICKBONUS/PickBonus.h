@@ -183,6 +183,9 @@ struct PickObject : Kind<PickObject> {
     // The touch area in design-screen pixels.
     Area TouchArea() const;
 };
+// Draws an asset at the object's place on the pick-object layer at its scale: a movie where the surface has one of that name,
+// else the sprite.
+void DrawPickAsset(PickObject& object, std::string_view asset);
 // The object from which `MakePickObject` copies the behaviour members; a layer's replacement reaches later objects.
 PickObject& PickObjectPrototype(Game& game);
 Ref<PickObject> MakePickObject(Game& game, int index, std::string_view widget, std::optional<int> reel = {},

@@ -1,5 +1,6 @@
 // One background and one music for every tier, with the picks left, the multiplier and the credits collected drawn over it.
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "families/QIM173/QIM173.h"
 #include "features/PICKBONUS/PickBonus.h"
@@ -9,7 +10,7 @@ namespace {
 
 void Meter(Surface& surface, std::string_view movie, std::string_view font, std::string_view text, int layer) {
     surface.DrawMovie(movie, 0, 0, layer, 1, 1, {}, nullptr);
-    if (surface.MovieIsDone(movie)) surface.RewindMovie(movie);
+    RewindMovieCheck(surface, movie);
     surface.DrawString(font, text, 0, 0, layer, Align::VCenter, {}, 1, 1, {});
 }
 
