@@ -275,6 +275,8 @@ struct PickTierTransition : Kind<PickTierTransition, PickState> {
     double TransitionStart = -1;
     int DrawingTier = 0;
 };
+// Starts the tier change's movie and its sound, from the current tier's objects.
+void StartTierMovie(PickTierTransition& state, std::string_view movie);
 struct PickOutro : Kind<PickOutro, PickState> {
     using Kind::Kind;
     HOOK(DrawNextStateBackground, void());
