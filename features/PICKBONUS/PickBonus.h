@@ -295,9 +295,9 @@ struct PickOutro : Kind<PickOutro, PickState> {
 
 PickLoop& PickLoopOf(Game& game);
 
-// At the intro's end: the pick win that the award take-over held back goes into the act once, and each pick award gets its
-// own share back.
-void BookPickWin(Game& game);
+// At the intro's end, after its sounds: the side messages go, the game is in the pick, and the win that the award take-over
+// held back is in the act again, once, each pick award holding its own share.
+void EnterPick(Game& game);
 
 // The win that the pick has not yet put on the meters goes there now: the roll-ups that counted only a pick's share, or
 // none, leave the rest to the end of the pick.

@@ -48,7 +48,9 @@ TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
     EXPECT_THAT(play.Lines({"sprite", "PicksRemaining0"}), IsEmpty());
     // The counter turns half-way through the first 1.5 s tier movie, with the objects.
     EXPECT_NEAR(play.FrameOf("\"PicksRemaining2\"") - play.FrameOf("state Main:PickTierTransition"), 45, 5);
-    // One music through every tier, and one tier movie for each change.
+    // The intro's sound plays on into the pick; one music through every tier, and one tier movie for each change.
+    EXPECT_THAT(play.Lines({"StopSound \"PickIntro\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"TierTransition\""}).size(), 3u);
     EXPECT_EQ(play.Lines({"PlaySound \"PickUnderscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"movie \"1To2Transition\""}).size(), 0u);
     EXPECT_THAT(play.Lines({"movie \"TierTransition\""}), Not(IsEmpty()));
