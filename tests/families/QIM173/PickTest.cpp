@@ -8,6 +8,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/StageUtility.h"
+#include "families/QIM173/QIM173.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/PICKBONUS/Picks.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -114,6 +115,28 @@ TEST(QIM173Pick, SeveralPickAwardsBookThePickWinOnce) {
     EXPECT_EQ(shares(act), shares(paid));
     for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
     ExpectHostsWinPaid(play);
+}
+
+// The pick blocks rest as big symbols until the outro: it lights the first award's blocks again and lets the trigger blocks
+// rest cell by cell.
+TEST(QIM173Pick, TheOutroLightsTheFirstAwardAndTheTriggerBlocksRestAsCells) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    play.session.Step();
+    Game& game = play.game();
+    const BlockUtility& blocks = BlocksOf(game);
+    const List<host::Award>& awards = game.CurrentAct().awards;
+    ASSERT_TRUE(IsPickAward(awards[1]));
+    EXPECT_THAT(BlocksOf(awards[1]), ElementsAre(0, 1));
+    EXPECT_EQ(blocks.BigSymbols, (BlockFlags{{true, true, false, false, false, false}}));
+    EXPECT_EQ(blocks.InactiveBlocks, BlockFlags::All(true));
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    play.session.Step();
+    EXPECT_EQ(blocks.BigSymbols, BlockFlags::All(false));
+    EXPECT_EQ(blocks.InactiveBlocks, (BlockFlags{{false, false, true, true, true, true}}));
+    EXPECT_EQ(game.Utility().CurrentAward, 1);
 }
 
 // An idle-music timer that is pending as the pick begins is dropped with the intro: it does not fire during the pick.
