@@ -183,6 +183,9 @@ struct PickObject : Kind<PickObject> {
     // The touch area in design-screen pixels.
     Area TouchArea() const;
 };
+// Draws an asset at the object's place on the pick-object layer at its scale: a movie where the surface has one of that name,
+// else the sprite.
+void DrawPickAsset(PickObject& object, std::string_view asset);
 // The object from which `MakePickObject` copies the behaviour members; a layer's replacement reaches later objects.
 PickObject& PickObjectPrototype(Game& game);
 Ref<PickObject> MakePickObject(Game& game, int index, std::string_view widget, std::optional<int> reel = {},
@@ -245,6 +248,9 @@ struct PickLoop : Kind<PickLoop, PickState> {
     HOOK(DetermineNextState, std::string(std::string_view next));
     HOOK(HandleIndexSwap, void(int index));
     HOOK(DrawPickBackground, void());
+    // The pick music of the current tier, which the loop and the tier transition start: one for each tier where there are
+    // several.
+    HOOK(MusicName, std::string());
     bool ObjectPicked = false;
     std::optional<bool> RollupFromPickLoop;
     Money CurrentObjectWin;
@@ -269,6 +275,8 @@ struct PickTierTransition : Kind<PickTierTransition, PickState> {
     double TransitionStart = -1;
     int DrawingTier = 0;
 };
+// Starts the tier change's movie and its sound, from the current tier's objects.
+void StartTierMovie(PickTierTransition& state, std::string_view movie);
 struct PickOutro : Kind<PickOutro, PickState> {
     using Kind::Kind;
     HOOK(DrawNextStateBackground, void());
@@ -287,9 +295,9 @@ struct PickOutro : Kind<PickOutro, PickState> {
 
 PickLoop& PickLoopOf(Game& game);
 
-// At the intro's end: the pick win that the award take-over held back goes into the act once, and each pick award gets its
-// own share back.
-void BookPickWin(Game& game);
+// At the intro's end, after its sounds: the side messages go, the game is in the pick, and the win that the award take-over
+// held back is in the act again, once, each pick award holding its own share.
+void EnterPick(Game& game);
 
 // The win that the pick has not yet put on the meters goes there now: the roll-ups that counted only a pick's share, or
 // none, leave the rest to the end of the pick.

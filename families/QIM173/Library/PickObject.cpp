@@ -59,13 +59,6 @@ void RevealedStart(Previous<&PickObjectState::OnStateStart> previous, PickObject
     if (!self.RevealSound.empty()) PickSurface(self.game).PlaySound(self.RevealSound, std::nullopt);
 }
 
-void DrawAsset(Surface& surface, std::string_view asset, Point at, int layer, Point scale) {
-    if (surface.MovieExists(asset))
-        surface.DrawMovie(asset, at.x, at.y, layer, scale.x, scale.y, {}, nullptr);
-    else
-        surface.DrawSprite(asset, at.x, at.y, layer, {}, nullptr, scale.x, scale.y);
-}
-
 void RevealedRender(PickObjectState&, PickObject& self) {
     Game& game = self.game;
     Surface& surface = PickSurface(game);
@@ -79,7 +72,7 @@ void RevealedRender(PickObjectState&, PickObject& self) {
         surface.DrawMovie(self.RevealAsset, self.Position.x + self.RevealOffset.x, self.Position.y + self.RevealOffset.y, layer,
                           self.AssetScale.x, self.AssetScale.y, {}, nullptr);
     }
-    DrawAsset(surface, self.RevealedAsset, self.Position, layer, self.AssetScale);
+    DrawPickAsset(self, self.RevealedAsset);
     const Point offset = self.Ext<FrameOffset>().offset;
     surface.DrawSprite(frame, self.Position.x + offset.x, self.Position.y + offset.y, layer, {}, nullptr, self.AssetScale.x,
                        self.AssetScale.y);

@@ -3,7 +3,6 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
-#include "common/SystemText.h"
 #include "features/PICKBONUS/PickBonus.h"
 
 namespace rw {
@@ -16,11 +15,7 @@ void Start(Previous<&State::OnStateStart> previous, State& self, State* before) 
 
 void End(State& self, State*) {
     Game& game = self.game;
-    SystemTextUpdate& text = *game.SystemText->Update;
-    text.Clear("left");
-    text.Clear("right");
-    PickBonusOf(game).InPick = true;
-    BookPickWin(game);
+    EnterPick(game);
     if (game.LYT.Number("SOUND.IDLE_TIMER", 0) > 0) game.Event->CancelDelayedEvent("Inactive:Start");
 }
 

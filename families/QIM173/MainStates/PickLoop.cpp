@@ -1,33 +1,22 @@
 // One background and one music for every tier, with the picks left, the multiplier and the credits collected drawn over it.
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
-#include "common/RollupPlayer.h"
-#include "common/UnderscoreMusic.h"
 #include "families/QIM173/QIM173.h"
 #include "features/PICKBONUS/PickBonus.h"
 
 namespace rw {
 namespace {
 
-void Start(PickLoop& self, State*) {
-    Game& game = self.game;
-    game.UnderscoreMusic->Name = "PickUnderscore";
-    game.RollupPlayer->UnderscoreName = "PickUnderscore";
-    game.UnderscoreMusic->StartUnderscoreMusic();
-    self.ObjectPicked = false;
-    self.RollupFromPickLoop.reset();
-    self.CurrentObjectWin = 0;
-}
-
 void Meter(Surface& surface, std::string_view movie, std::string_view font, std::string_view text, int layer) {
     surface.DrawMovie(movie, 0, 0, layer, 1, 1, {}, nullptr);
-    if (surface.MovieIsDone(movie)) surface.RewindMovie(movie);
+    RewindMovieCheck(surface, movie);
     surface.DrawString(font, text, 0, 0, layer, Align::VCenter, {}, 1, 1, {});
 }
 
 void Load(Game& game) {
     PickLoop& loop = PickLoopOf(game);
-    loop.OnStateStart = Start;
+    loop.MusicName = [](PickLoop&) { return std::string("PickUnderscore"); };
     loop.DrawPickBackground = [](PickLoop& self) { DrawBlockPickBackground(self); };
     loop.CustomUI = [](PickState& self) { DrawPickMeters(self.game, PickBonusOf(self.game).CurrentTier); };
 }

@@ -9,13 +9,7 @@ namespace rw {
 namespace {
 
 void Start(PickTierTransition& self, State*) {
-    Game& game = self.game;
-    self.MovieName = "TierTransition";
-    Surface& surface = PickSurface(game);
-    surface.PlaySound(self.MovieName, std::nullopt);
-    surface.RewindMovie(self.MovieName);
-    self.TransitionStart = game.Now();
-    self.DrawingTier = PickBonusOf(game).CurrentTier;
+    StartTierMovie(self, "TierTransition");
 }
 
 void End(PickTierTransition& self, State*) {

@@ -43,22 +43,25 @@ Area PickObject::TouchArea() const {
 
 namespace {
 
-PickLoopObjectState& LoopOf(Game& game) {
-    return *PickObjectStatesOf(game).Loop;
-}
-
 int ObjectLayer(Game& game) {
     return game.Layer("PickObjectLayer");
 }
 
-// A movie where the surface has one of that name, else the sprite.
-void DrawAsset(PickObject& self, std::string_view asset) {
+}  // namespace
+
+void DrawPickAsset(PickObject& self, std::string_view asset) {
     Surface& surface = PickSurface(self.game);
     const int layer = ObjectLayer(self.game);
     if (surface.MovieExists(asset))
         surface.DrawMovie(asset, self.Position.x, self.Position.y, layer, self.AssetScale.x, self.AssetScale.y, {}, nullptr);
     else
         surface.DrawSprite(asset, self.Position.x, self.Position.y, layer, {}, nullptr, self.AssetScale.x, self.AssetScale.y);
+}
+
+namespace {
+
+PickLoopObjectState& LoopOf(Game& game) {
+    return *PickObjectStatesOf(game).Loop;
 }
 
 // A movie that has played through starts again; a missing one counts as done.
@@ -171,7 +174,7 @@ void ForceReveal(PickObject& self) {
 
 // Loop: the unpicked object.
 void LoopRender(PickObjectState&, PickObject& self) {
-    DrawAsset(self, self.LoopAsset);
+    DrawPickAsset(self, self.LoopAsset);
     const int layer = ObjectLayer(self.game);
     if (self.RenderHighlight)
         PickSurface(self.game).DrawMovie(self.LoopHighlightAsset, self.Position.x, self.Position.y, layer, self.AssetScale.x,
@@ -332,7 +335,7 @@ std::string Dimmed(const PickObject& self, std::string_view name) {
 
 void RevealedRender(PickObjectState&, PickObject& self) {
     Game& game = self.game;
-    DrawAsset(self, Dimmed(self, self.RevealedAsset));
+    DrawPickAsset(self, Dimmed(self, self.RevealedAsset));
     if (self.Value <= 0) return;
     const std::string text = game.SOCIAL_CONCISE_FORMAT(self.Value, 4, true, true, false);
     PickSurface(game).DrawString(Dimmed(self, self.FontAssetBase), text, self.Position.x + self.FontOffset.x,

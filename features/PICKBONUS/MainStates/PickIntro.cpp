@@ -162,12 +162,8 @@ void OnStateEnd(rw::State& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     Surface& surface = PickSurface(game);
     if (!pick.IntroSoundTrail) surface.StopSound("PickIntro");
-    SystemTextUpdate& text = *game.SystemText->Update;
-    text.Clear("left");
-    text.Clear("right");
     if (pick.PickLevel) surface.StopSound(Cat("PickIntro", *pick.PickLevel));
-    pick.InPick = true;
-    BookPickWin(game);
+    EnterPick(game);
 }
 
 // The shadow form's frame: the pick states' input step, then the intro's drawing and logic.
@@ -223,6 +219,8 @@ const Module module{"MainStates/PickIntro", Load};
 
 }  // namespace
 
+namespace {
+
 // The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its own
 // share, however many awards carry a picked list.
 void BookPickWin(Game& game) {
@@ -230,6 +228,16 @@ void BookPickWin(Game& game) {
     act.win += PickBonusOf(game).Win;
     for (host::Award& award : act.awards)
         if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
+}
+
+}  // namespace
+
+void EnterPick(Game& game) {
+    SystemTextUpdate& text = *game.SystemText->Update;
+    text.Clear("left");
+    text.Clear("right");
+    PickBonusOf(game).InPick = true;
+    BookPickWin(game);
 }
 
 // Once the game has booted, a shadow intro runs as the copy in the main stage's table.

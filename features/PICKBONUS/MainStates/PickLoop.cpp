@@ -17,14 +17,18 @@ namespace {
 
 void OnStateStart(PickLoop& self, rw::State*) {
     Game& game = self.game;
-    const PickBonus& pick = PickBonusOf(game);
-    const std::string underscore = pick.NumTiers > 1 ? Cat("PickUnderscore", pick.CurrentTier) : std::string("PickUnderscore");
+    const std::string underscore = self.MusicName();
     game.UnderscoreMusic->Name = underscore;
     game.RollupPlayer->UnderscoreName = underscore;
     game.UnderscoreMusic->StartUnderscoreMusic();
     self.ObjectPicked = false;
     self.RollupFromPickLoop.reset();
     self.CurrentObjectWin = 0;
+}
+
+std::string MusicName(PickLoop& self) {
+    const PickBonus& pick = PickBonusOf(self.game);
+    return pick.NumTiers > 1 ? Cat("PickUnderscore", pick.CurrentTier) : std::string("PickUnderscore");
 }
 
 // A pick waits while it is pending: touched but not yet classified, or revealing and not yet judged.
@@ -133,6 +137,7 @@ void Load(Game& game) {
     loop->DetermineNextState = DetermineNextState;
     loop->HandleIndexSwap = HandleIndexSwap;
     loop->DrawPickBackground = DrawPickBackground;
+    loop->MusicName = MusicName;
     game.MainStates.Add(loop);
     game.Event->Register("PickMessage", HandlePickMessage);
     game.PickTargets.Wrap(OfferPicks);

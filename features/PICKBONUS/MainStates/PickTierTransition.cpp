@@ -8,15 +8,9 @@ namespace rw {
 namespace {
 
 void OnStateStart(PickTierTransition& self, rw::State*) {
-    Game& game = self.game;
-    const int tier = PickBonusOf(game).CurrentTier;
-    self.MovieName = Cat(tier, "To", tier + 1, "Transition");
-    Surface& surface = PickSurface(game);
-    surface.PlaySound(self.MovieName, std::nullopt);
-    surface.RewindMovie(self.MovieName);
-    self.TransitionStart = game.Now();
-    self.DrawingTier = tier;
-    game.UnderscoreMusic->StopUnderscoreMusic();
+    const int tier = PickBonusOf(self.game).CurrentTier;
+    StartTierMovie(self, Cat(tier, "To", tier + 1, "Transition"));
+    self.game.UnderscoreMusic->StopUnderscoreMusic();
 }
 
 void DrawPickBackground(PickTierTransition& self) {
@@ -45,7 +39,7 @@ void OnStateEnd(PickTierTransition& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     ++pick.CurrentTier;
     pick.FinishPickLoop = false;
-    const std::string underscore = Cat("PickUnderscore", pick.CurrentTier);
+    const std::string underscore = PickLoopOf(game).MusicName();
     game.UnderscoreMusic->Name = underscore;
     game.RollupPlayer->UnderscoreName = underscore;
     game.UnderscoreMusic->StartUnderscoreMusic();
@@ -64,4 +58,14 @@ void Load(Game& game) {
 const Module module{"MainStates/PickTierTransition", Load};
 
 }  // namespace
+
+void StartTierMovie(PickTierTransition& self, std::string_view movie) {
+    Game& game = self.game;
+    self.MovieName = movie;
+    Surface& surface = PickSurface(game);
+    surface.PlaySound(self.MovieName, std::nullopt);
+    surface.RewindMovie(self.MovieName);
+    self.TransitionStart = game.Now();
+    self.DrawingTier = PickBonusOf(game).CurrentTier;
+}
 }  // namespace rw

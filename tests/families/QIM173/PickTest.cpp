@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <sstream>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/StageUtility.h"
+#include "families/QIM173/QIM173.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/PICKBONUS/Picks.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -44,7 +47,11 @@ TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
     for (const std::string_view counter : {"\"PicksRemaining3\"", "\"PicksRemaining2\"", "\"PicksRemaining1\""})
         EXPECT_THAT(play.Lines({"sprite", counter}), Not(IsEmpty())) << counter;
     EXPECT_THAT(play.Lines({"sprite", "PicksRemaining0"}), IsEmpty());
-    // One music through every tier, and one tier movie for each change.
+    // The counter turns half-way through the first 1.5 s tier movie, with the objects.
+    EXPECT_NEAR(play.FrameOf("\"PicksRemaining2\"") - play.FrameOf("state Main:PickTierTransition"), 45, 5);
+    // The intro's sound plays on into the pick; one music through every tier, and one tier movie for each change.
+    EXPECT_THAT(play.Lines({"StopSound \"PickIntro\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"TierTransition\""}).size(), 3u);
     EXPECT_EQ(play.Lines({"PlaySound \"PickUnderscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"movie \"1To2Transition\""}).size(), 0u);
     EXPECT_THAT(play.Lines({"movie \"TierTransition\""}), Not(IsEmpty()));
@@ -52,6 +59,9 @@ TEST(QIM173Pick, OnePickATierUnderOneMusicAndTheHostsTotalPaidOnce) {
     EXPECT_THAT(play.Lines({"sprite \"PickMultiplierLoop\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"MultiplierFrame2\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"CreditFrameDim\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"PickFontDim\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"MultiplierFrame3Dim\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"PickMultiplierLoopx"}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"PickReveal\""}).size(), 3u);
 }
 
@@ -68,27 +78,79 @@ TEST(QIM173Pick, TheLastPickOfTheListEndsThePick) {
                             "Main:PickReveal", "Main:PickRollup", "Main:PickOutro", "Main:idle"));
 }
 
-// Two awards carry the picked list: the act takes the pick win back once, and each award its own share.
+// The host splits the pick win over two awards that carry the picked list, the smaller share first: at the intro's end the
+// act holds the host's win again, once, and each pick award the host's share; the meters end at what the host paid.
 TEST(QIM173Pick, SeveralPickAwardsBookThePickWinOnce) {
+    Play play(PackConfig("family-QIM173"));
+    play.session.host.spoil = [](std::string_view stage, host::StageResult& result) {
+        if (stage != "Main") return;
+        List<host::Award>& awards = result.acts[1].awards;
+        const auto pick = std::find_if(awards.begin(), awards.end(), IsPickAward);
+        if (pick == awards.end()) return;
+        host::Award share = *pick;
+        share.win = pick->win / Money(3);
+        pick->win -= share.win;
+        List<host::Award> split{share};
+        for (host::Award& award : awards) split.push_back(std::move(award));
+        awards = std::move(split);
+    };
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    const host::Act& paid = play.session.host.spins().back().main.acts[1];
+    const auto shares = [](const host::Act& act) {
+        std::vector<Money> wins;
+        for (const host::Award& award : act.awards)
+            if (IsPickAward(award)) wins.push_back(award.win);
+        return wins;
+    };
+    ASSERT_EQ(shares(paid).size(), 2u);
+    ASSERT_TRUE(IsPickAward(paid.awards[1]));
+    Game& game = play.game();
+    const Act& act = game.CurrentAct();
+    EXPECT_EQ(act.win, paid.win - PickBonusOf(game).Win) << "held back from the win cycle";
+    EXPECT_EQ(PickBonusOf(game).Win, shares(paid)[0] + shares(paid)[1]);
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    EXPECT_EQ(act.win, paid.win);
+    EXPECT_EQ(shares(act), shares(paid));
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
+    ExpectHostsWinPaid(play);
+}
+
+// The pick blocks rest as big symbols until the outro: it lights the first award's blocks again and lets the trigger blocks
+// rest cell by cell.
+TEST(QIM173Pick, TheOutroLightsTheFirstAwardAndTheTriggerBlocksRestAsCells) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    play.session.Step();
+    Game& game = play.game();
+    const BlockUtility& blocks = BlocksOf(game);
+    const List<host::Award>& awards = game.CurrentAct().awards;
+    ASSERT_TRUE(IsPickAward(awards[1]));
+    EXPECT_THAT(BlocksOf(awards[1]), ElementsAre(0, 1));
+    EXPECT_EQ(blocks.BigSymbols, (BlockFlags{{true, true, false, false, false, false}}));
+    EXPECT_EQ(blocks.InactiveBlocks, BlockFlags::All(true));
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    play.session.Step();
+    EXPECT_EQ(blocks.BigSymbols, BlockFlags::All(false));
+    EXPECT_EQ(blocks.InactiveBlocks, (BlockFlags{{false, false, true, true, true, true}}));
+    EXPECT_EQ(game.Utility().CurrentAward, 1);
+}
+
+// An idle-music timer that is pending as the pick begins is dropped with the intro: it does not fire during the pick.
+TEST(QIM173Pick, APendingIdleTimerDoesNotFireInThePick) {
     Play play(PackConfig("family-QIM173"));
     play.Start("pick");
     ASSERT_TRUE(play.Until("Main:PickIntro"));
     Game& game = play.game();
-    Act& act = game.CurrentAct();
-    PickBonus& pick = PickBonusOf(game);
-    host::Award second = *std::find_if(act.awards.begin(), act.awards.end(), IsPickAward);
-    const Money first = second.Ext<PickAward>().HeldWin, extra = game.Stage->GetBet() * Money(4);
-    second.Ext<PickAward>().HeldWin = extra;
-    act.awards.push_back(second);
-    pick.Win += extra;
-    const Money before = act.win;
-    ASSERT_TRUE(play.Until("Main:PickLoop"));
-    play.session.Step();
-    EXPECT_EQ(act.win, before + first + extra);
-    std::vector<Money> shares;
-    for (const host::Award& award : act.awards)
-        if (IsPickAward(award)) shares.push_back(award.win);
-    EXPECT_THAT(shares, ElementsAre(first, extra));
+    int inactive = 0;
+    game.Event->Register("Inactive:Start", Callback::Capturing([&inactive](Game&, const EventArgs&) { ++inactive; }));
+    game.Event->TriggerOnCondition("Inactive:Start", true, 4);
+    for (const int tier : {1, 2, 3}) PickObjects(play, tier, {1});
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    EXPECT_EQ(inactive, 0);
 }
 
 // The outro's texts fade in after 0.3 s, stay, and are gone again after 1.8 s while the movie still plays.
