@@ -468,13 +468,10 @@ bool SmartSoundPlaying(StandardSpinner& self, int numReels) {
     return false;
 }
 
-constexpr std::string_view SpinnerEvents[] = {"ReelSpinnerStart",  "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
-                                              "ReelSpinnerBuckUp", "ReelSpinnerBuckDown",   "ReelSpinnerBounceUp",   "ReelSpinnerDone"};
-
 // A handler bound by a layer below is registered now; one bound later is registered by its layer.
 void RegisterBoundHandlers(Game& game) {
     SpinnerEventHandlers& handlers = game.Ext<SpinnerEventHandlers>();
-    for (const std::string_view event : SpinnerEvents) game.Event->New(event);
+    NewSpinnerEvents(game);
     const std::pair<std::string_view, Callback> bound[] = {
         {"ReelSpinnerStart", handlers.HandleReelSpinningStart},
         {"AnticipationTriggered", handlers.HandleAnticipationTrigger},
@@ -538,6 +535,12 @@ void Load(Game& game) {
 const Module module{"ReelSpinner", Load};
 
 }  // namespace
+
+void NewSpinnerEvents(Game& game) {
+    for (const std::string_view event : {"ReelSpinnerStart", "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
+                                         "ReelSpinnerBuckUp", "ReelSpinnerBuckDown", "ReelSpinnerBounceUp", "ReelSpinnerDone"})
+        game.Event->New(event);
+}
 
 std::string ReelDirection(const Game& game, int reel, bool required) {
     const std::string path = Cat("SPINNER.DIRECTION.REEL", reel);

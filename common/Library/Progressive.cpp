@@ -457,7 +457,6 @@ void Load(Game& game) {
     state->WinPresentationRender = WinPresentationRender;
     state->ValidateSpinningPosition = ValidateSpinningPosition;
     state->DeriveNextState = game.SlotState->DeriveNextState;
-    game.ShadowStates["Progressive"] = state;
 }
 
 const Module module{"Library/Progressive", Load};

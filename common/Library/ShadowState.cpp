@@ -181,6 +181,7 @@ void ShadowStateLibrary::Prepare(InsertedState& state, const BodyOf<&State::exec
 }
 
 void ShadowStateLibrary::Queue(Names targets, Stages stages, const Ref<InsertedState>& state, bool before) {
+    game.ShadowStates[state->Name] = state;
     for (const std::string_view target : targets) {
         if (stages.main) mainInsertions.push_back({std::string(target), state, before});
         if (stages.bonus) bonusInsertions.push_back({std::string(target), state, before});

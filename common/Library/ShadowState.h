@@ -95,7 +95,8 @@ public:
         Prepare(*state, body);
         return state;
     }
-    // These give a template. Each stage gets a copy of it as the game boots; what is set on it later is lost.
+    // These give a template, kept in `game.ShadowStates` under its name. Each stage gets a copy of it as the game boots; what is
+    // set on it later is lost.
     template <class T = InsertedState>
     Ref<T> InsertAfter(Names targets, Stages stages, std::string_view name, const BodyOf<&State::exec>& body) {
         const Ref<T> state = CreateState<T>(name, body);

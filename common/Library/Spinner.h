@@ -249,6 +249,9 @@ struct SpinnerEventHandlers : Extension<Game> {
     GAME_HOOK(HandleReelSpinningDone, void(const EventArgs& event));
 };
 
+// Makes the events that every spinner raises. A reel model with a spinner of its own makes them again, which changes nothing.
+void NewSpinnerEvents(Game& game);
+
 // `game.IntelliSymbols`: which reels anticipate and which play smart sounds, from the act's final picture.
 struct IntelliSymbols : Kind<IntelliSymbols> {
     using Kind::Kind;

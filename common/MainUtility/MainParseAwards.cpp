@@ -232,7 +232,11 @@ void HandleWinCycle(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     game.Print("Not enough to animate");
     if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
-    (*game.Utility().GoToWinCycle)();
+    self.EnterWinCycle(awards);
+}
+
+void EnterWinCycle(ParseAwards& self, Awards&) {
+    (*self.game.Utility().GoToWinCycle)();
 }
 
 void HandleBell(ParseAwards& self, Awards& awards) {
@@ -294,6 +298,7 @@ void Load(Game& game) {
     parse->HandleAnimate = HandleAnimate;
     parse->PrepMovie = PrepMovie;
     parse->HandleWinCycle = HandleWinCycle;
+    parse->EnterWinCycle = EnterWinCycle;
     parse->HandleBell = HandleBell;
     parse->HoldBellBanner = HoldBellBanner;
     parse->UpdateBellText = UpdateBellText;

@@ -39,6 +39,9 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
     // Reel and segment from 1.
     HOOK(PrepMovie, void(std::optional<std::string_view> movie, int reel, int segment));
     HOOK(HandleWinCycle, void(Awards& awards));
+    // HandleWinCycle's last step, the start of the win cycle (GoToWinCycle of the stage's record): a layer that must hold the
+    // roll-up back replaces it.
+    HOOK(EnterWinCycle, void(Awards& awards));
     HOOK(HandleBell, void(Awards& awards));
     // Holds the banner of the bell's award while it rings.
     HOOK(HoldBellBanner, void(Awards& awards));

@@ -239,7 +239,6 @@ void Load(Game& game) {
     game.Print("<!> Activated Wilds > Enabled for Main? {}", stages.main);
     game.Print("<!> Activated Wilds > Enabled for Bonus? {}", stages.bonus);
     game.Print("<!> Activated Wilds > Setup Complete.");
-    game.ShadowStates["ActivatedWilds"] = state;
 }
 
 const Module module{"ActivatedWilds", Load};

@@ -168,7 +168,6 @@ void Load(Game& game) {
     state->UpdateSymbolTables = UpdateSymbolTables;
     state->Disable = Disable;
     state->Setup();
-    game.ShadowStates["ExplodingWilds"] = state;
 }
 
 const Module module{"ExplodingWilds", Load};

@@ -399,9 +399,6 @@ bool SmartSoundPlaying(IndependentSpinner& self, int numReels) {
     return false;
 }
 
-constexpr std::string_view SpinnerEvents[] = {"ReelSpinnerStart",  "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
-                                              "ReelSpinnerBuckUp", "ReelSpinnerBuckDown",   "ReelSpinnerBounceUp",   "ReelSpinnerDone"};
-
 void Load(Game& game) {
     const Ref<IndependentSpinner> made = game.Make<IndependentSpinner>();
     game.IndependentSpinner = made;
@@ -439,7 +436,7 @@ void Load(Game& game) {
     spinner.Slam = slam;
 
     // The standard spinner's module has registered the shared handlers of these events already: once is enough.
-    for (const std::string_view event : SpinnerEvents) game.Event->New(event);
+    NewSpinnerEvents(game);
     game.Event->Register("RefreshLayout", start->Refresh);
 }
 

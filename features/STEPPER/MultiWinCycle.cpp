@@ -51,7 +51,6 @@ void Load(Game& game) {
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
     state->DrawAwards = DrawAwards;
-    game.ShadowStates["MultiWinCycle"] = state;
 }
 
 const Module module{"MultiWinCycle", Load};

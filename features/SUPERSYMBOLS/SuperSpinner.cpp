@@ -516,9 +516,6 @@ bool SmartSoundPlaying(SuperSpinner& self, int count) {
     return false;
 }
 
-constexpr std::string_view SpinnerEvents[] = {"ReelSpinnerStart",  "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
-                                              "ReelSpinnerBuckUp", "ReelSpinnerBuckDown",   "ReelSpinnerBounceUp",   "ReelSpinnerDone"};
-
 void Load(Game& game) {
     const Ref<SuperSpinner> made = game.Make<SuperSpinner>();
     game.Ext<SuperSymbolGame>().spinner = made;
@@ -557,7 +554,7 @@ void Load(Game& game) {
 
     game.AnticipationHandler = game.Make<AnticipationHandler>();
     // The standard spinner's module has registered the shared handlers of these events already.
-    for (const std::string_view event : SpinnerEvents) game.Event->New(event);
+    NewSpinnerEvents(game);
     game.Event->Register("RefreshLayout", start.Refresh);
     game.Reel->Configure();
 }

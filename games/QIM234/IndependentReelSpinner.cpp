@@ -236,7 +236,7 @@ void CellLanded(SpinRecord& cell) {
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     const DisplayCell shown = spinner.GetDispReelAndSegment(cell.reelIndex, 1);
     if (shown.segment != 3) return;
-    const double pan = game.LYT.IsTrue("SOUND.PAN_REEL_STOP") ? -1 + 2.0 * (shown.reel - 1) / ReelCount(game) : 0;
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") ? -1 + 2.0 * (shown.reel - 1) / ReelCount(game) : 0;
     PlayStageOrSlot(game, spinner.GetReelStopSound(shown.reel, shown.segment), Cat("pan=", NumberText(pan)));
 }
 

@@ -73,6 +73,7 @@ struct UpgradeState : Kind<UpgradeState, InsertedState> {
 
     // The upgrade movie of the last marked cell, whose end ends the state.
     std::string movieName;
+    // When the state began: a movie that the host never reports finished is waited for only so long.
     double startTime = 0;
 };
 

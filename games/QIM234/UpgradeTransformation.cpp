@@ -1,5 +1,7 @@
 // After the reels stop, each marked cell's plain major symbol becomes its split form under the major's upgrade movie; the
 // award parsing waits for the movie of the last marked cell. A missing movie counts as played, so the game never waits on it.
+#include <algorithm>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -43,13 +45,13 @@ void StartUpgrade(UpgradeState& self, State*) {
     game.Slot->PlaySound("UpgradeTrans", std::nullopt);
 }
 
-// A host that never reports the movie finished is given its length and half a second more.
+// A host that never reports the movie finished is given its length, if it knows one, and half a second more.
 bool MoviePlayed(UpgradeState& self) {
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.MovieExists(self.movieName) || surface.MovieIsDone(self.movieName)) return true;
-    const double length = surface.GetMovieDuration(self.movieName);
-    return length > 0 && game.Now() - self.startTime > length + 0.5;
+    const double length = std::max(surface.GetMovieDuration(self.movieName), 0.0);
+    return game.Now() - self.startTime > length + 0.5;
 }
 
 Ref<State> UpgradeFrame(UpgradeState& self) {
@@ -74,7 +76,7 @@ Ref<State> UpgradeFrame(UpgradeState& self) {
 // The roll-up of a win bound for the win cycle starts as the transformation ends, never before.
 void EndUpgrade(UpgradeState& self, State*) {
     Game& game = self.game;
-    if (!game.LYT.IsTrue("FEATURE.UPGRADE_SOUND_TRAIL") && game.Slot->IsSoundPlaying("UpgradeTrans")) game.Slot->StopSound("UpgradeTrans");
+    if (!game.LYT.IsSet("FEATURE.UPGRADE_SOUND_TRAIL") && game.Slot->IsSoundPlaying("UpgradeTrans")) game.Slot->StopSound("UpgradeTrans");
     if (std::exchange(game.MainUtility->Ext<UpgradeRollup>().pendingRollup, false)) (*game.Utility().GoToWinCycle)();
 }
 
@@ -84,7 +86,6 @@ void Load(Game& game) {
     state->EntryCondition = AnyMarked;
     state->OnStateStart = StartUpgrade;
     state->OnStateEnd = EndUpgrade;
-    game.ShadowStates["UpgradeTransformation"] = state;
 }
 
 const Module module{"UpgradeTransformation", Load};

@@ -74,20 +74,28 @@ bool DoStackReveal(MysteryStacks& self) {
     return !playing;
 }
 
+// Every mystery cell shows the symbol that it has become.
+void ShowRevealed(MysteryStacks& self) {
+    Game& game = self.game;
+    // Without a movie the cells were never refreshed, and would show the mystery symbol's image.
+    for (const MysteryStacks::Cell& cell : self.mysteriousSymbols) game.VisibleSymbolAttr->UpdateSymbol(cell.r, cell.s);
+    game.VisibleSymbolAttr->ShowAll();
+}
+
 Ref<State> Frame(MysteryStacks& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
-    (*utility.DrawSymbols)();
-    std::string next = self.Name;
-    const bool done = self.DoStackReveal() && game.Now() - self.transformTimer > self.Duration;
-    if (done || game.Platform->Input->SpinPressed()) {
-        // Without a movie the cells were never refreshed, and would show the mystery symbol's image.
-        for (const MysteryStacks::Cell& cell : self.mysteriousSymbols) game.VisibleSymbolAttr->UpdateSymbol(cell.r, cell.s);
-        game.VisibleSymbolAttr->ShowAll();
-        next = self.GetNextState();
+    // A press ends the reveal before the symbols are drawn, so that the frame that leaves it already shows what they became.
+    if (game.Platform->Input->SpinPressed()) {
+        ShowRevealed(self);
+        (*utility.DrawSymbols)();
+        return self.DeriveNextState(self.GetNextState());
     }
-    return self.DeriveNextState(next);
+    (*utility.DrawSymbols)();
+    if (!self.DoStackReveal() || game.Now() - self.transformTimer <= self.Duration) return self.DeriveNextState(self.Name);
+    ShowRevealed(self);
+    return self.DeriveNextState(self.GetNextState());
 }
 
 void OnStateEnd(MysteryStacks& self, State*) {
@@ -123,7 +131,6 @@ void Load(Game& game) {
     reveal->OnStateEnd = OnStateEnd;
     reveal->DoStackReveal = DoStackReveal;
     reveal->RevealAboveBelowSymbols = RevealAboveBelowSymbols;
-    game.ShadowStates["MysteryStacks"] = reveal;
     game.Ext<MysteryStacksHelper>() = {};
     game.Event->Register("RefreshLayout", RefreshLayout);
 }

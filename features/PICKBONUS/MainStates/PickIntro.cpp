@@ -216,7 +216,6 @@ void Load(Game& game) {
     const Ref<InsertedState> intro = game.ShadowState->InsertAfter({after}, stages, "PickIntro", ShadowFrame);
     intro->EntryCondition = OnAPickAct;
     Install(*intro);
-    game.ShadowStates["PickIntro"] = intro;
     game.Ext<IntroForm>() = {intro, "ShadowStates"};
 }
 

@@ -98,7 +98,6 @@ void Load(Game& game) {
     intro->AnimateSymbols = AnimateSymbols;
     intro->FadeDimIn = FadeDimIn;
     intro->GetAnimateMovie = GetAnimateMovie;
-    game.ShadowStates["explodeIntro"] = intro;
 }
 
 const Module module{"MainStates/MainExplodeIntro", Load};

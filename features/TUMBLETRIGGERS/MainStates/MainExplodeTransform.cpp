@@ -67,7 +67,6 @@ void Load(Game& game) {
     transform->OnStateStart = OnStateStart;
     transform->TransformSymbols = TransformSymbols;
     transform->GetTransformMovie = GetTransformMovie;
-    game.ShadowStates["explodeTransform"] = transform;
 }
 
 const Module module{"MainStates/MainExplodeTransform", Load};

@@ -41,7 +41,7 @@ bool Spin(Reel& self, SpinRecord& cell, Column&, Column&, Column&, AnticipationH
     cell.lastUpdateTime = timer;
     cell.splineTime += elapsed;
     const double phase = PhaseTime(game, cell.state);
-    const bool skipOutro = cell.state == "Outro" && game.LYT.IsTrue("FEATURE.INTRO_ONLY") && cell.splineTime > 0;
+    const bool skipOutro = cell.state == "Outro" && game.LYT.IsSet("FEATURE.INTRO_ONLY") && cell.splineTime > 0;
     if (cell.splineTime <= phase && !skipOutro) return false;
     cell.splineTime = std::fmod(cell.splineTime, phase);
     CellReel& cells = self.Ext<CellReel>();
@@ -69,15 +69,15 @@ void Draw(Reel& self, SpinRecord& cell, Column&, Column&, Column&) {
     CellReel& cells = self.Ext<CellReel>();
     const DisplayCell shown = ShownAt(game, cell);
     const bool smart = cell.smartReel && !CellSpinnerOf(game).stopSmart;
-    const bool introOnly = game.LYT.IsTrue("FEATURE.INTRO_ONLY");
+    const bool introOnly = game.LYT.IsSet("FEATURE.INTRO_ONLY");
     const auto drawStatic = [&] { self.DrawSymbol(VisibleAt(game, shown), cell.reelIndex, 1, 0, 0, 0); };
     if (cell.state == "Done" || cell.splineTime < 0) {
         const bool waiting = cell.state != "Done";
-        if (!(waiting && introOnly) && !(smart && game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS"))) drawStatic();
+        if (!(waiting && introOnly) && !(smart && game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS"))) drawStatic();
         if (smart) cells.DrawSmartAnim(shown.reel, shown.segment);
     } else if (cell.state == "Outro") {
         if (introOnly) return;
-        if (game.LYT.IsTrue("FEATURE.OUTRO_STATIC.SHOW") && cell.splineTime < game.LYT.Number("FEATURE.OUTRO_STATIC.TIME")) drawStatic();
+        if (game.LYT.IsSet("FEATURE.OUTRO_STATIC.SHOW") && cell.splineTime < game.LYT.Number("FEATURE.OUTRO_STATIC.TIME")) drawStatic();
         cells.DrawMovie(OutroMovie(game, cell), shown.reel, shown.segment);
     } else if (cell.state == "Intro") {
         const std::string intro = IntroMovie(game, cell);

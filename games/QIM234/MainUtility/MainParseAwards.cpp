@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/StageUtility.h"
 #include "games/QIM234/QIM234.h"
 
@@ -28,20 +27,19 @@ void SortAfterAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAward
     self.Ext<ClusterParse>().AwardSortInvolved(awards);
 }
 
-void HandleWinCycle(ParseAwards& self, Awards& awards) {
+// Bound straight for the win cycle: the roll-up waits for the transformation while a cell is to upgrade.
+void EnterWinCycle(Previous<&ParseAwards::EnterWinCycle> previous, ParseAwards& self, Awards& awards) {
     Game& game = self.game;
-    game.Print("Not enough to animate");
-    if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
     self.Ext<ClusterParse>().AwardSortInvolved(awards);
     bool& pending = game.MainUtility->Ext<UpgradeRollup>().pendingRollup;
     if (AnyCellMarked(game)) pending = true;
-    if (!pending) (*game.Utility().GoToWinCycle)();
+    if (!pending) previous(self, awards);
 }
 
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.HandleAnimate.Wrap(SortAfterAnimate);
-    parse.HandleWinCycle = HandleWinCycle;
+    parse.EnterWinCycle.Wrap(EnterWinCycle);
     ClusterParse& order = parse.Ext<ClusterParse>();
     order.AwardSortInvolved = AwardSortInvolved;
     order.InvSort = InvSort;

@@ -93,6 +93,7 @@ TEST_F(ShadowStateTest, EachStageGetsItsOwnCopyOfTheTemplateAsItWasAtBoot) {
     InsertedState& bonus = *game.BonusStates.Slot<InsertedState>("Progressive");
     EXPECT_NE(&main, &bonus);
     EXPECT_NE(&main, progressive.get());
+    EXPECT_EQ(game.ShadowStates.at("Progressive").get(), progressive.get());
     EXPECT_EQ(bonus.afterState, "set before boot");
     EXPECT_EQ(main.parentState, "spin");
     EXPECT_THAT(Main("idle").ShadowStates, testing::ElementsAre("Progressive"));

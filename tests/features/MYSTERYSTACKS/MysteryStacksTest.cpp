@@ -81,6 +81,22 @@ TEST(MysteryStacks, ASpinPressEndsTheRevealInThatFrame) {
     EXPECT_EQ(Shown(game, 3, 3), M1);
 }
 
+// The frame that a press ends the reveal in is the picture at rest when no win follows: it draws the revealed symbols.
+TEST(MysteryStacks, APressInTheRevealsFirstFrameDrawsTheRevealedSymbolsInIt) {
+    Play play(PackConfig("mysterystacks"));
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    play.Press();
+    play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Main:MysteryStacks");
+    const std::string frame = std::to_string(play.FrameOf("state Main:MysteryStacks") + 1) + " ";
+    int revealed = 0;
+    for (const std::string& line : play.Lines({"draw Main.sprite \"M1\""}))
+        if (line.starts_with(frame) && (line.find("\" 160 ") != line.npos || line.find("\" 608 ") != line.npos)) ++revealed;
+    EXPECT_EQ(revealed, 6);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"MysteryTransform\""}), IsEmpty());
+}
+
 TEST(MysteryStacks, TheFreeSpinsRevealToo) {
     Play play(PackConfig("mysterystacks"));
     play.Start("mystery-bonus");

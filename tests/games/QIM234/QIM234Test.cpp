@@ -214,6 +214,26 @@ TEST(QIM234Test, AMissingUpgradeMovieDoesNotHoldTheGame) {
     EXPECT_EQ(play.main().VisibleSymbols[2][1], HP1S);
 }
 
+// A movie that the host never reports finished holds the state for its length and half a second, or for half a second
+// when the host knows no length either.
+TEST(QIM234Test, AnUpgradeMovieNeverFinishedEndsAfterItsLength) {
+    for (const auto& [known, wait] : {std::pair{true, 1.7}, std::pair{false, 0.5}}) {
+        SCOPED_TRACE(known);
+        QIM234 play;
+        Surface& surface = SymbolSurface(play.game());
+        surface.MovieIsDone.Wrap([](Previous<&Surface::MovieIsDone> previous, Surface& self, std::string_view name) {
+            return name != "HP1Upgrade" && previous(self, name);
+        });
+        if (!known) surface.GetMovieDuration = [](Surface&, std::string_view) { return 0.0; };
+        play.Land("upgrade");
+        ASSERT_EQ(play.session.StateName(), "Main:UpgradeTransformation");
+        const double start = play.game().Now();
+        ASSERT_TRUE(play.Reach("Main:winCycle", 600));
+        EXPECT_NEAR(play.game().Now() - start, wait, 0.05);
+        EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), Not(IsEmpty()));
+    }
+}
+
 // Without the chance no cell is marked: the split cell lands as it is and the win cycle follows the spin at once.
 TEST(QIM234Test, WithoutTheChanceNoCellUpgrades) {
     QIM234 play("PROTOTYPE/VRX", "[layout.GAME_FEATURE.UPGRADE]\nPOSSIBILITY = \"0\"\n");
@@ -293,6 +313,10 @@ TEST(QIM234Test, ThePhoneShowsClusters) {
     play.Round("upgrade");
     EXPECT_TRUE(play.session.host.Screen("Main").variables().contains("CLUSTER_PAYOUT"));
     EXPECT_THAT(play.Lines({"InGame.WinClustertallex"}), Not(IsEmpty()));
+    // A win that animates names no lines but its clusters.
+    play.Land("upgrade-big");
+    ASSERT_TRUE(play.Reach("Main:animate"));
+    EXPECT_EQ(play.main().messages.left.text, "InGame.WinClustertallexNoPayout");
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ void Load(Game& game) {
     const Ref<FiveOfAKindState> state = game.ShadowState->InsertBefore<FiveOfAKindState>({"animate"}, BothStages, Name, Body);
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
-    game.ShadowStates[std::string(Name)] = state;
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/ShadowState", Load};
