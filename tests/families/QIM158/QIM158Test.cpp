@@ -430,6 +430,14 @@ TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
                 << config << " " << platform;
             EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate"))) << config << " " << platform;
         }
+    // A later act of the answer is refused as the first starts.
+    Play later(PackConfig("family-QIM158"));
+    later.session.host.spoil = [](std::string_view, host::StageResult& result) {
+        host::Act second = result.acts[1];
+        second.nextStageKey = "Bonus";
+        result.acts.push_back(std::move(second));
+    };
+    EXPECT_THAT([&] { later.Round("small-win"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("act 2 of the Main stage")));
     // The result maker agrees: a configuration that gives the game free spins is refused at its first trigger.
     Play given(PackConfig("family-QIM158", "bonus = true\n[maths.scatter]\nspins = [0, 0, 10, 15, 20]\n[maths.Bonus]\nbet_units = 1\n"));
     EXPECT_THAT([&] { given.Round("scatter-pay"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no bonus for a spin to lead into")));
