@@ -4,6 +4,8 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 #include "core/Text.h"
 #include "host/Entry.h"
 
@@ -85,6 +87,11 @@ std::string Session::StateName() const {
 
 bool Session::AtRest() const {
     return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
+}
+
+bool Session::AtRestInWinCycle() const {
+    return game && !game->InBonus() && StateName() == "Main:winCycle" && game->MainUtility->allAwardsShown && !game->TransitionPlaying &&
+           !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
 }
 
 void Session::Observe() {
