@@ -90,8 +90,10 @@ bool Session::AtRest() const {
 }
 
 bool Session::AtRestInWinCycle() const {
-    return game && !game->InBonus() && StateName() == "Main:winCycle" && game->MainUtility->allAwardsShown && !game->TransitionPlaying &&
-           !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
+    // A state entered on this frame starts on the next, so until then the meters and flags are the last round's.
+    return game && !game->InBonus() && StateName() == "Main:winCycle" && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
+           game->MainUtility->allAwardsShown && !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() &&
+           host.Transition().empty();
 }
 
 void Session::Observe() {

@@ -764,6 +764,18 @@ TEST(Runs, ATournamentThatTheHostEndsMidRoundClosesTheRoundWithItsMoney) {
         const std::vector<std::string> notes = TraceLines(options.trace, "host");
         EXPECT_EQ(std::count(notes.begin(), notes.end(), "tournament over"), 1);
     }
+    // The real-money publisher keeps no spin budget: the end comes 3 s after a round's awards, and a spin started meanwhile
+    // plays out. Its round ends once its own win cycle has started and shown its awards, not on the frame that enters it.
+    for (const auto& [player, fps, seed] : {std::tuple{PlayerKind::Monkey, 60.0, std::optional<std::uint64_t>()},
+                                            {PlayerKind::Patient, 144.0, std::optional<std::uint64_t>(364274)}}) {
+        RunOptions options = Options(42, player);
+        options.platform = "TABLET/RAZ";
+        options.fps = fps;
+        options.seed = seed;
+        const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_EQ(Field(outcome.summary, "shown_credits"), Field(outcome.summary, "host_credits"));
+    }
 }
 
 // A game that names transitions it has no state for hands them to the host, which plays its own over the game, swaps the
