@@ -397,6 +397,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     while (outcome.exitCode == 0) {
         const std::size_t played = host.spins().size();
         const bool roundOpen = played > roundSpins;
+        if (!roundOpen && host.TournamentExited()) break;  // the host has left the game
         if (replay) {
             if (!roundOpen && replay->next == replay->actions.size() && session.AtRest()) break;
             for (; replay->next < replay->actions.size() && replay->actions[replay->next].first <= session.frame + 1; ++replay->next)
@@ -405,7 +406,6 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         } else {
             if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
             if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
-            if (!roundOpen && host.TournamentExited()) break;                                // the host has left the game
             player.Act(static_cast<int>(played) < options.spins);
         }
         try {
@@ -433,7 +433,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundAnswers = 0;
         if (host.spins().size() > roundSpins && host.spins().back().bonus.size() > roundAnswers)
             roundStart = session.frame, roundAnswers = host.spins().back().bonus.size();
-        if (host.spins().size() > roundSpins && session.AtRest()) {
+        // The host closes the game once it has left the tournament. No spin can follow then, so a round whose last spin won
+        // ends in the win cycle, where the game would wait for ever for a press.
+        const bool closed = host.TournamentExited() && session.AtRestInWinCycle();
+        if (host.spins().size() > roundSpins && (session.AtRest() || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
             for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {

@@ -4,6 +4,8 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 #include "core/Text.h"
 #include "host/Entry.h"
 
@@ -85,6 +87,13 @@ std::string Session::StateName() const {
 
 bool Session::AtRest() const {
     return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
+}
+
+bool Session::AtRestInWinCycle() const {
+    // A state entered on this frame starts on the next, so until then the meters and flags are the last round's.
+    return game && !game->InBonus() && StateName() == "Main:winCycle" && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
+           game->MainUtility->allAwardsShown && !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() &&
+           host.Transition().empty();
 }
 
 void Session::Observe() {

@@ -739,6 +739,45 @@ TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
     }
 }
 
+// A last spin that wins leaves the game in its win cycle, where a press can start no spin: the tournament ends 0.1 s after
+// such a press, and the host closes the game there. The round ends in the win cycle once its awards are shown, with the
+// meters in agreement.
+TEST(Runs, ATournamentThatTheHostEndsMidRoundClosesTheRoundWithItsMoney) {
+    const Configs configs;
+    configs.Write("tournament-one", "extends = \"tournament\"\n[wallet.tournament]\nspins = 1\n");
+    const Config config = configs.Load("tournament-one");
+    for (const auto& [player, gaffe] : {std::pair{PlayerKind::Patient, "small-win"}, {PlayerKind::Monkey, "big-win"}}) {
+        SCOPED_TRACE(gaffe);
+        RunOptions options = Options(20, player, gaffe);
+        options.platform = "SMARTPHONE/VRX";
+        options.trace = (configs.folder / "tournament-one.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 1,"));
+        const Money won = Field(outcome.summary, "won");
+        EXPECT_GT(won, 0);
+        EXPECT_EQ(Field(outcome.summary, "host_credits"), config.wallet.credits - Field(outcome.summary, "wagered") + won);
+        EXPECT_EQ(Field(outcome.summary, "shown_credits"), Field(outcome.summary, "host_credits"));
+        const std::vector<std::string> states = TraceLines(options.trace, "state");
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back(), "Main:winCycle");
+        const std::vector<std::string> notes = TraceLines(options.trace, "host");
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), "tournament over"), 1);
+    }
+    // The real-money publisher keeps no spin budget: the end comes 3 s after a round's awards, and a spin started meanwhile
+    // plays out. Its round ends once its own win cycle has started and shown its awards, not on the frame that enters it.
+    for (const auto& [player, fps, seed] : {std::tuple{PlayerKind::Monkey, 60.0, std::optional<std::uint64_t>()},
+                                            {PlayerKind::Patient, 144.0, std::optional<std::uint64_t>(364274)}}) {
+        RunOptions options = Options(42, player);
+        options.platform = "TABLET/RAZ";
+        options.fps = fps;
+        options.seed = seed;
+        const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_EQ(Field(outcome.summary, "shown_credits"), Field(outcome.summary, "host_credits"));
+    }
+}
+
 // A game that names transitions it has no state for hands them to the host, which plays its own over the game, swaps the
 // stages halfway as the act leads, and starts the new stage at the end; the retrigger without a state counts its spins at once.
 TEST(Transitions, TheHostPlaysTheTransitionsThatTheGameLacks) {
