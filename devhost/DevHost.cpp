@@ -963,6 +963,11 @@ void DevHost::StartTransition(std::string_view name) {
     const double movie = shared.MovieExists(name) ? shared.GetMovieDuration(name) : 0;
     own_ =
         OwnTransition{.start = now_, .duration = movie > 0 ? movie : OwnTransitionSeconds, .stageAtStart = std::string(game_->StageName())};
+    // The key that led the game here says where the transition goes, before the game clears it; a spent bonus's count
+    // must not take a pick on its last spin back to the main stage.
+    if (const host::StageResult* const result = Result(game_->StageName()))
+        for (const host::Act& act : result->acts)
+            if (act.nextStageKey && act.nextStageKey != "Main" && act.nextStageKey != "Bonus") own_->swaps = false;
     // The game holds its own transitions back from the moment it asks.
     game_->TransitionPlaying = true;
 }
@@ -987,7 +992,7 @@ void DevHost::PlayOwnTransition() {
     }
     if (!own_->swapped && elapsed >= own_->duration / 2) {
         own_->swapped = true;
-        SwapStages();
+        if (own_->swaps) SwapStages();
     }
     if (elapsed < own_->duration) return;
     const std::string stageAtStart = own_->stageAtStart;

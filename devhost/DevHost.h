@@ -476,6 +476,8 @@ private:
     struct OwnTransition {
         double start = 0, duration = 0;
         std::string stageAtStart;
+        // Asked for on an act whose key names no stage, as a pick's: it plays without a swap.
+        bool swaps = true;
         bool swapped = false;
     };
     std::optional<OwnTransition> own_;

@@ -120,12 +120,15 @@ Ref<State> Frame(WinCycle& self) {
         game.Slot->StopSound("Celebration");
     }
 
-    const Act& act = game.CurrentAct();
-    if (!rollup.IsRollingUp() && game.StageName() == "Main" && game.MainUtility->CurrentAct == StageActCount(game) && !act.nextStageKey &&
-        !game.TransitionPlaying && game.Platform && game.Platform->Input)
+    if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
         game.Platform->Input->Enable(true);
 
     return self.SubDeriveNextState("winCycle");
+}
+
+bool ActEndsRound(WinCycle& self) {
+    Game& game = self.game;
+    return game.StageName() == "Main" && game.MainUtility->CurrentAct == StageActCount(game) && !game.CurrentAct().nextStageKey;
 }
 
 void OnStateStart(WinCycle& self, State*) {
@@ -758,6 +761,7 @@ void Load(Game& game) {
     winCycle.GetSymbol = GetSymbol;
     winCycle.SubDeriveNextState = SubDeriveNextState;
     winCycle.ShouldSwapLeftMessage = ShouldSwapLeftMessage;
+    winCycle.ActEndsRound = ActEndsRound;
     winCycle.UpdateWinTextFormat = UpdateWinTextFormat;
 
     game.Event->New("CelebrationEnd");

@@ -136,6 +136,9 @@ struct WinCycle : Kind<WinCycle, State> {
     // Hands the body's name to DeriveNextState, so that a game can wrap the platform's rule.
     HOOK(SubDeriveNextState, Ref<State>(std::string_view name));
     HOOK(ShouldSwapLeftMessage, bool());
+    // The act in play ends the round, so the player's controls come back once its roll-up is over: the main stage's last act,
+    // leading to no other stage. A layer whose round goes on past that act (a respin sequence to its outro) says otherwise.
+    HOOK(ActEndsRound, bool());
     // The handler of "ToggleMonetaryFormat" while the state runs.
     GAME_HOOK(UpdateWinTextFormat, void(const EventArgs& event));
     // The win cycle after a bonus: the handler of "SwapMessageLeftBonusReturn", which swaps game over and the bonus total.

@@ -16,9 +16,11 @@
 namespace rw::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 // The clock time of the first trace line holding the text, or -1.
@@ -134,6 +136,30 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     for (const host::StageResult& bonus : spin.bonus) won += bonus.win;
     EXPECT_EQ(game.MainUtility->winMeter, won);
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
+// The pick of the last free spin asks the host for a transition of its name too; the host plays it without taking the spent
+// bonus back to the main stage, so the whole pick plays in the free spins and the main stage then draws its own symbols.
+TEST(PickBonus, APickOnTheLastFreeSpinPlaysWholeBeforeTheBonusEnds) {
+    Play play(PackConfig("pickbonus", R"(
+[maths.scatter]
+spins = [0, 0, 1, 1, 1]
+[gaffes.last-pick]
+stops = [9, 9, 9, 6, 6]
+bonus = [[31, 31, 31, 31, 31]]
+bonus_options = [2, 5, 1, 10, 1, -2, 5, 2, 1]
+bonus_picked = [0, 3, 6]
+)"));
+    play.Start("last-pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    std::vector<std::string> states = From(play.States(), "Bonus:PickIntro");
+    states.erase(std::find(states.begin(), states.end(), "Main:returnFromBonus"), states.end());
+    EXPECT_THAT(states, IsSupersetOf({"Bonus:PickLoop", "Bonus:PickRollup", "Bonus:PickOutro"}));
+    const std::size_t before = play.trace.size();
+    play.session.Step();
+    const std::vector<std::string> frame(play.trace.begin() + static_cast<std::ptrdiff_t>(before), play.trace.end());
+    EXPECT_THAT(frame, Contains(HasSubstr("draw Main.sprite \"F5\" 160 ")));
+    EXPECT_THAT(frame, Not(Contains(HasSubstr("draw Bonus.sprite"))));
 }
 
 // Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.

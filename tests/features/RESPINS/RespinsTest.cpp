@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "core/Error.h"
@@ -12,6 +14,7 @@
 namespace rw::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -174,6 +177,33 @@ TEST(StateTransition, WithTheSymbolSwapTheIntroShowsTheRespinSymbolsAndTheOutroB
     EXPECT_EQ(acts[3].stops, acts[1].stops);
     EXPECT_EQ(acts[3].win, acts[1].win);
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+}
+
+// The last respin's win cycle is no end of the round: a bet key there is dead, so the sequence cannot leave for a bet change
+// and play its outro, with act 1's symbols, on the next paid spin.
+TEST(StateTransition, ABetKeyInTheLastRespinsWinCycleLeavesTheSequenceToItsOutro) {
+    Play play(PackConfig("respins-swap"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_EQ(game.MainUtility->CurrentAct, 3);
+    // The roll-up of its win over, the cycle waits for the player.
+    for (int frame = 0; frame < 600 && (frame < 10 || game.RollupPlayer->IsRollingUp()); ++frame) play.session.Step();
+    ASSERT_FALSE(game.RollupPlayer->IsRollingUp());
+    EXPECT_FALSE(game.Platform->Input->IsEnabled());
+    play.session.host.PressKey(KEY_2);
+    play.session.Step();
+    play.session.host.ReleaseKey(KEY_2);
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:winCycle");
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    EXPECT_THAT(play.States(), Not(Contains("Main:paylineSelect")));
+    // Once the outro has brought act 1 back, the controls are the player's again.
+    for (int frame = 0; frame < 600 && !game.Platform->Input->IsEnabled(); ++frame) play.session.Step();
+    EXPECT_TRUE(game.Platform->Input->IsEnabled());
 }
 
 TEST(StateTransition, OnTheTabletTheBackgroundMeterAndPayoutFollowTheSequence) {

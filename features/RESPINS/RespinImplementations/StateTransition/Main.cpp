@@ -18,7 +18,7 @@ constexpr std::string_view Folder = "RespinImplementations/StateTransition/";
 
 void Load(Game& game) {
     for (const std::string_view module :
-         {"MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainAnimate", "MainStates/MainRespinIntro",
+         {"MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainAnimate", "MainStates/MainWinCycle", "MainStates/MainRespinIntro",
           "MainStates/MainRespinPause", "MainStates/MainRespinOutro", "MainUtility/MainCommonRender", "MainUtility/MainFinishAct",
           "MainUtility/MainNewBet", "MainUtility/MainParseAwards", "UnderscoreMusic", "RollupPlayer", "Bonus"})
         game.Load(Cat(Folder, module));
