@@ -758,7 +758,7 @@ void DevHost::SpinBonus() {
     if (spoil) spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
-    if (!spins_.empty()) spins_.back().bonus.push_back(result);
+    if (!spins_.empty()) spins_.AddBonus(result);
     game.StoredBonusSpins.push_back(result);
     game.GameResults["Bonus"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;
@@ -800,12 +800,20 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     played.win = again.win;
 }
 
+void SpinLog::AddBonus(host::StageResult result) {
+    SpinRecord& latest = kept_.back();
+    latest.bonusPaid += result.win;
+    for (const host::Act& act : result.acts) latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+    latest.bonus.push_back(std::move(result));
+}
+
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {
     if (spin < dropped_ || spin >= size()) Fail("spin {} of {} is not kept", spin + 1, size());
     return kept_[spin - dropped_];
 }
 
 void SpinLog::push_back(SpinRecord spin) {
+    if (!kept_.empty()) kept_.back().bonus = std::vector<host::StageResult>();
     kept_.push_back(std::move(spin));
     if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
 }

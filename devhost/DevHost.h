@@ -35,13 +35,17 @@ enum class Network { Instant, Slow, Flaky };
 struct SpinRecord {
     Money startCredits, bet;
     host::StageResult main;
+    // The free spins' results, for the packs whose results build on the round's earlier ones: of the latest spin only.
     std::vector<host::StageResult> bonus;
+    // What the free spins paid, and the jackpots that they paid besides: of every kept spin.
+    Money bonusPaid, bonusJackpots;
     // What the host paid besides the acts' wins, such as a bonus summary that pays the bonus again for further lines.
     Money besideActs;
 };
 
-// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, so that a host that plays for
-// days holds no more than a replay menu needs; asking for an older one is an Error.
+// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, and of those only the
+// latest keeps its free spins' results, so that a host that plays for days holds no more than a replay menu needs, however
+// long the bonuses of the kept spins were; asking for an older spin is an Error.
 class SpinLog {
 public:
     static constexpr std::size_t Kept = 20;
@@ -51,6 +55,8 @@ public:
     const SpinRecord& back() const { return kept_.back(); }
     SpinRecord& back() { return kept_.back(); }
     void push_back(SpinRecord spin);
+    // A free spin of the latest spin.
+    void AddBonus(host::StageResult result);
 
 private:
     std::deque<SpinRecord> kept_;

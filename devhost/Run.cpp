@@ -203,11 +203,8 @@ struct RoundTotal {
 
 // What one spin paid, with its free spins: the wins, and the jackpots on top of them.
 RoundTotal Totals(const SpinRecord& spin) {
-    RoundTotal total{spin.main.win + spin.besideActs, 0};
-    for (const host::StageResult& free : spin.bonus) total.paid += free.win;
+    RoundTotal total{spin.main.win + spin.besideActs + spin.bonusPaid, spin.bonusJackpots};
     for (const host::Act& act : spin.main.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
-    for (const host::StageResult& free : spin.bonus)
-        for (const host::Act& act : free.acts) total.jackpots += act.JackpotCreditsValue.value_or(0);
     return total;
 }
 

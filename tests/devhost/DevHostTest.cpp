@@ -551,6 +551,41 @@ ofAKindCount = 3
     EXPECT_EQ(host.GetCredits(), credits);
 }
 
+// A host that plays for days holds the free spins' results of its latest spin only, however long the kept spins' bonuses were,
+// and still knows what each kept spin paid.
+TEST(Gaffes, TheSpinLogKeepsTheFreeSpinsOfTheLatestSpinOnly) {
+    const Configs configs;
+    const Config config = configs.Game();
+    Session session(config, "PROTOTYPE/VRX", 3);
+    session.Boot();
+    DevHost& host = session.host;
+    std::vector<Money> paid;
+    for (int round = 0; round < 3; ++round) {
+        host.ArmGaffe("retrigger");
+        ASSERT_TRUE(host.DoGame("Main"));
+        session.Step();
+        host.SwapStages();
+        Money bonusWin = 0;
+        std::size_t freeSpins = 0;
+        while (host.DoGame("Bonus")) {
+            session.Step();
+            ++freeSpins;
+            bonusWin += session.game->GameResults["Bonus"].win;
+            if (session.game->GameResults["Bonus"].acts[1].nextStageKey == "Bonus") host.SwapStages();
+        }
+        host.SwapStages();
+        paid.push_back(bonusWin);
+        ASSERT_EQ(host.spins().size(), paid.size());
+        EXPECT_EQ(host.spins().back().bonus.size(), freeSpins);
+        EXPECT_EQ(host.spins().back().bonusPaid, bonusWin);
+    }
+    EXPECT_GT(paid[0] + paid[1] + paid[2], 0);
+    for (std::size_t spin = 0; spin + 1 < paid.size(); ++spin) {
+        EXPECT_TRUE(host.spins()[spin].bonus.empty()) << "spin " << spin + 1;
+        EXPECT_EQ(host.spins()[spin].bonusPaid, paid[spin]) << "spin " << spin + 1;
+    }
+}
+
 // Touch builds count a free spin as they ask for it, the prototype when the host takes the request: either way only the
 // last free spin leads back to the main game.
 TEST(Gaffes, OnlyTheLastFreeSpinLeadsBack) {
