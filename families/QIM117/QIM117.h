@@ -44,6 +44,8 @@ bool IsMysteryAward(Game& game, const host::Award& award);
 bool BonusAct(Game& game);
 // The value that the act reveals at a cell; 0 when the act has none there.
 Money RevealValue(Game& game, int reel, int segment);
+// The animation scales, on a scaled cross-bridge build times its scale.
+Point RevealScale(Game& game);
 // The movie if it exists, else the sprite, drawn on the cell; false when a movie is still playing.
 struct RevealDraw {
     bool movie = false;
@@ -70,8 +72,6 @@ struct MysteryReveal : Kind<MysteryReveal, State> {
 
     // The state's own start time: the stage utility's timer is stamped on every change of state.
     double timer = 0;
-    // The stage that the state started in: the transition calls it back on either side of the swap.
-    std::string stage;
 };
 
 // Set when revealExplode hands over to a level-up pop-up: the exploded reveal cells stay empty while it shows.

@@ -165,7 +165,6 @@ void LoopStart(MysteryReveal& self, State*) {
     for (const std::string_view movie : {"FGDimLoop", "FGLoop", "UntriggeredLoop", "CreditLoop"}) game.Stage->RewindMovie(movie);
     for (char digit = '0'; digit <= '9'; ++digit) game.Stage->RewindMovie(Cat("Number_", std::string(1, digit)));
     self.timer = game.Now();
-    self.stage = game.StageName();
     if (BonusAct(game)) game.Utility().timer = self.timer;
 }
 
@@ -182,7 +181,7 @@ void LoopDrawSymbols(MysteryReveal& self) {
 
 // Under the transition into the free games, until the stages swap.
 void DrawUnderTransition(MysteryReveal& self) {
-    if (self.game.StageName() == self.stage) self.DrawSymbols();
+    self.DrawSymbols();
 }
 
 void DoCelebration(MysteryReveal& self) {
@@ -212,7 +211,8 @@ Ref<State> LoopFrame(MysteryReveal& self) {
         game.Stage->StopSound("CreditLoop");
         if (bonus) {
             Mystery(*game.MainUtility).inMTReveal = false;
-            next = (*utility.finishAct).HandleTransition(game.TransitionLookup(game.StageName(), "Bonus"));
+            const std::string transition = game.TransitionLookup(game.StageName(), *game.CurrentAct().nextStageKey);
+            next = (*game.MainUtility->finishAct).HandleTransition(transition);
             game.VisibleSymbolAttr->HideAll();
         } else {
             next = "revealExplode";
@@ -230,7 +230,7 @@ void FromBonusStart(MysteryReveal& self, State*) {
     ComingFromBonus(game) = true;
     game.MainUtility->returnFromBonus = true;
     game.VisibleSymbolAttr->ShowAll();
-    if (game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) game.CurrentAct().nextStageKey.reset();
+    if (Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) act->nextStageKey.reset();
 }
 
 Ref<State> FromBonusFrame(MysteryReveal& self) {
@@ -274,7 +274,7 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     const double fadeStart = game.LYT.Number("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_START", 0),
                  fadeDuration = game.LYT.Number("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_DURATION", 1);
     const double elapsed = game.Now() - self.timer;
-    bool done = true, faded = false;
+    bool done = true;
     ForEachRevealCell(game, [&](int reel, int segment, const Money& v) {
         const Asset asset = ExplodeAsset(game, v);
         StartSound(game, asset.sound);
@@ -285,12 +285,13 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
             const double alpha = elapsed < fadeStart ? 1 : (1 - elapsed + fadeStart) / fadeDuration;
             const CellPoint& cell = game.Settings2->reel[reel][segment];
             stage.DrawSprite(asset.name, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, 1, 1);
-            if (alpha <= 0) faded = true;
+            // Gone: the frame is finished, whatever the cells before it still play.
+            if (alpha <= 0) done = true;
         }
     });
     DrawOtherCells(game);
     std::string next = self.Name;
-    if (done || faded || SpinInput(game)) {
+    if (done || SpinInput(game)) {
         game.VisibleSymbolAttr->ShowAll();
         if (game.DELAY_TRANSITION) {
             SymbolsHaveExploded(game) = true;
@@ -308,8 +309,9 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
 std::optional<Point> HideExplodedCells(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
                                        std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
-    if (SymbolsHaveExploded(game) && RevealMatrixOf(game) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false))
-        return std::nullopt;
+    const Grid<Money>* const values = SymbolsHaveExploded(game) ? RevealMatrixOf(game) : nullptr;
+    const List<Money>* const column = values ? values->Find(reel) : nullptr;
+    if (column && column->Find(segment) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) return std::nullopt;
     return previous(self, reel, segment, sprite, depth, alpha);
 }
 
