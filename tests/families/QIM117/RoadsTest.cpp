@@ -64,6 +64,20 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
+// On real money too the free-games act explodes and reveals before the transition, and a bet change during the win cycle
+// does not send it to the payline screen.
+TEST(QIM117Roads, OnRealMoneyTheFreeGamesActExplodesWhateverTheBetDid) {
+    Play play(PackConfig("family-QIM117"), "TABLET/RAZ");
+    play.Start("free-games-credits");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.game().MainUtility->BetLevelChanged = true;
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> states = play.States();
+    EXPECT_TRUE(InOrder(
+        states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop", "Bonus:freeSpinMeterRollup"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:paylineSelect"), 0);
+}
+
 // A spin press during the mystery roll-up slams it on touch screens; the prototype lets it run.
 TEST(QIM117Roads, ATapSlamsTheMysteryRollupOnTouchScreensOnly) {
     for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
