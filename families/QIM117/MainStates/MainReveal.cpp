@@ -291,14 +291,18 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     });
     DrawOtherCells(game);
     std::string next = self.Name;
-    if (done || SpinInput(game)) {
+    const bool pressed = game.Platform->Input->SpinPressed();
+    if (done || pressed || game.ShouldSlamEverything) {
         game.VisibleSymbolAttr->ShowAll();
         if (game.DELAY_TRANSITION) {
             SymbolsHaveExploded(game) = true;
             next = "levelUp";
             utility.timer = game.Now();
-        } else {
+        } else if (pressed) {
             next = (*utility.finishAct)(true);
+        } else {
+            // Unpressed, the spin's last act ends the round: the values explode after the free games without a new bet.
+            next = AfterExplosion(game);
         }
         if (InBonusStage(game)) Mystery(utility).MysteryWin = 0;
     }

@@ -34,6 +34,7 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     const std::vector<std::string> states = play.States();
     EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop",
                                  "Bonus:freeSpinMeterRollup", "Bonus:idle", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:wait"), 1) << "no new bet that the player did not ask for";
     // The bell rings as the explosion ends, and holds the reveal for its length.
     const int bell = play.FrameOf("state Main:bell");
     EXPECT_EQ(play.FrameOf("PlaySound \"Bell\""), bell);
