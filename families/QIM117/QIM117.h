@@ -28,6 +28,9 @@ struct MysteryUtility : Extension<StageUtility> {
     Money MysteryWin;
     // From the reveal's start until it hands over to the bonus or explodes.
     bool inMTReveal = false;
+    // The reveal has paid MysteryWin. A free-games act that a platform sends from the win cycle straight into the
+    // transition has no reveal before the free games: the return pays it.
+    bool MysteryPaid = false;
     // The bonus's: the host's free-spin count when these free games began, for the host never counts from 0 again.
     int bonusSpinsPlayed = 0;
     // The bonus's: extra bet units of the side bet at bet level 1, for layers whose bet is multiplier x (lines / 3 + units).

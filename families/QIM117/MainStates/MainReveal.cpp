@@ -9,6 +9,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -149,6 +150,7 @@ void HandleCreditsAwarded(MysteryReveal& self) {
     game.RollupPlayer->Start(win.Ceil(), game.Stage->GetBet(), std::nullopt);
     utility.credits += win;
     utility.winMeter += win;
+    Mystery(utility).MysteryPaid = true;
     self.DescribeMysteryTallexWin(win);
 }
 
@@ -228,7 +230,13 @@ void FromBonusStart(MysteryReveal& self, State*) {
     game.Stage->RewindMovie("FGLoop");
     game.Stage->RewindMovie("UntriggeredLoop");
     ComingFromBonus(game) = true;
-    game.MainUtility->returnFromBonus = true;
+    StageUtility& main = *game.MainUtility;
+    main.returnFromBonus = true;
+    MysteryUtility& mystery = Mystery(main);
+    if (!std::exchange(mystery.MysteryPaid, true) && mystery.MysteryWin > 0) {
+        main.credits += mystery.MysteryWin;
+        main.winMeter += mystery.MysteryWin;
+    }
     game.VisibleSymbolAttr->ShowAll();
     if (Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) act->nextStageKey.reset();
 }
@@ -289,7 +297,6 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
             if (alpha <= 0) done = true;
         }
     });
-    DrawOtherCells(game);
     std::string next = self.Name;
     const bool pressed = game.Platform->Input->SpinPressed();
     if (done || pressed || game.ShouldSlamEverything) {
@@ -306,6 +313,11 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
         }
         if (InBonusStage(game)) Mystery(utility).MysteryWin = 0;
     }
+    // Drawn after the choice: a round that ends here shows all its symbols on the frame that leaves.
+    if (next == "idle")
+        (*utility.DrawSymbols)();
+    else
+        DrawOtherCells(game);
     return self.DeriveNextState(next);
 }
 

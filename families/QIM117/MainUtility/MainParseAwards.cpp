@@ -35,8 +35,10 @@ int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     Act& act = game.CurrentAct();
-    Money& mystery = Mystery(game.Utility()).MysteryWin;
+    MysteryUtility& utility = Mystery(game.Utility());
+    Money& mystery = utility.MysteryWin;
     mystery = 0;
+    utility.MysteryPaid = false;
     for (const host::Award& award : act.awards)
         if (IsMysteryAward(game, award)) mystery += award.win;
     return act.win - mystery;

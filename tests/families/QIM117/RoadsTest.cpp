@@ -65,6 +65,19 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
+// The prototype's win cycle sends the free-games act straight into the transition, so no reveal pays its mystery credits
+// before the free games: the return from them does, and the round ends at rest with the meters on the host's balance.
+TEST(QIM117Roads, WithoutARevealBeforeTheFreeGamesTheReturnPaysTheMysteryCredits) {
+    Play play(PackConfig("family-QIM117"), "PROTOTYPE/VRX");
+    play.Round("free-games-credits");
+    ASSERT_TRUE(play.session.AtRest());
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::ranges::count(states, "Main:revealIntro"), 0);
+    EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Bonus:freeSpinMeterRollup", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:wait"), 1);
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
 // On real money too the free-games act explodes and reveals before the transition, and a bet change during the win cycle
 // does not send it to the payline screen.
 TEST(QIM117Roads, OnRealMoneyTheFreeGamesActExplodesWhateverTheBetDid) {
