@@ -145,12 +145,13 @@ bool WereCreditsAwarded(MysteryReveal& self) {
 void HandleCreditsAwarded(MysteryReveal& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const Money win = Mystery(utility).MysteryWin;
-    if (win <= 0) return;
+    MysteryUtility& mystery = Mystery(utility);
+    const Money win = mystery.MysteryWin;
+    // The reveal after a retrigger shows the same act's values again: they were paid before the retrigger.
+    if (win <= 0 || std::exchange(mystery.MysteryPaid, true)) return;
     game.RollupPlayer->Start(win.Ceil(), game.Stage->GetBet(), std::nullopt);
     utility.credits += win;
     utility.winMeter += win;
-    Mystery(utility).MysteryPaid = true;
     self.DescribeMysteryTallexWin(win);
 }
 

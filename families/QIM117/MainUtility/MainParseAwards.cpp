@@ -22,6 +22,8 @@ bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
 // The bell follows the explosion instead, so that the reveal runs before the free games.
 std::string DetermineNextState(ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
+    // A fresh act: its mystery credits are still to pay.
+    Mystery(game.Utility()).MysteryPaid = false;
     if (!BonusAct(game)) return self.Parent(Id).DetermineNextState.Get()(self, awards);
     game.Utility().highestWin = game.Stage->GetBonusSymbol();
     return "animate";
@@ -35,10 +37,8 @@ int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     Act& act = game.CurrentAct();
-    MysteryUtility& utility = Mystery(game.Utility());
-    Money& mystery = utility.MysteryWin;
+    Money& mystery = Mystery(game.Utility()).MysteryWin;
     mystery = 0;
-    utility.MysteryPaid = false;
     for (const host::Award& award : act.awards)
         if (IsMysteryAward(game, award)) mystery += award.win;
     return act.win - mystery;

@@ -65,6 +65,16 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
+// A retriggering free game reveals its values before the retrigger and again after it, and pays them once.
+TEST(QIM117Roads, ARetriggerPaysTheMysteryCreditsOnce) {
+    for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
+        Play play(PackConfig("family-QIM117"), platform);
+        play.Round("retrigger");
+        ASSERT_TRUE(play.session.AtRest()) << platform;
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits()) << platform;
+    }
+}
+
 // The prototype's win cycle sends the free-games act straight into the transition, so no reveal pays its mystery credits
 // before the free games: the return from them does, and the round ends at rest with the meters on the host's balance.
 TEST(QIM117Roads, WithoutARevealBeforeTheFreeGamesTheReturnPaysTheMysteryCredits) {
