@@ -137,7 +137,9 @@ TEST_F(QIM117Test, BothReturnsFromTheFreeGamesEndInTheMainStagesReveal) {
         ASSERT_TRUE(transition) << name;
         EXPECT_EQ(std::get<std::string>(transition->NextState), "revealFromBonus") << name;
     }
-    EXPECT_EQ(&*game.BonusStates["revealLoop"], &*game.MainStates["revealLoop"]) << "the same object";
+    for (const std::string_view name : {"explode", "revealIntro", "revealLoop", "revealExplode"})
+        EXPECT_EQ(&*game.BonusStates[name], &*game.MainStates[name]) << name << ": the same object";
+    EXPECT_FALSE(game.BonusStates.Find("revealFromBonus")) << "the main stage's only";
 }
 
 // The meter counts on from where the last free games left it, to the triggering act's award.
