@@ -40,7 +40,6 @@ void Load(Game& game) {
     reveal.mysterySymbolOffset = scenes.GetSceneFloat("MYSTERY_TALLEX", "SYMBOL_OFFSET");
     reveal.mysteryTallexWin = {scenes.GetSceneX("MYSTERY_TALLEX_WIN", "X"), scenes.GetSceneY("MYSTERY_TALLEX_WIN", "Y")};
     reveal.totalWinFont = {.x = 725, .y = 315};
-    game.Print("Settings loaded");
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

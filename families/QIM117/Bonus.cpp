@@ -1,4 +1,4 @@
-// The free games explode and reveal through the main stage's very objects; the meter counts up to the games that the
+// The free games reveal through the main stage's very objects; the meter counts up to the games that the
 // triggering act awarded, continuing from where the last free games left it; and the games of one bonus are counted from
 // the host's spin count at entry, which the family never resets.
 #include "common/BonusStates/FreeSpinMeterRollup.h"
@@ -51,8 +51,7 @@ void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
 }
 
 void Load(Game& game) {
-    for (const std::string_view name : {"explode", "revealIntro", "revealLoop", "revealExplode"})
-        game.BonusStates[name] = game.MainStates[name];
+    for (const std::string_view name : {"revealIntro", "revealLoop", "revealExplode"}) game.BonusStates[name] = game.MainStates[name];
     MysteryUtility& mystery = Mystery(*game.BonusUtility);
     mystery.MysteryWin = 0;
     mystery.SideBet = 27;

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
@@ -35,21 +36,27 @@ Money RevealValue(Game& game, int reel, int segment) {
     return value ? *value : Money(0);
 }
 
+Point RevealScale(Game& game) {
+    const Settings& settings = *game.Settings2;
+    const double bridge = XBridgeScale(game);
+    return {settings.horizontalAnimationScale * bridge, settings.verticalAnimationScale * bridge};
+}
+
 RevealDraw DrawRevealAsset(Game& game, std::string_view asset, int reel, int segment, bool loop) {
     RevealDraw result;
     if (asset.empty()) return result;
     const Settings& settings = *game.Settings2;
     const CellPoint& cell = settings.reel[reel][segment];
     GameStage& stage = *game.Stage;
-    const double scaleX = settings.horizontalAnimationScale, scaleY = settings.verticalAnimationScale;
+    const Point scale = RevealScale(game);
     if (stage.MovieExists(asset)) {
         result.movie = true;
-        stage.DrawMovie(asset, cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y, 3, scaleX, scaleY);
+        stage.DrawMovie(asset, cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y, 3, scale.x, scale.y);
         result.done = stage.MovieIsDone(asset);
         if (result.done && loop) stage.RewindMovie(asset);
         return result;
     }
-    stage.DrawSprite(asset, cell.x, cell.y, 3, {}, nullptr, scaleX, scaleY);
+    stage.DrawSprite(asset, cell.x, cell.y, 3, {}, nullptr, scale.x, scale.y);
     return result;
 }
 

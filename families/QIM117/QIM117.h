@@ -28,6 +28,9 @@ struct MysteryUtility : Extension<StageUtility> {
     Money MysteryWin;
     // From the reveal's start until it hands over to the bonus or explodes.
     bool inMTReveal = false;
+    // The reveal has paid MysteryWin: once an act, though a retrigger shows its values twice, and on the return from the
+    // free games where a platform sends the act from the win cycle straight into the transition.
+    bool MysteryPaid = false;
     // The bonus's: the host's free-spin count when these free games began, for the host never counts from 0 again.
     int bonusSpinsPlayed = 0;
     // The bonus's: extra bet units of the side bet at bet level 1, for layers whose bet is multiplier x (lines / 3 + units).
@@ -44,6 +47,8 @@ bool IsMysteryAward(Game& game, const host::Award& award);
 bool BonusAct(Game& game);
 // The value that the act reveals at a cell; 0 when the act has none there.
 Money RevealValue(Game& game, int reel, int segment);
+// The animation scales, on a scaled cross-bridge build times its scale.
+Point RevealScale(Game& game);
 // The movie if it exists, else the sprite, drawn on the cell; false when a movie is still playing.
 struct RevealDraw {
     bool movie = false;
@@ -70,8 +75,6 @@ struct MysteryReveal : Kind<MysteryReveal, State> {
 
     // The state's own start time: the stage utility's timer is stamped on every change of state.
     double timer = 0;
-    // The stage that the state started in: the transition calls it back on either side of the swap.
-    std::string stage;
 };
 
 // Set when revealExplode hands over to a level-up pop-up: the exploded reveal cells stay empty while it shows.

@@ -272,6 +272,8 @@ public:
     int betOption = 1;
     std::vector<std::string> symbolNames{"WW", "B1", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9"};
     bool raz = false;
+    // The maximum-bet feature.
+    bool featureEnabled = false;
     int startingRegion = -1;
     int spinsPlayed = 1;
     std::optional<int> picture;
@@ -433,6 +435,7 @@ public:
     void Quit() override { log.Add("Quit"); }
     Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
+    bool IsFeatureEnabled() override { return featureEnabled; }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
     void SetInBonus(bool inBonus) override { log.Add(Cat("SetInBonus ", inBonus)); }
     void EnableNavBar(bool enabled) override { log.Add(Cat("EnableNavBar ", enabled)); }

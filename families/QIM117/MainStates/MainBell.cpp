@@ -35,7 +35,7 @@ void DrawDim(Bell& self) {
             const std::string_view asset = RevealValue(game, reel, segment) < 0 ? "FGDimLoop" : "UntriggeredLoop";
             if (stage.MovieExists(asset)) {
                 stage.DrawMovie(asset, cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y, fade + 1,
-                                settings.symbolAnimationScale.x * scale, settings.symbolAnimationScale.y * scale);
+                                settings.horizontalAnimationScale * scale, settings.verticalAnimationScale * scale);
                 if (stage.MovieIsDone(asset)) stage.RewindMovie(asset);
             } else {
                 stage.DrawSprite(asset, cell.x, cell.y, fade + 1, {}, nullptr, scale, scale);

@@ -52,10 +52,9 @@ bool DrawRevealAsset(Explode& self, int reel, int segment) {
     if (elapsed <= fadeOutStart) return true;
     const bool fading = elapsed < fadeOutStart + fadeOutDuration;
     const double alpha = fading ? (elapsed - fadeInStart) / fadeInDuration : 1;
-    const Settings& settings = *game.Settings2;
-    const CellPoint& cell = settings.reel[reel][segment];
-    stage.DrawSprite(asset, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, settings.horizontalAnimationScale,
-                     settings.verticalAnimationScale);
+    const CellPoint& cell = game.Settings2->reel[reel][segment];
+    const Point scale = RevealScale(game);
+    stage.DrawSprite(asset, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, scale.x, scale.y);
     return !fading;
 }
 

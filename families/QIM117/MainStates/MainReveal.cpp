@@ -9,6 +9,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -144,8 +145,10 @@ bool WereCreditsAwarded(MysteryReveal& self) {
 void HandleCreditsAwarded(MysteryReveal& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const Money win = Mystery(utility).MysteryWin;
-    if (win <= 0) return;
+    MysteryUtility& mystery = Mystery(utility);
+    const Money win = mystery.MysteryWin;
+    // The reveal after a retrigger shows the same act's values again: they were paid before the retrigger.
+    if (win <= 0 || std::exchange(mystery.MysteryPaid, true)) return;
     game.RollupPlayer->Start(win.Ceil(), game.Stage->GetBet(), std::nullopt);
     utility.credits += win;
     utility.winMeter += win;
@@ -165,7 +168,6 @@ void LoopStart(MysteryReveal& self, State*) {
     for (const std::string_view movie : {"FGDimLoop", "FGLoop", "UntriggeredLoop", "CreditLoop"}) game.Stage->RewindMovie(movie);
     for (char digit = '0'; digit <= '9'; ++digit) game.Stage->RewindMovie(Cat("Number_", std::string(1, digit)));
     self.timer = game.Now();
-    self.stage = game.StageName();
     if (BonusAct(game)) game.Utility().timer = self.timer;
 }
 
@@ -182,7 +184,7 @@ void LoopDrawSymbols(MysteryReveal& self) {
 
 // Under the transition into the free games, until the stages swap.
 void DrawUnderTransition(MysteryReveal& self) {
-    if (self.game.StageName() == self.stage) self.DrawSymbols();
+    self.DrawSymbols();
 }
 
 void DoCelebration(MysteryReveal& self) {
@@ -212,7 +214,8 @@ Ref<State> LoopFrame(MysteryReveal& self) {
         game.Stage->StopSound("CreditLoop");
         if (bonus) {
             Mystery(*game.MainUtility).inMTReveal = false;
-            next = (*utility.finishAct).HandleTransition(game.TransitionLookup(game.StageName(), "Bonus"));
+            const std::string transition = game.TransitionLookup(game.StageName(), *game.CurrentAct().nextStageKey);
+            next = (*game.MainUtility->finishAct).HandleTransition(transition);
             game.VisibleSymbolAttr->HideAll();
         } else {
             next = "revealExplode";
@@ -228,9 +231,15 @@ void FromBonusStart(MysteryReveal& self, State*) {
     game.Stage->RewindMovie("FGLoop");
     game.Stage->RewindMovie("UntriggeredLoop");
     ComingFromBonus(game) = true;
-    game.MainUtility->returnFromBonus = true;
+    StageUtility& main = *game.MainUtility;
+    main.returnFromBonus = true;
+    MysteryUtility& mystery = Mystery(main);
+    if (!std::exchange(mystery.MysteryPaid, true) && mystery.MysteryWin > 0) {
+        main.credits += mystery.MysteryWin;
+        main.winMeter += mystery.MysteryWin;
+    }
     game.VisibleSymbolAttr->ShowAll();
-    if (game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) game.CurrentAct().nextStageKey.reset();
+    if (Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) act->nextStageKey.reset();
 }
 
 Ref<State> FromBonusFrame(MysteryReveal& self) {
@@ -274,7 +283,7 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     const double fadeStart = game.LYT.Number("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_START", 0),
                  fadeDuration = game.LYT.Number("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_DURATION", 1);
     const double elapsed = game.Now() - self.timer;
-    bool done = true, faded = false;
+    bool done = true;
     ForEachRevealCell(game, [&](int reel, int segment, const Money& v) {
         const Asset asset = ExplodeAsset(game, v);
         StartSound(game, asset.sound);
@@ -285,22 +294,31 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
             const double alpha = elapsed < fadeStart ? 1 : (1 - elapsed + fadeStart) / fadeDuration;
             const CellPoint& cell = game.Settings2->reel[reel][segment];
             stage.DrawSprite(asset.name, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, 1, 1);
-            if (alpha <= 0) faded = true;
+            // Gone: the frame is finished, whatever the cells before it still play.
+            if (alpha <= 0) done = true;
         }
     });
-    DrawOtherCells(game);
     std::string next = self.Name;
-    if (done || faded || SpinInput(game)) {
+    const bool pressed = game.Platform->Input->SpinPressed();
+    if (done || pressed || game.ShouldSlamEverything) {
         game.VisibleSymbolAttr->ShowAll();
         if (game.DELAY_TRANSITION) {
             SymbolsHaveExploded(game) = true;
             next = "levelUp";
             utility.timer = game.Now();
-        } else {
+        } else if (pressed) {
             next = (*utility.finishAct)(true);
+        } else {
+            // Unpressed, the spin's last act ends the round: the values explode after the free games without a new bet.
+            next = AfterExplosion(game);
         }
         if (InBonusStage(game)) Mystery(utility).MysteryWin = 0;
     }
+    // Drawn after the choice: a round that ends here shows all its symbols on the frame that leaves.
+    if (next == "idle")
+        (*utility.DrawSymbols)();
+    else
+        DrawOtherCells(game);
     return self.DeriveNextState(next);
 }
 
@@ -308,8 +326,9 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
 std::optional<Point> HideExplodedCells(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
                                        std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
-    if (SymbolsHaveExploded(game) && RevealMatrixOf(game) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false))
-        return std::nullopt;
+    const Grid<Money>* const values = SymbolsHaveExploded(game) ? RevealMatrixOf(game) : nullptr;
+    const List<Money>* const column = values ? values->Find(reel) : nullptr;
+    if (column && column->Find(segment) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) return std::nullopt;
     return previous(self, reel, segment, sprite, depth, alpha);
 }
 

@@ -22,6 +22,8 @@ bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
 // The bell follows the explosion instead, so that the reveal runs before the free games.
 std::string DetermineNextState(ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
+    // A fresh act: its mystery credits are still to pay.
+    Mystery(game.Utility()).MysteryPaid = false;
     if (!BonusAct(game)) return self.Parent(Id).DetermineNextState.Get()(self, awards);
     game.Utility().highestWin = game.Stage->GetBonusSymbol();
     return "animate";

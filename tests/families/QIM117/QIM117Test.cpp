@@ -9,6 +9,7 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM117/QIM117.h"
+#include "features/TUMBLING/Tumbling.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -94,6 +95,30 @@ TEST_F(QIM117Test, TheCycleEndsWhenEveryAwardIsAMysteryAward) {
     EXPECT_TRUE(game.MainUtility->allAwardsShown);
 }
 
+// A free-game cell's explode sprite that has faded out ends the frame whatever the cells before it still play, but not
+// what a later cell plays.
+TEST_F(QIM117Test, AFadedExplodeSpriteFinishesTheCellsBeforeIt) {
+    testHost.featureEnabled = true;
+    testHost.main.movies.insert("UntriggeredExplode");
+    testHost.main.sprites.insert("FGUntriggered");
+    Act& act = ActWith({Line(3, 500, 1)}, 500);
+    State& explode = *game.MainStates["revealExplode"];
+    const struct Case {
+        int blankReel, freeGameReel;
+        bool finished;
+    } cases[] = {{1, 2, true}, {2, 1, false}};
+    for (const Case& c : cases) {
+        Grid<Money>& values = act.Ext<TumbleAct>().RevealMatrix.emplace(Grid<Money>::Filled(5, List<Money>::Filled(3, Money(0))));
+        values[c.freeGameReel][1] = -1;
+        Grid<bool>& animated = game.MainUtility->AnimateMatrix;
+        animated = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
+        animated[c.blankReel][1] = animated[c.freeGameReel][1] = true;
+        explode.OnStateStart(nullptr);
+        testHost.now += 2;
+        EXPECT_EQ(explode.exec()->Name != "revealExplode", c.finished) << c.freeGameReel;
+    }
+}
+
 TEST_F(QIM117Test, DigitMoviesAreSqueezedOnlyAcross) {
     MysteryDrawing& drawing = game.MainUtility->Ext<MysteryDrawing>();
     game.Settings2->symbolWidth = 224;
@@ -112,7 +137,9 @@ TEST_F(QIM117Test, BothReturnsFromTheFreeGamesEndInTheMainStagesReveal) {
         ASSERT_TRUE(transition) << name;
         EXPECT_EQ(std::get<std::string>(transition->NextState), "revealFromBonus") << name;
     }
-    EXPECT_EQ(&*game.BonusStates["revealLoop"], &*game.MainStates["revealLoop"]) << "the same object";
+    for (const std::string_view name : {"explode", "revealIntro", "revealLoop", "revealExplode"})
+        EXPECT_EQ(&*game.BonusStates[name], &*game.MainStates[name]) << name << ": the same object";
+    EXPECT_FALSE(game.BonusStates.Find("revealFromBonus")) << "the main stage's only";
 }
 
 // The meter counts on from where the last free games left it, to the triggering act's award.

@@ -34,6 +34,7 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     const std::vector<std::string> states = play.States();
     EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop",
                                  "Bonus:freeSpinMeterRollup", "Bonus:idle", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:wait"), 1) << "no new bet that the player did not ask for";
     // The bell rings as the explosion ends, and holds the reveal for its length.
     const int bell = play.FrameOf("state Main:bell");
     EXPECT_EQ(play.FrameOf("PlaySound \"Bell\""), bell);
@@ -62,6 +63,43 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     for (std::size_t step = 1; step < steps.size(); ++step) EXPECT_NEAR(Frame(steps[step]) - Frame(steps[step - 1]), 9, 1);
     EXPECT_THAT(play.Lines({"\"Free game 0 of 10\""}), Not(IsEmpty()));
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
+// A retriggering free game reveals its values before the retrigger and again after it, and pays them once.
+TEST(QIM117Roads, ARetriggerPaysTheMysteryCreditsOnce) {
+    for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
+        Play play(PackConfig("family-QIM117"), platform);
+        play.Round("retrigger");
+        ASSERT_TRUE(play.session.AtRest()) << platform;
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits()) << platform;
+    }
+}
+
+// The prototype's win cycle sends the free-games act straight into the transition, so no reveal pays its mystery credits
+// before the free games: the return from them does, and the round ends at rest with the meters on the host's balance.
+TEST(QIM117Roads, WithoutARevealBeforeTheFreeGamesTheReturnPaysTheMysteryCredits) {
+    Play play(PackConfig("family-QIM117"), "PROTOTYPE/VRX");
+    play.Round("free-games-credits");
+    ASSERT_TRUE(play.session.AtRest());
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::ranges::count(states, "Main:revealIntro"), 0);
+    EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Bonus:freeSpinMeterRollup", "Main:revealFromBonus", "Main:revealExplode", "Main:idle"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:wait"), 1);
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
+// On real money too the free-games act explodes and reveals before the transition, and a bet change during the win cycle
+// does not send it to the payline screen.
+TEST(QIM117Roads, OnRealMoneyTheFreeGamesActExplodesWhateverTheBetDid) {
+    Play play(PackConfig("family-QIM117"), "TABLET/RAZ");
+    play.Start("free-games-credits");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.game().MainUtility->BetLevelChanged = true;
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> states = play.States();
+    EXPECT_TRUE(InOrder(
+        states, {"Main:winCycle", "Main:explode", "Main:bell", "Main:revealIntro", "Main:revealLoop", "Bonus:freeSpinMeterRollup"}));
+    EXPECT_EQ(std::ranges::count(states, "Main:paylineSelect"), 0);
 }
 
 // A spin press during the mystery roll-up slams it on touch screens; the prototype lets it run.

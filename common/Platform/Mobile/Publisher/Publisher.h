@@ -13,6 +13,7 @@ namespace rw {
 
 class Game;
 struct State;
+struct WinCycle;
 
 // Of the level-up state: the big-win and bonus-total pop-up that the social publisher asks it for, once a spin.
 struct LevelUpPopup : Extension<State> {
@@ -104,6 +105,13 @@ void InstallRealMoneyMetaGame(Game& game);
 void InstallRealMoneySpin(Game& game);
 void InstallRealMoneyBonusSpin(Game& game);
 void InstallRealMoneyWinCycle(Game& game);
+// Steps of the real-money win-cycle exit (inline rule), for a layer that gives its win cycle an exit of its own: whether the
+// cycle ends now (spin button, replay, tap-to-slam, all awards shown, autoplay after its delay); the way out when it does
+// (the tumbling explosion that FinishActAlternativeCheck allows, else finish act's state with its re-bet); and a pending
+// paytable request, taken only when the spin has nothing more to show.
+bool RealMoneyShouldLeave(WinCycle& self, std::string_view proposed);
+std::string RealMoneyLeave(WinCycle& self);
+void RealMoneyPaytableRequest(Game& game, std::string& next);
 void InstallRealMoneyBonusWinCycle(Game& game);
 void InstallRealMoneyWait(Game& game);
 void InstallRealMoneyNewBet(Game& game);

@@ -622,6 +622,18 @@ void ReturnFromBonusStart(Previous<&State::OnStateStart> previous, State& self, 
 
 }  // namespace
 
+bool RealMoneyShouldLeave(WinCycle& self, std::string_view proposed) {
+    return ShouldTransitionStates(self, proposed, false);
+}
+
+std::string RealMoneyLeave(WinCycle& self) {
+    return Leave(self);
+}
+
+void RealMoneyPaytableRequest(Game& game, std::string& next) {
+    PaytableTest(game, next);
+}
+
 // ---- Installation ---------------------------------------------------------------------------------------------------
 
 void InstallRealMoneyMetaGame(Game& game) {
