@@ -190,7 +190,7 @@ int LongSession(const std::string& id, int spins) {
     config.wallet.credits = std::max(config.wallet.credits, highest * spins * static_cast<long long>(std::ceil(std::max(1.0, option))));
     FrameTimes times;
     times.timing = false;
-    times.markAt = {1000, static_cast<std::size_t>(spins)};
+    times.markAt = {std::min<std::size_t>(1000, spins), static_cast<std::size_t>(spins)};
     times.leastInUse.reserve(static_cast<std::size_t>(spins) / FrameTimes::InUseSpins + 1);
     if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
         std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
