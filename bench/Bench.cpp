@@ -5,11 +5,14 @@
 //   reelwright-bench --long-session CONFIG [--long-spins N]: the long session alone, as the bench runs it for each CONFIG
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,21 +30,29 @@
 
 namespace {
 
-std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> allocations{0}, heldBytes{0};
+
+void Release(void* memory) {
+    if (memory) heldBytes.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+    std::free(memory);
+}
 
 }  // namespace
 
-// Every allocation of the program is counted; a frame's count is the difference across it.
+// Every allocation of the program is counted, and the bytes that it holds; a frame's count is the difference across it.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* const memory = std::malloc(size ? size : 1)) return memory;
+    if (void* const memory = std::malloc(size ? size : 1)) {
+        heldBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+        return memory;
+    }
     throw std::bad_alloc();
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 
 namespace rw::bench {
@@ -50,14 +61,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // What the process holds in memory: all of it, and the part that is its own data (heap and stack) rather than the pages of
-// its program and libraries, which come in as code runs for the first time and can be dropped at any moment.
+// its program and libraries, which come in as code runs for the first time and can be dropped at any moment. Of the data,
+// the heap that the allocator has taken from the system.
 struct Resident {
-    double total = 0, data = 0;
+    double total = 0, data = 0, heap = 0;
 };
+
+constexpr double Megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
 
 Resident ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     Resident resident;
+    const struct mallinfo2 heap = mallinfo2();
+    resident.heap = Megabytes(heap.arena + heap.hblkhd);
     for (std::string line; std::getline(status, line);) {
         const auto kilobytes = [&line] { return std::atof(line.c_str() + line.find(':') + 1) / 1024; };
         if (line.starts_with("VmRSS:")) resident.total = kilobytes();
@@ -85,6 +103,10 @@ public:
     // Resident memory once the given spin has been answered.
     std::vector<std::pair<std::size_t, Resident>> marks;
     std::vector<std::size_t> markAt;
+    // With marks, the least that the program's objects held on the heap in each thousand spins: what it keeps between
+    // rounds, which a round that holds more for a while does not hide. The allocator's own caches are not in it.
+    static constexpr std::size_t InUseSpins = 1000;
+    std::vector<std::size_t> leastInUse;
     // The slowest frame, and the state that it began in.
     double slowest = 0;
     std::string slowestState;
@@ -110,9 +132,13 @@ public:
         // The first spins fill the caches of what is drawn for the first time.
         if (spins > WarmUpSpins && kind_ == Kind::Idle && session.AtRest()) ++idleFrames, idleAllocations += allocated;
         if (spins > WarmUpSpins && kind_ == Kind::Spin && SteadilySpinning(session)) ++spinFrames, spinAllocations += allocated;
+        if (markAt.empty() || spins == answered_ || spins == 0) return;
+        answered_ = spins;
+        const std::size_t thousand = (spins - 1) / InUseSpins;
+        if (leastInUse.size() <= thousand) leastInUse.resize(thousand + 1, SIZE_MAX);
+        leastInUse[thousand] = std::min(leastInUse[thousand], heldBytes.load(std::memory_order_relaxed));
         for (const std::size_t at : markAt)
-            if (spins == at && std::none_of(marks.begin(), marks.end(), [&](const auto& mark) { return mark.first == at; }))
-                marks.emplace_back(at, ResidentMegabytes());
+            if (spins == at) marks.emplace_back(at, ResidentMegabytes());
     }
 
 private:
@@ -121,6 +147,7 @@ private:
     std::string before_;
     std::size_t allocated_ = 0;
     Clock::time_point start_;
+    std::size_t answered_ = 0;
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -151,22 +178,40 @@ dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind playe
 }
 
 // The long session: by the impatient player, who plays many rounds in few frames. The resident memory once spin 1,000 and
-// the last spin have been answered.
+// the last spin have been answered, and the heap in use in the thousand spins up to spin 10,000 and in the last thousand:
+// the first few thousand spins still fill caches, with a kind of win or of bonus that comes for the first time.
+constexpr std::size_t SettledSpins = 10000;
+
 int LongSession(const std::string& id, int spins) {
-    const dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+    dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+    // A wallet that the session cannot spend, or it would end early: the highest bet for every spin.
+    const Money highest = *std::max_element(config.wallet.betLevels.begin(), config.wallet.betLevels.end());
+    const double option = *std::max_element(config.wallet.betOptions.begin(), config.wallet.betOptions.end());
+    config.wallet.credits = std::max(config.wallet.credits, highest * spins * static_cast<long long>(std::ceil(std::max(1.0, option))));
     FrameTimes times;
     times.timing = false;
-    times.markAt = {1000, static_cast<std::size_t>(spins)};
+    times.markAt = {std::min<std::size_t>(1000, spins), static_cast<std::size_t>(spins)};
+    times.leastInUse.reserve(static_cast<std::size_t>(spins) / FrameTimes::InUseSpins + 1);
     if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Impatient, times); outcome.exitCode != 0) {
         std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
         return 1;
     }
-    const Resident first = times.marks.empty() ? Resident() : times.marks.front().second;
-    const Resident last = times.marks.empty() ? Resident() : times.marks.back().second;
-    // Pages come and go by the allocator's rounding: growth of the data is more than a hundredth.
-    const bool held = last.total <= 20 && last.data <= first.data * 1.01;
-    std::printf("%-20s resident memory %.2f MB at spin 1,000 and %.2f MB at spin %d; its data %.2f MB and %.2f MB%s\n", id.c_str(),
-                first.total, last.total, spins, first.data, last.data, held ? "" : "  (over the limit)");
+    if (times.marks.size() < 2 || times.marks.back().first != static_cast<std::size_t>(spins)) {
+        std::printf("%s: the long session ended before spin %d\n", id.c_str(), spins);
+        return 1;
+    }
+    const Resident first = times.marks.front().second, last = times.marks.back().second;
+    const std::size_t settled = std::min(SettledSpins / FrameTimes::InUseSpins, times.leastInUse.size()) - 1;
+    const double settledInUse = Megabytes(times.leastInUse[settled]), lastInUse = Megabytes(times.leastInUse.back());
+    // The data can grow while the heap in use does not: the allocator then puts blocks, for the first time, on pages of a heap
+    // that it took earlier, or takes more for a round that holds more than any before. Growth of the heap in use is more
+    // than a hundredth.
+    const bool held = last.total <= 20 && lastInUse <= settledInUse * 1.01;
+    std::printf(
+        "%-20s resident memory %.2f MB at spin 1,000 and %.2f MB at spin %d; its data %.2f and %.2f MB; the heap taken %.2f "
+        "and %.2f MB; in use at spin %zu and at the last %.3f and %.3f MB%s\n",
+        id.c_str(), first.total, last.total, spins, first.data, last.data, first.heap, last.heap, (settled + 1) * FrameTimes::InUseSpins,
+        settledInUse, lastInUse, held ? "" : "  (over the limit)");
     return held ? 0 : 1;
 }
 
