@@ -250,12 +250,12 @@ void BigSlam(Reel& self, List<Ref<SpinRecord>>& records) {
     for (const Ref<SpinRecord>& record : records) self.Ext<BigReels>().SetFinalAdvance(*record, advanceOffset);
 }
 
-// A reel held past its count by an anticipation is rewound too, or the slam would land it on the wrong symbols.
+// A reel held past its count by an anticipation is rewound too, or the slam would land it on the wrong symbols. The rows
+// are counted back from where the reel lands: an anticipation's own count, or the end of the pull list.
 void SetFinalAdvance(Reel& self, SpinRecord& record, int advanceOffset) {
     Game& game = self.game;
     BigReel& big = Big(record);
-    int count = big.advanceReelStrip.ValueOr(1).size();
-    if (record.anticipating && big.reels.size() == 1) count = record.currentAdvanceCount;
+    const int count = LandingLimit(record) + 1;
     if (record.state != "Done" && (record.advances < count - record.segCount || record.advances > LandingLimit(record)))
         record.advances = count - advanceOffset - 2 * record.segCount;
     BigReels& library = self.Ext<BigReels>();

@@ -1,6 +1,7 @@
 // The super-symbol pack on the development host, with the configuration that plays it: what the reels land, draw and sound.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/Game.h"
@@ -202,6 +203,19 @@ TEST_F(SuperTest, ABigSlamLandsTheActsPictureAlsoForAReelHeldPastItsCount) {
     EXPECT_TRUE(game().Reel->DidBigSlam);
     EXPECT_EQ(grid()[2][1], Big);
     EXPECT_THAT(grid()[5], ElementsAre(8, 3, 3));
+}
+
+// An anticipation on the big reel slows the last one, which still lands at the end of its pull list; a slam then counts its
+// rows back from there, not from its advance count, and lands it on the act's picture.
+TEST_F(SuperTest, ASlamDuringAnAnticipationLandsTheSlowedReelOnTheActsPicture) {
+    Spin("anticipation");
+    for (int frame = 0; frame < 2000 && std::ranges::find(events, "AnticipationTriggered 2") == events.end(); ++frame) session.Step();
+    rw::SpinRecord& last = *SuperSpinnerOf(game()).SuperState[3];
+    ASSERT_TRUE(last.anticipating);
+    ASSERT_FALSE(last.Ext<BigReel>().useCurrAdvCount);
+    main().ReelSpinner->Slam();
+    for (int frame = 0; frame < 2000 && session.StateName() == "Main:spin"; ++frame) session.Step();
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(grid()[5][row], session.host.GetReelPicture("Main", 1, 1, 5, row)) << row;
 }
 
 // A super symbol whose body stood in the top row above the window comes back whole: its indicator is pulled first.
