@@ -625,6 +625,25 @@ TEST(Reels, EachStageRestsOnItsStripsFromBoot) {
     }
 }
 
+// An answer spoilt after the packs made the act: the rest check expects what a moved stop lands, and a pack's own symbols
+// where their stops stayed; a pack's symbol on the moved reel is known to neither, and is not checked.
+TEST(Reels, TheRestCheckFollowsAStopThatTheAnswerMovedAfterThePacks) {
+    const Config config = LoadConfig("randomwilds", DefaultConfigFolder());
+    Session session(config, "PROTOTYPE/VRX", 3);
+    DevHost& host = session.host;
+    host.spoil = [](std::string_view, host::StageResult& result) { result.acts[1].stops[1] = 3; };
+    session.Boot();
+    host.ArmGaffe("wilds");
+    host.DoGame("Main");
+    session.Step();
+    const Maths& maths = config.maths;
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 1), maths.SymbolIndex("F9"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 2), std::nullopt);
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 3), maths.SymbolIndex("F7"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 2, 2), maths.SymbolIndex("WW"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 4, 1), maths.SymbolIndex("F6"));
+}
+
 struct TransitionCalls {
     int starts = 0, frames = 0;
 };
