@@ -722,6 +722,17 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
+// Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
+// picture stays; where one does, the movie shows in its cell.
+TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
+    for (const std::string id : {"standard", "tumbling", "game-QIM229"}) {
+        Config config = LoadConfig(id, DefaultConfigFolder());
+        config.layout.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", "TRUE");
+        const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Patient, "anticipation"));
+        EXPECT_EQ(outcome.exitCode, 0) << id << ": " << outcome.failure;
+    }
+}
+
 // The lines of a trace without frame and time.
 std::vector<std::string> TraceLines(const std::string& file) {
     std::vector<std::string> lines;
