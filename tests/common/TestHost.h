@@ -259,7 +259,9 @@ public:
     std::vector<double> randoms;
     std::vector<std::string> printed;
     std::map<std::string, Tree, std::less<>> tags;
-    std::map<std::string, std::string, std::less<>> scene;
+    // A touch screen spins only by its spin button, which a layout must place.
+    std::map<std::string, std::string, std::less<>> scene{
+        {"SPIN/X", "1250"}, {"SPIN/Y", "330"}, {"SPIN/WIDTH", "160"}, {"SPIN/HEIGHT", "160"}};
     std::map<std::string, std::string, std::less<>> mathFlags{{"Main", ""}, {"Bonus", ""}};
     std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
     Point mouse;
