@@ -605,22 +605,29 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
     const host::StageResult* result = Result(stage);
     if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
     const host::Act& played = result->acts[act];
-    // A pack's record of what a cell shows was made from the shaped stops. Where a spoilt answer moved the cell's stop, the
-    // record still holds for a symbol that the pack put there itself; one it left as landed is what the new stop brings, and
-    // one that it moved with the old stop (a tumble) is known to neither.
-    const ShapedStops* const shaped = played.FindExt<ShapedStops>();
+    // The packs made the act, and their records of what a cell shows, from the shaped stops. Where a spoilt answer moved the
+    // cell's stop in the first act, a record still holds for a symbol that the pack put there itself, and one that it left as
+    // landed is what the new stop brings. Once the stop moved in an earlier act, this act may carry what that one landed (a
+    // tumble keeps its symbols, a respin holds its reels), and the cell is known to neither.
     const StageMaths& reels = Reels(stage);
     const int index = reels.StripOf(reel - 1, row - 1) + 1;
     const auto stopAt = [index](const List<int>& stops) { return stops.Has(index) ? std::optional(stops[index]) : std::nullopt; };
-    const bool moved = shaped && stopAt(shaped->stops) != stopAt(played.stops);
+    const auto movedIn = [&stopAt](const host::Act& each) {
+        const ShapedStops* const shaped = each.FindExt<ShapedStops>();
+        return shaped && stopAt(shaped->stops) != stopAt(each.stops);
+    };
+    for (int earlier = 1; earlier < act; ++earlier)
+        if (movedIn(result->acts[earlier])) return std::nullopt;
+    const bool moved = movedIn(played);
     for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack) {
         if (!(*pack)->shown) continue;
         const std::optional<int> shown = (*pack)->shown(*this, stage, played, reel, row);
         if (!shown) continue;
         if (*shown < 0) return std::nullopt;
         if (!moved) return shown;
+        if (act > 1) return std::nullopt;
         host::Act before = played;
-        before.stops = shaped->stops;
+        before.stops = played.FindExt<ShapedStops>()->stops;
         if (*shown != Landed(stage, before, reel, row)) return *shown == Landed(stage, played, reel, row) ? shown : std::nullopt;
         break;
     }
