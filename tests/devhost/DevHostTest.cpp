@@ -733,6 +733,19 @@ TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
     }
 }
 
+// An answer that leads to the free spins of a game that has none is refused, naming the act, not played into a stage that
+// is not there.
+TEST(Runs, AnAnswerLeadingToABonusThatTheGameHasNotIsRefused) {
+    const Config config = LoadConfig("no-bonus", DefaultConfigFolder());
+    RunOptions options = Options(1);
+    options.spoil = [](std::string_view, host::StageResult& result) {
+        result.acts[1].nextStageKey = "Bonus";
+        result.acts[1].nextStageSpins = 10;
+    };
+    const RunOutcome outcome = dev::Run(config, options);
+    EXPECT_THAT(outcome.failure, HasSubstr("act 1 leads to the stage \"Bonus\", which the game has not"));
+}
+
 // The lines of a trace without frame and time.
 std::vector<std::string> TraceLines(const std::string& file) {
     std::vector<std::string> lines;
