@@ -431,10 +431,12 @@ host::StageResult* DevHost::Result(std::string_view stage) {
 
 std::optional<int> DevHost::GetReelPicture(std::string_view stage, int, int act, int reel, int segment) {
     const host::StageResult* result = Result(stage);
-    if (!result || act < 1 || act > result->acts.size() || reel < 1 || reel > GetReelCount(stage) || segment < 1 ||
-        segment > GetSegmentCount(stage, reel))
-        return std::nullopt;
-    const host::Act& played = result->acts[act];
+    if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
+    return Landed(stage, result->acts[act], reel, segment);
+}
+
+std::optional<int> DevHost::Landed(std::string_view stage, const host::Act& played, int reel, int segment) {
+    if (reel < 1 || reel > GetReelCount(stage) || segment < 1 || segment > GetSegmentCount(stage, reel)) return std::nullopt;
     // A fortune wheel's act has no stops on the reels.
     const FortuneAct* const fortune = played.FindExt<FortuneAct>();
     if (fortune && !fortune->FortuneSpinReel.empty()) return std::nullopt;
@@ -584,14 +586,52 @@ void DevHost::Shape(std::string_view stage, host::StageResult& result) {
     }
 }
 
+namespace {
+
+// The stops of an act as the packs shaped it, where the answer was spoilt after.
+struct ShapedStops {
+    List<int> stops;
+};
+
+}  // namespace
+
+void DevHost::Spoil(std::string_view stage, host::StageResult& result) {
+    if (!spoil) return;
+    for (host::Act& act : result.acts) act.Ext<ShapedStops>().stops = act.stops;
+    spoil(stage, result);
+}
+
 std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int reel, int row) {
     const host::StageResult* result = Result(stage);
     if (!result || act < 1 || act > result->acts.size()) return std::nullopt;
-    for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack)
-        if ((*pack)->shown)
-            if (std::optional<int> shown = (*pack)->shown(*this, stage, result->acts[act], reel, row))
-                return *shown < 0 ? std::nullopt : shown;
-    return GetReelPicture(stage, 1, act, reel, row);
+    const host::Act& played = result->acts[act];
+    // The packs made the act, and their records of what a cell shows, from the shaped stops. Where a spoilt answer moved the
+    // cell's stop in the first act, a record still holds for a symbol that the pack put there itself, and one that it left as
+    // landed is what the new stop brings. Once the stop moved in an earlier act, this act may carry what that one landed (a
+    // tumble keeps its symbols, a respin holds its reels), and the cell is known to neither.
+    const StageMaths& reels = Reels(stage);
+    const int index = reels.StripOf(reel - 1, row - 1) + 1;
+    const auto stopAt = [index](const List<int>& stops) { return stops.Has(index) ? std::optional(stops[index]) : std::nullopt; };
+    const auto movedIn = [&stopAt](const host::Act& each) {
+        const ShapedStops* const shaped = each.FindExt<ShapedStops>();
+        return shaped && stopAt(shaped->stops) != stopAt(each.stops);
+    };
+    for (int earlier = 1; earlier < act; ++earlier)
+        if (movedIn(result->acts[earlier])) return std::nullopt;
+    const bool moved = movedIn(played);
+    for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack) {
+        if (!(*pack)->shown) continue;
+        const std::optional<int> shown = (*pack)->shown(*this, stage, played, reel, row);
+        if (!shown) continue;
+        if (*shown < 0) return std::nullopt;
+        if (!moved) return shown;
+        if (act > 1) return std::nullopt;
+        host::Act before = played;
+        before.stops = played.FindExt<ShapedStops>()->stops;
+        if (*shown != Landed(stage, before, reel, row)) return *shown == Landed(stage, played, reel, row) ? shown : std::nullopt;
+        break;
+    }
+    return Landed(stage, played, reel, row);
 }
 
 Money DevHost::LevelStart(const Money& xp) const {
@@ -716,7 +756,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         result.win = result.acts[1].win;
     }
     if (!fortune) Shape("Main", result);
-    if (spoil) spoil("Main", result);
+    Spoil("Main", result);
     if (tournament_) ++tournamentSpins_;
     credits_ += result.win;
     const host::Act* jackpot = nullptr;
@@ -755,7 +795,7 @@ void DevHost::SpinBonus() {
     result.win = act.win;
     result.acts.push_back(std::move(act));
     Shape("Bonus", result);
-    if (spoil) spoil("Bonus", result);
+    Spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
     if (!spins_.empty()) spins_.AddBonus(result);

@@ -390,6 +390,10 @@ private:
     host::StageResult SpinFortune(const Gaffe* gaffe);
     void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);
     void Shape(std::string_view stage, host::StageResult& result);
+    // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.
+    void Spoil(std::string_view stage, host::StageResult& result);
+    // The symbol that the act's stops put in a cell, before any pack's change of it.
+    std::optional<int> Landed(std::string_view stage, const host::Act& act, int reel, int segment);
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;

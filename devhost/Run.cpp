@@ -234,6 +234,11 @@ int SymbolOfAsset(const Maths& maths, std::string_view name) {
     return found;
 }
 
+// The part of an asset of that size that a source rectangle's span shows: no more than the asset has.
+double SourceSpan(double from, double to, double size) {
+    return size > 0 ? std::min(to, size) - std::max(from, 0.0) : to - from;
+}
+
 // At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
 // whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry.
 std::optional<std::string> PictureMismatch(Session& session) {
@@ -263,8 +268,10 @@ std::optional<std::string> PictureMismatch(Session& session) {
                     continue;
                 const int symbol = SymbolOfAsset(config.maths, draw.name);
                 if (symbol < 0) continue;
-                const double w = (draw.source ? draw.source->Width() : draw.width) * draw.place.scaleX;
-                const double h = (draw.source ? draw.source->Height() : draw.height) * draw.place.scaleY;
+                const double w =
+                    (draw.source ? SourceSpan(draw.source->left, draw.source->right, draw.width) : draw.width) * draw.place.scaleX;
+                const double h =
+                    (draw.source ? SourceSpan(draw.source->top, draw.source->bottom, draw.height) : draw.height) * draw.place.scaleY;
                 // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
                 if (w <= 0 || h <= 0) continue;
                 const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;

@@ -11,6 +11,12 @@
 
 namespace rw {
 
+bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
+    SmartAnimation& smart = *self.DrawSmartAnimation;
+    Surface& surface = self.GetSymbolSurface();
+    return surface.MovieExists(smart.GetSmartIntroMovie(symbol, record)) || surface.MovieExists(smart.GetSmartLoopMovie(symbol, record));
+}
+
 const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
     if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
     SymbolDrawInfo info;
@@ -34,6 +40,12 @@ SpinRecord* GetReelRecord(Reel& self, int reel) {
 
 SpinRecord* RecordOf(Reel& self, int reel) {
     return self.GetReelRecord(reel);
+}
+
+// A bonus symbol of a smart reel gives way to its smart movie, which shows instead; with no movie to stand in, it stays.
+bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
+    SpinRecord* const record = RecordOf(self, reel);
+    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel && SmartMovieStandsIn(self, symbol, *record);
 }
 
 bool IsDone(Reel& self, int reel) {
@@ -153,10 +165,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     StageUtility& utility = game.Utility();
     const std::optional<std::string> overlay =
         utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
-    const SpinRecord* record = RecordOf(self, reel);
-    if (game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel &&
-        game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS"))
-        return {};
+    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, reel)) return {};
 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const AssetProperties properties = game.Symbol->GetStaticProperties(sprite);
@@ -194,8 +203,7 @@ DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& se
 // A bonus symbol whose smart animation shows in its place.
 DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x,
                                       double y, double symbolOffset) {
-    const SpinRecord* record = RecordOf(self, reel);
-    if (self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel) return {};
+    if (HiddenUnderSmartMovie(self, symbol, reel)) return {};
     return previous(self, symbol, reel, segment, x, y, symbolOffset);
 }
 

@@ -194,4 +194,8 @@ void InstallReelMotion(Reel& reel);
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
 const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);
 
+// Whether a smart movie (the smart animation's intro or loop) exists to stand in for a symbol that landed on a smart reel,
+// so that hiding its static picture leaves no hole.
+bool SmartMovieStandsIn(Reel& reel, int symbol, SpinRecord& record);
+
 }  // namespace rw

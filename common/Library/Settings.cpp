@@ -1,5 +1,8 @@
 #include "common/Library/Settings.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "common/Library/Stage.h"
 #include "host/Host.h"
 
@@ -388,6 +391,16 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
     return counts;
 }
 
+// Every symbol's place and scale is reckoned from the cell: one of no size, or too large for any screen to hold, leaves
+// them without a number.
+void CheckCellSize(const Settings& settings) {
+    for (const auto& [key, size, screen] :
+         {std::tuple{"WIDTH", settings.symbolWidth, settings.screen.width}, {"HEIGHT", settings.symbolHeight, settings.screen.height}})
+        if (!std::isfinite(size) || size <= 0 || size > screen)
+            Fail("the symbol cell's {} is {} (layout SYMBOL.{}): a cell needs a positive size that the {} by {} screen can hold",
+                 ToLower(key), size, key, settings.screen.width, settings.screen.height);
+}
+
 void PublishSettings(Game& game, std::string_view stage) {
     const Ref<Settings> own = stage == "Bonus" ? game.BonusSettings_Definition : nullptr;
     const Ref<Settings>& record = own ? own : game.Settings_Definition;
@@ -395,6 +408,7 @@ void PublishSettings(Game& game, std::string_view stage) {
     Require(record.get(), "Settings_Definition");
     game.Settings2 = record;
     record->CalculateSettings(SegmentCounts(game, stage), stage);
+    CheckCellSize(*record);
 }
 
 void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {

@@ -51,7 +51,7 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
         }
         check(played.nextStageSpins, "a next stage of spins numbering", act);
         if (const std::optional<std::string>& next = played.nextStageKey) {
-            if (*next != "Main" && !(*next == "Bonus" && game.BonusUtility))
+            if (*next != "Main" && !(*next == "Bonus" && game.BonusStage && game.BonusUtility))
                 Fail("act {} leads to the stage \"{}\", which the game has not", act, *next);
             if (played.nextStageSpins < 0) Fail("act {} leads to the {} stage for {} spins", act, *next, played.nextStageSpins);
         }

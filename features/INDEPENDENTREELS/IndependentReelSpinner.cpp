@@ -287,10 +287,26 @@ std::optional<Grid<std::map<int, int>>> CellMaps(Game& game, const ReplacementMa
     return cells;
 }
 
+// The host sends each cell's stop twice, in the act's stops by independent reel and in its grid: an answer in which they
+// differ has no one picture, and the cell would land where the evaluation did not look. The grid is the host's, a stop for
+// each of its cells, so it is numbered a cell to a reel whatever the spinner's reels span (a family's two-cell reels).
+void CheckCellStops(Game& game, const Act& act, const Grid<int>& cells) {
+    const bool rowMajor = RowMajor(game);
+    int strip = 0;
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            strip = rowMajor ? (segment - 1) * cells.size() + reel : strip + 1;
+            if (act.stops.Has(strip) && act.stops[strip] != cells[reel][segment])
+                Fail("act {} stops independent reel {} at {} but its independentStops put it at {}", game.Utility().CurrentAct, strip,
+                     act.stops[strip], cells[reel][segment]);
+        }
+}
+
 void Start(IndependentStart& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
     const Act& act = game.CurrentAct();
+    CheckCellStops(game, act, IndependentStopsOf(game, act));
     spinner.targetStops = IndependentStopsOf(game, act);
     spinner.replacementData = CellMaps(game, act.replacement ? &act.replacement->reels : nullptr);
     self.SpinnerStart();

@@ -60,6 +60,9 @@ void ReadSwitches(Game& game, PickBonus& pick, bool withMeterPanel) {
         Fail("{} needs HIGHLIGHT_MIN_DELAY and HIGHLIGHT_MAX_DELAY with USES_LOOP_HIGHLIGH", SceneTag);
     pick.MultiplierAddsPick = Switch(game, "MULTIPLIER_ADDS_PICK");
     pick.PostRevealPause = Seconds(game, "POST_REVEAL_PAUSE");
+    // Every pick ends by this pause: without one of some seconds, none could.
+    if (!pick.PostRevealPause || !std::isfinite(*pick.PostRevealPause) || *pick.PostRevealPause < 0)
+        Fail("{} needs POST_REVEAL_PAUSE, the seconds after a reveal that end every pick", SceneTag);
     pick.UsesSequentialIntroMovies = Switch(game, "USES_SEQUENTIAL_INTRO_MOVIES");
     pick.UsesMultipleIntroMovies = Switch(game, "USES_MULTIPLE_INTRO_MOVIES");
     pick.UsesMultipleLoopMovies = Switch(game, "USES_MULTIPLE_LOOP_MOVIES");

@@ -268,6 +268,11 @@ void SpinnerStart(SuperStart& self) {
         record.segCount = RowsOf(game, i);
         if (!spinner.targetStops.Has(first)) Fail("the act's stops have no stop for reel {}", first);
         record.targetStop = spinner.targetStops[first];
+        // The reels of a big reel land together: an answer that stops them apart has no one picture.
+        for (const int reel : big.reels)
+            if (spinner.targetStops.Has(reel) && spinner.targetStops[reel] != record.targetStop)
+                Fail("the act stops reel {} at {} but the big reel that holds it at reel {}'s stop {}", reel, spinner.targetStops[reel],
+                     first, record.targetStop);
         record.smartReel = record.anticipating = false;
         big.useCurrAdvCount = false;
         const int advances = record.currentAdvanceCount - record.stopDelay - 1;

@@ -362,9 +362,9 @@ bool Tumble(Reel& self, TumbleReel& record) {
 
 void TumblerDraw(Reel& self, TumbleReel& record, int reel, const Column& visible) {
     Game& game = self.game;
-    const bool hideBonus = game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
-                           StateOf(game).SmartSoundPlayed;
     const int bonus = game.Stage->GetBonusSymbol();
+    const bool hideBonus = game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
+                           StateOf(game).SmartSoundPlayed && SmartMovieStandsIn(self, bonus, record);
     for (int segment = 1; segment <= visible.size(); ++segment) {
         if (hideBonus && visible[segment] == bonus) continue;
         const FallingSymbol* const symbol = record.symbols.Find(segment);

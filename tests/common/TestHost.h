@@ -259,7 +259,13 @@ public:
     std::vector<double> randoms;
     std::vector<std::string> printed;
     std::map<std::string, Tree, std::less<>> tags;
-    std::map<std::string, std::string, std::less<>> scene;
+    // What every layout must give: the symbol cell, and on a touch screen the spin button, its only way to spin.
+    std::map<std::string, std::string, std::less<>> scene{{"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "224"}, {"SPIN/X", "1250"},
+                                                          {"SPIN/Y", "330"},       {"SPIN/WIDTH", "160"},    {"SPIN/HEIGHT", "160"}};
+    // Sets scene values over those defaults.
+    void SetScene(std::initializer_list<std::pair<std::string, std::string>> values) {
+        for (const auto& [key, value] : values) scene[key] = value;
+    }
     std::map<std::string, std::string, std::less<>> mathFlags{{"Main", ""}, {"Bonus", ""}};
     std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
     Point mouse;

@@ -660,6 +660,25 @@ TEST(Reels, EachStageRestsOnItsStripsFromBoot) {
     }
 }
 
+// An answer spoilt after the packs made the act: the rest check expects what a moved stop lands, and a pack's own symbols
+// where their stops stayed; a pack's symbol on the moved reel is known to neither, and is not checked.
+TEST(Reels, TheRestCheckFollowsAStopThatTheAnswerMovedAfterThePacks) {
+    const Config config = LoadConfig("randomwilds", DefaultConfigFolder());
+    Session session(config, "PROTOTYPE/VRX", 3);
+    DevHost& host = session.host;
+    host.spoil = [](std::string_view, host::StageResult& result) { result.acts[1].stops[1] = 3; };
+    session.Boot();
+    host.ArmGaffe("wilds");
+    host.DoGame("Main");
+    session.Step();
+    const Maths& maths = config.maths;
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 1), maths.SymbolIndex("F9"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 2), std::nullopt);
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 1, 3), maths.SymbolIndex("F7"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 2, 2), maths.SymbolIndex("WW"));
+    EXPECT_EQ(host.ShownAtRest("Main", 1, 4, 1), maths.SymbolIndex("F6"));
+}
+
 struct TransitionCalls {
     int starts = 0, frames = 0;
 };
@@ -736,6 +755,30 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     flaky.network = Network::Flaky;
     const RunOutcome outcome = dev::Run(config, flaky);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+}
+
+// Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
+// picture stays; where one does, the movie shows in its cell.
+TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
+    for (const std::string id : {"standard", "tumbling", "game-QIM229"}) {
+        Config config = LoadConfig(id, DefaultConfigFolder());
+        config.layout.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", "TRUE");
+        const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Patient, "anticipation"));
+        EXPECT_EQ(outcome.exitCode, 0) << id << ": " << outcome.failure;
+    }
+}
+
+// An answer that leads to the free spins of a game that has none is refused, naming the act, not played into a stage that
+// is not there.
+TEST(Runs, AnAnswerLeadingToABonusThatTheGameHasNotIsRefused) {
+    const Config config = LoadConfig("no-bonus", DefaultConfigFolder());
+    RunOptions options = Options(1);
+    options.spoil = [](std::string_view, host::StageResult& result) {
+        result.acts[1].nextStageKey = "Bonus";
+        result.acts[1].nextStageSpins = 10;
+    };
+    const RunOutcome outcome = dev::Run(config, options);
+    EXPECT_THAT(outcome.failure, HasSubstr("act 1 leads to the stage \"Bonus\", which the game has not"));
 }
 
 // The lines of a trace without frame and time.

@@ -56,9 +56,12 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
         return act.awards[pick(1, act.awards.size())];
     };
     switch (pick(0, 8)) {
-        case 0:
-            if (!act.stops.empty()) act.stops[pick(1, act.stops.size())] = wild();
-            return "a stop out of range";
+        case 0: {
+            if (act.stops.empty()) return "a stop out of range, of no stops";
+            // The value first, as the cases' seeds were drawn.
+            const int stop = wild(), reel = pick(1, act.stops.size());
+            return Cat("a stop out of range: reel ", reel, " at ", act.stops[reel] = stop);
+        }
         case 1:
             act.stops.resize(pick(0, 7));
             return Cat(act.stops.size(), " stops");

@@ -23,6 +23,17 @@ Area ReadTouchArea(Game& game, std::string_view tag) {
     return area;
 }
 
+Area ReadSpinButton(Game& game, std::string_view tag) {
+    const Area area = ReadTouchArea(game, tag);
+    for (const auto& [key, size] : {std::pair{"WIDTH", area.width}, {"HEIGHT", area.height}})
+        if (!std::isfinite(size) || size <= 0) Fail("layout {}.{} is {}: the spin button has no area to press", tag, key, size);
+    const Size& screen = ActiveSettings(game).screen;
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || area.x >= screen.width || area.y >= screen.height || area.x + area.width <= 0 ||
+        area.y + area.height <= 0)
+        Fail("layout {}.X and {}.Y put the spin button at {}, {}, off the screen", tag, tag, area.x, area.y);
+    return area;
+}
+
 void ConfigureMobileReelArea(Game& game, bool wholePixels) {
     const Settings& settings = ActiveSettings(game);
     const int reels = game.Stage->GetReelCount();

@@ -29,6 +29,21 @@ TEST_F(SettingsTest, TheHostPublishesTheCalculatedRecordItselfBeforeTheRoot) {
     EXPECT_EQ(game.Settings_Definition->symbolWidth, 7);
 }
 
+// Every symbol's place and scale comes from the cell: a layout whose cell has no size, or one that no screen holds, is refused
+// when the settings are published, naming the key.
+TEST(Settings, ACellOfNoSizeOrTooLargeForTheScreenIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SYMBOL/WIDTH", ""}, {"SYMBOL/HEIGHT", "-1"}, {"SYMBOL/WIDTH", "1e308"}, {"SYMBOL/HEIGHT", "nan"}};
+    for (const auto& [key, value] : cases) {
+        TestHost testHost;
+        testHost.scene[key] = value;
+        const std::string named = key == "SYMBOL/WIDTH" ? "layout SYMBOL.WIDTH" : "layout SYMBOL.HEIGHT";
+        EXPECT_THAT([&] { host::LoadGame(testHost.host, {.layers = {{"common"}}}); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(named)))
+            << key << " " << value;
+    }
+}
+
 TEST(Settings, TheSettingsModuleTakesLayoutValuesAndReportsItsSteps) {
     TestHost testHost;
     testHost.scene = {{"SYMBOL/WIDTH", "224"},       {"SYMBOL/HEIGHT", "224"},     {"REELS_TOP_LEFT/X", "100"},

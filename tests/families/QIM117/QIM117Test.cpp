@@ -22,11 +22,19 @@ struct QIM117Test : testing::Test, LayerGame {
 
     Game& BootFamily() {
         testHost.attributes[MysterySymbol] = "MysteryTallex";
-        testHost.scene = {{"SYMBOL/SRCWIDTH", "250"},       {"SYMBOL/SRCHEIGHT", "240"},        {"SYMBOL_ANIM_OFFSET/X", "-120"},
-                          {"SYMBOL_ANIM_OFFSET/Y", "-110"}, {"SYMBOL_ANIM_SCALE/X", "1.5"},     {"SYMBOL_ANIM_SCALE/Y", "2"},
-                          {"MYSTERY_TALLEX/WIDTH", "130"},  {"MYSTERY_TALLEX/SCALE_Y", "0.8"},  {"MYSTERY_TALLEX/SYMBOL_OFFSET", "10"},
-                          {"MYSTERY_TALLEX/OFFSET_X", "4"}, {"MYSTERY_TALLEX/OFFSET_Y", "-40"}, {"DIVIDER/WIDTH", "4"},
-                          {"DIVIDER/HEIGHT", "6"}};
+        testHost.SetScene({{"SYMBOL/SRCWIDTH", "250"},
+                           {"SYMBOL/SRCHEIGHT", "240"},
+                           {"SYMBOL_ANIM_OFFSET/X", "-120"},
+                           {"SYMBOL_ANIM_OFFSET/Y", "-110"},
+                           {"SYMBOL_ANIM_SCALE/X", "1.5"},
+                           {"SYMBOL_ANIM_SCALE/Y", "2"},
+                           {"MYSTERY_TALLEX/WIDTH", "130"},
+                           {"MYSTERY_TALLEX/SCALE_Y", "0.8"},
+                           {"MYSTERY_TALLEX/SYMBOL_OFFSET", "10"},
+                           {"MYSTERY_TALLEX/OFFSET_X", "4"},
+                           {"MYSTERY_TALLEX/OFFSET_Y", "-40"},
+                           {"DIVIDER/WIDTH", "4"},
+                           {"DIVIDER/HEIGHT", "6"}});
         return Boot({{"features/TUMBLING"}, {"families/QIM117"}});
     }
 

@@ -149,10 +149,13 @@ TEST_F(QIM158Test, ASwitchedOffColoursSymbolsSpinUnderTheirOverlay) {
 
 TEST(QIM158Settings, ThePanelsPlacesAreReadWithTheSettingsAndThePopUpsFromItsBackground) {
     LayerGame test;
-    test.testHost.scene = {{"POPUP.POPUP_BACKGROUND/X", "100"}, {"POPUP.POPUP_BACKGROUND/Y", "50"},
-                           {"POPUP.COLOR3.TOUCH_AREA/X", "7"},  {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"},
-                           {"KELPAD.COLOR6.UP_ARROW/Y", "9"},   {"SPIN/RADIUS", "40"},
-                           {"BANNER_TEXT/SCALE", "0.8"}};
+    test.testHost.SetScene({{"POPUP.POPUP_BACKGROUND/X", "100"},
+                            {"POPUP.POPUP_BACKGROUND/Y", "50"},
+                            {"POPUP.COLOR3.TOUCH_AREA/X", "7"},
+                            {"POPUP/COLOR_TOUCH_AREA_WIDTH", "30"},
+                            {"KELPAD.COLOR6.UP_ARROW/Y", "9"},
+                            {"SPIN/RADIUS", "40"},
+                            {"BANNER_TEXT/SCALE", "0.8"}});
     Game& game = test.Boot({{"families/QIM158"}});
     Settings& settings = *game.Settings2;
     const ColorBetPlaces& places = settings.Ext<ColorBetPlaces>();

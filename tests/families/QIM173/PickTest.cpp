@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
 #include "features/PICKBONUS/PickBonus.h"
@@ -26,6 +27,20 @@ void ExpectHostsWinPaid(Play& play) {
     Game& game = play.game();
     EXPECT_EQ(game.MainUtility->winMeter, play.session.host.spins().back().main.win);
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
+// The family's reels span two cells of the window, but the host's grid has a stop for each of its half columns, numbered a
+// cell to a reel: an answer whose two agree plays, one whose half-column stop differs is refused.
+TEST(QIM173Spin, TheActsStopsAreComparedWithItsGridInTheHostsNumbering) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    EXPECT_NO_THROW((*main.ReelSpinner->Start)());
+    ++game.CurrentAct().stops[9];
+    EXPECT_THAT([&] { (*main.ReelSpinner->Start)(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("stops independent reel 9 at 5 but its independentStops put it at 4")));
 }
 
 // Options 10 bets, x2, 5 bets: the pick pays 15 bets three times over, whichever objects are touched.

@@ -34,26 +34,26 @@ struct QIM173 : LayerGame {
         testHost.symbolNames = {"WW", "B1", "PK", "M1", "M2", "M3", "XL", "XR", "F9", "F8"};
         testHost.attributes = {{0, "Wild"}, {1, "Bonus"}, {2, "Pick"}, {8, "Royal"}};
         testHost.mathFlags = {{"Main", "Independent"}, {"Bonus", "Independent"}};
-        testHost.scene = {{"SYMBOL/WIDTH", "180"},
-                          {"SYMBOL/HEIGHT", "160"},
-                          {"SYMBOL/SRCWIDTH", "256"},
-                          {"SYMBOL/SRCHEIGHT", "256"},
-                          {"REELS_TOP_LEFT/X", "180"},
-                          {"REELS_TOP_LEFT/Y", "90"},
-                          {"SPINNER.INDEPENDENT_REELS.PROPERTIES/ROWMAJOR", "TRUE"},
-                          {"BLOCK_SETTINGS/NUM_REELS", "3"},
-                          {"BLOCK_SETTINGS/NUM_SEGMENTS", "2"},
-                          {"BLOCK_SETTINGS/NUM_REELS_PER_BLOCK", "2"},
-                          {"BLOCK_SETTINGS/NUM_SEGMENTS_PER_BLOCK", "2"},
-                          {"BLOCK_SETTINGS/DEFAULT_X_ANGLE", "0.3"},
-                          {"BLOCK_SETTINGS/DEFAULT_Y_ANGLE", "0.2"},
-                          {"BLOCK_SETTINGS/ANGLE_DELTA", "0.05"},
-                          {"BLOCK_SETTINGS/MIN_SCALE_X", "0.8"},
-                          {"BLOCK_SETTINGS/MIN_SCALE_Y", "0.7"},
-                          {"BLOCK_SETTINGS.DEFAULT_SCALE/X", "1"},
-                          {"BLOCK_SETTINGS.DEFAULT_SCALE/Y", "1"},
-                          {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/X", "0.7"},
-                          {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/Y", "0.6"}};
+        testHost.SetScene({{"SYMBOL/WIDTH", "180"},
+                           {"SYMBOL/HEIGHT", "160"},
+                           {"SYMBOL/SRCWIDTH", "256"},
+                           {"SYMBOL/SRCHEIGHT", "256"},
+                           {"REELS_TOP_LEFT/X", "180"},
+                           {"REELS_TOP_LEFT/Y", "90"},
+                           {"SPINNER.INDEPENDENT_REELS.PROPERTIES/ROWMAJOR", "TRUE"},
+                           {"BLOCK_SETTINGS/NUM_REELS", "3"},
+                           {"BLOCK_SETTINGS/NUM_SEGMENTS", "2"},
+                           {"BLOCK_SETTINGS/NUM_REELS_PER_BLOCK", "2"},
+                           {"BLOCK_SETTINGS/NUM_SEGMENTS_PER_BLOCK", "2"},
+                           {"BLOCK_SETTINGS/DEFAULT_X_ANGLE", "0.3"},
+                           {"BLOCK_SETTINGS/DEFAULT_Y_ANGLE", "0.2"},
+                           {"BLOCK_SETTINGS/ANGLE_DELTA", "0.05"},
+                           {"BLOCK_SETTINGS/MIN_SCALE_X", "0.8"},
+                           {"BLOCK_SETTINGS/MIN_SCALE_Y", "0.7"},
+                           {"BLOCK_SETTINGS.DEFAULT_SCALE/X", "1"},
+                           {"BLOCK_SETTINGS.DEFAULT_SCALE/Y", "1"},
+                           {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/X", "0.7"},
+                           {"BLOCK_SETTINGS.BIG_SYMBOL_SCALE/Y", "0.6"}});
     }
 
     // The window at rest, column by column, rows 1 to 4.

@@ -262,6 +262,23 @@ TEST(IndependentReelsTest, AnActWithoutIndependentStopsIsAnErrorThatNamesTheFiel
     }
 }
 
+// The act's stops and its grid are compared in the host's numbering, by column or across the rows.
+TEST(IndependentReelsTest, AnActWhoseStopsDisagreeWithItsCellsStopsIsAnErrorNamingTheReel) {
+    struct Case {
+        std::string config;
+        int strip;
+        std::string message;
+    } cases[] = {{"independentreels", 8, "stops independent reel 8 at 7 but its independentStops put it at 6"},
+                 {"independentreels-rowmajor", 12, "stops independent reel 12 at 7 but its independentStops put it at 6"}};
+    for (const Case& c : cases) {
+        Independent play(c.config);
+        play.Land("no-win");
+        EXPECT_NO_THROW((*play.main().ReelSpinner->Start)()) << c.config;
+        ++play.game().CurrentAct().stops[c.strip];
+        EXPECT_THAT([&] { (*play.main().ReelSpinner->Start)(); }, testing::ThrowsMessage<Error>(HasSubstr(c.message))) << c.config;
+    }
+}
+
 // The phone's overlay numbers the cells as the spinner does, so that unequal reels show their own cells' stops.
 TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
     Independent play("independentreels", "TABLET/VRX");

@@ -110,6 +110,21 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
 
 // A pick in the free spins is entered after the free spin's win cycle, is offered to the players like any other, and its win
 // joins the bonus total once.
+// Every pick ends by the pause after its last reveal: a layout without one, or with one that is no number of seconds, is
+// refused when the pack loads, not when a pick could not end.
+TEST(PickBonus, APickBonusWithoutItsPostRevealPauseIsRefusedAtLoad) {
+    for (const Tree& value : {Tree(), Tree("abc"), Tree("-1")}) {
+        dev::Config config = PackConfig("pickbonus");
+        config.layout.Set("GAME_FEATURE.PICK_BONUS.POST_REVEAL_PAUSE", value);
+        try {
+            Play play(config);
+            ADD_FAILURE() << "the game booted";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("POST_REVEAL_PAUSE"));
+        }
+    }
+}
+
 TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     Play play(PackConfig("pickbonus"));
     play.Start("bonus-pick");

@@ -384,7 +384,9 @@ void InstallRealMoneySettings(Game& game) {
     const RealMoneyRules& rules = RulesOf(game);
     const bool tournament = rules.tournament && game.MetaGame->Tournament.IsEnabled;
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
-    touch.spinButton = ReadTouchArea(game, tournament ? "TOURNAMENT_SPIN" : "SPIN");
+    // Where the bridge is present the spin button is the host's, pressed by its name alone.
+    const std::string_view spin = tournament ? "TOURNAMENT_SPIN" : "SPIN";
+    touch.spinButton = Bridged(game) ? ReadTouchArea(game, spin) : ReadSpinButton(game, spin);
     touch.autoplayToggle = ReadTouchArea(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (!rules.hostInterface) return;
     game.Platform->Settings->Reload.Wrap(ReloadUnrounded);

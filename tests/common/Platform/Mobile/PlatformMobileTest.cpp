@@ -39,6 +39,30 @@ TEST_F(MobileTest, ThePublisherRootIsTheLastOverrideOfTheBonusStage) {
     }
 }
 
+// A touch screen spins by its spin button alone: a layout that gives it no area, or puts it off the screen, cannot be played
+// and is refused at load, naming the key; on a bridged build the button is the host's, and its rectangle is not needed.
+TEST_F(MobileTest, ASpinButtonThatNoPressCanReachIsRefusedAtLoad) {
+    const struct {
+        std::string key, value, message;
+    } cases[] = {{"SPIN/WIDTH", "", "layout SPIN.WIDTH is 0"},
+                 {"SPIN/HEIGHT", "-1", "layout SPIN.HEIGHT is -1"},
+                 {"SPIN/X", "5000", "layout SPIN.X and SPIN.Y put the spin button at 5000, 330, off the screen"}};
+    const auto placed = testHost.scene;
+    for (const std::string publisher : {"VRX", "TALVO"})
+        for (const auto& c : cases) {
+            testHost.scene = placed;
+            testHost.scene[c.key] = c.value;
+            testHost.host.bridge = nullptr;
+            EXPECT_THAT([&] { Boot(publisher); }, testing::ThrowsMessage<Error>(testing::HasSubstr(c.message)))
+                << publisher << " " << c.key;
+            if (publisher == "VRX") continue;
+            TestBridge bridge(testHost.log, {});
+            testHost.host.bridge = &bridge;
+            EXPECT_NO_THROW(Boot(publisher)) << c.key;
+            testHost.host.bridge = nullptr;
+        }
+}
+
 TEST_F(MobileTest, CreditSyncReachesOnlyTheMainStageWithTheInterfaceActive) {
     const auto owned = Boot();
     Game& game = *owned;

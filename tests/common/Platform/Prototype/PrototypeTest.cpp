@@ -283,7 +283,7 @@ TEST_F(PrototypeTest, TheMetersCountUpWithTheRollupAndHoldTheCreditsInTheBonusUn
 
 TEST(PrototypeSettings, TouchRectanglesLieBelowTheGlassAndTheReelAreaFollowsTheSettings) {
     TestHost testHost;
-    testHost.scene = {{"SPIN_BUTTON/X", "100"}, {"SPIN_BUTTON/Y", "200"}, {"SPIN_BUTTON/WIDTH", "50"}, {"SPIN_BUTTON/HEIGHT", "40"}};
+    testHost.SetScene({{"SPIN_BUTTON/X", "100"}, {"SPIN_BUTTON/Y", "200"}, {"SPIN_BUTTON/WIDTH", "50"}, {"SPIN_BUTTON/HEIGHT", "40"}});
     testHost.host.GlassOffset = 300;
     const auto owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
     Game& game = *owned;

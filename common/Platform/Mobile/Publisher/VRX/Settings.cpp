@@ -8,7 +8,7 @@ namespace {
 
 void Load(Game& game) {
     MobileSettings& touch = game.Platform->Settings->Ext<MobileSettings>();
-    touch.spinButton = ReadTouchArea(game, "SPIN");
+    touch.spinButton = ReadSpinButton(game, "SPIN");
     touch.gaffeButton = ReadTouchArea(game, "GAFFE_TOUCH_AREA");
     touch.shortcutButton = ReadTouchArea(game, "SHORTCUT_TOUCH_AREA");
     game.Platform->Settings->Ext<MobileSettings>().autoplayToggle = ReadTouchArea(game, "AUTOPLAY");
