@@ -264,4 +264,8 @@ struct IntelliSymbols : Kind<IntelliSymbols> {
     HOOK(NumOfSymOnReel, int(const List<int>& symbols, int type));
 };
 
+// The bonus-symbol rule of ProcessBySymbol, given the count of the record's symbol on each reel (from 1): sets antiTrigger
+// and smartSound. Layers that count otherwise (big reels) share it.
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts);
+
 }  // namespace rw
