@@ -264,6 +264,11 @@ struct IntelliSymbols : Kind<IntelliSymbols> {
     HOOK(NumOfSymOnReel, int(const List<int>& symbols, int type));
 };
 
+// The layout's spin speed, raised by the bonus increment for each free spin played before this one.
+double LayoutSpinSpeed(Game& game);
+// A fresh `game.AnticipationHandler` read from the layout, its speed defaulting to the spinner's `spinSpeed`.
+AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed);
+
 // The bonus-symbol rule of ProcessBySymbol, given the count of the record's symbol on each reel (from 1): sets antiTrigger
 // and smartSound. Layers that count otherwise (big reels) share it.
 void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts);
