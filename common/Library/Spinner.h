@@ -48,6 +48,9 @@ struct SpinnerConfig : Kind<SpinnerConfig> {
     double GetBounceUpDownTime() const { return StateTime("BounceDown") + StateTime("BounceUp"); }
 };
 
+// The motion that SpinnerConfig starts with: buck, advance and bounce curves of the standard reel.
+MotionTable StandardMotion();
+
 // `game.AnticipationHandler`: the anticipation of the spin in play, rebuilt at every start and seek.
 // Layers keep fields of their own in `Ext<T>()`.
 struct AnticipationHandler : Kind<AnticipationHandler> {
