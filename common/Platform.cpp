@@ -22,6 +22,21 @@ void Platform::CloseDialog() {
     if (open) open->OnClose();
 }
 
+namespace {
+
+struct UIInitialised {
+    bool initialised = false;
+};
+
+}  // namespace
+
+void InitOnFirstUpdate(PlatformUI& ui) {
+    bool& initialised = ui.Ext<UIInitialised>().initialised;
+    if (initialised || !ui.game.Slot) return;
+    initialised = true;
+    ui.Init();
+}
+
 std::string Platform::PublisherFolder() const {
     if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA" || game.PUBLISHER == "NWQ")) return "VRX";
     return game.PUBLISHER;

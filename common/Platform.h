@@ -40,6 +40,9 @@ struct PlatformUI : Kind<PlatformUI> {
     bool SpaceBar = false;
 };
 
+// Runs Init at the first call that finds the slot, once for each interface: the first step of every platform's Update.
+void InitOnFirstUpdate(PlatformUI& ui);
+
 // The platform's input, read once a frame before the state's own exits.
 struct PlatformInput : Kind<PlatformInput> {
     using Kind::Kind;

@@ -93,17 +93,7 @@ void InitSpinnerState(SpinnerInit& self) {
 }
 
 void InitAnticipationHandler(SpinnerInit& self) {
-    Game& game = self.game;
-    game.AnticipationHandler = game.Make<AnticipationHandler>();
-    AnticipationHandler& record = *game.AnticipationHandler;
-    record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD", 0);
-    record.speed = game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.SPEED", StartOf(game).GetSpeed());
-    record.length = game.LYT.Number("SOUND.ANTICIPATION_LENGTH", 0);
-    record.symbol = game.Stage->GetBonusSymbol();
-    record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
-    // Read as a text: the typed layout would make "01110" a number.
-    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
-        record.symbolByReel.push_back(std::string(1, digit));
+    MakeAnticipationHandler(self.game, StartOf(self.game).GetSpeed());
 }
 
 void ReelLand(SpinRecord& self);
@@ -130,10 +120,7 @@ void InitialiseRecords(Object& self) {
 }
 
 double GetSpeed(StandardStart& self) {
-    Game& game = self.game;
-    const double speed = game.LYT.Number("SPINNER.SPEED");
-    if (game.StageName() != "Bonus") return speed;
-    return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
+    return LayoutSpinSpeed(self.game);
 }
 
 int GetSymbolFromReel(StandardStart& self, int reel, int position) {
@@ -561,6 +548,26 @@ void SpinOnFor(Game& game, SpinRecord& next, int advances) {
     }
     next.dontStop = false;
     for (int later = next.reelIndex + 1; later <= ReelCount(game); ++later) game.SpinnerState[later]->dontStop = true;
+}
+
+double LayoutSpinSpeed(Game& game) {
+    const double speed = game.LYT.Number("SPINNER.SPEED");
+    if (game.StageName() != "Bonus") return speed;
+    return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
+}
+
+AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
+    game.AnticipationHandler = game.Make<AnticipationHandler>();
+    AnticipationHandler& record = *game.AnticipationHandler;
+    record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD", 0);
+    record.speed = game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.SPEED", spinSpeed);
+    record.length = game.LYT.Number("SOUND.ANTICIPATION_LENGTH", 0);
+    record.symbol = game.Stage->GetBonusSymbol();
+    record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
+    // Read as a text: the typed layout would make "01110" a number.
+    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
+        record.symbolByReel.push_back(std::string(1, digit));
+    return record;
 }
 
 }  // namespace rw

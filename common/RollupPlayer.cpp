@@ -63,21 +63,13 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     Game& game = self.game;
     const double share = ratio ? *ratio : Ratio(win, bet);
     const double now = game.Now();
-    self.startTime = self.currentTime = now;
-    self.targetValue = win;
-    self.muteTerm = false;
-    self.slammed = true;
+    ResetRollup(self, win, now);
     game.Slot->RewindMovie(PopupIntro);
 
     if (share <= 0) return;
 
     const std::string type = RollupType(game), stage = self.GetCurrentStage();
-    const RollupTier tier = game.Rollup->CalculateIndex(share, Thresholds(game, stage));
-    self.index = tier.index;
-    self.celebration = tier.celebration;
-    RollupSounds sounds = self.GetRollupSounds(win, bet);
-    self.rollupName = std::move(sounds.rollup);
-    self.rollupTermName = std::move(sounds.term);
+    TakeTier(self, share, Thresholds(game, stage), win, bet);
     if (Setting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
     self.targetTime = EndTime(self, type, stage, win, share, now);
@@ -187,13 +179,7 @@ void Slam(RollupPlayer& self) {
         game.Stage->PlaySound(self.rollupTermName);
         game.Stage->StopSound(self.rollupName);
     }
-    if (self.celebration) game.Event->Trigger("CelebrationEnd");
-    game.Slot->StopSound("Celebration");
-    // The main underscore comes back by itself on "RollupPlayerSlam".
-    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
-    self.celebration = false;
-    self.index = 0;
-    game.Event->Trigger("RollupPlayerSlam");
+    EndRollup(self);
 }
 
 bool IsRollingUp(RollupPlayer& self) {
@@ -273,6 +259,33 @@ void Load(Game& game) {
 const Module module{"RollupPlayer", Load};
 
 }  // namespace
+
+void ResetRollup(RollupPlayer& player, const Money& win, double now) {
+    player.startTime = player.currentTime = now;
+    player.targetValue = win;
+    player.muteTerm = false;
+    player.slammed = true;
+}
+
+void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds, const Money& win, const Money& bet) {
+    const RollupTier tier = player.game.Rollup->CalculateIndex(ratio, thresholds);
+    player.index = tier.index;
+    player.celebration = tier.celebration;
+    RollupSounds sounds = player.GetRollupSounds(win, bet);
+    player.rollupName = std::move(sounds.rollup);
+    player.rollupTermName = std::move(sounds.term);
+}
+
+void EndRollup(RollupPlayer& player) {
+    Game& game = player.game;
+    if (player.celebration) game.Event->Trigger("CelebrationEnd");
+    game.Slot->StopSound("Celebration");
+    // The main underscore comes back by itself on "RollupPlayerSlam".
+    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    player.celebration = false;
+    player.index = 0;
+    game.Event->Trigger("RollupPlayerSlam");
+}
 
 Money StillToCount(RollupPlayer& player) {
     const Money target = player.GetTargetValue();

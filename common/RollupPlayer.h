@@ -79,6 +79,15 @@ struct RollupPlayer : Kind<RollupPlayer> {
     GAME_HOOK(CheckCurrentBeatRollUp, void(const EventArgs& event));
 };
 
+// The first steps of every Start: the clock and the target set, the term sound unmuted, and the roll-up taken as cut short
+// until it runs its time.
+void ResetRollup(RollupPlayer& player, const Money& win, double now);
+// The tier of the win by CalculateIndex, and its sounds by GetRollupSounds.
+void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds, const Money& win, const Money& bet);
+// The last steps of Slam once the sounds are dealt with: the celebration ends, the bonus underscore comes back to full, and
+// "RollupPlayerSlam" fires.
+void EndRollup(RollupPlayer& player);
+
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);
 

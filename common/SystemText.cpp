@@ -44,10 +44,6 @@ std::string UtilityBetMessage(StageUtility& self) {
     return BetText(self.game);
 }
 
-void Say(Game& game, std::string_view area, std::string_view text, const Tint& color = {}) {
-    game.SystemText->SetMessage(text, area, color);
-}
-
 void ShowBetMessage(SystemTextUpdate& self) {
     Game& game = self.game;
     Say(game, SystemText::Left, game.SystemText->BetMessage());
@@ -75,14 +71,9 @@ void GameOverWinCycle(SystemTextUpdate& self) {
     Say(self.game, SystemText::Right, "Game Over");
 }
 
-// Every active payline of every award of the act counts once for each award that it pays.
 void ShowLines(SystemTextUpdate& self) {
     Game& game = self.game;
-    const int active = game.Stage->GetActivePaylines();
-    int count = 0;
-    for (const Award& award : game.CurrentAct().awards)
-        for (const int payline : award.paylines)
-            if (payline > 0 && payline <= active) ++count;
+    const int count = WinningLines(game, game.CurrentAct());
     Say(game, SystemText::Left, count == 0 ? "" : Cat(count, count == 1 ? " Line!" : " Lines!"));
     Say(game, SystemText::Center, "");
 }
@@ -174,4 +165,17 @@ void Load(Game& game) {
 const Module module{"SystemText", Load};
 
 }  // namespace
+void Say(Game& game, std::string_view area, std::string_view text, const Tint& color) {
+    game.SystemText->SetMessage(text, area, color);
+}
+
+int WinningLines(Game& game, const Act& act) {
+    const int active = game.Stage->GetActivePaylines();
+    int count = 0;
+    for (const Award& award : act.awards)
+        for (const int payline : award.paylines)
+            if (payline > 0 && payline <= active) ++count;
+    return count;
+}
+
 }  // namespace rw

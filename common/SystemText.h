@@ -50,4 +50,9 @@ struct SystemText : Kind<SystemText> {
     Owned<SystemTextUpdate> Update;
 };
 
+// Writes a message area through the setter in force.
+void Say(Game& game, std::string_view area, std::string_view text, const Tint& color = {});
+// The active paylines that the act's awards pay: a line listed by two awards counts twice.
+int WinningLines(Game& game, const host::Act& act);
+
 }  // namespace rw

@@ -9,6 +9,38 @@ int Digit(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
 }
 
+}  // namespace
+
+// A reel anticipates once the reels before it reached the threshold, while the reels after it can still bring the
+// total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts) {
+    const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
+    const std::string type = SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
+    const int reels = record.symbolByReel.size();
+
+    // remaining[r]: the most that reels r to the last can still bring.
+    List<int> remaining = List<int>::Filled(reels + 1);
+    for (int reel = reels; reel >= 1; --reel) remaining[reel] = remaining.ValueOr(reel + 1) + Digit(record.symbolByReel[reel]);
+
+    int running = 0;
+    bool possible = true;
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int count = counts[reel];
+        if (type == "SYMBOL")
+            running += count;
+        else if (type == "REEL" && count > 0)
+            ++running;
+
+        if (reel < reels) {
+            if (remaining[reel + 1] < record.threshold - running + offset) possible = false;
+            if (running >= record.threshold && possible && Digit(record.symbolByReel[reel + 1]) > 0) record.antiTrigger.Grow(reel) = true;
+        }
+        if (possible && count > 0) record.smartSound.Grow(reel) = true;
+    }
+}
+
+namespace {
+
 int NumOfSymOnReel(IntelliSymbols& self, const List<int>& symbols, int type) {
     GameStage& stage = *self.game.Stage;
     int count = 0;
@@ -22,33 +54,10 @@ int CountOnReel(IntelliSymbols& self, const AnticipationHandler& record, int ree
     return picture ? self.NumOfSymOnReel(*picture, type) : 0;
 }
 
-// A reel anticipates once the reels before it reached the threshold, while the reels after it can still bring the
-// total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
 void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
-    Game& game = self.game;
-    const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
-    const std::string type = SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
-    const int reels = record.symbolByReel.size();
-
-    // remaining[r]: the most that reels r to the last can still bring.
-    List<int> remaining = List<int>::Filled(reels + 1);
-    for (int reel = reels; reel >= 1; --reel) remaining[reel] = remaining.ValueOr(reel + 1) + Digit(record.symbolByReel[reel]);
-
-    int running = 0;
-    bool possible = true;
-    for (int reel = 1; reel <= reels; ++reel) {
-        const int count = CountOnReel(self, record, reel, record.Symbol());
-        if (type == "SYMBOL")
-            running += count;
-        else if (type == "REEL" && count > 0)
-            ++running;
-
-        if (reel < reels) {
-            if (remaining[reel + 1] < record.threshold - running + offset) possible = false;
-            if (running >= record.threshold && possible && Digit(record.symbolByReel[reel + 1]) > 0) record.antiTrigger.Grow(reel) = true;
-        }
-        if (possible && count > 0) record.smartSound.Grow(reel) = true;
-    }
+    List<int> counts;
+    for (int reel = 1; reel <= record.symbolByReel.size(); ++reel) counts.push_back(CountOnReel(self, record, reel, record.Symbol()));
+    AnticipateByCounts(self.game, record, counts);
 }
 
 // Stacked anticipation: reels from reel 1 on, each full of the same listed symbol.

@@ -48,6 +48,9 @@ struct SpinnerConfig : Kind<SpinnerConfig> {
     double GetBounceUpDownTime() const { return StateTime("BounceDown") + StateTime("BounceUp"); }
 };
 
+// The motion that SpinnerConfig starts with: buck, advance and bounce curves of the standard reel.
+MotionTable StandardMotion();
+
 // `game.AnticipationHandler`: the anticipation of the spin in play, rebuilt at every start and seek.
 // Layers keep fields of their own in `Ext<T>()`.
 struct AnticipationHandler : Kind<AnticipationHandler> {
@@ -263,5 +266,14 @@ struct IntelliSymbols : Kind<IntelliSymbols> {
     // Symbols of this basic type, each by its quantity.
     HOOK(NumOfSymOnReel, int(const List<int>& symbols, int type));
 };
+
+// The layout's spin speed, raised by the bonus increment for each free spin played before this one.
+double LayoutSpinSpeed(Game& game);
+// A fresh `game.AnticipationHandler` read from the layout, its speed defaulting to the spinner's `spinSpeed`.
+AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed);
+
+// The bonus-symbol rule of ProcessBySymbol, given the count of the record's symbol on each reel (from 1): sets antiTrigger
+// and smartSound. Layers that count otherwise (big reels) share it.
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts);
 
 }  // namespace rw

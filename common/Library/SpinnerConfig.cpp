@@ -5,7 +5,6 @@
 #include "common/Library/Stage.h"
 
 namespace rw {
-namespace {
 
 MotionTable StandardMotion() {
     return {
@@ -19,6 +18,8 @@ MotionTable StandardMotion() {
         {"BounceUp", {{0.194490, 0.193605, 0.179565, 0.161349, 0.025}, {0.161349, 0.108471, 0.008355, 0, 0.075}}},
     };
 }
+
+namespace {
 
 // The tallest reel of the stage, but at least 3: a spin always brings a whole window of new symbols and one more.
 int TallestReel(Game& game) {

@@ -41,7 +41,7 @@ void Start(GoToWinCycle& self) {
     SystemTextUpdate& update = *game.SystemText->Update;
     if (winCycle) winCycle->totalWin = 0;
     if (win > 0) {
-        update.ShowTotalWin(win);
+        self.ShowTotalWin(win);
         if (winCycle) winCycle->totalWin = win;
     }
     if (const Award* const first = self.GetFirstAward()) {
@@ -53,6 +53,10 @@ void Start(GoToWinCycle& self) {
     // The roll-up ducks the music itself, so the end of the spin leaves it ducked.
     const std::string ducking = Cat("SOUND.UNDERSCORE_DUCKING_", game.InBonus() ? "BONUS" : "BASE", "_ROLLUP");
     if (game.LYT.Number(ducking, 1) < 1) game.ReelSpinSound->GoingToWinCycle = true;
+}
+
+void ShowTotalWin(GoToWinCycle& self, const Money& win) {
+    self.game.SystemText->Update->ShowTotalWin(win);
 }
 
 Money ComputeWin(GoToWinCycle& self) {
@@ -72,6 +76,7 @@ void Load(Game& game) {
     goToWinCycle->ComputeWin = ComputeWin;
     goToWinCycle->GetFirstAward = GetFirstAward;
     goToWinCycle->AddToMeters = AddToMeters;
+    goToWinCycle->ShowTotalWin = ShowTotalWin;
     game.MainUtility->GoToWinCycle = goToWinCycle;
 }
 

@@ -17,6 +17,8 @@ struct GoToWinCycle : Functor<GoToWinCycle, void()> {
     HOOK(GetFirstAward, host::Award*());
     // The win meter always takes the win, the credits unless the bonus win reaches them after the bonus.
     HOOK(AddToMeters, void(const Money& win));
+    // The total-win message of a win above 0, as the roll-up starts.
+    HOOK(ShowTotalWin, void(const Money& win));
 };
 
 }  // namespace rw

@@ -7,9 +7,7 @@
 
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/StageUtility.h"
 #include "common/SystemText.h"
-#include "common/UnderscoreMusic.h"
 #include "features/NEROWICKGAMES/Nerowick.h"
 #include "host/Host.h"
 
@@ -59,19 +57,11 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     Game& game = self.game;
     const double units = (win / 100).ToDouble();
     const double now = game.Now();
-    self.startTime = self.currentTime = now;
-    self.targetValue = win;
-    self.muteTerm = false;
-    self.slammed = true;
+    ResetRollup(self, win, now);
     game.Slot->RewindMovie(PopupIntro);
     if (units <= 0) return;
 
-    const RollupTier tier = game.Rollup->CalculateIndex(units, Thresholds(game));
-    self.index = tier.index;
-    self.celebration = tier.celebration;
-    RollupSounds sounds = self.GetRollupSounds(win, bet);
-    self.rollupName = std::move(sounds.rollup);
-    self.rollupTermName = std::move(sounds.term);
+    TakeTier(self, units, Thresholds(game), win, bet);
 
     const double ratio = bet > 0 ? (win / bet).ToDouble() : 0;
     WinCycle& winCycle = *game.StageState(&StageStates::winCycle);
@@ -123,12 +113,7 @@ void Slam(RollupPlayer& self) {
         owner.StopSound(self.rollupName);
         owner.PlaySound(self.rollupTermName);
     }
-    if (self.celebration) game.Event->Trigger("CelebrationEnd");
-    game.Slot->StopSound("Celebration");
-    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
-    self.celebration = false;
-    self.index = 0;
-    game.Event->Trigger("RollupPlayerSlam");
+    EndRollup(self);
 }
 
 // The pop-up holds longer, or shorter, after the player cut the roll-up short.

@@ -67,16 +67,8 @@ const std::map<int, std::map<int, int>>* Replacements(Game& game) {
 
 void InitAnticipationHandler(SpinnerInit& self) {
     Game& game = self.game;
-    game.AnticipationHandler = game.Make<AnticipationHandler>();
-    AnticipationHandler& record = *game.AnticipationHandler;
-    record.threshold = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD", 0);
-    record.speed = game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.SPEED", StartOf(game).GetSpeed());
-    record.length = game.LYT.Number("SOUND.ANTICIPATION_LENGTH", 0);
-    record.symbol = game.Stage->GetBonusSymbol();
-    record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
+    const AnticipationHandler& record = MakeAnticipationHandler(game, StartOf(game).GetSpeed());
     game.Print("Total Number of anticipation advances: {}", record.advance);
-    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
-        record.symbolByReel.push_back(std::string(1, digit));
 }
 
 void ReelLand(SpinRecord& self);
@@ -161,10 +153,7 @@ int GetSuperReel(SuperStart& self, int reel) {
 }
 
 double GetSpeed(SuperStart& self) {
-    Game& game = self.game;
-    const double speed = game.LYT.Number("SPINNER.SPEED");
-    if (game.StageName() != "Bonus") return speed;
-    return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
+    return LayoutSpinSpeed(self.game);
 }
 
 int GetSymbolFromReel(SuperStart& self, int reel, int position) {

@@ -23,13 +23,7 @@ struct RollupTest : PresentationTest {
     int slams = 0;
 
     RollupTest() {
-        game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 4);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_3", 10);
-        game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
-        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
-        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+        GiveRollupTiers(game);
         game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
         game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
         for (const char* sound : {"Rollup1", "Rollup2", "Rollup4", "Underscore"}) testHost.main.sounds.insert(sound);

@@ -13,10 +13,6 @@
 namespace rw {
 namespace {
 
-struct CanvasState {
-    bool initialised = false;
-};
-
 bool InputEnabled(Game& game) {
     return game.Platform->Input->IsEnabled();
 }
@@ -191,11 +187,7 @@ void Init(PlatformUI& self) {
 
 void Update(PlatformUI& self) {
     Game& game = self.game;
-    CanvasState& state = self.Ext<CanvasState>();
-    if (!state.initialised && game.Slot) {
-        state.initialised = true;
-        self.Init();
-    }
+    InitOnFirstUpdate(self);
     CanvasUI& ui = self.Ext<CanvasUI>();
     StageUtility& stage = game.Utility();
     const Money toCount = StillToCount(*game.RollupPlayer);

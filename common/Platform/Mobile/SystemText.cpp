@@ -14,10 +14,6 @@ namespace {
 
 const Color Red{1, 1, 0, 0};
 
-void Say(Game& game, std::string_view area, std::string_view text, const Tint& color = {}) {
-    game.SystemText->SetMessage(text, area, color);
-}
-
 void Variable(Game& game, std::string_view name, std::string_view text) {
     game.Stage->SetVarValue(name, text);
 }
@@ -87,16 +83,10 @@ void GameOverWinCycle(SystemTextUpdate& self) {
     Say(self.game, SystemText::Right, GameOverKey(self.game));
 }
 
-// A line listed by two awards counts twice.
 void ShowLines(SystemTextUpdate& self) {
     Game& game = self.game;
     const Act& act = game.Utility().GetCurrentAct();
-    const int active = game.Stage->GetActivePaylines();
-    int count = 0;
-    for (const Award& award : act.awards)
-        for (const int payline : award.paylines)
-            if (payline > 0 && payline <= active) ++count;
-    if (count > 0) {
+    if (const int count = WinningLines(game, act); count > 0) {
         Variable(game, "WINLINES", std::to_string(count));
         Say(game, SystemText::Left, "InGame.WinLine");
     } else if (game.Utility().CheckFeature("Ways") && act.ways) {

@@ -23,17 +23,9 @@ std::string MultiplierOption(PlatformUI& owner, double value, std::string_view) 
 
 namespace {
 
-struct MetersState {
-    bool initialised = false;
-};
-
 void Update(PlatformUI& self) {
     Game& game = self.game;
-    MetersState& state = self.Ext<MetersState>();
-    if (!state.initialised && game.Slot) {
-        state.initialised = true;
-        self.Init();
-    }
+    InitOnFirstUpdate(self);
     MobileUI& ui = self.Ext<MobileUI>();
     StageUtility& stage = game.Utility();
     const Money toCount = StillToCount(*game.RollupPlayer);

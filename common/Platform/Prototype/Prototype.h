@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
@@ -13,8 +14,6 @@
 namespace rw {
 
 struct WinCycle;
-
-struct State;
 
 // The development platform's own globals, in `game.Ext<Prototype>()`.
 struct Prototype {
@@ -93,6 +92,16 @@ struct PrototypeUI : Extension<PlatformUI> {
 struct IdleDerive : Extension<State> {
     HOOK(UseIdleDerive, bool(std::string_view name));
 };
+
+// While the main stage shows the return from the bonus, the player's input acts as in idle once no transition plays: the
+// `returnFromBonus` exit of the development platforms, each through its own idle exit.
+template <std::string (*IdleExit)(Game&, std::string_view)>
+Ref<State> DeriveAsIdle(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    if (!self.Ext<IdleDerive>().UseIdleDerive(name)) return previous(self, name);
+    return previous(self, IdleExit(self.game, name));
+}
+// Wraps `returnFromBonus`, where there is one, in `derive` (a DeriveAsIdle) and answers UseIdleDerive by the transition.
+void ReturnFromBonusAsIdle(Game& game, Ref<State> (*derive)(Previous<&State::DeriveNextState>, State&, std::string_view));
 
 // The main stage's new bet as it was before the coin gate: `game.MainUtility->newBet->Ext<CoinGate>().common_newBet()`.
 struct CoinGate : Extension<NewBet> {

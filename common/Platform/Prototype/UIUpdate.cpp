@@ -10,10 +10,6 @@
 namespace rw {
 namespace {
 
-struct MetersState {
-    bool initialised = false;
-};
-
 bool PostRollUp(Game& game) {
     return game.LYT.IsSet("PRESENTATION.POST_ROLL_UP");
 }
@@ -38,11 +34,7 @@ Money RollingCredits(Game& game, const Money& rolledOff) {
 void Update(PlatformUI& self) {
     Game& game = self.game;
     PrototypeUI& ui = self.Ext<PrototypeUI>();
-    MetersState& state = self.Ext<MetersState>();
-    if (!state.initialised && game.Slot) {
-        state.initialised = true;
-        self.Init();
-    }
+    InitOnFirstUpdate(self);
     StageUtility& stage = game.Utility();
     if (game.RollupPlayer->IsRollingUp()) {
         const Money rolledOff = ui.GetWin() - game.RollupPlayer->GetCurrentValue().Floor();

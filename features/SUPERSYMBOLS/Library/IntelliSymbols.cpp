@@ -7,10 +7,6 @@
 namespace rw {
 namespace {
 
-int Digit(std::string_view text) {
-    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
-}
-
 SuperSize SizeOf(int value) {
     const std::string digits = std::to_string(value);
     return {digits[0] - '0', digits[1] - '0'};
@@ -18,34 +14,18 @@ SuperSize SizeOf(int value) {
 
 // Once a column of a big reel has given a count, the later columns add only ordinary bonus cells.
 void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
-    Game& game = self.game;
     SuperIntelliSymbols& supers = self.Ext<SuperIntelliSymbols>();
     const List<Grid<int>>& pictures = record.Ext<SuperAnticipation>().ReelPicture;
-    const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
-    const std::string type = SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
-    const int reels = record.symbolByReel.size();
-    List<int> remaining = List<int>::Filled(reels + 1);
-    for (int reel = reels; reel >= 1; --reel) remaining[reel] = remaining.ValueOr(reel + 1) + Digit(record.symbolByReel[reel]);
-
-    int running = 0;
-    bool possible = true;
-    for (int r = 1; r <= reels; ++r) {
-        int count = 0;
+    List<int> counts;
+    for (int r = 1; r <= record.symbolByReel.size(); ++r) {
+        int& count = counts.push_back(0);
         if (const Grid<int>* picture = pictures.Find(r))
             for (const List<int>& column : *picture) {
                 count += self.NumOfSymOnReel(column, record.Symbol());
                 if (count == 0) count += supers.NumOfSuperSymOnReel(column, record.Symbol());
             }
-        if (type == "SYMBOL")
-            running += count;
-        else if (type == "REEL" && count > 0)
-            ++running;
-        if (r < reels) {
-            if (remaining[r + 1] < record.threshold - running + offset) possible = false;
-            if (running >= record.threshold && possible && Digit(record.symbolByReel[r + 1]) > 0) record.antiTrigger.Grow(r) = true;
-        }
-        if (possible && count > 0) record.smartSound.Grow(r) = true;
     }
+    AnticipateByCounts(self.game, record, counts);
 }
 
 IndicatorCell FindIndicator(IntelliSymbols& self, int column, int segment, const Grid<int>& picture, const Grid<int>& above) {

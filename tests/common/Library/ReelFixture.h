@@ -8,20 +8,6 @@
 
 namespace rw::test {
 
-// The standard motion table.
-inline MotionTable StandardMotion() {
-    return {
-        {"BuckUp", {{0, -0.132795, -0.341463, -0.372, 0.1}, {-0.372, -0.372348, -0.372, -0.372, 0.01}}},
-        {"BuckDown", {{-0.372, -0.368067, -0.348501, -0.292455, 0.045}, {-0.292455, -0.237003, -0.14622, 0, 0.045}}},
-        {"Advance", {{0, 0.33, 0.67, 1.0, 0.057}}},
-        {"BounceDown",
-         {{0, 0.080598, 0.091887, 0.117723, 0.012},
-          {0.117723, 0.138141, 0.151806, 0.162378, 0.013},
-          {0.162378, 0.181221, 0.19104, 0.194490, 0.025}}},
-        {"BounceUp", {{0.194490, 0.193605, 0.179565, 0.161349, 0.025}, {0.161349, 0.108471, 0.008355, 0, 0.075}}},
-    };
-}
-
 // A booted game with reels of 100-pixel cells, the standard motion, and a log of the spinner's events.
 struct ReelTest : GameTest {
     ReelTest() {

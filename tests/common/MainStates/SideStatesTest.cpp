@@ -318,13 +318,7 @@ struct ReturnWinCycleTest : SideStatesTest {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
 
     ReturnWinCycleTest() {
-        game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 4);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_3", 10);
-        game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
-        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
-        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+        GiveRollupTiers(game);
         game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
         for (const char* sound : {"Rollup1", "Rollup2", "Rollup4"}) {
             testHost.main.sounds.insert(sound);

@@ -10,19 +10,19 @@ bool NoTransition(State& self, std::string_view) {
     return !self.game.TransitionPlaying;
 }
 
-Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    if (!self.Ext<IdleDerive>().UseIdleDerive(name)) return previous(self, name);
-    return previous(self, IdleExitName(self.game, name));
-}
-
 void Load(Game& game) {
-    const Ref<State> state = game.MainStates.Find("returnFromBonus");
-    if (!state) return;
-    state->DeriveNextState.Wrap(DeriveNextState);
-    state->Ext<IdleDerive>().UseIdleDerive = NoTransition;
+    ReturnFromBonusAsIdle(game, DeriveAsIdle<IdleExitName>);
 }
 
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonus", Load};
 
 }  // namespace
+
+void ReturnFromBonusAsIdle(Game& game, Ref<State> (*derive)(Previous<&State::DeriveNextState>, State&, std::string_view)) {
+    const Ref<State> state = game.MainStates.Find("returnFromBonus");
+    if (!state) return;
+    state->DeriveNextState.Wrap(derive);
+    state->Ext<IdleDerive>().UseIdleDerive = NoTransition;
+}
+
 }  // namespace rw

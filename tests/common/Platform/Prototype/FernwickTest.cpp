@@ -4,6 +4,7 @@
 #include "common/RollupPlayer.h"
 #include "common/TransitionState.h"
 #include "tests/common/Platform/Prototype/FernwickFixture.h"
+#include "tests/common/Presentation.h"
 
 namespace rw::test {
 namespace {
@@ -177,13 +178,8 @@ namespace {
 
 struct FernwickRollupTest : FernwickTest {
     FernwickRollupTest() {
-        game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 4);
+        GiveRollupTiers(game);
         game.LYT.Set("ROLLUP.Main.ROLLUP_1", 2);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
-        game.LYT.Set("ROLLUP.Main.ROLLUP_3", 10);
-        game.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0.5);
-        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 20);
-        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
         game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
         for (int tier = 1; tier <= 4; ++tier) testHost.main.soundDurations[Cat("Rollup", tier)] = tier + 1;
         for (const char* name : {"CelebrationStart", "PlayRollUpSound"})

@@ -18,10 +18,6 @@ struct GameOverCycle {
     bool GameOverCycle = true;
 };
 
-void Say(Game& game, std::string_view area, std::string_view text, const Tint& color = {}) {
-    game.SystemText->SetMessage(text, area, color);
-}
-
 std::string NoBetMessage(SystemText&) {
     return {};
 }

@@ -59,18 +59,10 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     Game& game = self.game;
     const double share = ratio ? *ratio : Ratio(win, bet);
     const double now = game.Now();
-    self.startTime = self.currentTime = now;
-    self.targetValue = win;
-    self.muteTerm = false;
-    self.slammed = true;
+    ResetRollup(self, win, now);
     if (share <= 0) return;
 
-    const RollupTier tier = game.Rollup->CalculateIndex(share, Thresholds(self));
-    self.index = tier.index;
-    self.celebration = tier.celebration;
-    RollupSounds sounds = self.GetRollupSounds(win, bet);
-    self.rollupName = std::move(sounds.rollup);
-    self.rollupTermName = std::move(sounds.term);
+    TakeTier(self, share, Thresholds(self), win, bet);
     if (PickResult(game)) {
         self.targetTime = now + game.Rollup->CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), share);
     } else {

@@ -1,6 +1,8 @@
 // ZOL's message texts, in mixed case and always white: "Good Luck!" as a spin starts, "Winner!" for an award, and after a
 // game that ended in the main stage "Game Over" alternating every two seconds with an invitation to play up to ten times
 // the opening bet.
+#include "common/SystemText.h"
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -14,10 +16,6 @@ constexpr double SwapDelay = 2.0;
 
 ZolText& Zol(Game& game) {
     return game.SystemText->Update->Ext<ZolText>();
-}
-
-void Say(Game& game, std::string_view area, std::string_view text) {
-    game.SystemText->SetMessage(text, area, {});
 }
 
 void ClearAll(Game& game) {
