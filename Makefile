@@ -27,7 +27,7 @@ dev: deps
 	cmake --build --preset dev -j $(JOBS)
 
 test: dev
-	ctest --preset dev
+	ctest --preset dev -j $(JOBS)
 
 build: deps
 	cmake --preset release >/dev/null
@@ -37,7 +37,7 @@ build: deps
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
 
 # A million spins over every configuration, platform, player, network and frame rate, 20,000 of them under the sanitizers.
 # CI plays a slice: SOAK_SPINS and SOAK_SANITIZED set the totals.

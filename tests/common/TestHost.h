@@ -268,7 +268,7 @@ public:
     }
     std::map<std::string, std::string, std::less<>> mathFlags{{"Main", ""}, {"Bonus", ""}};
     std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
-    Point mouse;
+    host::Point mouse;
     std::map<std::string, std::string, std::less<>> registry;
     std::string platform = "PROTOTYPE", publisher = "VRX", partner;
     Money credits = 100000, bet = 100;
@@ -422,7 +422,7 @@ public:
     bool GetMouseButton(int button) override { return buttonsHeld.contains(button); }
     bool GetBufferedMouseButton(int button) override { return buttonsPressed.erase(button) > 0; }
     bool GetMouseButtonReleased(int button) override { return buttonsReleased.erase(button) > 0; }
-    Point GetMouseCoords() override { return mouse; }
+    host::Point GetMouseCoords() override { return mouse; }
 
     std::string GetRuntimePlatform() override { return platform; }
     std::string GetGamePublisher() override { return publisher; }
@@ -439,7 +439,7 @@ public:
     void RefreshAssets() override { log.Add("RefreshAssets"); }
     void ReloadLua() override { log.Add("ReloadLua"); }
     void Quit() override { log.Add("Quit"); }
-    Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
+    host::Rect GetWindowRect() override { return {0, 0, 1920, 1080}; }
     void ToggleFeature(bool on) override { log.Add(Cat("ToggleFeature ", on)); }
     bool IsFeatureEnabled() override { return featureEnabled; }
     void SetBusyState(bool busy) override { log.Add(Cat("SetBusyState ", busy)); }
