@@ -165,6 +165,7 @@ void Load(Game& game) {
 const Module module{"SystemText", Load};
 
 }  // namespace
+
 void Say(Game& game, std::string_view area, std::string_view text, const Tint& color) {
     game.SystemText->SetMessage(text, area, color);
 }
