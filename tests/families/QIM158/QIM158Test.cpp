@@ -415,8 +415,8 @@ TEST(QIM158Prototype, AColoursWinGrowsWithItsStake) {
     EXPECT_EQ(wins[1], wins[0] * Money(2));
 }
 
-// The game has no free spins: a host whose answer leads into the bonus anyway is told so as the reels start, on either road
-// out of a win, rather than left at idle with the bonus unplayed or in a win cycle whose transition leads nowhere.
+// The game has no free spins: a host whose answer leads into the bonus anyway is told so when the game takes the answer, on
+// either road out of a win, rather than left at idle with the bonus unplayed or in a win cycle whose transition leads nowhere.
 TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
     for (const std::string config : {"family-QIM158", "family-QIM158-preshow"})
         for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/TALVO"}) {
@@ -429,18 +429,18 @@ TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
                 result.acts[1].nextStageSpins = 10;
             };
             EXPECT_THAT([&] { play.Round("small-win"); },
-                        testing::ThrowsMessage<Error>(testing::HasSubstr("act 1 of the Main stage has the nextStageKey \"Bonus\"")))
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("act 1 leads to the stage \"Bonus\", which the game has not")))
                 << config << " " << platform;
             EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate"))) << config << " " << platform;
         }
-    // A later act of the answer is refused as the first starts.
+    // A later act of the answer is refused before the first is shown.
     Play later(PackConfig("family-QIM158"));
     later.session.host.spoil = [](std::string_view, host::StageResult& result) {
         host::Act second = result.acts[1];
         second.nextStageKey = "Bonus";
         result.acts.push_back(std::move(second));
     };
-    EXPECT_THAT([&] { later.Round("small-win"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("act 2 of the Main stage")));
+    EXPECT_THAT([&] { later.Round("small-win"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("act 2 leads to the stage \"Bonus\"")));
     // The result maker agrees: a configuration that gives the game free spins is refused at its first trigger.
     Play given(PackConfig("family-QIM158", "bonus = true\n[maths.scatter]\nspins = [0, 0, 10, 15, 20]\n[maths.Bonus]\nbet_units = 1\n"));
     EXPECT_THAT([&] { given.Round("scatter-pay"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no bonus for a spin to lead into")));
