@@ -37,6 +37,25 @@ void InitOnFirstUpdate(PlatformUI& ui) {
     ui.Init();
 }
 
+void DrawReelAreaDim(PlatformUI& ui, int layer) {
+    Game& game = ui.game;
+    if (game.Stage->SpriteExists("ReelFade"))
+        game.Stage->DrawSprite("ReelFade", 0, 0, layer, {}, nullptr, 1, 1);
+    else
+        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = "REEL_AREA"});
+}
+
+void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag) {
+    GameStage& stage = *game.Stage;
+    if (stage.SpriteExists("ReelFade")) {
+        const double x = stage.GetSpriteWidth("ReelFade") / 2, y = stage.GetSpriteHeight("ReelFade") / 2;
+        const Rect centre{.left = x, .top = y, .right = x + 1, .bottom = y + 1};
+        stage.DrawSprite("ReelFade", 0, 0, layer, {}, &centre, 1, 1, {.widgetTag = widgetTag});
+    } else {
+        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = widgetTag});
+    }
+}
+
 std::string Platform::PublisherFolder() const {
     if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA" || game.PUBLISHER == "NWQ")) return "VRX";
     return game.PUBLISHER;

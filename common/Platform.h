@@ -40,6 +40,13 @@ struct PlatformUI : Kind<PlatformUI> {
     bool SpaceBar = false;
 };
 
+// The reel area dimmed: the stage's "ReelFade", else the shared "common_Dim" tagged as the reel area. The platforms'
+// DrawDimOnReelArea.
+void DrawReelAreaDim(PlatformUI& ui, int layer);
+// The whole background dimmed by one pixel from the middle of the stage's "ReelFade" stretched over it, else by the shared
+// "common_Dim"; tagged `widgetTag` for the host.
+void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag);
+
 // Runs Init at the first call that finds the slot, once for each interface: the first step of every platform's Update.
 void InitOnFirstUpdate(PlatformUI& ui);
 

@@ -7,18 +7,8 @@
 namespace rw {
 namespace {
 
-// One frame's share of a segment when the stage has no earlier step to measure from.
-constexpr double FrameTime = 0.0166667;
-
 List<Ref<SpinRecord>>& GetSpinnerState(Reel& self) {
     return self.game.SpinnerState;
-}
-
-const List<SplineSegment>& SegmentsOf(Game& game, std::string_view state) {
-    const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
-    const auto found = states.find(state);
-    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
-    return found->second;
 }
 
 void Raise(Game& game, std::string_view event, const SpinRecord& record) {
@@ -59,12 +49,9 @@ void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
 // A step crosses at most one segment boundary, so a long frame makes the reel fall behind rather than skip advances.
 bool SpinOneFrame(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return true;
-    const double now = self.game.Utility().timer;
-    const double elapsed = record.lastUpdateTime ? (now - *record.lastUpdateTime) * record.speed : FrameTime * record.speed;
-    record.lastUpdateTime = now;
-    record.splineTime += elapsed;
+    record.StepCurve(self.game.Utility().timer);
 
-    const List<SplineSegment>& segments = SegmentsOf(self.game, record.state);
+    const List<SplineSegment>& segments = MotionSegments(self.game, record.state);
     const double duration = segments[record.splineIndex].time;
     if (record.splineTime > duration) {
         record.splineTime = duration > 0 ? std::fmod(record.splineTime, duration) : 0;
@@ -113,7 +100,7 @@ int ReplacementCheck(Reel&, SpinRecord& record, int symbol) {
 }
 
 double CalculateOffset(Reel& self, SpinRecord& record) {
-    const SplineSegment& segment = SegmentsOf(self.game, record.state)[record.splineIndex];
+    const SplineSegment& segment = MotionSegments(self.game, record.state)[record.splineIndex];
     // A segment of no time counts as run out.
     const double lambda = 1 - Progress(record.splineTime, segment.time);
     const double value =

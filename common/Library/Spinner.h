@@ -48,6 +48,9 @@ struct SpinnerConfig : Kind<SpinnerConfig> {
     double GetBounceUpDownTime() const { return StateTime("BounceDown") + StateTime("BounceUp"); }
 };
 
+// The segments of a state in the game's motion table, which must have some.
+const List<SplineSegment>& MotionSegments(Game& game, std::string_view state);
+
 // The motion that SpinnerConfig starts with: buck, advance and bounce curves of the standard reel.
 MotionTable StandardMotion();
 
@@ -127,6 +130,9 @@ struct SpinRecord : Kind<SpinRecord> {
     HOOK(OnSpinDone, void());
 
     List<Ref<SpinRecord>> cells;
+
+    // Moves `splineTime` on by the stage time since the last step, at `speed`; the first step counts one frame.
+    void StepCurve(double now);
 };
 
 // The record initialisers of a spinner's start; "Init of Start".

@@ -58,6 +58,20 @@ const Module module{"Library/SpinnerConfig", Load};
 
 }  // namespace
 
+const List<SplineSegment>& MotionSegments(Game& game, std::string_view state) {
+    const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
+    const auto found = states.find(state);
+    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
+    return found->second;
+}
+
+void SpinRecord::StepCurve(double now) {
+    // One frame's share of a segment when there is no earlier step to measure from.
+    constexpr double FrameTime = 0.0166667;
+    splineTime += (lastUpdateTime ? now - *lastUpdateTime : FrameTime) * speed;
+    lastUpdateTime = now;
+}
+
 double SpinnerConfig::StateTime(std::string_view state) const {
     double time = 0;
     if (const auto found = states.find(state); found != states.end())

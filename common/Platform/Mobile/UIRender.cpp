@@ -345,23 +345,8 @@ void DrawTransitionEnvelopes(PlatformUI& owner) {
     if (self.TransitionEnvelopeBottom == "TRUE") game.Slot->DrawSprite("common_bottomMovieEnvelope", 0, 0, layer, {}, nullptr, 1, 1);
 }
 
-void DrawDimOnReelArea(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    if (game.Stage->SpriteExists("ReelFade"))
-        game.Stage->DrawSprite("ReelFade", 0, 0, layer, {}, nullptr, 1, 1);
-    else
-        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = "REEL_AREA"});
-}
-
 void DrawDimOverlay(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    if (game.Stage->SpriteExists("ReelFade")) {
-        const double width = game.Stage->GetSpriteWidth("ReelFade"), height = game.Stage->GetSpriteHeight("ReelFade");
-        const Rect centre{width / 2, height / 2, width / 2 + 1, height / 2 + 1};
-        game.Stage->DrawSprite("ReelFade", 0, 0, layer, {}, &centre, 1, 1, {.widgetTag = "PAYTABLE_BACKDROP"});
-    } else {
-        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = "PAYTABLE_BACKDROP"});
-    }
+    DrawBackgroundDim(self.game, layer, "PAYTABLE_BACKDROP");
 }
 
 std::string MoneyOption(PlatformUI& owner, double value, std::string_view currency) {
@@ -374,7 +359,7 @@ void Load(Game& game) {
     PlatformUI& platformUI = *game.Platform->UI;
     platformUI.Render = Render;
     platformUI.DrawAppBackground = DrawAppBackground;
-    platformUI.DrawDimOnReelArea = DrawDimOnReelArea;
+    platformUI.DrawDimOnReelArea = DrawReelAreaDim;
     platformUI.DrawDimOverlay = DrawDimOverlay;
     MobileUI& ui = platformUI.Ext<MobileUI>();
     ui.BetOptionFormatter = MoneyOption;

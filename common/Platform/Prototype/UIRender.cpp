@@ -296,32 +296,15 @@ void DrawSymbolPays(PlatformUI& self) {
         }
 }
 
-void DrawDimOnReelArea(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    if (game.Stage->SpriteExists("ReelFade"))
-        game.Stage->DrawSprite("ReelFade", 0, 0, layer, {}, nullptr, 1, 1);
-    else
-        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = {}, .widgetTag = "REEL_AREA"});
-}
-
 void DrawDimOverlay(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    if (stage.SpriteExists("ReelFade")) {
-        // One pixel from the middle of the fade, stretched over the whole background.
-        const double x = stage.GetSpriteWidth("ReelFade") / 2, y = stage.GetSpriteHeight("ReelFade") / 2;
-        const Rect centre{.left = x, .top = y, .right = x + 1, .bottom = y + 1};
-        stage.DrawSprite("ReelFade", 0, 0, layer, {}, &centre, 1, 1, {.renderKey = {}, .widgetTag = "BG_DIMENSIONS"});
-    } else {
-        game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = {}, .widgetTag = "BG_DIMENSIONS"});
-    }
+    DrawBackgroundDim(self.game, layer, "BG_DIMENSIONS");
 }
 
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     ui.Render = Render;
     ui.DrawCustomizedUI = Nothing;
-    ui.DrawDimOnReelArea = DrawDimOnReelArea;
+    ui.DrawDimOnReelArea = DrawReelAreaDim;
     ui.DrawDimOverlay = DrawDimOverlay;
     PrototypeUI& parts = ui.Ext<PrototypeUI>();
     parts.DrawCoinPrompt = DrawCoinPrompt;

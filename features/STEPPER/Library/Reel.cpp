@@ -35,16 +35,6 @@ int EnteringNeighbour(Game& game, const SpinRecord& record) {
 
 namespace {
 
-// One frame's share of a segment when the stage has no earlier step to measure from.
-constexpr double FrameTime = 0.0166667;
-
-const List<SplineSegment>& SegmentsOf(Game& game, std::string_view state) {
-    const MotionTable& states = game.SpinnerConfig->states;
-    const auto found = states.find(state);
-    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
-    return found->second;
-}
-
 // Advances a reel keeps at the end of its spin: its window and the rows above it.
 int LastRun(const SpinRecord& record, const Column& above) {
     return record.segCount + above.size();
@@ -56,7 +46,7 @@ int FixSplineStuff(Reel& self, SpinRecord& record, Column& above, int limit) {
     Game& game = self.game;
     const int run = LastRun(record, above);
     if (record.state != "Advance" || limit - record.advances <= run) return 1;
-    const double time = SegmentsOf(game, record.state)[record.splineIndex].time;
+    const double time = MotionSegments(game, record.state)[record.splineIndex].time;
     int step = time > 0 ? std::max(1, static_cast<int>(std::floor(record.splineTime / time))) : 1;
     if (record.advances + step > limit - run) step = limit - record.advances - run;
     int& sign = game.Ext<StepperGame>().correctionSign;
@@ -105,12 +95,9 @@ void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
 bool Spin(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler*) {
     if (record.isDisabled) return true;
     Game& game = self.game;
-    const double now = game.Utility().timer;
-    const double elapsed = record.lastUpdateTime ? (now - *record.lastUpdateTime) * record.speed : FrameTime * record.speed;
-    record.lastUpdateTime = now;
-    record.splineTime += elapsed;
+    record.StepCurve(game.Utility().timer);
 
-    const List<SplineSegment>& segments = SegmentsOf(game, record.state);
+    const List<SplineSegment>& segments = MotionSegments(game, record.state);
     const double duration = segments[record.splineIndex].time;
     if (record.splineTime <= duration) return false;
     const int step = game.Reel->Ext<StepperReel>().FixSplineStuff(record, above, record.currentAdvanceCount - 1);

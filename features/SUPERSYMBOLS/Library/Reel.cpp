@@ -13,8 +13,6 @@
 namespace rw {
 namespace {
 
-constexpr double FrameTime = 0.0166667;
-
 BigReel& Big(SpinRecord& record) {
     return record.Ext<BigReel>();
 }
@@ -49,13 +47,6 @@ bool IsAnticipated(Reel& self, int reel) {
     if (!record || !anticipation || record->reelIndex < 2) return false;
     const Ref<SpinRecord> previous = self.GetSpinnerState().ValueOr(record->reelIndex - 1);
     return anticipation->antiTrigger.ValueOr(record->reelIndex - 1, false) && previous && previous->state == "Done";
-}
-
-const List<SplineSegment>& SegmentsOf(Game& game, std::string_view state) {
-    const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
-    const auto found = states.find(state);
-    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
-    return found->second;
 }
 
 // The landing limit: the pull list's end, or the anticipation's own count.
@@ -110,12 +101,9 @@ void EndState(Reel& self, SpinRecord& record) {
 
 // A frame crosses at most one segment boundary: a long frame makes the reel fall behind rather than skip advances.
 bool Spin(Reel& self, SpinRecord& record) {
-    const double now = self.game.Utility().timer;
-    const double step = record.lastUpdateTime ? (now - *record.lastUpdateTime) * record.speed : FrameTime * record.speed;
     if (record.isDisabled) return true;
-    record.lastUpdateTime = now;
-    record.splineTime += step;
-    const List<SplineSegment>& segments = SegmentsOf(self.game, record.state);
+    record.StepCurve(self.game.Utility().timer);
+    const List<SplineSegment>& segments = MotionSegments(self.game, record.state);
     const double duration = segments[record.splineIndex].time;
     if (record.splineTime > duration) {
         record.splineTime = duration > 0 ? std::fmod(record.splineTime, duration) : 0;

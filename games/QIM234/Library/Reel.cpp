@@ -36,10 +36,7 @@ std::string OutroMovie(Game& game, const SpinRecord& cell) {
 bool Spin(Reel& self, SpinRecord& cell, Column&, Column&, Column&, AnticipationHandler* anticipation) {
     if (cell.isDisabled) return true;
     Game& game = self.game;
-    const double timer = game.Utility().timer;
-    const double elapsed = (cell.lastUpdateTime ? timer - *cell.lastUpdateTime : 0.0166667) * cell.speed;
-    cell.lastUpdateTime = timer;
-    cell.splineTime += elapsed;
+    cell.StepCurve(game.Utility().timer);
     const double phase = PhaseTime(game, cell.state);
     const bool skipOutro = cell.state == "Outro" && game.LYT.IsSet("FEATURE.INTRO_ONLY") && cell.splineTime > 0;
     if (cell.splineTime <= phase && !skipOutro) return false;
