@@ -29,7 +29,8 @@ List<double> Thresholds(Game& game, std::string_view stage) {
     return thresholds;
 }
 
-bool InTournament(Game& game) {
+bool QEPTimedBySound(RollupPlayer& self) {
+    Game& game = self.game;
     return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
 }
 
@@ -38,7 +39,7 @@ double EndTime(RollupPlayer& self, std::string_view type, std::string_view stage
     Game& game = self.game;
     Rollup& rollup = *game.Rollup;
     if (type == "QEP") {
-        if (InTournament(game)) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
+        if (self.QEPTimedBySound()) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
         const double multiplier = game.Stage->GetBetMultiplier();
         double end = now;
         const int tiers = game.LYT.Int("ROLLUP.SPEED.NUM_SPEED");
@@ -247,6 +248,7 @@ void Load(Game& game) {
     player.GetRollupSounds = GetRollupSounds;
     player.GetCurrentStage = GetCurrentStage;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.QEPTimedBySound = QEPTimedBySound;
     player.DrawRollupPopUp = DrawRollupPopUp;
     player.PlayRollUpSound = PlayRollUpSound;
     player.CheckCurrentBeatRollUp = CheckCurrentBeatRollUp;

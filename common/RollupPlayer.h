@@ -72,6 +72,8 @@ struct RollupPlayer : Kind<RollupPlayer> {
     // The stage whose ROLLUP settings apply.
     HOOK(GetCurrentStage, std::string());
     HOOK(HandleSoundsOnStart, void());
+    // Whether a "QEP" roll-up lasts as long as its sound in place of the speed table: in a tournament.
+    HOOK(QEPTimedBySound, bool());
     HOOK(DrawRollupPopUp, void());
     // The handlers of "PlayRollUpSound" (p1: loop) and "CheckCurrentBeatRollUp" (p1: play the roll-up sound, p2: loop it,
     // p3: start the celebration loop).

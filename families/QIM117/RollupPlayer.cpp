@@ -1,5 +1,6 @@
 // The mystery credits roll up under a stage of their own, "Feature", with the credit roll-up sounds; every roll-up sound
-// starts at once, without waiting for the music's beat and without ducking it.
+// starts at once, without waiting for the music's beat and without ducking it, and a "QEP" roll-up keeps to the speed table
+// in a tournament too.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -56,8 +57,13 @@ void RestoreMusic(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
     self.game.Print("Slammed rollup");
 }
 
+bool NeverTimedBySound(RollupPlayer&) {
+    return false;
+}
+
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
+    player.QEPTimedBySound = NeverTimedBySound;
     player.GetRollupSounds = GetRollupSounds;
     player.GetCurrentStage = GetCurrentStage;
     player.HandleSoundsOnStart = StartSoundAtOnce;

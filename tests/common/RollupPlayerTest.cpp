@@ -114,6 +114,14 @@ TEST_F(RollupTest, SpeedTiersOfTheQuickTypeScaleWithTheBetMultiplier) {
     testHost.log.clear();
     player.Slam();
     EXPECT_THAT(Sounds(), testing::ElementsAre("Main.PlaySound RollupTerm1", "Main.StopSound Rollup1", "Slot.StopSound Celebration"));
+
+    // A tournament on a device times it by its sound instead; the prototype hears of no tournament.
+    testHost.tournament = true;
+    player.Start(1500, 1000);
+    EXPECT_EQ(player.targetTime, 3) << "on the prototype";
+    game.PLATFORM = "TABLET";
+    player.Start(1500, 1000);
+    EXPECT_EQ(player.targetTime, 2) << "the length of Rollup2";
 }
 
 TEST_F(RollupTest, ABakedInEndingPlaysOnAfterANaturalEndButNotAfterASlam) {

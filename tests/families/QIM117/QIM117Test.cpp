@@ -198,5 +198,33 @@ TEST_F(QIM117Test, TheMysteryCreditsRollUpUnderTheFeatureTable) {
     EXPECT_EQ(std::pair(sounds.rollup, sounds.term), std::pair(std::string("CreditRollup"), std::string("CreditRollupTerm")));
 }
 
+// In a tournament on a device the family's quick roll-ups, the mystery credits' and the win cycle's, still keep to the speed
+// table, where the framework's would last their sound.
+TEST_F(QIM117Test, ATournamentRollupEndsAtTheSpeedTablesTime) {
+    testHost.scene["ROLLUP/TYPE"] = "QEP";
+    for (const char* stage : {"Main", "Feature"}) {
+        game.LYT.Set(Cat("ROLLUP.", stage, ".NUM_ROLLUP"), 2);
+        game.LYT.Set(Cat("ROLLUP.", stage, ".ROLLUP_1"), 1);
+    }
+    game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 2);
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 0);
+    game.LYT.Set("ROLLUP.SPEED.SPEED_1", 100);
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_2", 500);
+    game.LYT.Set("ROLLUP.SPEED.SPEED_2", 250);
+    game.MainStage->GetBetMultiplier = [](GameStage&) { return 2.0; };
+    for (const char* sound : {"Rollup1", "Rollup2", "CreditRollup"}) testHost.main.soundDurations[sound] = 9;
+    game.PLATFORM = "TABLET";
+    testHost.tournament = true;
+    RollupPlayer& player = *game.RollupPlayer;
+    for (const bool reveal : {false, true}) {
+        rw::Mystery(*game.MainUtility).inMTReveal = reveal;
+        player.Start(1500, 2000, std::nullopt);
+        EXPECT_EQ(player.targetTime - player.startTime, 3) << "1500 ÷ (250 × 2), in the reveal: " << reveal;
+        player.Start(400, 2000, std::nullopt);
+        EXPECT_EQ(player.targetTime - player.startTime, 2) << "400 ÷ (100 × 2), in the reveal: " << reveal;
+        player.Slam();
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

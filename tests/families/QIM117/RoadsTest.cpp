@@ -132,5 +132,42 @@ TEST(QIM117Roads, RealMoneyWritesMysteryValuesAsMoney) {
     }
 }
 
+// On the social devices a level reached while the mystery credits roll up enters the level-up state once they have, and the
+// reveal goes on from where it stood: the credits roll up and are paid once, and the meters end on what the host paid.
+TEST(QIM117Roads, ALevelReachedInTheRevealEntersTheLevelUpStateAndTheRevealGoesOn) {
+    for (const std::string_view platform : {"TABLET/VRX", "SMARTPHONE/VRX"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("family-QIM117-levelups"), platform);
+        play.Round("mystery");
+        ASSERT_TRUE(play.session.AtRest());
+        const std::vector<std::string> states = play.States();
+        EXPECT_TRUE(InOrder(states, {"Main:winCycle", "Main:explode", "Main:revealIntro", "Main:revealLoop", "Main:levelUp",
+                                     "Main:revealLoop", "Main:revealExplode", "Main:spin", "Main:idle"}));
+        // Each act's reveal enters the level-up state once and leaves it for the reveal.
+        int rollups = 0, levelUps = 0;
+        for (std::size_t at = 0; at < states.size(); ++at) {
+            if (states[at] == "Main:revealIntro") ++rollups;
+            if (states[at] != "Main:levelUp" || at == 0 || states[at - 1] != "Main:revealLoop") continue;
+            ++levelUps;
+            ASSERT_LT(at + 1, states.size());
+            EXPECT_EQ(states[at + 1], "Main:revealLoop");
+        }
+        EXPECT_EQ(levelUps, rollups);
+        const std::vector<std::string> starts = play.Lines({"PlaySound \"CreditRollup\""});
+        EXPECT_EQ(starts.size(), static_cast<std::size_t>(rollups)) << "the way back from the level-up starts no roll-up again";
+        // The first reveal's level-up waits for the end of its roll-up.
+        const int loop = play.FrameOf("state Main:revealLoop");
+        const std::vector<std::string> ends = play.Lines({"PlaySound \"CreditRollupTerm\""});
+        ASSERT_FALSE(ends.empty());
+        int levelUp = -1;
+        for (const std::string& line : play.Lines({"state Main:levelUp"}))
+            if (levelUp < 0 && Frame(line) > loop) levelUp = Frame(line);
+        EXPECT_GE(levelUp, Frame(ends.front()));
+        const dev::SpinRecord& spin = play.session.host.spins().back();
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+        EXPECT_EQ(play.game().MainUtility->winMeter, play.session.host.GetCredits() - spin.startCredits + spin.bet);
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
