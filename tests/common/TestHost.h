@@ -259,9 +259,18 @@ public:
     std::vector<double> randoms;
     std::vector<std::string> printed;
     std::map<std::string, Tree, std::less<>> tags;
-    // What every layout must give: the symbol cell, and on a touch screen the spin button, its only way to spin.
-    std::map<std::string, std::string, std::less<>> scene{{"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "224"}, {"SPIN/X", "1250"},
-                                                          {"SPIN/Y", "330"},       {"SPIN/WIDTH", "160"},    {"SPIN/HEIGHT", "160"}};
+    // What every layout must give: the symbol cell, the pay table's return button, and on a touch screen the spin button,
+    // its only way to spin.
+    std::map<std::string, std::string, std::less<>> scene{{"SYMBOL/WIDTH", "224"},
+                                                          {"SYMBOL/HEIGHT", "224"},
+                                                          {"PAYTABLE_RETURN_BUTTON/X", "520"},
+                                                          {"PAYTABLE_RETURN_BUTTON/Y", "640"},
+                                                          {"PAYTABLE_RETURN_BUTTON/WIDTH", "400"},
+                                                          {"PAYTABLE_RETURN_BUTTON/HEIGHT", "120"},
+                                                          {"SPIN/X", "1250"},
+                                                          {"SPIN/Y", "330"},
+                                                          {"SPIN/WIDTH", "160"},
+                                                          {"SPIN/HEIGHT", "160"}};
     // Sets scene values over those defaults.
     void SetScene(std::initializer_list<std::pair<std::string, std::string>> values) {
         for (const auto& [key, value] : values) scene[key] = value;

@@ -39,6 +39,8 @@ void ReadRectangles(Game& game) {
     settings.cashOutButton = read("CASH_OUT");
     settings.nextPayButton = read("PAYTABLE_NEXT_BUTTON");
     settings.backPayButton = read("PAYTABLE_BACK_BUTTON");
+    // The pay table is left by this button alone.
+    ReadPressableArea(game, "PAYTABLE_RETURN_BUTTON", "the pay table's return button");
     settings.returnToGameButton = read("PAYTABLE_RETURN_BUTTON");
     settings.buyButton = read("BUY_BUTTON");
     settings.playButton = read("PLAY_BUTTON");

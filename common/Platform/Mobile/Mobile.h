@@ -45,8 +45,10 @@ struct MobileSettings : Extension<PlatformSettings> {
 void ConfigureMobileReelArea(Game& game, bool wholePixels);
 // Reads a layout tag's rectangle; a missing tag gives zeros.
 Area ReadTouchArea(Game& game, std::string_view tag);
-// The spin button's rectangle, the only way to spin on a touch screen: one of no area, or off the screen, is refused with
-// an Error naming the tag's key.
+// The rectangle of a button that play cannot go on without (named as `button` in the error): one of no area, or off the
+// screen, is refused with an Error naming the tag's key.
+Area ReadPressableArea(Game& game, std::string_view tag, std::string_view button);
+// The spin button's, the only way to spin on a touch screen.
 Area ReadSpinButton(Game& game, std::string_view tag);
 // The experience bars and the sparkle, from the layout.
 void ReadMeterBars(Game& game, bool withImageWidth);

@@ -23,15 +23,19 @@ Area ReadTouchArea(Game& game, std::string_view tag) {
     return area;
 }
 
-Area ReadSpinButton(Game& game, std::string_view tag) {
+Area ReadPressableArea(Game& game, std::string_view tag, std::string_view button) {
     const Area area = ReadTouchArea(game, tag);
     for (const auto& [key, size] : {std::pair{"WIDTH", area.width}, {"HEIGHT", area.height}})
-        if (!std::isfinite(size) || size <= 0) Fail("layout {}.{} is {}: the spin button has no area to press", tag, key, size);
+        if (!std::isfinite(size) || size <= 0) Fail("layout {}.{} is {}: {} has no area to press", tag, key, size, button);
     const Size& screen = ActiveSettings(game).screen;
     if (!std::isfinite(area.x) || !std::isfinite(area.y) || area.x >= screen.width || area.y >= screen.height || area.x + area.width <= 0 ||
         area.y + area.height <= 0)
-        Fail("layout {}.X and {}.Y put the spin button at {}, {}, off the screen", tag, tag, area.x, area.y);
+        Fail("layout {}.X and {}.Y put {} at {}, {}, off the screen", tag, tag, button, area.x, area.y);
     return area;
+}
+
+Area ReadSpinButton(Game& game, std::string_view tag) {
+    return ReadPressableArea(game, tag, "the spin button");
 }
 
 void ConfigureMobileReelArea(Game& game, bool wholePixels) {
@@ -96,7 +100,9 @@ void Load(Game& game) {
     settings.shortcutButton = read("SHORTCUT_TOUCH_AREA");
     platform.nextPayButton = read("PAYTABLE_NEXT_BUTTON");
     platform.backPayButton = read("PAYTABLE_BACK_BUTTON");
-    platform.returnToGameButton = read("PAYTABLE_RETURN_BUTTON");
+    // The pay table is left by this button alone; where the bridge is present it is the host's.
+    platform.returnToGameButton = game.host.bridge ? read("PAYTABLE_RETURN_BUTTON")
+                                                   : ReadPressableArea(game, "PAYTABLE_RETURN_BUTTON", "the pay table's return button");
     platform.buyButton = read("BUY_BUTTON");
     platform.playButton = read("PLAY_BUTTON");
     settings.shareButton = read("SHARE_BUTTON");

@@ -39,14 +39,16 @@ TEST_F(MobileTest, ThePublisherRootIsTheLastOverrideOfTheBonusStage) {
     }
 }
 
-// A touch screen spins by its spin button alone: a layout that gives it no area, or puts it off the screen, cannot be played
-// and is refused at load, naming the key; on a bridged build the button is the host's, and its rectangle is not needed.
-TEST_F(MobileTest, ASpinButtonThatNoPressCanReachIsRefusedAtLoad) {
+// A touch screen spins by its spin button alone, and leaves the pay table by its return button: a layout that gives either
+// no area, or puts it off the screen, cannot be played and is refused at load, naming the key; on a bridged build the buttons
+// are the host's, and their rectangles are not needed.
+TEST_F(MobileTest, AButtonThatPlayNeedsAndNoPressCanReachIsRefusedAtLoad) {
     const struct {
         std::string key, value, message;
     } cases[] = {{"SPIN/WIDTH", "", "layout SPIN.WIDTH is 0"},
                  {"SPIN/HEIGHT", "-1", "layout SPIN.HEIGHT is -1"},
-                 {"SPIN/X", "5000", "layout SPIN.X and SPIN.Y put the spin button at 5000, 330, off the screen"}};
+                 {"SPIN/X", "5000", "layout SPIN.X and SPIN.Y put the spin button at 5000, 330, off the screen"},
+                 {"PAYTABLE_RETURN_BUTTON/WIDTH", "", "layout PAYTABLE_RETURN_BUTTON.WIDTH is 0: the pay table's return button"}};
     const auto placed = testHost.scene;
     for (const std::string publisher : {"VRX", "TALVO"})
         for (const auto& c : cases) {
