@@ -7,6 +7,7 @@
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -312,6 +313,27 @@ TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelI
     Money bonus;
     for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
     EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win + bonus);
+}
+
+// A spin pressed in the return's win cycle in the frame that a level is reached asks the host once: the level's pop-up waits
+// for the next win cycle, as it does after any spin.
+TEST(SuperSelect, ASpinPressedAfterAPicksBonusAsALevelIsReachedIsOneBet) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-free-games");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        Touch(play, PickListOf(game).choices[pick]);
+    }
+    // The bonus total's pop-up first, then the return's win cycle at rest.
+    ASSERT_TRUE(play.Until("Main:levelUp", 200000));
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    const std::size_t spins = play.session.host.spins().size();
+    game.MetaGame->Metagame.Player.AdvancedDuringThisAct = true;
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:spin", 600));
+    EXPECT_EQ(play.session.host.spins().size(), spins + 1);
 }
 
 TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCredits) {

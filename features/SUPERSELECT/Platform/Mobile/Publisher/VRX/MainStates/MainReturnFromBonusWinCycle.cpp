@@ -15,7 +15,9 @@ Money MainWin(State& self) {
 Ref<State> LevelUpFirst(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     const Ref<State> next = previous(self, name);
-    if (!next || PickTournament(game)) return next;
+    // A new bet already asked for is not put off for the level-ups, whose pop-ups the next win cycle shows: the host has
+    // the request, and the player would be asked to spin, and to pay, again.
+    if (!next || PickTournament(game) || next->Name == "wait") return next;
     const bool asked = name != self.Name && name != "invalid";
     if (game.RollupPlayer->IsRollingUp() && !asked) return next;
     const std::string levelUp = game.MainStates.winCycle->HandleLevelUp(next->Name);
