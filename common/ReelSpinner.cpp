@@ -147,17 +147,6 @@ List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
     return strip;
 }
 
-// No pull brings in the strip's first entry, so the row next to the window on the entering side takes it now: at the least
-// count the pulls alone would leave the window's last row on the previous spin's symbol. It is out of sight until it moves.
-void SeedEnteringRow(Game& game, SpinRecord& record) {
-    const bool up = record.direction == "Up";
-    if ((!up && record.direction != "Down") || record.advanceReelStrip.empty()) return;
-    ColumnOf column(game, record.reelIndex);
-    List<int>& entering = up ? column.below : column.above;
-    if (entering.empty()) return;
-    (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, record.advanceReelStrip[1]);
-}
-
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -176,9 +165,9 @@ void SpinnerStart(StandardStart& self) {
         record.advanceReelStrip = AdvanceStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
-        SeedEnteringRow(game, record);
         record.state = "BuckUp";
         record.advances = 1;
+        SeedEnteringRow(game, record);
         record.splineIndex = 1;
         record.lastUpdateTime = now;
         record.slammed = record.dontStop = record.anticipating = record.isAnticipating = false;
@@ -534,6 +523,16 @@ std::string ReelDirection(const Game& game, int reel, bool required) {
     const std::string_view direction = required ? game.LYT.Text(path) : game.LYT.Text(path, "Down");
     if (direction != "Up" && direction != "Down") Fail("the layout's {} is \"{}\", neither \"Up\" nor \"Down\"", path, direction);
     return std::string(direction);
+}
+
+void SeedEnteringRow(Game& game, SpinRecord& record) {
+    const bool up = record.direction == "Up";
+    const List<int>& strip = record.advanceReelStrip;
+    if ((!up && record.direction != "Down") || strip.empty()) return;
+    ColumnOf column(game, record.reelIndex);
+    List<int>& entering = up ? column.below : column.above;
+    if (entering.empty()) return;
+    (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, strip[Modulo(record.advances - 1, strip.size()) + 1]);
 }
 
 void SpinOnFor(Game& game, SpinRecord& next, int advances) {

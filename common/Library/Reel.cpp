@@ -499,7 +499,19 @@ void InstallSmartAnimation(Reel& reel) {
     smart.GetSmartLoopMovie = GetSmartLoopMovie;
 }
 
+// An offset beyond the screen leaves the window without a symbol, or with every symbol over the frame.
+void CheckCutoffWindow(Game& game) {
+    const double height = ActiveSettings(game).screen.height;
+    const Tree& cutoff = game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
+    for (const std::string_view key : {"TOP", "BOTTOM"})
+        if (const double offset = cutoff.Number(key, 0); !std::isfinite(offset) || std::abs(offset) > height)
+            Fail(
+                "the reels' cut-off window has the {} offset {} (layout SPINNER.CUTOFF_WINDOW_OFFSET.{}), beyond the screen's height of {}",
+                ToLower(key), offset, key, height);
+}
+
 void Load(Game& game) {
+    CheckCutoffWindow(game);
     game.Reel = game.Make<Reel>();
     Reel& reel = *game.Reel;
     InstallReelMotion(reel);

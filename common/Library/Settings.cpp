@@ -391,14 +391,17 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
     return counts;
 }
 
-// Every symbol's place and scale is reckoned from the cell: one of no size, or too large for any screen to hold, leaves
-// them without a number.
-void CheckCellSize(const Settings& settings) {
-    for (const auto& [key, size, screen] :
-         {std::tuple{"WIDTH", settings.symbolWidth, settings.screen.width}, {"HEIGHT", settings.symbolHeight, settings.screen.height}})
-        if (!std::isfinite(size) || size <= 0 || size > screen)
-            Fail("the symbol cell's {} is {} (layout SYMBOL.{}): a cell needs a positive size that the {} by {} screen can hold",
-                 ToLower(key), size, key, settings.screen.width, settings.screen.height);
+// Every symbol's place and scale is reckoned from the cell and the dividers: a size of no number, a cell of none, or one
+// too large for any screen to hold leaves them without a number.
+void CheckLayoutSizes(const Settings& settings) {
+    const double width = settings.screen.width, height = settings.screen.height;
+    const auto fail = [&](std::string_view what, double size, std::string_view key) {
+        Fail("the {} is {} (layout {}): it needs a size that the {} by {} screen can hold", what, size, key, width, height);
+    };
+    for (const auto& [key, size, screen] : {std::tuple{"WIDTH", settings.symbolWidth, width}, {"HEIGHT", settings.symbolHeight, height}})
+        if (!std::isfinite(size) || size <= 0 || size > screen) fail(Cat("symbol cell's ", ToLower(key)), size, Cat("SYMBOL.", key));
+    for (const auto& [key, size, screen] : {std::tuple{"WIDTH", settings.dividerWidth, width}, {"HEIGHT", settings.dividerHeight, height}})
+        if (!std::isfinite(size) || std::abs(size) > screen) fail(Cat("divider's ", ToLower(key)), size, Cat("DIVIDER.", key));
 }
 
 void PublishSettings(Game& game, std::string_view stage) {
@@ -408,7 +411,7 @@ void PublishSettings(Game& game, std::string_view stage) {
     Require(record.get(), "Settings_Definition");
     game.Settings2 = record;
     record->CalculateSettings(SegmentCounts(game, stage), stage);
-    CheckCellSize(*record);
+    CheckLayoutSizes(*record);
 }
 
 void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {

@@ -261,6 +261,10 @@ struct SpinnerEventHandlers : Extension<Game> {
 // Makes the events that every spinner raises. A reel model with a spinner of its own makes them again, which changes nothing.
 void NewSpinnerEvents(Game& game);
 
+// Puts the strip entry that the reel's next advance brings in on the row beside its window, where no pull would: a start
+// that sets `advances` seeds it again, or a reel that makes no more advances than its rows lands on the last picture.
+void SeedEnteringRow(Game& game, SpinRecord& record);
+
 // `game.IntelliSymbols`: which reels anticipate and which play smart sounds, from the act's final picture.
 struct IntelliSymbols : Kind<IntelliSymbols> {
     using Kind::Kind;

@@ -1,4 +1,6 @@
 // A downward swipe over the reels starts them all at once, with no buck-up, and their stops still come one after another.
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
@@ -17,8 +19,10 @@ void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& 
         record.splineTime = 0;
         record.state = "Advance";
         game.Event->Trigger("ReelSpinnerAdvance", reel);
-        // As if the reel had already made the advances that set it apart from the last reel.
-        record.advances = reels - reel;
+        // As if the reel had already made the advances that set it apart from the last reel; a spin too short for that
+        // still leaves the reel the advances that bring its whole window in, or it would land showing the last picture.
+        record.advances = std::min(reels - reel, record.currentAdvanceCount - record.segCount);
+        SeedEnteringRow(game, record);
         record.splineIndex = 1;
     }
 }

@@ -29,15 +29,27 @@ TEST_F(SettingsTest, TheHostPublishesTheCalculatedRecordItselfBeforeTheRoot) {
     EXPECT_EQ(game.Settings_Definition->symbolWidth, 7);
 }
 
-// Every symbol's place and scale comes from the cell: a layout whose cell has no size, or one that no screen holds, is refused
-// when the settings are published, naming the key.
-TEST(Settings, ACellOfNoSizeOrTooLargeForTheScreenIsRefused) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"SYMBOL/WIDTH", ""}, {"SYMBOL/HEIGHT", "-1"}, {"SYMBOL/WIDTH", "1e308"}, {"SYMBOL/HEIGHT", "nan"}};
+// Every symbol's place and scale comes from the cell and the dividers, and the reels' window from the cut-off offsets: a
+// layout whose cell has no size, or whose sizes no screen holds, is refused when the settings are published, naming the key.
+TEST(Settings, SizesOfNoNumberOrTooLargeForTheScreenAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {{"SYMBOL/WIDTH", ""},
+                                                         {"SYMBOL/HEIGHT", "-1"},
+                                                         {"SYMBOL/WIDTH", "1e308"},
+                                                         {"SYMBOL/HEIGHT", "nan"},
+                                                         {"DIVIDER/WIDTH", "1e308"},
+                                                         {"DIVIDER/HEIGHT", "-1e308"},
+                                                         {"SPINNER/CUTOFF_WINDOW_OFFSET/TOP", "1e308"},
+                                                         {"SPINNER/CUTOFF_WINDOW_OFFSET/BOTTOM", "-1e9"}};
     for (const auto& [key, value] : cases) {
         TestHost testHost;
-        testHost.scene[key] = value;
-        const std::string named = key == "SYMBOL/WIDTH" ? "layout SYMBOL.WIDTH" : "layout SYMBOL.HEIGHT";
+        if (key.starts_with("SPINNER/")) {
+            testHost.tags["SPINNER"] = Tree::Table();
+            testHost.tags["SPINNER"].Set(Cat("CUTOFF_WINDOW_OFFSET.", key.substr(key.rfind('/') + 1)), value);
+        } else {
+            testHost.scene[key] = value;
+        }
+        std::string named = Cat("layout ", key);
+        std::replace(named.begin(), named.end(), '/', '.');
         EXPECT_THAT([&] { host::LoadGame(testHost.host, {.layers = {{"common"}}}); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(named)))
             << key << " " << value;

@@ -136,6 +136,18 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
 }
 
+// An answer whose jackpot award wins another sum than the act's jackpot credits, which the host pays, is refused.
+TEST(BlockTallex, AJackpotAwardThatDisagreesWithTheJackpotCreditsIsRefused) {
+    Play play(PackConfig("blocktallex"));
+    play.session.host.spoil = [](std::string_view stage, host::StageResult& result) {
+        for (host::Act& act : result.acts)
+            if (stage == "Bonus" && act.JackpotCreditsValue && !act.awards.empty()) act.awards[1].win = *act.JackpotCreditsValue + 1;
+    };
+    play.Start("block-jackpots");
+    EXPECT_THAT([&] { play.Until("Bonus:collectIncrement"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("jackpot credits are 100000")));
+}
+
 // A block of a symbol from the fourth pay plays its animation first; a bonus that collects no tier closes without the pays.
 TEST(BlockTallex, AnAnimatedBlockAndABonusWithoutPays) {
     Play play(PackConfig("blocktallex"));

@@ -107,6 +107,20 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
     }
     (*game.StandardSpinner->Start)();
     EXPECT_EQ(game.SpinnerState[1]->state, "BuckUp");
+    // A spin whose count is the least (the last reel's start delay takes the whole duration), reel 1 held two advances
+    // longer: reel 1 still brings in its three rows, and the row above its window holds what its next advance brings in,
+    // not the strip's first entry, or it would land showing the last picture.
+    game.LYT.Set("SPINNER.START_DELAY.REEL5", -2.0);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL1", 1.0);
+    game.MainUtility->VisibleSymbols.Above.Grow(1) = {0};
+    game.Platform->SWIPE_TO_SPIN = true;
+    (*game.StandardSpinner->Start)();
+    const SpinRecord& first = *game.SpinnerState[1];
+    EXPECT_EQ(first.advances, 3);
+    EXPECT_EQ(first.currentAdvanceCount - first.advances, 3);
+    EXPECT_EQ(game.MainUtility->VisibleSymbols.Above[1].back(), first.advanceReelStrip[3]);
+    EXPECT_NE(first.advanceReelStrip[3], first.advanceReelStrip[1]);
+    EXPECT_EQ(game.SpinnerState[5]->advances, 0);
 }
 
 // The developer services of the outcome runs and the progressive toggle, noted in the host's log.

@@ -170,6 +170,20 @@ TEST_F(PickTest, SpinsAwardedButNoneOpenedByAKeyGoBackToTheStakes) {
     EXPECT_EQ(game.MainUtility->CurrentAct, 1);
 }
 
+// Only the pick pays the wheel's act: credits on an act whose prize is spins would be paid by the host and never shown.
+TEST_F(FernwickTest, AWheelActThatWinsIsRefusedUnlessItsPrizeIsThePick) {
+    Act act;
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 5;
+    act.win = Money::Parse("0.001");
+    Result({act});
+    fortune().visibleSymbols = {0, 0, 0, 0, 0};
+    EXPECT_THAT([&] { state("fortuneSpinAnimate").DetermineNextState(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("wins 0.001, but its prize leads to \"freeSpinMeterRollup\"")));
+    game.CurrentAct().win = 0;
+    EXPECT_NO_THROW(state("fortuneSpinAnimate").DetermineNextState());
+}
+
 // A key beyond the act's options could never open a chest, and the pick would wait for it for ever.
 TEST_F(FernwickTest, APickOffersNoMoreKeysThanTheActHasOptions) {
     Act act;

@@ -49,6 +49,9 @@ std::string DetermineNextState(FortuneState& self) {
         ++stage.CurrentAct;
         next = "spin";
     }
+    // Only the pick pays the wheel's act; credits on any other prize would reach the host's meter and never the player's.
+    if (next != "fortunePick" && act.win != 0)
+        Fail("the fortune wheel's act wins {}, but its prize leads to \"{}\": only the key-and-chest pick pays credits", act.win, next);
     fortune.currentFeature = game.Stage->GetSymbolAttr(symbol);
     const std::string transition = fortune.currentFeature.starts_with("FortuneBonus") ? "FortuneSpinIntoBonus" : "FortuneSpinFeature";
     return Fortune(game).GoToFeatureTransition(next, fortune.currentFeature, transition);
