@@ -98,6 +98,7 @@ void DevHost::Started() {
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
     if (tournament_) {
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
+        betFixed_ = true;
         Standings();
     }
     if (!config.maths.jackpots.empty()) {
@@ -912,7 +913,18 @@ Money DevHost::GetBet() {
     return GetBaseBet().Scaled(GetBetMultiplier());
 }
 
+// A tournament's bet is the host's: from the tournament's start the game's bet changes leave it as it stands.
+bool DevHost::BetFixed(bool changes) {
+    if (!betFixed_ || !tournament_) return false;
+    if (changes) Note("the tournament's bet stands");
+    return true;
+}
+
 void DevHost::SetBaseBet(const Money& bet) {
+    if (!BetFixed(bet != GetBaseBet())) ChooseBaseBet(bet);
+}
+
+void DevHost::ChooseBaseBet(const Money& bet) {
     const auto& levels = config.wallet.betLevels;
     const auto found = std::find(levels.begin(), levels.end(), bet);
     if (found != levels.end()) {
@@ -928,6 +940,7 @@ double DevHost::GetBetMultiplier() {
 }
 
 void DevHost::SetBetMultiplier(int option) {
+    if (BetFixed(option != betOption_)) return;
     if (option >= 1 && option <= GetNumberOfBetOptions()) betOption_ = option;
 }
 
@@ -936,7 +949,7 @@ double DevHost::GetBetOption(int option) {
 }
 
 void DevHost::SetBetLevel(int level) {
-    if (level < 1 || level > GetNumberOfBetLevels()) return;
+    if (level < 1 || level > GetNumberOfBetLevels() || BetFixed(level != betLevel_ || baseBetOverride_)) return;
     betLevel_ = level;
     baseBetOverride_.reset();
 }
@@ -951,7 +964,7 @@ int DevHost::GetActivePaylines() {
 
 void DevHost::CalcInitBet() {
     const int level = betLevel_;
-    SetBaseBet(*config.wallet.openingBet);
+    ChooseBaseBet(*config.wallet.openingBet);
     Note(Cat("opening bet ", config.wallet.openingBet->ToText()));
     if (betLevel_ != level) Later([this] { host::OnBetLevelChange(*game_, betLevel_); });
 }

@@ -384,6 +384,9 @@ private:
     void EarnElsewhere();
     int Latency();
     void RefuseBet();
+    // True when a tournament holds the bet; a call that would change it is noted.
+    bool BetFixed(bool changes);
+    void ChooseBaseBet(const Money& bet);
     void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
     // A fortune game (in Fortune.cpp): the wheel's act, then the acts of each feature spin it awards, each shaped by the packs.
@@ -456,7 +459,7 @@ private:
     std::optional<Money> baseBetOverride_;
     std::optional<int> toldPaylines_;
     Money playerXP_, gameXP_;
-    bool tournament_ = false, tournamentExited_ = false;
+    bool tournament_ = false, tournamentExited_ = false, betFixed_ = false;
     int tournamentSpins_ = 0;
     std::string shownBankroll_;
 

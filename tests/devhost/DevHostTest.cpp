@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -911,6 +912,32 @@ TEST(MetaGame, TheHostChoosesTheOpeningBetAndSendsTheStandings) {
     EXPECT_NE(raz.host.GetBet(), Money(1000));
     const Config standard = configs.Load("standard");
     EXPECT_FALSE(DevHost(standard, "SMARTPHONE/VRX", 1).CanCalcInitBet());
+}
+
+// A tournament plays at the bet that the host fixes: the game's bet changes leave it as it stands, while outside a
+// tournament they reach the host.
+TEST(MetaGame, ATournamentKeepsTheHostsBet) {
+    const Configs configs;
+    const Config config = configs.Load("tournament");
+    Session session(config, "SMARTPHONE/VRX", 1);
+    session.Boot();
+    session.Step();
+    ASSERT_EQ(session.host.GetBet(), Money(1000));
+    GameStage& stage = *session.game->Stage;
+    stage.SetBetLevel(1);
+    stage.SetBetMultiplier(2);
+    stage.SetBaseBet(Money(500));
+    session.Step();
+    EXPECT_EQ(session.host.GetBet(), Money(1000));
+    EXPECT_EQ(session.host.GetBetLevel(), 3);
+    EXPECT_EQ(session.host.GetTournamentBet(), Money(1000));
+
+    const Config standardConfig = configs.Load("standard");
+    Session standard(standardConfig, "SMARTPHONE/VRX", 1);
+    standard.Boot();
+    standard.Step();
+    standard.game->Stage->SetBetLevel(1);
+    EXPECT_EQ(standard.host.GetBet(), Money(5000));
 }
 
 TEST(MetaGame, ExperienceEarnedElsewhereReachesTheBarsBetweenSpins) {
