@@ -76,6 +76,8 @@ struct MetaGame : Kind<MetaGame> {
         int LevelUpsThisAct = 0;
         bool UnlockAnyGame = false;
         bool Locked = false;
+        // A level-up of either bar was applied during this act.
+        bool AdvancedDuringThisAct() const { return Game.AdvancedDuringThisAct || Player.AdvancedDuringThisAct; }
         // Per-spin experience: the roll-up targets counted so far against the spin's total win.
         Money CreditsEarnedSoFar, FinalCreditsForSpin;
     } Metagame;

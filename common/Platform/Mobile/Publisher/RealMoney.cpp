@@ -384,7 +384,7 @@ std::string RazExplode(WinCycle& self) {
     game.Platform->Input->Ext<PublisherInput>().SlamToExplode = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     const MetaGame& meta = *game.MetaGame;
-    if (stage.highestWin && !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct) {
+    if (stage.highestWin && !meta.Metagame.AdvancedDuringThisAct()) {
         const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
         if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
     }
@@ -473,7 +473,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
         if (!rolling) {
             self.HandleLevelUp(next);
             const MetaGame& meta = *game.MetaGame;
-            if (meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct) {
+            if (meta.Metagame.AdvancedDuringThisAct()) {
                 next = "levelUp";
                 if (stage.highestWin) {
                     const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
