@@ -179,8 +179,7 @@ host::Point Slot(Game& game, int torrik) {
     const auto found = globals.slots.find(torrik);
     if (found != globals.slots.end()) return found->second;
     const std::string tag = Cat("GAME_FEATURE.TORRIK_COLLECTION_CONFIG.TORRIK_", torrik - globals.TORRIK_INDEX_START + 1);
-    host::Scenes& scenes = SceneOf(game);
-    return globals.slots[torrik] = {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
+    return globals.slots[torrik] = ScenePoint(SceneOf(game), tag);
 }
 
 void StartEasing(Easing& self, State*) {
