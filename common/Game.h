@@ -52,6 +52,8 @@ public:
     Ref<State>& CurrentState();
     // `Utility().GetCurrentAct()`; an Error before the host's first answer.
     Act& CurrentAct();
+    // The current act's award at `Utility().CurrentAward`; null past its awards.
+    Award* CurrentAward();
     // The current stage's result; an Error before the host's first answer.
     host::StageResult& CurrentResult();
 
