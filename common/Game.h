@@ -236,6 +236,7 @@ public:
     HOOK(AddGameBetExp, void(const Money& betXP));
     HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
+    bool OnPhone() const { return PLATFORM == "SMARTPHONE"; }
     // The pages of the pay table, and the one shown, from 1.
     int PAYTABLE_IMAGES = 0;
     int PAYTABLE_INDEX = 1;

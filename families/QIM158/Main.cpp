@@ -139,7 +139,7 @@ void OnStageStart(StageUtility& self) {
     if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();
     game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
     const ColorBetPanel* const panel = game.Platform->UI->FindExt<ColorBetPanel>();
-    if (self.justBootedUp && game.PLATFORM == "SMARTPHONE" && panel && panel->rules.startingPopup) {
+    if (self.justBootedUp && game.OnPhone() && panel && panel->rules.startingPopup) {
         Bet(game).ShowStartingPopup = true;
         game.Platform->Input->Enable(false);
     }

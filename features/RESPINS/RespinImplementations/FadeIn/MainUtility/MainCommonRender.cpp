@@ -87,7 +87,7 @@ void Render(CommonRender& self) {
     RespinStage& respins = Respins(game);
     // The bonus record has a phase too, but only the main stage draws the frame.
     if (!respins.Inactive() && game.StageName() == "Main") return DrawFrame(game, respins);
-    if (game.PLATFORM == "SMARTPHONE" && game.LYT.IsTrue("LOGO_BANNER")) {
+    if (game.OnPhone() && game.LYT.IsTrue("LOGO_BANNER")) {
         const PanelPoint at = game.Settings2->banner.value_or(PanelPoint{});
         const double scaled = GetCrossbridgeScale(game);
         game.Stage->DrawSprite("LogoBanner", at.x, at.y, game.Layer("Banners"), {}, nullptr, scaled, scaled);
