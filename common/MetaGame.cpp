@@ -45,6 +45,10 @@ int LevelUpsThisAct(MetaGameMeter& self) {
 
 }  // namespace
 
+bool TournamentEnabled(const Game& game) {
+    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+}
+
 bool MetaGame::TournamentIsTimeLeft() const {
     return game.host.metaGame && game.host.metaGame->IsTimeLeft();
 }

@@ -129,4 +129,7 @@ struct MetaGame : Kind<MetaGame> {
     HOOK(RECALCULATE_PLAYER_XP_METER, void(const Money& x));
 };
 
+// The meta-game runs a tournament; false where the platform has no meta-game.
+bool TournamentEnabled(const Game& game);
+
 }  // namespace rw

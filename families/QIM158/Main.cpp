@@ -45,10 +45,6 @@ void WriteBetMultiplier(Game& game) {
     if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
 }
 
-bool TournamentEnabled(Game& game) {
-    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
-}
-
 bool ShowsPreShow(Game& game) {
     if (!game.host.scenes || game.host.scenes->GetSceneString("PRESENTATION.PRESHOW", "SHOW") != "TRUE") return false;
     const List<host::Award>& awards = game.CurrentAct().awards;

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"

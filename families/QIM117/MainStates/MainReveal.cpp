@@ -255,7 +255,7 @@ Ref<State> FromBonusFrame(MysteryReveal& self) {
 Ref<State> FromBonusDerive(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     WinCycle& winCycle = *game.MainStates.winCycle;
-    if (!game.MetaGame || game.MetaGame->Tournament.IsEnabled || !winCycle.HandleLevelUp) return previous(self, name);
+    if (!game.MetaGame || TournamentEnabled(game) || !winCycle.HandleLevelUp) return previous(self, name);
     return previous(self, winCycle.HandleLevelUp(name));
 }
 

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"
 #include "host/Host.h"

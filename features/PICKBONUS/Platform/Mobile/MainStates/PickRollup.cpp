@@ -38,7 +38,7 @@ void HandleLevelup(PickRollup& self) {
     LevelUpPopup& popup = game.MainStates["levelUp"]->Ext<LevelUpPopup>();
     const Money& win = PickBonusOf(game).Win;
     const Money bet = game.Stage->GetBet();
-    const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+    const bool tournament = TournamentEnabled(game);
     if (game.StageName() != "Main" || bet <= 0 || win < bet * popup.BigWinThreshold || tournament || popup.BigWinPopupDone) return;
     popup.showBigWinPopup = true;
     popup.BigWinAmount = win;
