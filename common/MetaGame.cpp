@@ -49,6 +49,10 @@ bool TournamentEnabled(const Game& game) {
     return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
 }
 
+bool HostTournament(const Game& game) {
+    return !game.IsPrototype() && TournamentEnabled(game) && game.host.metaGame;
+}
+
 bool MetaGame::TournamentIsTimeLeft() const {
     return game.host.metaGame && game.host.metaGame->IsTimeLeft();
 }

@@ -131,5 +131,7 @@ struct MetaGame : Kind<MetaGame> {
 
 // The meta-game runs a tournament; false where the platform has no meta-game.
 bool TournamentEnabled(const Game& game);
+// A tournament runs off the prototype with the host's meta-game service to ask for its bet and its formats.
+bool HostTournament(const Game& game);
 
 }  // namespace rw
