@@ -26,10 +26,6 @@ const List<std::string_view> LabelTexts{"InGame.MeterLabel.Minor", "InGame.Meter
 const List<std::string_view> Backings{"PROGRESSIVE_BACKING_MINOR", "PROGRESSIVE_BACKING_MAJOR", "PROGRESSIVE_BACKING_GRAND"};
 const List<std::string_view> TierNames{"MINOR", "MAJOR", "GRAND"};
 
-bool BetWidgetUp(const Game& game) {
-    return game.Platform && game.Platform->UI && game.Platform->UI->BetWidgetUp;
-}
-
 int MeterLayer(const Game& game) {
     return game.Layer("Progressives");
 }
@@ -104,19 +100,9 @@ void CalculateProgressiveFormatSuffix(Helper& self) {
 
 std::string ProgressiveFormat(Helper& self, const Money& amount, std::optional<int> tier, std::optional<int> forcedStep) {
     Game& game = self.game;
-    Money units = (amount / 100).Ceil();
+    const Money units = (amount / 100).Ceil();
     if (!game.OnPhone()) return game.PUT_COMMAS(units, std::nullopt, false);
-    if (forcedStep) {
-        const int step = std::clamp(*forcedStep, 1, 4);
-        return game.PUT_COMMAS(Thousandths(units, step - 1), std::nullopt, false) + std::string(Suffixes[step]);
-    }
-    int step = 1;
-    if (tier)
-        for (int length = Digits(units); length > self.ProgSize.ValueOr(*tier, 0) && step < 4; length -= 3) {
-            ++step;
-            units = Thousandths(units, 1);
-        }
-    return game.PUT_COMMAS(units, std::nullopt, false) + std::string(Suffixes[step]);
+    return SuffixedUnits(self, units, tier, forcedStep);
 }
 
 Point GetProgressivePosition(Helper& self, int tier) {
@@ -503,4 +489,23 @@ void Load(Game& game) {
 const Module module{"Library/ProgressiveHelper", Load};
 
 }  // namespace
+
+std::string SuffixedUnits(ProgressiveHelper& self, Money units, std::optional<int> tier, std::optional<int> forcedStep) {
+    int step = 1;
+    if (forcedStep) {
+        step = std::clamp(*forcedStep, 1, 4);
+        units = Thousandths(units, step - 1);
+    } else if (tier) {
+        for (int length = Digits(units); length > self.ProgSize.ValueOr(*tier, 0) && step < 4; length -= 3) {
+            ++step;
+            units = Thousandths(units, 1);
+        }
+    }
+    return self.game.PUT_COMMAS(units, std::nullopt, false) + std::string(Suffixes[step]);
+}
+
+bool BetWidgetUp(const Game& game) {
+    return game.Platform && game.Platform->UI && game.Platform->UI->BetWidgetUp;
+}
+
 }  // namespace rw
