@@ -79,6 +79,11 @@ public:
     Tree LYT;
     Tree Layers;
     int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
+    // The layer of that name where the layout has one, else `fallback`.
+    int LayerOr(std::string_view name, int fallback) const {
+        const Tree& layers = LYT.At("LAYERS");
+        return layers.Has(name) ? layers.Int(name) : fallback;
+    }
     HOOK(LoadLYT, void());
 
     // The host's objects. Stage is MainStage or BonusStage; a game without a bonus has no BonusStage.

@@ -32,7 +32,7 @@ int MeterLayer(const Game& game) {
 
 // The bet widget's layer, where the layout has one.
 int WidgetLayer(const Game& game) {
-    return game.LYT.Has("LAYERS.ProgressivesBetWidget") ? game.Layer("ProgressivesBetWidget") : MeterLayer(game);
+    return game.LayerOr("ProgressivesBetWidget", MeterLayer(game));
 }
 
 void Sprite(Game& game, std::string_view name, int layer, std::string_view widgetTag = {}) {

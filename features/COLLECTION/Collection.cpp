@@ -125,8 +125,7 @@ host::Point GetStaticOffsets(Game& game) {
 }
 
 int CollectionMeterLayer(Game& game) {
-    const Tree& layers = game.LYT.At("LAYERS");
-    return layers.Has("CollectionMeter") ? layers.Int("CollectionMeter") : game.Layer("SymbolAnimation");
+    return game.LayerOr("CollectionMeter", game.Layer("SymbolAnimation"));
 }
 
 void PlaceFromScenes(Game& game, CollectionMeter& meter, std::string_view tag) {
