@@ -11,8 +11,7 @@ namespace rw::dev {
 namespace {
 
 bool IsFeature(const DevHost& host, int symbol) {
-    const auto found = host.config.maths.attributes.find(symbol);
-    return found != host.config.maths.attributes.end() && found->second.find("Feature") != std::string::npos;
+    return host.config.maths.Carries(symbol, "Feature");
 }
 
 const List<Tree>* Listed(const PackSpin& spin, std::string_view key) {
