@@ -638,6 +638,12 @@ bool Maths::Carries(int symbol, std::string_view attribute) const {
     return found != attributes.end() && Contains(found->second, attribute);
 }
 
+int Maths::SymbolWithOnly(std::string_view attribute) const {
+    for (const auto& [symbol, text] : attributes)
+        if (text == attribute) return symbol;
+    return -1;
+}
+
 int Maths::SymbolIndex(std::string_view name) const {
     const auto found = std::find(symbols.begin(), symbols.end(), name);
     return found == symbols.end() ? -1 : static_cast<int>(found - symbols.begin());
