@@ -27,7 +27,7 @@ Money ValueOf(PackSpin& spin, int nth) {
 }
 
 void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels) {
-    const Picture picture = PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end()));
+    const Picture picture = PictureOf(reels, act);
     std::map<int, std::string>& wilds = act.Ext<ActivatedScatterTallexAct>().wilds.emplace();
     const int symbols = static_cast<int>(spin.host.config.maths.symbols.size());
     for (int symbol = LastPlainSymbol + 1, nth = 1; symbol < symbols; ++symbol, ++nth) wilds[symbol] = ValueOf(spin, nth).ToText();

@@ -37,7 +37,7 @@ Picture MainPicture(DevHost& host) {
     const host::StageResult* main = host.Result("Main");
     if (!main || main->acts.empty()) return {};
     const host::Act& act = main->acts[1];
-    return PictureOf(host.Reels("Main"), std::vector<int>(act.stops.begin(), act.stops.end()));
+    return PictureOf(host.Reels("Main"), act);
 }
 
 // The block's reels at the act's stops, on the auxiliary strips: [block reel][row], both from 0.
@@ -63,7 +63,7 @@ std::map<std::string, List<Money>, std::less<>> Collection(const PackSpin& spin)
 
 void ShapeMain(PackSpin& spin) {
     host::Act& act = spin.result.acts[1];
-    const Picture picture = PictureOf(spin.host.Reels("Main"), std::vector<int>(act.stops.begin(), act.stops.end()));
+    const Picture picture = PictureOf(spin.host.Reels("Main"), act);
     const auto [start, width] = BlockOf(picture);
     act.nextStageKey.reset();
     act.nextStageSpins = 0;
