@@ -68,6 +68,9 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(customUpdate, void());
 };
 
+// The player pressed spin this frame, or the game slams everything.
+bool SpinOrSlam(Game& game);
+
 // `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
 // the idle and win-cycle exits spend it.
 struct Autoplay : Kind<Autoplay> {

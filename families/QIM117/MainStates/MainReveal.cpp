@@ -91,10 +91,6 @@ void DrawOtherCells(Game& game) {
                 game.Symbol->Draw(reel, segment, stage.GetSymbolName(utility.VisibleSymbols[reel][segment]), std::nullopt, std::nullopt);
 }
 
-bool SpinInput(Game& game) {
-    return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
-}
-
 // The free games show the act's mystery total while its values are on the reels.
 void DrawBonusTotal(Game& game) {
     const Money& win = Mystery(game.Utility()).MysteryWin;
@@ -125,7 +121,7 @@ Ref<State> IntroFrame(MysteryReveal& self) {
     });
     DrawOtherCells(game);
     std::string next = self.Name;
-    if (done || SpinInput(game)) {
+    if (done || SpinOrSlam(game)) {
         if (self.WereCreditsAwarded() || BonusAct(game)) {
             self.HandleCreditsAwarded();
             next = "revealLoop";

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
+#include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
@@ -36,7 +37,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool down
     Game& game = self.game;
     if (proposed != self.Name && proposed != "invalid") return false;
     const bool rolling = game.RollupPlayer->IsRollingUp();
-    if (downward || game.Platform->Input->SpinPressed() || game.ShouldSlamEverything) return true;
+    if (downward || SpinOrSlam(game)) return true;
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
     if (game.Utility().allAwardsShown && !rolling) return true;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
