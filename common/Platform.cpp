@@ -17,6 +17,11 @@ void Platform::OpenDialog(std::string_view name) {
     found->second->OnOpen();
 }
 
+bool PressedSpin(Game& game) {
+    PlatformInput& input = *game.Platform->Input;
+    return input.SpinPressed && input.SpinPressed();
+}
+
 bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
 }

@@ -68,6 +68,8 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(customUpdate, void());
 };
 
+// The player pressed spin this frame; false where the platform's input has no such check.
+bool PressedSpin(Game& game);
 // The player pressed spin this frame, or the game slams everything.
 bool SpinOrSlam(Game& game);
 

@@ -182,8 +182,7 @@ Ref<State> Body(IncreasingMultipliersState& self) {
     StageUtility& utility = game.Utility();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    PlatformInput& input = *game.Platform->Input;
-    if (input.SpinPressed && input.SpinPressed()) {
+    if (PressedSpin(game)) {
         self.active = false;
         self.Slammed = true;
     }
