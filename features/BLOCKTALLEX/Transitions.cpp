@@ -9,10 +9,6 @@
 namespace rw {
 namespace {
 
-double Presentation(Game& game, std::string_view key) {
-    return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
-}
-
 // The lookup from the main stage into the bonus keeps the block for the whole bonus and starts its gem counts afresh.
 std::string MainToBonus(Game& game) {
     BlockStage& bonus = BonusBlock(game);
@@ -35,7 +31,7 @@ void DetermineMovie(Game& game) {
     values.reelAnim = values.sound = Cat(MainToBonus(game), block.width);
     game.Slot->RewindMovie(*values.stackAnim);
     game.Slot->RewindMovie(values.reelAnim);
-    values.reelMovieDelay = values.pos == 1 ? Presentation(game, "TRANSITION.INTRO_FADEIN_DURATION") : 0;
+    values.reelMovieDelay = values.pos == 1 ? game.LYT.Number("PRESENTATION.TRANSITION.INTRO_FADEIN_DURATION", 0) : 0;
 }
 
 std::string DetermineSound(Game& game) {
@@ -86,7 +82,7 @@ void BuildIntro(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& when = *transition.Condition;
     const int intoBonus = TransitionLayer(game, "TransitionIntoBonus");
-    const double fadeIn = Presentation(game, "TRANSITION.INTRO_FADEIN_DURATION");
+    const double fadeIn = game.LYT.Number("PRESENTATION.TRANSITION.INTRO_FADEIN_DURATION", 0);
     const ScaleValues bezelScale{BezelScaleX, BezelScaleY};
     const PanelPoint bezel = game.Settings_Definition->bezel.value_or(PanelPoint{});
     game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
