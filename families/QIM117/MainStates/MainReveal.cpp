@@ -187,7 +187,7 @@ void DoCelebration(MysteryReveal& self) {
     Game& game = self.game;
     const std::string& movie = game.MainStates.winCycle->CelebrationMovie;
     game.Slot->DrawMovie(movie, 0, 0, game.Layer("Celebration"), 1, 1);
-    if (!game.Slot->IsSoundPlaying("Celebration")) game.Slot->PlaySound("Celebration");
+    game.Slot->PlaySoundOnce("Celebration");
     if (game.Slot->MovieIsDone(movie)) game.Slot->RewindMovie(movie);
 }
 

@@ -52,7 +52,7 @@ Money CalculateMysteryTallexWin(RevealState& self) {
 void PlayIntroSound(RevealState& self) {
     GameStage& stage = *self.game.Stage;
     const std::string& sound = self.mysteryTallexWin > 0 ? self.creditIntroSound : self.untriggeredSound;
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
+    stage.PlaySoundOnce(sound);
 }
 
 void IntroStart(RevealState& self, State*) {
@@ -121,7 +121,7 @@ void DrawNumberString(RevealState& self, const Money& number, int reel, int segm
 }
 
 void PlayLoopSound(RevealState& self) {
-    if (!self.game.Stage->IsSoundPlaying(self.creditLoopSound)) self.game.Stage->PlaySound(self.creditLoopSound);
+    self.game.Stage->PlaySoundOnce(self.creditLoopSound);
 }
 
 void LoopStart(RevealState& self, State*) {

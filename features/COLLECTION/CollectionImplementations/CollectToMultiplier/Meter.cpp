@@ -80,7 +80,7 @@ void CollectSymbols(CollectionMeter& self, std::optional<bool> firstTime) {
 void OnCollect(Previous<&CollectionMeter::OnCollect> previous, CollectionMeter& self, int index) {
     previous(self, index);
     ++Fields(self)._numCollectedSymbols;
-    if (!self.game.Stage->IsSoundPlaying("ReelChange")) self.game.Stage->PlaySound("ReelChange");
+    self.game.Stage->PlaySoundOnce("ReelChange");
 }
 
 // The multiplier value beside the meter's sprite.

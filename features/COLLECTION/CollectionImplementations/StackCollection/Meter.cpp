@@ -133,7 +133,7 @@ void StartLit(CollectionElement& self, std::string_view) {
     GameStage& stage = *self.game.Stage;
     stage.RewindMovie(ElementAsset(self, Cat(self._meterTable->_id, "Element")));
     const std::string sound = Cat(self._meterTable->_id, "Collected");
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
+    stage.PlaySoundOnce(sound);
 }
 
 void RenderLit(CollectionElement& self) {

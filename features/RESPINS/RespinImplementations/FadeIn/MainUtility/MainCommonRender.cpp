@@ -23,10 +23,6 @@ double FadeAlpha(Game& game, const RespinStage& respins) {
     return limit > 0 ? std::min(1.0, (game.Now() - respins.FadeTimer) / limit) : 1.0;
 }
 
-void PlayOnce(GameStage& stage, std::string_view sound) {
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
-}
-
 void DrawFrame(Game& game, RespinStage& respins) {
     GameStage& stage = *game.Stage;
     const Settings& settings = *game.Settings2;
@@ -42,7 +38,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
 
     Tint color;
     if (respins.RespinState == "intro") {
-        PlayOnce(stage, "RespinIntro");
+        stage.PlaySoundOnce("RespinIntro");
         const double alpha = FadeAlpha(game, respins);
         color = Surface::GenerateColor(alpha, 1, 1, 1);
         if (alpha >= 1) {
@@ -60,7 +56,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
         }
     } else if (respins.RespinState == "outro") {
         stage.StopSound("RespinLoop");
-        PlayOnce(stage, "RespinOutro");
+        stage.PlaySoundOnce("RespinOutro");
         const double alpha = FadeAlpha(game, respins);
         color = Surface::GenerateColor(1 - alpha, 1, 1, 1);
         if (alpha >= 1) respins.RespinState = "inactive";
