@@ -49,6 +49,10 @@ bool TournamentEnabled(const Game& game) {
     return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
 }
 
+bool MeterAdvanced(const Ref<MetaGameMeter>& meter) {
+    return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
+}
+
 bool HostTournament(const Game& game) {
     return !game.IsPrototype() && TournamentEnabled(game) && game.host.metaGame;
 }

@@ -133,5 +133,7 @@ struct MetaGame : Kind<MetaGame> {
 bool TournamentEnabled(const Game& game);
 // A tournament runs off the prototype with the host's meta-game service to ask for its bet and its formats.
 bool HostTournament(const Game& game);
+// The bar advanced during this act; false for an absent meter or one whose publisher gives the question no body.
+bool MeterAdvanced(const Ref<MetaGameMeter>& meter);
 
 }  // namespace rw
