@@ -21,7 +21,7 @@ Money OneBet(Game& game) {
 
 std::string FormatAward(Game& game, const Money& amount) {
     if (!HostTournament(game)) return game.MONETARY_FORMAT(amount, false);
-    return Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    return MobileMoney(game, amount);
 }
 
 host::Point SettingsPoint(Game& game, std::string_view name) {

@@ -18,9 +18,7 @@ Money GetBet(RevealAWheel& self) {
 std::string GetCredits(RevealAWheel& self, int wheel) {
     Game& game = self.game;
     const Money& multiplier = self.RAW[wheel].multiplier;
-    if (HostTournament(game))
-        return Require(game.host.control, "the host's control")
-            .MoneyFormat((multiplier * self.Bet).ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    if (HostTournament(game)) return MobileMoney(game, multiplier * self.Bet);
     return game.SOCIAL_CONCISE_FORMAT(multiplier * game.Stage->GetBet(), 4, true, true, false);
 }
 
