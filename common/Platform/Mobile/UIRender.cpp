@@ -61,7 +61,7 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layerOverride) {
     Tint color;
     if (game.OnPhone()) {
         const std::string tag = Cat("GAME_BG.", game.StageName());
-        host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+        host::Scenes& scenes = LayoutScenes(game);
         if (scenes.GetSceneBool(tag, "USETHIS")) {
             const Tree table = scenes.GetTagAsTable(tag);
             const bool listed = table.Find("COLOR").IsTable();
@@ -359,7 +359,7 @@ void Load(Game& game) {
     platformUI.DrawDimOverlay = DrawDimOverlay;
     MobileUI& ui = platformUI.Ext<MobileUI>();
     ui.BetOptionFormatter = MoneyOption;
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     ui.TransitionEnvelope = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE");
     ui.TransitionEnvelopeBottom = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE_BOTTOM");
     ui.DrawAppBackgroundOverlay = DrawAppBackgroundOverlay;

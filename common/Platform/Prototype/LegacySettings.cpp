@@ -13,7 +13,7 @@ PanelPoint CanvasPoint(host::Scenes& scenes, std::string_view tag) {
 
 void Load(Game& game) {
     Settings& settings = ActiveSettings(game);
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     settings.reelTexture = settings.background = settings.bezel = settings.spinsMeter = settings.coinPrompt = PanelPoint{};
     settings.retriggerFont = settings.retriggerLimitFont = settings.retriggerCapFont = PanelPoint{.alignment = "center"};
     settings.creditMeter = CanvasPoint(scenes, "CREDIT_METER");

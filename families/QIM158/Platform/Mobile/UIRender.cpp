@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -15,7 +16,7 @@ namespace rw {
 namespace {
 
 host::Scenes& Scenes(Game& game) {
-    return Require(game.host.scenes, "the host's scenes");
+    return LayoutScenes(game);
 }
 
 void Sprite(Surface& surface, std::string_view name, const PanelPiece& at, int layer) {
