@@ -95,7 +95,7 @@ void BuildIntro(Game& game) {
          transition.AlphaBlend(At(transition, transition.Sprite("BonusBezel"), {bezel.x, bezel.y}, intoBonus - 1), 0.0, fadeIn, 9999.0,
                                9999.0, false),
          transition.EnduringSound(DetermineSound)},
-        when.AssetComplete(2), when.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
+        when.AssetComplete(2), when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
 }
 
 // Each closing state carries the swap, but only the first that runs makes it: a swap asked of the main stage would follow the
@@ -108,7 +108,7 @@ void BuildOutro(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& when = *transition.Condition;
     const int fromBonus = TransitionLayer(game, "TransitionFromBonus");
-    const double swap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");
+    const double swap = game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME", 0);
     const BlockSettings& settings = game.Settings_Definition->Ext<BlockSettings>();
     const auto text = [&](std::string_view font, Word value, const Point& at) {
         return At(transition, LayoutFadingText(transition, font, std::move(value), "TRANSITION.OUTRO_FONT_"), at, fromBonus);
@@ -127,7 +127,7 @@ void BuildOutro(Game& game) {
          text(
              "TotalBonusWin", [](Game& g) { return g.Transition->GetMathscreenString(std::nullopt); }, settings.collectDisplayP),
          transition.EnduringSound("BonusToMathscreen")},
-        when.TimeElapsed(Presentation(game, "TRANSITION.OUTRO_DURATION")), when.TimeElapsed(swap));
+        when.TimeElapsed(game.LYT.Number("PRESENTATION.TRANSITION.OUTRO_DURATION", 0)), when.TimeElapsed(swap));
     const Ref<TransitionState> outro =
         transition.FromBonus({At(transition, transition.Movie("OutroOut"), {}, fromBonus), transition.EnduringSound("BonusToMathscreen")},
                              when.AssetComplete(1), when.TimeElapsed(swap));
