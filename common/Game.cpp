@@ -43,6 +43,10 @@ host::Act& Game::CurrentAct() {
     return Utility().GetCurrentAct();
 }
 
+host::Award* Game::CurrentAward() {
+    return CurrentAct().awards.Find(Utility().CurrentAward);
+}
+
 host::StageResult& Game::CurrentResult() {
     const auto found = GameResults.find(StageName());
     if (found == GameResults.end()) Fail("the stage \"{}\" has no result yet", StageName());

@@ -52,6 +52,8 @@ public:
     Ref<State>& CurrentState();
     // `Utility().GetCurrentAct()`; an Error before the host's first answer.
     Act& CurrentAct();
+    // The current act's award at `Utility().CurrentAward`; null past its awards.
+    Award* CurrentAward();
     // The current stage's result; an Error before the host's first answer.
     host::StageResult& CurrentResult();
 
@@ -77,6 +79,11 @@ public:
     Tree LYT;
     Tree Layers;
     int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
+    // The layer of that name where the layout has one, else `fallback`.
+    int LayerOr(std::string_view name, int fallback) const {
+        const Tree& layers = LYT.At("LAYERS");
+        return layers.Has(name) ? layers.Int(name) : fallback;
+    }
     HOOK(LoadLYT, void());
 
     // The host's objects. Stage is MainStage or BonusStage; a game without a bonus has no BonusStage.
@@ -234,6 +241,7 @@ public:
     HOOK(AddGameBetExp, void(const Money& betXP));
     HOOK(InitRollupTracking, void(const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP));
     bool IsPrototype() const { return PLATFORM == "PROTOTYPE"; }
+    bool OnPhone() const { return PLATFORM == "SMARTPHONE"; }
     // The pages of the pay table, and the one shown, from 1.
     int PAYTABLE_IMAGES = 0;
     int PAYTABLE_INDEX = 1;

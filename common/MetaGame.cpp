@@ -45,6 +45,18 @@ int LevelUpsThisAct(MetaGameMeter& self) {
 
 }  // namespace
 
+bool TournamentEnabled(const Game& game) {
+    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+}
+
+bool MeterAdvanced(const Ref<MetaGameMeter>& meter) {
+    return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
+}
+
+bool HostTournament(const Game& game) {
+    return !game.IsPrototype() && TournamentEnabled(game) && game.host.metaGame;
+}
+
 bool MetaGame::TournamentIsTimeLeft() const {
     return game.host.metaGame && game.host.metaGame->IsTimeLeft();
 }

@@ -76,6 +76,8 @@ struct MetaGame : Kind<MetaGame> {
         int LevelUpsThisAct = 0;
         bool UnlockAnyGame = false;
         bool Locked = false;
+        // A level-up of either bar was applied during this act.
+        bool AdvancedDuringThisAct() const { return Game.AdvancedDuringThisAct || Player.AdvancedDuringThisAct; }
         // Per-spin experience: the roll-up targets counted so far against the spin's total win.
         Money CreditsEarnedSoFar, FinalCreditsForSpin;
     } Metagame;
@@ -126,5 +128,12 @@ struct MetaGame : Kind<MetaGame> {
     HOOK(RECALCULATE_GAME_XP_METER, void(const Money& x));
     HOOK(RECALCULATE_PLAYER_XP_METER, void(const Money& x));
 };
+
+// The meta-game runs a tournament; false where the platform has no meta-game.
+bool TournamentEnabled(const Game& game);
+// A tournament runs off the prototype with the host's meta-game service to ask for its bet and its formats.
+bool HostTournament(const Game& game);
+// The bar advanced during this act; false for an absent meter or one whose publisher gives the question no body.
+bool MeterAdvanced(const Ref<MetaGameMeter>& meter);
 
 }  // namespace rw

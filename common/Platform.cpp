@@ -17,6 +17,15 @@ void Platform::OpenDialog(std::string_view name) {
     found->second->OnOpen();
 }
 
+bool PressedSpin(Game& game) {
+    PlatformInput& input = *game.Platform->Input;
+    return input.SpinPressed && input.SpinPressed();
+}
+
+bool SpinOrSlam(Game& game) {
+    return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
+}
+
 void Platform::CloseDialog() {
     const Ref<Dialog> open = std::exchange(UI->ActiveDialog, nullptr);
     if (open) open->OnClose();

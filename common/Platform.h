@@ -68,6 +68,11 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(customUpdate, void());
 };
 
+// The player pressed spin this frame; false where the platform's input has no such check.
+bool PressedSpin(Game& game);
+// The player pressed spin this frame, or the game slams everything.
+bool SpinOrSlam(Game& game);
+
 // `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
 // the idle and win-cycle exits spend it.
 struct Autoplay : Kind<Autoplay> {

@@ -143,7 +143,7 @@ void CheckCurrentBeatOverlay(Game& game, const EventArgs& event) {
 }
 
 void Play(Game& game, std::string_view sound, std::string_view ducking) {
-    if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound);
+    game.Stage->PlaySoundOnce(sound);
     if (game.MainUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number(Key(ducking), 1), "Main");
 }
 

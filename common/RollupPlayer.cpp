@@ -17,11 +17,6 @@ std::string RollupType(Game& game) {
     return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
 }
 
-// A value of the ROLLUP section of a stage, or of the section itself.
-const Tree& Setting(Game& game, std::string_view stage, std::string_view key) {
-    return game.LYT.Find(stage.empty() ? Cat("ROLLUP.", key) : Cat("ROLLUP.", stage, ".", key));
-}
-
 List<double> Thresholds(Game& game, std::string_view stage) {
     List<double> thresholds;
     const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
@@ -51,13 +46,13 @@ double EndTime(RollupPlayer& self, std::string_view type, std::string_view stage
         }
         return end;
     }
-    if (self.celebration || Setting(game, stage, "SYNC").IsSet()) {
+    if (self.celebration || RollupSetting(game, stage, "SYNC").IsSet()) {
         if (ratio > game.LYT.Number("ROLLUP.CELEBRATION.CAP")) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
         return now + rollup.CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), ratio);
     }
     const double duration = rollup.CalculateTargetTimeBySound(self.rollupName);
     game.Print("{} Duration: {}", self.rollupName, NumberText(duration));
-    return now + duration - Setting(game, stage, "TERM_OFFSET").Number({}, 0);
+    return now + duration - RollupSetting(game, stage, "TERM_OFFSET").Number({}, 0);
 }
 
 void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
@@ -71,7 +66,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
 
     const std::string type = RollupType(game), stage = self.GetCurrentStage();
     TakeTier(self, share, Thresholds(game, stage), win, bet);
-    if (Setting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
+    if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
     self.targetTime = EndTime(self, type, stage, win, share, now);
     self.HandleSoundsOnStart();
@@ -112,7 +107,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         }
     }
 
-    const bool sync = Setting(game, stage, "SYNC").IsSet();
+    const bool sync = RollupSetting(game, stage, "SYNC").IsSet();
     const bool loop = (sync && !self.celebration) || (self.celebration && type == "QEP");
     if (!game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") || !UnderscoreHasLength(self))
         game.Event->Trigger("PlayRollUpSound", loop);
@@ -158,7 +153,7 @@ std::optional<bool> Update(RollupPlayer& self) {
     const double now = game.Now();
     self.currentTime = now;
     if (now < self.targetTime) return false;
-    if (Setting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet() && !self.celebration) self.muteTerm = true;
+    if (RollupSetting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet() && !self.celebration) self.muteTerm = true;
     self.slammed = false;
     self.Slam();
     return true;
@@ -174,8 +169,8 @@ void Slam(RollupPlayer& self) {
     game.Event->CancelDelayedEvent(BeatCheck);
 
     const std::string stage = self.GetCurrentStage();
-    const bool plainFirstTier =
-        RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" && !Setting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
+                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
         game.Stage->PlaySound(self.rollupTermName);
         game.Stage->StopSound(self.rollupName);
@@ -293,4 +288,8 @@ Money StillToCount(RollupPlayer& player) {
     const Money target = player.GetTargetValue();
     return target - target.Scaled(player.Lambda()).Floor();
 }
+const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key) {
+    return game.LYT.Find(stage.empty() ? Cat("ROLLUP.", key) : Cat("ROLLUP.", stage, ".", key));
+}
+
 }  // namespace rw

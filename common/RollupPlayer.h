@@ -6,6 +6,7 @@
 #include "common/Library/Events.h"
 #include "core/Functor.h"
 #include "core/Money.h"
+#include "core/Tree.h"
 
 namespace rw {
 
@@ -92,5 +93,8 @@ void EndRollup(RollupPlayer& player);
 
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);
+
+// A value of the ROLLUP section of a stage, or of the section itself where `stage` is empty.
+const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key);
 
 }  // namespace rw

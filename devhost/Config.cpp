@@ -630,8 +630,18 @@ ConfigError::ConfigError(const std::string& file, const std::string& key, const 
     : std::runtime_error(key.empty() ? Cat(file, ": ", problem) : Cat(file, ": ", key, ": ", problem)) {}
 
 bool Maths::IsWild(int symbol) const {
+    return Carries(symbol, "Wild");
+}
+
+bool Maths::Carries(int symbol, std::string_view attribute) const {
     const auto found = attributes.find(symbol);
-    return found != attributes.end() && Contains(found->second, "Wild");
+    return found != attributes.end() && Contains(found->second, attribute);
+}
+
+int Maths::SymbolWithOnly(std::string_view attribute) const {
+    for (const auto& [symbol, text] : attributes)
+        if (text == attribute) return symbol;
+    return -1;
 }
 
 int Maths::SymbolIndex(std::string_view name) const {

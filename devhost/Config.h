@@ -73,6 +73,10 @@ struct Maths {
     std::vector<Jackpot> jackpots;
 
     bool IsWild(int symbol) const;
+    // The symbol's attribute text names the attribute.
+    bool Carries(int symbol, std::string_view attribute) const;
+    // The first symbol whose attribute text is this attribute alone, or -1.
+    int SymbolWithOnly(std::string_view attribute) const;
     int SymbolIndex(std::string_view name) const;
     const StageMaths& Stage(std::string_view stage) const;
 };

@@ -121,6 +121,10 @@ void AddScatterWin(const Maths& maths, const Picture& picture, const Money& bet,
 
 }  // namespace
 
+Picture PictureOf(const StageMaths& reels, const host::Act& act) {
+    return PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end()));
+}
+
 Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops) {
     Picture picture;
     if (reels.independent) {

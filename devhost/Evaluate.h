@@ -11,6 +11,8 @@ namespace rw::dev {
 // The symbols that stops show: [reel][row], both from 0.
 using Picture = std::vector<std::vector<int>>;
 Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops);
+// What the act's stops show.
+Picture PictureOf(const StageMaths& reels, const host::Act& act);
 
 // Pays what the picture of these stops shows at this bet, on the first `activeLines` paylines: line or ways wins, scatter
 // wins, and free spins when enough scatters land. The act leads into the bonus ("Bonus") when it awards spins.

@@ -26,21 +26,13 @@ const List<std::string_view> LabelTexts{"InGame.MeterLabel.Minor", "InGame.Meter
 const List<std::string_view> Backings{"PROGRESSIVE_BACKING_MINOR", "PROGRESSIVE_BACKING_MAJOR", "PROGRESSIVE_BACKING_GRAND"};
 const List<std::string_view> TierNames{"MINOR", "MAJOR", "GRAND"};
 
-bool Phone(const Game& game) {
-    return game.PLATFORM == "SMARTPHONE";
-}
-
-bool BetWidgetUp(const Game& game) {
-    return game.Platform && game.Platform->UI && game.Platform->UI->BetWidgetUp;
-}
-
 int MeterLayer(const Game& game) {
     return game.Layer("Progressives");
 }
 
 // The bet widget's layer, where the layout has one.
 int WidgetLayer(const Game& game) {
-    return game.LYT.Has("LAYERS.ProgressivesBetWidget") ? game.Layer("ProgressivesBetWidget") : MeterLayer(game);
+    return game.LayerOr("ProgressivesBetWidget", MeterLayer(game));
 }
 
 void Sprite(Game& game, std::string_view name, int layer, std::string_view widgetTag = {}) {
@@ -108,30 +100,20 @@ void CalculateProgressiveFormatSuffix(Helper& self) {
 
 std::string ProgressiveFormat(Helper& self, const Money& amount, std::optional<int> tier, std::optional<int> forcedStep) {
     Game& game = self.game;
-    Money units = (amount / 100).Ceil();
-    if (!Phone(game)) return game.PUT_COMMAS(units, std::nullopt, false);
-    if (forcedStep) {
-        const int step = std::clamp(*forcedStep, 1, 4);
-        return game.PUT_COMMAS(Thousandths(units, step - 1), std::nullopt, false) + std::string(Suffixes[step]);
-    }
-    int step = 1;
-    if (tier)
-        for (int length = Digits(units); length > self.ProgSize.ValueOr(*tier, 0) && step < 4; length -= 3) {
-            ++step;
-            units = Thousandths(units, 1);
-        }
-    return game.PUT_COMMAS(units, std::nullopt, false) + std::string(Suffixes[step]);
+    const Money units = (amount / 100).Ceil();
+    if (!game.OnPhone()) return game.PUT_COMMAS(units, std::nullopt, false);
+    return SuffixedUnits(self, units, tier, forcedStep);
 }
 
 Point GetProgressivePosition(Helper& self, int tier) {
-    const bool widgetUp = Phone(self.game) && BetWidgetUp(self.game);
+    const bool widgetUp = self.game.OnPhone() && BetWidgetUp(self.game);
     return (widgetUp ? self.ProgOffsetBetWidgetUp : self.ProgOffset).ValueOr(tier);
 }
 
 void DrawProgressiveMeters(Helper& self, bool active) {
     Game& game = self.game;
     self.CalculateProgressiveFormatSuffix();
-    const bool widgetUp = Phone(game) && BetWidgetUp(game);
+    const bool widgetUp = game.OnPhone() && BetWidgetUp(game);
     for (int tier = 1; tier <= self.numProgressives; ++tier) {
         if (self.DrawException.ValueOr(tier, 1) != 0) continue;
         const Point place = self.GetProgressivePosition(tier);
@@ -249,13 +231,13 @@ void LoadProgressiveLayout(Game& game) {
 void DrawNotificationShadow(Helper& self) {
     Game& game = self.game;
     if (game.host.bridge) return;
-    Sprite(game, "common_ProgressiveNotificationShadow", Phone(game) ? game.Layer("ProgressivesBacking") : MeterLayer(game));
+    Sprite(game, "common_ProgressiveNotificationShadow", game.OnPhone() ? game.Layer("ProgressivesBacking") : MeterLayer(game));
 }
 
 void DrawProgressiveBacking(Helper& self, bool active) {
     Game& game = self.game;
     const int meters = MeterLayer(game);
-    if (!Phone(game)) {
+    if (!game.OnPhone()) {
         for (int tier = 1; tier <= 3; ++tier)
             Sprite(game, "common_ProgressiveMeterBacking", meters - self.DrawException.ValueOr(tier, 0), Backings[tier]);
     } else {
@@ -263,7 +245,7 @@ void DrawProgressiveBacking(Helper& self, bool active) {
     }
     Sprite(game, active ? "common_ProgressiveBar" : "common_ProgressiveBarOff", meters);
     if (!BetWidgetUp(game)) return;
-    if (Phone(game)) self.DrawBlankProgressive(active);
+    if (game.OnPhone()) self.DrawBlankProgressive(active);
     Sprite(game, active ? "common_ProgressiveBetMeterActive" : "common_ProgressiveBetMeterInActive", WidgetLayer(game));
 }
 
@@ -279,7 +261,7 @@ void DrawBlankProgressive(Helper& self, bool active) {
 // Plays once after each change to an eligible bet; on a phone only while the bet widget is up.
 void DrawBetChange(Helper& self, bool eligible) {
     Game& game = self.game;
-    const bool shown = !Phone(game) || BetWidgetUp(game);
+    const bool shown = !game.OnPhone() || BetWidgetUp(game);
     if (eligible && self.betChangeMovie && shown && !game.Slot->MovieIsDone(StrataChange))
         game.Slot->DrawMovie(StrataChange, 0, 0, WidgetLayer(game), 1, 1, {}, nullptr);
     else
@@ -348,7 +330,7 @@ void RenderStartup(ProgressiveDisplay& display) {
     self.DrawNotificationShadow();
     self.DrawProgressiveBacking(eligible);
     self.DrawBetChange(eligible);
-    if (Phone(self.game))
+    if (self.game.OnPhone())
         self.DrawEligibilityPopupPhoneIntro();
     else
         self.DrawEligibilityPopup();
@@ -359,7 +341,7 @@ template <bool Active>
 void RenderMeters(ProgressiveDisplay& display) {
     Helper& self = HelperOf(display);
     Game& game = self.game;
-    if (BetWidgetUp(game) && !Phone(game)) self.DrawNotificationShadow();
+    if (BetWidgetUp(game) && !game.OnPhone()) self.DrawNotificationShadow();
     self.DrawProgressiveBacking(Active);
     self.DrawBetChange(Active);
     if (BetWidgetUp(game)) self.DrawEligibilityPopup();
@@ -387,8 +369,8 @@ void DrawProgressives(Helper& self) {
     if (!self.HasData()) return;
     Game& game = self.game;
     CurrentDisplay(self).Render();
-    if (Phone(game) && !BetWidgetUp(game)) return;
-    const int layer = Phone(game) ? WidgetLayer(game) : MeterLayer(game);
+    if (game.OnPhone() && !BetWidgetUp(game)) return;
+    const int layer = game.OnPhone() ? WidgetLayer(game) : MeterLayer(game);
     for (int tier = 1; tier <= 3; ++tier) Label(game, LabelTags[tier], LabelTexts[tier], layer);
 }
 
@@ -407,7 +389,7 @@ void TriggerScrollingText(Helper& self, int tier, bool otherPlayerWin, std::opti
     if (!self.DrawException.Has(tier)) return;  // Only three tiers have meters to scroll through.
     self.DrawException[tier] = 1;
     const std::string& name = self.ScrollingTextIDs[tier];
-    const bool widget = Phone(game) && BetWidgetUp(game);
+    const bool widget = game.OnPhone() && BetWidgetUp(game);
     const std::string& font = !otherPlayerWin ? self.ScrollingTextFonts.own[tier]
                               : widget        ? self.ScrollingTextFontsBW[tier]
                                               : self.ScrollingTextFonts.other[tier];
@@ -428,7 +410,7 @@ void TriggerScrollingText(Helper& self, int tier, bool otherPlayerWin, std::opti
 void OnScrollingTextUpdate(Helper& self, std::string_view name, int tier, bool otherPlayerWin,
                            std::optional<std::string_view> otherPlayerName) {
     Game& game = self.game;
-    const bool phone = Phone(game), widgetUp = BetWidgetUp(game);
+    const bool phone = game.OnPhone(), widgetUp = BetWidgetUp(game);
     if (!(phone && widgetUp)) {
         const std::string movie = Cat(otherPlayerWin ? "common_OtherPlayerWin" : "common_PlayerWin", tier);
         game.Slot->DrawMovie(movie, 0, 0, MeterLayer(game), 1, 1, {}, nullptr);
@@ -507,4 +489,23 @@ void Load(Game& game) {
 const Module module{"Library/ProgressiveHelper", Load};
 
 }  // namespace
+
+std::string SuffixedUnits(ProgressiveHelper& self, Money units, std::optional<int> tier, std::optional<int> forcedStep) {
+    int step = 1;
+    if (forcedStep) {
+        step = std::clamp(*forcedStep, 1, 4);
+        units = Thousandths(units, step - 1);
+    } else if (tier) {
+        for (int length = Digits(units); length > self.ProgSize.ValueOr(*tier, 0) && step < 4; length -= 3) {
+            ++step;
+            units = Thousandths(units, 1);
+        }
+    }
+    return self.game.PUT_COMMAS(units, std::nullopt, false) + std::string(Suffixes[step]);
+}
+
+bool BetWidgetUp(const Game& game) {
+    return game.Platform && game.Platform->UI && game.Platform->UI->BetWidgetUp;
+}
+
 }  // namespace rw

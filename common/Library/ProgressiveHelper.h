@@ -185,4 +185,9 @@ struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
 // The tiers, id map, minimum bet and climb of INIT_PROGRESSIVES: tiers with types are sorted from "STANDARD" to "GRAND".
 void SetUpProgressiveTiers(ProgressiveHelper& self, const host::ProgressiveSetup& setup);
 
+// Whole units with the thousands suffix ("K", "M", "B") of `forcedStep`, else of the fewest steps that fit the tier's meter.
+std::string SuffixedUnits(ProgressiveHelper& self, Money units, std::optional<int> tier, std::optional<int> forcedStep);
+// The phone's bet widget is up.
+bool BetWidgetUp(const Game& game);
+
 }  // namespace rw

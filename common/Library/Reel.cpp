@@ -271,7 +271,7 @@ void Configure(Reel& self) {
     }
 
     self.DrawSymbol = DrawSymbolStandard;
-    const Tree spriteSizes = ConvertTableTypes(Require(game.host.scenes, "the host's layout scenes").GetTagAsTable("SPRITE_SIZES"));
+    const Tree spriteSizes = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("SPRITE_SIZES"));
     const bool hasSpriteSizes = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
     const bool hasOffsets = std::any_of(settings.symbolOffsets.begin(), settings.symbolOffsets.end(), [](const auto& entry) {
         const std::optional<Point>& offset = entry.second.offset;

@@ -40,7 +40,7 @@ void StartZoom(Game& game, ReelZoom& zoom, double delay, const ReelGeometry& tar
 
 // Back to the layout's own geometry, at once.
 void SpinCallBack(Game& game) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's layout scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     const ReelGeometry normal{{scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")},
                               {scenes.GetSceneWidth("SYMBOL", "WIDTH"), scenes.GetSceneHeight("SYMBOL", "HEIGHT")}};
     StartZoom(game, ZoomOf(game), 0, normal);

@@ -312,7 +312,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
 
     if (geometry == Geometry::k16x10_4x5) {
         self.animationsLayout = true;
-        self.symbolAnimationScale = {scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "Y")};
+        self.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
     } else {
         self.symbolAnimationScale = {scenes.GetSceneX("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneY("SYMBOL_ANIM_SCALE", "Y")};
     }

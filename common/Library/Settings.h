@@ -198,6 +198,11 @@ void PublishSettings(Game& game, std::string_view stage = "Main");
 // The host's layout scenes, which settings modules read as they run; an Error for a host without them.
 host::Scenes& LayoutScenes(Game& game);
 
+// A tag's X and Y, as a point.
+inline Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
+    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
+}
+
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);
 

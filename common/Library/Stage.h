@@ -105,6 +105,10 @@ struct Surface : Kind<Surface> {
     HOOK(StopAllSounds, void());
     HOOK(ReloadSounds, void());
     HOOK(IsSoundPlaying, bool(std::string_view name));
+    // Plays the sound unless it is playing already.
+    void PlaySoundOnce(std::string_view name) {
+        if (!IsSoundPlaying(name)) PlaySound(name);
+    }
     HOOK(SoundExists, bool(std::string_view name));
     // Seconds, 0 when missing; the position in milliseconds.
     HOOK(GetSoundDuration, double(std::string_view name));

@@ -31,6 +31,11 @@ Point SpriteOffset(Game& game, std::string_view name) {
     return {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
 }
 
+bool CellCarries(Game& game, int reel, int segment, std::string_view attribute) {
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    return symbol && game.Symbol->Attr(*symbol, attribute);
+}
+
 namespace {
 
 int VisibleSymbol(Game& game, int reel, int segment) {

@@ -58,4 +58,7 @@ Point SpriteOffset(Game& game, std::string_view symbolName);
 // entry; absent when it has neither.
 const Tree& StageEntry(Game& game, const Tree& entry);
 
+// The resting symbol of a cell carries the attribute; false for a cell outside the window.
+bool CellCarries(Game& game, int reel, int segment, std::string_view attribute);
+
 }  // namespace rw

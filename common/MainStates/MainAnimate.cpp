@@ -99,7 +99,7 @@ void OnStateStart(Animate& self, State*) {
             self.FiveOfAKind = true;
             game.Slot->RewindMovie("FiveOfAKind");
             Surface& source = game.Stage->SoundExists("FiveOfAKind") ? static_cast<Surface&>(*game.Stage) : *game.Slot;
-            if (!source.IsSoundPlaying("FiveOfAKind")) source.PlaySound("FiveOfAKind");
+            source.PlaySoundOnce("FiveOfAKind");
         }
     }
 }

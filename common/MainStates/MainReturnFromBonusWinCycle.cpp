@@ -26,10 +26,6 @@ WinCycle& MainWinCycle(Game& game) {
     return *game.MainStates.winCycle;
 }
 
-host::Award* CurrentAward(Game& game) {
-    return game.CurrentAct().awards.Find(game.Utility().CurrentAward);
-}
-
 bool PostRollUp(const Game& game) {
     return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
 }
@@ -94,7 +90,7 @@ void OnStateStart(WinCycle& self, State* previous) {
     game.Slot->RewindMovie(self.CelebrationMovie);
     if (game.host.control && game.host.control->DrawGlass()) game.Slot->RewindMovie("CelebrationTop");
     main.returnFromBonus = true;
-    const host::Award* const award = CurrentAward(game);
+    const host::Award* const award = game.CurrentAward();
     self.MarkWinningSegments(award);
     game.Event->Register("ToggleMonetaryFormat", self.UpdateWinTextFormat.Get());
     if (game.BonusUtility->winMeter > 0 && award) ShowWin(game, *award);
@@ -112,7 +108,7 @@ void OnStateEnd(WinCycle& self, State*) {
 
 void CycleAwards(WinCycle& self) {
     Game& game = self.game;
-    host::Award* award = CurrentAward(game);
+    host::Award* award = game.CurrentAward();
     if (!award) return;
     if (game.Now() > game.Utility().timer + self.CycleLength) {
         award = (*self.CycleAward)(self);
@@ -215,7 +211,7 @@ void HandleSwapMessageLeftBonusReturn(Game& game, const EventArgs&) {
 void UpdateWinTextFormat(Game& game, const EventArgs&) {
     const Money& bonusWin = game.BonusUtility->winMeter;
     if (bonusWin > 0) game.SystemText->Update->ShowTotalWin(bonusWin);
-    const host::Award* const award = CurrentAward(game);
+    const host::Award* const award = game.CurrentAward();
     if (award && !game.Ext<WinCycleMessages>().showingGameOver) ShowWin(game, *award);
 }
 

@@ -55,8 +55,7 @@ std::string RunAwardParsing(Game& game) {
 
 bool WasSlammed(Spin& self) {
     Game& game = self.game;
-    PlatformInput& input = *game.Platform->Input;
-    return (input.SpinPressed && input.SpinPressed()) || game.Input->GetMouseButtonReleased(MOUSE_LEFT) || game.ShouldSlamEverything;
+    return PressedSpin(game) || game.Input->GetMouseButtonReleased(MOUSE_LEFT) || game.ShouldSlamEverything;
 }
 
 Ref<State> SpinDeriveNextState(Spin& self, std::string_view name) {

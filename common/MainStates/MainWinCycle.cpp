@@ -68,10 +68,6 @@ WinCycle& MainWinCycle(Game& game) {
     return *game.MainStates.winCycle;
 }
 
-Award* CurrentAward(Game& game) {
-    return game.CurrentAct().awards.Find(game.Utility().CurrentAward);
-}
-
 int StageActCount(Game& game) {
     const auto found = game.GameResults.find(game.StageName());
     return found == game.GameResults.end() ? 0 : found->second.acts.size();
@@ -89,7 +85,7 @@ Ref<State> Frame(WinCycle& self) {
     const double now = game.Now();
     if (!rollup.IsRollingUp() && self.rollupEndTime == -1) self.rollupEndTime = now;
 
-    if (Award* award = CurrentAward(game)) {
+    if (Award* award = game.CurrentAward()) {
         if (now > utility.timer + self.CycleLength) {
             award = (*self.CycleAward)(self);
             if (award)
@@ -142,7 +138,7 @@ void OnStateStart(WinCycle& self, State*) {
     if (game.host.control && game.host.control->DrawGlass()) game.Slot->RewindMovie("CelebrationTop");
     self.SavedAnimLayer = game.Layer("SymbolAnimation");
     game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_WinCycle"));
-    const Award* const award = CurrentAward(game);
+    const Award* const award = game.CurrentAward();
     self.MarkWinningSegments(award);
     if (award && self.CycleWinBanner) self.CycleWinBanner(*award);
     game.Event->Register("ToggleMonetaryFormat", MainWinCycle(game).UpdateWinTextFormat.Get());
@@ -159,7 +155,7 @@ void OnStateEnd(WinCycle& self, State*) {
 }
 
 void TransitionCallback(WinCycle& self) {
-    if (const Award* const award = CurrentAward(self.game)) {
+    if (const Award* const award = self.game.CurrentAward()) {
         self.MarkWinningSegments(award);
         self.DrawAward(*award);
     }
@@ -191,7 +187,7 @@ void SwapMessageLeft(Game& game) {
 void UpdateWinTextFormat(Game& game, const EventArgs&) {
     const Ref<WinCycle> current = game.States().winCycle;
     if (current && current->totalWin) game.SystemText->Update->ShowTotalWin(*current->totalWin);
-    const Award* const award = CurrentAward(game);
+    const Award* const award = game.CurrentAward();
     if (award && !game.Ext<WinCycleMessages>().showingGameOver)
         game.SystemText->Update->ShowWin(*award, game.Utility().CurrentLine, MainWinCycle(game).GetAwardColor(*award));
 }

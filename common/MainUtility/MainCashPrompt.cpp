@@ -15,10 +15,6 @@ struct CoinMemory {
     Ref<Surface> CoinObject;
 };
 
-void PlayOnce(Surface& surface, std::string_view sound) {
-    if (!surface.IsSoundPlaying(sound)) surface.PlaySound(sound);
-}
-
 // What the round in play still owes the credit meter: from the bet that new bet took off it until the game rests, the
 // meter lags the host by the bet not yet charged or the wins not yet shown. Coins keep that lag, so that the two meet
 // at the round's end. Before the first round the meter has never been set from the host and owes nothing.
@@ -54,7 +50,7 @@ void CreditsToZero(StageUtility& self) {
     main.coinJustRemoved = true;
     main.coinIsIn = false;
     main.coinTimer = game.Now() + game.LYT.Number("PRESENTATION.COIN_OUT_TIMER");
-    PlayOnce(coins, "CoinOut");
+    coins.PlaySoundOnce("CoinOut");
 }
 
 void CoinIn(StageUtility& self) {
@@ -67,7 +63,7 @@ void CoinIn(StageUtility& self) {
     main.coinJustPutIn = main.coinIsIn = true;
     Surface& coins = CoinObject(game);
     coins.RewindMovie("CoinOut");
-    PlayOnce(coins, "CoinIn");
+    coins.PlaySoundOnce("CoinIn");
     main.coinTimer = game.Now() + game.LYT.Number("PRESENTATION.COIN_IN_TIMER");
 }
 

@@ -7,7 +7,6 @@
 #include "common/StageUtility.h"
 
 namespace rw {
-namespace {
 
 bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
     const auto cells = game.HiddenSSTable.find(reel);
@@ -15,6 +14,8 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
     const auto cell = cells->second.find(segment);
     return cell != cells->second.end() && cell->second;
 }
+
+namespace {
 
 void Draw(DrawSymbols& self) {
     Game& game = self.game;

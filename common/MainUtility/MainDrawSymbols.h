@@ -6,6 +6,8 @@
 
 namespace rw {
 
+class Game;
+
 // The resting symbols of the current stage for this frame.
 struct DrawSymbols : Functor<DrawSymbols, void()> {
     using Functor::Functor;
@@ -15,5 +17,8 @@ struct DrawSymbols : Functor<DrawSymbols, void()> {
     // The sprite of a resting cell: its symbol's name, unless a layer draws another.
     HOOK(GetSpriteForSegment, std::string(int reel, int segment));
 };
+
+// A super symbol covers the cell, which draws nothing of its own.
+bool HiddenBySuperSymbol(Game& game, int reel, int segment);
 
 }  // namespace rw

@@ -242,7 +242,7 @@ void EnterWinCycle(ParseAwards& self, Awards&) {
 void HandleBell(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     self.HandleAnimate(awards);
-    if (!game.Stage->IsSoundPlaying("Bell")) game.Stage->PlaySound("Bell");
+    game.Stage->PlaySoundOnce("Bell");
     self.HoldBellBanner(awards);
     if (game.InBonus()) {
         game.UnderscoreMusic->SetUnderscoreVolume(0.5);

@@ -13,11 +13,6 @@
 namespace rw::dev {
 namespace {
 
-bool Carries(const DevHost& host, int symbol, std::string_view attribute) {
-    const auto found = host.config.maths.attributes.find(symbol);
-    return found != host.config.maths.attributes.end() && found->second.find(attribute) != std::string::npos;
-}
-
 Money ValueOf(PackSpin& spin, int nth) {
     if (spin.gaffe && spin.gaffe->options.Has("values")) {
         const List<Tree>& forced = spin.gaffe->options.Items("values");
@@ -32,7 +27,7 @@ Money ValueOf(PackSpin& spin, int nth) {
 }
 
 void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels) {
-    const Picture picture = PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end()));
+    const Picture picture = PictureOf(reels, act);
     std::map<int, std::string>& wilds = act.Ext<ActivatedScatterTallexAct>().wilds.emplace();
     const int symbols = static_cast<int>(spin.host.config.maths.symbols.size());
     for (int symbol = LastPlainSymbol + 1, nth = 1; symbol < symbols; ++symbol, ++nth) wilds[symbol] = ValueOf(spin, nth).ToText();
@@ -42,8 +37,8 @@ void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels) {
     for (std::size_t reel = 0; reel < picture.size(); ++reel)
         for (std::size_t row = 0; row < picture[reel].size(); ++row) {
             const int symbol = picture[reel][row];
-            activator = activator || Carries(spin.host, symbol, "Activator");
-            if (symbol <= LastPlainSymbol || !Carries(spin.host, symbol, "ScatterUnactivated")) continue;
+            activator = activator || spin.host.config.maths.Carries(symbol, "Activator");
+            if (symbol <= LastPlainSymbol || !spin.host.config.maths.Carries(symbol, "ScatterUnactivated")) continue;
             host::Award& award = awards[symbol];
             award.type = symbol;
             award.outcomeType = "ScatterRecord";

@@ -27,7 +27,7 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     for (host::Act& act : spin.result.acts) {
         if (act.win <= 0) continue;
-        const int sum = MultiplierSum(host, PictureOf(host.Reels(spin.stage), {act.stops.begin(), act.stops.end()}));
+        const int sum = MultiplierSum(host, PictureOf(host.Reels(spin.stage), act));
         if (sum > 0)
             for (host::Award& award : act.awards) MultiplyAward(award, sum);
     }

@@ -16,11 +16,6 @@
 namespace rw::dev {
 namespace {
 
-bool Carries(const DevHost& host, int symbol, std::string_view attribute) {
-    const auto found = host.config.maths.attributes.find(symbol);
-    return found != host.config.maths.attributes.end() && found->second.find(attribute) != std::string::npos;
-}
-
 // The leftmost run of three or more full reels of one symbol, as the game finds it: first reel from 1, and width.
 std::pair<int, int> BlockOf(const Picture& picture) {
     int start = 0, width = 0;
@@ -42,7 +37,7 @@ Picture MainPicture(DevHost& host) {
     const host::StageResult* main = host.Result("Main");
     if (!main || main->acts.empty()) return {};
     const host::Act& act = main->acts[1];
-    return PictureOf(host.Reels("Main"), std::vector<int>(act.stops.begin(), act.stops.end()));
+    return PictureOf(host.Reels("Main"), act);
 }
 
 // The block's reels at the act's stops, on the auxiliary strips: [block reel][row], both from 0.
@@ -68,7 +63,7 @@ std::map<std::string, List<Money>, std::less<>> Collection(const PackSpin& spin)
 
 void ShapeMain(PackSpin& spin) {
     host::Act& act = spin.result.acts[1];
-    const Picture picture = PictureOf(spin.host.Reels("Main"), std::vector<int>(act.stops.begin(), act.stops.end()));
+    const Picture picture = PictureOf(spin.host.Reels("Main"), act);
     const auto [start, width] = BlockOf(picture);
     act.nextStageKey.reset();
     act.nextStageSpins = 0;
@@ -110,7 +105,7 @@ void ShapeBonus(PackSpin& spin) {
     host::Award jackpot;
     for (std::size_t reel = 0; reel < picture.size(); ++reel)
         for (std::size_t row = 0; row < picture[reel].size(); ++row)
-            if (Carries(host, picture[reel][row], "Progressive")) {
+            if (host.config.maths.Carries(picture[reel][row], "Progressive")) {
                 jackpot.type = picture[reel][row];
                 jackpot.involved.push_back({static_cast<int>(reel), static_cast<int>(row)});
             }

@@ -48,7 +48,7 @@ void Shape(PackSpin& spin) {
     const bool drop = spin.gaffe && spin.gaffe->options.Int("drop", 0) == played + 1;
     const Money grow = host.RoundBet() * Money(spin.options.Int("grow", 5));
     host::Act& act = spin.result.acts[1];
-    const Picture picture = PictureOf(host.Reels(spin.stage), {act.stops.begin(), act.stops.end()});
+    const Picture picture = PictureOf(host.Reels(spin.stage), act);
     const int symbol = picture.at(reel).at(row);
     if (!host.CheckSymbolAttr(spin.stage, symbol, "Major")) return;
     const List<Tree>& captured = spin.options.Items(Cat("captures.", maths.symbols[symbol]));

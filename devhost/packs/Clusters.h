@@ -48,7 +48,7 @@ void PayClusters(PackSpin& spin, int least, Joins joins, Place place) {
     const StageMaths& reels = host.Reels(spin.stage);
     const Money unit = host.RoundBet() / Money(reels.betUnits);
     for (host::Act& act : spin.result.acts) {
-        const Picture picture = PictureOf(reels, {act.stops.begin(), act.stops.end()});
+        const Picture picture = PictureOf(reels, act);
         List<host::Award> awards;
         for (host::Award& award : act.awards)
             if (award.paylines.empty()) awards.push_back(std::move(award));

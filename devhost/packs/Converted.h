@@ -19,7 +19,7 @@ struct ConvertedPicture {
 };
 
 inline Picture LandedPicture(DevHost& host, std::string_view stage, const host::Act& act) {
-    return PictureOf(host.Reels(stage), std::vector<int>(act.stops.begin(), act.stops.end()));
+    return PictureOf(host.Reels(stage), act);
 }
 
 // The act pays what the picture shows. Its lead to another stage follows it too: a trigger whose scatters were turned is

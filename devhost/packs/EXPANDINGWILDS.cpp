@@ -61,16 +61,12 @@ Picture Converted(DevHost& host, std::string_view stage, const Rules& rules, Pic
     return picture;
 }
 
-Picture ActPicture(DevHost& host, std::string_view stage, const host::Act& act) {
-    return PictureOf(host.Reels(stage), std::vector<int>(act.stops.begin(), act.stops.end()));
-}
-
 void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const std::optional<Rules> rules = RulesOf(host, spin.stage);
     if (!rules) return;
     for (host::Act& act : spin.result.acts) {
-        const Picture picture = ActPicture(host, spin.stage, act);
+        const Picture picture = PictureOf(host.Reels(spin.stage), act);
         const Picture shown = Converted(host, spin.stage, *rules, picture);
         if (shown == picture) continue;
         PayShownPicture(host.config.maths, spin.stage, act, shown, host.RoundBet(), host.GetActivePaylines());
@@ -82,7 +78,7 @@ void Shape(PackSpin& spin) {
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const std::optional<Rules> rules = RulesOf(host, stage);
     if (!rules) return std::nullopt;
-    const Picture picture = ActPicture(host, stage, act);
+    const Picture picture = PictureOf(host.Reels(stage), act);
     const Picture shown = Converted(host, stage, *rules, picture);
     if (reel < 1 || reel > static_cast<int>(shown.size()) || row < 1 || row > static_cast<int>(shown[reel - 1].size())) return std::nullopt;
     const int symbol = shown[reel - 1][row - 1];

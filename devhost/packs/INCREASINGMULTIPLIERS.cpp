@@ -15,7 +15,7 @@ int Multipliers(const DevHost& host, const host::StageResult& result) {
     const bool single = host.config.layout.Is(Cat(Config, ".TYPE"), "SINGLE");
     int sum = 0;
     for (const host::Act& act : result.acts) {
-        const Picture picture = PictureOf(host.Reels("Bonus"), {act.stops.begin(), act.stops.end()});
+        const Picture picture = PictureOf(host.Reels("Bonus"), act);
         for (std::size_t reel = 0; reel < picture.size(); ++reel)
             for (const int symbol : picture[reel]) {
                 const auto attribute = host.config.maths.attributes.find(symbol);

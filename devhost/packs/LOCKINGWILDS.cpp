@@ -32,7 +32,7 @@ void Shape(PackSpin& spin) {
     Grid<bool> locked = LockedBefore(host, spin.stage);
     const StageMaths& reels = host.Reels(spin.stage);
     for (host::Act& act : spin.result.acts) {
-        Picture picture = PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end()));
+        Picture picture = PictureOf(reels, act);
         for (int reel = 1; reel <= static_cast<int>(picture.size()); ++reel) {
             if (!locked.Has(reel)) locked.push_back({});
             List<bool>& column = locked[reel];

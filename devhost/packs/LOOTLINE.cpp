@@ -34,7 +34,7 @@ void Shape(PackSpin& spin) {
     const int least = spin.options.Int("least", 3), multiplier = spin.options.Int("multiplier", 1);
     spin.result.win = 0;
     for (host::Act& act : spin.result.acts) {
-        Picture picture = PictureOf(reels, {act.stops.begin(), act.stops.end()});
+        Picture picture = PictureOf(reels, act);
         List<LootEntry> line;
         for (int reel = 0; reel < static_cast<int>(picture.size()); ++reel)
             for (int row = 0; row < static_cast<int>(picture[reel].size()); ++row)
@@ -75,7 +75,7 @@ void Shape(PackSpin& spin) {
 
 // A loot symbol shows as its base symbol, under the overlay.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
-    const Picture picture = PictureOf(host.Reels(stage), {act.stops.begin(), act.stops.end()});
+    const Picture picture = PictureOf(host.Reels(stage), act);
     const int symbol = picture.at(reel - 1).at(row - 1);
     if (!host.CheckSymbolAttr(stage, symbol, Config(host).Text("LOOT_LINE_SYMBOL_ATTR"))) return std::nullopt;
     return symbol - static_cast<int>(Config(host).Number("LL_SYMBOL_OFFSET"));

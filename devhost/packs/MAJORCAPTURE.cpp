@@ -13,7 +13,7 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const Maths& maths = host.config.maths;
     for (host::Act& act : spin.result.acts) {
-        const Picture picture = PictureOf(host.Reels(spin.stage), {act.stops.begin(), act.stops.end()});
+        const Picture picture = PictureOf(host.Reels(spin.stage), act);
         for (int symbol = 0; symbol < static_cast<int>(maths.symbols.size()); ++symbol) {
             if (!host.CheckSymbolAttr(spin.stage, symbol, "Major")) continue;
             host::Award award;

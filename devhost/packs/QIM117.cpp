@@ -8,12 +8,6 @@
 namespace rw::dev {
 namespace {
 
-int MysterySymbol(const DevHost& host) {
-    for (const auto& [symbol, attribute] : host.config.maths.attributes)
-        if (attribute == "MysteryTallex") return symbol;
-    return -1;
-}
-
 void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels(spin.stage);
@@ -32,7 +26,7 @@ void Shape(PackSpin& spin) {
         for (int reel = 1; reel <= values.size() && !creditCell; ++reel)
             for (int segment = 1; segment <= values[reel].size() && !creditCell; ++segment)
                 if (values[reel][segment] == 0) creditCell = host::Cell{.reel = reel - 1, .segment = segment - 1};
-        const int mystery = MysterySymbol(host);
+        const int mystery = host.config.maths.SymbolWithOnly("MysteryTallex");
         if (credits <= 0 || !creditCell || mystery < 0) continue;
         const Money paid = host.RoundBet() * Money(credits);
         values[creditCell->reel + 1][creditCell->segment + 1] = paid;

@@ -11,8 +11,7 @@ namespace rw::dev {
 namespace {
 
 bool IsFeature(const DevHost& host, int symbol) {
-    const auto found = host.config.maths.attributes.find(symbol);
-    return found != host.config.maths.attributes.end() && found->second.find("Feature") != std::string::npos;
+    return host.config.maths.Carries(symbol, "Feature");
 }
 
 const List<Tree>* Listed(const PackSpin& spin, std::string_view key) {
@@ -39,7 +38,7 @@ void Shape(PackSpin& spin) {
     int wheels = 0;
     for (host::Act& act : spin.result.acts) {
         if (act.stops.empty()) continue;
-        const Picture picture = PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end()));
+        const Picture picture = PictureOf(reels, act);
         for (std::size_t reel = 0; reel < picture.size(); ++reel)
             for (std::size_t row = 0; row < picture[reel].size(); ++row) {
                 if (!IsFeature(host, picture[reel][row])) continue;

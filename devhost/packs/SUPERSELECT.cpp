@@ -44,7 +44,7 @@ void Shape(PackSpin& spin) {
     if (act.nextStageKey || act.stops.empty()) return;
     const StageMaths& reels = host.Reels("Main");
     const int symbol = host.config.maths.SymbolIndex(spin.options.Text("symbol", "M1"));
-    const int width = StackWidthOf(PictureOf(reels, std::vector<int>(act.stops.begin(), act.stops.end())), symbol);
+    const int width = StackWidthOf(PictureOf(reels, act), symbol);
     const bool wins =
         std::any_of(act.awards.begin(), act.awards.end(), [symbol](const host::Award& award) { return award.type == symbol; });
     if (width < 3 || !wins) return;

@@ -29,13 +29,6 @@ Grid<Money> RevealValues(DevHost& host, const Grid<bool>& pops) {
     return values;
 }
 
-// The symbol that carries "MysteryTallex", or -1.
-int MysterySymbol(const DevHost& host) {
-    for (const auto& [symbol, attribute] : host.config.maths.attributes)
-        if (attribute == "MysteryTallex") return symbol;
-    return -1;
-}
-
 }  // namespace
 
 void Cascade(PackSpin& spin, const CascadeRules& rules) {
@@ -73,7 +66,7 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
         if (reveal) {
             fields.RevealMatrix = RevealValues(host, pops);
             Money credits;
-            host::Award mystery{.type = MysterySymbol(host)};
+            host::Award mystery{.type = host.config.maths.SymbolWithOnly("MysteryTallex")};
             for (int reel = 1; reel <= fields.RevealMatrix->size(); ++reel)
                 for (int segment = 1; segment <= (*fields.RevealMatrix)[reel].size(); ++segment)
                     if (const Money& value = (*fields.RevealMatrix)[reel][segment]; value > 0) {

@@ -43,10 +43,6 @@ std::map<std::pair<int, int>, int> ShownValues(const host::Act& act, const Pictu
     return shown;
 }
 
-Picture ActPicture(DevHost& host, std::string_view stage, const host::Act& act) {
-    return PictureOf(host.Reels(stage), std::vector<int>(act.stops.begin(), act.stops.end()));
-}
-
 void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const Tree config = StageConfig(host, spin.stage);
@@ -56,7 +52,7 @@ void Shape(PackSpin& spin) {
     const List<Tree>* forced = spin.gaffe && spin.gaffe->options.Has("multipliers") ? &spin.gaffe->options.Items("multipliers") : nullptr;
     int drawn = 0;
     for (host::Act& act : spin.result.acts) {
-        const Picture picture = ActPicture(host, spin.stage, act);
+        const Picture picture = PictureOf(host.Reels(spin.stage), act);
         List<int> values;
         for (const std::vector<int>& reel : picture)
             for (const int symbol : reel) {
@@ -85,7 +81,7 @@ void Shape(PackSpin& spin) {
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Tree config = StageConfig(host, stage);
     if (!config.IsTable()) return std::nullopt;
-    const auto shown = ShownValues(act, ActPicture(host, stage, act));
+    const auto shown = ShownValues(act, PictureOf(host.Reels(stage), act));
     const auto found = shown.find({reel - 1, row - 1});
     if (found == shown.end()) return std::nullopt;
     return SymbolOfValue(config, found->second);

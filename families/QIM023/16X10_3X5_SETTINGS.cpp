@@ -19,7 +19,7 @@ void ApplyFamilySettings(Game& game, Settings& settings) {
     settings.symbolAnimationWidth = scenes.GetSceneFloat("ANIMATION_SOURCE", "WIDTH");
     settings.symbolAnimationHeight = scenes.GetSceneFloat("ANIMATION_SOURCE", "HEIGHT");
     settings.dividerHeight = 0;
-    settings.symbolAnimationOffset = {scenes.GetSceneFloat("ANIMATION_OFFSET", "X"), scenes.GetSceneFloat("ANIMATION_OFFSET", "Y")};
+    settings.symbolAnimationOffset = ScenePoint(scenes, "ANIMATION_OFFSET");
     settings.transitionOffset = {.x = 0, .y = -200};
     settings.animationsLoop = true;
     settings.backgroundClipping = true;

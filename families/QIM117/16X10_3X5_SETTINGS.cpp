@@ -7,10 +7,6 @@
 namespace rw {
 namespace {
 
-Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
-    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);

@@ -20,10 +20,6 @@ Area Rectangle(host::Scenes& scenes, std::string_view tag) {
             scenes.GetSceneFloat(tag, "HEIGHT")};
 }
 
-Point At(host::Scenes& scenes, const std::string& tag) {
-    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
-}
-
 // The deck's columns and the pop-up's colours, whose places are offsets from the pop-up's background.
 void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                     std::optional<std::string_view> stageName) {
@@ -35,11 +31,11 @@ void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& s
     for (int i = 1; i <= 6; ++i) {
         const std::string prefix = Cat("KELPAD.COLOR", i, ".");
         const auto arrow = [&](std::string_view name) {
-            const Point at = At(scenes, prefix + std::string(name));
+            const Point at = ScenePoint(scenes, prefix + std::string(name));
             return PanelPiece{at.x, at.y, deck("ARROW_STATIC_SCALEX"), deck("ARROW_STATIC_SCALEY")};
         };
         const auto area = [&](std::string_view name, double width, double height) {
-            const Point at = At(scenes, prefix + std::string(name));
+            const Point at = ScenePoint(scenes, prefix + std::string(name));
             return Area{at.x, at.y, width, height};
         };
         ColorBetPlaces::DeckColumn& column = places.KelpadColors.push_back({});
@@ -48,9 +44,9 @@ void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& s
         column.upArrowArea = area("UP_ARROW_TOUCH_AREA", deck("ARROW_TOUCH_AREA_WIDTH"), deck("ARROW_TOUCH_AREA_HEIGHT"));
         column.downArrowArea = area("DOWN_ARROW_TOUCH_AREA", deck("ARROW_TOUCH_AREA_WIDTH"), deck("ARROW_TOUCH_AREA_HEIGHT"));
         column.swipeArea = area("SWIPE_AREA", deck("SWIPE_AREA"), deck("SWIPE_AREA_HEIGHT"));
-        const Point dim = At(scenes, prefix + "DIM_OVERLAY");
+        const Point dim = ScenePoint(scenes, prefix + "DIM_OVERLAY");
         column.dimOverlay = {dim.x, dim.y, deck("DIM_OVERLAY_SCALEX"), deck("DIM_OVERLAY_SCALEY")};
-        if (i <= 5) column.numStrip = At(scenes, prefix + "NUMBER_STRIP");
+        if (i <= 5) column.numStrip = ScenePoint(scenes, prefix + "NUMBER_STRIP");
     }
 
     const PanelPiece& background = places.popupBackground;
@@ -58,7 +54,7 @@ void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& s
     for (int i = 1; i <= 5; ++i) {
         const std::string prefix = Cat("POPUP.COLOR", i, ".");
         const auto piece = [&](std::string_view name, double scaleX, double scaleY) {
-            const Point offset = At(scenes, prefix + std::string(name));
+            const Point offset = ScenePoint(scenes, prefix + std::string(name));
             return PanelPiece{background.x + offset.x, background.y + offset.y, scaleX, scaleY};
         };
         ColorBetPlaces::PopupColor& color = places.PopupColors.push_back({});
@@ -68,7 +64,7 @@ void CalculatePanel(Previous<&Settings::CalculateSettings> previous, Settings& s
                                      scenes.GetSceneFloat("POPUP.CREDITS_STATIC_SCALE", "Y"));
         const double animScale = scenes.GetSceneFloat("POPUP", "CREDITS_ANIM_SCALE");
         color.creditsAnim = piece("CREDITS_ANIM", animScale, animScale);
-        const Point touch = At(scenes, prefix + "TOUCH_AREA");
+        const Point touch = ScenePoint(scenes, prefix + "TOUCH_AREA");
         color.touchArea = {background.x + touch.x, background.y + touch.y, scenes.GetSceneFloat("POPUP", "COLOR_TOUCH_AREA_WIDTH"),
                            scenes.GetSceneFloat("POPUP", "COLOR_TOUCH_AREA_HEIGHT")};
     }

@@ -45,10 +45,6 @@ void WriteBetMultiplier(Game& game) {
     if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
 }
 
-bool TournamentEnabled(Game& game) {
-    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
-}
-
 bool ShowsPreShow(Game& game) {
     if (!game.host.scenes || game.host.scenes->GetSceneString("PRESENTATION.PRESHOW", "SHOW") != "TRUE") return false;
     const List<host::Award>& awards = game.CurrentAct().awards;
@@ -139,7 +135,7 @@ void OnStageStart(StageUtility& self) {
     if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();
     game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
     const ColorBetPanel* const panel = game.Platform->UI->FindExt<ColorBetPanel>();
-    if (self.justBootedUp && game.PLATFORM == "SMARTPHONE" && panel && panel->rules.startingPopup) {
+    if (self.justBootedUp && game.OnPhone() && panel && panel->rules.startingPopup) {
         Bet(game).ShowStartingPopup = true;
         game.Platform->Input->Enable(false);
     }

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"
@@ -86,7 +87,7 @@ bool Kelpad(PlatformUI& self) {
     }
     if (!game.SWIPE_DATA) return false;
     const host::Swipe& swipe = *game.SWIPE_DATA;
-    const bool sideways = game.PLATFORM == "SMARTPHONE";
+    const bool sideways = game.OnPhone();
     const double distance = sideways ? swipe.endX - swipe.startX : swipe.endY - swipe.startY;
     if (std::abs(distance) <= game.Platform->MIN_SPIN_SWIPE_DISTANCE) return false;
     const int step = distance > 0 ? -1 : 1;

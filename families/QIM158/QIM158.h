@@ -106,7 +106,6 @@ void WriteBetMultiplier(Game& game);
 void RefuseSpinWithoutStake(Game& game);
 
 // Only the mobile platforms make the meta-game.
-bool TournamentEnabled(Game& game);
 
 // The act's win goes by the pre-show and the win cycle, which credit it, rather than straight back to idle: the layout shows
 // a pre-show and an award of the act has paylines.

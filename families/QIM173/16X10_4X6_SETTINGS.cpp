@@ -67,10 +67,6 @@ void CalculateBlocks(Previous<&Settings::CalculateSettings> previous, Settings& 
         self.dividerX.push_back(self.reel[reel][1].x - self.dividerWidth);
 }
 
-Point PointOf(host::Scenes& scenes, std::string_view tag) {
-    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
@@ -100,12 +96,12 @@ void Load(Game& game) {
     blocks.angleDelta = number("ANGLE_DELTA");
     blocks.minBigSymbolScaleX = number("MIN_SCALE_X");
     blocks.minBigSymbolScaleY = number("MIN_SCALE_Y");
-    const Point scale = PointOf(scenes, "BLOCK_SETTINGS.DEFAULT_SCALE");
+    const Point scale = ScenePoint(scenes, "BLOCK_SETTINGS.DEFAULT_SCALE");
     blocks.defaultXscale = scale.x;
     blocks.defaultYscale = scale.y;
-    blocks.BezelOffset = blocks.TextureOffset = PointOf(scenes, "BLOCK_SETTINGS.BEZEL_OFFSET");
-    blocks.TextureScale = PointOf(scenes, "BLOCK_SETTINGS.TEXTURE_SCALE");
-    blocks.BigSymbolScale = PointOf(scenes, "BLOCK_SETTINGS.BIG_SYMBOL_SCALE");
+    blocks.BezelOffset = blocks.TextureOffset = ScenePoint(scenes, "BLOCK_SETTINGS.BEZEL_OFFSET");
+    blocks.TextureScale = ScenePoint(scenes, "BLOCK_SETTINGS.TEXTURE_SCALE");
+    blocks.BigSymbolScale = ScenePoint(scenes, "BLOCK_SETTINGS.BIG_SYMBOL_SCALE");
     settings.CalculateSettings.Wrap(CalculateBlocks);
 }
 

@@ -79,15 +79,10 @@ void SetTileMapperValues(StageUtility& self, int tileReel, int tileSegment, doub
     SendTileMappers(game, tileReel, tileSegment);
 }
 
-bool IsWild(Game& game, int reel, int segment) {
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    return symbol && game.Symbol->Attr(*symbol, "Wild");
-}
-
 BlockCell CheckForWild(StageUtility& self, int reel, int segment) {
     Game& game = self.game;
     for (const BlockCell cell : {BlockCell{reel + 1, segment}, BlockCell{reel, segment + 1}, BlockCell{reel + 1, segment + 1}})
-        if (!IsWild(game, cell.reel, cell.segment)) return cell;
+        if (!CellCarries(game, cell.reel, cell.segment, "Wild")) return cell;
     return {reel, segment};
 }
 

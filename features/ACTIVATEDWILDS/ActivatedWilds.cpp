@@ -160,11 +160,6 @@ void UpdateSymbolTables(ActivatedWilds& self) {
     game.VisibleSymbolAttr->UpdateAll();
 }
 
-bool SpinPressed(Game& game) {
-    PlatformInput& input = *game.Platform->Input;
-    return input.SpinPressed && input.SpinPressed();
-}
-
 Ref<State> Frame(State& state) {
     ActivatedWilds& self = state.As<ActivatedWilds>();
     Game& game = self.game;
@@ -181,7 +176,7 @@ Ref<State> Frame(State& state) {
         }
         done = arrived && flownOut && self.HandlePostAnimate();
     }
-    if (SpinPressed(game)) {
+    if (PressedSpin(game)) {
         done = true;
         if (Config(game).IsTrue("STOP_SOUNDS_ON_SLAM")) game.Stage->StopSound(Text(game, "ACTIVATOR_SOUND"));
     }

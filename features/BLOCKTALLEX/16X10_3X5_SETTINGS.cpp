@@ -8,7 +8,7 @@
 namespace rw {
 namespace {
 
-Point ScenePoint(host::Scenes& scenes, std::string_view tag, std::string_view x = "X", std::string_view y = "Y") {
+Point CanvasPoint(host::Scenes& scenes, std::string_view tag, std::string_view x = "X", std::string_view y = "Y") {
     return {scenes.GetSceneX(tag, x), scenes.GetSceneY(tag, y)};
 }
 
@@ -49,24 +49,24 @@ void Load(Game& game) {
     // Only the jackpot and the first high symbol are offset.
     settings.symbolOffsets = {{"B1", {Point{}, Point{}}},
                               {"JP1",
-                               {ScenePoint(scenes, "SPRITE_SIZES.JP1.All", "XOFFSET", "YOFFSET"),
-                                ScenePoint(scenes, "MOVIE_SIZES.JP1.ALL", "XOFFSET", "YOFFSET")}},
+                               {CanvasPoint(scenes, "SPRITE_SIZES.JP1.All", "XOFFSET", "YOFFSET"),
+                                CanvasPoint(scenes, "MOVIE_SIZES.JP1.ALL", "XOFFSET", "YOFFSET")}},
                               {"HP1",
-                               {ScenePoint(scenes, "SPRITE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET"),
-                                ScenePoint(scenes, "MOVIE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET")}}};
+                               {CanvasPoint(scenes, "SPRITE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET"),
+                                CanvasPoint(scenes, "MOVIE_SIZES.HP1.ALL", "XOFFSET", "YOFFSET")}}};
     BlockSettings& own = settings.Ext<BlockSettings>();
-    own.bonusOrigin = ScenePoint(scenes, "REELS_TOP_LEFT.BONUS");
+    own.bonusOrigin = CanvasPoint(scenes, "REELS_TOP_LEFT.BONUS");
     own.dividerWidthBonus = scenes.GetSceneWidth("DIVIDER.BONUS");
     own.dividerHeightBonus = scenes.GetSceneHeight("DIVIDER.BONUS");
-    own.bezelOffset = ScenePoint(scenes, "BEZEL_OFFSET");
-    own.bezelScale = ScenePoint(scenes, "BEZEL_OFFSET", "SCALEX", "SCALEY");
-    own.collectDisplay1 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY1");
-    own.collectDisplay2 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY2");
-    own.collectDisplay3 = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAY3");
-    own.collectDisplayP = ScenePoint(scenes, "COLLECT_DISPLAY.DISPLAYP");
-    own.collectText1 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_1");
-    own.collectText2 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_2");
-    own.collectText3 = ScenePoint(scenes, "COLLECTION.COLLECT_TEXT_3");
+    own.bezelOffset = CanvasPoint(scenes, "BEZEL_OFFSET");
+    own.bezelScale = CanvasPoint(scenes, "BEZEL_OFFSET", "SCALEX", "SCALEY");
+    own.collectDisplay1 = CanvasPoint(scenes, "COLLECT_DISPLAY.DISPLAY1");
+    own.collectDisplay2 = CanvasPoint(scenes, "COLLECT_DISPLAY.DISPLAY2");
+    own.collectDisplay3 = CanvasPoint(scenes, "COLLECT_DISPLAY.DISPLAY3");
+    own.collectDisplayP = CanvasPoint(scenes, "COLLECT_DISPLAY.DISPLAYP");
+    own.collectText1 = CanvasPoint(scenes, "COLLECTION.COLLECT_TEXT_1");
+    own.collectText2 = CanvasPoint(scenes, "COLLECTION.COLLECT_TEXT_2");
+    own.collectText3 = CanvasPoint(scenes, "COLLECTION.COLLECT_TEXT_3");
     settings.CalculateSettings.Wrap(PlaceTheBlock);
 }
 

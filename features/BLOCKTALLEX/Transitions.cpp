@@ -9,10 +9,6 @@
 namespace rw {
 namespace {
 
-double Presentation(Game& game, std::string_view key) {
-    return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
-}
-
 // The lookup from the main stage into the bonus keeps the block for the whole bonus and starts its gem counts afresh.
 std::string MainToBonus(Game& game) {
     BlockStage& bonus = BonusBlock(game);
@@ -35,7 +31,7 @@ void DetermineMovie(Game& game) {
     values.reelAnim = values.sound = Cat(MainToBonus(game), block.width);
     game.Slot->RewindMovie(*values.stackAnim);
     game.Slot->RewindMovie(values.reelAnim);
-    values.reelMovieDelay = values.pos == 1 ? Presentation(game, "TRANSITION.INTRO_FADEIN_DURATION") : 0;
+    values.reelMovieDelay = values.pos == 1 ? game.LYT.Number("PRESENTATION.TRANSITION.INTRO_FADEIN_DURATION", 0) : 0;
 }
 
 std::string DetermineSound(Game& game) {
@@ -86,7 +82,7 @@ void BuildIntro(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& when = *transition.Condition;
     const int intoBonus = TransitionLayer(game, "TransitionIntoBonus");
-    const double fadeIn = Presentation(game, "TRANSITION.INTRO_FADEIN_DURATION");
+    const double fadeIn = game.LYT.Number("PRESENTATION.TRANSITION.INTRO_FADEIN_DURATION", 0);
     const ScaleValues bezelScale{BezelScaleX, BezelScaleY};
     const PanelPoint bezel = game.Settings_Definition->bezel.value_or(PanelPoint{});
     game.TransitionStates["TransitionIntro"] = transition.IntoBonus(
@@ -99,7 +95,7 @@ void BuildIntro(Game& game) {
          transition.AlphaBlend(At(transition, transition.Sprite("BonusBezel"), {bezel.x, bezel.y}, intoBonus - 1), 0.0, fadeIn, 9999.0,
                                9999.0, false),
          transition.EnduringSound(DetermineSound)},
-        when.AssetComplete(2), when.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
+        when.AssetComplete(2), when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
 }
 
 // Each closing state carries the swap, but only the first that runs makes it: a swap asked of the main stage would follow the
@@ -112,7 +108,7 @@ void BuildOutro(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& when = *transition.Condition;
     const int fromBonus = TransitionLayer(game, "TransitionFromBonus");
-    const double swap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");
+    const double swap = game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME", 0);
     const BlockSettings& settings = game.Settings_Definition->Ext<BlockSettings>();
     const auto text = [&](std::string_view font, Word value, const Point& at) {
         return At(transition, LayoutFadingText(transition, font, std::move(value), "TRANSITION.OUTRO_FONT_"), at, fromBonus);
@@ -131,7 +127,7 @@ void BuildOutro(Game& game) {
          text(
              "TotalBonusWin", [](Game& g) { return g.Transition->GetMathscreenString(std::nullopt); }, settings.collectDisplayP),
          transition.EnduringSound("BonusToMathscreen")},
-        when.TimeElapsed(Presentation(game, "TRANSITION.OUTRO_DURATION")), when.TimeElapsed(swap));
+        when.TimeElapsed(game.LYT.Number("PRESENTATION.TRANSITION.OUTRO_DURATION", 0)), when.TimeElapsed(swap));
     const Ref<TransitionState> outro =
         transition.FromBonus({At(transition, transition.Movie("OutroOut"), {}, fromBonus), transition.EnduringSound("BonusToMathscreen")},
                              when.AssetComplete(1), when.TimeElapsed(swap));

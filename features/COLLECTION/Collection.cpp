@@ -3,6 +3,7 @@
 #include "features/COLLECTION/Collection.h"
 
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -34,7 +35,7 @@ void LoadCollectionLYT(Game& game) {
     layout.flyUpEnd = {scenes.GetSceneFloat(offset, "END_X"), scenes.GetSceneFloat(offset, "END_Y")};
     layout.flyUpDuration = OrDefault(scenes.GetSceneFloat(Tag, "FLYUP_DURATION"), 1);
     layout.flyUpStateDuration = OrDefault(scenes.GetSceneFloat(Tag, "FLYUP_STATE_DURATION"), layout.flyUpDuration);
-    layout.flyToPoint = {scenes.GetSceneFloat(TagBelow("FLY_TO_POINT"), "X"), scenes.GetSceneFloat(TagBelow("FLY_TO_POINT"), "Y")};
+    layout.flyToPoint = ScenePoint(scenes, TagBelow("FLY_TO_POINT"));
     // Each read applies the scaled build's factor to the layout's own value, so reloads never compound it.
     const double bridge = XBridgeScale(game);
     layout.xScale = OrDefault(scenes.GetSceneFloat(TagBelow("ELEMENT_SCALE"), "X"), 1) * bridge;
@@ -124,8 +125,7 @@ host::Point GetStaticOffsets(Game& game) {
 }
 
 int CollectionMeterLayer(Game& game) {
-    const Tree& layers = game.LYT.At("LAYERS");
-    return layers.Has("CollectionMeter") ? layers.Int("CollectionMeter") : game.Layer("SymbolAnimation");
+    return game.LayerOr("CollectionMeter", game.Layer("SymbolAnimation"));
 }
 
 void PlaceFromScenes(Game& game, CollectionMeter& meter, std::string_view tag) {

@@ -100,7 +100,7 @@ void StartActive(CollectionElement& self, std::string_view) {
     const std::string movie = Cat(self._renderID, "Active");
     if (stage.MovieExists(movie)) stage.RewindMovie(movie);
     const std::string sound = Cat(self._meterTable->_id, "Collected");
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
+    stage.PlaySoundOnce(sound);
 }
 
 host::Point CellStart(CollectionElement& self) {

@@ -15,17 +15,13 @@ CompAward& CompAwardOf(Game& game) {
     return game.BonusUtility->Ext<CompAward>();
 }
 
-bool InTournament(Game& game) {
-    return !game.IsPrototype() && game.MetaGame && game.MetaGame->Tournament.IsEnabled && game.host.metaGame;
-}
-
 Money OneBet(Game& game) {
-    return InTournament(game) ? game.host.metaGame->GetTournamentBet() : game.Stage->GetBet();
+    return HostTournament(game) ? game.host.metaGame->GetTournamentBet() : game.Stage->GetBet();
 }
 
 std::string FormatAward(Game& game, const Money& amount) {
-    if (!InTournament(game)) return game.MONETARY_FORMAT(amount, false);
-    return Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    if (!HostTournament(game)) return game.MONETARY_FORMAT(amount, false);
+    return MobileMoney(game, amount);
 }
 
 host::Point SettingsPoint(Game& game, std::string_view name) {

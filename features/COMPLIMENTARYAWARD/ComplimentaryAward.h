@@ -42,8 +42,6 @@ struct ComplimentaryAwardEvent : Kind<ComplimentaryAwardEvent, ShadowEvent> {
     HOOK(IncreaseAward, void());
 };
 
-// Tournament mode: the meta-game's switch; off on a platform without the meta-game facade.
-bool InTournament(Game& game);
 // One bet: the tournament's in tournament mode, else the stage's.
 Money OneBet(Game& game);
 // An amount as the meters show it: the host's money format in tournament mode, else the game's.

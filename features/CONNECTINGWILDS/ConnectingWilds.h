@@ -5,6 +5,7 @@
 
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Tree.h"
 #include "host/Results.h"
 
 // Connecting wilds: when the host's evaluation reports a connection for an act, the left and the right connector cells and
@@ -31,6 +32,8 @@ struct ConnectingAct {
 
 // The act's connection: an Error naming the field when a main act lacks it; none for a bonus act without one.
 WildConnections* ConnectionsOf(Game& game);
+// The pack's layout section, FEATURE.CONNECTING_WILDS.
+const Tree& ConnectingWildsConfig(Game& game);
 
 // "CWTransform" of the main states: the transformation of the act's connection.
 struct CWTransform : Kind<CWTransform, State> {

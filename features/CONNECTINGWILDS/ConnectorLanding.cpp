@@ -11,20 +11,16 @@
 namespace rw {
 namespace {
 
-const Tree& Config(Game& game) {
-    return game.LYT.Find("FEATURE.CONNECTING_WILDS");
-}
-
 void HandleReelSpinningStart(Game& game) {
     GameStage& stage = *game.Stage;
-    stage.RewindMovie(Config(game).Text("LEFT_CONNECTOR_SMARTMOVIE_ASSET", ""));
-    stage.RewindMovie(Config(game).Text("RIGHT_CONNECTOR_SMARTMOVIE_ASSET", ""));
+    stage.RewindMovie(ConnectingWildsConfig(game).Text("LEFT_CONNECTOR_SMARTMOVIE_ASSET", ""));
+    stage.RewindMovie(ConnectingWildsConfig(game).Text("RIGHT_CONNECTOR_SMARTMOVIE_ASSET", ""));
     game.Ext<ConnectorLanding>().leftLanded = false;
 }
 
 void HandleSmartTrigger(Game& game, const EventArgs& event) {
     const int reel = event.p1.Int();
-    const Tree& config = Config(game);
+    const Tree& config = ConnectingWildsConfig(game);
     const std::string_view left = config.Text("LEFT_CONNECTOR_ATTR", ""), right = config.Text("RIGHT_CONNECTOR_ATTR", "");
     const List<int>* const column = game.Utility().VisibleSymbols.Find(reel);
     const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
@@ -47,8 +43,8 @@ void HandleSmartTrigger(Game& game, const EventArgs& event) {
 void StopSpinSounds(Game& game) {
     GameStage& stage = *game.Stage;
     if (const SpinSound* const sound = SpinSoundOf(game); sound && sound->SpinSoundName) stage.StopSound(*sound->SpinSoundName);
-    stage.StopSound(Config(game).Text("LEFT_CONNECTOR_SMARTSOUND_ASSET", ""));
-    stage.StopSound(Config(game).Text("RIGHT_CONNECTOR_SMARTSOUND_ASSET", ""));
+    stage.StopSound(ConnectingWildsConfig(game).Text("LEFT_CONNECTOR_SMARTSOUND_ASSET", ""));
+    stage.StopSound(ConnectingWildsConfig(game).Text("RIGHT_CONNECTOR_SMARTSOUND_ASSET", ""));
 }
 
 void Load(Game& game) {

@@ -328,8 +328,7 @@ const Tree& ExpandingConfig(Game& game) {
 }
 
 int ExpansionLayer(Game& game) {
-    const Tree& layers = game.LYT.At("LAYERS");
-    return layers.IsTable() && layers.Has("ExpandingWilds") ? game.Layer("ExpandingWilds") : game.Layer("SymbolAnimation");
+    return game.LayerOr("ExpandingWilds", game.Layer("SymbolAnimation"));
 }
 
 List<CoveredCell> CoveredCells(Game& game, const Expansion& expansion, const MoviePosition& position, bool withTrigger) {

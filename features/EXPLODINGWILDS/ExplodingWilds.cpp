@@ -102,11 +102,6 @@ void UpdateSymbolTables(ExplodingWilds& self) {
     game.VisibleSymbolAttr->ShowAll();
 }
 
-bool SpinPressed(Game& game) {
-    PlatformInput& input = *game.Platform->Input;
-    return input.SpinPressed && input.SpinPressed();
-}
-
 Ref<State> Frame(State& state) {
     ExplodingWilds& self = state.As<ExplodingWilds>();
     Game& game = self.game;
@@ -121,7 +116,7 @@ Ref<State> Frame(State& state) {
         // A missing explosion is over at once.
         done = !game.Symbol->Animate(corner.reel, corner.segment, self.ExplodeMovie);
     }
-    if (SpinPressed(game)) done = true;
+    if (PressedSpin(game)) done = true;
     if (!done) {
         (*utility.DrawSymbols)();
         return self.DeriveNextState(self.Name);

@@ -74,7 +74,7 @@ void DrawPostReelTransform(StandardSpinner& self, int reel) {
     if (game.Stage->MovieIsDone(movie)) return;
     const Point at = GoldenReelPosition(game, reel), scale = golden.GetGoldenReelScale();
     game.Stage->DrawMovie(movie, at.x, at.y, 2, scale.x, scale.y, {}, nullptr);
-    if (!game.Stage->IsSoundPlaying(golden.Assets.PostTransformSound)) game.Stage->PlaySound(golden.Assets.PostTransformSound);
+    game.Stage->PlaySoundOnce(golden.Assets.PostTransformSound);
 }
 
 bool Update(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self) {

@@ -115,8 +115,7 @@ void OnStateStart(IncreasingMultipliersState& self, State*) {
     Game& game = self.game;
     self.FlyUpTimer = game.Now();
     self.MultiplierAdded = self.explodeSoundPlayed = self.flySoundPlayed = self.Slammed = false;
-    for (const std::string& sound : self.SoundsToPlay)
-        if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound);
+    for (const std::string& sound : self.SoundsToPlay) game.Stage->PlaySoundOnce(sound);
     if (game.BonusStates.animate) game.BonusStates.animate->animatestarttimer = game.Now();
     self.active = true;
     if (MultiplierConfig(game).IsTrue("HIDE_SYMBOLS"))
@@ -182,8 +181,7 @@ Ref<State> Body(IncreasingMultipliersState& self) {
     StageUtility& utility = game.Utility();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    PlatformInput& input = *game.Platform->Input;
-    if (input.SpinPressed && input.SpinPressed()) {
+    if (PressedSpin(game)) {
         self.active = false;
         self.Slammed = true;
     }

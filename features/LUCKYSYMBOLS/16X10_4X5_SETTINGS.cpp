@@ -6,10 +6,6 @@
 namespace rw {
 namespace {
 
-Point ScenePair(host::Scenes& scenes, std::string_view tag) {
-    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
-}
-
 void Load(Game& game) {
     host::Scenes& scenes = LayoutScenes(game);
     Settings& settings = *game.Settings_Definition;
@@ -26,9 +22,9 @@ void Load(Game& game) {
     settings.backgroundY = -124;
 
     LuckySettings& lucky = settings.Ext<LuckySettings>();
-    lucky.luckySymbolScale = ScenePair(scenes, "LUCKY_SCALE");
-    lucky.multiplierAnimOffset = ScenePair(scenes, "MULTIPLIER_ANIMATION_OFFSET");
-    lucky.multiplierNumOffset = ScenePair(scenes, "MULTIPLIER_NUM_OFFSET");
+    lucky.luckySymbolScale = ScenePoint(scenes, "LUCKY_SCALE");
+    lucky.multiplierAnimOffset = ScenePoint(scenes, "MULTIPLIER_ANIMATION_OFFSET");
+    lucky.multiplierNumOffset = ScenePoint(scenes, "MULTIPLIER_NUM_OFFSET");
     lucky.FadeTimer = scenes.GetSceneFloat("OUTLINE_FADE_TIME", "SECONDS");
 }
 

@@ -67,7 +67,7 @@ void EndCaptureMovie(Game& game, int capture) {
 
 void StartBanner(Game& game) {
     SlotObject& slot = *game.Slot;
-    if (!slot.IsSoundPlaying("CompleteShrink")) slot.PlaySound("CompleteShrink");
+    slot.PlaySoundOnce("CompleteShrink");
     slot.RewindMovie("CompleteShrink");
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro";
 
-const Tree& StageSetting(Game& game, std::string_view stage, std::string_view key) {
-    return game.LYT.Find(Cat("ROLLUP.", stage, ".", key));
-}
-
 // The stage's own sound of that name, else the shared one.
 Surface& SoundOwner(Game& game, std::string_view sound) {
     if (game.Stage->SoundExists(sound)) return *game.Stage;
@@ -74,7 +70,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     }
     const double duration = game.Rollup->CalculateTargetTimeBySound(self.rollupName);
     game.Print("{} Duration: {}", self.rollupName, NumberText(duration));
-    self.targetTime = now + duration - StageSetting(game, game.StageName(), "TERM_OFFSET").Number({}, 0);
+    self.targetTime = now + duration - RollupSetting(game, game.StageName(), "TERM_OFFSET").Number({}, 0);
     self.HandleSoundsOnStart();
     if (self.celebration) game.Event->Trigger("CelebrationStart");
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
@@ -94,7 +90,7 @@ std::optional<bool> Update(RollupPlayer& self) {
     Game& game = self.game;
     self.currentTime = game.Now();
     if (self.currentTime < self.targetTime) return false;
-    if (StageSetting(game, game.StageName(), "TERM_BAKED_IN").IsSet()) self.muteTerm = true;
+    if (RollupSetting(game, game.StageName(), "TERM_BAKED_IN").IsSet()) self.muteTerm = true;
     self.slammed = false;
     self.Slam();
     return true;
@@ -107,7 +103,7 @@ void Slam(RollupPlayer& self) {
     self.currentTime = self.targetTime;
     const bool main = game.StageName() == "Main";
     const bool plainFirstTier = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP" &&
-                                self.rollupName == "Rollup1" && main && !StageSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+                                self.rollupName == "Rollup1" && main && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
         Surface& owner = SoundOwner(game, self.rollupName);
         owner.StopSound(self.rollupName);

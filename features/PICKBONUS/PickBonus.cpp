@@ -196,7 +196,7 @@ std::string BonusOrOutro(Game& game, double since, std::string_view stay) {
 
 Money PickBet(Game& game) {
     host::MetaGame* const meta = game.host.metaGame;
-    if (game.MetaGame && game.MetaGame->Tournament.IsEnabled && meta) return meta->GetTournamentBet();
+    if (TournamentEnabled(game) && meta) return meta->GetTournamentBet();
     return game.Stage->GetBet();
 }
 

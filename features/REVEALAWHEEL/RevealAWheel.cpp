@@ -28,10 +28,6 @@ void PatchRevealAWheel(Game& game, void (*patch)(RevealAWheel& state)) {
     }
 }
 
-bool TournamentRunning(Game& game) {
-    return !game.IsPrototype() && game.MetaGame && game.MetaGame->Tournament.IsEnabled && game.host.metaGame;
-}
-
 std::string MultiplierText(const Money& multiplier) {
     return multiplier.ToText();
 }

@@ -56,8 +56,6 @@ RevealAWheel* StageRevealAWheel(Game& game);
 void PatchRevealAWheel(Game& game, void (*patch)(RevealAWheel& state));
 // The bet that the stage's reveal took at its last start, or the present bet before any reveal has run.
 Money RevealAWheelBet(Game& game);
-// Whether the meta-game runs a tournament.
-bool TournamentRunning(Game& game);
 // The multiplier's shortest decimal text: "5", "2.5".
 std::string MultiplierText(const Money& multiplier);
 

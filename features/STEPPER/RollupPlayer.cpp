@@ -12,10 +12,6 @@
 namespace rw {
 namespace {
 
-const Tree& Setting(Game& game, std::string_view stage, std::string_view key) {
-    return game.LYT.Find(Cat("ROLLUP.", stage, ".", key));
-}
-
 Surface& Owner(Game& game, std::string_view sound) {
     return game.Stage->SoundExists(sound) ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
@@ -27,7 +23,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     self.Ext<StepperRollup>().common_Start(win, bet, ratio);
     if (self.index <= 0) return;
     self.targetTime = game.Now() + game.Rollup->CalculateTargetTimeBySound(self.rollupName) -
-                      Setting(game, self.GetCurrentStage(), "TERM_OFFSET").Number({}, 0);
+                      RollupSetting(game, self.GetCurrentStage(), "TERM_OFFSET").Number({}, 0);
 }
 
 std::optional<bool> Update(RollupPlayer& self) {
@@ -35,7 +31,7 @@ std::optional<bool> Update(RollupPlayer& self) {
     Game& game = self.game;
     self.currentTime = game.Now();
     if (self.currentTime < self.targetTime) return false;
-    if (Setting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet()) self.muteTerm = true;
+    if (RollupSetting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet()) self.muteTerm = true;
     self.slammed = false;
     self.Slam();
     return true;
@@ -56,7 +52,8 @@ void Slam(RollupPlayer& self) {
     game.Event->CancelDelayedEvent("CheckCurrentBeatRollUp");
     const std::string stage = self.GetCurrentStage();
     const bool type = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP";
-    const bool plainFirstTier = type && self.rollupName == "Rollup1" && stage == "Main" && !Setting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    const bool plainFirstTier =
+        type && self.rollupName == "Rollup1" && stage == "Main" && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
         Surface& stopped = game.Slot->IsSoundPlaying(self.rollupName) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
         stopped.StopSound(self.rollupName);

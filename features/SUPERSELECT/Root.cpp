@@ -12,7 +12,7 @@ namespace {
 
 Money GetBetNew(StageUtility& self) {
     Game& game = self.game;
-    if (PickTournament(game)) return game.host.metaGame->GetTournamentBet();
+    if (HostTournament(game)) return game.host.metaGame->GetTournamentBet();
     return game.Stage->GetBet();
 }
 

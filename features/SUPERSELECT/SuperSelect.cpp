@@ -96,14 +96,10 @@ const SuperStack& PickStack(Game& game) {
     return (*stacks)[1];
 }
 
-bool PickTournament(Game& game) {
-    return !game.IsPrototype() && game.MetaGame && game.MetaGame->Tournament.IsEnabled && game.host.metaGame;
-}
-
 void SetPrize(Game& game, SelectChoice& choice, double value) {
     if (value > 0) {
         const Money credits = Money::FromNumber(value) * PickStageOf(game).GetBetNew();
-        choice.credits = game.SOCIAL_CONCISE_FORMAT(credits, 4, true, !PickTournament(game), false);
+        choice.credits = game.SOCIAL_CONCISE_FORMAT(credits, 4, true, !HostTournament(game), false);
         choice.bonus = false;
         return;
     }

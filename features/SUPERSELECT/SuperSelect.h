@@ -146,7 +146,6 @@ void DrawStackStill(Game& game);
 bool DrawPickTransition(Game& game, std::string_view movie);
 // The stage's board, for the game's render to call each frame: drawn while it is up.
 void DrawPicksWhileUp(Game& game);
-bool PickTournament(Game& game);
 
 // The pick states, members of the main states reached from either stage.
 struct SelectIntroStart : Kind<SelectIntroStart, State> {

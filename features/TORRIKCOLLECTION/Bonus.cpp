@@ -44,11 +44,6 @@ void SortBy(List<int>& list, Less less) {
     for (const int symbol : sorted) list.push_back(symbol);
 }
 
-int LayerOr(Game& game, std::string_view name, int fallback) {
-    const Tree& layers = game.LYT.At("LAYERS");
-    return layers.Has(name) ? layers.Int(name) : fallback;
-}
-
 // The queue.
 
 bool NeedEasingPresentation(PreEasing& self) {
@@ -179,8 +174,7 @@ host::Point Slot(Game& game, int torrik) {
     const auto found = globals.slots.find(torrik);
     if (found != globals.slots.end()) return found->second;
     const std::string tag = Cat("GAME_FEATURE.TORRIK_COLLECTION_CONFIG.TORRIK_", torrik - globals.TORRIK_INDEX_START + 1);
-    host::Scenes& scenes = SceneOf(game);
-    return globals.slots[torrik] = {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
+    return globals.slots[torrik] = ScenePoint(SceneOf(game), tag);
 }
 
 void StartEasing(Easing& self, State*) {
@@ -374,7 +368,7 @@ void RenderPanel(CommonRender& self) {
     self.Parent(RenderId).CallFor(self);
     Game& game = self.game;
     const TorrikStage& record = TorrikRecord(game);
-    const int layer = LayerOr(game, "litStatics", game.Layer("SymbolAnimation"));
+    const int layer = game.LayerOr("litStatics", game.Layer("SymbolAnimation"));
     for (const int torrik : record.TorriksDonePresentation)
         game.Stage->DrawSprite(Cat("TorrikTop", torrik), 0, 0, layer, std::nullopt, nullptr, 1, 1);
     for (const int major : record.MajorDonePresentation)

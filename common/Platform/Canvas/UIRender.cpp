@@ -35,7 +35,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     if (self.GameIsDimmed) {
         const int raised = game.Layer("Max") - 1;
         game.LYT.Set("LAYERS.UIBase", raised);
-        host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+        host::Scenes& scenes = LayoutScenes(game);
         const double width = game.Slot->GetSpriteWidth("common_Dim"), height = game.Slot->GetSpriteHeight("common_Dim");
         game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneX("GLOBAL_BG", "Y"), raised,
                               Surface::GenerateColor(0.7, 0, 0, 0), nullptr,

@@ -208,7 +208,7 @@ std::string MultiplierText(PlatformUI& self, double value) {
 
 // Feature games move the meters to their "FEATURE_Y", also when it is 0.
 void RaiseMeters(Game& game) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     for (const std::string_view tag :
          {"PER_LINE", "LINES", "WIN", "TOTAL_BET", "PER_LINE_TEXT", "LINES_TEXT", "WIN_TEXT", "TOTAL_BET_TEXT"})
         scenes.SetSceneValue(tag, "Y", NumberText(scenes.GetSceneFloat(tag, "FEATURE_Y")));
@@ -216,7 +216,7 @@ void RaiseMeters(Game& game) {
 
 void Customize(PlatformUI& self) {
     Game& game = self.game;
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     CanvasUI& ui = self.Ext<CanvasUI>();
     if (game.Utility().CheckFeature("Ways")) {
         scenes.SetSceneValue("LINES_TEXT", "CAPTION", "WAYS");

@@ -24,20 +24,16 @@ struct MobileFormats {
     BodyOf<&Game::SOCIAL_CONCISE_FORMAT> SOCIAL_CONCISE_FORMAT_ORIG;
 };
 
-bool InTournament(Game& game) {
-    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
-}
-
 // In a tournament amounts are whole credits.
 std::string FormattedAsCredits(Game& game, const Amount& amount) {
     const std::optional<Money>& cents = amount.ToMoney();
     if (!cents) return amount.Written();
-    if (InTournament(game)) return game.bignum->tostring(*cents, 0);
+    if (TournamentEnabled(game)) return game.bignum->tostring(*cents, 0);
     return game.bignum->tostring(*cents / 100, 2);
 }
 
 std::string ConciseFormat(Game& game, const Amount& number, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols) {
-    if (InTournament(game)) return number.Written();
+    if (TournamentEnabled(game)) return number.Written();
     return game.Ext<MobileFormats>().SOCIAL_CONCISE_FORMAT_ORIG(game, number, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
 }
 

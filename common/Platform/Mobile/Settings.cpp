@@ -13,7 +13,7 @@
 namespace rw {
 
 Area ReadTouchArea(Game& game, std::string_view tag) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     Area area;
     area.x = scenes.GetSceneX(tag, "X");
     area.y = scenes.GetSceneY(tag, "Y");
@@ -47,7 +47,7 @@ void ConfigureMobileReelArea(Game& game, bool wholePixels) {
               settings.symbolHeight * rows + settings.dividerHeight * (rows - 1)};
     if (wholePixels) area = {std::floor(area.x), std::floor(area.y), std::ceil(area.width), std::ceil(area.height)};
     game.Platform->Settings->reelArea = area;
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     scenes.SetSceneValue("REEL_AREA", "X", NumberText(area.x));
     scenes.SetSceneValue("REEL_AREA", "Y", NumberText(area.y));
     scenes.SetSceneValue("REEL_AREA", "WIDTH", NumberText(area.width));
@@ -55,7 +55,7 @@ void ConfigureMobileReelArea(Game& game, bool wholePixels) {
 }
 
 void ReadMeterBars(Game& game, bool withImageWidth) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
     const auto bar = [&](std::string_view start, std::string_view end) {
         MeterBar meter{scenes.GetSceneX(start, "X"), scenes.GetSceneY(start, "Y"),
@@ -72,7 +72,7 @@ void ReadMeterBars(Game& game, bool withImageWidth) {
 namespace {
 
 void ReadSwipeSpeed(Game& game) {
-    const double speed = Require(game.host.scenes, "the host's scenes").GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
+    const double speed = LayoutScenes(game).GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
 }
 

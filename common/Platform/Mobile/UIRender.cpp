@@ -34,16 +34,12 @@ bool FeatureEnabled(Game& game) {
     return game.host.control && game.host.control->IsFeatureEnabled();
 }
 
-bool OnPhone(Game& game) {
-    return game.PLATFORM == "SMARTPHONE";
-}
-
 void Render(PlatformUI& self, std::optional<int>) {
     Game& game = self.game;
     MobileUI& ui = Parts(self);
     const Tree uiBase = game.LYT.Find("LAYERS.UIBase");
-    if (self.GameIsDimmed && OnPhone(game)) self.DrawDimOverlay(game.Layer("Max") - 1);
-    const std::string_view postfix = OnPhone(game) ? "PHONE" : "";
+    if (self.GameIsDimmed && game.OnPhone()) self.DrawDimOverlay(game.Layer("Max") - 1);
+    const std::string_view postfix = game.OnPhone() ? "PHONE" : "";
     self.DrawAppBackground();
     ui.DrawBezel();
     ui.DrawSpinButton();
@@ -63,9 +59,9 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layerOverride) {
     std::string asset = ui.GetBackgroundAsset();
     Surface* surface = game.Stage.get();
     Tint color;
-    if (OnPhone(game)) {
+    if (game.OnPhone()) {
         const std::string tag = Cat("GAME_BG.", game.StageName());
-        host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+        host::Scenes& scenes = LayoutScenes(game);
         if (scenes.GetSceneBool(tag, "USETHIS")) {
             const Tree table = scenes.GetTagAsTable(tag);
             const bool listed = table.Find("COLOR").IsTable();
@@ -123,9 +119,9 @@ void DrawUserInterfaceDefault(PlatformUI& owner, std::string_view postfix) {
         meters = game.Layer("BetWidgetDim");
         platformUI.DrawDimOverlay(meters);
     }
-    if (OnPhone(game)) background = game.Layer("XPMeter");
+    if (game.OnPhone()) background = game.Layer("XPMeter");
     game.Slot->DrawSprite("common_MeterBG", 0, 0, background, {}, nullptr, 1, 1);
-    if (!(OnPhone(game) && self.DrawFeatureMeters))
+    if (!(game.OnPhone() && self.DrawFeatureMeters))
         game.Slot->DrawSprite("common_Meters", game.host.scenes->GetSceneX("LINES", "X"), 54, meters, {}, nullptr, 1, 1);
     self.DrawMetagame();
     const int texts = meters + 1;
@@ -225,7 +221,7 @@ void DrawDoubleFeatureOverlay(PlatformUI& owner, std::optional<int> at) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const int layer = OverlayLayer(game, at);
-    game.Slot->DrawSprite(OnPhone(game) ? "double_FeatureOverlay" : "common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
+    game.Slot->DrawSprite(game.OnPhone() ? "double_FeatureOverlay" : "common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
     if (!FeatureEnabled(game)) game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
     Text(game, "common_FeatureTopText", self.GetTopFeatureText(), layer, Align::Center, white);
     Text(game, "common_FeatureBottomText", self.GetBottomFeatureText(), layer, Align::Center, white);
@@ -363,7 +359,7 @@ void Load(Game& game) {
     platformUI.DrawDimOverlay = DrawDimOverlay;
     MobileUI& ui = platformUI.Ext<MobileUI>();
     ui.BetOptionFormatter = MoneyOption;
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     ui.TransitionEnvelope = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE");
     ui.TransitionEnvelopeBottom = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE_BOTTOM");
     ui.DrawAppBackgroundOverlay = DrawAppBackgroundOverlay;

@@ -55,7 +55,7 @@ void InitStops(PlatformUI& owner) {
 void Init(PlatformUI& self) {
     Game& game = self.game;
     host::Control& control = Require(game.host.control, "the host's control");
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
     game.Platform->Settings->ConfigureReelArea();
     game.PLATFORM = control.GetRuntimePlatform();
@@ -77,7 +77,7 @@ constexpr std::string_view swappedTags[] = {"PER_LINE",  "LINES",          "WIN"
 
 // A value of 0 is one that the game does not configure.
 void SwapLayout(Game& game, std::string_view prefix) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     for (const std::string_view tag : swappedTags)
         for (const std::string_view key : {"X", "Y", "WIDTH", "HEIGHT"}) {
             const double value = scenes.GetSceneFloat(tag, Cat(prefix, key));

@@ -7,26 +7,26 @@
 namespace rw {
 namespace {
 
-PanelPoint ScenePoint(host::Scenes& scenes, std::string_view tag) {
+PanelPoint CanvasPoint(host::Scenes& scenes, std::string_view tag) {
     return {.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y")};
 }
 
 void Load(Game& game) {
     Settings& settings = ActiveSettings(game);
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     settings.reelTexture = settings.background = settings.bezel = settings.spinsMeter = settings.coinPrompt = PanelPoint{};
     settings.retriggerFont = settings.retriggerLimitFont = settings.retriggerCapFont = PanelPoint{.alignment = "center"};
-    settings.creditMeter = ScenePoint(scenes, "CREDIT_METER");
-    settings.winMeter = ScenePoint(scenes, "WIN_METER");
-    settings.betMeter = ScenePoint(scenes, "BET_METER");
-    settings.creditDisplay = ScenePoint(scenes, "CREDIT_METER_FONT");
-    settings.winDisplay = ScenePoint(scenes, "WIN_METER_FONT");
-    settings.betDisplay = ScenePoint(scenes, "BET_METER_FONT");
-    settings.messageArea = MessageAreas{.left = ScenePoint(scenes, "INTERFACE.MESSAGE.LEFT"),
-                                        .center = ScenePoint(scenes, "INTERFACE.MESSAGE.CENTER"),
-                                        .right = ScenePoint(scenes, "INTERFACE.MESSAGE.RIGHT")};
-    settings.spinsPlayed = ScenePoint(scenes, "FREE_GAMES_COUNTER_X");
-    settings.totalSpins = ScenePoint(scenes, "FREE_GAMES_COUNTER_Y");
+    settings.creditMeter = CanvasPoint(scenes, "CREDIT_METER");
+    settings.winMeter = CanvasPoint(scenes, "WIN_METER");
+    settings.betMeter = CanvasPoint(scenes, "BET_METER");
+    settings.creditDisplay = CanvasPoint(scenes, "CREDIT_METER_FONT");
+    settings.winDisplay = CanvasPoint(scenes, "WIN_METER_FONT");
+    settings.betDisplay = CanvasPoint(scenes, "BET_METER_FONT");
+    settings.messageArea = MessageAreas{.left = CanvasPoint(scenes, "INTERFACE.MESSAGE.LEFT"),
+                                        .center = CanvasPoint(scenes, "INTERFACE.MESSAGE.CENTER"),
+                                        .right = CanvasPoint(scenes, "INTERFACE.MESSAGE.RIGHT")};
+    settings.spinsPlayed = CanvasPoint(scenes, "FREE_GAMES_COUNTER_X");
+    settings.totalSpins = CanvasPoint(scenes, "FREE_GAMES_COUNTER_Y");
 }
 
 const Module module{"Platform/Prototype/LegacySettings", Load};

@@ -44,7 +44,7 @@ bool MoreActs(Game& game) {
 namespace {
 
 Area TouchArea(Game& game, std::string_view tag) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     return {.x = scenes.GetSceneX(tag, "X"),
             .y = scenes.GetSceneY(tag, "Y") + game.host.GlassOffset,
             .width = scenes.GetSceneWidth(tag, "WIDTH"),

@@ -91,10 +91,6 @@ void DrawOtherCells(Game& game) {
                 game.Symbol->Draw(reel, segment, stage.GetSymbolName(utility.VisibleSymbols[reel][segment]), std::nullopt, std::nullopt);
 }
 
-bool SpinInput(Game& game) {
-    return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
-}
-
 // The free games show the act's mystery total while its values are on the reels.
 void DrawBonusTotal(Game& game) {
     const Money& win = Mystery(game.Utility()).MysteryWin;
@@ -125,7 +121,7 @@ Ref<State> IntroFrame(MysteryReveal& self) {
     });
     DrawOtherCells(game);
     std::string next = self.Name;
-    if (done || SpinInput(game)) {
+    if (done || SpinOrSlam(game)) {
         if (self.WereCreditsAwarded() || BonusAct(game)) {
             self.HandleCreditsAwarded();
             next = "revealLoop";
@@ -191,7 +187,7 @@ void DoCelebration(MysteryReveal& self) {
     Game& game = self.game;
     const std::string& movie = game.MainStates.winCycle->CelebrationMovie;
     game.Slot->DrawMovie(movie, 0, 0, game.Layer("Celebration"), 1, 1);
-    if (!game.Slot->IsSoundPlaying("Celebration")) game.Slot->PlaySound("Celebration");
+    game.Slot->PlaySoundOnce("Celebration");
     if (game.Slot->MovieIsDone(movie)) game.Slot->RewindMovie(movie);
 }
 
@@ -255,7 +251,7 @@ Ref<State> FromBonusFrame(MysteryReveal& self) {
 Ref<State> FromBonusDerive(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     WinCycle& winCycle = *game.MainStates.winCycle;
-    if (!game.MetaGame || game.MetaGame->Tournament.IsEnabled || !winCycle.HandleLevelUp) return previous(self, name);
+    if (!game.MetaGame || TournamentEnabled(game) || !winCycle.HandleLevelUp) return previous(self, name);
     return previous(self, winCycle.HandleLevelUp(name));
 }
 

@@ -2,6 +2,7 @@
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -9,7 +10,7 @@ namespace {
 
 // The scene's name is spelt so in the layouts.
 AssetProperties OneForAll(Symbol& self, std::string_view) {
-    host::Scenes& scenes = Require(self.game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(self.game);
     constexpr std::string_view scene = "SYMBOL_ANIAMTION";
     return {.scaleX = scenes.GetSceneFloat(scene, "SCALEX"),
             .scaleY = scenes.GetSceneFloat(scene, "SCALEY"),

@@ -11,18 +11,14 @@
 namespace rw {
 namespace {
 
-bool LevelledUpThisAct(Game& game) {
-    const MetaGame::Record& record = game.MetaGame->Metagame;
-    return record.Game.AdvancedDuringThisAct || record.Player.AdvancedDuringThisAct;
-}
-
 Ref<State> LevelUpOrPanel(Previous<&State::exec> previous, State& self) {
     Ref<State> next = previous(self);
     Game& game = self.game;
     // The win's count-up goes on where the animation ended before its second was up.
     game.RollupPlayer->Update();
     if (!game.MetaGame || TournamentEnabled(game) || !next || next->Name != self.Name) return next;
-    if (LevelledUpThisAct(game) && game.MainStates.Find("levelUp")) next = game.SlotState->DeriveNextState(self, "levelUp");
+    if (game.MetaGame->Metagame.AdvancedDuringThisAct() && game.MainStates.Find("levelUp"))
+        next = game.SlotState->DeriveNextState(self, "levelUp");
     ColorBetPanel& panel = game.Platform->UI->Ext<ColorBetPanel>();
     const PublisherUI* const publisher = game.Platform->UI->FindExt<PublisherUI>();
     const bool autoplay = game.Autoplay->SpinsRemaining > 0 || (publisher && publisher->Autoplay);

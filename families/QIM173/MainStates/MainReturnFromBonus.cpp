@@ -9,7 +9,7 @@ namespace {
 void DrawCurrentAward(State& self) {
     Game& game = self.game;
     const Ref<WinCycle> cycle = game.MainStates.returnFromBonusWinCycle;
-    const host::Award* const award = game.CurrentAct().awards.Find(game.Utility().CurrentAward);
+    const host::Award* const award = game.CurrentAward();
     if (cycle && award) cycle->DrawAward(*award);
 }
 

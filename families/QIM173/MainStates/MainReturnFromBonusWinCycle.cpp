@@ -56,7 +56,7 @@ void DrawAward(WinCycle& self, const host::Award& award) {
 
 void LightFirst(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     Game& game = self.game;
-    if (const host::Award* const award = game.CurrentAct().awards.Find(game.Utility().CurrentAward)) {
+    if (const host::Award* const award = game.CurrentAward()) {
         LightAward(BlocksOf(game), *award);
         if (game.MainStates.winCycle) BeginAward(game, *game.MainStates.winCycle, *award);
     }

@@ -19,11 +19,6 @@ void ResetOnStart(Previous<&State::OnStateStart> previous, State& self, State* p
                                        settings.defaultYscale);
 }
 
-bool IsPickCell(Game& game, int reel, int segment) {
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    return symbol && game.Symbol->Attr(*symbol, "Pick");
-}
-
 // Every award with cells gets the four cells of each full pick block in their place.
 void ReparseInvolvedReels(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
@@ -34,7 +29,7 @@ void ReparseInvolvedReels(Spin& self, List<host::Award>& awards) {
         const int segment = block <= 3 ? 1 : 1 + settings.numOfSegmentsPerBlock;
         const BlockCell cells[] = {{reel, segment}, {reel + 1, segment}, {reel, segment + 1}, {reel + 1, segment + 1}};
         bool full = true;
-        for (const BlockCell cell : cells) full = full && IsPickCell(game, cell.reel, cell.segment);
+        for (const BlockCell cell : cells) full = full && CellCarries(game, cell.reel, cell.segment, "Pick");
         if (full)
             for (const BlockCell cell : cells) pickCells.push_back({cell.reel - 1, cell.segment - 1});
     }

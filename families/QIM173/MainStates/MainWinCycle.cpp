@@ -24,14 +24,10 @@ void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& sh
 
 namespace {
 
-const host::Award* ShownAward(Game& game) {
-    return game.CurrentAct().awards.Find(game.Utility().CurrentAward);
-}
-
 void LightOnStart(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     previous(self, previousState);
     Game& game = self.game;
-    const host::Award* const award = ShownAward(game);
+    const host::Award* const award = game.CurrentAward();
     if (!award) return;
     LightAward(BlocksOf(game), *award);
     BeginAward(game, self.As<WinCycle>(), *award);

@@ -13,10 +13,6 @@ struct BlockRender : Extension<CommonRender> {
     HOOK(RenderSpinsRemaining, void());
 };
 
-int LayerOr(Game& game, std::string_view layer, std::string_view fallback) {
-    return game.LYT.Has(Cat("LAYERS.", layer)) ? game.Layer(layer) : game.Layer(fallback);
-}
-
 Point Scene(Game& game, std::string_view tag, std::string_view x = "X", std::string_view y = "Y") {
     host::Scenes& scenes = LayoutScenes(game);
     return {scenes.GetSceneX(tag, x), scenes.GetSceneY(tag, y)};
@@ -85,10 +81,10 @@ void DrawBonusFrame(Game& game) {
                              settings.reelStripStart.y, game.Layer("ReelFade"), {}, nullptr, 1, 1);
     const Point origin = BonusReelStripStart(game);
     const Point texture = Plus(origin, Scene(game, "BONUS_REEL_OFFSET"));
-    stage.DrawSprite(Cat("ReelTex", w), texture.x, texture.y, LayerOr(game, "BonusBackground", "Background"), {}, nullptr, 1, 1);
+    stage.DrawSprite(Cat("ReelTex", w), texture.x, texture.y, game.LayerOr("BonusBackground", game.Layer("Background")), {}, nullptr, 1, 1);
     const std::string bezel = Cat("Bezel", w);
     const Point scale = BlockSettingsOf(game).bezelScale;
-    stage.DrawMovie(bezel, origin.x, origin.y, LayerOr(game, "BonusBezel", "Bezel"), scale.x, scale.y, {}, nullptr);
+    stage.DrawMovie(bezel, origin.x, origin.y, game.LayerOr("BonusBezel", game.Layer("Bezel")), scale.x, scale.y, {}, nullptr);
     if (stage.MovieIsDone(bezel)) stage.RewindMovie(bezel);
     const Point board = Plus(origin, Scene(game, Cat("BONUS_BANNERS.REELS_", w, ".BANNER_SHIFT")));
     stage.DrawSprite(Cat(w, "ReelMeter"), board.x, board.y, game.Layer("BonusBannerSymbols"), {}, nullptr, 1, 1);

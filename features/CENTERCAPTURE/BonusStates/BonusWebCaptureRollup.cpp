@@ -16,7 +16,7 @@ void OnStateStart(WebCaptureRollUp& self, State*) {
     if (!self.ContinueIntroAnimation) {
         stage.StopSound(CaptureIntro(type));
         const std::string loop = self.GetSoundForCapture(type);
-        if (!stage.IsSoundPlaying(loop)) stage.PlaySound(loop);
+        stage.PlaySoundOnce(loop);
     }
     self.RollupSlammed = false;
 }
@@ -45,7 +45,7 @@ Ref<State> Frame(WebCaptureRollUp& self) {
     }
     if (!self.ContinueIntroAnimation) {
         if (!stage.DrawMovie(loop, 0, 0, layer, 1, 1, {}, nullptr)) stage.RewindMovie(loop);
-        if (!stage.IsSoundPlaying(loopSound)) stage.PlaySound(loopSound);
+        stage.PlaySoundOnce(loopSound);
     }
 
     Act& act = game.CurrentAct();

@@ -3,13 +3,14 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "features/CONNECTINGWILDS/ConnectingWilds.h"
 
 namespace rw {
 namespace {
 
 bool CustomCheck(SmartAnimation& self, int symbol) {
     Game& game = self.game;
-    const Tree& config = game.LYT.Find("FEATURE.CONNECTING_WILDS");
+    const Tree& config = ConnectingWildsConfig(game);
     return game.Stage->CheckSymbolAttr(symbol, config.Text("LEFT_CONNECTOR_ATTR", "")) ||
            game.Stage->CheckSymbolAttr(symbol, config.Text("RIGHT_CONNECTOR_ATTR", ""));
 }

@@ -14,12 +14,8 @@
 namespace rw {
 namespace {
 
-const Tree& Config(Game& game) {
-    return game.LYT.Find("FEATURE.CONNECTING_WILDS");
-}
-
 int Transformed(Game& game) {
-    return Config(game).Int("TRANFORMED_ID");
+    return ConnectingWildsConfig(game).Int("TRANFORMED_ID");
 }
 
 void Turn(Game& game, const WildConnections::Cell& cell) {
@@ -34,7 +30,7 @@ void SwapMidSymbols(CWTransform& self) {
 
 void OnStateStart(CWTransform& self, State*) {
     Game& game = self.game;
-    const Tree& config = Config(game);
+    const Tree& config = ConnectingWildsConfig(game);
     self.TransformMovieLeft = config.Text("TRANSFORM_ASSETS.LEFT", "");
     self.TransformMovieRight = config.Text("TRANSFORM_ASSETS.RIGHT", "");
     self.TransformMovieMid = config.Text("TRANSFORM_ASSETS.MID", "");
@@ -108,6 +104,10 @@ void Load(Game& game) {
 const Module module{"MainStates/MainCWTransform", Load};
 
 }  // namespace
+
+const Tree& ConnectingWildsConfig(Game& game) {
+    return game.LYT.Find("FEATURE.CONNECTING_WILDS");
+}
 
 WildConnections* ConnectionsOf(Game& game) {
     ConnectingAct* const act = game.CurrentAct().FindExt<ConnectingAct>();

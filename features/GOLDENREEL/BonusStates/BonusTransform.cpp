@@ -41,7 +41,7 @@ bool TransformCells(GoldenTransform& self) {
                         symbol = split->second;
             }
             const std::string sound = Cat("FG", name, "Transform");
-            if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound);
+            game.Stage->PlaySoundOnce(sound);
         }
     }
     return playing;

@@ -1,4 +1,5 @@
 // Every bonus state shows the running total over its container.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -27,11 +28,6 @@ void Render(CommonRender& self) {
                      Align::Center, {}, meter.Scale.x, meter.Scale.y);
 }
 
-host::Point ScenePoint(Game& game, std::string_view tag) {
-    host::Scenes& scenes = SceneOf(game);
-    return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
-}
-
 void Load(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.CommonRender = extendWithId(bonus.CommonRender, Id);
@@ -39,8 +35,8 @@ void Load(Game& game) {
     render.exec = Render;
     TotalMultiplierMeter& meter = render.Ext<TotalMultiplierMeter>();
     meter.GetMultiplierString = GetMultiplierString;
-    meter.Position = ScenePoint(game, "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.POSITION");
-    meter.Scale = ScenePoint(game, "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.SCALE");
+    meter.Position = ScenePoint(SceneOf(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.POSITION");
+    meter.Scale = ScenePoint(SceneOf(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.SCALE");
 }
 
 const Module module{"BonusUtility/BonusCommonRender", Load};

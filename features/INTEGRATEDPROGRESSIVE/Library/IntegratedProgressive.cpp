@@ -25,14 +25,9 @@ using Helper = ProgressiveHelper;
 
 constexpr std::string_view MeterTextBox = "STEPPER_PROGRESSIVE_FONT", MeterBounds = "STEPPER_PROGRESSIVE_BOUNDS";
 constexpr int MostJackpots = 3;
-const List<std::string_view> Suffixes{"", "K", "M", "B"};
 
 IntegratedProgressive& Integrated(Game& game) {
     return game.ProgressiveHelper->Ext<IntegratedProgressive>();
-}
-
-bool BetWidgetUp(const Game& game) {
-    return game.Platform && game.Platform->UI && game.Platform->UI->BetWidgetUp;
 }
 
 void TellEligibility(Game& game, bool eligible) {
@@ -123,31 +118,9 @@ void DrawProgressiveValues(Helper& self, int tier, double x, double y, bool elig
     game.Slot->DrawString("common_DigitalFont", text, x, y, game.Layer("Progressives"), Align::Right, {}, 1, 1, textBox);
 }
 
-Money Thousandths(const Money& units, int steps) {
-    Money divided = units;
-    for (int step = 1; step <= steps; ++step) divided = (divided / 1000).Floor();
-    return divided;
-}
-
-int Digits(const Money& units) {
-    return static_cast<int>(units.Abs().ToText().size());
-}
-
 // Whole units, a part of a unit counting as one: the meter never shows less than the jackpot holds.
 std::string ProgressiveFormat(Helper& self, const Money& amount, std::optional<int> tier, std::optional<int> forcedStep) {
-    Game& game = self.game;
-    Money units = (amount / 100).Ceil();
-    int step = 1;
-    if (forcedStep) {
-        step = std::clamp(*forcedStep, 1, 4);
-        units = Thousandths(units, step - 1);
-    } else if (tier) {
-        for (int length = Digits(units); length > self.ProgSize.ValueOr(*tier, 0) && step < 4; length -= 3) {
-            ++step;
-            units = Thousandths(units, 1);
-        }
-    }
-    return game.PUT_COMMAS(units, std::nullopt, false) + std::string(Suffixes[step]);
+    return SuffixedUnits(self, (amount / 100).Ceil(), tier, forcedStep);
 }
 
 void HandleBetChange(Helper& self, std::optional<Money> bet) {

@@ -56,7 +56,7 @@ void DrawPickBackgroundNamed(PickState& state, std::string_view background) {
     PlatformUI& ui = *game.Platform->UI;
     if (MobileUI* const mobile = ui.FindExt<MobileUI>()) {
         mobile->DrawSpinButton();
-        mobile->DrawUserInterfaceDefault(game.PLATFORM == "SMARTPHONE" ? "PHONE" : "");
+        mobile->DrawUserInterfaceDefault(game.OnPhone() ? "PHONE" : "");
     } else {
         ui.Render(std::nullopt);
     }

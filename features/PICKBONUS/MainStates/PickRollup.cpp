@@ -36,8 +36,7 @@ Ref<rw::State> Update(PickRollup& self) {
     UpdateTier(game, PickBonusOf(game).CurrentTier);
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.Update();
-    PlatformInput& input = *game.Platform->Input;
-    if (input.SpinPressed && input.SpinPressed()) rollup.Slam();
+    if (PressedSpin(game)) rollup.Slam();
     if (rollup.IsRollingUp()) return self.DeriveNextState(self.Name);
     if (self.TimerStart < 0) self.TimerStart = game.Now();
     return self.DeriveNextState(self.DetermineNextState(self.Name));

@@ -139,24 +139,19 @@ std::string GetOutroName(PBMajor& self) {
     return Cat(self.pickSymbol, game.LYT.Text(Key("OUTRO_NAME")));
 }
 
-Point CellPointOf(Game& game, int reel, int segment) {
-    const CellPoint& cell = game.Settings2->Cell(reel, segment);
-    return {cell.x, cell.y};
-}
-
 double PickX(Game& game) {
     const PBMajor& major = PBMajorOf(game);
-    return major.pickPosition ? CellPointOf(game, major.pickPosition->r, major.pickPosition->s).x : 0;
+    return major.pickPosition ? game.Settings2->Cell(major.pickPosition->r, major.pickPosition->s).x : 0;
 }
 double PickY(Game& game) {
     const PBMajor& major = PBMajorOf(game);
-    return major.pickPosition ? CellPointOf(game, major.pickPosition->r, major.pickPosition->s).y : 0;
+    return major.pickPosition ? game.Settings2->Cell(major.pickPosition->r, major.pickPosition->s).y : 0;
 }
 double FinalX(Game& game) {
-    return CellPointOf(game, game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).x;
+    return game.Settings2->Cell(game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).x;
 }
 double FinalY(Game& game) {
-    return CellPointOf(game, game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).y;
+    return game.Settings2->Cell(game.LYT.Int(Key("MOVE.REEL")), game.LYT.Int(Key("MOVE.SEGMENT"))).y;
 }
 double SymbolScale(Game& game, double Settings::*scale) {
     const double symbol = game.LYT.IsSet(Key("USE_SYMBOL_SCALE")) ? (*game.Settings2).*scale : 1;

@@ -46,10 +46,6 @@ bool AnimateWithValue(Previous<&Symbol::Animate> previous, Symbol& self, int ree
     return playing;
 }
 
-bool InTournament(Game& game) {
-    return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
-}
-
 // Drawn only while its point lies strictly inside the reel's window, widened by the layout's edge offsets.
 void DrawScatterNumber(Symbol& self, std::string_view value, int reel, double x, double y, std::optional<int> layer,
                        std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> offsetX,
@@ -59,8 +55,8 @@ void DrawScatterNumber(Symbol& self, std::string_view value, int reel, double x,
     const Tree& config = ScatterTallexConfig(game);
     const int depth = layer ? *layer : game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : game.Layer("SymbolStatic");
     const Money amount = Money::Parse(value);
-    const std::string text = InTournament(game) ? Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), "")
-                                                : game.SOCIAL_CONCISE_FORMAT(amount, 4, true, true, false);
+    const std::string text = TournamentEnabled(game) ? Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), "")
+                                                     : game.SOCIAL_CONCISE_FORMAT(amount, 4, true, true, false);
 
     Point scale{1, 1}, offset{0, 0};
     if (scaleX && scaleY) scale = {*scaleX, *scaleY}, offset = {offsetX.value_or(0), offsetY.value_or(0)};

@@ -15,8 +15,7 @@ namespace {
 
 // The given layer, else just above the cells' movies; the layout's StackAnimation layer wins, and the zoom lifts it over the bezel.
 int StackLayer(Game& game, std::optional<int> layer) {
-    int depth = layer.value_or(game.Layer("SymbolAnimation") + 1);
-    if (game.LYT.At("LAYERS").Has("StackAnimation")) depth = game.Layer("StackAnimation");
+    int depth = game.LayerOr("StackAnimation", layer.value_or(game.Layer("SymbolAnimation") + 1));
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"))
         depth =
             std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET_SYMBOL", 0);

@@ -12,13 +12,6 @@
 namespace rw {
 namespace {
 
-bool HiddenBySuperSymbol(Game& game, int reel, int index) {
-    const auto cells = game.HiddenSSTable.find(reel);
-    if (cells == game.HiddenSSTable.end()) return false;
-    const auto cell = cells->second.find(index);
-    return cell != cells->second.end() && cell->second;
-}
-
 bool DrawsRowsOutside(Game& game) {
     const Ref<WinCycle> winCycle = game.States().winCycle;
     const StepperWinCycle* const stepper = winCycle ? winCycle->FindExt<StepperWinCycle>() : nullptr;

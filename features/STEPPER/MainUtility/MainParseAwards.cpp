@@ -62,7 +62,7 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     if (highest) {
         game.Utility().highestWin = highest->type;
         const std::string sound = BellSound(game, highest->type);
-        if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound);
+        game.Stage->PlaySoundOnce(sound);
     }
     game.SystemText->Update->ClearAll();
 }

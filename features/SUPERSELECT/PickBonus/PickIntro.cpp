@@ -14,7 +14,7 @@ double GetSwapPercentage(SelectIntro& self) {
 std::string IntroMovie(Game& game) {
     const StackPickOptions& options = PickOptionsOf(game);
     if (!options.On("USES_BACKGROUND")) return "PickIntroTransition";
-    return options.On("USES_PHONE_ASSETS") && game.PLATFORM == "SMARTPHONE" ? "PickIntroFon" : Cat("PickIntro", PickCount(game));
+    return options.On("USES_PHONE_ASSETS") && game.OnPhone() ? "PickIntroFon" : Cat("PickIntro", PickCount(game));
 }
 
 // From the swap point on, the board is up under its banner.

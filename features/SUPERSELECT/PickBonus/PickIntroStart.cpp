@@ -26,7 +26,7 @@ void CreatePicks(SelectIntroStart& self) {
     const int k = list.MaxPicks;
     const SuperStack& stack = PickStack(game);
     if (Tiered(game)) {
-        if (options.On("USES_PHONE_ASSETS") && game.PLATFORM == "SMARTPHONE") {
+        if (options.On("USES_PHONE_ASSETS") && game.OnPhone()) {
             const PickPlacement board = PickEntry(game, "pickBGStatic", k);
             list.startX = board.x;
             list.startY = board.y;

@@ -18,7 +18,7 @@ double GetSwapPercentage(SelectOutro& self) {
 
 std::string OutroMovie(Game& game) {
     const StackPickOptions& options = PickOptionsOf(game);
-    if (options.On("USES_PHONE_ASSETS") && game.PLATFORM == "SMARTPHONE") return "PickOutroFon";
+    if (options.On("USES_PHONE_ASSETS") && game.OnPhone()) return "PickOutroFon";
     return Tiered(game) ? Cat("PickOutro", PickCount(game)) : std::string("PickOutro");
 }
 

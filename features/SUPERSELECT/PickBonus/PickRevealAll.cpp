@@ -23,7 +23,7 @@ Ref<State> Frame(SelectRevealAll& self) {
     SelectList& list = PickListOf(game);
     const StackPickOptions& options = PickOptionsOf(game);
     if (options.Switch("USES_LEFT_BANNER") == false) {
-        if (game.PLATFORM == "SMARTPHONE") list.Banner = "PickLogoBanner";
+        if (game.OnPhone()) list.Banner = "PickLogoBanner";
     } else if (std::string& left = SuperSelectOf(*game.MainUtility).LeftBanner; left != "FGAwardedBanner") {
         left = "none";
     }

@@ -18,8 +18,7 @@ Ref<State> Frame(State& self) {
     const bool running = rollup.IsRollingUp();
     rollup.Update();
     if (rollup.IsCelebrating()) game.MainStates.winCycle->DoCelebration();
-    PlatformInput& input = *game.Platform->Input;
-    if (running && input.SpinPressed && input.SpinPressed()) rollup.Slam();
+    if (running && PressedSpin(game)) rollup.Slam();
     return self.DeriveNextState("PickRollup");
 }
 

@@ -28,7 +28,7 @@ void Decorate(WinCycle& self, int reel, int row) {
 void DrawTexture(WinCycle& self, int reel, int row) {
     Game& game = self.game;
     const bool zoom = game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
-    const Award* award = game.CurrentAct().awards.Find(game.Utility().CurrentAward);
+    const Award* award = game.CurrentAward();
     if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, row);
         movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
         if (self.ShouldDoContinuousAnimation()) return;

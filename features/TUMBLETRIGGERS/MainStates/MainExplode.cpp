@@ -133,7 +133,7 @@ void FadeDimIn(Explode& self) {
 bool HandleRumbleOutro(Explode& self) {
     Game& game = self.game;
     TriggerExplode& triggers = Triggers(self);
-    if (!game.Stage->IsSoundPlaying("RumbleOutro")) game.Stage->PlaySound("RumbleOutro");
+    game.Stage->PlaySoundOnce("RumbleOutro");
     triggers.FadeDimIn();
     const host::Point scale = StageScaleOf(game);
     const bool playing = game.Stage->DrawMovie("RumbleOutro", 0, 0, game.Layer("CharacterIdle"), scale.x, scale.y);

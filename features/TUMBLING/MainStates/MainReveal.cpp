@@ -23,10 +23,6 @@ RevealState& Intro(Game& game) {
     return *game.MainStates.Slot<RevealState>("revealIntro");
 }
 
-bool SpinInput(Game& game) {
-    return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
-}
-
 // Calls `cell(reel, segment, value)` for every cell that explodes, with the value it reveals.
 template <class Cell>
 void ForEachRevealCell(Game& game, Cell cell) {
@@ -56,7 +52,7 @@ Money CalculateMysteryTallexWin(RevealState& self) {
 void PlayIntroSound(RevealState& self) {
     GameStage& stage = *self.game.Stage;
     const std::string& sound = self.mysteryTallexWin > 0 ? self.creditIntroSound : self.untriggeredSound;
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
+    stage.PlaySoundOnce(sound);
 }
 
 void IntroStart(RevealState& self, State*) {
@@ -79,7 +75,7 @@ Ref<State> IntroFrame(RevealState& self) {
         if (game.Symbol->Animate(reel, segment, value == 0 ? self.untriggeredMovie : self.creditIntroMovie, false)) allDone = false;
     });
     (*utility.DrawSymbols)();
-    if (SpinInput(game)) {
+    if (SpinOrSlam(game)) {
         self.Slammed = true;
         game.Print("Slammed revealIntro");
     }
@@ -125,7 +121,7 @@ void DrawNumberString(RevealState& self, const Money& number, int reel, int segm
 }
 
 void PlayLoopSound(RevealState& self) {
-    if (!self.game.Stage->IsSoundPlaying(self.creditLoopSound)) self.game.Stage->PlaySound(self.creditLoopSound);
+    self.game.Stage->PlaySoundOnce(self.creditLoopSound);
 }
 
 void LoopStart(RevealState& self, State*) {
@@ -159,7 +155,7 @@ Ref<State> LoopFrame(RevealState& self) {
     (*utility.DrawSymbols)();
     bool allDone = !game.RollupPlayer->IsRollingUp();
     if (game.RollupPlayer->IsCelebrating()) self.DoCelebration();
-    if (SpinInput(game)) {
+    if (SpinOrSlam(game)) {
         game.Stage->StopSound(self.creditLoopSound);
         if (game.RollupPlayer->IsRollingUp())
             game.RollupPlayer->Slam();
@@ -204,7 +200,7 @@ Ref<State> ExplodeFrame(RevealState& self) {
         if (game.Symbol->Animate(reel, segment, value == 0 ? self.untriggeredMovie : self.creditExplodeMovie, false)) allDone = false;
     });
     (*utility.DrawSymbols)();
-    if (SpinInput(game)) {
+    if (SpinOrSlam(game)) {
         game.Print("Slammed revealExplode");
         game.Stage->StopSound(self.creditExplodeSound);
         allDone = true;

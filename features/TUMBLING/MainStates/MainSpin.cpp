@@ -18,9 +18,7 @@ namespace {
 
 bool WasSlammed(Spin& self) {
     Game& game = self.game;
-    PlatformInput& input = *game.Platform->Input;
-    const bool pressed =
-        (input.SpinPressed && input.SpinPressed()) || game.Input->GetMouseButtonReleased(MOUSE_LEFT) || game.ShouldSlamEverything;
+    const bool pressed = PressedSpin(game) || game.Input->GetMouseButtonReleased(MOUSE_LEFT) || game.ShouldSlamEverything;
     return pressed && (!Tumbling(game) || game.LYT.IsTrue("TUMBLER.CAN_SLAM"));
 }
 

@@ -8,15 +8,10 @@
 namespace rw {
 namespace {
 
-bool IsWildCell(Game& game, int reel, int segment) {
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    return symbol && game.Symbol->Attr(*symbol, "Wild");
-}
-
 std::optional<Point> IdleWild(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
                               std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
-    if (!IsWildCell(game, reel, segment)) return previous(self, reel, segment, sprite, depth, alpha);
+    if (!CellCarries(game, reel, segment, "Wild")) return previous(self, reel, segment, sprite, depth, alpha);
     Surface& surface = SymbolSurface(game);
     if (surface.MovieIsDone("WD1Idle")) surface.RewindMovie("WD1Idle");
     self.Animate(reel, segment, "WD1Idle", false, game.Layer("WildIdle"), std::nullopt, std::nullopt, std::nullopt, std::nullopt);
@@ -28,7 +23,7 @@ bool OnWildLayer(Previous<&Symbol::Animate> previous, Symbol& self, int reel, in
                  std::optional<int> depth, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                  std::optional<double> y) {
     Game& game = self.game;
-    if (IsWildCell(game, reel, segment)) depth = game.Layer("WildWin");
+    if (CellCarries(game, reel, segment, "Wild")) depth = game.Layer("WildWin");
     return previous(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
 }
 

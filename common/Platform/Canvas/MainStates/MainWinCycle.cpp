@@ -62,15 +62,11 @@ std::optional<std::string> NoState(WinCycle&) {
     return std::nullopt;
 }
 
-bool Advanced(const Ref<MetaGameMeter>& meter) {
-    return meter && meter->AdvancedDuringThisAct();
-}
-
 // A meta-game without meters advances no level, and the win cycle goes on.
 std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
-    if (!Advanced(game.MetaGame->Game) && !Advanced(game.MetaGame->Player)) return std::string(next);
+    if (!MeterAdvanced(game.MetaGame->Game) && !MeterAdvanced(game.MetaGame->Player)) return std::string(next);
     if (const std::optional<int> highest = game.Utility().highestWin) {
         const std::string sound = self.GetLoopSoundForSymbolType(*highest);
         if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);

@@ -18,7 +18,7 @@ std::string WithoutDecimals(const std::string& text) {
 
 std::string ShortnumFormat(Previous<&Game::SHORTNUM_FORMAT> previous, Game& game, const Amount& amount) {
     const std::optional<Money>& cents = amount.ToMoney();
-    if (!game.MetaGame || !game.MetaGame->Tournament.IsEnabled || !cents) return previous(game, amount);
+    if (!TournamentEnabled(game) || !cents) return previous(game, amount);
     if (*cents >= Billion) return WithoutDecimals(Cat(MobileMoney(game, (*cents / Million).Floor()), "M"));
     if (*cents >= Million) return WithoutDecimals(Cat(MobileMoney(game, (*cents / Thousand).Floor()), "K"));
     return MobileMoney(game, *cents);

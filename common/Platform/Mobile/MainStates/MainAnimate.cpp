@@ -8,7 +8,7 @@ namespace {
 
 Ref<State> SlamOnPress(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
-    if (game.Platform->Input->SpinPressed() || game.ShouldSlamEverything) self.As<Animate>().Slammed = true;
+    if (SpinOrSlam(game)) self.As<Animate>().Slammed = true;
     return previous(self, name);
 }
 

@@ -157,7 +157,7 @@ void Load(Game& game) {
     state->GoingToSpin = GoingToSpin;
     state->PlayerHasSkipped = PlayerHasSkipped;
     state->WaitTime = game.LYT.Number("PRESENTATION.LEVELUP_POPUP_DURATION", 0);
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = SceneOf(game);
     LevelUpPopup& bigWin = state->Ext<LevelUpPopup>();
     bigWin.BigWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));
     bigWin.BonusWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "WIN_THRESHOLD"));

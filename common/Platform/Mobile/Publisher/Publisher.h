@@ -9,6 +9,10 @@
 #include "core/Functor.h"
 #include "core/Money.h"
 
+namespace rw::host {
+struct Act;
+}
+
 namespace rw {
 
 class Game;
@@ -39,6 +43,13 @@ struct OneFrameLevelUp : Extension<State> {
 
 // The level-up state's pop-up record, where the level-up state exists.
 LevelUpPopup* LevelUpPopups(Game& game);
+
+// A stage's act of the host's results, from 1; null where the stage or the act is absent.
+const host::Act* ActOf(Game& game, std::string_view stage, int act);
+// The main stage's current act is the spin's last and leads nowhere.
+bool MainActIsLastWithoutNextStage(Game& game);
+// The current stage's current act leads to another stage.
+bool CurrentActHasNextStage(Game& game);
 
 // The platform input's part on the publishers.
 struct PublisherInput : Extension<PlatformInput> {

@@ -49,25 +49,6 @@ const Area& GaffeButton(Game& game) {
     return game.Platform->Settings->Ext<MobileSettings>().gaffeButton;
 }
 
-const host::Act* ActOf(Game& game, std::string_view stage, int act) {
-    const auto found = game.GameResults.find(stage);
-    if (found == game.GameResults.end() || act < 1 || act > found->second.acts.size()) return nullptr;
-    return &found->second.acts[act];
-}
-
-// The current act of the main stage has no next stage and is the spin's last.
-bool LastActWithoutNextStage(Game& game) {
-    const auto found = game.GameResults.find("Main");
-    const int act = game.MainUtility->CurrentAct;
-    const host::Act* current = ActOf(game, "Main", act);
-    return current && !current->nextStageKey && act == found->second.acts.size();
-}
-
-bool CurrentActHasNextStage(Game& game) {
-    const host::Act* act = ActOf(game, game.StageName(), game.Utility().CurrentAct);
-    return act && act->nextStageKey;
-}
-
 // ---- Meta-game --------------------------------------------------------------------------------------------------------
 
 using Meter = MetaGame::Bar;
@@ -384,7 +365,7 @@ std::string RazExplode(WinCycle& self) {
     game.Platform->Input->Ext<PublisherInput>().SlamToExplode = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     const MetaGame& meta = *game.MetaGame;
-    if (stage.highestWin && !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct) {
+    if (stage.highestWin && !meta.Metagame.AdvancedDuringThisAct()) {
         const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
         if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
     }
@@ -420,7 +401,7 @@ void PaytableTest(Game& game, std::string& next) {
     if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
     // A request during a spin with more to show is dropped.
-    if (CurrentActHasNextStage(game) || !LastActWithoutNextStage(game)) return;
+    if (CurrentActHasNextStage(game) || !MainActIsLastWithoutNextStage(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";
@@ -473,7 +454,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
         if (!rolling) {
             self.HandleLevelUp(next);
             const MetaGame& meta = *game.MetaGame;
-            if (meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct) {
+            if (meta.Metagame.AdvancedDuringThisAct()) {
                 next = "levelUp";
                 if (stage.highestWin) {
                     const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);

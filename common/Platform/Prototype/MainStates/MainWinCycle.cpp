@@ -5,6 +5,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -99,7 +100,7 @@ void Load(Game& game) {
     winCycle->FinishActAlternativeCheck = NoAlternative;
     winCycle->FinishActAlternative = NoState;
     winCycle->CelebrationMovie = "Celebration";
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     winCycle->CelebrationPosition = {scenes.GetSceneX("INTERFACE.CELEBRATION", "X"), scenes.GetSceneY("INTERFACE.CELEBRATION", "Y")};
     winCycle->BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }

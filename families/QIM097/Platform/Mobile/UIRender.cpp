@@ -11,7 +11,7 @@ void DrawAppBackground(PlatformUI& self, std::optional<int>) {
     GameStage& stage = *game.Stage;
     stage.DrawSprite("Background", 0, 0, game.Layer("Background"), {}, nullptr, 1, 1);
     stage.DrawSprite("Bezel", 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1);
-    if (game.PLATFORM == "SMARTPHONE") return;
+    if (game.OnPhone()) return;
     stage.DrawMovie("Glass_Background", 0, 0, game.Layer("BackgroundAnimation"), 1, 1);
     if (stage.MovieIsDone("Glass_Background")) stage.RewindMovie("Glass_Background");
 }

@@ -5,7 +5,9 @@
 
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "families/QIM158/QIM158.h"
 #include "host/Host.h"
@@ -14,22 +16,18 @@ namespace rw {
 namespace {
 
 host::Scenes& Scenes(Game& game) {
-    return Require(game.host.scenes, "the host's scenes");
+    return LayoutScenes(game);
 }
 
 void Sprite(Surface& surface, std::string_view name, const PanelPiece& at, int layer) {
     surface.DrawSprite(name, at.x, at.y, layer, {}, nullptr, at.scaleX, at.scaleY);
 }
 
-bool OnPhone(Game& game) {
-    return game.PLATFORM == "SMARTPHONE";
-}
-
 void DrawPanel(PlatformUI& owner, std::string_view) {
     Game& game = owner.game;
     MobileUI& ui = owner.Ext<MobileUI>();
     SlotObject& slot = *game.Slot;
-    const int base = game.Layer("UIBase"), background = OnPhone(game) ? game.Layer("XPMeter") : base;
+    const int base = game.Layer("UIBase"), background = game.OnPhone() ? game.Layer("XPMeter") : base;
     slot.DrawSprite("common_MeterBG", 0, 0, background, {}, nullptr, 1, 1);
     if (ColorBetOf(game).ShowStartingPopup) slot.DrawSprite("StartingPopup", 0, 0, 14, {}, nullptr, 1, 1);
     ui.DrawMetagame();
@@ -86,7 +84,7 @@ void DrawPopup(PlatformUI& self) {
 
 // The strip's offset for a stake: sideways on phones, downwards elsewhere.
 double StripOffset(Game& game, int stake) {
-    return Scenes(game).GetSceneFloat("KELPAD.NUMBER_STRIP", Cat(OnPhone(game) ? "X" : "Y", stake));
+    return Scenes(game).GetSceneFloat("KELPAD.NUMBER_STRIP", Cat(game.OnPhone() ? "X" : "Y", stake));
 }
 
 // Rolls from the stake before the change to the stake now, over the layout's time, on the column last changed.
@@ -122,7 +120,7 @@ void DrawKelpad(PlatformUI& self) {
     for (int color = 1; color <= colors; ++color) {
         const ColorBetPlaces::DeckColumn& column = columns[color];
         const double offset = ScrolledOffset(game, color, bet.colors[color - 1].value);
-        const Rect source = OnPhone(game) ? Rect{offset, 0, offset + width, height} : Rect{0, offset, width, offset + height};
+        const Rect source = game.OnPhone() ? Rect{offset, 0, offset + width, height} : Rect{0, offset, width, offset + height};
         if (column.numStrip) stage.DrawSprite("numberStrip", column.numStrip->x, column.numStrip->y, 4, {}, &source, scale, scale);
         Sprite(stage, "ColorWheelDim", column.dimOverlay, 5);
     }

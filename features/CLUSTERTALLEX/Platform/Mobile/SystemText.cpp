@@ -22,8 +22,7 @@ std::string BetMessageDef(Previous<&SystemText::BetMessageDef> previous, SystemT
     Game& game = self.game;
     const std::string key = previous(self);
     GameStage& stage = *game.Stage;
-    stage.SetVarValue("BET", Require(game.host.control, "the host's control")
-                                 .MoneyFormat(stage.GetBet().ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
+    stage.SetVarValue("BET", MobileMoney(game, stage.GetBet()));
     return key;
 }
 

@@ -80,19 +80,14 @@ void CollectSymbols(CollectionMeter& self, std::optional<bool> firstTime) {
 void OnCollect(Previous<&CollectionMeter::OnCollect> previous, CollectionMeter& self, int index) {
     previous(self, index);
     ++Fields(self)._numCollectedSymbols;
-    if (!self.game.Stage->IsSoundPlaying("ReelChange")) self.game.Stage->PlaySound("ReelChange");
-}
-
-int LayerOr(Game& game, std::string_view name, int fallback) {
-    const Tree& layers = game.LYT.At("LAYERS");
-    return layers.Has(name) ? layers.Int(name) : fallback;
+    self.game.Stage->PlaySoundOnce("ReelChange");
 }
 
 // The multiplier value beside the meter's sprite.
 void DrawMultiplierText(Game& game, const MultiplierMeter& fields, bool capped) {
     const CollectionPlaces::Multiplier& place = ActiveSettings(game).Ext<CollectionPlaces>().bonusMultiplier;
     game.Stage->DrawString("CollectMeterMultiplierFont", Cat("X", NumberText(fields._currentMultiplier)), capped ? place.altX : place.x,
-                           capped ? place.altY : place.y, LayerOr(game, "multiplierFont", CollectionMeterLayer(game)), Align::Left,
+                           capped ? place.altY : place.y, game.LayerOr("multiplierFont", CollectionMeterLayer(game)), Align::Left,
                            std::nullopt, place.scaleX, place.scaleY);
 }
 
@@ -106,16 +101,16 @@ void Render(Previous<&CollectionMeter::Render> previous, CollectionMeter& self) 
     if (fields._numCollectedSymbols > 0) {
         const CollectionPlaces::Place& banner = places.collectionMeterPos;
         stage.DrawSprite("CollectionMeter", banner.x, banner.y,
-                         LayerOr(game, "CollectionMeterBanner", LayerOr(game, "CollectionMeter", meterLayer)), std::nullopt, nullptr,
+                         game.LayerOr("CollectionMeterBanner", game.LayerOr("CollectionMeter", meterLayer)), std::nullopt, nullptr,
                          banner.scaleX, banner.scaleY);
         const CollectionPlaces::Place& count = places.activatorsCollected;
         stage.DrawString("CollectMeterCollectedFont", Cat(fields._numCollectedSymbols), count.x, count.y,
-                         LayerOr(game, "activatorsCollected", meterLayer), Align::Center, std::nullopt, count.scaleX, count.scaleY);
+                         game.LayerOr("activatorsCollected", meterLayer), Align::Center, std::nullopt, count.scaleX, count.scaleY);
     }
     const int level = fields._currentMultiplierLevel;
     if (level > 1 && level < fields.MAX_MULT_LEVEL) {
         const CollectionPlaces::Place& intro = places.multiplierIntroPos;
-        const int layer = LayerOr(game, "multiplierIntro", meterLayer);
+        const int layer = game.LayerOr("multiplierIntro", meterLayer);
         if (stage.MovieExists("MultiplierMeterIntro") && !stage.MovieIsDone("MultiplierMeterIntro")) {
             stage.DrawMovie("MultiplierMeterIntro", intro.x, intro.y, layer, intro.scaleX, intro.scaleY);
             return;
@@ -124,14 +119,14 @@ void Render(Previous<&CollectionMeter::Render> previous, CollectionMeter& self) 
         DrawMultiplierText(game, fields, false);
         if (!fields.meterUpdate) return;
         const CollectionPlaces::Place& flash = places.multiplierFlashPos;
-        if (!stage.DrawMovie("MultiplierMeterUpdate", flash.x, flash.y, LayerOr(game, "multiplierFlash", meterLayer), flash.scaleX,
+        if (!stage.DrawMovie("MultiplierMeterUpdate", flash.x, flash.y, game.LayerOr("multiplierFlash", meterLayer), flash.scaleX,
                              flash.scaleY)) {
             fields.meterUpdate = false;
             stage.RewindMovie("MultiplierMeterUpdate");
         }
     } else if (level == fields.MAX_MULT_LEVEL) {
         const host::Point at = places.multiplierMaxPos;
-        const int layer = LayerOr(game, "multiplierMax", meterLayer);
+        const int layer = game.LayerOr("multiplierMax", meterLayer);
         if (stage.MovieExists("MultiplierMeterCapped") && !stage.MovieIsDone("MultiplierMeterCapped")) {
             stage.DrawMovie("MultiplierMeterCapped", at.x, at.y, layer, 1, 1);
             return;

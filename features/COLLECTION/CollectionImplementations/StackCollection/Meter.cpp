@@ -133,7 +133,7 @@ void StartLit(CollectionElement& self, std::string_view) {
     GameStage& stage = *self.game.Stage;
     stage.RewindMovie(ElementAsset(self, Cat(self._meterTable->_id, "Element")));
     const std::string sound = Cat(self._meterTable->_id, "Collected");
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
+    stage.PlaySoundOnce(sound);
 }
 
 void RenderLit(CollectionElement& self) {
@@ -268,10 +268,7 @@ void ReadConfig(Game& game) {
                                .y = scenes.GetSceneY(offset),
                                .xScale = scenes.GetSceneFloat(offset, "XSCALE"),
                                .yScale = scenes.GetSceneFloat(offset, "YSCALE")};
-    const auto point = [&](std::string_view tag) {
-        const std::string item = Cat("GAME_FEATURE.COLLECTION.", tag);
-        return host::Point{scenes.GetSceneFloat(item, "X"), scenes.GetSceneFloat(item, "Y")};
-    };
+    const auto point = [&](std::string_view tag) { return ScenePoint(scenes, Cat("GAME_FEATURE.COLLECTION.", tag)); };
     globals.animOffset = point("ELEMENT_ANIM_OFFSET");
     globals.staticOffset = point("ELEMENT_STATIC_OFFSET");
     const host::Point scale = point("ELEMENT_SCALE"), animScale = point("ELEMENT_ANIM_SCALE");

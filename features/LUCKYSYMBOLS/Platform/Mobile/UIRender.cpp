@@ -11,7 +11,7 @@ void DrawBezel(PlatformUI& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const int layer = game.Layer("Bezel");
-    if (game.PLATFORM != "SMARTPHONE" && stage.MovieExists("Bezel"))
+    if (!game.OnPhone() && stage.MovieExists("Bezel"))
         stage.DrawMovie("Bezel", 0, 0, layer, 1, 1);
     else
         stage.DrawSprite("Bezel", 0, 0, layer, {}, nullptr, 1, 1);

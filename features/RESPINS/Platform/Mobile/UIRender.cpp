@@ -14,17 +14,13 @@ struct RespinBackground : Extension<PlatformUI> {
     Body<PlatformUI, void(std::optional<int> layerOverride)> respins_DrawAppBackground;
 };
 
-PanelPoint At(const std::optional<PanelPoint>& point) {
-    return point.value_or(PanelPoint{});
-}
-
 const std::string& Asset(Game& game) {
     return Respins(game).Background;
 }
 
 // Both modes draw on their own layers, whatever the caller asks.
 void DrawReelTexture(Game& game) {
-    const PanelPoint at = At(game.Settings2->reelTexture);
+    const PanelPoint at = game.Settings2->reelTexture.value_or(PanelPoint{});
     game.Stage->DrawSprite("ReelTexture", at.x, at.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
 }
 
@@ -34,11 +30,11 @@ void DrawMovieBackground(PlatformUI& self, std::optional<int> layerOverride) {
     if (asset.empty()) return self.Ext<RespinBackground>().respins_DrawAppBackground(self, layerOverride);
     GameStage& stage = *game.Stage;
     DrawReelTexture(game);
-    const PanelPoint at = At(game.Settings2->background);
+    const PanelPoint at = game.Settings2->background.value_or(PanelPoint{});
     stage.DrawMovie(asset, at.x, at.y, game.Layer("Background"), 1, 1);
     if (stage.MovieIsDone(asset)) stage.RewindMovie(asset);
     if (asset == "RespinLoop") return;
-    const PanelPoint bezel = At(game.Settings2->bezel);
+    const PanelPoint bezel = game.Settings2->bezel.value_or(PanelPoint{});
     stage.DrawSprite("Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
 
@@ -48,7 +44,7 @@ void DrawSpriteBackground(PlatformUI& self, std::optional<int> layerOverride) {
     if (asset.empty()) return self.Ext<RespinBackground>().respins_DrawAppBackground(self, layerOverride);
     GameStage& stage = *game.Stage;
     DrawReelTexture(game);
-    const PanelPoint at = At(game.Settings2->background), bezel = At(game.Settings2->bezel);
+    const PanelPoint at = game.Settings2->background.value_or(PanelPoint{}), bezel = game.Settings2->bezel.value_or(PanelPoint{});
     stage.DrawSprite(asset, at.x, at.y, game.Layer("Background"), {}, nullptr, 1, 1);
     stage.DrawSprite(asset == "RespinLoop" ? "ReSpinBezel" : "Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }

@@ -12,6 +12,10 @@ bool InMainStage(Game& game) {
     return game.StageName() == "Main";
 }
 
+bool SwapSymbols(Game& game) {
+    return game.LYT.IsTrue("FEATURE.RESPINS.SWAP_SYMBOLS");
+}
+
 namespace {
 
 constexpr std::string_view Folder = "RespinImplementations/StateTransition/";

@@ -14,7 +14,7 @@ RollupSounds GetRollupSounds(RollupPlayer& self, const Money& win, const Money& 
 void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
     self.Ext<RespinRollupSounds>().respins_start(win, bet, ratio);
     Game& game = self.game;
-    if (game.LYT.Find(Cat("ROLLUP.", self.GetCurrentStage(), ".TERM_BAKED_IN")).IsSet() && !self.celebration)
+    if (RollupSetting(game, self.GetCurrentStage(), "TERM_BAKED_IN").IsSet() && !self.celebration)
         self.rollupTermName = Respins(game).Inactive() ? "RollupTerm" : "RSRollupTerm";
 }
 

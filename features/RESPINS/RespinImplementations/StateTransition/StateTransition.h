@@ -73,5 +73,7 @@ struct RespinRollupSounds : Extension<RollupPlayer> {
 RespinStage& MainRespins(Game& game);
 // Whether the respin sequence of the main stage applies in the stage in play.
 bool InMainStage(Game& game);
+// The intro and the outro swap the respin symbols in and out.
+bool SwapSymbols(Game& game);
 
 }  // namespace rw

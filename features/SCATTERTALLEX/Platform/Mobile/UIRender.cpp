@@ -14,7 +14,7 @@ struct EarlierBackground : Extension<PlatformUI> {
 };
 
 int MaskLayer(Game& game) {
-    return game.LYT.Has("LAYERS.ScatterTallexMask") ? game.Layer("ScatterTallexMask") : 3;
+    return game.LayerOr("ScatterTallexMask", 3);
 }
 
 void DrawBackgroundMasks(PlatformUI& self, Surface& surface, std::string_view sceneTag, std::string_view sprite) {

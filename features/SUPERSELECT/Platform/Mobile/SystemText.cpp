@@ -13,8 +13,7 @@ namespace {
 void ShowTotalWin(SystemTextUpdate& self, const Money& win, bool) {
     Game& game = self.game;
     if (win <= 0) return;
-    const std::string payout =
-        Require(game.host.control, "the host's control").MoneyFormat(win.ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    const std::string payout = MobileMoney(game, win);
     game.Stage->SetVarValue("PAYOUT", payout);
     game.SystemText->SetMessage("InGame.GamePayout", SystemText::Right, {});
 }

@@ -1,5 +1,7 @@
 // The reel area keeps its fractions, and the layout's rectangle reaches a pixel beyond it on the left and top and four on the
 // right and bottom, so that the reel art's edge stays inside it.
+#include "common/Library/Settings.h"
+
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -13,7 +15,7 @@ void ConfigureReelArea(PlatformSettings& self) {
     Game& game = self.game;
     ConfigureMobileReelArea(game, false);
     const Area& area = self.reelArea;
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     scenes.SetSceneValue("REEL_AREA", "X", NumberText(area.x - 1));
     scenes.SetSceneValue("REEL_AREA", "Y", NumberText(area.y - 1));
     scenes.SetSceneValue("REEL_AREA", "WIDTH", NumberText(area.width + 5));

@@ -16,10 +16,6 @@ struct WinValue : Extension<State> {
 // Tells the host whether the main game has finished presenting the spin, where its service listens.
 void ReportPresentationComplete(Game& game, bool complete);
 bool PresentationReported(Game& game);
-// The main stage's current act is the spin's last and leads nowhere.
-bool MainActIsLastWithoutNextStage(Game& game);
-// The current stage's current act leads to another stage.
-bool CurrentActHasNextStage(Game& game);
 // In a tournament: sends the owed end-of-act message, and asks for the end when no spins or no time are left.
 void TournamentStep(Game& game, double delay);
 

@@ -40,7 +40,7 @@ void DrawMetagameDefault(PlatformUI& self) {
         for (const auto& [bar, length] : {std::pair{&settings.gameXPMeter, gameLength}, {&settings.playerXPMeter, playerLength}})
             game.Slot->DrawMovie("common_XPSparkle", bar->x + sparkle.x + length, bar->y + sparkle.y, layer, sparkle.sx, sparkle.sy);
     }
-    if (game.PLATFORM != "SMARTPHONE") {
+    if (!game.OnPhone()) {
         game.Slot->DrawSprite("common_PlayerMeterBG", 0, 0, layer - 1, {}, nullptr, 1, 1);
         game.Slot->DrawSprite("common_GameMeterBG", 0, 0, layer - 1, {}, nullptr, 1, 1);
     }

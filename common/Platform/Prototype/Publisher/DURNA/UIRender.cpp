@@ -12,10 +12,6 @@
 namespace rw {
 namespace {
 
-PanelPoint At(const std::optional<PanelPoint>& point) {
-    return point.value_or(PanelPoint{});
-}
-
 double Glass(Game& game) {
     return game.host.GlassOffset;
 }
@@ -33,7 +29,7 @@ void DrawBackgroundMovie(Game& game, const PanelPoint& at) {
 void DrawFrame(Game& game, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const PanelPoint background = At(settings.background), bezel = At(settings.bezel);
+    const PanelPoint background = settings.background.value_or(PanelPoint{}), bezel = settings.bezel.value_or(PanelPoint{});
     if (movie)
         DrawBackgroundMovie(game, background);
     else
@@ -98,7 +94,7 @@ void DrawFSCounter(PlatformUI& self) {
 
 // The top screen's place: the background's, above the main screen by the glass offset.
 PanelPoint GlassPlace(Game& game) {
-    PanelPoint at = At(ActiveSettings(game).background);
+    PanelPoint at = ActiveSettings(game).background.value_or(PanelPoint{});
     at.y -= Glass(game);
     return at;
 }

@@ -17,10 +17,6 @@ struct FreeGamePanel {
     bool shown = false;
 };
 
-PanelPoint At(const std::optional<PanelPoint>& point) {
-    return point.value_or(PanelPoint{});
-}
-
 void Sprite(Game& game, std::string_view name, const PanelPoint& at, int layer) {
     game.Stage->DrawSprite(name, at.x, at.y, layer, {}, nullptr, 1, 1);
 }
@@ -30,7 +26,7 @@ void DrawBackground(PlatformUI& self) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
     const int background = game.Layer("Background");
-    const PanelPoint place = At(settings.background);
+    const PanelPoint place = settings.background.value_or(PanelPoint{});
     stage.DrawMovie("Background", place.x, place.y, background, 1, 1, {}, nullptr);
     if (stage.MovieIsDone("Background")) stage.RewindMovie("Background");
     Sprite(game, "BackgroundKelpad", {}, background);
@@ -38,8 +34,8 @@ void DrawBackground(PlatformUI& self) {
         Sprite(game, "CompanyLogos", {}, game.Layer("TopLogos"));
         Sprite(game, "FeatureLogo", {}, game.Layer("TopLogos"));
     }
-    Sprite(game, "ReelTexture", At(settings.reelTexture), game.Layer("ReelTexture"));
-    Sprite(game, "Bezel", At(settings.bezel), game.Layer("Bezel"));
+    Sprite(game, "ReelTexture", settings.reelTexture.value_or(PanelPoint{}), game.Layer("ReelTexture"));
+    Sprite(game, "Bezel", settings.bezel.value_or(PanelPoint{}), game.Layer("Bezel"));
 }
 
 void DrawMeterPanel(PlatformUI& self) {
@@ -87,7 +83,7 @@ void DrawFSCounter(PlatformUI& self) {
     } else {
         const std::string left = Cat(total - played);
         const std::string_view art = total - played == 1 ? "FGRemaining" : "FGsRemaining";
-        const PanelPoint at = At(ActiveSettings(game).spinsPlayed);
+        const PanelPoint at = ActiveSettings(game).spinsPlayed.value_or(PanelPoint{});
         Sprite(game, Cat(art, "Kelpad"), {}, layer);
         stage.DrawString("FGRemainingFontKelpad", left, at.x, at.y, layer, Align::Right, {}, 1, 1);
         Sprite(game, art, {}, layer);

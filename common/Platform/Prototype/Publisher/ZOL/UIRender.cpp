@@ -37,10 +37,6 @@ ZolRender& Zol(PlatformUI& self) {
     return self.Ext<ZolRender>();
 }
 
-PanelPoint At(const std::optional<PanelPoint>& point) {
-    return point.value_or(PanelPoint{});
-}
-
 Tree Record(Game& game, std::string_view tag) {
     return ConvertTableTypes(TagAsTable(game, tag));
 }
@@ -62,7 +58,7 @@ struct LoopModes {
 
 void DrawBackgroundLoopWithThreshold(PlatformUI& self, Surface& surface, std::string_view movie, std::string_view movie2, int counter) {
     Game& game = self.game;
-    const PanelPoint at = At(ActiveSettings(game).background);
+    const PanelPoint at = ActiveSettings(game).background.value_or(PanelPoint{});
     const int layer = game.Layer("Background");
     const std::optional<double> threshold = game.LYT.FindNumber("PRESENTATION.BACKGROUND_LOOP_THRESHOLD");
     std::map<const Surface*, bool>& modes = game.Ext<LoopModes>().alternates;
@@ -86,7 +82,7 @@ void DrawBackgroundLoopWithThreshold(PlatformUI& self, Surface& surface, std::st
 
 void DrawReelFrame(Game& game) {
     const Settings& settings = ActiveSettings(game);
-    const PanelPoint texture = At(settings.reelTexture), bezel = At(settings.bezel);
+    const PanelPoint texture = settings.reelTexture.value_or(PanelPoint{}), bezel = settings.bezel.value_or(PanelPoint{});
     game.Stage->DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
     game.Stage->DrawSprite("Bezel", bezel.x, bezel.y, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
@@ -109,7 +105,7 @@ void DrawMovieBackgrounds(PlatformUI& self) {
 
 void DrawSpriteBackground(PlatformUI& self) {
     Game& game = self.game;
-    const PanelPoint at = At(ActiveSettings(game).background);
+    const PanelPoint at = ActiveSettings(game).background.value_or(PanelPoint{});
     game.Stage->DrawSprite("Background", at.x, at.y, game.Layer("Background"), {}, nullptr, 1, 1);
     DrawReelFrame(game);
 }
@@ -171,7 +167,7 @@ void DrawFSCounter(PlatformUI& self) {
     const int total = game.BonusUtility->totalFreeSpinsMeter, played = game.Stage->spinsPlayed();
     const int left = total - played;
     const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
-    const PanelPoint at = At(ActiveSettings(game).spinsPlayed);
+    const PanelPoint at = ActiveSettings(game).spinsPlayed.value_or(PanelPoint{});
     for (const auto& [surface, suffix] : {std::pair{game.Kelpad.get(), ""}, {game.Top.get(), "Top"}}) {
         if (total == played) {
             surface->DrawSprite(Cat("LastFG", suffix), 0, 0, layer, {}, nullptr, 1, 1);

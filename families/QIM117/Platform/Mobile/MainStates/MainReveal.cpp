@@ -11,18 +11,13 @@ namespace {
 
 constexpr std::string_view Id = "QIM117.Mobile.revealLoop";
 
-bool LevelAdvanced(Game& game) {
-    const MetaGame::Record& record = game.MetaGame->Metagame;
-    return record.Game.AdvancedDuringThisAct || record.Player.AdvancedDuringThisAct;
-}
-
 Ref<State> Frame(MysteryReveal& self) {
     Game& game = self.game;
     RollupPlayer& rollup = *game.RollupPlayer;
     Ref<State> next = self.Parent(Id).CallFor(self);
     if (game.Platform->Input->SpinPressed() && rollup.IsRollingUp()) rollup.Slam();
     game.MetaGame->Update();
-    if (!rollup.IsRollingUp() && LevelAdvanced(game)) next = self.DeriveNextState("levelUp");
+    if (!rollup.IsRollingUp() && game.MetaGame->Metagame.AdvancedDuringThisAct()) next = self.DeriveNextState("levelUp");
     return next;
 }
 

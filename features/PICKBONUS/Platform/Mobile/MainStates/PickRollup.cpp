@@ -12,10 +12,6 @@
 namespace rw {
 namespace {
 
-bool Advanced(const Ref<MetaGameMeter>& meter) {
-    return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
-}
-
 void Render(Previous<&PickState::Render> previous, PickState& self) {
     previous(self);
     Game& game = self.game;
@@ -27,7 +23,7 @@ Ref<rw::State> Update(Previous<&PickState::Update> previous, PickState& self) {
     Game& game = self.game;
     game.Platform->UI->Update();
     const MetaGame* const meta = game.MetaGame ? &*game.MetaGame : nullptr;
-    if (game.RollupPlayer->IsRollingUp() || !meta || !(Advanced(meta->Game) || Advanced(meta->Player))) return next;
+    if (game.RollupPlayer->IsRollingUp() || !meta || !(MeterAdvanced(meta->Game) || MeterAdvanced(meta->Player))) return next;
     self.As<PickRollup>().HandleLevelup();
     return self.DeriveNextState("PickLevelUp");
 }
@@ -38,7 +34,7 @@ void HandleLevelup(PickRollup& self) {
     LevelUpPopup& popup = game.MainStates["levelUp"]->Ext<LevelUpPopup>();
     const Money& win = PickBonusOf(game).Win;
     const Money bet = game.Stage->GetBet();
-    const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+    const bool tournament = TournamentEnabled(game);
     if (game.StageName() != "Main" || bet <= 0 || win < bet * popup.BigWinThreshold || tournament || popup.BigWinPopupDone) return;
     popup.showBigWinPopup = true;
     popup.BigWinAmount = win;

@@ -23,10 +23,6 @@ double FadeAlpha(Game& game, const RespinStage& respins) {
     return limit > 0 ? std::min(1.0, (game.Now() - respins.FadeTimer) / limit) : 1.0;
 }
 
-void PlayOnce(GameStage& stage, std::string_view sound) {
-    if (!stage.IsSoundPlaying(sound)) stage.PlaySound(sound);
-}
-
 void DrawFrame(Game& game, RespinStage& respins) {
     GameStage& stage = *game.Stage;
     const Settings& settings = *game.Settings2;
@@ -42,7 +38,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
 
     Tint color;
     if (respins.RespinState == "intro") {
-        PlayOnce(stage, "RespinIntro");
+        stage.PlaySoundOnce("RespinIntro");
         const double alpha = FadeAlpha(game, respins);
         color = Surface::GenerateColor(alpha, 1, 1, 1);
         if (alpha >= 1) {
@@ -60,7 +56,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
         }
     } else if (respins.RespinState == "outro") {
         stage.StopSound("RespinLoop");
-        PlayOnce(stage, "RespinOutro");
+        stage.PlaySoundOnce("RespinOutro");
         const double alpha = FadeAlpha(game, respins);
         color = Surface::GenerateColor(1 - alpha, 1, 1, 1);
         if (alpha >= 1) respins.RespinState = "inactive";
@@ -87,7 +83,7 @@ void Render(CommonRender& self) {
     RespinStage& respins = Respins(game);
     // The bonus record has a phase too, but only the main stage draws the frame.
     if (!respins.Inactive() && game.StageName() == "Main") return DrawFrame(game, respins);
-    if (game.PLATFORM == "SMARTPHONE" && game.LYT.IsTrue("LOGO_BANNER")) {
+    if (game.OnPhone() && game.LYT.IsTrue("LOGO_BANNER")) {
         const PanelPoint at = game.Settings2->banner.value_or(PanelPoint{});
         const double scaled = GetCrossbridgeScale(game);
         game.Stage->DrawSprite("LogoBanner", at.x, at.y, game.Layer("Banners"), {}, nullptr, scaled, scaled);

@@ -11,10 +11,6 @@
 namespace rw {
 namespace {
 
-bool SwapSymbols(Game& game) {
-    return game.LYT.IsTrue("FEATURE.RESPINS.SWAP_SYMBOLS");
-}
-
 void OnStateStart(RespinIntro& self, State*) {
     Game& game = self.game;
     RespinStage& respins = MainRespins(game);

@@ -10,10 +10,6 @@
 namespace rw {
 namespace {
 
-bool SwapSymbols(Game& game) {
-    return game.LYT.IsTrue("FEATURE.RESPINS.SWAP_SYMBOLS");
-}
-
 void OnStateStart(RespinOutro& self, State*) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();

@@ -2,6 +2,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform.h"
 #include "common/SystemText.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
@@ -22,9 +23,7 @@ Ref<State> PauseFrame(RespinPause& self) {
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
     const double pause = game.LYT.Number("FEATURE.RESPINS.PAUSE_DURATION");
-    PlatformInput& input = *game.Platform->Input;
-    const bool pressed = input.SpinPressed && input.SpinPressed();
-    if (game.Now() > self.startTime + pause || pressed) return self.DeriveNextState((*utility.finishAct)(false));
+    if (game.Now() > self.startTime + pause || PressedSpin(game)) return self.DeriveNextState((*utility.finishAct)(false));
     return self.DeriveNextState("invalid");
 }
 

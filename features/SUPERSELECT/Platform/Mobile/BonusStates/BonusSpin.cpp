@@ -2,6 +2,7 @@
 // the meters to the act's final experience.
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "common/MetaGame.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
@@ -9,7 +10,7 @@ namespace {
 
 std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spin& self) {
     Game& game = self.game;
-    if (game.InBonus() && game.Stage->totalSpins() - game.Stage->spinsPlayed() == 0 && !PickTournament(game)) {
+    if (game.InBonus() && game.Stage->totalSpins() - game.Stage->spinsPlayed() == 0 && !HostTournament(game)) {
         const Act& bonus = game.CurrentAct();
         if (const auto main = game.GameResults.find("Main"); main != game.GameResults.end() && !main->second.acts.empty()) {
             main->second.acts[1].gameXP = bonus.gameXP;

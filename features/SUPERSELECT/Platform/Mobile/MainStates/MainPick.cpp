@@ -13,7 +13,7 @@ struct MobileRollupExit : Extension<State> {
 
 bool Advanced(Game& game) {
     const MetaGame* const meta = game.MetaGame.get();
-    return meta && (meta->Metagame.Game.AdvancedDuringThisAct || meta->Metagame.Player.AdvancedDuringThisAct);
+    return meta && meta->Metagame.AdvancedDuringThisAct();
 }
 
 Ref<State> RollupExit(State& self, std::string_view name) {

@@ -8,7 +8,7 @@ namespace {
 
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
-    if (game.Platform->Input->SpinPressed() || game.ShouldSlamEverything) self.As<Explode>().Slammed = true;
+    if (SpinOrSlam(game)) self.As<Explode>().Slammed = true;
     return previous(self, name);
 }
 

@@ -23,8 +23,7 @@ Ref<State> LevelUpAfterJackpot(Previous<&State::DeriveNextState> previous, State
     const int act = game.Utility().CurrentAct;
     const bool noAwards =
         found != game.GameResults.end() && act >= 1 && act <= found->second.acts.size() && found->second.acts[act].awards.empty();
-    if (name != self.Name && (meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct) && noAwards &&
-        game.MainStates.Find("levelUp"))
+    if (name != self.Name && meta.Metagame.AdvancedDuringThisAct() && noAwards && game.MainStates.Find("levelUp"))
         return previous(self, "levelUp");
     return previous(self, name);
 }

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
+#include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
@@ -36,7 +37,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool down
     Game& game = self.game;
     if (proposed != self.Name && proposed != "invalid") return false;
     const bool rolling = game.RollupPlayer->IsRollingUp();
-    if (downward || game.Platform->Input->SpinPressed() || game.ShouldSlamEverything) return true;
+    if (downward || SpinOrSlam(game)) return true;
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
     if (game.Utility().allAwardsShown && !rolling) return true;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
@@ -73,7 +74,7 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     MetaGame& meta = *game.MetaGame;
     // Without a level-up state to show them in, the level-ups count as shown, so that the act can end.
     if (!popup) {
-        if (meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct) {
+        if (meta.Metagame.AdvancedDuringThisAct()) {
             meta.LevelUpStart();
             meta.LevelUpEnd();
         }
@@ -84,7 +85,7 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     const Money ratio = bet > 0 ? win / bet : Money(0);
     const bool bigWin =
         game.StageName() == "Main" && ratio >= popup->BigWinThreshold && !meta.Tournament.IsEnabled && !popup->BigWinPopupDone;
-    if (!(meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct || bigWin)) return std::string(next);
+    if (!(meta.Metagame.AdvancedDuringThisAct() || bigWin)) return std::string(next);
     StopWinningLoop(self);
     if (bigWin) {
         popup->showBigWinPopup = true;

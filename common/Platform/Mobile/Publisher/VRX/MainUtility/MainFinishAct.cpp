@@ -9,7 +9,7 @@ namespace rw {
 
 bool NoLevelUpPending(FinishAct& self) {
     const MetaGame& meta = *self.game.MetaGame;
-    return !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct;
+    return !meta.Metagame.AdvancedDuringThisAct();
 }
 
 namespace {

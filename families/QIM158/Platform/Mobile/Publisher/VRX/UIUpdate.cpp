@@ -1,6 +1,7 @@
 // The offered multipliers are the powers of ten from 100; the panel follows the progressives' layout while they show, and a
 // touch outside the pop-up closes it.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "families/QIM158/QIM158.h"
@@ -23,7 +24,7 @@ void Offer(Previous<&PlatformUI::Init> previous, PlatformUI& self) {
 }
 
 void Load(Game& game) {
-    host::Scenes& scenes = Require(game.host.scenes, "the host's scenes");
+    host::Scenes& scenes = LayoutScenes(game);
     constexpr std::string_view scaling = "PROGRESSIVE_SCALING_OVERRIDE";
     InstallPanelInput(game,
                       {.progressiveScaling = std::array{scenes.GetSceneFloat(scaling, "XSCALE"), scenes.GetSceneFloat(scaling, "YSCALE"),

@@ -1,4 +1,5 @@
 // The math screen shows the bonus stage's win meter, whatever amount it is given.
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -10,7 +11,7 @@ namespace {
 std::string GetMathscreenString(Transition& self, std::optional<Money>) {
     Game& game = self.game;
     const Money& win = game.BonusUtility->winMeter;
-    if (PickTournament(game)) return Require(game.host.control, "the host's control").MoneyFormat(win.ToText(), "");
+    if (HostTournament(game)) return Require(game.host.control, "the host's control").MoneyFormat(win.ToText(), "");
     return game.MONETARY_FORMAT(win, false);
 }
 

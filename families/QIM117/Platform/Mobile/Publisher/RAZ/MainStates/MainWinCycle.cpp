@@ -27,11 +27,6 @@ bool ShouldLeave(WinCycle& self, std::string_view next) {
            game.Now() - self.rollupEndTime > delay;
 }
 
-bool LevelAdvanced(Game& game) {
-    const MetaGame::Record& record = game.MetaGame->Metagame;
-    return record.Game.AdvancedDuringThisAct || record.Player.AdvancedDuringThisAct;
-}
-
 Ref<State> Exit(State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
@@ -47,7 +42,7 @@ Ref<State> Exit(State& state, std::string_view proposed) {
     if (!PointerHeldOn(game, buttons.spinButton)) game.Gaffe->Update();
     if (!game.RollupPlayer->IsRollingUp()) {
         if (!stage.tumbling) game.UI_ACTIVE = true;
-        if (LevelAdvanced(game)) {
+        if (game.MetaGame->Metagame.AdvancedDuringThisAct()) {
             next = "levelUp";
             StopLoopSound(game);
         }

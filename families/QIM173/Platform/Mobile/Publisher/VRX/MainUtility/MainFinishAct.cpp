@@ -26,7 +26,7 @@ bool BigWinDue(Game& game) {
 bool CanGoToNextAct(FinishAct& self) {
     Game& game = self.game;
     const MetaGame& meta = *game.MetaGame;
-    return !meta.Metagame.Game.AdvancedDuringThisAct && !meta.Metagame.Player.AdvancedDuringThisAct && !BigWinDue(game);
+    return !meta.Metagame.AdvancedDuringThisAct() && !BigWinDue(game);
 }
 
 bool HeldForPopUps(Previous<&MobileIdle::AcceptsInput> previous, State& self) {

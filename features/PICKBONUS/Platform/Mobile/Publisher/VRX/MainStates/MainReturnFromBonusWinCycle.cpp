@@ -47,7 +47,7 @@ Ref<rw::State> PickPopups(Previous<&rw::State::DeriveNextState> previous, rw::St
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
     const PickBonus& pick = PickBonusOf(game);
-    const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled;
+    const bool tournament = TournamentEnabled(game);
     if (!next || !pick.AfterPick || tournament || !self.IsPresentationComplete(next->Name)) return next;
     std::string nextName = game.MainStates.winCycle->HandleLevelUp(next->Name);
     LevelUpPopup* const popup = LevelUpPopups(game);

@@ -7,16 +7,12 @@
 namespace rw {
 namespace {
 
-bool Advanced(const Ref<MetaGameMeter>& meter) {
-    return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
-}
-
 void HandOver(Previous<&rw::State::OnStateEnd> previous, rw::State& self, rw::State* next) {
     previous(self, next);
     Game& game = self.game;
     if (!game.MetaGame || game.CurrentAct().nextStageKey != "PickState" || IsNamed(next, "levelUp")) return;
     MetaGame& meta = *game.MetaGame;
-    if (Advanced(meta.Game) && Advanced(meta.Player)) return;
+    if (MeterAdvanced(meta.Game) && MeterAdvanced(meta.Player)) return;
     PickBonus& pick = PickBonusOf(game);
     const auto handOver = [](std::deque<QueuedLevelUp>& queue, bool& handled, Money& credits, int& spins) {
         if (handled || queue.empty()) return;

@@ -1,6 +1,7 @@
 // The social publisher's reveal: in a tournament the bet is the tournament's and the credits the host's money text;
 // otherwise the credits are the concise social text of the multiplier times the stage's bet.
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "features/REVEALAWHEEL/RevealAWheel.h"
@@ -11,15 +12,13 @@ namespace {
 
 Money GetBet(RevealAWheel& self) {
     Game& game = self.game;
-    return TournamentRunning(game) ? game.host.metaGame->GetTournamentBet() : game.Stage->GetBet();
+    return HostTournament(game) ? game.host.metaGame->GetTournamentBet() : game.Stage->GetBet();
 }
 
 std::string GetCredits(RevealAWheel& self, int wheel) {
     Game& game = self.game;
     const Money& multiplier = self.RAW[wheel].multiplier;
-    if (TournamentRunning(game))
-        return Require(game.host.control, "the host's control")
-            .MoneyFormat((multiplier * self.Bet).ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    if (HostTournament(game)) return MobileMoney(game, multiplier * self.Bet);
     return game.SOCIAL_CONCISE_FORMAT(multiplier * game.Stage->GetBet(), 4, true, true, false);
 }
 

@@ -1,6 +1,7 @@
 // After a bonus that a pick led into, the trigger's rest rolls up on the main meters: a level that it reaches shows its pop-up
 // first, and the bonus pop-up measures the main win meter, which holds the bonus and that rest.
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/RollupPlayer.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -17,7 +18,7 @@ Ref<State> LevelUpFirst(Previous<&State::DeriveNextState> previous, State& self,
     const Ref<State> next = previous(self, name);
     // A new bet already asked for is not put off for the level-ups, whose pop-ups the next win cycle shows: the host has
     // the request, and the player would be asked to spin, and to pay, again.
-    if (!next || PickTournament(game) || next->Name == "wait") return next;
+    if (!next || HostTournament(game) || next->Name == "wait") return next;
     const bool asked = name != self.Name && name != "invalid";
     if (game.RollupPlayer->IsRollingUp() && !asked) return next;
     const std::string levelUp = game.MainStates.winCycle->HandleLevelUp(next->Name);

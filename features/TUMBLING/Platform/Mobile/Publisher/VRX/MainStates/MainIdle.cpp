@@ -30,18 +30,13 @@ std::optional<TumblingIdle::BigWin> CheckBigWin(State& self) {
     return check;
 }
 
-bool LevelAdvanced(Game& game) {
-    const MetaGame& meta = *game.MetaGame;
-    return meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct;
-}
-
 Ref<State> HandleLevelUp(State& self, const Ref<State>& next) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
     if (next.get() != &self) return next;
     const std::optional<TumblingIdle::BigWin> check = self.Ext<TumblingIdle>().CheckBigWin();
     const bool bigWin = check && check->due;
-    if (!LevelAdvanced(game) && !bigWin) return next;
+    if (!game.MetaGame->Metagame.AdvancedDuringThisAct() && !bigWin) return next;
     if (bigWin)
         if (LevelUpPopup* const popup = LevelUpPopups(game)) {
             popup->showBigWinPopup = true;

@@ -12,11 +12,6 @@
 namespace rw {
 namespace {
 
-bool LevelAdvanced(Game& game) {
-    const MetaGame& meta = *game.MetaGame;
-    return meta.Metagame.Game.AdvancedDuringThisAct || meta.Metagame.Player.AdvancedDuringThisAct;
-}
-
 bool ShouldTransitionStates(Previous<&WinCycle::ShouldTransitionStates> previous, WinCycle& self, std::string_view next, bool downward) {
     return previous(self, next, downward) || ((next == self.Name || next == "invalid") && SlamToExplode(self.game));
 }
@@ -26,7 +21,7 @@ std::optional<std::string> FinishActAlternative(WinCycle& self) {
     SlamToExplode(game) = false;
     if (game.RollupPlayer->IsRollingUp() || game.ShouldSlamEverything) game.RollupPlayer->Slam();
     // A level-up pop-up to come keeps the win's loop sound beneath it.
-    if (!LevelAdvanced(game)) StopLoopSound(game);
+    if (!game.MetaGame->Metagame.AdvancedDuringThisAct()) StopLoopSound(game);
     return "explode";
 }
 
@@ -40,7 +35,7 @@ std::string HandleLevelUp(Previous<&WinCycle::HandleLevelUp> previous, WinCycle&
     const std::optional<TumblingIdle::BigWin> check = tumblingIdle ? tumblingIdle->CheckBigWin() : std::nullopt;
     if (check && check->due) {
         if (LevelUpPopup* const popup = LevelUpPopups(game)) popup->showBigWinPopup = popup->IsBigWin = false;
-        if (!LevelAdvanced(game)) answer = next;
+        if (!game.MetaGame->Metagame.AdvancedDuringThisAct()) answer = next;
     }
     game.UI_ACTIVE = false;
     return answer;
