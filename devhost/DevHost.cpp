@@ -805,6 +805,12 @@ void DevHost::SpinBonus() {
     game.SPIN_RESPONSE_RECEIVED = true;
 }
 
+// The game stores a bonus's results from its start to the start of the next, which may be several spins later.
+const List<host::StageResult>& DevHost::BonusResults() const {
+    static const List<host::StageResult> none;
+    return game_ && !spins_.empty() && spins_.back().bonusSpins > 0 ? game_->StoredBonusSpins : none;
+}
+
 int DevHost::SpinsPlayed(std::string_view stage) {
     return stage == "Bonus" ? bonusPlayed_ : 0;
 }
@@ -841,11 +847,11 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     played.win = again.win;
 }
 
-void SpinLog::AddBonus(host::StageResult result) {
+void SpinLog::AddBonus(const host::StageResult& result) {
     SpinRecord& latest = kept_.back();
+    ++latest.bonusSpins;
     latest.bonusPaid += result.win;
     for (const host::Act& act : result.acts) latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
-    latest.bonus.push_back(std::move(result));
 }
 
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {
@@ -854,7 +860,6 @@ const SpinRecord& SpinLog::operator[](std::size_t spin) const {
 }
 
 void SpinLog::push_back(SpinRecord spin) {
-    if (!kept_.empty()) kept_.back().bonus = std::vector<host::StageResult>();
     kept_.push_back(std::move(spin));
     if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
 }

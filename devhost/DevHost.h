@@ -35,17 +35,16 @@ enum class Network { Instant, Slow, Flaky };
 struct SpinRecord {
     Money startCredits, bet;
     host::StageResult main;
-    // The free spins' results, for the packs whose results build on the round's earlier ones: of the latest spin only.
-    std::vector<host::StageResult> bonus;
-    // What the free spins paid, and the jackpots that they paid besides: of every kept spin.
+    // How many free spins it played, what they paid and the jackpots that they paid besides. Their results are the game's
+    // (DevHost::BonusResults), which the host does not copy.
+    int bonusSpins = 0;
     Money bonusPaid, bonusJackpots;
     // What the host paid besides the acts' wins, such as a bonus summary that pays the bonus again for further lines.
     Money besideActs;
 };
 
-// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, and of those only the
-// latest keeps its free spins' results, so that a host that plays for days holds no more than a replay menu needs, however
-// long the bonuses of the kept spins were; asking for an older spin is an Error.
+// The spins that the host answered, numbered from 0 in the order played. Only the latest are kept, so that a host that plays
+// for days holds no more than a replay menu needs; asking for an older spin is an Error.
 class SpinLog {
 public:
     static constexpr std::size_t Kept = 20;
@@ -56,7 +55,7 @@ public:
     SpinRecord& back() { return kept_.back(); }
     void push_back(SpinRecord spin);
     // A free spin of the latest spin.
-    void AddBonus(host::StageResult result);
+    void AddBonus(const host::StageResult& result);
 
 private:
     std::deque<SpinRecord> kept_;
@@ -118,6 +117,8 @@ public:
     // Performs one action of an input log; false when the line is not one.
     bool PerformInput(std::string_view action);
     const SpinLog& spins() const { return spins_; }
+    // The results of the latest spin's free spins so far, for the packs whose results build on the round's earlier ones.
+    const List<host::StageResult>& BonusResults() const;
     // An answer, or a balance that the game has still to take.
     bool RequestPending() const { return !pending_.empty() || resyncCredits_; }
     // Whether the last spin request after the last answered spin came to nothing (refused, failed or lost), after the game

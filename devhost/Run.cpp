@@ -391,7 +391,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     std::size_t roundSpins = 0;
     // The frame of the round's last answer: a long bonus is no hang while the host goes on answering it.
     int roundStart = 0;
-    std::size_t roundAnswers = 0;
+    int roundAnswers = 0;
     bool shot = false;
     std::optional<double> shotDue;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -435,8 +435,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             break;
         }
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundAnswers = 0;
-        if (host.spins().size() > roundSpins && host.spins().back().bonus.size() > roundAnswers)
-            roundStart = session.frame, roundAnswers = host.spins().back().bonus.size();
+        if (host.spins().size() > roundSpins && host.spins().back().bonusSpins > roundAnswers)
+            roundStart = session.frame, roundAnswers = host.spins().back().bonusSpins;
         // The host closes the game once it has left the tournament. No spin can follow then, so a round whose last spin won
         // ends in the win cycle, where the game would wait for ever for a press.
         const bool closed = host.TournamentExited() && session.AtRestInWinCycle();
@@ -454,11 +454,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
             Money shownWin = paid;
-            if (!spin.bonus.empty() && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
             for (const PackMaker* pack : PackMakersOf(config))
-                if (pack->winMeterShowsBonusJackpots)
-                    for (const host::StageResult& free : spin.bonus)
-                        for (const host::Act& act : free.acts) shownWin += act.JackpotCreditsValue.value_or(0);
+                if (pack->winMeterShowsBonusJackpots) shownWin += spin.bonusJackpots;
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;

@@ -28,8 +28,7 @@ std::map<int, Money> StartValues(const DevHost& host) {
 // The meters as the acts before this one in the round left them.
 std::map<int, Money> MetersNow(const DevHost& host) {
     std::map<int, Money> meters = StartValues(host);
-    if (host.spins().empty()) return meters;
-    for (const host::StageResult& played : host.spins().back().bonus)
+    for (const host::StageResult& played : host.BonusResults())
         for (const host::Act& act : played.acts) {
             if (act.nextCaptureValue)
                 for (const auto& [meter, value] : *act.nextCaptureValue) meters[meter] = value;
@@ -44,7 +43,7 @@ void Shape(PackSpin& spin) {
     const Maths& maths = host.config.maths;
     const Tree& config = Config(host);
     const int reel = static_cast<int>(config.Number("REEL")) - 1, row = static_cast<int>(config.Number("SEGMENT")) - 1;
-    const int played = host.spins().empty() ? 0 : static_cast<int>(host.spins().back().bonus.size());
+    const int played = host.BonusResults().size();
     const bool drop = spin.gaffe && spin.gaffe->options.Int("drop", 0) == played + 1;
     const Money grow = host.RoundBet() * Money(spin.options.Int("grow", 5));
     host::Act& act = spin.result.acts[1];

@@ -49,9 +49,8 @@ List<host::Cell> CollectionCells(DevHost& host, const Picture& picture) {
 // The acts of this round's earlier free spins, then this one.
 template <class Visit>
 void ForBonusActs(DevHost& host, const host::Act& current, Visit visit) {
-    if (!host.spins().empty())
-        for (const host::StageResult& result : host.spins().back().bonus)
-            for (const host::Act& act : result.acts) visit(act);
+    for (const host::StageResult& result : host.BonusResults())
+        for (const host::Act& act : result.acts) visit(act);
     visit(current);
 }
 

@@ -26,9 +26,8 @@ void Shape(PackSpin& spin) {
             }
     host::Act& last = result.acts[result.acts.size()];
     // The free spins of this round so far; the award comes with the last that the bonus has.
-    const std::vector<host::StageResult> none;
-    const std::vector<host::StageResult>& earlier = host.spins().empty() ? none : host.spins().back().bonus;
-    if (last.nextStageKey != "Main" || static_cast<int>(earlier.size()) + 1 < host.TotalSpins("Bonus")) return;
+    const List<host::StageResult>& earlier = host.BonusResults();
+    if (last.nextStageKey != "Main" || earlier.size() + 1 < host.TotalSpins("Bonus")) return;
     int explodes = Explodes(result);
     for (const host::StageResult& played : earlier) explodes += Explodes(played);
     host::Award award;

@@ -36,8 +36,7 @@ inline void Repaint(PackSpin& spin, host::Act& act, const Picture& picture) {
             act.nextStageKey.reset();
             act.nextStageSpins = 0;
             if (spin.stage == "Bonus") {
-                const std::size_t earlier = host.spins().empty() ? 0 : host.spins().back().bonus.size();
-                if (static_cast<int>(earlier) + 1 >= host.TotalSpins("Bonus")) act.nextStageKey = "Main";
+                if (host.BonusResults().size() + 1 >= host.TotalSpins("Bonus")) act.nextStageKey = "Main";
             }
         }
     }

@@ -31,8 +31,7 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     if (spin.stage != "Bonus" || (spin.gaffe && spin.gaffe->result) || !host.config.layout.Is(Cat(Config, ".BONUS"), "TRUE")) return;
     int total = host.config.layout.Int(Cat(Config, ".STARTING_MULTIPLIER")) + Multipliers(host, spin.result);
-    if (!host.spins().empty())
-        for (const host::StageResult& earlier : host.spins().back().bonus) total += Multipliers(host, earlier);
+    for (const host::StageResult& earlier : host.BonusResults()) total += Multipliers(host, earlier);
     for (host::Act& act : spin.result.acts)
         for (host::Award& award : act.awards) MultiplyAward(award, total);
     SumWins(spin.result);

@@ -14,7 +14,7 @@ void Shape(PackSpin& spin) {
     if (spin.stage != "Bonus" || (spin.gaffe && spin.gaffe->result) || spin.options.Is("retrigger", "TRUE")) return;
     DevHost& host = spin.host;
     // This free spin's number: those of the round so far, and this one.
-    const int played = static_cast<int>(host.spins().empty() ? 0 : host.spins().back().bonus.size()) + 1;
+    const int played = host.BonusResults().size() + 1;
     for (host::Act& act : spin.result.acts) {
         if (act.nextStageKey != "Bonus") continue;
         act.nextStageKey.reset();

@@ -40,8 +40,8 @@ void Shape(PackSpin& spin) {
     const int first = *torriks.begin();
 
     TorrikShown before;
-    if (!host.spins().empty() && !host.spins().back().bonus.empty())
-        if (const TorrikShown* const earlier = host.spins().back().bonus.back().acts[1].FindExt<TorrikShown>()) before = *earlier;
+    if (!host.BonusResults().empty())
+        if (const TorrikShown* const earlier = host.BonusResults().back().acts[1].FindExt<TorrikShown>()) before = *earlier;
 
     std::vector<int> stops(act.stops.begin(), act.stops.end());
     std::set<int> inView;

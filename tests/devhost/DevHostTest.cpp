@@ -552,9 +552,9 @@ ofAKindCount = 3
     EXPECT_EQ(host.GetCredits(), credits);
 }
 
-// A host that plays for days holds the free spins' results of its latest spin only, however long the kept spins' bonuses were,
-// and still knows what each kept spin paid.
-TEST(Gaffes, TheSpinLogKeepsTheFreeSpinsOfTheLatestSpinOnly) {
+// A host that plays for days keeps no free spins' results of its own, however long the kept spins' bonuses were, and still
+// knows what each kept spin's free spins paid; the latest spin's results are the game's.
+TEST(Gaffes, TheSpinLogKeepsWhatEachSpinsFreeSpinsPaid) {
     const Configs configs;
     const Config config = configs.Game();
     Session session(config, "PROTOTYPE/VRX", 3);
@@ -567,7 +567,7 @@ TEST(Gaffes, TheSpinLogKeepsTheFreeSpinsOfTheLatestSpinOnly) {
         session.Step();
         host.SwapStages();
         Money bonusWin = 0;
-        std::size_t freeSpins = 0;
+        int freeSpins = 0;
         while (host.DoGame("Bonus")) {
             session.Step();
             ++freeSpins;
@@ -577,12 +577,12 @@ TEST(Gaffes, TheSpinLogKeepsTheFreeSpinsOfTheLatestSpinOnly) {
         host.SwapStages();
         paid.push_back(bonusWin);
         ASSERT_EQ(host.spins().size(), paid.size());
-        EXPECT_EQ(host.spins().back().bonus.size(), freeSpins);
+        EXPECT_EQ(host.spins().back().bonusSpins, freeSpins);
+        EXPECT_EQ(host.BonusResults().size(), freeSpins);
         EXPECT_EQ(host.spins().back().bonusPaid, bonusWin);
     }
     EXPECT_GT(paid[0] + paid[1] + paid[2], 0);
     for (std::size_t spin = 0; spin + 1 < paid.size(); ++spin) {
-        EXPECT_TRUE(host.spins()[spin].bonus.empty()) << "spin " << spin + 1;
         EXPECT_EQ(host.spins()[spin].bonusPaid, paid[spin]) << "spin " << spin + 1;
     }
 }

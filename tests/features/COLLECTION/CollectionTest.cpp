@@ -220,7 +220,7 @@ void ExpectPaidAsTheHost(Play& play) {
     ASSERT_TRUE(play.session.AtRest());
     const dev::SpinRecord& spin = play.session.host.spins().back();
     Money paid = spin.main.win;
-    for (const host::StageResult& free : spin.bonus) paid += free.win;
+    for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
     EXPECT_EQ(play.game().MainUtility->winMeter, paid);
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }

@@ -148,7 +148,7 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle", [](Game& game) { return !game.RollupPlayer->IsRollingUp(); }));
     const dev::SpinRecord& spin = play.session.host.spins().back();
     Money won = spin.main.win;
-    for (const host::StageResult& bonus : spin.bonus) won += bonus.win;
+    for (const host::StageResult& bonus : play.session.host.BonusResults()) won += bonus.win;
     EXPECT_EQ(game.MainUtility->winMeter, won);
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }

@@ -145,7 +145,7 @@ TEST(SuperSelect, PickedFreeGamesLeadIntoTheBonusAndTheRestOfTheWinRollsUpAfterI
     ASSERT_TRUE(play.Until("Main:TransitionIntro", 400) || play.session.StateName() != "Main:winCycle");
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
     Money bonus;
-    for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
+    for (const host::StageResult& result : play.session.host.BonusResults()) bonus += result.win;
     EXPECT_EQ(game.MainUtility->winMeter, act + bonus);
     EXPECT_GT(act, pick);
 }
@@ -311,7 +311,7 @@ TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelI
     ASSERT_TRUE(play.Until("Main:levelUp", 600));
     EXPECT_THAT(From(play.States(), "Main:returnFromBonusWinCycle"), ElementsAre("Main:returnFromBonusWinCycle", "Main:levelUp"));
     Money bonus;
-    for (const host::StageResult& result : play.session.host.spins().back().bonus) bonus += result.win;
+    for (const host::StageResult& result : play.session.host.BonusResults()) bonus += result.win;
     EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win + bonus);
 }
 
