@@ -1140,8 +1140,12 @@ std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
 
 void DevHost::Print(std::string_view line) {
     constexpr std::size_t Kept = 1000;
-    if (console_.size() == Kept) console_.pop_front();
-    console_.emplace_back(line);
+    if (console_.size() < Kept) {
+        console_.emplace_back(line);
+    } else {
+        console_[consoleOldest_].assign(line);
+        consoleOldest_ = (consoleOldest_ + 1) % Kept;
+    }
     recorder.Line("console", line);
     if (printer) printer(line);
 }
@@ -1206,6 +1210,12 @@ void DevHost::UpdateShortcuts(bool) {
     if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, rows, rowHeight);
 }
 
+std::vector<std::string> DevHost::ConsoleLines() const {
+    std::vector<std::string> lines;
+    for (std::size_t line = 0; line < console_.size(); ++line) lines.push_back(ConsoleLine(line));
+    return lines;
+}
+
 // The console's last lines, over the foot of the main screen.
 void DevHost::DrawConsole() {
     constexpr int Lines = 12;
@@ -1215,7 +1225,7 @@ void DevHost::DrawConsole() {
         recorder.Draw({.kind = DrawCall::Kind::String,
                        .screen = "Host",
                        .name = "console",
-                       .text = console_[line],
+                       .text = ConsoleLine(line),
                        .place = {.x = MenuX, .y = config.height - 40 - (console_.size() - line) * Height, .layer = 1'000'001},
                        .height = Height * 0.75});
 }
