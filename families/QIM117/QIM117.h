@@ -29,7 +29,8 @@ struct MysteryUtility : Extension<StageUtility> {
     // From the reveal's start until it hands over to the bonus or explodes.
     bool inMTReveal = false;
     // The reveal has paid MysteryWin: once an act, though a retrigger shows its values twice, and on the return from the
-    // free games where a platform sends the act from the win cycle straight into the transition.
+    // free games where a platform sends the act from the win cycle straight into the transition, or in the reveal after the
+    // retrigger that such a platform sends a retriggering free game into.
     bool MysteryPaid = false;
     // The bonus's: the host's free-spin count when these free games began, for the host never counts from 0 again.
     int bonusSpinsPlayed = 0;

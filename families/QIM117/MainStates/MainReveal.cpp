@@ -122,7 +122,10 @@ Ref<State> IntroFrame(MysteryReveal& self) {
     DrawOtherCells(game);
     std::string next = self.Name;
     if (done || SpinOrSlam(game)) {
-        if (self.WereCreditsAwarded() || BonusAct(game)) {
+        // An act whose mystery win no reveal has paid yet, such as a retriggering free game that the prototype sends from the
+        // win cycle straight into the retrigger, pays it here whether or not its cells show a credit.
+        const MysteryUtility& mystery = Mystery(game.Utility());
+        if (self.WereCreditsAwarded() || BonusAct(game) || (mystery.MysteryWin > 0 && !mystery.MysteryPaid)) {
             self.HandleCreditsAwarded();
             next = "revealLoop";
         } else {

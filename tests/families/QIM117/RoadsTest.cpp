@@ -65,14 +65,20 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
-// A retriggering free game reveals its values before the retrigger and again after it, and pays them once.
+// A retriggering free game reveals its values before the retrigger and again after it, and pays them once; one whose
+// mystery win shows on no cell pays it too, on the prototype in the reveal after the retrigger, with its roll-up.
 TEST(QIM117Roads, ARetriggerPaysTheMysteryCreditsOnce) {
-    for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
-        Play play(PackConfig("family-QIM117"), platform);
-        play.Round("retrigger");
-        ASSERT_TRUE(play.session.AtRest()) << platform;
-        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits()) << platform;
-    }
+    for (const std::string_view gaffe : {"retrigger", "retrigger-lines"})
+        for (const std::string_view platform : {"TABLET/VRX", "PROTOTYPE/VRX"}) {
+            Play play(PackConfig("family-QIM117"), platform);
+            play.Round(gaffe);
+            ASSERT_TRUE(play.session.AtRest()) << gaffe << " on " << platform;
+            EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits()) << gaffe << " on " << platform;
+            if (gaffe == "retrigger-lines" && platform == "PROTOTYPE/VRX") {
+                EXPECT_TRUE(InOrder(From(play.States(), "Bonus:Branch"),
+                                    {"Bonus:freeSpinMeterRollup", "Bonus:revealIntro", "Bonus:revealLoop", "Bonus:revealExplode"}));
+            }
+        }
 }
 
 // The prototype's win cycle sends the free-games act straight into the transition, so no reveal pays its mystery credits
