@@ -1140,12 +1140,8 @@ std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
 
 void DevHost::Print(std::string_view line) {
     constexpr std::size_t Kept = 1000;
-    if (console_.size() < Kept) {
-        console_.emplace_back(line);
-    } else {
-        console_[consoleOldest_].assign(line);
-        consoleOldest_ = (consoleOldest_ + 1) % Kept;
-    }
+    if (console_.size() == Kept) console_.pop_front();
+    console_.emplace_back(line);
     recorder.Line("console", line);
     if (printer) printer(line);
 }
@@ -1210,12 +1206,6 @@ void DevHost::UpdateShortcuts(bool) {
     if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, rows, rowHeight);
 }
 
-std::vector<std::string> DevHost::ConsoleLines() const {
-    std::vector<std::string> lines;
-    for (std::size_t line = 0; line < console_.size(); ++line) lines.push_back(ConsoleLine(line));
-    return lines;
-}
-
 // The console's last lines, over the foot of the main screen.
 void DevHost::DrawConsole() {
     constexpr int Lines = 12;
@@ -1225,7 +1215,7 @@ void DevHost::DrawConsole() {
         recorder.Draw({.kind = DrawCall::Kind::String,
                        .screen = "Host",
                        .name = "console",
-                       .text = ConsoleLine(line),
+                       .text = console_[line],
                        .place = {.x = MenuX, .y = config.height - 40 - (console_.size() - line) * Height, .layer = 1'000'001},
                        .height = Height * 0.75});
 }

@@ -134,8 +134,8 @@ public:
     bool FortuneChosen() const { return config.fortune && charmed_ == 0; }
     // Whether the round in play is a replay, whose credits the wallet does not hold.
     bool Replaying() const { return replaying_; }
-    // The latest lines that the game printed, as many as a console shows, oldest first.
-    std::vector<std::string> ConsoleLines() const;
+    // The latest lines that the game printed, as many as a console shows.
+    const std::deque<std::string>& ConsoleLines() const { return console_; }
     double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
     // What feature packs' makers build on: a stage's strips and lines, and the plain evaluation of a picture at the round's bet.
     const StageMaths& Reels(std::string_view stage) const;
@@ -502,10 +502,7 @@ private:
     bool consoleShown_ = false;
     std::deque<const Gaffe*> gaffeQueue_;
     std::map<std::string, std::string, std::less<>> registry_;
-    // A ring once full, so that a long session overwrites the oldest line's string instead of freeing and allocating one.
-    std::vector<std::string> console_;
-    std::size_t consoleOldest_ = 0;
-    const std::string& ConsoleLine(std::size_t line) const { return console_[(consoleOldest_ + line) % console_.size()]; }
+    std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
     std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;

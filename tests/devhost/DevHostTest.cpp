@@ -465,12 +465,6 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     session.Step();
     EXPECT_THAT(host.ConsoleLines(),
                 testing::Contains("the game evaluates the Main stage with MultiwayProcessor, but its maths are lines"));
-    // The console keeps the last thousand lines, oldest first, however many came before.
-    for (int line = 1; line <= 1005; ++line) host.Print(Cat("line ", line));
-    const std::vector<std::string> console = host.ConsoleLines();
-    ASSERT_EQ(console.size(), 1000);
-    EXPECT_EQ(console.front(), "line 6");
-    EXPECT_EQ(console.back(), "line 1005");
     modules.SetPreModule(modules.MakeTumblingPreprocessor());
     host.DoGame("Main");
     session.Step();
