@@ -18,19 +18,23 @@ Grid<int> CellStops(const StageMaths& reels, const List<int>& stops) {
     return cells;
 }
 
-// What the cells rest on before this spin: the last act that the game has, else this act's own.
-std::optional<List<int>> ShownBefore(DevHost& host, std::string_view stage) {
+// What the cells rest on before this spin: the last act that the game has with a stop for every cell, else this act's own. A
+// fortune wheel's act stops its wheel alone, and the cells stay as they were.
+std::optional<List<int>> ShownBefore(DevHost& host, std::string_view stage, int cells) {
     const host::StageResult* previous = host.Result(stage);
-    if (!previous || previous->acts.empty() || previous->acts.back().stops.empty()) return std::nullopt;
-    return previous->acts.back().stops;
+    if (!previous) return std::nullopt;
+    for (int act = previous->acts.size(); act >= 1; --act)
+        if (previous->acts[act].stops.size() == cells) return previous->acts[act].stops;
+    return std::nullopt;
 }
 
 void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels(spin.stage);
     if (!reels.independent) return;
-    std::optional<List<int>> before = ShownBefore(host, spin.stage);
+    std::optional<List<int>> before;
     for (host::Act& act : spin.result.acts) {
+        if (!before) before = ShownBefore(host, spin.stage, act.stops.size());
         IndependentAct& fields = act.Ext<IndependentAct>();
         fields.independentStops = CellStops(reels, act.stops);
         act.prevStops = before.value_or(act.stops);

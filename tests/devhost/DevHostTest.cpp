@@ -1292,5 +1292,44 @@ TEST(FortunePlayer, SpinsTheWheelAgainWhenAStrayClickConfirmsAStakeAfterAFortune
     EXPECT_EQ(wheelSpins, 2);
 }
 
+// A wheel that gives free spins leaves its own act, which stops the wheel alone, as the last of the main stage's result: the
+// feature spins of a fortune game played again from the stakes after the bonus, on independent reels, still start from what
+// the cells showed.
+TEST(FortunePlayer, IndependentFeatureSpinsAfterAWheelThatGaveFreeSpinsStartFromTheCells) {
+    const Configs configs;
+    const Config config = configs.Load("independentreels-fernwick");
+    Session session(config, "PROTOTYPE/FERNWICK", 4);
+    session.Boot();
+    DevHost& host = session.host;
+    host.ArmGaffe("fortune-bonus");
+    FortunePlayer player;
+    bool again = false;
+    int wheelSpins = 0;
+    std::string last;
+    const auto featureSpins = [&] {
+        const host::StageResult* main = host.Result("Main");
+        return wheelSpins == 2 && main && main->acts.size() > 1;
+    };
+    for (int frame = 0; frame < 20000 && !featureSpins(); ++frame) {
+        const std::string state = session.StateName();
+        if (state != last && state == "Main:fortuneSpin") ++wheelSpins;
+        // Back from the free spins at the stakes, the player confirms a stake and spins the wheel again.
+        if (state == last && state == "Main:fortuneSpinPickStake" && wheelSpins == 1 && !again) {
+            again = true;
+            host.ArmGaffe("fortune-base");
+            Click(session, {host.GetSceneX("FORTUNE_STAKE_CONFIRM", "X") + host.GetSceneWidth("FORTUNE_STAKE_CONFIRM", "WIDTH") / 2,
+                            host.GetSceneY("FORTUNE_STAKE_CONFIRM", "Y") + host.GetSceneHeight("FORTUNE_STAKE_CONFIRM", "HEIGHT") / 2});
+            continue;
+        }
+        last = state;
+        player.Act(session, true, 4, [] { return 0.5; });
+        session.Step();
+    }
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(featureSpins());
+    const host::StageResult& main = *host.Result("Main");
+    for (int act = 2; act <= main.acts.size(); ++act) EXPECT_EQ(main.acts[act].prevStops->size(), main.acts[act].stops.size()) << act;
+}
+
 }  // namespace
 }  // namespace rw::dev
