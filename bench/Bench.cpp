@@ -31,6 +31,9 @@
 namespace {
 
 std::atomic<std::size_t> allocations{0}, heldBytes{0};
+// The most that the program's objects have held at one moment: a round holds more than the session keeps between rounds,
+// most in the longest bonus so far, whose results the host keeps until the next begins.
+std::atomic<std::size_t> mostHeldBytes{0};
 
 void Release(void* memory) {
     if (memory) heldBytes.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
@@ -43,7 +46,9 @@ void Release(void* memory) {
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* const memory = std::malloc(size ? size : 1)) {
-        heldBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+        const std::size_t bytes = malloc_usable_size(memory);
+        const std::size_t held = heldBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+        if (held > mostHeldBytes.load(std::memory_order_relaxed)) mostHeldBytes.store(held, std::memory_order_relaxed);
         return memory;
     }
     throw std::bad_alloc();
@@ -62,9 +67,9 @@ using Clock = std::chrono::steady_clock;
 
 // What the process holds in memory: all of it, and the part that is its own data (heap and stack) rather than the pages of
 // its program and libraries, which come in as code runs for the first time and can be dropped at any moment. Of the data,
-// the heap that the allocator has taken from the system.
+// the heap that the allocator has taken from the system, and the most held on it so far.
 struct Resident {
-    double total = 0, data = 0, heap = 0;
+    double total = 0, data = 0, heap = 0, mostHeld = 0;
 };
 
 constexpr double Megabytes(std::size_t bytes) {
@@ -76,6 +81,7 @@ Resident ResidentMegabytes() {
     Resident resident;
     const struct mallinfo2 heap = mallinfo2();
     resident.heap = Megabytes(heap.arena + heap.hblkhd);
+    resident.mostHeld = Megabytes(mostHeldBytes.load(std::memory_order_relaxed));
     for (std::string line; std::getline(status, line);) {
         const auto kilobytes = [&line] { return std::atof(line.c_str() + line.find(':') + 1) / 1024; };
         if (line.starts_with("VmRSS:")) resident.total = kilobytes();
@@ -204,14 +210,14 @@ int LongSession(const std::string& id, int spins) {
     const std::size_t settled = std::min(SettledSpins / FrameTimes::InUseSpins, times.leastInUse.size()) - 1;
     const double settledInUse = Megabytes(times.leastInUse[settled]), lastInUse = Megabytes(times.leastInUse.back());
     // The data can grow while the heap in use does not: the allocator then puts blocks, for the first time, on pages of a heap
-    // that it took earlier, or takes more for a round that holds more than any before. Growth of the heap in use is more
-    // than a hundredth.
+    // that it took earlier, or takes more for a round that holds more than any before, which the most held shows. Growth of
+    // the heap in use is more than a hundredth.
     const bool held = last.total <= 20 && lastInUse <= settledInUse * 1.01;
     std::printf(
         "%-20s resident memory %.2f MB at spin 1,000 and %.2f MB at spin %d; its data %.2f and %.2f MB; the heap taken %.2f "
-        "and %.2f MB; in use at spin %zu and at the last %.3f and %.3f MB%s\n",
+        "and %.2f MB; in use at spin %zu and at the last %.3f and %.3f MB; most held %.3f and %.3f MB%s\n",
         id.c_str(), first.total, last.total, spins, first.data, last.data, first.heap, last.heap, (settled + 1) * FrameTimes::InUseSpins,
-        settledInUse, lastInUse, held ? "" : "  (over the limit)");
+        settledInUse, lastInUse, first.mostHeld, last.mostHeld, held ? "" : "  (over the limit)");
     return held ? 0 : 1;
 }
 
