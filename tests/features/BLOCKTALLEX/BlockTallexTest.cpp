@@ -165,6 +165,15 @@ TEST(BlockTallex, AJackpotAwardThatDisagreesWithTheJackpotCreditsIsRefused) {
     }
 }
 
+// The bonus places the block's cells by dividers of its own: ones of no number or beyond the screen are refused at load,
+// naming the key, as the main stage's are.
+TEST(BlockTallex, BonusDividersBeyondTheScreenAreRefused) {
+    for (const auto& [key, value] : {std::pair{"WIDTH", "1e308"}, {"HEIGHT", "-1e9"}})
+        EXPECT_THAT([&] { Play play(PackConfig("blocktallex", fmt::format("[layout.DIVIDER.BONUS]\n{} = \"{}\"\n", key, value))); },
+                    testing::ThrowsMessage<Error>(HasSubstr(Cat("layout DIVIDER.BONUS.", key))))
+            << key;
+}
+
 // A block of a symbol from the fourth pay plays its animation first; a bonus that collects no tier closes without the pays.
 TEST(BlockTallex, AnAnimatedBlockAndABonusWithoutPays) {
     Play play(PackConfig("blocktallex"));
