@@ -920,7 +920,7 @@ Money DevHost::GetBet() {
 
 // A tournament's bet is the host's: from the tournament's start the game's bet changes leave it as it stands.
 bool DevHost::BetFixed(bool changes) {
-    if (!betFixed_ || !tournament_) return false;
+    if (!betFixed_) return false;
     if (changes) Note("the tournament's bet stands");
     return true;
 }

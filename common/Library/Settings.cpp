@@ -391,17 +391,29 @@ List<int> SegmentCounts(Game& game, std::string_view stage) {
     return counts;
 }
 
+namespace {
+
+void FailSize(const Settings& settings, std::string_view what, double size, std::string_view key) {
+    Fail("the {} is {} (layout {}): it needs a size that the {} by {} screen can hold", what, size, key, settings.screen.width,
+         settings.screen.height);
+}
+
+}  // namespace
+
+void CheckDividers(const Settings& settings, double width, double height, std::string_view key) {
+    for (const auto& [axis, size, screen] : {std::tuple{"WIDTH", width, settings.screen.width}, {"HEIGHT", height, settings.screen.height}})
+        if (!std::isfinite(size) || std::abs(size) > screen)
+            FailSize(settings, Cat("divider's ", ToLower(axis)), size, Cat(key, ".", axis));
+}
+
 // Every symbol's place and scale is reckoned from the cell and the dividers: a size of no number, a cell of none, or one
 // too large for any screen to hold leaves them without a number.
 void CheckLayoutSizes(const Settings& settings) {
-    const double width = settings.screen.width, height = settings.screen.height;
-    const auto fail = [&](std::string_view what, double size, std::string_view key) {
-        Fail("the {} is {} (layout {}): it needs a size that the {} by {} screen can hold", what, size, key, width, height);
-    };
-    for (const auto& [key, size, screen] : {std::tuple{"WIDTH", settings.symbolWidth, width}, {"HEIGHT", settings.symbolHeight, height}})
-        if (!std::isfinite(size) || size <= 0 || size > screen) fail(Cat("symbol cell's ", ToLower(key)), size, Cat("SYMBOL.", key));
-    for (const auto& [key, size, screen] : {std::tuple{"WIDTH", settings.dividerWidth, width}, {"HEIGHT", settings.dividerHeight, height}})
-        if (!std::isfinite(size) || std::abs(size) > screen) fail(Cat("divider's ", ToLower(key)), size, Cat("DIVIDER.", key));
+    for (const auto& [key, size, screen] :
+         {std::tuple{"WIDTH", settings.symbolWidth, settings.screen.width}, {"HEIGHT", settings.symbolHeight, settings.screen.height}})
+        if (!std::isfinite(size) || size <= 0 || size > screen)
+            FailSize(settings, Cat("symbol cell's ", ToLower(key)), size, Cat("SYMBOL.", key));
+    CheckDividers(settings, settings.dividerWidth, settings.dividerHeight, "DIVIDER");
 }
 
 void PublishSettings(Game& game, std::string_view stage) {

@@ -206,6 +206,10 @@ inline Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);
 
+// Refuses, naming the layout key, dividers of no number or wider or taller than the record's screen: every cell after the
+// first is placed by them.
+void CheckDividers(const Settings& settings, double width, double height, std::string_view key);
+
 // The segment count of each reel of a stage, as CalculateSettings takes them.
 List<int> SegmentCounts(Game& game, std::string_view stage);
 

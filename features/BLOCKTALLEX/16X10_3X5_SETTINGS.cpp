@@ -58,6 +58,7 @@ void Load(Game& game) {
     own.bonusOrigin = CanvasPoint(scenes, "REELS_TOP_LEFT.BONUS");
     own.dividerWidthBonus = scenes.GetSceneWidth("DIVIDER.BONUS");
     own.dividerHeightBonus = scenes.GetSceneHeight("DIVIDER.BONUS");
+    CheckDividers(settings, own.dividerWidthBonus, own.dividerHeightBonus, "DIVIDER.BONUS");
     own.bezelOffset = CanvasPoint(scenes, "BEZEL_OFFSET");
     own.bezelScale = CanvasPoint(scenes, "BEZEL_OFFSET", "SCALEX", "SCALEY");
     own.collectDisplay1 = CanvasPoint(scenes, "COLLECT_DISPLAY.DISPLAY1");

@@ -30,8 +30,8 @@ void Start(State& state, State*) {
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
     const host::Award& award = Jackpot(game);
     // The meters take the award's win and the host pays the act's jackpot credits: an answer in which they differ would
-    // show the player another sum than the one paid.
-    if (const std::optional<Money>& paid = game.CurrentAct().JackpotCreditsValue; paid && *paid != award.win)
+    // show the player another sum than the one paid. Credits of 0 state none, as absent ones do.
+    if (const std::optional<Money>& paid = game.CurrentAct().JackpotCreditsValue; paid && *paid != 0 && *paid != award.win)
         Fail("the jackpot award of act {} wins {}, but the act's jackpot credits are {}", game.Utility().CurrentAct, award.win, *paid);
     GameStage& stage = *game.Stage;
     stage.SetVarValue("JACKPOT_PAYOUT", game.MONETARY_FORMAT(award.win, false));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -136,16 +138,40 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
 }
 
-// An answer whose jackpot award wins another sum than the act's jackpot credits, which the host pays, is refused.
+// An answer whose jackpot award wins another sum than the act's jackpot credits, which the host pays, is refused; credits of
+// 0 state none, as absent ones do, and the pop-up pays the award.
 TEST(BlockTallex, AJackpotAwardThatDisagreesWithTheJackpotCreditsIsRefused) {
-    Play play(PackConfig("blocktallex"));
-    play.session.host.spoil = [](std::string_view stage, host::StageResult& result) {
-        for (host::Act& act : result.acts)
-            if (stage == "Bonus" && act.JackpotCreditsValue && !act.awards.empty()) act.awards[1].win = *act.JackpotCreditsValue + 1;
+    struct Case {
+        std::function<void(host::Act&)> spoil;
+        std::optional<std::string> refusal;
     };
-    play.Start("block-jackpots");
-    EXPECT_THAT([&] { play.Until("Bonus:collectIncrement"); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("jackpot credits are 100000")));
+    const Case cases[] = {
+        {[](host::Act& act) { act.awards[1].win = *act.JackpotCreditsValue + 1; }, "jackpot credits are 100000"},
+        {[](host::Act& act) { act.JackpotCreditsValue = Money(0); }, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        Play play(PackConfig("blocktallex"));
+        play.session.host.spoil = [&](std::string_view stage, host::StageResult& result) {
+            for (host::Act& act : result.acts)
+                if (stage == "Bonus" && act.JackpotCreditsValue && !act.awards.empty()) each.spoil(act);
+        };
+        play.Start("block-jackpots");
+        if (each.refusal) {
+            EXPECT_THAT([&] { play.Until("Bonus:collectIncrement"); }, testing::ThrowsMessage<Error>(HasSubstr(*each.refusal)));
+        } else {
+            ASSERT_TRUE(play.Until("Bonus:progressivePopup"));
+            EXPECT_TRUE(play.Until("Bonus:collectIncrement"));
+        }
+    }
+}
+
+// The bonus places the block's cells by dividers of its own: ones of no number or beyond the screen are refused at load,
+// naming the key, as the main stage's are.
+TEST(BlockTallex, BonusDividersBeyondTheScreenAreRefused) {
+    for (const auto& [key, value] : {std::pair{"WIDTH", "1e308"}, {"HEIGHT", "-1e9"}})
+        EXPECT_THAT([&] { Play play(PackConfig("blocktallex", fmt::format("[layout.DIVIDER.BONUS]\n{} = \"{}\"\n", key, value))); },
+                    testing::ThrowsMessage<Error>(HasSubstr(Cat("layout DIVIDER.BONUS.", key))))
+            << key;
 }
 
 // A block of a symbol from the fourth pay plays its animation first; a bonus that collects no tier closes without the pays.
