@@ -1,3 +1,4 @@
+// What the activated scatter pack's modules share: its layout table and the values that the act gives the value symbols.
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
 
 #include "core/Error.h"

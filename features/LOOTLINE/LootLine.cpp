@@ -1,3 +1,4 @@
+// What the loot-line pack's modules share: the act's loot line and its win, the layout's loot keys and the pack's records.
 #include "features/LOOTLINE/LootLine.h"
 
 #include "common/Library/Stage.h"

@@ -1,3 +1,4 @@
+// The major capture's record and its three bonus steps, inserted after the spin: the highlight, the capture and the banner.
 #include "features/MAJORCAPTURE/MajorCapture.h"
 
 #include <algorithm>
