@@ -2,7 +2,6 @@
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
 
 #include "core/Error.h"
-#include "host/Results.h"
 
 namespace rw {
 
@@ -12,14 +11,10 @@ const Tree& ActivatedScatterTallexConfig(Game& game) {
     return config.IsTable() ? config : none;
 }
 
-bool HasCurrentAct(Game& game) {
-    const auto found = game.GameResults.find(game.StageName());
-    return found != game.GameResults.end() && found->second.acts.Has(game.Utility().CurrentAct);
-}
-
 std::optional<std::string> ScatterValue(Game& game, int symbol) {
-    if (!HasCurrentAct(game)) return std::nullopt;
-    const ActivatedScatterTallexAct* fields = game.CurrentAct().FindExt<ActivatedScatterTallexAct>();
+    const Act* const act = game.FindCurrentAct();
+    if (!act) return std::nullopt;
+    const ActivatedScatterTallexAct* fields = act->FindExt<ActivatedScatterTallexAct>();
     if (!fields || !fields->wilds) Fail("the act has no wilds, the values of the activated scatters");
     const auto found = fields->wilds->find(symbol);
     if (found == fields->wilds->end()) return std::nullopt;
