@@ -38,9 +38,6 @@ std::optional<std::string> RunPendingParsing(Game& game) {
     return ParseOrMoveOn(game, std::move(next));
 }
 
-}  // namespace rw
-
-namespace rw {
 namespace {
 
 // From the end of the list down, so that removing a captured major's award moves no award still to be scanned.
