@@ -233,11 +233,6 @@ void InstallPositionCollection(Game& game, void (*position)(Game& game)) {
     game.Platform->Settings->Reload.Wrap(ReloadPositions);
 }
 
-std::string CollectThenDecide(CollectionMeter& meter, const std::string& earlier) {
-    meter.CollectSymbols();
-    return meter.CollectedThisSpin() && meter.GetForceAnimate() ? "animate" : earlier;
-}
-
 int VisibleSymbol(Game& game, int reel, int segment) {
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
     if (!symbol) Fail("the reels have no cell at reel {}, segment {}", reel, segment);

@@ -235,10 +235,6 @@ void RenderAndUpdate(Game& game) {
 // earlier reload has run.
 void InstallPositionCollection(Game& game, void (*position)(Game& game));
 
-// What the award-parsing hooks of the collect to free games and to pick share: the earlier decision, then the meter
-// collects; "animate" when it collected and FORCE_ANIMATE_ON_COLLECT is on.
-std::string CollectThenDecide(CollectionMeter& meter, const std::string& earlier);
-
 // The visible symbol of a cell of the stage in play, both from 1.
 int VisibleSymbol(Game& game, int reel, int segment);
 // Per reel and segment from 1: whether the cell was collected in this spin.
