@@ -190,8 +190,6 @@ Collection& CollectionOf(Game& game);
 
 // Makes a meter of the class, with its elements, on the meter layer.
 Ref<CollectionMeter> MakeCollectionMeter(Game& game, std::string_view id, int numElements);
-// Makes an element of the class for a meter.
-Ref<CollectionElement> MakeCollectionElement(Game& game, int index, CollectionMeter& meter);
 
 // The scales and offsets that the class hands out to implementations that draw elements themselves.
 CollectedSymbolScales GetCollectedSymbolScales(Game& game);
