@@ -43,6 +43,16 @@ host::Act& Game::CurrentAct() {
     return Utility().GetCurrentAct();
 }
 
+host::Act* Game::FindCurrentAct() {
+    return FindCurrentAct(StageName());
+}
+
+host::Act* Game::FindCurrentAct(std::string_view stage) {
+    const auto found = GameResults.find(stage);
+    const StageUtility* const utility = stage == "Bonus" ? BonusUtility.get() : MainUtility.get();
+    return found == GameResults.end() || !utility ? nullptr : found->second.acts.Find(utility->CurrentAct);
+}
+
 host::Award* Game::CurrentAward() {
     return CurrentAct().awards.Find(Utility().CurrentAward);
 }

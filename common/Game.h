@@ -52,6 +52,9 @@ public:
     Ref<State>& CurrentState();
     // `Utility().GetCurrentAct()`; an Error before the host's first answer.
     Act& CurrentAct();
+    // The stage's current act, null before the host's first answer for that stage.
+    Act* FindCurrentAct();
+    Act* FindCurrentAct(std::string_view stage);
     // The current act's award at `Utility().CurrentAward`; null past its awards.
     Award* CurrentAward();
     // The current stage's result; an Error before the host's first answer.

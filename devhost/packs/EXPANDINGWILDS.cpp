@@ -3,9 +3,7 @@
 // last reel; VERTICAL: down its reel). Where the layout converts the covered cells, the act's line awards are those of the
 // picture with the wild in them, as the reels then show it; its scatters stay those of the stops.
 #include "core/Text.h"
-#include "devhost/DevHost.h"
-#include "devhost/Evaluate.h"
-#include "devhost/Pack.h"
+#include "devhost/packs/Converted.h"
 
 namespace rw::dev {
 namespace {
@@ -71,8 +69,7 @@ void Shape(PackSpin& spin) {
         if (shown == picture) continue;
         PayShownPicture(host.config.maths, spin.stage, act, shown, host.RoundBet(), host.GetActivePaylines());
     }
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {

@@ -3,9 +3,7 @@
 // those of the bonus's earlier free games included; its lines pay as its reels would with a wild on each of those cells.
 #include "features/LOCKINGWILDS/LockingWilds.h"
 
-#include "devhost/DevHost.h"
-#include "devhost/Evaluate.h"
-#include "devhost/Pack.h"
+#include "devhost/packs/Converted.h"
 
 namespace rw::dev {
 namespace {
@@ -47,8 +45,7 @@ void Shape(PackSpin& spin) {
         PayShownPicture(host.config.maths, spin.stage, act, picture, host.RoundBet(), host.GetActivePaylines());
         act.Ext<LockingWildsAct>().WildMatrix = locked;
     }
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/LOCKINGWILDS", .shape = Shape}};

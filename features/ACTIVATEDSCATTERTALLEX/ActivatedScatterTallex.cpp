@@ -1,7 +1,7 @@
+// What the activated scatter pack's modules share: its layout table and the values that the act gives the value symbols.
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
 
 #include "core/Error.h"
-#include "host/Results.h"
 
 namespace rw {
 
@@ -11,14 +11,10 @@ const Tree& ActivatedScatterTallexConfig(Game& game) {
     return config.IsTable() ? config : none;
 }
 
-bool HasCurrentAct(Game& game) {
-    const auto found = game.GameResults.find(game.StageName());
-    return found != game.GameResults.end() && found->second.acts.Has(game.Utility().CurrentAct);
-}
-
 std::optional<std::string> ScatterValue(Game& game, int symbol) {
-    if (!HasCurrentAct(game)) return std::nullopt;
-    const ActivatedScatterTallexAct* fields = game.CurrentAct().FindExt<ActivatedScatterTallexAct>();
+    const Act* const act = game.FindCurrentAct();
+    if (!act) return std::nullopt;
+    const ActivatedScatterTallexAct* fields = act->FindExt<ActivatedScatterTallexAct>();
     if (!fields || !fields->wilds) Fail("the act has no wilds, the values of the activated scatters");
     const auto found = fields->wilds->find(symbol);
     if (found == fields->wilds->end()) return std::nullopt;

@@ -24,8 +24,6 @@ inline constexpr int LastPlainSymbol = 12;
 
 // The layout's ACTIVATED_SCATTERTALLEX_CONFIG table of the FEATURE section; an empty table where the layout has none.
 const Tree& ActivatedScatterTallexConfig(Game& game);
-// The stage in play has a result with a current act.
-bool HasCurrentAct(Game& game);
 // The value of a symbol in the current act, or none (also before the stage's first result); an Error naming `wilds` where the act has no
 // values at all.
 std::optional<std::string> ScatterValue(Game& game, int symbol);

@@ -1,3 +1,4 @@
+// The layout's value of a multiplier symbol, which the award parsing counts for the win banner.
 #include "features/BLOCKERMULTIPLIERS/BlockerMultipliers.h"
 
 #include "common/Library/Stage.h"

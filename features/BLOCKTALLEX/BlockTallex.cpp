@@ -1,3 +1,5 @@
+// What the block bonus's modules share: its records, its layout table, the group of a symbol and the block's place on the
+// bonus screen.
 #include "features/BLOCKTALLEX/BlockTallex.h"
 
 #include "common/Library/Settings.h"

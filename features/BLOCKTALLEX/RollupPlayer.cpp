@@ -8,8 +8,7 @@ namespace {
 
 void NoCountUpAcrossStages(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet,
                            std::optional<double> ratio) {
-    const auto results = self.game.GameResults.find(self.game.StageName());
-    const host::Act* act = results == self.game.GameResults.end() ? nullptr : results->second.acts.Find(self.game.Utility().CurrentAct);
+    const host::Act* const act = self.game.FindCurrentAct();
     if (act && act->nextStageKey) return self.Slam();
     previous(self, win, bet, ratio);
 }

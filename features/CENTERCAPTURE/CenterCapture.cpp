@@ -1,3 +1,4 @@
+// What the centre capture's modules share: the layout's capture keys, the bonus stage's meters and the capture roll-up state.
 #include "features/CENTERCAPTURE/CenterCapture.h"
 
 namespace rw {

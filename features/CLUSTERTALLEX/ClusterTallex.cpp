@@ -1,3 +1,4 @@
+// The offsets of the cluster frame's pieces, read from the layout's WINBOX scene keys.
 #include "features/CLUSTERTALLEX/ClusterTallex.h"
 
 namespace rw {

@@ -25,10 +25,6 @@ struct ClusterWinCycle : Extension<WinCycle> {
     HOOK(CheckForBorderRewind, void());
 };
 
-}  // namespace rw
-
-namespace rw {
-
 // Fills the settings' frame offsets from the layout's WINBOX tags (WINBOX.LEFT ... WINBOX.BOTTOM_LONG, keys X_OFF and Y_OFF):
 // what a game's settings module calls.
 void ReadFrameOffsets(Game& game, Settings& settings);

@@ -92,6 +92,9 @@ Collection& CollectionOf(Game& game) {
     return game.Ext<Collection>();
 }
 
+namespace {
+
+// An element of the class for a meter.
 Ref<CollectionElement> MakeCollectionElement(Game& game, int index, CollectionMeter& meter) {
     Collection& collection = CollectionOf(game);
     const Ref<CollectionElement> element = TableCopy(collection.CollectionElement);
@@ -102,6 +105,8 @@ Ref<CollectionElement> MakeCollectionElement(Game& game, int index, CollectionMe
     element->_z = meter._z;
     return element;
 }
+
+}  // namespace
 
 Ref<CollectionMeter> MakeCollectionMeter(Game& game, std::string_view id, int numElements) {
     const Ref<CollectionMeter> meter = TableCopy(CollectionOf(game).CollectionMeter);
@@ -231,11 +236,6 @@ void InstallPositionCollection(Game& game, void (*position)(Game& game)) {
     collection.PositionCollection = position;
     collection.PositionCollection();
     game.Platform->Settings->Reload.Wrap(ReloadPositions);
-}
-
-std::string CollectThenDecide(CollectionMeter& meter, const std::string& earlier) {
-    meter.CollectSymbols();
-    return meter.CollectedThisSpin() && meter.GetForceAnimate() ? "animate" : earlier;
 }
 
 int VisibleSymbol(Game& game, int reel, int segment) {

@@ -190,8 +190,6 @@ Collection& CollectionOf(Game& game);
 
 // Makes a meter of the class, with its elements, on the meter layer.
 Ref<CollectionMeter> MakeCollectionMeter(Game& game, std::string_view id, int numElements);
-// Makes an element of the class for a meter.
-Ref<CollectionElement> MakeCollectionElement(Game& game, int index, CollectionMeter& meter);
 
 // The scales and offsets that the class hands out to implementations that draw elements themselves.
 CollectedSymbolScales GetCollectedSymbolScales(Game& game);
@@ -234,10 +232,6 @@ void RenderAndUpdate(Game& game) {
 // The meter module's placement: PositionCollection places the meters now, and again after every settings reload, once the
 // earlier reload has run.
 void InstallPositionCollection(Game& game, void (*position)(Game& game));
-
-// What the award-parsing hooks of the collect to free games and to pick share: the earlier decision, then the meter
-// collects; "animate" when it collected and FORCE_ANIMATE_ON_COLLECT is on.
-std::string CollectThenDecide(CollectionMeter& meter, const std::string& earlier);
 
 // The visible symbol of a cell of the stage in play, both from 1.
 int VisibleSymbol(Game& game, int reel, int segment);

@@ -28,8 +28,7 @@ void MathscreenStart(Previous<&State::OnStateStart> previous, State& self, State
     const Money award = CompAwardOf(game).compAward;
     const bool first = !CompAwardOf(game).credited;
     CreditCompAward(game);
-    if (const auto results = game.GameResults.find("Bonus"); results != game.GameResults.end())
-        if (host::Act* const act = results->second.acts.Find(game.BonusUtility->CurrentAct)) act->win = award;
+    if (host::Act* const act = game.FindCurrentAct("Bonus")) act->win = award;
     if (!first) return;
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.Start(award, game.Utility().GetBet());

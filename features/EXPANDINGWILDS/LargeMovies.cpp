@@ -6,7 +6,10 @@
 #include "features/EXPANDINGWILDS/ExpandingWilds.h"
 
 namespace rw {
+namespace {
 
+// For a covered cell: the large movie at the anchor ("<expansion movie><suffix>", where the symbols' surface has it), and
+// an empty name elsewhere under it; nothing for a cell that the stage's last expansion did not cover.
 std::optional<std::string> LargeMovieAt(Game& game, int reel, int segment, std::string_view suffix) {
     const Ref<State> found = game.States().Find("ExpandingWildsFeature");
     if (!found) return std::nullopt;
@@ -22,8 +25,6 @@ std::optional<std::string> LargeMovieAt(Game& game, int reel, int segment, std::
     }
     return std::nullopt;
 }
-
-namespace {
 
 // An empty name: the cell lies under a large movie and plays none of its own.
 std::optional<std::string> Chosen(std::optional<std::string> large) {

@@ -21,12 +21,10 @@ void CopyGoldenReels(StageUtility& self) {
     GoldenReelStage& golden = self.Ext<GoldenReelStage>();
     if (!golden.splitSymbolIndex) golden.splitSymbolIndex = std::map<int, int>{{1, game.Stage->GetSymbolAtAttr("Split", 1)}};
     // Before the stage's first answer there is no act to read.
-    const auto result = game.GameResults.find(game.StageName());
-    if (result == game.GameResults.end() || !result->second.acts.Has(self.CurrentAct)) return;
-    const Act& act = result->second.acts[self.CurrentAct];
-    if (!act.replacement) return;
-    for (int reel = 1; reel <= act.replacement->reels.size(); ++reel) {
-        const std::map<int, int>& map = act.replacement->reels[reel];
+    const Act* const act = game.FindCurrentAct();
+    if (!act || !act->replacement) return;
+    for (int reel = 1; reel <= act->replacement->reels.size(); ++reel) {
+        const std::map<int, int>& map = act->replacement->reels[reel];
         const auto found = map.find(1);
         if (found == map.end()) continue;
         for (const auto& [from, split] : *golden.splitSymbolIndex)

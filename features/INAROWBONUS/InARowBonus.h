@@ -139,10 +139,6 @@ Ref<State> DrawnWithWinBoxes(State& self, Ref<State> next);
 // A value of INAROWBONUS_CONFIG; an Error naming the key where the layout lacks it.
 double InARowConfig(Game& game, std::string_view key);
 
-}  // namespace rw
-
-namespace rw {
-
 // `game.Ext<InARowLookup>()`: the bonus-end choice that the summary stands in front of, as the framework or publisher made it.
 struct InARowLookup {
     Body<Game, std::string()> earlier;

@@ -17,9 +17,7 @@ std::string BonusToMain(Game& game) {
 }  // namespace
 
 int TriggerLines(Game& game) {
-    const auto results = game.GameResults.find("Main");
-    if (results == game.GameResults.end()) return 0;
-    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
+    const host::Act* const act = game.FindCurrentAct("Main");
     return act && !act->awards.empty() ? act->awards[1].paylines.size() : 0;
 }
 

@@ -42,8 +42,7 @@ void OnStateUpdate(TransitionState& self) {
     const Money increase = game.BonusUtility->totalBonusWin * Money(std::max(0, TriggerLines(game) - 1));
     game.BonusUtility->winMeter += increase;
     game.Utility().credits += increase;
-    if (auto results = game.GameResults.find("Main"); results != game.GameResults.end())
-        if (host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct)) act->win += increase;
+    if (host::Act* const act = game.FindCurrentAct("Main")) act->win += increase;
 }
 
 Ref<Component> Faded(Transition& transition, std::string_view font, Word text, std::string_view key, int layer) {

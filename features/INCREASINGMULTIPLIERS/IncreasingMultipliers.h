@@ -62,7 +62,7 @@ struct BonusMultiplier {
 };
 BonusMultiplier& TotalOf(Game& game);
 
-// A value of the layout's FEATURE.INCREASING_MULTIPLIER_CONFIG; an Error naming its path where the layout lacks it.
+// The layout's FEATURE.INCREASING_MULTIPLIER_CONFIG as it stands; absent where the layout has none.
 const Tree& MultiplierConfig(Game& game);
 
 }  // namespace rw

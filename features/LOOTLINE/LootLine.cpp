@@ -1,3 +1,4 @@
+// What the loot-line pack's modules share: the act's loot line and its win, the layout's loot keys and the pack's records.
 #include "features/LOOTLINE/LootLine.h"
 
 #include "common/Library/Stage.h"
@@ -15,15 +16,9 @@ Money LootLineWinOf(const Act& act) {
     return fields && fields->LootLineWin ? *fields->LootLineWin : Money();
 }
 
-Act* CurrentActOrNull(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    if (results == game.GameResults.end()) return nullptr;
-    return results->second.acts.Find(game.Utility().CurrentAct);
-}
-
 const List<LootEntry>& CurrentLootLine(Game& game) {
     static const List<LootEntry> none;
-    const Act* const act = CurrentActOrNull(game);
+    const Act* const act = game.FindCurrentAct();
     return act ? LootLineOf(*act) : none;
 }
 

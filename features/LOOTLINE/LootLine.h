@@ -39,8 +39,6 @@ struct LootAward {
 
 const List<LootEntry>& LootLineOf(const Act& act);
 Money LootLineWinOf(const Act& act);
-// The current act of the stage, or null before the host's first answer.
-Act* CurrentActOrNull(Game& game);
 // The current act's loot line; empty before the host's first answer.
 const List<LootEntry>& CurrentLootLine(Game& game);
 // The loot-line award: no involved cells, and an ofAKindCount.

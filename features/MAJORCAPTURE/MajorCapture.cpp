@@ -1,3 +1,4 @@
+// The major capture's record and its three bonus steps, inserted after the spin: the highlight, the capture and the banner.
 #include "features/MAJORCAPTURE/MajorCapture.h"
 
 #include <algorithm>
@@ -37,9 +38,6 @@ std::optional<std::string> RunPendingParsing(Game& game) {
     return ParseOrMoveOn(game, std::move(next));
 }
 
-}  // namespace rw
-
-namespace rw {
 namespace {
 
 // From the end of the list down, so that removing a captured major's award moves no award still to be scanned.

@@ -91,10 +91,6 @@ std::string ParseOrMoveOn(Game& game, std::string next);
 // way on (the next act, else idle). Empty when none is pending.
 std::optional<std::string> RunPendingParsing(Game& game);
 
-}  // namespace rw
-
-namespace rw {
-
 // `captureGlow` of `Settings2`, the game's: by capture number from 1, where the glow is drawn over the touch meter.
 struct CaptureGlow {
     List<Point> captureGlow;

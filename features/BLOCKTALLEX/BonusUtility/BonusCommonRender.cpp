@@ -24,8 +24,7 @@ Point Plus(Point a, Point b) {
 
 // The cash value of a group's meter: the bet times the multiple of its last completed tier, the previous one while it holds.
 std::string CashValue(Game& game, BlockStage& block, int group, int tiers) {
-    const auto results = game.GameResults.find(game.StageName());
-    const host::Act* act = results == game.GameResults.end() ? nullptr : results->second.acts.Find(game.Utility().CurrentAct);
+    const host::Act* const act = game.FindCurrentAct();
     const BlockTallexAct* fields = act ? act->FindExt<BlockTallexAct>() : nullptr;
     if (!fields || !fields->collection) return game.SHORTNUM_FORMAT(Money());
     int tier = tiers - (block.hold.Has(group) && block.hold[group] ? 1 : 0);

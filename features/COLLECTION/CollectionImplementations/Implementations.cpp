@@ -58,6 +58,12 @@ CollectionMeter& StackCollectionOf(Game& game) {
     return Required(CollectionOf(game).StackCollection, "StackCollection");
 }
 
+void HookCollectThenDecide(Game& game, const BodyOf<&ParseAwards::DetermineNextState>& decide) {
+    ParseAwards& parse = *game.BonusUtility->parseAwards;
+    parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState = parse.DetermineNextState.Get();
+    parse.DetermineNextState = decide;
+}
+
 void HookPickTransition(Game& game) {
     game.Ext<PickCollection>().PICK_TRANSITION = CollectionString(game, "", "PICK_TRANSITION");
     game.BonusUtility->finishAct->HandleTransition.Wrap(PickTransition);

@@ -20,6 +20,17 @@ void LoadMainSide(Game& game, std::string_view meterModule, void (*reset)(Game& 
 struct CollectionParseAwards : Extension<ParseAwards> {
     HOOK(CTFG_DetermineNextState, std::string(ParseAwards::Awards& awards));
 };
+// The award-parsing decision of the collect to free games and to pick: the earlier decision, then the meter that `meterOf`
+// finds collects; "animate" when it collected and FORCE_ANIMATE_ON_COLLECT is on.
+template <auto meterOf>
+std::string CollectThenDecide(ParseAwards& self, ParseAwards::Awards& awards) {
+    const std::string earlier = self.Ext<CollectionParseAwards>().CTFG_DetermineNextState(awards);
+    CollectionMeter& meter = meterOf(self.game);
+    meter.CollectSymbols();
+    return meter.CollectedThisSpin() && meter.GetForceAnimate() ? "animate" : earlier;
+}
+// Puts the decision in place of the bonus stage's, which it keeps as the earlier one.
+void HookCollectThenDecide(Game& game, const BodyOf<&ParseAwards::DetermineNextState>& decide);
 
 // Collect to free games: the limit of free spins above which completion shows the maximum presentation.
 struct FreeGamesCollection : Extension<Game> {

@@ -104,16 +104,4 @@ void Load(Game& game) {
 const Module module{"MainStates/MainCWTransform", Load};
 
 }  // namespace
-
-const Tree& ConnectingWildsConfig(Game& game) {
-    return game.LYT.Find("FEATURE.CONNECTING_WILDS");
-}
-
-WildConnections* ConnectionsOf(Game& game) {
-    ConnectingAct* const act = game.CurrentAct().FindExt<ConnectingAct>();
-    if (act && act->WildConnections) return &*act->WildConnections;
-    if (game.InBonus()) return nullptr;
-    Fail("act {} of the Main stage has no \"WildConnections\", which the connecting wilds read", game.Utility().CurrentAct);
-}
-
 }  // namespace rw

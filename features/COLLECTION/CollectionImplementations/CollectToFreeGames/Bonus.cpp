@@ -5,19 +5,12 @@
 namespace rw {
 namespace {
 
-std::string CollectAfterParsing(ParseAwards& self, ParseAwards::Awards& awards) {
-    Game& game = self.game;
-    return CollectThenDecide(BonusSpellingMeterOf(game), self.Ext<CollectionParseAwards>().CTFG_DetermineNextState(awards));
-}
-
 void Activate(Game& game) {
     BonusSpellingMeterOf(game).Activate();
 }
 
 void Load(Game& game) {
-    ParseAwards& parse = *game.BonusUtility->parseAwards;
-    parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState = parse.DetermineNextState.Get();
-    parse.DetermineNextState = CollectAfterParsing;
+    HookCollectThenDecide(game, CollectThenDecide<BonusSpellingMeterOf>);
     HookBonusCommonRender(game, RenderAndUpdate<BonusSpellingMeterOf>);
     HookBonusStageStart(game, Activate);
     game.Load("CollectionImplementations/CollectToFreeGames/BonusUtility/BonusFinishAct");

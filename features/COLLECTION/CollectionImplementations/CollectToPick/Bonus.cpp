@@ -5,19 +5,12 @@
 namespace rw {
 namespace {
 
-std::string CollectAfterParsing(ParseAwards& self, ParseAwards::Awards& awards) {
-    Game& game = self.game;
-    return CollectThenDecide(PickMeterOf(game), self.Ext<CollectionParseAwards>().CTFG_DetermineNextState(awards));
-}
-
 void Activate(Game& game) {
     PickMeterOf(game).Activate();
 }
 
 void Load(Game& game) {
-    ParseAwards& parse = *game.BonusUtility->parseAwards;
-    parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState = parse.DetermineNextState.Get();
-    parse.DetermineNextState = CollectAfterParsing;
+    HookCollectThenDecide(game, CollectThenDecide<PickMeterOf>);
     HookPickTransition(game);
     HookBonusCommonRender(game, RenderAndUpdate<PickMeterOf>);
     HookBonusStageStart(game, Activate);
