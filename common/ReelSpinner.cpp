@@ -24,10 +24,6 @@ SpinnerInit& InitOf(Game& game) {
     return *StartOf(game).Init;
 }
 
-double StartDelay(Game& game, int reel) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
-}
-
 int ReelCount(Game& game) {
     return game.SpinnerState.size();
 }
@@ -73,7 +69,7 @@ void InitSpinnerState(SpinnerInit& self) {
     const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
     const double duration = Standard(game).GetSpinDuration();
     const int reels = Require(game.Settings2.get(), "Settings2").reel.size();
-    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -StartDelay(game, reels), speed, startBounce);
+    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, startBounce);
 
     game.SpinnerState.clear();
     for (int reel = 1; reel <= reels; ++reel) {
@@ -84,7 +80,7 @@ void InitSpinnerState(SpinnerInit& self) {
         record.direction = ReelDirection(game, reel);
         record.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
         record.currentAdvanceCount = count + record.stopDelay;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = speed;
         record.state = startBounce ? "BuckUp" : "Advance";
     }
@@ -171,7 +167,7 @@ void SpinnerStart(StandardStart& self) {
         record.splineIndex = 1;
         record.lastUpdateTime = now;
         record.slammed = record.dontStop = record.anticipating = record.isAnticipating = false;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = self.GetSpeed();
         game.Event->Trigger("ReelSpinnerBuckUp", reel);
     }
@@ -385,7 +381,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
     SpinnerConfig& config = *game.SpinnerConfig;
     for (int later = reel + 1; later <= ReelCount(game); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
-        const double gap = StartDelay(game, reel) - StartDelay(game, later);
+        const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
         record.dontStop = false;
         record.advances = later == reel + 1
                               ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
@@ -523,6 +519,10 @@ std::string ReelDirection(const Game& game, int reel, bool required) {
     const std::string_view direction = required ? game.LYT.Text(path) : game.LYT.Text(path, "Down");
     if (direction != "Up" && direction != "Down") Fail("the layout's {} is \"{}\", neither \"Up\" nor \"Down\"", path, direction);
     return std::string(direction);
+}
+
+double ReelStartDelay(const Game& game, int reel) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
 }
 
 void SeedEnteringRow(Game& game, SpinRecord& record) {

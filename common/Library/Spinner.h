@@ -199,6 +199,10 @@ struct StandardStart : Kind<StandardStart, SpinnerStartStep> {
 // error naming the value, since a reel that goes neither way never lands on its stop.
 std::string ReelDirection(const Game& game, int reel, bool required = false);
 
+// Seconds that a reel waits after the spin's start before it moves, `SPINNER.START_DELAY.REEL<n>` (0 when absent); a held
+// reel's stop waits by the same figures.
+double ReelStartDelay(const Game& game, int reel);
+
 // The anticipated reel lands after `advances` more advances, still on its act's stop, and every reel after it is held spinning.
 void SpinOnFor(Game& game, SpinRecord& next, int advances);
 
