@@ -395,7 +395,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
 
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
-    if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
+    if (!LayoutScenes(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
     // The last reel has none after it to slow, whatever a layer's test says.
     if (self.reelIndex < ReelCount(game) && Standard(game).ShouldAnticipate(self, self.reelIndex))
         Anticipate(game, self);
@@ -564,7 +564,7 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     record.symbol = game.Stage->GetBonusSymbol();
     record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
     // Read as a text: the typed layout would make "01110" a number.
-    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
+    for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
     return record;
 }

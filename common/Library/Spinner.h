@@ -11,11 +11,6 @@
 
 namespace rw {
 
-// The host's layout scenes, which the spinner reads for the values that the typed layout would change.
-inline host::Scenes& SceneOf(Game& game) {
-    return Require(game.host.scenes, "the host's layout scenes");
-}
-
 // Per reel, the symbols that a spin shows in place of others: strip symbol -> shown symbol.
 using ReplacementMaps = List<std::map<int, int>>;
 

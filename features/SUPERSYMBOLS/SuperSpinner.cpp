@@ -107,7 +107,7 @@ void PrepSuperState(SuperStart& self) {
     List<Ref<SpinRecord>>& records = State(game);
     records.clear();
     self.ReelLookup.clear();
-    const std::string digits = SceneOf(game).GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL");
+    const std::string digits = LayoutScenes(game).GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL");
     Supers(game).SuperSymbolReel = digits;
     const int reels = std::max<int>(digits.size(), game.Stage->GetReelCount());
     for (int reel = 1; reel <= reels; ++reel) {
@@ -470,7 +470,7 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
 
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
-    if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
+    if (!LayoutScenes(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
     if (SuperSpinnerOf(game).AnticipationTriggered(self.reelIndex))
         Anticipate(game, self);
     else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
