@@ -89,7 +89,7 @@ void StartTheBlock(StandardStart& self) {
         game.Event->Trigger("ReelSpinnerBuckUp", reel);
         record.advances = 1;
         record.splineIndex = 1;
-        record.splineTime = game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = game.LYT.Number("SPINNER.SPEED");
     }
     game.Event->Trigger("ReelSpinnerStart");
