@@ -68,7 +68,7 @@ void InitSpinnerState(SpinnerInit& self) {
     const double speed = StartOf(game).GetSpeed();
     const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
     const double duration = Standard(game).GetSpinDuration();
-    const int reels = Require(game.Settings2.get(), "Settings2").reel.size();
+    const int reels = ActiveSettings(game).reel.size();
     const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, startBounce);
 
     game.SpinnerState.clear();
