@@ -555,6 +555,18 @@ double LayoutSpinSpeed(Game& game) {
     return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
 }
 
+int AnticipationHandler::Symbol() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return *one;
+    const List<int>& many = std::get<List<int>>(symbol);
+    if (many.empty()) Fail("the anticipation record counts no symbol");
+    return many.front();
+}
+
+List<int> AnticipationHandler::Symbols() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return {*one};
+    return std::get<List<int>>(symbol);
+}
+
 AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     game.AnticipationHandler = game.Make<AnticipationHandler>();
     AnticipationHandler& record = *game.AnticipationHandler;
