@@ -2,6 +2,7 @@
 // beat, and stopped, faded or left to trail when a spin ends.
 #include "common/ReelSpinSound.h"
 
+#include "common/Library/Settings.h"
 #include "common/Library/Sound.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
@@ -20,11 +21,11 @@ ReelSpinSound& Sounds(Game& game) {
 }
 
 std::string SceneText(Game& game, std::string_view key) {
-    return SceneOf(game).GetSceneString(Scene, key);
+    return LayoutScenes(game).GetSceneString(Scene, key);
 }
 
 int SceneInt(Game& game, std::string_view key) {
-    return SceneOf(game).GetSceneInt(Scene, key);
+    return LayoutScenes(game).GetSceneInt(Scene, key);
 }
 
 // The path of a key of the typed layout's spin-sound table.
@@ -205,7 +206,7 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
             const Ref<SpinSoundFade> fading = game.Make<SpinSoundFade>();
             fading->stage = game.Stage;
             fading->start = game.Now();
-            fading->length = SceneOf(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME");
+            fading->length = LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME");
             fading->sound = *spin.SpinSoundName;
             fading->overlay = overlay;
             fading->func = FadeSpinSound;
@@ -221,7 +222,7 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
 // The frozen watcher.
 
 double IdleTime(Game& game, const FrozenWatcher& self) {
-    return SceneOf(game).GetSceneFloat(Scene, self.stage == "Main" ? "FROZEN_IDLE_TIME_MAIN" : "FROZEN_IDLE_TIME_BONUS");
+    return LayoutScenes(game).GetSceneFloat(Scene, self.stage == "Main" ? "FROZEN_IDLE_TIME_MAIN" : "FROZEN_IDLE_TIME_BONUS");
 }
 
 bool FrozenCondition(FrozenWatcher& self, int) {

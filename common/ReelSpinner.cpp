@@ -24,10 +24,6 @@ SpinnerInit& InitOf(Game& game) {
     return *StartOf(game).Init;
 }
 
-double StartDelay(Game& game, int reel) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
-}
-
 int ReelCount(Game& game) {
     return game.SpinnerState.size();
 }
@@ -72,8 +68,8 @@ void InitSpinnerState(SpinnerInit& self) {
     const double speed = StartOf(game).GetSpeed();
     const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
     const double duration = Standard(game).GetSpinDuration();
-    const int reels = Require(game.Settings2.get(), "Settings2").reel.size();
-    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -StartDelay(game, reels), speed, startBounce);
+    const int reels = ActiveSettings(game).reel.size();
+    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, startBounce);
 
     game.SpinnerState.clear();
     for (int reel = 1; reel <= reels; ++reel) {
@@ -84,7 +80,7 @@ void InitSpinnerState(SpinnerInit& self) {
         record.direction = ReelDirection(game, reel);
         record.stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
         record.currentAdvanceCount = count + record.stopDelay;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = speed;
         record.state = startBounce ? "BuckUp" : "Advance";
     }
@@ -171,7 +167,7 @@ void SpinnerStart(StandardStart& self) {
         record.splineIndex = 1;
         record.lastUpdateTime = now;
         record.slammed = record.dontStop = record.anticipating = record.isAnticipating = false;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = self.GetSpeed();
         game.Event->Trigger("ReelSpinnerBuckUp", reel);
     }
@@ -385,7 +381,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
     SpinnerConfig& config = *game.SpinnerConfig;
     for (int later = reel + 1; later <= ReelCount(game); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
-        const double gap = StartDelay(game, reel) - StartDelay(game, later);
+        const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
         record.dontStop = false;
         record.advances = later == reel + 1
                               ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
@@ -399,7 +395,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
 
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
-    if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
+    if (!LayoutScenes(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
     // The last reel has none after it to slow, whatever a layer's test says.
     if (self.reelIndex < ReelCount(game) && Standard(game).ShouldAnticipate(self, self.reelIndex))
         Anticipate(game, self);
@@ -525,6 +521,10 @@ std::string ReelDirection(const Game& game, int reel, bool required) {
     return std::string(direction);
 }
 
+double ReelStartDelay(const Game& game, int reel) {
+    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
+}
+
 void SeedEnteringRow(Game& game, SpinRecord& record) {
     const bool up = record.direction == "Up";
     const List<int>& strip = record.advanceReelStrip;
@@ -555,6 +555,18 @@ double LayoutSpinSpeed(Game& game) {
     return speed + (game.Stage->spinsPlayed() - 1) * game.LYT.Number("SPINNER.SPEED_BONUS_INCREMENT", 0);
 }
 
+int AnticipationHandler::Symbol() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return *one;
+    const List<int>& many = std::get<List<int>>(symbol);
+    if (many.empty()) Fail("the anticipation record counts no symbol");
+    return many.front();
+}
+
+List<int> AnticipationHandler::Symbols() const {
+    if (const int* const one = std::get_if<int>(&symbol)) return {*one};
+    return std::get<List<int>>(symbol);
+}
+
 AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     game.AnticipationHandler = game.Make<AnticipationHandler>();
     AnticipationHandler& record = *game.AnticipationHandler;
@@ -564,7 +576,7 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     record.symbol = game.Stage->GetBonusSymbol();
     record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
     // Read as a text: the typed layout would make "01110" a number.
-    for (const char digit : SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
+    for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
     return record;
 }

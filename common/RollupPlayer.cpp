@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro", BeatCheck = "CheckCurrentBeatRollUp";
 
-std::string RollupType(Game& game) {
-    return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
-}
-
 List<double> Thresholds(Game& game, std::string_view stage) {
     List<double> thresholds;
     const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
@@ -256,6 +252,10 @@ void Load(Game& game) {
 const Module module{"RollupPlayer", Load};
 
 }  // namespace
+
+std::string RollupType(Game& game) {
+    return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+}
 
 void ResetRollup(RollupPlayer& player, const Money& win, double now) {
     player.startTime = player.currentTime = now;

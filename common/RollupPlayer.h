@@ -94,6 +94,9 @@ void EndRollup(RollupPlayer& player);
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);
 
+// The game's roll-up variant: the scene text TYPE of the tag "ROLLUP", empty without the host's scenes.
+std::string RollupType(Game& game);
+
 // A value of the ROLLUP section of a stage, or of the section itself where `stage` is empty.
 const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key);
 

@@ -6,7 +6,6 @@
 #include "common/Library/Events.h"
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Stage.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -63,11 +62,6 @@ void OnGameLaunch(StageUtility& self) {
     if (!game.Stage->IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName()))
         game.Event->TriggerOnCondition("UnderScoreMusic:Start", game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"));
     self.InitializeShaders();
-}
-
-// The symbol attributes are built on their first read; the builder works on the stage in play.
-void BuildSymbolAttr(StageUtility& self) {
-    self.game.VisibleSymbolAttr->Init();
 }
 
 // A bet change within 0.3 seconds of a state change or of another bet change is silent, as is one that the chime of the
@@ -270,7 +264,6 @@ void Load(Game& game) {
 
     StageUtility& main = *game.MainUtility;
     main.GetCurrentAct = GetCurrentAct;
-    main.BuildSymbolAttr = BuildSymbolAttr;
     main.GetNumberOfLines = GetNumberOfLines;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;

@@ -1,5 +1,4 @@
 // The game window's menu bar: the host builds it from SystemMenuItems and calls SYSTEM_MENU with the item chosen.
-
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "host/Entry.h"
@@ -11,7 +10,6 @@ namespace {
 // The developer keys, in the documents that come with the game.
 constexpr std::string_view ControlsPage = "docs/keys.md";
 
-// These toggle the menus and overlays of the stage in play only.
 void PrintGaffe(Game& game) {
     if (game.host.developer) game.host.developer->PrintGaffe("");
 }
@@ -21,6 +19,7 @@ void Exit(Game& game) {
     Require(game.host.control, "the host's control").Quit();
 }
 
+// These toggle the menus and overlays of the stage in play only.
 void ToggleGaffeMenu(Game& game) {
     bool& shown = game.Utility().flags.gaffes;
     shown = !shown;

@@ -134,6 +134,10 @@ Money Money::Ceil() const {
     return -(-*this).Floor();
 }
 
+Money Money::Truncated() const {
+    return *this < 0 ? Ceil() : Floor();
+}
+
 Money Money::Round() const {
     return (*this + Arithmetic::From(Units{UnitsPerCent / 2})).Floor();
 }

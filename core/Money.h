@@ -37,6 +37,8 @@ public:
 
     Money Floor() const;
     Money Ceil() const;
+    // Toward zero.
+    Money Truncated() const;
     // To the nearest cent, halves upwards.
     Money Round() const;
     Money Abs() const;

@@ -12,11 +12,6 @@ Money PowerOfTen(int exponent) {
     return power;
 }
 
-// Toward zero.
-Money Truncated(const Money& value) {
-    return value < 0 ? value.Ceil() : value.Floor();
-}
-
 void Load(Game& game) {
     game.bignum = game.Make<Bignum>();
 }
@@ -52,7 +47,7 @@ void Bignum::digits(int count) {
 
 Money Bignum::Quotient(const Money& a, const Money& b) const {
     const Money scale = PowerOfTen(fractionDigits);
-    return Truncated(a / b * scale) / scale;
+    return (a / b * scale).Truncated() / scale;
 }
 
 bool IS_BIGNUM(const Game& game, const Amount& value) {

@@ -18,7 +18,7 @@ struct MoneyDisplay {
 
 // The digits of the whole part, toward zero.
 std::string WholeDigits(const Money& value) {
-    return (value < 0 ? value.Ceil() : value.Floor()).ToText();
+    return value.Truncated().ToText();
 }
 
 // A text that reads as no amount loses what would have been its cents.

@@ -1,4 +1,5 @@
 // Which reels anticipate and which play a smart sound, decided from the act's final picture before the reels stop.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -15,7 +16,7 @@ int Digit(std::string_view text) {
 // total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
 void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts) {
     const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
-    const std::string type = SceneOf(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
+    const std::string type = LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
     const int reels = record.symbolByReel.size();
 
     // remaining[r]: the most that reels r to the last can still bring.

@@ -123,13 +123,6 @@ bool AnimateProgressiveCell(Previous<&Reel::AnimateSymbol> previous, Reel& self,
     return !game.Slot->MovieIsDone(movie);
 }
 
-// As the symbol drawer desaturates resting symbols while the animate and win-cycle states run.
-bool Monochrome(Game& game) {
-    const Symbol& symbol = *game.Symbol;
-    return (symbol.DrawWincycleMonochrome && game.LYT.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME")) ||
-           (symbol.DrawAnimateMonochrome && game.LYT.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME"));
-}
-
 std::optional<Point> DrawProgressiveSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
                                            std::optional<int> depth, std::optional<double> alpha) {
     Game& game = self.game;
@@ -138,7 +131,7 @@ std::optional<Point> DrawProgressiveSymbol(Previous<&Symbol::Draw> previous, Sym
     if (!game.Slot->SpriteExists(sprite)) return std::nullopt;
     const CellPoint& cell = game.Settings2->Cell(reel, segment);
     game.Slot->DrawSprite(sprite, cell.x, cell.y, depth.value_or(game.Layer("SymbolStatic")), Color{alpha.value_or(1), 1, 1, 1}, nullptr,
-                          asset.HSymbolScale, asset.VSymbolScale, {.renderKey = Monochrome(game) ? "MONOCHROME" : ""});
+                          asset.HSymbolScale, asset.VSymbolScale, {.renderKey = DrawsMonochrome(*game.Symbol) ? "MONOCHROME" : ""});
     return Point{cell.x, cell.y};
 }
 

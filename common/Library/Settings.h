@@ -195,7 +195,8 @@ void LoadSettings(Game& game, std::string_view module, std::string_view bonusMod
 // the dividers.
 void PublishSettings(Game& game, std::string_view stage = "Main");
 
-// The host's layout scenes, which settings modules read as they run; an Error for a host without them.
+// The host's layout scenes: what settings modules read as they run, and values as the host wrote them, which the typed
+// layout would change ("01110" becomes a number). An Error for a host without them.
 host::Scenes& LayoutScenes(Game& game);
 
 // A tag's X and Y, as a point.

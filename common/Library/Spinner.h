@@ -11,11 +11,6 @@
 
 namespace rw {
 
-// The host's layout scenes, which the spinner reads for the values that the typed layout would change.
-inline host::Scenes& SceneOf(Game& game) {
-    return Require(game.host.scenes, "the host's layout scenes");
-}
-
 // Per reel, the symbols that a spin shows in place of others: strip symbol -> shown symbol.
 using ReplacementMaps = List<std::map<int, int>>;
 
@@ -198,6 +193,10 @@ struct StandardStart : Kind<StandardStart, SpinnerStartStep> {
 // The way a reel spins, `SPINNER.DIRECTION.REEL<n>`: "Up" or "Down" ("Down" when absent and not required); any other is an
 // error naming the value, since a reel that goes neither way never lands on its stop.
 std::string ReelDirection(const Game& game, int reel, bool required = false);
+
+// Seconds that a reel waits after the spin's start before it moves, `SPINNER.START_DELAY.REEL<n>` (0 when absent); a held
+// reel's stop waits by the same figures.
+double ReelStartDelay(const Game& game, int reel);
 
 // The anticipated reel lands after `advances` more advances, still on its act's stop, and every reel after it is held spinning.
 void SpinOnFor(Game& game, SpinRecord& next, int advances);

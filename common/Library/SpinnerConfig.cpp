@@ -79,16 +79,4 @@ double SpinnerConfig::StateTime(std::string_view state) const {
     return time;
 }
 
-int AnticipationHandler::Symbol() const {
-    if (const int* const one = std::get_if<int>(&symbol)) return *one;
-    const List<int>& many = std::get<List<int>>(symbol);
-    if (many.empty()) Fail("the anticipation record counts no symbol");
-    return many.front();
-}
-
-List<int> AnticipationHandler::Symbols() const {
-    if (const int* const one = std::get_if<int>(&symbol)) return {*one};
-    return std::get<List<int>>(symbol);
-}
-
 }  // namespace rw

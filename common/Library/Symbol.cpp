@@ -36,6 +36,12 @@ bool CellCarries(Game& game, int reel, int segment, std::string_view attribute) 
     return symbol && game.Symbol->Attr(*symbol, attribute);
 }
 
+bool DrawsMonochrome(const Symbol& symbol) {
+    const Tree& lyt = symbol.game.LYT;
+    return (symbol.DrawWincycleMonochrome && lyt.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME")) ||
+           (symbol.DrawAnimateMonochrome && lyt.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME"));
+}
+
 namespace {
 
 int VisibleSymbol(Game& game, int reel, int segment) {
@@ -98,12 +104,6 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
-bool Monochrome(Symbol& self) {
-    const Tree& lyt = self.game.LYT;
-    return (self.DrawWincycleMonochrome && lyt.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME")) ||
-           (self.DrawAnimateMonochrome && lyt.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME"));
-}
-
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha) {
     Game& game = self.game;
@@ -115,7 +115,7 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
-                       properties.scaleY, {.renderKey = Monochrome(self) ? "MONOCHROME" : ""});
+                       properties.scaleY, {.renderKey = DrawsMonochrome(self) ? "MONOCHROME" : ""});
     return at;
 }
 

@@ -45,6 +45,9 @@ struct Symbol : Kind<Symbol> {
     bool DrawWincycleMonochrome = false;
 };
 
+// Resting symbols are drawn desaturated now: a state's monochrome flag holds and its layout switch is set.
+bool DrawsMonochrome(const Symbol& symbol);
+
 // The surface that symbols are drawn on: `SymbolDrawObject`, or the stage in play before it is chosen.
 Surface& SymbolSurface(Game& game);
 

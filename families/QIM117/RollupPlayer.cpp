@@ -33,7 +33,7 @@ void StartSoundAtOnce(RollupPlayer& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const std::string rollupStage = self.GetCurrentStage();
-    const std::string type = game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+    const std::string type = RollupType(game);
     const bool sync = game.LYT.IsSet(Cat("ROLLUP.", rollupStage, ".SYNC"));
     if (self.celebration && rollupStage != "Main") SetUnderscoreVoiceVolume(game, 0);
     const bool loop = (type == "QEP" && self.rollupName != "Rollup1") || (sync && !self.celebration);

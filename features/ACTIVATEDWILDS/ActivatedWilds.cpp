@@ -206,7 +206,7 @@ void OnStateEnd(ActivatedWilds& self, State*) {
 void Load(Game& game) {
     if (game.ShadowStates.contains("ActivatedWilds")) return;
     game.Print("<!> Activated Wilds > Initializing...");
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages{.main = scenes.GetSceneBool(Tag, "MAIN"), .bonus = scenes.GetSceneBool(Tag, "BONUS")};
     const Ref<ActivatedWilds> state = game.ShadowState->InsertAfter<ActivatedWilds>({"spin"}, stages, "ActivatedWilds", Frame);
     if (stages.main) state->Activators["Main"], state->Converters["Main"];

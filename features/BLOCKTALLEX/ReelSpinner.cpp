@@ -89,7 +89,7 @@ void StartTheBlock(StandardStart& self) {
         game.Event->Trigger("ReelSpinnerBuckUp", reel);
         record.advances = 1;
         record.splineIndex = 1;
-        record.splineTime = game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = game.LYT.Number("SPINNER.SPEED");
     }
     game.Event->Trigger("ReelSpinnerStart");
@@ -107,7 +107,7 @@ bool DrawAnticipation(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& se
         if (record.state == "Done" || record.speed == speed || (reel > 1 && game.SpinnerState[reel - 1]->state != "Done")) continue;
         if (movie.empty() || !stage.MovieExists(movie)) continue;
         const Settings& settings = *game.Settings2;
-        host::Scenes& scenes = SceneOf(game);
+        host::Scenes& scenes = LayoutScenes(game);
         const double x = settings.Cell(reel, 1).x + scenes.GetSceneX("SMART_OFFSET", "X");
         const double y = settings.Cell(reel, 1).y + scenes.GetSceneY("SMART_OFFSET", "Y");
         stage.DrawMovie(movie, x, y, game.Layer("Anticipation"), smart.Number("XSCALE", 1), smart.Number("YSCALE", 1), {}, nullptr);

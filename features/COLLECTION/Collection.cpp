@@ -28,7 +28,7 @@ double OrDefault(double value, double fallback) {
 }
 
 void LoadCollectionLYT(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     CollectionLayout& layout = CollectionOf(game).layout;
     const std::string offset = TagBelow("FLYUP_OFFSET");
     layout.flyUpStart = {scenes.GetSceneFloat(offset, "START_X"), scenes.GetSceneFloat(offset, "START_Y")};
@@ -50,7 +50,7 @@ void LoadCollectionLYT(Game& game) {
 }
 
 void ReadSwitches(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     CollectionSwitches& switches = CollectionOf(game).switches;
     switches.IMPLEMENTATION = scenes.GetSceneString(Tag, "IMPLEMENTATION");
     switches.COLLECTION_TYPE = scenes.GetSceneString(Tag, "COLLECTION_TYPE");
@@ -134,7 +134,7 @@ int CollectionMeterLayer(Game& game) {
 }
 
 void PlaceFromScenes(Game& game, CollectionMeter& meter, std::string_view tag) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const int layer = CollectionMeterLayer(game);
     const std::string meterTag = TagBelow(tag);
     meter.SetPosition(scenes.GetSceneX(meterTag), scenes.GetSceneY(meterTag), layer);
@@ -166,15 +166,15 @@ const Tree& CollectionTable(Game& game) {
 }
 
 int CollectionInt(Game& game, std::string_view tag, std::string_view key) {
-    return SceneOf(game).GetSceneInt(TagBelow(tag), key);
+    return LayoutScenes(game).GetSceneInt(TagBelow(tag), key);
 }
 
 std::string CollectionString(Game& game, std::string_view tag, std::string_view key) {
-    return SceneOf(game).GetSceneString(TagBelow(tag), key);
+    return LayoutScenes(game).GetSceneString(TagBelow(tag), key);
 }
 
 bool CollectionBool(Game& game, std::string_view tag, std::string_view key) {
-    return SceneOf(game).GetSceneBool(TagBelow(tag), key);
+    return LayoutScenes(game).GetSceneBool(TagBelow(tag), key);
 }
 
 void DrawMeterAsset(Game& game, std::string_view name, double x, double y, int layer, double scale, bool loop) {

@@ -263,7 +263,7 @@ std::string TextOf(const Tree& config, std::string_view key) {
 
 void Setup(Game& game) {
     ExpandingWilds& feature = ExpandingWildsOf(game);
-    const Tree config = ConvertTableTypes(SceneOf(game).GetTagAsTable("GAME_FEATURE").At("EXPANDING_WILDS_CONFIG").Clone());
+    const Tree config = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("GAME_FEATURE").At("EXPANDING_WILDS_CONFIG").Clone());
     const Tree& states = config.At("INSERT_AFTER_STATES");
     feature.insertAfterStates.clear();
     if (states.IsTable())

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/Library/Debug.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -144,7 +145,7 @@ void Clear(Game& game) {
 
 void Load(Game& game) {
     if (game.ShadowStates.contains("ExplodingWilds")) return;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages{.main = scenes.GetSceneBool(Tag, "MAIN"), .bonus = scenes.GetSceneBool(Tag, "BONUS")};
     const bool loop = scenes.GetSceneBool(Tag, "USE_LOOP_IN_WINCYCLE");
     const Ref<ExplodingWilds> state = game.ShadowState->InsertAfter<ExplodingWilds>({"spin"}, stages, "ExplodingWilds", Frame);

@@ -29,7 +29,7 @@ void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart
     spinner.NoOfTransformMovies = turning > 0 ? 1 : 0;
     if (turning == 0) return;
     spinner.timer = game.Now();
-    const int factor = SceneOf(game).GetSceneInt("REEL_TRANSFORM", "ADVANCE_FACTOR");
+    const int factor = LayoutScenes(game).GetSceneInt("REEL_TRANSFORM", "ADVANCE_FACTOR");
     for (const Ref<SpinRecord>& record : game.SpinnerState) record->advances = -factor * turning;
 }
 
@@ -39,7 +39,7 @@ void DrawReelTransform(StandardSpinner& self) {
     GoldenReelSpinner& spinner = self.Ext<GoldenReelSpinner>();
     const List<int> reels = golden.GetReelsToBeTurnedGolden();
     if (reels.empty()) return;
-    if (game.Now() - spinner.timer > SceneOf(game).GetSceneFloat("REEL_TRANSFORM", "START_DELAY")) {
+    if (game.Now() - spinner.timer > LayoutScenes(game).GetSceneFloat("REEL_TRANSFORM", "START_DELAY")) {
         spinner.NoOfTransformMovies = std::min(spinner.NoOfTransformMovies + 1, reels.size());
         spinner.timer = game.Now();
     }

@@ -253,7 +253,7 @@ void DrawRowBanners(Game& game) {
     StageUtility& utility = game.Utility();
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     const int layer = game.Layer("SymbolStatic");
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const double offsetX = scenes.GetSceneWidth("IN_A_ROW_FONT.BANNER_OFFSET", "X");
     const double offsetY = scenes.GetSceneHeight("IN_A_ROW_FONT.BANNER_OFFSET", "Y");
     for (const InARowBundle& bundle : progression.WinboxBundles)

@@ -41,7 +41,7 @@ void HandleFlyUp(InARowReveal& self) {
     const double fromX = cell.x + settings.symbolWidth / 2, fromY = cell.y + settings.symbolHeight / 2;
     double x = fromX, y = fromY;
     if (now > start) {
-        host::Scenes& scenes = SceneOf(game);
+        host::Scenes& scenes = LayoutScenes(game);
         const double toX = scenes.GetSceneX("MULTIPLIER_FONT", "X") + game.Stage->GetStringPixelWidth("FlyUpFont", text) / 2;
         const double toY = scenes.GetSceneY("MULTIPLIER_FONT", "Y") + game.Stage->GetStringPixelHeight("FlyUpFont", text) / 2;
         x = easing::outQuad(now - start, fromX, toX - fromX, duration);

@@ -40,7 +40,7 @@ std::string SymbolName(Game& game, int reel, int segment) {
 
 // The flight's values, which a layout refresh reads again.
 void ReadFlight(Game& game, IncreasingMultipliersState& state) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const std::string flyUp = Cat(Tag, ".FLYUP");
     state.FlyUpDelay = scenes.GetSceneFloat(flyUp, "DELAY");
     state.FlyUpDuration = scenes.GetSceneFloat(flyUp, "DURATION");
@@ -215,7 +215,7 @@ void Refresh(Game& game) {
 }
 
 void Load(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages{.main = scenes.GetSceneBool(Tag, "MAIN"), .bonus = scenes.GetSceneBool(Tag, "BONUS")};
     TotalOf(game).TotalMultiplier = MultiplierConfig(game).Number("STARTING_MULTIPLIER");
     if (!stages.main && !stages.bonus) {

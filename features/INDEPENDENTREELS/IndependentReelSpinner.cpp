@@ -182,7 +182,7 @@ void InitAnticipationHandler(SpinnerInit& self) {
     record.symbol = game.Stage->GetBonusSymbol();
     record.advance = game.SpinnerConfig->CalculateAdvanceCount(record.length, 0, record.speed, false);
     // Read as a text: the typed layout would make "01110" a number.
-    for (const char digit : SceneOf(game).GetSceneString("SPINNER.INDEPENDENT_REELS.SMART_SOUNDS", "SYMBOL_BY_REEL"))
+    for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.INDEPENDENT_REELS.SMART_SOUNDS", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view Tag = "GAME_FEATURE.LOCKING_WILDS_CONFIG";
 
 void ReadAssets(Game& game, LockingWildsHelper& helper) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     helper.LockedAsset.clear();
     const Tree config = ConvertTableTypes(scenes.GetTagAsTable("GAME_FEATURE").At("LOCKING_WILDS_CONFIG").Clone());
     const Tree& locked = config.At("LOCKED_ASSET");
@@ -62,7 +62,7 @@ void OnRefreshLayout(Game& game, const EventArgs&) {
 
 void Load(Game& game) {
     LockingWildsHelper& helper = LockingWildsOf(game);
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     helper.UpgradingWilds = scenes.GetSceneBool(Tag, "UPGRADING_WILDS");
     ReadAssets(game, helper);
     helper.ResetWildMatrix = ResetWildMatrix;
@@ -81,7 +81,7 @@ const Module module{"LOCKINGWILDS", Load};
 }  // namespace
 
 Stages LockingStages(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     return {.main = scenes.GetSceneBool(Tag, "MAIN"), .bonus = scenes.GetSceneBool(Tag, "BONUS")};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -54,7 +55,7 @@ void NewTargets(Precog& self) {
     Game& game = self.game;
     self.xDir = self.GetDirection();
     self.yDir = self.GetDirection();
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     self.targetX = scenes.GetSceneWidth("GAME_BG", "WIDTH") * Setting(game, "MAX_X_SHAKE") * self.xDir;
     self.targetY = scenes.GetSceneHeight("GAME_BG", "HEIGHT") * Setting(game, "MAX_Y_SHAKE") * self.yDir;
 }

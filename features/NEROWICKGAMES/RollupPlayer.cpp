@@ -9,7 +9,6 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/SystemText.h"
 #include "features/NEROWICKGAMES/Nerowick.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -102,8 +101,8 @@ void Slam(RollupPlayer& self) {
     self.slamTime = game.Now();
     self.currentTime = self.targetTime;
     const bool main = game.StageName() == "Main";
-    const bool plainFirstTier = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP" &&
-                                self.rollupName == "Rollup1" && main && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    const bool plainFirstTier =
+        RollupType(game) == "QEP" && self.rollupName == "Rollup1" && main && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
         Surface& owner = SoundOwner(game, self.rollupName);
         owner.StopSound(self.rollupName);

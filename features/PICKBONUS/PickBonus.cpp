@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -32,7 +33,7 @@ std::optional<double> Seconds(Game& game, std::string_view key) {
 }
 
 std::string SceneText(Game& game, std::string_view key) {
-    return SceneOf(game).GetSceneString(SceneTag, key);
+    return LayoutScenes(game).GetSceneString(SceneTag, key);
 }
 
 // The per-tier lists: "OPTIONS_PER_TIER.TIER_<t>" for every tier, each required.

@@ -2,6 +2,7 @@
 #include "common/TransitionLookup.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/TransitionState.h"
 #include "features/PICKBONUS/PickBonus.h"
@@ -23,7 +24,7 @@ const Module module{"TransitionLookup", Load};
 }  // namespace
 
 void AddPickStateEntries(Game& game, std::initializer_list<std::string_view> stages) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     constexpr std::string_view tag = "GAME_FEATURE.PICK_BONUS";
     if (scenes.GetSceneString(tag, "INSERT_AFTER_STATE") != "winCycle") return;
     TransitionLookupTable& lookup = *game.Transition->Lookup;

@@ -176,7 +176,7 @@ void Load(Game& game) {
     wilds.Check = Check;
     wilds.ActiveThisSpin = ActiveThisSpin;
     wilds.UpdateVisibleSymbols = UpdateVisibleSymbols;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages{.main = scenes.GetSceneBool(Tag, "MAIN"), .bonus = scenes.GetSceneBool(Tag, "BONUS")};
     if (!stages.main && !stages.bonus) {
         game.Print(" <!> Warning: Random Wilds - Not enabled for either stage, but declared as a feature? Check your layout.");

@@ -1,6 +1,7 @@
 // What the respins pack's modules share: the act fields, the stage records and the choice of implementation.
 #include "features/RESPINS/Respins.h"
 
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "host/Host.h"
 
@@ -41,7 +42,7 @@ RespinGlobals& RespinsOf(Game& game) {
 }
 
 std::string RespinImplementation(Game& game) {
-    return SceneOf(game).GetSceneString("GAME_FEATURE.RESPINS", "IMPLEMENTATION");
+    return LayoutScenes(game).GetSceneString("GAME_FEATURE.RESPINS", "IMPLEMENTATION");
 }
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 // The suffix rule that the pack's movie and sound choices share.
 #include "features/SCATTERBONUS/ScatterBonus.h"
 
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -11,7 +12,7 @@ std::optional<std::string> ScatterBonusName(Game& game, int symbol, std::string_
     if (symbol < 0 || stage.GetBasicSymbolType(symbol) != stage.GetBonusSymbol()) return std::nullopt;
     const bool intoBonus = game.CurrentAct().nextStageKey == "Bonus";
     const std::string suffix =
-        SceneOf(game).GetSceneString(Cat("GAME_FEATURE.SCATTERBONUS_CONFIG.", table), intoBonus ? "BONUS" : "SCATTER");
+        LayoutScenes(game).GetSceneString(Cat("GAME_FEATURE.SCATTERBONUS_CONFIG.", table), intoBonus ? "BONUS" : "SCATTER");
     return Cat(stage.GetSymbolName(symbol), suffix);
 }
 

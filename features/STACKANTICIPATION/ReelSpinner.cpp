@@ -17,10 +17,6 @@ int ReelCount(Game& game) {
     return game.SpinnerState.size();
 }
 
-double StartDelay(Game& game, int reel) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
-}
-
 // A game's own point of its settings, or the fallback.
 Point SettingsPoint(Game& game, std::string_view name, Point fallback) {
     const Tree& keys = game.Settings2->Keys;
@@ -78,7 +74,7 @@ void Release(Game& game, int reel) {
     SpinnerConfig& config = *game.SpinnerConfig;
     for (int later = reel + 1; later <= ReelCount(game); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
-        const double gap = StartDelay(game, later - 1) - StartDelay(game, later);
+        const double gap = ReelStartDelay(game, later - 1) - ReelStartDelay(game, later);
         record.dontStop = false;
         record.advances = later == reel + 1
                               ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)

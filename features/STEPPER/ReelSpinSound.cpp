@@ -2,6 +2,7 @@
 #include "common/ReelSpinSound.h"
 
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
@@ -33,7 +34,7 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
         const Ref<OverlayTrail> trail = game.Make<OverlayTrail>();
         trail->sound = *sounds.SpinOverlaySoundName;
         trail->start = game.Now();
-        trail->length = SceneOf(game).GetSceneFloat("SOUND.SPIN_SOUND", "FADE_ON_SLAM_TIME");
+        trail->length = LayoutScenes(game).GetSceneFloat("SOUND.SPIN_SOUND", "FADE_ON_SLAM_TIME");
         trail->func = Fade;
         game.specialFunction->AddSpecialFunction(trail);
     }

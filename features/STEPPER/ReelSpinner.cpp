@@ -19,10 +19,6 @@ StepperSpinner& Stepper(Game& game) {
     return game.StandardSpinner->Ext<StepperSpinner>();
 }
 
-double StartDelay(Game& game, int reel) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", reel), 0);
-}
-
 int ReelCount(Game& game) {
     return game.SpinnerState.size();
 }
@@ -35,7 +31,7 @@ void InitSpinnerState(SpinnerInit& self) {
     const bool bounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
     const double duration = spinner.GetSpinDuration();
     const int reels = ActiveSettings(game).reel.size();
-    const int base = game.SpinnerConfig->CalculateAdvanceCount(duration, -StartDelay(game, reels), speed, bounce);
+    const int base = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, bounce);
     const int uniform = game.LYT.Int("SPINNER.UNIFORM_STOP_OFFSET", 0);
 
     game.SpinnerState.clear();
@@ -46,7 +42,7 @@ void InitSpinnerState(SpinnerInit& self) {
         const int delay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
         record.stopDelay = reel == 1 ? delay + draw : game.SpinnerState[reel - 1]->stopDelay + uniform + draw;
         record.currentAdvanceCount = base + delay;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = speed;
         record.state = bounce ? "BuckUp" : "Advance";
         record.reelIndex = reel;
@@ -100,7 +96,7 @@ void SpinnerStart(StandardStart& self) {
         record.state = "BuckUp";
         game.Event->Trigger("ReelSpinnerBuckUp", reel);
         record.splineIndex = 1;
-        record.splineTime = StartDelay(game, reel);
+        record.splineTime = ReelStartDelay(game, reel);
         record.speed = self.GetSpeed();
         record.currentAdvanceCount = record.advanceReelStrip.size();
     }

@@ -7,7 +7,6 @@
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "features/STEPPER/Stepper.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -51,7 +50,7 @@ void Slam(RollupPlayer& self) {
     // A sound still waiting for its beat would start after the end and never stop.
     game.Event->CancelDelayedEvent("CheckCurrentBeatRollUp");
     const std::string stage = self.GetCurrentStage();
-    const bool type = game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP";
+    const bool type = RollupType(game) == "QEP";
     const bool plainFirstTier =
         type && self.rollupName == "Rollup1" && stage == "Main" && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {

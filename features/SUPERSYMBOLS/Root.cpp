@@ -1,6 +1,7 @@
 // The super-symbol pack: its library, spinner and at-rest drawing, the super spinner in the main stage from launch on, and
 // layout overrides that keep a super-symbol game's win presentation where the common code would reduce it. The stage's
 // LYTOverride runs both after every layout load.
+#include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -27,7 +28,7 @@ void OverrideMobileOpTags(Game& game) {
     if (HasSuperSymbols(game)) {
         game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", false);
         game.LYT.Set("WINCYCLE.ZOOM.ZOOM", game.LYT.IsSet("SUPERSYMBOLS.SINGLES_IN_WINCYCLE"));
-        game.LYT.Set("WINCYCLE.SHOW_WINBOX", SceneOf(game).GetSceneBool("WINCYCLE", "SHOW_WINBOX"));
+        game.LYT.Set("WINCYCLE.SHOW_WINBOX", LayoutScenes(game).GetSceneBool("WINCYCLE", "SHOW_WINBOX"));
         game.LITE = false;
     }
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;

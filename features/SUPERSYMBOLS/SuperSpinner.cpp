@@ -23,10 +23,6 @@ BigReel& Big(SpinRecord& record) {
     return record.Ext<BigReel>();
 }
 
-double StartDelay(Game& game, int bigReel) {
-    return game.LYT.Number(Cat("SPINNER.START_DELAY.REEL", bigReel), 0);
-}
-
 int RowsOf(Game& game, int reel) {
     return game.Stage->GetSegmentCount(reel);
 }
@@ -80,14 +76,14 @@ void InitSpinnerState(SpinnerInit& self) {
     List<Ref<SpinRecord>>& records = State(game);
     const double speed = start.GetSpeed();
     const bool bounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
-    const int base =
-        game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -StartDelay(game, records.size()), speed, bounce);
+    const int base = game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -ReelStartDelay(game, records.size()),
+                                                               speed, bounce);
     for (const Ref<SpinRecord>& record : records) {
         const int i = record->reelIndex;
         record->direction = ReelDirection(game, i);
         record->stopDelay = game.LYT.Int(Cat("SPINNER.STOP_DELAY_COUNT.REEL", i), 0);
         record->currentAdvanceCount = base + record->stopDelay;
-        record->splineTime = StartDelay(game, i);
+        record->splineTime = ReelStartDelay(game, i);
         record->speed = speed;
         record->state = bounce ? "BuckUp" : "Advance";
     }
@@ -111,7 +107,7 @@ void PrepSuperState(SuperStart& self) {
     List<Ref<SpinRecord>>& records = State(game);
     records.clear();
     self.ReelLookup.clear();
-    const std::string digits = SceneOf(game).GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL");
+    const std::string digits = LayoutScenes(game).GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL");
     Supers(game).SuperSymbolReel = digits;
     const int reels = std::max<int>(digits.size(), game.Stage->GetReelCount());
     for (int reel = 1; reel <= reels; ++reel) {
@@ -283,7 +279,7 @@ void SpinnerStart(SuperStart& self) {
         record.splineIndex = 1;
         record.lastUpdateTime = now;
         record.slammed = record.dontStop = false;
-        record.splineTime = StartDelay(game, i);
+        record.splineTime = ReelStartDelay(game, i);
         record.speed = self.GetSpeed();
         big.lastTargetStop = record.targetStop;
     }
@@ -461,7 +457,7 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
     SpinnerConfig& config = *game.SpinnerConfig;
     for (int k = i + 1; k <= records.size(); ++k) {
         SpinRecord& record = *records[k];
-        const double gap = StartDelay(game, i) - StartDelay(game, k);
+        const double gap = ReelStartDelay(game, i) - ReelStartDelay(game, k);
         record.dontStop = false;
         record.advances = k == i + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
                                      : records[k - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
@@ -474,7 +470,7 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
 
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
-    if (!SceneOf(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
+    if (!LayoutScenes(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
     if (SuperSpinnerOf(game).AnticipationTriggered(self.reelIndex))
         Anticipate(game, self);
     else if (self.anticipating && self.speed == game.AnticipationHandler->speed)

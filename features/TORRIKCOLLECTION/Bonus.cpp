@@ -174,7 +174,7 @@ host::Point Slot(Game& game, int torrik) {
     const auto found = globals.slots.find(torrik);
     if (found != globals.slots.end()) return found->second;
     const std::string tag = Cat("GAME_FEATURE.TORRIK_COLLECTION_CONFIG.TORRIK_", torrik - globals.TORRIK_INDEX_START + 1);
-    return globals.slots[torrik] = ScenePoint(SceneOf(game), tag);
+    return globals.slots[torrik] = ScenePoint(LayoutScenes(game), tag);
 }
 
 void StartEasing(Easing& self, State*) {
@@ -417,7 +417,8 @@ void AddStates(Game& game) {
 
 void Load(Game& game) {
     if (!game.BonusUtility) return;
-    game.Ext<TorrikGlobals>().TORRIK_INDEX_START = SceneOf(game).GetSceneInt("GAME_FEATURE.TORRIK_COLLECTION_CONFIG", "TORRIK_INDEX_START");
+    game.Ext<TorrikGlobals>().TORRIK_INDEX_START =
+        LayoutScenes(game).GetSceneInt("GAME_FEATURE.TORRIK_COLLECTION_CONFIG", "TORRIK_INDEX_START");
     AddStates(game);
     EventBus& events = *game.Event;
     for (const std::string_view event : {"EasingSwapStatics", "EasingSwapStaticsMajor", "SwapBackWilds"}) events.New(event);

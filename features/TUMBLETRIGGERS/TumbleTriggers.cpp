@@ -51,7 +51,7 @@ const Module module{"TumbleTriggers", Load};
 TumbleTriggers& MakeTumbleTriggers(Game& game) {
     std::optional<TumbleTriggers>& table = game.Ext<TumbleTriggersConfig>().table;
     if (table) return *table;
-    const Tree config = ConvertTableTypes(SceneOf(game).GetTagAsTable("GAME_FEATURE.TUMBLE_TRIGGERS_CONFIG"));
+    const Tree config = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("GAME_FEATURE.TUMBLE_TRIGGERS_CONFIG"));
     TumbleTriggers made;
     if (const auto symbol = NumberOf(config, "ACTIVATOR_SYMBOL")) made.ActivatorSymbol = static_cast<int>(*symbol);
     made.ExplodingSymbolAttrId = TextOf(config, "EXPLODING_SYMBOL_ATTR");

@@ -2,6 +2,7 @@
 #include "common/ReelSpinSound.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
@@ -15,7 +16,7 @@ struct ReTumbleSound : Extension<ReelSpinSound> {
 };
 
 int ReTumbleCount(Game& game) {
-    return SceneOf(game).GetSceneInt("SOUND.SPIN_SOUND", "RE_TUMBLE_COUNTER");
+    return LayoutScenes(game).GetSceneInt("SOUND.SPIN_SOUND", "RE_TUMBLE_COUNTER");
 }
 
 std::string GetReTumbleSound(ReelSpinSound& self) {

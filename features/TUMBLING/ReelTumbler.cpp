@@ -63,7 +63,7 @@ void InitSmartSoundHandler(TumblerInit& self) {
     record.threshold = game.LYT.Int("TUMBLER.SMARTSOUND.SYMBOL.THRESHOLD", 0);
     smart.lineTriggeredBonus = game.LYT.IsTrue("TUMBLER.SMARTSOUND.SYMBOL.LINE_TRIGGERED");
     record.symbol = game.Stage->GetBonusSymbol();
-    const std::string byReel = SceneOf(game).GetSceneString("TUMBLER.SMARTSOUND.SYMBOL", "SYMBOL_BY_REEL");
+    const std::string byReel = LayoutScenes(game).GetSceneString("TUMBLER.SMARTSOUND.SYMBOL", "SYMBOL_BY_REEL");
     record.symbolByReel.clear();
     smart.smartSoundFinished.clear();
     for (const char digit : byReel) {

@@ -74,7 +74,7 @@ void InitAnticipationHandler(SpinnerInit& self) {
     game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET");
     record.symbol = game.Stage->GetBonusSymbol();
     // Read as a text: the typed layout would make "01110" a number.
-    const std::string digits = SceneOf(game).GetSceneString("SPINNER.INDEPENDENT_REELS.SMART_SOUNDS", "SYMBOL_BY_REEL");
+    const std::string digits = LayoutScenes(game).GetSceneString("SPINNER.INDEPENDENT_REELS.SMART_SOUNDS", "SYMBOL_BY_REEL");
     int cells = 0;
     for (int reel = 1; reel <= ReelCount(game); ++reel) cells += SegmentCount(game, reel);
     for (int cell = 1; cell <= cells; ++cell) {

@@ -27,7 +27,7 @@ void DrawCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_vi
     const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
     const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);
     const std::string key = Cat(game.InBonus() ? "BONUS_" : "MAIN_", stack.symbolName, "_", stack.width);
-    const double offset = SceneOf(game).GetSceneFloat("SUPERSTACK_OFFSET", key);
+    const double offset = LayoutScenes(game).GetSceneFloat("SUPERSTACK_OFFSET", key);
     const Rect source{.left = width / 2 - length / 2 + offset, .top = 0, .right = width / 2 + length / 2 + offset, .bottom = height};
     owner.DrawSprite(sprite, first.x, settings.reelStripStart.y, game.Layer("SymbolAnimation"), {}, &source, sx, sy, {});
 }

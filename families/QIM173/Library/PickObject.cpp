@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "features/PICKBONUS/PickBonus.h"
@@ -24,7 +25,7 @@ int ObjectLayer(Game& game) {
 void Make(Previous<&PickObject::Make> previous, PickObject& self, int index, std::string_view widget, std::optional<int> reel,
           std::optional<int> segment) {
     previous(self, index, widget, reel, segment);
-    host::Scenes& scenes = SceneOf(self.game);
+    host::Scenes& scenes = LayoutScenes(self.game);
     self.Ext<FrameOffset>().offset = {scenes.GetSceneFloat(widget, "FRAME_X"), scenes.GetSceneFloat(widget, "FRAME_Y")};
 }
 

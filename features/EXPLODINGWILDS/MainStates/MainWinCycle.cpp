@@ -1,5 +1,6 @@
 // With USE_LOOP_IN_WINCYCLE the win cycle loops the block's win movie on every award, and draws none of the nine cells.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
 #include "features/EXPLODINGWILDS/ExplodingWilds.h"
@@ -30,7 +31,7 @@ void DrawTexture(Previous<&WinCycle::DrawTexture> previous, WinCycle& self, int 
 }
 
 void Load(Game& game) {
-    if (!SceneOf(game).GetSceneBool("GAME_FEATURE.EXPLODING_WILDS_CONFIG", "USE_LOOP_IN_WINCYCLE")) return;
+    if (!LayoutScenes(game).GetSceneBool("GAME_FEATURE.EXPLODING_WILDS_CONFIG", "USE_LOOP_IN_WINCYCLE")) return;
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
     winCycle.DrawTexture.Wrap(DrawTexture);

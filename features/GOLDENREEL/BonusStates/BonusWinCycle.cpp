@@ -16,7 +16,7 @@ void DrawBackgroundOverlay(Previous<&WinCycle::DrawBackgroundOverlay> previous, 
     const CellPoint& cell = settings.Cell(reel, segment);
     const Point scale = GoldenSettingsPoint(game, "reelTransformScale", {1, 1});
     const Point offset = GoldenSettingsPoint(game, "reelTransformOffset", {0, 0});
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     Rect source{.right = static_cast<double>(scenes.GetSceneInt("REEL_TRANSFORM", "TRANSFORMED_SRC_RIGHT"))};
     source.top = (cell.y - scenes.GetSceneInt("REEL_TRANSFORM", "TRANSFORMED_SRC_TOP")) / scale.y;
     source.bottom = source.top + settings.symbolHeight / scale.y;

@@ -35,8 +35,8 @@ void Load(Game& game) {
     render.exec = Render;
     TotalMultiplierMeter& meter = render.Ext<TotalMultiplierMeter>();
     meter.GetMultiplierString = GetMultiplierString;
-    meter.Position = ScenePoint(SceneOf(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.POSITION");
-    meter.Scale = ScenePoint(SceneOf(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.SCALE");
+    meter.Position = ScenePoint(LayoutScenes(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.POSITION");
+    meter.Scale = ScenePoint(LayoutScenes(game), "GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.MULTIPLIER_FONT.SCALE");
 }
 
 const Module module{"BonusUtility/BonusCommonRender", Load};

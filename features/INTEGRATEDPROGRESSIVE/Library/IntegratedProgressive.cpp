@@ -10,6 +10,7 @@
 #include "common/Library/Formatting.h"
 #include "common/Library/Helper.h"
 #include "common/Library/ProgressiveHelper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Spin.h"
@@ -58,7 +59,7 @@ void INIT_PROGRESSIVES(Helper& self, const host::ProgressiveSetup& setup) {
 void PROGRESSIVE_SET_QUILLON_BOUNDS(Helper& self) {
     Game& game = self.game;
     if (!game.host.bridge) return;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const double x = scenes.GetSceneInt(MeterBounds, "X"), y = scenes.GetSceneInt(MeterBounds, "Y");
     const double width = scenes.GetSceneInt(MeterBounds, "WIDTH"), height = scenes.GetSceneInt(MeterBounds, "HEIGHT");
     const double sceneWidth = scenes.GetSceneInt("PROGRESSIVE_SCENE", "WIDTH"),
@@ -184,7 +185,7 @@ void OnBellEnd(Game& game) {
 void Load(Game& game) {
     Helper& self = *game.ProgressiveHelper;
     Integrated(game).IntegratedProgressiveSymbolIndex =
-        SceneOf(game).GetSceneInt("GAME_FEATURE.INTEGRATED_PROGRESSIVES", "PROGRESSIVE_SYMBOL_INDEX");
+        LayoutScenes(game).GetSceneInt("GAME_FEATURE.INTEGRATED_PROGRESSIVES", "PROGRESSIVE_SYMBOL_INDEX");
     self.playBetChangeSound = false;
     self.INIT_PROGRESSIVES = INIT_PROGRESSIVES;
     self.PROGRESSIVE_SET_QUILLON_BOUNDS = PROGRESSIVE_SET_QUILLON_BOUNDS;

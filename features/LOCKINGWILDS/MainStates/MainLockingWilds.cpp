@@ -135,7 +135,7 @@ void OnStateEnd(LockingWildsState& self, State*) {
 }
 
 void Load(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages = LockingStages(game);
     const std::string state = scenes.GetSceneString(Tag, "STATE");
     const std::string placement = scenes.GetSceneString(Tag, "BEFORE_AFTER");

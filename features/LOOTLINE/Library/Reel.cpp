@@ -1,5 +1,6 @@
 // A loot symbol on the reels is its base symbol with the overlay on top; one that continues the act's chain plays its landing
 // movie for the scene's SMART_ANIMATION LENGTH after it lands, with the line's colour cycle.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "features/LOOTLINE/LootLine.h"
 
@@ -20,7 +21,7 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     const Ref<SpinRecord>* const record = game.SpinnerState.Find(reel);
     if (!record || !*record || !(*record)->smartReel) return drawn;
     const double landed = (*record)->Ext<LootReelRecord>().smartTimer;
-    if (game.Now() - landed >= SceneOf(game).GetSceneFloat("SMART_ANIMATION", "LENGTH")) return drawn;
+    if (game.Now() - landed >= LayoutScenes(game).GetSceneFloat("SMART_ANIMATION", "LENGTH")) return drawn;
     surface.DrawMovie(Cat("FGSmartIntro", reel), drawn.x, drawn.y, game.Layer("SymbolStatic") + 1, settings.symbolAnimationScale.x,
                       settings.symbolAnimationScale.y, {}, source);
     if (const std::optional<std::string> cycle = LootConfig::Asset(game, "LOOT_LINE_ANIMATION")) {

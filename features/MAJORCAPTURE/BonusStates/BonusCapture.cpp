@@ -1,5 +1,6 @@
 // The older form of the steps, as plain bonus states that a game enters by "highlight": the same presentation, with the
 // record in the bonus stage's members. The capture that brings the count to the maximum exactly leads to the banner.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "features/MAJORCAPTURE/MajorCapture.h"
@@ -71,8 +72,8 @@ void BannerEnd(State& self, State*) {
 
 void Load(Game& game) {
     const Ref<OlderHighlight> highlight = game.Make<OlderHighlight>("highlight");
-    highlight->fadeDuration = SceneOf(game).GetSceneFloat("HIGHLIGHT", "FADE_TIME");
-    highlight->totalDuration = SceneOf(game).GetSceneFloat("HIGHLIGHT", "TOTAL_TIME");
+    highlight->fadeDuration = LayoutScenes(game).GetSceneFloat("HIGHLIGHT", "FADE_TIME");
+    highlight->totalDuration = LayoutScenes(game).GetSceneFloat("HIGHLIGHT", "TOTAL_TIME");
     highlight->exec = HighlightFrame;
     highlight->OnStateStart = HighlightStart;
     highlight->OnStateEnd = ShowAllCells;

@@ -1,6 +1,7 @@
 // "MysteryStacks", after the state that the layout names: every mystery cell becomes the spin's hidden symbol under a
 // transform movie, for at least the layout's duration; a spin press ends it at once.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -110,13 +111,13 @@ void RefreshLayout(Game& game, const EventArgs&) {
     const Ref<State> state = game.States().Find("MysteryStacks");
     if (!state) return;
     MysteryStacks& reveal = state->As<MysteryStacks>();
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     reveal.Duration = scenes.GetSceneFloat(Config, "TRANSFORMATION_DURATION");
     reveal.TransformLayer = scenes.GetSceneInt(Config, "TRANSFORM_LAYER");
 }
 
 void Load(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const Stages stages{.main = scenes.GetSceneBool(Config, "MAIN"), .bonus = scenes.GetSceneBool(Config, "BONUS")};
     if (!stages.main && !stages.bonus) {
         game.Print(" <!> Warning: Mystery Stacks - Not enabled for either stage, but declared as a feature? Check your layout.");

@@ -72,7 +72,7 @@ void RewindWhenDone(Surface& surface, std::string_view movie) {
 
 void ReadWidget(PickObject& self, std::string_view widget, std::string_view livesKey, std::optional<int> reel, std::optional<int> segment) {
     Game& game = self.game;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const auto text = [&](std::string_view key) { return scenes.GetSceneString(widget, key); };
     const auto number = [&](std::string_view key) { return scenes.GetSceneFloat(widget, key); };
     self.LoopAsset = text("LOOP_ASSET");

@@ -1,6 +1,7 @@
 // "PickIntro": builds the objects of every tier, takes the host's lists from the act, readies the record and plays the intro
 // while the screen passes from the stage to the pick screen. A main state reached through the transition lookup after the
 // win cycle, or a shadow state after the layout's INSERT_AFTER_STATE; its members live in PickIntroMembers either way.
+#include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -196,7 +197,7 @@ void Install(rw::State& intro) {
 }
 
 void Load(Game& game) {
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const std::string after = scenes.GetSceneString("GAME_FEATURE.PICK_BONUS", "INSERT_AFTER_STATE");
     if (after == "winCycle") {
         const Ref<PickState> intro = NewPickState<PickState>(game, "PickIntro");

@@ -1,5 +1,6 @@
 // The stack check: after the award parsing has marked the winning cells, the stacks among them become the stage's records.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -127,7 +128,7 @@ std::pair<Type, Type> RunningStackTypeCopy(StackCheck&, Type, Type topType) {
 }
 
 void LoadLayoutSettings(StackCheck& self) {
-    host::Scenes& scenes = SceneOf(self.game);
+    host::Scenes& scenes = LayoutScenes(self.game);
     self.tallStacks = scenes.GetSceneBool("PRESENTATION", "TALL_STACKS");
     self.StackSymbolAttr = scenes.GetSceneString("GAME_FEATURE.STACKS_CONFIG", "STACK_SYMBOL_ATTR");
 }

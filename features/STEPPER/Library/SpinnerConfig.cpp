@@ -1,5 +1,6 @@
 // A stepper reel has no buck: a still pause of 0.2 s, one symbol every 0.057 s, and a landing that dips in the direction of
 // travel and then against it, by the layout's jiggle factor.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 
 namespace rw {
@@ -17,7 +18,7 @@ MotionTable StepperMotion(double jiggle) {
 }
 
 void Load(Game& game) {
-    game.SpinnerConfig->states = StepperMotion(SceneOf(game).GetSceneFloat("SPINNER", "JIGGLE_FACTOR"));
+    game.SpinnerConfig->states = StepperMotion(LayoutScenes(game).GetSceneFloat("SPINNER", "JIGGLE_FACTOR"));
 }
 
 const Module module{"Library/SpinnerConfig", Load};

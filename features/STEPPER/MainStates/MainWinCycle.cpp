@@ -182,7 +182,7 @@ void DoCelebration(WinCycle& self) {
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     StepperWinCycle& stepper = Of(winCycle);
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     stepper.common_StateFunction = winCycle.exec.Get();
     stepper.common_OnStateStart = winCycle.OnStateStart.Get();
     stepper.common_OnStateEnd = winCycle.OnStateEnd.Get();

@@ -2,6 +2,7 @@
 // which the win cycle follows directly.
 #include "common/MainUtility/MainParseAwards.h"
 
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -69,7 +70,7 @@ void HandleBell(ParseAwards& self, Awards& awards) {
 
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
-    parse.Ext<StepperParse>().WinMultiplierBellThreshold = SceneOf(game).GetSceneFloat("BELL", "MULTIPLIER_WIN_THRESHOLD");
+    parse.Ext<StepperParse>().WinMultiplierBellThreshold = LayoutScenes(game).GetSceneFloat("BELL", "MULTIPLIER_WIN_THRESHOLD");
     parse.SortAwards = SortAwards;
     parse.DetermineNextState = DetermineNextState;
     parse.HandleBell = HandleBell;

@@ -52,7 +52,7 @@ void CreatePicks(SelectIntroStart& self) {
             choice.right = cell.x + settings.symbolWidth;
             continue;
         }
-        host::Scenes& scenes = SceneOf(game);
+        host::Scenes& scenes = LayoutScenes(game);
         const std::string tag = Cat("PICKGAME", k, ".PICKPOSITION", s);
         choice.top = list.startY + scenes.GetSceneFloat(tag, "TOP") * board.scaleY;
         choice.bottom = list.startY + scenes.GetSceneFloat(tag, "BOTTOM") * board.scaleY;

@@ -329,7 +329,7 @@ SuperSize SizeOf(Game& game, int value) {
 std::pair<double, double> ImageDivider(Game& game) {
     const SuperSymbols::DividerSize& override = Supers(game).OverrideDividerSize;
     if (override.width > 0) return {override.width, override.width};
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     return {static_cast<double>(scenes.GetSceneInt("DIVIDER", "WIDTH")), static_cast<double>(scenes.GetSceneInt("DIVIDER", "HEIGHT"))};
 }
 
@@ -420,7 +420,7 @@ void Configure(Previous<&Reel::Configure> previous, Reel& self) {
         !game.STAGE_INIT_FLAGS)
         return;
     const Settings& settings = ActiveSettings(game);
-    const Tree spriteSizes = ConvertTableTypes(SceneOf(game).GetTagAsTable("SPRITE_SIZES"));
+    const Tree spriteSizes = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("SPRITE_SIZES"));
     const bool sized = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
     self.SetSymbolWidthGetter(SuperSymbolWidth);
     self.SetSymbolHeightGetter(SuperSymbolHeight);

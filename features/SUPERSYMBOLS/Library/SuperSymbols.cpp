@@ -20,7 +20,7 @@ char SuperSymbols::ReelDigit(int reel) const {
 // With one art per symbol it is drawn scaled from one source size: the window's rows square, unless SS_SOURCE_SIZE says.
 SuperSize SuperSymbols::ArtSize(Game& game, SuperSize size) const {
     if (UseMultipleMovies) return size;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     if (const int width = scenes.GetSceneInt("SS_SOURCE_SIZE", "WIDTH"); width != 0)
         return {width, scenes.GetSceneInt("SS_SOURCE_SIZE", "HEIGHT")};
     const int rows = game.Stage->GetSegmentCount(1);
@@ -306,7 +306,7 @@ void DrawPanningMask(Game& game, int reel, int row, SuperSize size, int layer, b
         rows = std::min(h - (n + row + 1), h);
     else if (n - row + 1 < h)
         rows = std::min(n - row + 1, h);
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const SuperSize art = Supers(game).ArtSize(game, size);
     const Placement place = Place(game, reel, row, size, art,
                                   ArtDivider(game, scenes.GetSceneInt("DIVIDER", "WIDTH"), scenes.GetSceneInt("DIVIDER", "HEIGHT")));
@@ -333,7 +333,7 @@ void DrawPanningMask(Game& game, int reel, int row, SuperSize size, int layer, b
 
 // The pan offsets, read once on first use and kept untyped across layout reloads.
 const Tree& PanOffsets(Game& game) {
-    if (!game.LYT.Has("PAN_OFFSETS")) game.LYT.Set("PAN_OFFSETS", SceneOf(game).GetTagAsTable("PAN_OFFSETS"));
+    if (!game.LYT.Has("PAN_OFFSETS")) game.LYT.Set("PAN_OFFSETS", LayoutScenes(game).GetTagAsTable("PAN_OFFSETS"));
     return game.LYT.Find("PAN_OFFSETS");
 }
 
@@ -456,7 +456,7 @@ void ReadSettings(SuperSymbols& supers, host::Scenes& scenes) {
 
 void Load(Game& game) {
     SuperSymbols& supers = Supers(game);
-    ReadSettings(supers, SceneOf(game));
+    ReadSettings(supers, LayoutScenes(game));
     supers.IsAbove = IsAbove;
     supers.IsBelow = IsBelow;
     supers.GetSuperSymbolTable = GetSuperSymbolTable;

@@ -48,7 +48,7 @@ host::Point GetScale(Explode& self) {
 host::Point GetActivatorPosition(Explode& self, int reel, int segment) {
     Game& game = self.game;
     const CellPoint& cell = game.Settings2->reel[reel][segment];
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     return {cell.x + scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "ACTIVATOR_OFFSET_X"),
             cell.y + scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "ACTIVATOR_OFFSET_Y")};
 }
@@ -93,7 +93,7 @@ bool HandlePlus(Explode& self, int reel, int segment) {
     const double vh = game.LYT.Number("FEATURE.SMOKE.PLUS_ANIM_VERT.HEIGHT"), hw = game.LYT.Number("FEATURE.SMOKE.PLUS_ANIM_HORZ.WIDTH");
     const bool symbolDone = DrawActivator(self, reel, segment, Movie(self, "PlusSymbol"));
     const std::string_view vertical = Movie(self, "PlusOverlayVert"), horizontal = Movie(self, "PlusOverlayHorz");
-    const double x = cell.x - SceneOf(game).GetSceneFloat("PLUS_OFFSET", "X");
+    const double x = cell.x - LayoutScenes(game).GetSceneFloat("PLUS_OFFSET", "X");
     DrawSmoke(self, vertical, x, cell.y + h / 2, k, k);
     DrawSmoke(self, vertical, x, cell.y - vh + h / 2, k, -k);
     DrawSmoke(self, horizontal, cell.x - hw + w / 2, cell.y - h / 2, k, k);
@@ -171,7 +171,7 @@ void OnStateStart(Explode& self, State*) {
             }
         }
     stage.PlaySound(blast.playSound);
-    if (const double layer = SceneOf(game).GetSceneFloat("LAYERS", "Explode"); layer > 0) blast.zDepth = static_cast<int>(layer);
+    if (const double layer = LayoutScenes(game).GetSceneFloat("LAYERS", "Explode"); layer > 0) blast.zDepth = static_cast<int>(layer);
     self.Slammed = false;
     blast.Finished = false;
     for (const auto& [role, movie] : blast.ExplodeMovies) stage.RewindMovie(movie);

@@ -55,7 +55,7 @@ bool DrawRevealMovie(Explode& self, int reel, int segment) {
 }
 
 void ReadOversize(Explode& self) {
-    self.oversize = SceneOf(self.game).GetSceneString("PRESENTATION.EXPLODE", "OVERSIZE");
+    self.oversize = LayoutScenes(self.game).GetSceneString("PRESENTATION.EXPLODE", "OVERSIZE");
     self.oversizeRead = true;
 }
 

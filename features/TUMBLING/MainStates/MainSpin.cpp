@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -50,7 +51,7 @@ double GetSpinDuration(Previous<&Spin::GetSpinDuration> previous, Spin& self) {
     if (state.retumble)
         if (const FallingSymbol* moving = firstMoving()) measured = moving;
     if (!measured) return 0;
-    const int gravity = SceneOf(game).GetSceneInt("TUMBLER", "GRAVITY");
+    const int gravity = LayoutScenes(game).GetSceneInt("TUMBLER", "GRAVITY");
     if (gravity == 0) return std::numeric_limits<double>::infinity();
     return std::sqrt(measured->howFarAwayItIsNow / gravity / 24) + measured->delay;
 }
@@ -63,7 +64,7 @@ void Load(Game& game) {
     spin.GetSpinDuration.Wrap(GetSpinDuration);
     // Finish act names "spin" for the next act, which is no change of state: the start runs again in place.
     spin.ReturnToSpin.Wrap(ReturnToSpinInPlace);
-    spin.Ext<TumblingSpin>().ReSpinSoundIndex = SceneOf(game).GetSceneInt("SOUND.SPIN_SOUND", "RE_TUMBLE_COUNTER");
+    spin.Ext<TumblingSpin>().ReSpinSoundIndex = LayoutScenes(game).GetSceneInt("SOUND.SPIN_SOUND", "RE_TUMBLE_COUNTER");
 }
 
 const Module module{"MainStates/MainSpin", Load};

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -157,7 +158,7 @@ void Load(Game& game) {
     state->GoingToSpin = GoingToSpin;
     state->PlayerHasSkipped = PlayerHasSkipped;
     state->WaitTime = game.LYT.Number("PRESENTATION.LEVELUP_POPUP_DURATION", 0);
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     LevelUpPopup& bigWin = state->Ext<LevelUpPopup>();
     bigWin.BigWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "BIGWIN_THRESHOLD"));
     bigWin.BonusWinThreshold = Money::FromNumber(scenes.GetSceneFloat("BIGWIN_POPUP_DATA", "WIN_THRESHOLD"));

@@ -262,7 +262,7 @@ void ReadConfig(Game& game) {
     config.meterID = CollectionString(game, "", "METER_ID");
     config.numElements = CollectionInt(game, config.meterID, "NUM_ELEMENTS");
     config.numTiers = CollectionInt(game, config.meterID, "NUM_TIERS");
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const std::string offset = "GAME_FEATURE.COLLECTION.STACK_OFFSET";
     config.stackAnimOffsets = {.x = scenes.GetSceneX(offset),
                                .y = scenes.GetSceneY(offset),

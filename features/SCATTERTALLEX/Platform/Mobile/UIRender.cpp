@@ -1,5 +1,6 @@
 // On the touch screens the background and the bezel can be drawn again above and below the reel area, on a mask layer, so that
 // scatter values leaving the window pass under them.
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
@@ -20,7 +21,7 @@ int MaskLayer(Game& game) {
 void DrawBackgroundMasks(PlatformUI& self, Surface& surface, std::string_view sceneTag, std::string_view sprite) {
     Game& game = self.game;
     const Area& area = game.Platform->Settings->reelArea;
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const double tagWidth = scenes.GetSceneWidth(sceneTag, "WIDTH"), tagHeight = scenes.GetSceneHeight(sceneTag, "HEIGHT");
     const double spriteWidth = surface.GetSpriteWidth(sprite), spriteHeight = surface.GetSpriteHeight(sprite);
     if (spriteWidth <= 0 || spriteHeight <= 0) return;

@@ -39,7 +39,7 @@ void DrawBezel(PlatformUI& self) {
     }
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(*reel, 1);
-    host::Scenes& scenes = SceneOf(game);
+    host::Scenes& scenes = LayoutScenes(game);
     const double x = cell.x - scenes.GetSceneInt("ANTI_OVERLAY.OFFSET", "X");
     const double y = cell.y - settings.symbolHeight - scenes.GetSceneInt("ANTI_OVERLAY.OFFSET", "Y");
     stage.DrawMovie("Anticipation", x, y, game.Layer("AnticipationOverlay"), 1, 1);

@@ -6,7 +6,6 @@
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/UnderscoreMusic.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -98,8 +97,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     }
 
     const bool sync = game.LYT.IsSet(Setting(self, "SYNC"));
-    const bool looped = (sync && !self.celebration) ||
-                        (self.celebration && game.host.scenes && game.host.scenes->GetSceneString("ROLLUP", "TYPE") == "QEP");
+    const bool looped = (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP");
     const bool onBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") && UnderscoreHasLength(self);
     game.Event->TriggerOnCondition("PlayRollUpSound", !onBeat, 0, false, looped);
     // One check per name: this one takes the place of the celebration's, so it carries the celebration loop too.

@@ -79,7 +79,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
 void Render(CommonRender& self) {
     Game& game = self.game;
     RenderPlatform(game);
-    if (!game.LYT.IsTrue("LOGO_BANNER")) game.LYT.Set("LOGO_BANNER", SceneOf(game).GetSceneBool("LOGO_BANNER", "DRAW"));
+    if (!game.LYT.IsTrue("LOGO_BANNER")) game.LYT.Set("LOGO_BANNER", LayoutScenes(game).GetSceneBool("LOGO_BANNER", "DRAW"));
     RespinStage& respins = Respins(game);
     // The bonus record has a phase too, but only the main stage draws the frame.
     if (!respins.Inactive() && game.StageName() == "Main") return DrawFrame(game, respins);

@@ -1,5 +1,6 @@
 // The animate state of a respin act: a retrigger shows its pop-up and raises the meter once; an act whose every award is of a
 // respin symbol goes straight on to the win cycle's exit, its win put on the meters without a roll-up.
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
@@ -93,7 +94,7 @@ void Load(Game& game) {
     RespinAnimate& respin = animate.Ext<RespinAnimate>();
     respin.DrawRespinRetriggerPopup = DrawRespinRetriggerPopup;
     respin.GetRetriggerPopupLayer = GetRetriggerPopupLayer;
-    respin.AddSpinsTimer = SceneOf(game).GetSceneFloat("GAME_FEATURE.RESPINS", "ADD_SPINS_TIMER");
+    respin.AddSpinsTimer = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.RESPINS", "ADD_SPINS_TIMER");
 }
 
 const Module module{"RespinImplementations/StateTransition/MainStates/MainAnimate", Load};

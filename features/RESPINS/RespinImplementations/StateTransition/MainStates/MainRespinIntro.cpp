@@ -83,7 +83,7 @@ void Load(Game& game) {
     intro->HandleSwapSymbols = HandleSwapSymbols;
     intro->DoSwap = DoSwap;
     intro->EnableRespin = EnableRespin;
-    intro->IntroSymbolSwap = SceneOf(game).GetSceneFloat("GAME_FEATURE.RESPINS", "INTRO_SYMBOL_SWAP");
+    intro->IntroSymbolSwap = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.RESPINS", "INTRO_SYMBOL_SWAP");
     game.MainStates.Add(intro);
 }
 

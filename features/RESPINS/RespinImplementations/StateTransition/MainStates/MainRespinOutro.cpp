@@ -93,7 +93,7 @@ void Load(Game& game) {
     outro->DoSwap = DoSwap;
     outro->DisableRespin = DisableRespin;
     outro->StateAfterPresentation = StateAfterPresentation;
-    outro->OutroSymbolSawp = SceneOf(game).GetSceneFloat("GAME_FEATURE.RESPINS", "OUTRO_SYMBOL_SWAP");
+    outro->OutroSymbolSawp = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.RESPINS", "OUTRO_SYMBOL_SWAP");
     game.MainStates.Add(outro);
 }
 

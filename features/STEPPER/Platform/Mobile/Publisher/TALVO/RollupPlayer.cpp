@@ -2,6 +2,7 @@
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "features/STEPPER/Stepper.h"
@@ -20,7 +21,7 @@ bool RollupBelowBell(Game& game) {
 }
 
 void Load(Game& game) {
-    game.Ext<SmallWinThreshold>().multiplier = SceneOf(game).GetSceneFloat("BELL", "MULTIPLIER_WIN_THRESHOLD");
+    game.Ext<SmallWinThreshold>().multiplier = LayoutScenes(game).GetSceneFloat("BELL", "MULTIPLIER_WIN_THRESHOLD");
     game.Ext<RealMoneyState>().TALVO_ROLLUP_SPIN_END = RollupBelowBell;
 }
 
