@@ -124,6 +124,11 @@ struct MobileUI : Extension<PlatformUI> {
     std::optional<bool> appOverlay;
 };
 
+// The host's maximum-bet feature is on; without the host's control it is off.
+bool FeatureEnabled(Game& game);
+// The feature overlays' layer: the one given, else UIBase.
+int FeatureOverlayLayer(Game& game, std::optional<int> layer);
+
 // What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
 // not while a transition plays or the roll-up runs.
 struct MobileIdle : Extension<State> {
