@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -24,6 +25,10 @@ bool PressedSpin(Game& game) {
 
 bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
+}
+
+bool IdleRulesApply(Game& game) {
+    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
 }
 
 void Platform::CloseDialog() {

@@ -72,6 +72,8 @@ struct PlatformInput : Kind<PlatformInput> {
 bool PressedSpin(Game& game);
 // The player pressed spin this frame, or the game slams everything.
 bool SpinOrSlam(Game& game);
+// Neither a transition nor a roll-up runs, so the idle rules may take the player's input.
+bool IdleRulesApply(Game& game);
 
 // `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
 // the idle and win-cycle exits spend it.

@@ -89,14 +89,10 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     return game.SlotState->DeriveNextState(self, next);
 }
 
-bool AcceptsInput(State& self) {
-    return !self.game.TransitionPlaying && !self.game.RollupPlayer->IsRollingUp();
-}
-
 void Load(Game& game) {
     if (const Ref<State> idle = game.MainStates.Find("idle")) {
         idle->DeriveNextState = DeriveNextState;
-        idle->Ext<MobileIdle>().AcceptsInput = AcceptsInput;
+        idle->Ext<MobileIdle>().AcceptsInput = [](State& self) { return IdleRulesApply(self.game); };
     }
 }
 
