@@ -27,6 +27,10 @@ bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
 }
 
+void SlamRollup(PlatformInput& self) {
+    self.game.RollupPlayer->Slam();
+}
+
 bool IdleRulesApply(Game& game) {
     return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
 }

@@ -125,10 +125,6 @@ void Update(PlatformInput& self) {
     main.shortcutSelected = -1;
 }
 
-void SlamRollup(PlatformInput& self) {
-    self.game.RollupPlayer->Slam();
-}
-
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     const bool pressed =

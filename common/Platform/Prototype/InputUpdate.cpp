@@ -108,10 +108,6 @@ bool ShortcutPressed(PlatformInput& self, std::string_view key) {
     return row > 0 && row <= static_cast<int>(list.size()) && list[row - 1].key == key;
 }
 
-void HandleSlamAnyWhere(PlatformInput& self) {
-    self.game.RollupPlayer->Slam();
-}
-
 void ButtonUpdate(PlatformInput&) {}
 
 void EndReplayMode(Game& game) {
@@ -251,7 +247,7 @@ void Update(PlatformInput& self) {
     DeveloperAction(game);
 
     const bool spinPressed = self.SpinPressed();
-    if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) input.HandleSlamAnyWhere();
+    if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) self.HandleSlamAnyWhere();
     if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
     if ((Shift(game) && game.Input->GetBufferedKey(KEY_4)) || self.ShortcutPressed("$")) game.TOGGLE_MONETARY_FORMAT();
     if (main.flags.shortcuts && spinPressed) main.flags.shortcuts = false;
@@ -268,8 +264,8 @@ void Load(Game& game) {
     input.Enable = Enable;
     input.IsEnabled = IsEnabled;
     input.ShortcutPressed = ShortcutPressed;
+    input.HandleSlamAnyWhere = SlamRollup;
     PrototypeInput& prototype = input.Ext<PrototypeInput>();
-    prototype.HandleSlamAnyWhere = HandleSlamAnyWhere;
     prototype.ButtonUpdate = ButtonUpdate;
 }
 
