@@ -81,10 +81,6 @@ bool Triggered(Game& game, int key, std::initializer_list<std::string_view> rows
     return false;
 }
 
-host::Developer* Developer(Game& game) {
-    return game.host.developer;
-}
-
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     const bool pressed =
@@ -111,7 +107,7 @@ bool ShortcutPressed(PlatformInput& self, std::string_view key) {
 void ButtonUpdate(PlatformInput&) {}
 
 void EndReplayMode(Game& game) {
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     if (developer && developer->HasReplayManager()) developer->EndReplayMode();
 }
 
@@ -124,7 +120,7 @@ void StartHostTransition(Game& game, std::string_view name) {
 }
 
 void ReloadSequence(Game& game) {
-    if (host::Developer* const developer = Developer(game)) developer->ReloadLayout();
+    if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
     game.Platform->Settings->Reload(false);
     game.Event->Trigger("RefreshLayout");
     game.Slot->ReloadSounds();
@@ -157,7 +153,7 @@ void TransitionDemo(Game& game, bool exit) {
 }
 
 void SwitchAssets(Game& game) {
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     if (game.host.control) game.host.control->SwitchAssets("");
     Messages& messages = game.Utility().messages;
     messages.assetMessage = developer ? developer->GetAssetVersionName() : "";
@@ -167,7 +163,7 @@ void SwitchAssets(Game& game) {
 // The first developer action of the frame whose trigger holds; the others wait for a later frame.
 void DeveloperAction(Game& game) {
     StageUtility& stage = game.Utility();
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     host::Control* const control = game.host.control;
     const bool main = !game.InBonus();
     if (Triggered(game, KEY_C, {"C"})) {
