@@ -27,6 +27,13 @@ bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
 }
 
+void HostTransition(Game& game, std::string_view name) {
+    if (game.host.control)
+        game.host.control->ForceTransition(name);
+    else
+        game.Slot->StartTransition(name);
+}
+
 void SlamRollup(PlatformInput& self) {
     self.game.RollupPlayer->Slam();
 }

@@ -72,6 +72,8 @@ struct PlatformInput : Kind<PlatformInput> {
 bool PressedSpin(Game& game);
 // The player pressed spin this frame, or the game slams everything.
 bool SpinOrSlam(Game& game);
+// The host starts its transition: forced where it can be, else through Slot.
+void HostTransition(Game& game, std::string_view name);
 // The body of HandleSlamAnyWhere that the platforms' input modules give: the roll-up is slammed.
 void SlamRollup(PlatformInput& self);
 // Neither a transition nor a roll-up runs, so the idle rules may take the player's input.

@@ -26,13 +26,6 @@ bool PointerHeldOn(Game& game, const Area& area) {
     return game.Input->GetMouseButton(MOUSE_LEFT) && PointInArea(area, mouse.x, mouse.y);
 }
 
-void HostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void SkipToEndOfBonus(Game& game, bool byHost) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();

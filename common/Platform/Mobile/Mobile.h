@@ -149,8 +149,6 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
-// The host starts its transition: forced where it can be, else through Slot.
-void HostTransition(Game& game, std::string_view name);
 
 // Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
 // request that would end sooner brings the end forward.

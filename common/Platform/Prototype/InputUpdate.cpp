@@ -111,14 +111,6 @@ void EndReplayMode(Game& game) {
     if (developer && developer->HasReplayManager()) developer->EndReplayMode();
 }
 
-// The host transition of that name: forced where the host can force one.
-void StartHostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void ReloadSequence(Game& game) {
     if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
     game.Platform->Settings->Reload(false);
@@ -135,7 +127,7 @@ void SkipBonus(Game& game) {
     if (game.TransitionStates.Find(transition))
         game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
     else
-        StartHostTransition(game, transition);
+        HostTransition(game, transition);
     const std::string underscore = game.UnderscoreMusic->GetUnderscoreName();
     game.Stage->StopSound(underscore);
     game.Stage->PlaySound(Cat(underscore, "Term"), std::nullopt);
@@ -149,7 +141,7 @@ void TransitionDemo(Game& game, bool exit) {
     else if (demo.Looping)
         demo.Next();
     else
-        StartHostTransition(game, "Demo");
+        HostTransition(game, "Demo");
 }
 
 void SwitchAssets(Game& game) {
