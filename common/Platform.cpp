@@ -2,6 +2,8 @@
 #include "common/Platform.h"
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
@@ -25,6 +27,10 @@ bool PressedSpin(Game& game) {
 
 bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
+}
+
+bool PointerHeldOn(Game& game, const Area& area) {
+    return game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, area);
 }
 
 void HostTransition(Game& game, std::string_view name) {

@@ -99,6 +99,9 @@ struct Area {
     std::string id;
 };
 
+// The left button is held with the pointer on the rectangle, edges included.
+bool PointerHeldOn(Game& game, const Area& area);
+
 struct PlatformSettings : Kind<PlatformSettings> {
     using Kind::Kind;
 

@@ -17,15 +17,6 @@
 
 namespace rw {
 
-bool PointInArea(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
-
-bool PointerHeldOn(Game& game, const Area& area) {
-    const Point mouse = game.Input->GetMouseCoords();
-    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInArea(area, mouse.x, mouse.y);
-}
-
 void SkipToEndOfBonus(Game& game, bool byHost) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();

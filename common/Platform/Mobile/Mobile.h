@@ -174,11 +174,6 @@ struct IdleDecision {
 };
 IdleDecision IdleAutoplay(Game& game, std::string_view name);
 
-// Edges included.
-bool PointInArea(const Area& area, double x, double y);
-// The left button is held with the pointer on the rectangle, edges included.
-bool PointerHeldOn(Game& game, const Area& area);
-
 // Of the win cycle after a bonus: whether the idle rules apply in this frame.
 struct IdleExit : Extension<State> {
     HOOK(IdleCheck, bool());
