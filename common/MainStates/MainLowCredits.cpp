@@ -1,3 +1,4 @@
+// "lowCredits": the pop-up after a refused bet, with its buy and play buttons.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
