@@ -2,8 +2,11 @@
 #include "common/Platform.h"
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -24,6 +27,25 @@ bool PressedSpin(Game& game) {
 
 bool SpinOrSlam(Game& game) {
     return game.Platform->Input->SpinPressed() || game.ShouldSlamEverything;
+}
+
+bool PointerHeldOn(Game& game, const Area& area) {
+    return game.Input->GetMouseButton(MOUSE_LEFT) && MouseIn(game, area);
+}
+
+void HostTransition(Game& game, std::string_view name) {
+    if (game.host.control)
+        game.host.control->ForceTransition(name);
+    else
+        game.Slot->StartTransition(name);
+}
+
+void SlamRollup(PlatformInput& self) {
+    self.game.RollupPlayer->Slam();
+}
+
+bool IdleRulesApply(Game& game) {
+    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
 }
 
 void Platform::CloseDialog() {

@@ -72,6 +72,12 @@ struct PlatformInput : Kind<PlatformInput> {
 bool PressedSpin(Game& game);
 // The player pressed spin this frame, or the game slams everything.
 bool SpinOrSlam(Game& game);
+// The host starts its transition: forced where it can be, else through Slot.
+void HostTransition(Game& game, std::string_view name);
+// The body of HandleSlamAnyWhere that the platforms' input modules give: the roll-up is slammed.
+void SlamRollup(PlatformInput& self);
+// Neither a transition nor a roll-up runs, so the idle rules may take the player's input.
+bool IdleRulesApply(Game& game);
 
 // `game.Autoplay`: spins that start by themselves. Each platform's input module makes it; the publisher input arms it, and
 // the idle and win-cycle exits spend it.
@@ -92,6 +98,9 @@ struct Area {
     // The layout tag that the rectangle was read from ("SPIN"), where it came from one: the host's own button of that name.
     std::string id;
 };
+
+// The left button is held with the pointer on the rectangle, edges included.
+bool PointerHeldOn(Game& game, const Area& area);
 
 struct PlatformSettings : Kind<PlatformSettings> {
     using Kind::Kind;

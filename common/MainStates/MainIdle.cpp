@@ -1,3 +1,4 @@
+// "idle": the resting main stage, drawn each frame; the game's first idle raises "GameStart", each later one ends a spin.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/MainStates/Idle.h"

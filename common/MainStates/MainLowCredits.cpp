@@ -1,3 +1,4 @@
+// "lowCredits": the pop-up after a refused bet, with its buy and play buttons.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
@@ -10,11 +11,6 @@
 
 namespace rw {
 namespace {
-
-// Held down with the pointer on the button, edges included.
-bool Holding(Game& game, const Area& button) {
-    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInRect(game.Input->GetMouseCoords(), button);
-}
 
 void DrawButton(Game& game, std::string_view sprite, const Area& button, std::string_view font, std::string_view text, int layer) {
     SlotObject& slot = *game.Slot;
@@ -31,9 +27,9 @@ std::string Choose(Game& game) {
     slot.DrawString("common_LowCreditsText", "Credits Running Low", 0, 0, layer, Align::Center, {});
 
     std::string buySprite = "common_BuyButton", playSprite = "common_PlayButton";
-    if (Holding(game, buy)) {
+    if (PointerHeldOn(game, buy)) {
         buySprite += "Down";
-    } else if (Holding(game, play)) {
+    } else if (PointerHeldOn(game, play)) {
         playSprite += "Down";
         slot.PlaySound("lowCreditsLoop");
     }

@@ -1,3 +1,4 @@
+// "spin": the reels spin and stop, the spin sound fades, and the act's awards decide where the game goes next.
 #include <algorithm>
 
 #include "common/Game.h"

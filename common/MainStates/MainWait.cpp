@@ -1,3 +1,4 @@
+// "wait": the game held until the host answers the spin request, with the waiting and server-error messages.
 #include <fmt/format.h>
 
 #include "common/Game.h"

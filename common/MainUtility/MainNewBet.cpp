@@ -1,3 +1,4 @@
+// The main stage's newBet: the bet taken, the spin asked of the host, and the spin or the wait started; and a replay's start.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"

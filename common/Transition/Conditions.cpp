@@ -2,13 +2,12 @@
 #include "common/Transition/Conditions.h"
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/TransitionState.h"
 
 namespace rw {
 
 namespace {
-
-constexpr int MouseLeft = 0;
 
 bool TimeElapsed(TimeElapsedCondition& self, TransitionState*, std::optional<double> t) {
     return t.value_or(0) >= self.Time.Get(self.game).value_or(0);
@@ -32,7 +31,7 @@ bool MovieIterations(MovieIterationsCondition& self, TransitionState* state) {
 
 bool Pick(PickCondition& self, TransitionState* state) {
     Game& game = self.game;
-    if (!game.Input->GetMouseButtonReleased(MouseLeft)) return false;
+    if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT)) return false;
     const int index = self.PickFunction ? self.PickFunction(game, game.Input->GetMouseCoords()) : 0;
     if (state) state->PickIndex = index;
     return index > 0;
@@ -56,7 +55,7 @@ bool Not(NotCondition& self, TransitionState* state, std::optional<double> t) {
 
 // A left press buffered for this frame.
 bool Acknowledged(Condition& self) {
-    return self.game.Input->GetBufferedMouseButton(MouseLeft);
+    return self.game.Input->GetBufferedMouseButton(MOUSE_LEFT);
 }
 
 bool AskAcknowledge(Condition& self) {

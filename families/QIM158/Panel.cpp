@@ -2,6 +2,7 @@
 // Every stake and multiplier change goes to the host at once.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -92,7 +93,7 @@ bool Kelpad(PlatformUI& self) {
     if (std::abs(distance) <= game.Platform->MIN_SPIN_SWIPE_DISTANCE) return false;
     const int step = distance > 0 ? -1 : 1;
     for (int column = 1; column <= columns.size(); ++column)
-        if (PointInArea(columns[column].swipeArea, swipe.startX, swipe.startY) && Step(game, column, step)) return true;
+        if (PointInRect({swipe.startX, swipe.startY}, columns[column].swipeArea) && Step(game, column, step)) return true;
     return false;
 }
 

@@ -211,6 +211,22 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
     EXPECT_THAT(ConfigIds(configs.folder), testing::Contains("standard"));
 }
 
+// The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
+// layout whose reels or symbols, or what lies just above them, reach it hides the overlays.
+TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {
+    constexpr double overlays = 6;
+    for (const std::string& id : ConfigIds(DefaultConfigFolder())) {
+        const Config config = LoadConfig(id, DefaultConfigFolder());
+        for (const std::string_view name : {"Background", "BACKGROUND", "ReelTexture", "REELS", "ReelFade", "SymbolStatic", "SYMBOLS",
+                                            "OversizedStatic", "OversizedSymbolStatic", "SymbolAnimation", "SymbolAnimation_WinCycle",
+                                            "SymbolAnimation_Intro", "OversizedSymbolAnimation", "StackAnimation", "ExpandingWilds"}) {
+            if (const std::string key = Cat("LAYERS.", name); config.layout.IsSet(key)) {
+                EXPECT_LT(config.layout.Number(key) + 1, overlays) << id << " " << key;
+            }
+        }
+    }
+}
+
 TEST(Screens, OnlyDeclaredAssetsExistAndMoviesPlayWhileDrawn) {
     Recorder recorder;
     const std::vector<AssetDecl> assets = {{AssetDecl::Kind::Sprite, "{symbol}Blur", 256, 128},

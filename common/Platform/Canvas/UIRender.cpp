@@ -133,19 +133,11 @@ std::string GetBottomFeatureText(PlatformUI& self) {
     return Cat(base.ToText(), " CREDIT", base > 1 ? "S" : "");
 }
 
-int OverlayLayer(Game& game, std::optional<int> layer) {
-    return layer.value_or(game.Layer("UIBase"));
-}
-
-bool FeatureOn(Game& game) {
-    return game.host.control && game.host.control->IsFeatureEnabled();
-}
-
 void DrawSingleFeatureOverlay(PlatformUI& self, std::optional<int> at) {
     Game& game = self.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite("common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
-    if (!FeatureOn(game)) {
+    if (!FeatureEnabled(game)) {
         game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
         game.Slot->DrawSprite("common_FeatureBottomOff", 0, 0, layer, {}, nullptr, 1, 1);
     }
@@ -154,16 +146,16 @@ void DrawSingleFeatureOverlay(PlatformUI& self, std::optional<int> at) {
 
 void DrawDoubleFeatureOverlay(PlatformUI& self, std::optional<int> at) {
     Game& game = self.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite("common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
-    if (!FeatureOn(game)) game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
+    if (!FeatureEnabled(game)) game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
     Text(game, "common_FeatureTopText", Parts(self).GetTopFeatureText(), layer, Align::Center, white);
     Text(game, "common_FeatureBottomText", Parts(self).GetBottomFeatureText(), layer, Align::Center, white);
 }
 
 void DrawCreditOverlay(PlatformUI& self, std::optional<int> at) {
     Game& game = self.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite("common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
     Text(game, "common_FeatureBottomText", Parts(self).GetBottomFeatureText(), layer, Align::Center, white);
 }

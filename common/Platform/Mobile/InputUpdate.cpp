@@ -17,22 +17,6 @@
 
 namespace rw {
 
-bool PointInArea(const Area& area, double x, double y) {
-    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
-}
-
-bool PointerHeldOn(Game& game, const Area& area) {
-    const Point mouse = game.Input->GetMouseCoords();
-    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInArea(area, mouse.x, mouse.y);
-}
-
-void HostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void SkipToEndOfBonus(Game& game, bool byHost) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
@@ -49,17 +33,13 @@ void SkipToEndOfBonus(Game& game, bool byHost) {
 
 namespace {
 
-host::Developer* Developer(Game& game) {
-    return game.host.developer;
-}
-
 // A key, or the menu row that does the same.
 bool Triggered(Game& game, int key, std::string_view row = {}) {
     return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
 }
 
 void Reload(Game& game) {
-    if (host::Developer* developer = Developer(game)) developer->ReloadLayout();
+    if (host::Developer* developer = game.host.developer) developer->ReloadLayout();
     game.Platform->Settings->Reload();
     game.Event->Trigger("RefreshLayout");
 }
@@ -67,20 +47,20 @@ void Reload(Game& game) {
 void SwitchAssets(Game& game) {
     if (game.host.control) game.host.control->SwitchAssets("");
     Messages& messages = game.Utility().messages;
-    messages.assetMessage = Developer(game) ? Developer(game)->GetAssetVersionName() : "";
+    messages.assetMessage = game.host.developer ? game.host.developer->GetAssetVersionName() : "";
     messages.assetTimer = game.Now() + 2;
 }
 
 void ToggleProgressives(Game& game) {
     if (!game.ProgressiveHelper) return;
     game.PROGRESSIVE_ENABLED = !game.PROGRESSIVE_ENABLED;
-    if (Developer(game)) Developer(game)->ForceProgressive(game.PROGRESSIVE_ENABLED);
+    if (game.host.developer) game.host.developer->ForceProgressive(game.PROGRESSIVE_ENABLED);
     if (!game.ProgressiveHelper->IsActive) game.ProgressiveHelper->SetUpDummyProgressiveData();
 }
 
 void DeveloperKeys(Game& game) {
     StageUtility& stage = game.Utility();
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     if (Triggered(game, KEY_F5, "F5")) Reload(game);
     if (Triggered(game, KEY_F7) && game.host.control) game.host.control->SwitchAssets("");
     if (Triggered(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
@@ -123,10 +103,6 @@ void Update(PlatformInput& self) {
     if (main.flags.shortcuts && self.SpinPressed()) main.flags.shortcuts = false;
     // A menu row acts only in the frame in which it was chosen.
     main.shortcutSelected = -1;
-}
-
-void SlamRollup(PlatformInput& self) {
-    self.game.RollupPlayer->Slam();
 }
 
 bool SpinPressed(PlatformInput& self) {

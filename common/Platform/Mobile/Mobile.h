@@ -124,6 +124,11 @@ struct MobileUI : Extension<PlatformUI> {
     std::optional<bool> appOverlay;
 };
 
+// The host's maximum-bet feature is on; without the host's control it is off.
+bool FeatureEnabled(Game& game);
+// The feature overlays' layer: the one given, else UIBase.
+int FeatureOverlayLayer(Game& game, std::optional<int> layer);
+
 // What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
 // not while a transition plays or the roll-up runs.
 struct MobileIdle : Extension<State> {
@@ -144,8 +149,6 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
-// The host starts its transition: forced where it can be, else through Slot.
-void HostTransition(Game& game, std::string_view name);
 
 // Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
 // request that would end sooner brings the end forward.
@@ -170,11 +173,6 @@ struct IdleDecision {
     bool final = false;
 };
 IdleDecision IdleAutoplay(Game& game, std::string_view name);
-
-// Edges included.
-bool PointInArea(const Area& area, double x, double y);
-// The left button is held with the pointer on the rectangle, edges included.
-bool PointerHeldOn(Game& game, const Area& area);
 
 // Of the win cycle after a bonus: whether the idle rules apply in this frame.
 struct IdleExit : Extension<State> {

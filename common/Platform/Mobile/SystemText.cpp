@@ -32,7 +32,7 @@ std::string HostMoney(SystemText& self, const rw::Money& amount, std::string_vie
 
 bool FeatureShown(Game& game) {
     const std::optional<int> features = ActiveSettings(game).FeatureIndicators;
-    return game.host.control && game.host.control->IsFeatureEnabled() && features && *features > 0;
+    return FeatureEnabled(game) && features && *features > 0;
 }
 
 std::string BetMessageDef(SystemText& self) {

@@ -20,6 +20,14 @@ std::vector<MobileInput::Shortcut> MobileShortcutRows() {
             {"Reload Gaffes", "F12"},      {"Toggle Progressives", "J"}};
 }
 
+bool FeatureEnabled(Game& game) {
+    return game.host.control && game.host.control->IsFeatureEnabled();
+}
+
+int FeatureOverlayLayer(Game& game, std::optional<int> layer) {
+    return layer.value_or(game.Layer("UIBase"));
+}
+
 namespace {
 
 // The developer overlays' layer.
@@ -28,10 +36,6 @@ const Tint white = Surface::GenerateColor(1, 1, 1, 1);
 
 MobileUI& Parts(PlatformUI& self) {
     return self.Ext<MobileUI>();
-}
-
-bool FeatureEnabled(Game& game) {
-    return game.host.control && game.host.control->IsFeatureEnabled();
 }
 
 void Render(PlatformUI& self, std::optional<int>) {
@@ -201,14 +205,10 @@ std::string GetBottomFeatureText(PlatformUI& owner) {
     return "MeterPanel.NumberCredits";
 }
 
-int OverlayLayer(Game& game, std::optional<int> layer) {
-    return layer.value_or(game.Layer("UIBase"));
-}
-
 void DrawSingleFeatureOverlay(PlatformUI& owner, std::optional<int> at) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite("common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
     if (!FeatureEnabled(game)) {
         game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
@@ -220,7 +220,7 @@ void DrawSingleFeatureOverlay(PlatformUI& owner, std::optional<int> at) {
 void DrawDoubleFeatureOverlay(PlatformUI& owner, std::optional<int> at) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite(game.OnPhone() ? "double_FeatureOverlay" : "common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
     if (!FeatureEnabled(game)) game.Slot->DrawSprite("common_FeatureTopOff", 0, 0, layer, {}, nullptr, 1, 1);
     Text(game, "common_FeatureTopText", self.GetTopFeatureText(), layer, Align::Center, white);
@@ -230,7 +230,7 @@ void DrawDoubleFeatureOverlay(PlatformUI& owner, std::optional<int> at) {
 void DrawCreditOverlay(PlatformUI& owner, std::optional<int> at) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
-    const int layer = OverlayLayer(game, at);
+    const int layer = FeatureOverlayLayer(game, at);
     game.Slot->DrawSprite("common_FeatureOverlay", 0, 0, layer, {}, nullptr, 1, 1);
     Text(game, "common_SingleFeatureText", self.GetBottomFeatureText(), layer, Align::Center, white);
 }

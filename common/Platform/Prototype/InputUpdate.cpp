@@ -81,10 +81,6 @@ bool Triggered(Game& game, int key, std::initializer_list<std::string_view> rows
     return false;
 }
 
-host::Developer* Developer(Game& game) {
-    return game.host.developer;
-}
-
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     const bool pressed =
@@ -108,27 +104,15 @@ bool ShortcutPressed(PlatformInput& self, std::string_view key) {
     return row > 0 && row <= static_cast<int>(list.size()) && list[row - 1].key == key;
 }
 
-void HandleSlamAnyWhere(PlatformInput& self) {
-    self.game.RollupPlayer->Slam();
-}
-
 void ButtonUpdate(PlatformInput&) {}
 
 void EndReplayMode(Game& game) {
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     if (developer && developer->HasReplayManager()) developer->EndReplayMode();
 }
 
-// The host transition of that name: forced where the host can force one.
-void StartHostTransition(Game& game, std::string_view name) {
-    if (game.host.control)
-        game.host.control->ForceTransition(name);
-    else
-        game.Slot->StartTransition(name);
-}
-
 void ReloadSequence(Game& game) {
-    if (host::Developer* const developer = Developer(game)) developer->ReloadLayout();
+    if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
     game.Platform->Settings->Reload(false);
     game.Event->Trigger("RefreshLayout");
     game.Slot->ReloadSounds();
@@ -143,7 +127,7 @@ void SkipBonus(Game& game) {
     if (game.TransitionStates.Find(transition))
         game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
     else
-        StartHostTransition(game, transition);
+        HostTransition(game, transition);
     const std::string underscore = game.UnderscoreMusic->GetUnderscoreName();
     game.Stage->StopSound(underscore);
     game.Stage->PlaySound(Cat(underscore, "Term"), std::nullopt);
@@ -157,11 +141,11 @@ void TransitionDemo(Game& game, bool exit) {
     else if (demo.Looping)
         demo.Next();
     else
-        StartHostTransition(game, "Demo");
+        HostTransition(game, "Demo");
 }
 
 void SwitchAssets(Game& game) {
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     if (game.host.control) game.host.control->SwitchAssets("");
     Messages& messages = game.Utility().messages;
     messages.assetMessage = developer ? developer->GetAssetVersionName() : "";
@@ -171,7 +155,7 @@ void SwitchAssets(Game& game) {
 // The first developer action of the frame whose trigger holds; the others wait for a later frame.
 void DeveloperAction(Game& game) {
     StageUtility& stage = game.Utility();
-    host::Developer* const developer = Developer(game);
+    host::Developer* const developer = game.host.developer;
     host::Control* const control = game.host.control;
     const bool main = !game.InBonus();
     if (Triggered(game, KEY_C, {"C"})) {
@@ -251,7 +235,7 @@ void Update(PlatformInput& self) {
     DeveloperAction(game);
 
     const bool spinPressed = self.SpinPressed();
-    if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) input.HandleSlamAnyWhere();
+    if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) self.HandleSlamAnyWhere();
     if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
     if ((Shift(game) && game.Input->GetBufferedKey(KEY_4)) || self.ShortcutPressed("$")) game.TOGGLE_MONETARY_FORMAT();
     if (main.flags.shortcuts && spinPressed) main.flags.shortcuts = false;
@@ -268,8 +252,8 @@ void Load(Game& game) {
     input.Enable = Enable;
     input.IsEnabled = IsEnabled;
     input.ShortcutPressed = ShortcutPressed;
+    input.HandleSlamAnyWhere = SlamRollup;
     PrototypeInput& prototype = input.Ext<PrototypeInput>();
-    prototype.HandleSlamAnyWhere = HandleSlamAnyWhere;
     prototype.ButtonUpdate = ButtonUpdate;
 }
 

@@ -32,8 +32,6 @@ struct Prototype {
 
 // The prototype's part of `Input` of the platform.
 struct PrototypeInput : Extension<PlatformInput> {
-    // A click anywhere while the roll-up runs.
-    HOOK(HandleSlamAnyWhere, void());
     // The publishers' button deck; Update calls it last when the interface has buttons.
     HOOK(ButtonUpdate, void());
     bool enabled = true;

@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -615,7 +616,7 @@ TEST_F(QIM158Panel, APopUpEntryStepsItsStakeRoundFromFiveToZero) {
         EXPECT_EQ(Bet(game).Color(3).value, stake);
         EXPECT_EQ(Sounds(sound), 1) << stake;
     }
-    EXPECT_FALSE(PointInArea(Places().popupArea, 10, 10));
+    EXPECT_FALSE(PointInRect({10, 10}, Places().popupArea));
     Tap(10, 10);
     EXPECT_FALSE(Bet(game).PopupEnabled) << "a tap outside it closes it";
 }

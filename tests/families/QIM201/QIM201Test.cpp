@@ -130,8 +130,8 @@ TEST(QIM201Play, ThreeFullReelsShowTheAnticipationOverTheFourth) {
     ASSERT_TRUE(play.Until("Main:animate"));
     const int third = play.FrameOf("PlaySound \"ReelStop3\"");
     EXPECT_EQ(play.FrameOf("PlaySound \"StackAnticipation4\""), third);
-    EXPECT_EQ(play.FrameOf("draw Main.movie \"StackAnticipationM14Intro\" 720 85 21 0.85 1"), third);
-    EXPECT_GT(play.FrameOf("draw Main.movie \"StackAnticipationM14\" 720 85 21"), third);
+    EXPECT_EQ(play.FrameOf("draw Main.movie \"StackAnticipationM14Intro\" 720 85 -9 0.85 1"), third);
+    EXPECT_GT(play.FrameOf("draw Main.movie \"StackAnticipationM14\" 720 85 -9"), third);
     EXPECT_THAT(play.Lines({"draw Main.movie \"StackAnticipation", "\" 530 "}), testing::IsEmpty()) << "not over reel 3";
 }
 

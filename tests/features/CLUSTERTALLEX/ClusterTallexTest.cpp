@@ -35,7 +35,7 @@ std::vector<std::string> PiecesOfOneFrame(Play& play) {
 // The cells of the standard template start at (160, 85) and are 224 pixels apart; the layout puts the side pieces 8 pixels
 // outside the cell, as "x y" of a cell from 1 plus those offsets.
 std::string At(std::string_view piece, int reel, int segment, int dx, int dy) {
-    return fmt::format("{} {} {} 26", piece, 160 + 224 * (reel - 1) + dx, 85 + 224 * (segment - 1) + dy);
+    return fmt::format("{} {} {} -4", piece, 160 + 224 * (reel - 1) + dx, 85 + 224 * (segment - 1) + dy);
 }
 
 TEST(ClusterFrame, ABentClusterIsOutlinedAlongEveryEdgeThatFacesNoCellOfIt) {
@@ -97,8 +97,8 @@ TEST(ClusterFrame, UnderTheWinCycleZoomTheFrameFollowsTheSymbolOneLayerUpAndNotD
     std::vector<std::string> drawn(play.trace.begin() + before, play.trace.end());
     ASSERT_EQ(drawn.size(), 2u);
     const host::Point offset = winCycle.GetOffset(1, 1, 1.5, 1.5);
-    EXPECT_THAT(drawn[0], HasSubstr(fmt::format("\"LeftFrame\" {} {} 26 1.5 1.5", 160 - 8 + offset.x, 85 - 8 + offset.y)));
-    EXPECT_THAT(drawn[1], HasSubstr("\"LeftFrame\" 152 77 25 1 1"));
+    EXPECT_THAT(drawn[0], HasSubstr(fmt::format("\"LeftFrame\" {} {} -4 1.5 1.5", 160 - 8 + offset.x, 85 - 8 + offset.y)));
+    EXPECT_THAT(drawn[1], HasSubstr("\"LeftFrame\" 152 77 -5 1 1"));
 }
 
 TEST(ClusterTexts, TouchScreensUseTheClusterKeysAndCountSymbolPositions) {

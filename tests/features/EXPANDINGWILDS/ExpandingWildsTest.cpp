@@ -53,7 +53,7 @@ TEST(ExpandingWilds, ALeftwardTriggerGrowsToReelTwoFadingItsRowAndTurnsItWild) {
     ExpandingWildsState& state = Feature(play, "expand");
     // The wild on reel 4's middle row is anchored at reel 2, two reels beyond its own.
     EXPECT_THAT(Anchors(RecordOf(state)), ElementsAre(Anchor{2, 2, 2, 4}));
-    EXPECT_THAT(play.Lines({"draw Main.movie \"EW2\" 384 309 27"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"EW2\" 384 309 -3"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"EW2\""}), SizeIs(1));
     // The covered cells fade by their distance from the trigger; the trigger's own cell does not.
     const ExpansionFade& near = game.MainUtility->SymbolAttr()[3][2].Ext<ExpansionFade>();
@@ -70,7 +70,7 @@ TEST(ExpandingWilds, ALeftwardTriggerGrowsToReelTwoFadingItsRowAndTurnsItWild) {
     ASSERT_TRUE(play.Until("Main:animate"));
     EXPECT_THAT(play.Lines({"draw Main.sprite \"FGEWTriggeredBanner\""}), Not(IsEmpty()));
     // Reel 3's M4 was drawn fading before it was hidden.
-    EXPECT_THAT(play.Lines({"draw Main.sprite \"M4\" 608 309 20 0.875 0.875 0.5"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"M4\" 608 309 -10 0.875 0.875 0.5"}), Not(IsEmpty()));
     EXPECT_THAT(Row(game, 2), ElementsAre(2, Wild, Wild, Wild, 4));
     EXPECT_EQ(game.MainUtility->SymbolAttr()[2][2].name, "WW");
     // The awards parsed after the expansion see the wilds: four M1.

@@ -40,12 +40,12 @@ TEST(GoldenReel, ANewGoldenReelTurnsWhileTheReelsSpinLongerAndItsM1BecomeTheSpli
     // No replacement shows while the reels spin.
     for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->replacementData);
     const int start = play.FrameOf("state Bonus:spin");
-    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.movie \"FGReelTransform3\" 608 85 1 "}), Not(IsEmpty()));
+    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.movie \"FGReelTransform3\" 608 85 -29 "}), Not(IsEmpty()));
     EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.sprite \"FGGoldenReelLocked\""}), Not(IsEmpty()));
     ASSERT_TRUE(play.Until("Bonus:transform"));
     EXPECT_THAT(LinesFrom(play, start, {"PlaySound \"FGReelTransform\""}), SizeIs(1));
     // Its movie over, the reel shows the golden art until the reels stop.
-    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.sprite \"FGReelTransform\" 608 85 1 "}), Not(IsEmpty()));
+    EXPECT_THAT(LinesFrom(play, start, {"draw Bonus.sprite \"FGReelTransform\" 608 85 -29 "}), Not(IsEmpty()));
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][2], M1);
     play.session.Step();
     EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, true, false, false));
@@ -58,7 +58,7 @@ TEST(GoldenReel, ANewGoldenReelTurnsWhileTheReelsSpinLongerAndItsM1BecomeTheSpli
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[2][2], M1);
     EXPECT_EQ(game.BonusUtility->SymbolAttr()[3][2].name, "S1");
     // The golden art stands behind the turned reel in every bonus frame.
-    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 85 0 "}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 85 -30 "}), Not(IsEmpty()));
 }
 
 TEST(GoldenReel, LaterSpinsKeepTheGoldenReelsAndTurnNewOnesOneAfterAnother) {
@@ -120,7 +120,7 @@ TEST(GoldenReel, TheWinCycleShowsThePieceOfTheGoldenArtBehindACellOfAGoldenReel)
     ASSERT_TRUE(play.Until("Bonus:animate", 40000));
     game.BonusStates.winCycle->DrawBackgroundOverlay(3, 2);
     // The cell at y 309, less TRANSFORMED_SRC_TOP 85: rows 224 to 448 of the art, up to its TRANSFORMED_SRC_RIGHT.
-    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 309 25", "0,224,224,448"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 309 -5", "0,224,224,448"}), SizeIs(1));
 }
 
 }  // namespace

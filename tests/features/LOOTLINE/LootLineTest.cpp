@@ -47,7 +47,7 @@ TEST(LootLine, AWinningChainLandsWithItsSoundsThenTheCharacterDancesBeforeTheWin
     EXPECT_THAT(play.Lines({"Main.sprite \"M2\" 270 4 85"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"Main.sprite \"M2\" 570 4 85"}), Not(IsEmpty()));
     // The loot symbols are their base symbols under the overlay.
-    EXPECT_THAT(play.Lines({"Main.sprite \"LootOverlay\" 160 85 20"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Main.sprite \"LootOverlay\" 160 85 -10"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"LM2\""}), IsEmpty());
 
     play.session.Step();

@@ -91,11 +91,11 @@ TEST(MajorCapture, TheHighlightFadesTheDimInAndKeepsTheMajorBrightAboveIt) {
     play.trace.clear();
     while (game.Now() - start < 0.25 - 1e-9) play.session.Step();
     // Half the fade time: half opaque; the major's cell over the dim, on the layer above it.
-    const std::vector<std::string> dims = play.Lines({"\"common_Dim\" 160 85 23"});
+    const std::vector<std::string> dims = play.Lines({"\"common_Dim\" 160 85 -7"});
     ASSERT_THAT(dims, Not(IsEmpty()));
     const std::string& last = dims.back();
     EXPECT_NEAR(std::stod(last.substr(last.find(" 280 168 ") + 9)), 0.5, 0.05);
-    EXPECT_THAT(play.Lines({"Bonus.sprite \"M1\" 608 309 24"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Bonus.sprite \"M1\" 608 309 -6"}), Not(IsEmpty()));
     const double left = play.FrameOf("state Bonus:MajorCapture");
     ASSERT_TRUE(play.Until("Bonus:MajorCapture"));
     EXPECT_NEAR(game.Now() - start, 1.5, 0.05);

@@ -66,7 +66,7 @@ TEST(RandomWilds, TheHostsWildsFlyInWhileTheReelsSpinAndLandAsTheWild) {
     EXPECT_THAT(slots, SizeIs(3));
     // The overlay and its sound play, the reels dim, and the spin sound is muted.
     EXPECT_THAT(play.Lines({"PlaySound \"RandomWildsSound\""}), SizeIs(1));
-    EXPECT_THAT(play.Lines({"draw Main.movie \"RandomWildsOverlay\" 0 0 25"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"RandomWildsOverlay\" 0 0 -5"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"common_Dim"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"SetSoundVolume \"ReelSpin", " 0"}), Not(IsEmpty()));
 
@@ -84,7 +84,7 @@ TEST(RandomWilds, TheHostsWildsFlyInWhileTheReelsSpinAndLandAsTheWild) {
     EXPECT_GT(x, 560);
     EXPECT_LT(y, 40);
     EXPECT_LT(scale, 0.2);
-    for (const std::string_view corner : {"160 309 25 1 1", "384 309 25 1 1", "608 309 25 1 1"})
+    for (const std::string_view corner : {"160 309 -5 1 1", "384 309 -5 1 1", "608 309 -5 1 1"})
         EXPECT_THAT(play.Lines({"draw Main.sprite \"WW\"", corner}), Not(IsEmpty())) << corner;
     for (int reel = 1; reel <= 3; ++reel) EXPECT_EQ(game.MainUtility->VisibleSymbols[reel][2], WW);
     EXPECT_EQ(game.MainUtility->SymbolAttr()[1][2].name, "WW");

@@ -33,7 +33,7 @@ TEST(ScatterTallex, ValuesTravelWithTheirScattersRestOverThemAndShowWhileTheirAw
     EXPECT_THAT(act.Ext<ScatterTallexAct>().wilds, testing::Optional(ElementsAre("5000", "10000", "25000", "50000", "100000")));
     const std::vector<std::string> spinning = ValueDraws(play, "250");
     ASSERT_THAT(spinning, testing::Not(IsEmpty()));
-    EXPECT_THAT(spinning.front(), HasSubstr(" 20 "));
+    EXPECT_THAT(spinning.front(), HasSubstr(" -10 "));
     ASSERT_THAT(act.awards, SizeIs(1));
     EXPECT_EQ(act.awards[1].outcomeType, "ScatterTallex");
     EXPECT_EQ(act.awards[1].win, Money(190000));

@@ -40,8 +40,8 @@ TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     EXPECT_TRUE(ReelOf(play, 5).dontStop);
     EXPECT_EQ(StackRecordOf(play.game()).StackLength[2], 2);
     // The intro, then the movie, over the top of reel 2.
-    ASSERT_TRUE(StepUntil(play, "draw Main.movie \"StackAnticipationM1\" 384 85 21"));
-    EXPECT_LT(play.FrameOf("draw Main.movie \"StackAnticipationM1Intro\" 384 85 21"),
+    ASSERT_TRUE(StepUntil(play, "draw Main.movie \"StackAnticipationM1\" 384 85 -9"));
+    EXPECT_LT(play.FrameOf("draw Main.movie \"StackAnticipationM1Intro\" 384 85 -9"),
               play.FrameOf("draw Main.movie \"StackAnticipationM1\" "));
     // Reel 3 breaks the stack: reels 4 and 5 stop one after the other.
     ASSERT_TRUE(StepUntil(play, "PlaySound \"ReelStop5\""));

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -37,7 +38,7 @@ namespace {
 std::string SwipeSpin(Game& game, std::string_view name) {
     const host::Swipe& swipe = *game.SWIPE_DATA;
     const bool downward = swipe.startY < swipe.endY;
-    if (!downward || !PointInArea(game.Platform->Settings->reelArea, swipe.startX, swipe.startY)) return std::string(name);
+    if (!downward || !PointInRect({swipe.startX, swipe.startY}, game.Platform->Settings->reelArea)) return std::string(name);
     if (swipe.endY - swipe.startY > game.Platform->MIN_SPIN_SWIPE_DISTANCE) {
         game.Platform->SWIPE_TO_SPIN = true;
         return (*game.Utility().newBet)();
@@ -89,14 +90,10 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     return game.SlotState->DeriveNextState(self, next);
 }
 
-bool AcceptsInput(State& self) {
-    return !self.game.TransitionPlaying && !self.game.RollupPlayer->IsRollingUp();
-}
-
 void Load(Game& game) {
     if (const Ref<State> idle = game.MainStates.Find("idle")) {
         idle->DeriveNextState = DeriveNextState;
-        idle->Ext<MobileIdle>().AcceptsInput = AcceptsInput;
+        idle->Ext<MobileIdle>().AcceptsInput = [](State& self) { return IdleRulesApply(self.game); };
     }
 }
 

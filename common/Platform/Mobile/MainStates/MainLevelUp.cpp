@@ -85,7 +85,7 @@ bool PlayerHasSkipped(LevelUp& self, const Area& popupArea, const Area& closeBut
     Game& game = self.game;
     if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT)) return false;
     const Point mouse = game.Input->GetMouseCoords();
-    return !PointInArea(popupArea, mouse.x, mouse.y) || PointInArea(closeButton, mouse.x, mouse.y);
+    return !PointInRect(mouse, popupArea) || PointInRect(mouse, closeButton);
 }
 
 // One level-up pop-up in bridge mode: shared, skipped or timed out, it credits its award and hides.

@@ -8,11 +8,6 @@
 namespace rw {
 namespace {
 
-bool Quiet(State& self) {
-    Game& game = self.game;
-    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
-}
-
 Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
@@ -44,7 +39,7 @@ void InstallReturnFromBonusWinCycleExit(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
     state->DeriveNextState = ReturnFromBonusWinCycleExit;
-    state->Ext<IdleExit>().IdleCheck = Quiet;
+    state->Ext<IdleExit>().IdleCheck = [](State& self) { return IdleRulesApply(self.game); };
 }
 
 }  // namespace rw

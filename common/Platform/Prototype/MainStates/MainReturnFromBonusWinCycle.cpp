@@ -8,11 +8,6 @@
 namespace rw {
 namespace {
 
-bool Quiet(State& self, std::string_view) {
-    Game& game = self.game;
-    return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
-}
-
 Ref<State> DeriveNextState(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
@@ -26,7 +21,7 @@ void Load(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
     state->DeriveNextState = DeriveNextState;
-    state->Ext<IdleDerive>().UseIdleDerive = Quiet;
+    state->Ext<IdleDerive>().UseIdleDerive = [](State& self, std::string_view) { return IdleRulesApply(self.game); };
     WinCycle& winCycle = state->As<WinCycle>();
     winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }

@@ -28,9 +28,8 @@ void HandleSlamAnyWhere(PlatformInput& self) {
 void Load(Game& game) {
     PlatformInput& input = *game.Platform->Input;
     input.SpinPressed.Wrap(SpinPressed);
-    PrototypeInput& prototype = input.Ext<PrototypeInput>();
-    input.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere = prototype.HandleSlamAnyWhere.Get();
-    prototype.HandleSlamAnyWhere = HandleSlamAnyWhere;
+    input.Ext<TumblingInput>().tumbling_HandleSlamAnyWhere = input.HandleSlamAnyWhere.Get();
+    input.HandleSlamAnyWhere = HandleSlamAnyWhere;
 }
 
 const Module module{"Platform/Prototype/InputUpdate", Load};
