@@ -58,7 +58,7 @@ void OnStateStart(rw::State& self, rw::State* previous) {
     for (int tier = 1; tier <= pick.NumTiers; ++tier) {
         List<Ref<PickObject>>& objects = globals.PickObjects.push_back({});
         for (int option = 1; option <= pick.OptionsOf(tier); ++option, ++index)
-            objects.push_back(MakePickObject(game, index, Cat(pick.WidgetPrefix, tier, "_", option)));
+            objects.push_back(MakePickObject(game, index, pick.WidgetOf(tier, option)));
     }
     ResetPickBonus(game);
 
