@@ -41,6 +41,15 @@ std::string Prize(Game& game, int bets) {
     return game.SOCIAL_CONCISE_FORMAT(game.Stage->GetBet() * Money(bets), 4, true, true, false);
 }
 
+// Touches the first choices, each once the loop waits for it; false where the loop does not come.
+bool TouchTheFirst(Play& play, int picks) {
+    for (int pick = 1; pick <= picks; ++pick) {
+        if (!play.Until("Main:PickLoop")) return false;
+        Touch(play, PickListOf(play.game()).choices[pick]);
+    }
+    return true;
+}
+
 int Picked(const SelectList& list) {
     return static_cast<int>(
         std::count_if(list.choices.begin(), list.choices.end(), [](const SelectChoice& choice) { return choice.isPicked; }));
@@ -154,10 +163,7 @@ TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheO
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-only-free-games");
-    for (int pick = 1; pick <= 2; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 2));
     ASSERT_TRUE(play.Until("Main:PickRollup"));
     EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
     const int rollup = play.session.frame;
@@ -174,10 +180,7 @@ TEST(SuperSelect, APickOfEveryChoiceLeavesTheEndRevealAndPaysOnce) {
                          "[gaffes.pick-all]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [2, 5, 1]\npicked = [2, 0, 1]\n"));
     Game& game = play.game();
     play.Start("pick-all");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:PickRevealAll"));
     ASSERT_TRUE(play.Until("Main:winCycle", 600));
     for (int frame = 0; frame < 600; ++frame) play.session.Step();
@@ -208,10 +211,7 @@ TEST(SuperSelect, APickWhoseActWinsNoMoreThanTheBetStillStartsFromTheAnimateStat
     ASSERT_TRUE(play.Until("Main:PickIntroStart"));
     ASSERT_LE(game.CurrentAct().win, game.Stage->GetBet());
     EXPECT_THAT(play.States(), Contains("Main:animate"));
-    for (int pick = 1; pick <= 2; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 2));
     // The picked free games lead into the bonus.
     EXPECT_TRUE(play.Until("Bonus:spin"));
 }
@@ -301,10 +301,7 @@ TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelI
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-free-games");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
     game.MetaGame->Metagame.Player.AdvancedDuringThisAct = true;
     // Ten seconds without a touch.
@@ -321,10 +318,7 @@ TEST(SuperSelect, ASpinPressedAfterAPicksBonusAsALevelIsReachedIsOneBet) {
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-free-games");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     // The bonus total's pop-up first, then the return's win cycle at rest.
     ASSERT_TRUE(play.Until("Main:levelUp", 200000));
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
@@ -340,10 +334,7 @@ TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCr
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-credits");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:winCycle"));
     ASSERT_GT(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
     for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})
