@@ -23,17 +23,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-// Presses the left button at the point for one frame, then lets go.
-void TouchAt(Play& play, host::Point point) {
-    play.session.host.MoveMouse(point);
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
-}
-
 void Touch(Play& play, const SelectChoice& choice) {
-    TouchAt(play, {(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
+    play.Tap({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
 }
 
 // A prize of so many bets, as a choice shows it.
@@ -73,8 +64,8 @@ TEST(SuperSelect, TouchesRevealThePicksThenTheRestAndTheCreditsRollUpApartFromTh
     EXPECT_THAT(play.Lines({"movie \"PickLoopM1\""}), Not(IsEmpty()));
 
     // On an edge, or outside every choice, a press picks nothing.
-    TouchAt(play, {list.choices[1].left, list.choices[1].top + 10});
-    TouchAt(play, {10, 10});
+    play.Tap({list.choices[1].left, list.choices[1].top + 10});
+    play.Tap({10, 10});
     EXPECT_EQ(list.PickedCount, 0);
     for (const int choice : {5, 1, 9}) {
         ASSERT_TRUE(play.Until("Main:PickLoop"));
