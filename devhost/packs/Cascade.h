@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -25,6 +26,14 @@ struct CascadeRules {
 // ones in above them; the next act is that picture, evaluated afresh. The cascade ends with an act that pops nothing, or one
 // that leads to another stage.
 void Cascade(PackSpin& spin, const CascadeRules& rules);
+
+// The act after `pops`, [reel][row] from 1: each reel keeps what did not pop (as `keptAs` shows it, when given) below what its
+// strip drops in from above the window, evaluated afresh; `picture` and `stops` become the new act's.
+host::Act Tumble(PackSpin& spin, Picture& picture, std::vector<int>& stops, const Grid<bool>& pops,
+                 const std::function<int(int symbol)>& keptAs);
+
+// The most acts that a cascade may have: the gaffe's "tumbles" option, else the spin's, else `otherwise`.
+int MostTumbles(const PackSpin& spin, int otherwise);
 
 // Whether the configuration lists a pack that cascades by rules of its own.
 bool CascadesByItsOwnRules(const DevHost& host);

@@ -14,13 +14,6 @@
 #include "host/Host.h"
 
 namespace rw {
-
-bool GameResultsExists(Game& game) {
-    const auto found = game.GameResults.find(game.StageName());
-    if (found == game.GameResults.end()) return false;
-    return found->second.acts.Has(game.Utility().CurrentAct);
-}
-
 namespace {
 
 constexpr std::string_view Id = "NEROWICKGAMES", Sound = "PreCog";

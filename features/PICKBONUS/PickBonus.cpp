@@ -76,10 +76,6 @@ void ReadSwitches(Game& game, PickBonus& pick, bool withMeterPanel) {
     pick.WidgetPrefix = SceneText(game, "PICK_OBJECT_PREFIX");
 }
 
-std::string WidgetName(const PickBonus& pick, int tier, int option) {
-    return Cat(pick.WidgetPrefix, tier, "_", option);
-}
-
 }  // namespace
 
 int PickBonus::PicksOf(int tier) const {
@@ -90,6 +86,10 @@ int PickBonus::PicksOf(int tier) const {
 int PickBonus::OptionsOf(int tier) const {
     if (!OptionsPerTier.Has(tier)) Fail("{} has no OPTIONS_PER_TIER.TIER_{}", SceneTag, tier);
     return OptionsPerTier[tier];
+}
+
+std::string PickBonus::WidgetOf(int tier, int option) const {
+    return Cat(WidgetPrefix, tier, "_", option);
 }
 
 PickGlobals& PickOfGame(Game& game) {
@@ -146,7 +146,7 @@ void ReloadPickOptions(Game& game) {
     for (int tier = 1; tier <= pick.NumTiers; ++tier) {
         List<Ref<PickObject>>& objects = TierObjects(game, tier);
         for (int option = 1; option <= pick.OptionsOf(tier); ++option, ++index)
-            if (objects.Has(option)) objects[option]->Remake(index, WidgetName(pick, tier, option), std::nullopt, std::nullopt);
+            if (objects.Has(option)) objects[option]->Remake(index, pick.WidgetOf(tier, option), std::nullopt, std::nullopt);
     }
 }
 

@@ -71,6 +71,8 @@ struct PickBonus {
     // The pick limit of a tier; an Error naming the key for a tier the layout lacks.
     int PicksOf(int tier) const;
     int OptionsOf(int tier) const;
+    // The widget that an object is made from: "<WidgetPrefix><t>_<o>".
+    std::string WidgetOf(int tier, int option) const;
 };
 
 struct PickObject;

@@ -1,9 +1,8 @@
-// What the pack's modules share: which awards are wheels, the reveal state of the stage in play, and the tournament switch.
+// What the pack's modules share: which awards are wheels, the reveal state of the stage in play and the bet it took, and the
+// multiplier's text.
 #include "features/REVEALAWHEEL/RevealAWheel.h"
 
 #include "common/Library/Stage.h"
-#include "common/MetaGame.h"
-#include "host/Host.h"
 
 namespace rw {
 
@@ -16,6 +15,11 @@ RevealAWheel* StageRevealAWheel(Game& game) {
         if (RevealAWheel* const state = own->TryAs<RevealAWheel>()) return state;
     const auto found = game.ShadowStates.find("RevealAWheel");
     return found == game.ShadowStates.end() || !found->second ? nullptr : found->second->TryAs<RevealAWheel>();
+}
+
+Money RevealAWheelBet(Game& game) {
+    const RevealAWheel* const reveal = StageRevealAWheel(game);
+    return reveal && reveal->Bet > 0 ? reveal->Bet : game.Stage->GetBet();
 }
 
 void PatchRevealAWheel(Game& game, void (*patch)(RevealAWheel& state)) {

@@ -1,3 +1,5 @@
+// What the scatter-tallex modules share: the table of values on and around the reels, the layout's switches and the act's
+// strip values.
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 
 #include "common/StageUtility.h"

@@ -5,12 +5,8 @@
 namespace rw {
 namespace {
 
-void LYTOverride(StageUtility& self) {
-    StepperZoomOff(self.game);
-}
-
 void Load(Game& game) {
-    game.BonusUtility->LYTOverride = LYTOverride;
+    game.BonusUtility->LYTOverride = StepperZoomOff;
 }
 
 const Module module{"Bonus", Load};

@@ -7,16 +7,12 @@
 
 namespace rw {
 
-void StepperZoomOff(Game& game) {
+void StepperZoomOff(StageUtility& self) {
     for (const std::string_view path : {"SPINNER.ANTICIPATION.ZOOM.ZOOM", "PRESENTATION.ANIMATE.ZOOM.ZOOM", "WINCYCLE.ZOOM.ZOOM"})
-        game.LYT.Set(path, false);
+        self.game.LYT.Set(path, false);
 }
 
 namespace {
-
-void LYTOverride(StageUtility& self) {
-    StepperZoomOff(self.game);
-}
 
 // The attributes may have been built before the stage had its spinner, and so without the stepper's windows.
 void OnStageStart(Previous<&StageUtility::OnStageStart> previous, StageUtility& self) {
@@ -29,7 +25,7 @@ void OnStageStart(Previous<&StageUtility::OnStageStart> previous, StageUtility& 
 void Load(Game& game) {
     game.Load({"AnticipationOverlay", "TopPayline", "MultiWinCycle"});
     game.MainUtility->OnStageStart.Wrap(OnStageStart);
-    game.MainUtility->LYTOverride = LYTOverride;
+    game.MainUtility->LYTOverride = StepperZoomOff;
     game.Debug->Flags.SuppressAssetWarnings = true;
 }
 

@@ -183,7 +183,7 @@ struct PrototypeBezel {
     bool DrawBezel = true;
 };
 
-// Turns the anticipation, animate and win-cycle zooms off in the layout.
-void StepperZoomOff(Game& game);
+// Both stages' LYTOverride: turns the anticipation, animate and win-cycle zooms off in the layout.
+void StepperZoomOff(StageUtility& self);
 
 }  // namespace rw

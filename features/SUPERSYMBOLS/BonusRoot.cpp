@@ -5,11 +5,6 @@
 namespace rw {
 namespace {
 
-void LaunchSuperSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
-    previous(self);
-    self.ReelSpinner = self.game.Ext<SuperSymbolGame>().spinner;
-}
-
 void Load(Game& game) {
     game.Load("BonusUtility/BonusDrawAboveSymbols");
     game.BonusUtility->OnGameLaunch.Wrap(LaunchSuperSpinner);

@@ -14,11 +14,6 @@ bool HasSuperSymbols(Game& game) {
     return game.LYT.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
 }
 
-void LaunchSuperSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
-    previous(self);
-    self.ReelSpinner = self.game.Ext<SuperSymbolGame>().spinner;
-}
-
 // The reduced presentation is for games without win movies, and super symbols have theirs; no rule for real money.
 void CheckQualityLevel(Game& game) {
     if (!game.winAnimationExists() && !HasSuperSymbols(game)) game.UseReducedPresentation();
@@ -46,4 +41,10 @@ void Load(Game& game) {
 const Module module{"Root", Load};
 
 }  // namespace
+
+void LaunchSuperSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
+    previous(self);
+    self.ReelSpinner = self.game.Ext<SuperSymbolGame>().spinner;
+}
+
 }  // namespace rw

@@ -254,6 +254,8 @@ SuperAnimate& SuperMovies(Game& game);
 struct SuperSymbolGame {
     Ref<struct SuperSpinner> spinner;
 };
+// Both stages' launch: the stage spins with the super spinner from then on.
+void LaunchSuperSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self);
 
 // What the anticipation checks add to the anticipation record: `record.Ext<SuperAnticipation>()`.
 struct SuperAnticipation {

@@ -25,14 +25,10 @@ namespace {
 constexpr double LandedAfter = 1.5;
 constexpr int SpinsPerMajor = 3;
 
-bool Contains(const List<int>& list, int symbol) {
-    return std::find(list.begin(), list.end(), symbol) != list.end();
-}
-
 void Remove(List<int>& list, const List<int>& done) {
     List<int> kept;
     for (const int symbol : list)
-        if (!Contains(done, symbol)) kept.push_back(symbol);
+        if (!done.Contains(symbol)) kept.push_back(symbol);
     list = std::move(kept);
 }
 
@@ -50,7 +46,7 @@ bool NeedEasingPresentation(PreEasing& self) {
     const TorrikAct* const fields = TorrikFields(self.game);
     if (!fields) return false;
     for (const int torrik : *fields->TorrikCollected)
-        if (!Contains(TorrikRecord(self.game).TorriksDonePresentation, torrik)) return true;
+        if (!TorrikRecord(self.game).TorriksDonePresentation.Contains(torrik)) return true;
     return false;
 }
 
@@ -229,7 +225,7 @@ Ref<State> EasingFrame(State& state) {
     // A step that ends before its group has landed still presents it, once.
     if (landed || finished)
         for (const int torrik : record.TorriksDoingPresentation)
-            if (!Contains(record.TorriksDonePresentation, torrik)) record.TorriksDonePresentation.push_back(torrik);
+            if (!record.TorriksDonePresentation.Contains(torrik)) record.TorriksDonePresentation.push_back(torrik);
     std::string next = self.Name;
     if (finished) {
         game.Event->Trigger("EasingSwapStatics");
@@ -319,7 +315,7 @@ void SwapStatics(Game& game, const EventArgs&) {
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel)
         for (int segment = 1; segment <= visible[reel].size(); ++segment)
-            if (const int symbol = visible[reel][segment]; Contains(group, symbol))
+            if (const int symbol = visible[reel][segment]; group.Contains(symbol))
                 SwapCell(game, reel, segment, TwinOf(game, symbol, "Torriks", "TorrikUp"));
 }
 
@@ -357,8 +353,8 @@ PulledSymbol PullLitSymbol(Previous<&Reel::PullNewSymbol> previous, Reel& self, 
     Game& game = self.game;
     if (game.StageName() != "Bonus") return symbol;
     const TorrikStage& record = TorrikRecord(game);
-    if (Contains(record.TorriksDonePresentation, symbol)) return TwinOf(game, symbol, "Torriks", "TorrikUp");
-    if (spin.reelIndex > 1 && Contains(record.MajorDonePresentation, symbol)) return TwinOf(game, symbol, "TorrikMajor", "MajorUp");
+    if (record.TorriksDonePresentation.Contains(symbol)) return TwinOf(game, symbol, "Torriks", "TorrikUp");
+    if (spin.reelIndex > 1 && record.MajorDonePresentation.Contains(symbol)) return TwinOf(game, symbol, "TorrikMajor", "MajorUp");
     return symbol;
 }
 

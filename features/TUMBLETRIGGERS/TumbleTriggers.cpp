@@ -18,10 +18,6 @@ const List<Tree>& ItemsOf(const Tree& config, std::string_view key, List<Tree>& 
     return single;
 }
 
-std::optional<double> NumberOf(const Tree& config, std::string_view key) {
-    return config.FindNumber(key);
-}
-
 std::optional<std::string> TextOf(const Tree& config, std::string_view key) {
     const Tree& value = config.Find(key);
     if (value.IsAbsent()) return std::nullopt;
@@ -53,15 +49,15 @@ TumbleTriggers& MakeTumbleTriggers(Game& game) {
     if (table) return *table;
     const Tree config = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("GAME_FEATURE.TUMBLE_TRIGGERS_CONFIG"));
     TumbleTriggers made;
-    if (const auto symbol = NumberOf(config, "ACTIVATOR_SYMBOL")) made.ActivatorSymbol = static_cast<int>(*symbol);
+    if (const auto symbol = config.FindNumber("ACTIVATOR_SYMBOL")) made.ActivatorSymbol = static_cast<int>(*symbol);
     made.ExplodingSymbolAttrId = TextOf(config, "EXPLODING_SYMBOL_ATTR");
     made.ShowDim = config.IsTrue("SHOW_DIM");
     made.IsSequential = config.IsTrue("SEQUENTIAL");
     made.ExplodeOversized = config.IsTrue("OVERSIZE");
-    made.SequenceTimer = NumberOf(config, "SEQUENCE_TIME");
-    made.DimTimer = NumberOf(config, "DIM_TIME");
-    made.ExplodeTransformEndTimer = NumberOf(config, "EXPLODE_TRANSFORM_END_TIME");
-    made.IntroStartTimer = NumberOf(config, "TRIGGER_INTRO_START_TIMER");
+    made.SequenceTimer = config.FindNumber("SEQUENCE_TIME");
+    made.DimTimer = config.FindNumber("DIM_TIME");
+    made.ExplodeTransformEndTimer = config.FindNumber("EXPLODE_TRANSFORM_END_TIME");
+    made.IntroStartTimer = config.FindNumber("TRIGGER_INTRO_START_TIMER");
     made.CharacterIdleMovie = TextOf(config, "CHARACTER_IDLE.MOVIE");
     List<Tree> single;
     for (const Tree& count : ItemsOf(config, "SYMBOL_EXPLODE_THRESHOLDS", single)) made.SymbolSoundThresholds.push_back(count.Int());

@@ -1,3 +1,5 @@
+// What the tumbling modules and the add-ons share: the act's pops and reveal values, the slam that asks for the explosion,
+// and the way out of it.
 #include "features/TUMBLING/Tumbling.h"
 
 #include "common/Game.h"

@@ -158,6 +158,9 @@ struct TumblingIdleDerive : Extension<State> {
 bool& SlamToExplode(Game& game);
 // Spin presses are refused while the main stage tumbles, for POST_SLAM_DELAY seconds after its spin state's last slam.
 bool InPostSlamWindow(Game& game);
+// The platforms' spin-press test: a press that the earlier test took inside that window is refused, and the press stamp
+// that the test set gets back its value from before.
+bool SpinPressOutsidePostSlamWindow(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self, double& stamp);
 // The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
 bool ExplodeExit(Game& game);
 // The state after an explosion: finish act's; for the spin's last act, which a cut cascade or the return from the bonus

@@ -125,5 +125,8 @@ bool MoreActs(Game& game);
 // direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table. `userInitiated` says whether
 // the player asked for it, which publishers decide differently.
 std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated);
+// The development platform's win-cycle exit, before the state machine's: EndPrototypeWinCycle on the player's swipe, the gaffe
+// menu, and at the win cycle the payline and bet-level keys.
+std::string PrototypeWinCycleExit(WinCycle& self, std::string_view proposed, const std::function<bool()>& userInitiated);
 
 }  // namespace rw

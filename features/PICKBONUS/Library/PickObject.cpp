@@ -64,8 +64,7 @@ PickLoopObjectState& LoopOf(Game& game) {
     return *PickObjectStatesOf(game).Loop;
 }
 
-// A movie that has played through starts again; a missing one counts as done.
-
+// A movie that has played through starts again.
 void RewindWhenDone(Surface& surface, std::string_view movie) {
     if (surface.MovieExists(movie) && surface.MovieIsDone(movie)) surface.RewindMovie(movie);
 }

@@ -33,6 +33,15 @@ PickIntroMembers& Members(rw::State& self) {
     return self.Ext<PickIntroMembers>();
 }
 
+// The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its own
+// share, however many awards carry a picked list.
+void BookPickWin(Game& game) {
+    Act& act = game.CurrentAct();
+    act.win += PickBonusOf(game).Win;
+    for (host::Award& award : act.awards)
+        if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
+}
+
 // The act's lists, which the pick edits in place; an act without them cannot be picked.
 void TakeLists(Game& game) {
     Act& act = game.CurrentAct();
@@ -59,7 +68,7 @@ void OnStateStart(rw::State& self, rw::State* previous) {
     for (int tier = 1; tier <= pick.NumTiers; ++tier) {
         List<Ref<PickObject>>& objects = globals.PickObjects.push_back({});
         for (int option = 1; option <= pick.OptionsOf(tier); ++option, ++index)
-            objects.push_back(MakePickObject(game, index, Cat(pick.WidgetPrefix, tier, "_", option)));
+            objects.push_back(MakePickObject(game, index, pick.WidgetOf(tier, option)));
     }
     ResetPickBonus(game);
 
@@ -217,19 +226,6 @@ void Load(Game& game) {
 }
 
 const Module module{"MainStates/PickIntro", Load};
-
-}  // namespace
-
-namespace {
-
-// The award take-over held the pick win back from the win cycle: the act holds it again, once, and each pick award its own
-// share, however many awards carry a picked list.
-void BookPickWin(Game& game) {
-    Act& act = game.CurrentAct();
-    act.win += PickBonusOf(game).Win;
-    for (host::Award& award : act.awards)
-        if (IsPickAward(award)) award.win = award.Ext<PickAward>().HeldWin;
-}
 
 }  // namespace
 

@@ -25,16 +25,10 @@ std::string Describe(DescribeAward& self, const Award& award, int line) {
     return "";
 }
 
-// The bet that the reveal took, or the present one before any reveal has run.
-Money WheelBet(Game& game) {
-    const RevealAWheel* const reveal = StageRevealAWheel(game);
-    return reveal && reveal->Bet > 0 ? reveal->Bet : game.Stage->GetBet();
-}
-
 // Where no platform words it otherwise: "WHEEL PAYS <bet> X <multiplier>".
 std::string DescribeRevealAWheelWin(DescribeAward& self, const Award& award) {
     Game& game = self.game;
-    const Money bet = WheelBet(game);
+    const Money bet = RevealAWheelBet(game);
     return Cat("WHEEL PAYS ", game.MONETARY_FORMAT(bet, false), " X ", MultiplierText(award.win / bet));
 }
 
@@ -47,9 +41,4 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainDescribeAward", Load};
 
 }  // namespace
-
-Money RevealAWheelBet(Game& game) {
-    return WheelBet(game);
-}
-
 }  // namespace rw

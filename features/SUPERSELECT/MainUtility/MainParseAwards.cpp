@@ -7,6 +7,7 @@
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
+
 namespace {
 
 void PickBonusAward(ParseAwards& self, List<host::Award>& awards, int position) {
@@ -14,23 +15,11 @@ void PickBonusAward(ParseAwards& self, List<host::Award>& awards, int position) 
     awards.Remove(position);
 }
 
-// Takes out every award of the pick symbol, in list order: the last one's win stands.
-void TakeOutPickAwards(ParseAwards& self, List<host::Award>& awards) {
-    const int symbol = PickSymbol(self.game);
-    // Without a pick symbol there is no pick award; the symbol-less awards (-1) are not one.
-    if (symbol < 0) return;
-    for (int position = 1; position <= awards.size();)
-        if (awards[position].type == symbol)
-            self.Ext<SuperSelectParse>().PickBonusAward(awards, position);
-        else
-            ++position;
-}
-
 std::string Parse(ParseAwards& self) {
     Game& game = self.game;
     PickStageOf(game).pickWinAmount = 0;
     Act& act = game.CurrentAct();
-    TakeOutPickAwards(self, act.awards);
+    TakeOutPickAwardsOf(self, act.awards);
     // An act whose only award was the pick still shows its pick.
     if (act.awards.empty() && !act.optionsList.empty()) return "animate";
     return self.Parent("SuperSelect.parseAwards").CallFor(self);
@@ -61,8 +50,16 @@ const Module module{"MainUtility/MainParseAwards", Load};
 
 }  // namespace
 
+// In list order: the last one's win stands.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards) {
-    TakeOutPickAwards(parse, awards);
+    const int symbol = PickSymbol(parse.game);
+    // Without a pick symbol there is no pick award; the symbol-less awards (-1) are not one.
+    if (symbol < 0) return;
+    for (int position = 1; position <= awards.size();)
+        if (awards[position].type == symbol)
+            parse.Ext<SuperSelectParse>().PickBonusAward(awards, position);
+        else
+            ++position;
 }
 
 }  // namespace rw

@@ -34,10 +34,8 @@ List<Ref<SpinRecord>>& GetSpinnerState(Reel& self) {
 
 // The big reel that moves a real reel, and its number.
 SpinRecord* GetReelRecord(Reel& self, int reel) {
-    for (const Ref<SpinRecord>& record : self.GetSpinnerState()) {
-        const List<int>& reels = Big(*record).reels;
-        if (std::find(reels.begin(), reels.end(), reel) != reels.end()) return record.get();
-    }
+    for (const Ref<SpinRecord>& record : self.GetSpinnerState())
+        if (Big(*record).reels.Contains(reel)) return record.get();
     return nullptr;
 }
 

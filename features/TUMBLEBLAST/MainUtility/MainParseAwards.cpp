@@ -12,7 +12,7 @@ std::string ParseAwardsBody(ParseAwards& self) {
     Game& game = self.game;
     const std::string next = self.Parent("TumbleBlast.parseAwards").CallFor(self);
     StageUtility& utility = game.Utility();
-    if (utility.CurrentAct < game.GameResults.at(std::string(game.StageName())).acts.size()) utility.tumbling = true;
+    if (utility.CurrentAct < game.CurrentResult().acts.size()) utility.tumbling = true;
     return next;
 }
 

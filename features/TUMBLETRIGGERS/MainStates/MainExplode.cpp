@@ -65,6 +65,19 @@ void SlamAll(Explode& self) {
     }
 }
 
+// Draws every started explosion, or on a slam starts the rest; true once none plays.
+bool PlayStarted(Explode& self) {
+    TriggerExplode& triggers = Triggers(self);
+    if (triggers.slammed) {
+        SlamAll(self);
+        return true;
+    }
+    bool done = true;
+    for (const ExplodeCell& cell : triggers.ExplodedSymbols)
+        if (const std::string movie = MovieOf(self, cell); !movie.empty() && Play(self, cell, movie)) done = false;
+    return done;
+}
+
 bool ExplodeSymbolsSequential(Explode& self) {
     Game& game = self.game;
     TriggerExplode& triggers = Triggers(self);
@@ -76,14 +89,7 @@ bool ExplodeSymbolsSequential(Explode& self) {
         }
         triggers.RefreshTimer();
     }
-    if (triggers.slammed) {
-        SlamAll(self);
-        return true;
-    }
-    bool done = true;
-    for (const ExplodeCell& cell : triggers.ExplodedSymbols)
-        if (const std::string movie = MovieOf(self, cell); !movie.empty() && Play(self, cell, movie)) done = false;
-    return done;
+    return PlayStarted(self);
 }
 
 // All at once: every listed cell starts on the first frame.
@@ -95,14 +101,7 @@ bool ExplodeSymbols(Explode& self) {
         game.VisibleSymbolAttr->Hide(cell.reel, cell.segment);
     }
     triggers.SymbolsToExplode.clear();
-    if (triggers.slammed) {
-        SlamAll(self);
-        return true;
-    }
-    bool done = true;
-    for (const ExplodeCell& cell : triggers.ExplodedSymbols)
-        if (const std::string movie = MovieOf(self, cell); !movie.empty() && Play(self, cell, movie)) done = false;
-    return done;
+    return PlayStarted(self);
 }
 
 void DrawCharacter(Game& game, std::string_view movie) {

@@ -13,10 +13,6 @@
 namespace rw {
 namespace {
 
-bool MoreActs(Game& game) {
-    return game.Utility().CurrentAct < game.GameResults.at(std::string(game.StageName())).acts.size();
-}
-
 void MarkAwards(Game& game) {
     if (Spin& main = *game.MainStates.spin; main.ModifyAwardList) main.ModifyAwardList(game.CurrentAct().awards);
 }
@@ -39,7 +35,7 @@ std::string DetermineNextState(Spin& self) {
 // The awards themselves are not looked at: every exploding symbol pops before the next act.
 void ModifyAwardList(Spin& self, List<host::Award>&) {
     Game& game = self.game;
-    if (!MoreActs(game)) return;
+    if (!self.HasMoreActs()) return;
     TumbleAct* const act = game.CurrentAct().FindExt<TumbleAct>();
     if (!act || !act->pops)
         Fail("act {} of the {} stage has no \"pops\", which the tumble triggers mark", game.Utility().CurrentAct, game.StageName());
@@ -52,7 +48,7 @@ void ModifyAwardList(Spin& self, List<host::Award>&) {
 void DetermineSpinnerType(Spin& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const bool more = MoreActs(game);
+    const bool more = self.HasMoreActs();
     if (more) {
         game.Print("Switch to ReelTumbler");
         utility.ReelSpinner = game.ReelTumbler;

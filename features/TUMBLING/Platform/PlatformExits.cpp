@@ -38,6 +38,14 @@ std::string LeaveForExplode(Game& game) {
     return "explode";
 }
 
+bool SpinPressOutsidePostSlamWindow(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self, double& stamp) {
+    const double before = stamp;
+    if (!previous(self)) return false;
+    if (!InPostSlamWindow(self.game)) return true;
+    stamp = before;
+    return false;
+}
+
 void ExplodeExitOnTap(WinCycle& winCycle) {
     winCycle.FinishActAlternativeCheck = [](WinCycle& self) { return ExplodeExit(self.game); };
     winCycle.FinishActAlternative = ExplodeOnTap;

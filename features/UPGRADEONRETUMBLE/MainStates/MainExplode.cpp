@@ -12,7 +12,7 @@
 namespace rw {
 namespace {
 
-bool Upgrades_(GameStage& stage, int symbol) {
+bool Upgradable(GameStage& stage, int symbol) {
     return stage.CheckSymbolAttr(symbol, "Major") || stage.CheckSymbolAttr(symbol, "ToWild");
 }
 
@@ -61,7 +61,7 @@ void OnStateStart(Explode& self, State*) {
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
             const int symbol = game.Utility().VisibleSymbols[reel][segment];
-            if (Explodes(game, reel, segment) || !Upgrades_(stage, symbol)) continue;
+            if (Explodes(game, reel, segment) || !Upgradable(stage, symbol)) continue;
             if (upgrades.DetermineUpgradeSoundPriority(symbol, chosen)) chosen = symbol;
         }
     const std::optional<int> highest = game.Utility().highestWin;
@@ -89,7 +89,7 @@ Ref<State> ExplodeFrame(Explode& self) {
                 if (!movie) continue;
                 game.VisibleSymbolAttr->Hide(reel, segment);
                 if (self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize)) exploding = true;
-            } else if (Upgrades_(stage, utility.VisibleSymbols[reel][segment]) && !upgrades.UpgradeTable.contains(Key(reel, segment))) {
+            } else if (Upgradable(stage, utility.VisibleSymbols[reel][segment]) && !upgrades.UpgradeTable.contains(Key(reel, segment))) {
                 const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment, false);
                 if (!movie) continue;
                 game.VisibleSymbolAttr->Hide(reel, segment);

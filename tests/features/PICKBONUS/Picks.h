@@ -8,11 +8,7 @@ namespace rw::test {
 
 // Touches the middle of a place by pointer alone: pressed for one frame, then let go.
 inline void Touch(Play& play, const Area& area) {
-    play.session.host.MoveMouse({area.x + area.width / 2, area.y + area.height / 2});
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
+    play.Tap({area.x + area.width / 2, area.y + area.height / 2});
 }
 
 inline PickObject& Object(Game& game, int tier, int option) {

@@ -12,15 +12,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-// A tap released inside the cell, or at a point given.
-void TapAt(Play& play, Point point) {
-    play.session.host.MoveMouse(point);
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
-}
-
 Point CellMiddle(Game& game, int reel, int segment) {
     const Settings& settings = *game.Settings2;
     const CellPoint& cell = settings.Cell(reel, segment);
@@ -35,15 +26,15 @@ TEST(PickBonusMajor, OnlyACellOfThePickReelsPicksAndItRevealsTheHostsMajor) {
     Game& game = play.game();
     // Reels 2 to 4 of three rows are offered; a touch on reel 1, or on a cell's border, picks nothing.
     EXPECT_THAT(game.PickTargets(), SizeIs(9));
-    TapAt(play, CellMiddle(game, 1, 2));
+    play.Tap(CellMiddle(game, 1, 2));
     const CellPoint& corner = game.Settings2->Cell(3, 1);
-    TapAt(play, {corner.x, corner.y});
+    play.Tap({corner.x, corner.y});
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     EXPECT_EQ(play.session.StateName(), "Main:PickLoop");
     EXPECT_FALSE(PBMajorOf(game).pickPosition);
     EXPECT_THAT(play.Lines({"B1PickLoop"}), Not(IsEmpty()));
 
-    TapAt(play, CellMiddle(game, 4, 3));
+    play.Tap(CellMiddle(game, 4, 3));
     const PBMajor& major = PBMajorOf(game);
     ASSERT_TRUE(major.pickPosition);
     EXPECT_EQ(major.pickPosition->r, 4);
@@ -65,7 +56,7 @@ TEST(PickBonusMajor, TheMovieOutroPlaysTheTouchedCellsMovie) {
     play.Start("major");
     ASSERT_TRUE(play.Until("Main:PickLoop"));
     play.session.Step();
-    TapAt(play, CellMiddle(play.game(), 2, 1));
+    play.Tap(CellMiddle(play.game(), 2, 1));
     ASSERT_TRUE(play.Until("Main:PickOutro"));
     play.session.Step();
     play.session.Step();
@@ -80,7 +71,7 @@ TEST(PickBonusMajor, ATriggerWithoutItsTargetSymbolIsAnErrorNamingTheField) {
     Game& game = play.game();
     game.CurrentAct().EraseExt<PBMajorAct>();
     EXPECT_THROW(
-        try { TapAt(play, CellMiddle(game, 3, 2)); } catch (const Error& error) {
+        try { play.Tap(CellMiddle(game, 3, 2)); } catch (const Error& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("targetSymbol"));
             throw;
         },

@@ -23,22 +23,22 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-// Presses the left button at the point for one frame, then lets go.
-void TouchAt(Play& play, host::Point point) {
-    play.session.host.MoveMouse(point);
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    play.session.Step();
-}
-
 void Touch(Play& play, const SelectChoice& choice) {
-    TouchAt(play, {(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
+    play.Tap({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
 }
 
 // A prize of so many bets, as a choice shows it.
 std::string Prize(Game& game, int bets) {
     return game.SOCIAL_CONCISE_FORMAT(game.Stage->GetBet() * Money(bets), 4, true, true, false);
+}
+
+// Touches the first choices, each once the loop waits for it; false where the loop does not come.
+bool TouchTheFirst(Play& play, int picks) {
+    for (int pick = 1; pick <= picks; ++pick) {
+        if (!play.Until("Main:PickLoop")) return false;
+        Touch(play, PickListOf(play.game()).choices[pick]);
+    }
+    return true;
 }
 
 int Picked(const SelectList& list) {
@@ -64,8 +64,8 @@ TEST(SuperSelect, TouchesRevealThePicksThenTheRestAndTheCreditsRollUpApartFromTh
     EXPECT_THAT(play.Lines({"movie \"PickLoopM1\""}), Not(IsEmpty()));
 
     // On an edge, or outside every choice, a press picks nothing.
-    TouchAt(play, {list.choices[1].left, list.choices[1].top + 10});
-    TouchAt(play, {10, 10});
+    play.Tap({list.choices[1].left, list.choices[1].top + 10});
+    play.Tap({10, 10});
     EXPECT_EQ(list.PickedCount, 0);
     for (const int choice : {5, 1, 9}) {
         ASSERT_TRUE(play.Until("Main:PickLoop"));
@@ -154,10 +154,7 @@ TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheO
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-only-free-games");
-    for (int pick = 1; pick <= 2; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 2));
     ASSERT_TRUE(play.Until("Main:PickRollup"));
     EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
     const int rollup = play.session.frame;
@@ -174,10 +171,7 @@ TEST(SuperSelect, APickOfEveryChoiceLeavesTheEndRevealAndPaysOnce) {
                          "[gaffes.pick-all]\nstops = [6, 6, 6, 6, 6]\nstack_width = 3\noptions = [2, 5, 1]\npicked = [2, 0, 1]\n"));
     Game& game = play.game();
     play.Start("pick-all");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:PickRevealAll"));
     ASSERT_TRUE(play.Until("Main:winCycle", 600));
     for (int frame = 0; frame < 600; ++frame) play.session.Step();
@@ -208,10 +202,7 @@ TEST(SuperSelect, APickWhoseActWinsNoMoreThanTheBetStillStartsFromTheAnimateStat
     ASSERT_TRUE(play.Until("Main:PickIntroStart"));
     ASSERT_LE(game.CurrentAct().win, game.Stage->GetBet());
     EXPECT_THAT(play.States(), Contains("Main:animate"));
-    for (int pick = 1; pick <= 2; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 2));
     // The picked free games lead into the bonus.
     EXPECT_TRUE(play.Until("Bonus:spin"));
 }
@@ -301,10 +292,7 @@ TEST(SuperSelect, OnTouchScreensTheRestRollsUpByItselfAfterAPicksBonusAndALevelI
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-free-games");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
     game.MetaGame->Metagame.Player.AdvancedDuringThisAct = true;
     // Ten seconds without a touch.
@@ -321,10 +309,7 @@ TEST(SuperSelect, ASpinPressedAfterAPicksBonusAsALevelIsReachedIsOneBet) {
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-free-games");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     // The bonus total's pop-up first, then the return's win cycle at rest.
     ASSERT_TRUE(play.Until("Main:levelUp", 200000));
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
@@ -340,10 +325,7 @@ TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCr
     Play play(PackConfig("superselect"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick-credits");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        Touch(play, PickListOf(game).choices[pick]);
-    }
+    ASSERT_TRUE(TouchTheFirst(play, 3));
     ASSERT_TRUE(play.Until("Main:winCycle"));
     ASSERT_GT(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
     for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})

@@ -57,6 +57,14 @@ struct Play {
         session.host.PressButton(MOUSE_LEFT);
         session.host.ReleaseButton(MOUSE_LEFT);
     }
+    // Touches a point by pointer alone: pressed for one frame, then let go.
+    void Tap(host::Point point) {
+        session.host.MoveMouse(point);
+        session.host.PressButton(MOUSE_LEFT);
+        session.Step();
+        session.host.ReleaseButton(MOUSE_LEFT);
+        session.Step();
+    }
     // Presses spin with the gaffe armed, for one frame.
     void Start(std::string_view gaffe) {
         if (!gaffe.empty()) session.host.ArmGaffe(gaffe);

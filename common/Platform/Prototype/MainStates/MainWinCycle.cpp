@@ -72,14 +72,9 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
     return std::string(proposed);
 }
 
-namespace {
-
-Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
-    Game& game = state.game;
-    WinCycle& self = state.As<WinCycle>();
-    std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), [&game] {
-        return game.Autoplay->SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed();
-    });
+std::string PrototypeWinCycleExit(WinCycle& self, std::string_view proposed, const std::function<bool()>& userInitiated) {
+    Game& game = self.game;
+    std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), userInitiated);
     UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
     if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
@@ -89,7 +84,15 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& st
         }
         game.Bet->CheckLevelChange();
     }
-    return previous(state, next);
+    return next;
+}
+
+namespace {
+
+Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
+    Game& game = state.game;
+    const auto asked = [&game] { return game.Autoplay->SpinsRemaining > 0 || game.InBonus() || game.Platform->Input->SpinPressed(); };
+    return previous(state, PrototypeWinCycleExit(state.As<WinCycle>(), proposed, asked));
 }
 
 void Load(Game& game) {

@@ -19,6 +19,14 @@ struct RespinPrepStage : Extension<PrepStage> {
     HOOK(respins_SetBannerMessages, void(GameStage& previousStage));
 };
 
+// With no respin left, the frame of a running sequence starts to fade out.
+inline void FadeOutWhenNoneLeft(Game& game) {
+    RespinStage& respins = Respins(game);
+    if (respins.TotalRespins != 0 || respins.RespinState != "loop") return;
+    respins.RespinState = "outro";
+    respins.FadeTimer = game.Now();
+}
+
 // Seconds after the last roll-up's end before the next respin starts.
 inline constexpr double RespinSettleSeconds = 1.5;
 

@@ -22,9 +22,8 @@ void OnSlam(Game& game) {
             game.Stage->PlaySound("RespinFX");
         }
         respins.ShowAwardedBanner = true;
-    } else if (respins.TotalRespins == 0 && respins.RespinState == "loop") {
-        respins.RespinState = "outro";
-        respins.FadeTimer = game.Now();
+    } else {
+        FadeOutWhenNoneLeft(game);
     }
 }
 

@@ -8,13 +8,7 @@ namespace {
 
 // The canvas's own test notes the space bar and stamps the press; a refused press keeps the earlier stamp.
 bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
-    Game& game = self.game;
-    double& stamp = game.Platform->SpinActivityTimer;
-    const double before = stamp;
-    if (!previous(self)) return false;
-    if (!InPostSlamWindow(game)) return true;
-    stamp = before;
-    return false;
+    return SpinPressOutsidePostSlamWindow(previous, self, self.game.Platform->SpinActivityTimer);
 }
 
 void Load(Game& game) {

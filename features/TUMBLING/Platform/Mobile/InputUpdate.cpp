@@ -8,14 +8,7 @@ namespace rw {
 namespace {
 
 bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
-    Game& game = self.game;
-    const double before = game.Platform->SpinActivityTimer;
-    if (!previous(self)) return false;
-    if (InPostSlamWindow(game)) {
-        game.Platform->SpinActivityTimer = before;
-        return false;
-    }
-    return true;
+    return SpinPressOutsidePostSlamWindow(previous, self, self.game.Platform->SpinActivityTimer);
 }
 
 void HandleSlamAnyWhere(PlatformInput& self) {

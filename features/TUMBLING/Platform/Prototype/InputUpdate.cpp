@@ -9,15 +9,7 @@ namespace rw {
 namespace {
 
 bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
-    Game& game = self.game;
-    double& stamp = game.Ext<Prototype>().SpinActivityTimer;
-    const double before = stamp;
-    if (!previous(self)) return false;
-    if (InPostSlamWindow(game)) {
-        stamp = before;
-        return false;
-    }
-    return true;
+    return SpinPressOutsidePostSlamWindow(previous, self, self.game.Ext<Prototype>().SpinActivityTimer);
 }
 
 void HandleSlamAnyWhere(PlatformInput& self) {

@@ -11,12 +11,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
 }
 
 void OnStateEnd(Spin& self, State* next) {
-    Game& game = self.game;
-    RespinStage& respins = Respins(game);
-    if (IsNamed(next, "idle") && respins.TotalRespins == 0 && respins.RespinState == "loop") {
-        respins.RespinState = "outro";
-        respins.FadeTimer = game.Now();
-    }
+    if (IsNamed(next, "idle")) FadeOutWhenNoneLeft(self.game);
     self.Ext<RespinSpin>().respins_onStateEnd(next);
 }
 

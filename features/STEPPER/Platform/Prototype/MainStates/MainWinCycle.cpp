@@ -2,9 +2,7 @@
 // another spin or a further act is due, a tumbling stage explodes instead, and in the bonus the player has asked for the next
 // spin only once every award was shown.
 #include "common/Game.h"
-#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Gaffe.h"
-#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -44,20 +42,11 @@ std::optional<std::string> Explode(WinCycle& self) {
 
 Ref<State> DeriveNextState(WinCycle& self, std::string_view proposed) {
     Game& game = self.game;
-    std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), [&game] {
+    const auto asked = [&game] {
         return game.Autoplay->SpinsRemaining > 0 || (game.StageName() == "Bonus" && game.BonusUtility->allAwardsShown) ||
                game.Platform->Input->SpinPressed();
-    });
-    UpdateGaffeMenu(game);
-    if (next == "invalid") next = "winCycle";
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
-        if (game.Bet->CheckLineChange()) {
-            next = "paylineSelect";
-            game.Utility().timer = game.Now();
-        }
-        game.Bet->CheckLevelChange();
-    }
-    return game.SlotState->DeriveNextState(self, next);
+    };
+    return game.SlotState->DeriveNextState(self, PrototypeWinCycleExit(self, proposed, asked));
 }
 
 void Load(Game& game) {

@@ -1,7 +1,6 @@
 // While the stage tumbles, the canvas's return from the bonus does not hand spin input to the idle state's exit.
 #include "common/Game.h"
 #include "common/MainStates/ReturnFromBonus.h"
-#include "common/Platform/Prototype/Prototype.h"
 #include "features/TUMBLING/Tumbling.h"
 
 namespace rw {

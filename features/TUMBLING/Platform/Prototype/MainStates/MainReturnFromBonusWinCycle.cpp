@@ -1,7 +1,6 @@
 // While the stage tumbles, the win cycle after the bonus does not hand spin input to the idle state's exit.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/Platform/Prototype/Prototype.h"
 #include "features/TUMBLING/Tumbling.h"
 
 namespace rw {

@@ -12,12 +12,7 @@ bool BusyCheck(PlatformInput& self) {
 }
 
 bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
-    Game& game = self.game;
-    const double before = game.Platform->SpinActivityTimer;
-    if (!previous(self)) return false;
-    if (!InPostSlamWindow(game)) return true;
-    game.Platform->SpinActivityTimer = before;
-    return false;
+    return SpinPressOutsidePostSlamWindow(previous, self, self.game.Platform->SpinActivityTimer);
 }
 
 void Load(Game& game) {
