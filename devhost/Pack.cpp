@@ -21,12 +21,16 @@ void MultiplyAward(host::Award& award, int factor) {
 }
 
 void SumWins(host::StageResult& result) {
-    result.win = 0;
     for (host::Act& act : result.acts) {
         act.win = 0;
         for (const host::Award& award : act.awards) act.win += award.win;
-        result.win += act.win;
     }
+    Total(result);
+}
+
+void Total(host::StageResult& result) {
+    result.win = 0;
+    for (const host::Act& act : result.acts) result.win += act.win;
 }
 
 std::vector<const PackMaker*> PackMakersOf(const Config& config) {

@@ -54,6 +54,8 @@ public:
 void MultiplyAward(host::Award& award, int factor);
 // Makes each act's win the sum of its awards, and the result's the sum of its acts': after a maker rewrote awards.
 void SumWins(host::StageResult& result);
+// Makes the result's win the sum of its acts': after a maker changed the acts' wins or added acts.
+void Total(host::StageResult& result);
 
 // The makers of the packs that a configuration lists, in the order of its layers.
 std::vector<const PackMaker*> PackMakersOf(const Config& config);

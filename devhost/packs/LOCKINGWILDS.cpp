@@ -47,8 +47,7 @@ void Shape(PackSpin& spin) {
         PayShownPicture(host.config.maths, spin.stage, act, picture, host.RoundBet(), host.GetActivePaylines());
         act.Ext<LockingWildsAct>().WildMatrix = locked;
     }
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/LOCKINGWILDS", .shape = Shape}};

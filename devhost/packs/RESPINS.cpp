@@ -135,8 +135,7 @@ void Shape(PackSpin& spin) {
         }
         result.acts.push_back(std::move(act));
     }
-    result.win = 0;
-    for (const host::Act& act : result.acts) result.win += act.win;
+    Total(result);
     ShowRespinSymbols(host, result);
 }
 

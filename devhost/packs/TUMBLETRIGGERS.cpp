@@ -75,8 +75,7 @@ void Shape(PackSpin& spin) {
         picture = std::move(next);
         stops = std::move(nextStops);
     }
-    result.win = Money(0);
-    for (const host::Act& act : result.acts) result.win += act.win;
+    Total(result);
 }
 
 const PackRegistration registration{{.layer = "features/TUMBLETRIGGERS", .shape = Shape}};
