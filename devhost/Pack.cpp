@@ -12,6 +12,11 @@ std::deque<PackMaker>& Makers() {
 
 }  // namespace
 
+int PackSpin::Setting(std::string_view key, int fallback) const {
+    if (gaffe && gaffe->options.Has(key)) return gaffe->options.Int(key);
+    return options.Int(key, fallback);
+}
+
 PackRegistration::PackRegistration(PackMaker maker) {
     Makers().push_back(maker);
 }

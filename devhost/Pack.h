@@ -22,6 +22,9 @@ struct PackSpin {
     // The configuration's [features.NAME] table of this pack; an empty table when it has none.
     const Tree& options;
     host::StageResult& result;
+
+    // A whole-number setting: the gaffe's key where the gaffe has it, else the configuration's, else the fallback.
+    int Setting(std::string_view key, int fallback) const;
 };
 
 // What the development host knows of a feature pack: how to make the result fields that its layer reads, and which cells the

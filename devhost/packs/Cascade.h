@@ -26,6 +26,14 @@ struct CascadeRules {
 // that leads to another stage.
 void Cascade(PackSpin& spin, const CascadeRules& rules);
 
+// The stage's cells, none of them popped: [reel][row] from 1.
+Grid<bool> NoPops(const StageMaths& reels);
+
+// The act after one that popped these cells: each reel keeps what did not pop, shown as `keptAs` says where it is given, below
+// what the strip brings in from above its window. The picture and the stops move on to the new act's.
+host::Act Drop(PackSpin& spin, const Grid<bool>& pops, const std::function<int(int symbol)>& keptAs, Picture& picture,
+               std::vector<int>& stops);
+
 // Whether the configuration lists a pack that cascades by rules of its own.
 bool CascadesByItsOwnRules(const DevHost& host);
 

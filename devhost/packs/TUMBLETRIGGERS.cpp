@@ -3,7 +3,6 @@
 // the gaps and the strip drops new ones in above them. Every act carries its pops, the last with none set.
 #include "features/TUMBLETRIGGERS/TumbleTriggers.h"
 
-#include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/packs/Cascade.h"
@@ -12,10 +11,6 @@ namespace rw::dev {
 namespace {
 
 constexpr int Wild = 0;
-
-Grid<bool> NoPops(const StageMaths& reels) {
-    return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
-}
 
 void Shape(PackSpin& spin) {
     // A literal result is the host's whole answer.
@@ -40,9 +35,7 @@ void Shape(PackSpin& spin) {
         triggered = triggered && std::find(column.begin(), column.end(), activator) != column.end();
     }
     if (!triggered) return;
-    const int most = spin.gaffe && spin.gaffe->options.Has("tumbles") ? spin.gaffe->options.Int("tumbles")
-                     : spin.options.Has("tumbles")                    ? spin.options.Int("tumbles")
-                                                                      : 4;
+    const int most = spin.Setting("tumbles", 4);
     first.Ext<TumblePicture>().picture = picture;
     while (result.acts.size() < most) {
         host::Act& act = result.acts[result.acts.size()];
@@ -54,26 +47,10 @@ void Shape(PackSpin& spin) {
                 if (host.CheckSymbolAttr(spin.stage, picture[reel][row], exploding)) any = pops[int(reel) + 1][row + 1] = true;
         if (!any) break;
         act.Ext<TumbleAct>().pops = pops;
-        Picture next = picture;
-        std::vector<int> nextStops = stops;
-        for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
-            const std::vector<int>& strip = reels.strips[reel];
-            const int length = static_cast<int>(strip.size());
-            std::vector<int> kept;
-            for (int row = 0; row < reels.rows; ++row)
-                if (!pops[int(reel) + 1][row + 1]) kept.push_back(picture[reel][row] == activator ? Wild : picture[reel][row]);
-            const int fresh = reels.rows - static_cast<int>(kept.size());
-            nextStops[reel] = Modulo(stops[reel] - fresh, length);
-            for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(nextStops[reel] + row, length)];
-            for (int row = fresh; row < reels.rows; ++row) next[reel][row] = kept[row - fresh];
-        }
-        host::Act following = EvaluatePicture(host.config.maths, spin.stage, next, host.RoundBet(), host.GetActivePaylines());
-        for (const int stop : nextStops) following.stops.push_back(stop);
-        following.Ext<TumblePicture>().picture = next;
+        host::Act following = Drop(
+            spin, pops, [activator](int symbol) { return symbol == activator ? Wild : symbol; }, picture, stops);
         following.Ext<TumbleAct>().pops = NoPops(reels);
         result.acts.push_back(std::move(following));
-        picture = std::move(next);
-        stops = std::move(nextStops);
     }
     Total(result);
 }

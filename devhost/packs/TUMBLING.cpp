@@ -31,15 +31,42 @@ Grid<Money> RevealValues(DevHost& host, const Grid<bool>& pops) {
 
 }  // namespace
 
+Grid<bool> NoPops(const StageMaths& reels) {
+    return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
+}
+
+host::Act Drop(PackSpin& spin, const Grid<bool>& pops, const std::function<int(int symbol)>& keptAs, Picture& picture,
+               std::vector<int>& stops) {
+    DevHost& host = spin.host;
+    const StageMaths& reels = host.Reels(spin.stage);
+    Picture next = picture;
+    std::vector<int> nextStops = stops;
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
+        const std::vector<int>& strip = reels.strips[reel];
+        const int length = static_cast<int>(strip.size());
+        std::vector<int> kept;
+        for (int row = 0; row < reels.rows; ++row)
+            if (!pops[int(reel) + 1][row + 1]) kept.push_back(keptAs ? keptAs(picture[reel][row]) : picture[reel][row]);
+        const int fresh = reels.rows - static_cast<int>(kept.size());
+        nextStops[reel] = Modulo(stops[reel] - fresh, length);
+        for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(nextStops[reel] + row, length)];
+        for (int row = fresh; row < reels.rows; ++row) next[reel][row] = kept[row - fresh];
+    }
+    host::Act following = EvaluatePicture(host.config.maths, spin.stage, next, host.RoundBet(), host.GetActivePaylines());
+    for (const int stop : nextStops) following.stops.push_back(stop);
+    following.Ext<TumblePicture>().picture = next;
+    picture = std::move(next);
+    stops = std::move(nextStops);
+    return following;
+}
+
 void Cascade(PackSpin& spin, const CascadeRules& rules) {
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels(spin.stage);
     if (reels.flags.find("Tumbling") == std::string::npos) return;
     const bool reveal = reels.flags.find("MysteryTallex") != std::string::npos;
     const int scatter = host.config.maths.scatter;
-    const int most = spin.gaffe && spin.gaffe->options.Has("tumbles") ? spin.gaffe->options.Int("tumbles")
-                     : spin.options.Has("tumbles")                    ? spin.options.Int("tumbles")
-                                                                      : 8;
+    const int most = spin.Setting("tumbles", 8);
     host::StageResult& result = spin.result;
     std::vector<int> stops;
     for (const int stop : result.acts[1].stops) stops.push_back(stop);
@@ -52,7 +79,7 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
     while (result.acts.size() < most) {
         host::Act& act = result.acts[result.acts.size()];
         if (act.nextStageKey) break;
-        Grid<bool> pops = Grid<bool>::Filled(reels.strips.size(), List<bool>::Filled(reels.rows, false));
+        Grid<bool> pops = NoPops(reels);
         bool any = false;
         for (const host::Award& award : act.awards)
             if (Pops(award, scatter))
@@ -83,26 +110,7 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
                 revealed += credits;
             }
         }
-        // Each reel keeps what did not pop, below what the strip brings in from above its window.
-        Picture next = picture;
-        std::vector<int> nextStops = stops;
-        for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
-            const std::vector<int>& strip = reels.strips[reel];
-            const int length = static_cast<int>(strip.size());
-            std::vector<int> kept;
-            for (int row = 0; row < reels.rows; ++row)
-                if (!pops[int(reel) + 1][row + 1]) kept.push_back(rules.keptAs ? rules.keptAs(picture[reel][row]) : picture[reel][row]);
-            const int fresh = reels.rows - static_cast<int>(kept.size());
-            nextStops[reel] = Modulo(stops[reel] - fresh, length);
-            for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(nextStops[reel] + row, length)];
-            for (int row = fresh; row < reels.rows; ++row) next[reel][row] = kept[row - fresh];
-        }
-        host::Act following = EvaluatePicture(host.config.maths, spin.stage, next, host.RoundBet(), host.GetActivePaylines());
-        for (const int stop : nextStops) following.stops.push_back(stop);
-        following.Ext<TumblePicture>().picture = next;
-        result.acts.push_back(std::move(following));
-        picture = std::move(next);
-        stops = std::move(nextStops);
+        result.acts.push_back(Drop(spin, pops, rules.keptAs, picture, stops));
     }
     if (leaving) result.acts[result.acts.size()].nextStageKey = leaving;
     result.win = revealed;
