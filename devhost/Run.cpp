@@ -174,7 +174,7 @@ private:
         }
     }
 
-    double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+    double uniform() { return Uniform(generator_); }
 
     PlayerKind kind_;
     Session& session_;
