@@ -332,7 +332,7 @@ void SetScreenshotWriter(ScreenshotWriter writer) {
 }
 
 RunOutcome Run(const Config& config, const RunOptions& options) {
-    if (options.spins < 0) throw ConfigError(config.file, "--spins", "is not negative");
+    if (options.spins < 0) throw ConfigError(config.file, "--spins", "must not be negative");
     std::optional<InputLog> replay;
     if (!options.replay.empty()) replay = ReadInputLog(options.replay);
     const std::string platform = !options.platform.empty()             ? options.platform
