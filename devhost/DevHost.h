@@ -28,6 +28,11 @@ class Game;
 
 namespace rw::dev {
 
+// A number in [0, 1) from the generator's top 53 bits: the same on every standard library, which its distributions are not.
+inline double Uniform(std::mt19937_64& generator) {
+    return static_cast<double>(generator() >> 11) * 0x1p-53;
+}
+
 // How the host answers requests: on the next frame, after about a second, or late, wrong and sometimes not at all.
 enum class Network { Instant, Slow, Flaky };
 
@@ -136,7 +141,7 @@ public:
     bool Replaying() const { return replaying_; }
     // The latest lines that the game printed, as many as a console shows.
     const std::deque<std::string>& ConsoleLines() const { return console_; }
-    double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+    double uniform() { return Uniform(generator_); }
     // What feature packs' makers build on: a stage's strips and lines, and the plain evaluation of a picture at the round's bet.
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);

@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
+#include "devhost/Pack.h"
 #include "devhost/Session.h"
 
 namespace rw::dev {
@@ -148,7 +149,7 @@ host::StageResult DevHost::SpinFortune(const Gaffe* gaffe) {
         features.assign(fortune.spins, prize);
     }
     for (std::size_t spin = 0; spin < features.size(); ++spin) AddFeatureSpin(result, features[spin], spin + 1 == features.size());
-    for (const host::Act& act : result.acts) result.win += act.win;
+    Total(result);
     return result;
 }
 

@@ -12,6 +12,11 @@ std::deque<PackMaker>& Makers() {
 
 }  // namespace
 
+int PackSpin::Setting(std::string_view key, int fallback) const {
+    if (gaffe && gaffe->options.Has(key)) return gaffe->options.Int(key);
+    return options.Int(key, fallback);
+}
+
 PackRegistration::PackRegistration(PackMaker maker) {
     Makers().push_back(maker);
 }
@@ -21,12 +26,16 @@ void MultiplyAward(host::Award& award, int factor) {
 }
 
 void SumWins(host::StageResult& result) {
-    result.win = 0;
     for (host::Act& act : result.acts) {
         act.win = 0;
         for (const host::Award& award : act.awards) act.win += award.win;
-        result.win += act.win;
     }
+    Total(result);
+}
+
+void Total(host::StageResult& result) {
+    result.win = 0;
+    for (const host::Act& act : result.acts) result.win += act.win;
 }
 
 std::vector<const PackMaker*> PackMakersOf(const Config& config) {

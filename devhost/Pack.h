@@ -22,6 +22,9 @@ struct PackSpin {
     // The configuration's [features.NAME] table of this pack; an empty table when it has none.
     const Tree& options;
     host::StageResult& result;
+
+    // A whole-number setting: the gaffe's key where the gaffe has it, else the configuration's, else the fallback.
+    int Setting(std::string_view key, int fallback) const;
 };
 
 // What the development host knows of a feature pack: how to make the result fields that its layer reads, and which cells the
@@ -54,6 +57,8 @@ public:
 void MultiplyAward(host::Award& award, int factor);
 // Makes each act's win the sum of its awards, and the result's the sum of its acts': after a maker rewrote awards.
 void SumWins(host::StageResult& result);
+// Makes the result's win the sum of its acts': after a maker changed the acts' wins or added acts.
+void Total(host::StageResult& result);
 
 // The makers of the packs that a configuration lists, in the order of its layers.
 std::vector<const PackMaker*> PackMakersOf(const Config& config);

@@ -174,7 +174,7 @@ private:
         }
     }
 
-    double uniform() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+    double uniform() { return Uniform(generator_); }
 
     PlayerKind kind_;
     Session& session_;
@@ -332,7 +332,7 @@ void SetScreenshotWriter(ScreenshotWriter writer) {
 }
 
 RunOutcome Run(const Config& config, const RunOptions& options) {
-    if (options.spins < 0) throw ConfigError(config.file, "--spins", "is not negative");
+    if (options.spins < 0) throw ConfigError(config.file, "--spins", "must not be negative");
     std::optional<InputLog> replay;
     if (!options.replay.empty()) replay = ReadInputLog(options.replay);
     const std::string platform = !options.platform.empty()             ? options.platform

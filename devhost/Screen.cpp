@@ -76,8 +76,10 @@ void Recorder::Draw(DrawCall call) {
     for (const std::string_view text : {std::string_view(call.screen), std::string_view(call.name), std::string_view(call.text)})
         Hash(text);
     for (const double number : {p.x, p.y, static_cast<double>(p.layer), p.scaleX, p.scaleY}) Hash(number);
-    if (call.color)
-        for (const double number : {call.color->alpha, call.color->red, call.color->green, call.color->blue}) Hash(number);
+    Hash(static_cast<double>(call.alignment));
+    for (const host::Tint& tint : {call.color, call.outline})
+        if (tint)
+            for (const double number : {tint->alpha, tint->red, tint->green, tint->blue}) Hash(number);
     for (const std::optional<host::Rect>& rect : {call.source, call.clip})
         if (rect)
             for (const double number : {rect->left, rect->top, rect->right, rect->bottom}) Hash(number);

@@ -10,7 +10,6 @@
 #include "host/Entry.h"
 
 namespace rw::dev {
-
 namespace {
 
 // Every event of the game's bus goes into the trace.
@@ -51,9 +50,9 @@ void Session::Step() {
     host.Advance(delta);
     host.recorder.BeginFrame(frame, host.Time(), delta);
     host.BeginFrame(frame);
+    if (probe) probe->Before(*this);
     // A host-driven transition runs the game's legacy entries in place of its states: the name with "Start" once, then the name
     // each frame until the game ends it with an empty name.
-    if (probe) probe->Before(*this);
     if (const std::optional<std::string> started = host.TakeTransitionRequest()) {
         if (const Ref<State> start = game->SlotStates.Find(Cat(*started, "Start"))) (*start)();
     } else if (const std::string& running = host.Transition(); !running.empty() && game->SlotStates.Find(running)) {

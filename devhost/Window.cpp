@@ -12,6 +12,7 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/StageUtility.h"
 #include "core/Text.h"
 #include "devhost/Png.h"
@@ -63,69 +64,6 @@ SDL_Color Tinted(SDL_Color base, const host::Tint& tint, double alpha = 1) {
     }
     base.a = static_cast<Uint8>(base.a * alpha);
     return base;
-}
-
-int KeyCode(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return key;
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
-    switch (key) {
-        case SDLK_SPACE:
-            return KeySpace;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyReturn;
-        case SDLK_ESCAPE:
-            return KeyEscape;
-        case SDLK_BACKSPACE:
-            return 8;
-        case SDLK_TAB:
-            return 9;
-        case SDLK_PAGEUP:
-            return 33;
-        case SDLK_PAGEDOWN:
-            return 34;
-        case SDLK_END:
-            return 35;
-        case SDLK_HOME:
-            return 36;
-        case SDLK_LEFT:
-            return KeyLeft;
-        case SDLK_UP:
-            return KeyUp;
-        case SDLK_RIGHT:
-            return KeyRight;
-        case SDLK_DOWN:
-            return KeyDown;
-        case SDLK_INSERT:
-            return 45;
-        case SDLK_DELETE:
-            return 46;
-        case SDLK_KP_0:
-            return 96;
-        case SDLK_KP_MULTIPLY:
-            return 106;
-        case SDLK_KP_PLUS:
-            return 107;
-        case SDLK_KP_MINUS:
-            return 109;
-        case SDLK_KP_PERIOD:
-            return 110;
-        case SDLK_KP_DIVIDE:
-            return 111;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
-            return 16;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL:
-            return 17;
-        case SDLK_LALT:
-        case SDLK_RALT:
-            return 18;
-        default:
-            return 0;
-    }
 }
 
 // A cabinet's extra screens that the configuration gives art: a column to the right of the main screen shows them, each a
@@ -394,6 +332,71 @@ int Headless(const Config& config, const PlayOptions& options) {
 }
 
 }  // namespace
+
+int KeyCode(int key) {
+    if (key >= SDLK_a && key <= SDLK_z) return KEY_A + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return KEY_0 + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return KEY_NUMPAD1 + (key - SDLK_KP_1);
+    switch (key) {
+        case SDLK_SPACE:
+            return KEY_SPACE;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KEY_RETURN;
+        case SDLK_ESCAPE:
+            return KEY_ESCAPE;
+        case SDLK_BACKSPACE:
+            return KEY_BACK;
+        case SDLK_TAB:
+            return KEY_TAB;
+        case SDLK_PAGEUP:
+            return KEY_PRIOR;
+        case SDLK_PAGEDOWN:
+            return KEY_NEXT;
+        case SDLK_END:
+            return KEY_END;
+        case SDLK_HOME:
+            return KEY_HOME;
+        case SDLK_LEFT:
+            return KEY_LEFT;
+        case SDLK_UP:
+            return KEY_UP;
+        case SDLK_RIGHT:
+            return KEY_RIGHT;
+        case SDLK_DOWN:
+            return KEY_DOWN;
+        case SDLK_INSERT:
+            return KEY_INSERT;
+        case SDLK_DELETE:
+            return KEY_DELETE;
+        case SDLK_KP_0:
+            return KEY_NUMPAD0;
+        case SDLK_KP_MULTIPLY:
+            return KEY_MULTIPLY;
+        case SDLK_KP_PLUS:
+            return KEY_ADD;
+        case SDLK_KP_MINUS:
+            return KEY_SUBTRACT;
+        case SDLK_KP_PERIOD:
+            return KEY_DECIMAL;
+        case SDLK_KP_DIVIDE:
+            return KEY_DIVIDE;
+        // Either Shift key, and either Control key, is the left one's code, which the game takes for both.
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KEY_LSHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return KEY_LCONTROL;
+        case SDLK_LALT:
+            return KEY_LMENU;
+        case SDLK_RALT:
+            return KEY_RMENU;
+        default:
+            return 0;
+    }
+}
 
 bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
     const Config& config = session.host.config;

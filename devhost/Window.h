@@ -24,6 +24,9 @@ int Play(const Config& config, const PlayOptions& options);
 // How wide the window's picture is in design pixels: the main screen's width, and any screens beside it.
 double CanvasWidth(const Config& config, std::string_view platform);
 
+// The game's code of a key that SDL names; 0 for a key that the game has no code for.
+int KeyCode(int key);
+
 // Paints the session's last frame at design size into a PNG file.
 bool WriteScreenshot(Session& session, const std::string& file, std::string& error);
 

@@ -57,8 +57,7 @@ void Shape(PackSpin& spin) {
     const StageMaths& reels = spin.host.Reels(spin.stage);
     for (host::Act& act : spin.result.acts)
         if (!act.stops.empty()) ShapeAct(spin, act, reels);
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/ACTIVATEDSCATTERTALLEX", .shape = Shape}};

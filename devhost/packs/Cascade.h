@@ -32,8 +32,8 @@ void Cascade(PackSpin& spin, const CascadeRules& rules);
 host::Act Tumble(PackSpin& spin, Picture& picture, std::vector<int>& stops, const Grid<bool>& pops,
                  const std::function<int(int symbol)>& keptAs);
 
-// The most acts that a cascade may have: the gaffe's "tumbles" option, else the spin's, else `otherwise`.
-int MostTumbles(const PackSpin& spin, int otherwise);
+// The stage's cells, none of them popped: [reel][row] from 1.
+Grid<bool> NoPops(const StageMaths& reels);
 
 // Whether the configuration lists a pack that cascades by rules of its own.
 bool CascadesByItsOwnRules(const DevHost& host);

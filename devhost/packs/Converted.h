@@ -43,12 +43,6 @@ inline void Repaint(PackSpin& spin, host::Act& act, const Picture& picture) {
     act.Ext<ConvertedPicture>().picture = picture;
 }
 
-// The result's win is its acts'.
-inline void Total(host::StageResult& result) {
-    result.win = Money(0);
-    for (const host::Act& act : result.acts) result.win += act.win;
-}
-
 inline std::optional<int> ShownConverted(DevHost&, std::string_view, const host::Act& act, int reel, int row) {
     const ConvertedPicture* const converted = act.FindExt<ConvertedPicture>();
     if (!converted || reel < 1 || reel > static_cast<int>(converted->picture.size())) return std::nullopt;

@@ -141,7 +141,6 @@ void AddPickAward(PackSpin& spin, host::Act& act, host::Award award) {
     award.Ext<PickAward>().pickedList = act.pickedList;
     act.win += award.win;
     act.awards.push_back(std::move(award));
-    spin.result.win = 0;
-    for (const host::Act& each : spin.result.acts) spin.result.win += each.win;
+    Total(spin.result);
 }
 }  // namespace rw::dev

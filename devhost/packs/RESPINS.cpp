@@ -59,11 +59,6 @@ void Award(host::Act& act, host::Award award) {
     act.awards.push_back(std::move(award));
 }
 
-int Option(const PackSpin& spin, std::string_view key, int fallback) {
-    if (spin.gaffe && spin.gaffe->options.Has(key)) return spin.gaffe->options.Int(key);
-    return spin.options.Has(key) ? spin.options.Int(key) : fallback;
-}
-
 std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
     const RespinAct* const fields = act.FindExt<RespinAct>();
     if (!fields || !fields->RespinReel || !fields->RespinReel->Has(reel)) return std::nullopt;
@@ -93,8 +88,8 @@ void Shape(PackSpin& spin) {
     if (spin.stage != "Main" || result.acts.empty() || result.acts[1].nextStageKey) return;
     DevHost& host = spin.host;
     const StageMaths& reels = host.Reels("Main");
-    const Money pays = host.RoundBet() * Money(Option(spin, "pays", 0));
-    const int most = Option(spin, "most", 6), awarded = spin.options.Has("respins") ? spin.options.Int("respins") : 2;
+    const Money pays = host.RoundBet() * Money(spin.Setting("pays", 0));
+    const int most = spin.Setting("most", 6), awarded = spin.options.Has("respins") ? spin.options.Int("respins") : 2;
 
     host::Act& first = result.acts[1];
     std::vector<int> stops(first.stops.begin(), first.stops.end());
@@ -135,8 +130,7 @@ void Shape(PackSpin& spin) {
         }
         result.acts.push_back(std::move(act));
     }
-    result.win = 0;
-    for (const host::Act& act : result.acts) result.win += act.win;
+    Total(result);
     ShowRespinSymbols(host, result);
 }
 

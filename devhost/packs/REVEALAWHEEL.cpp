@@ -53,8 +53,7 @@ void Shape(PackSpin& spin) {
             AddWheel(act, stray[1].Int(), host.RoundBet() * Money(stray[2].Int()), {});
         }
     }
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/REVEALAWHEEL", .shape = Shape}};

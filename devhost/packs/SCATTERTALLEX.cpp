@@ -88,8 +88,7 @@ void Shape(PackSpin& spin) {
     const bool component = spin.host.config.layout.Is("GAME_FEATURE.SCATTERTALLEX_CONFIG.PRESENTATION_COMPONENT", "TRUE");
     for (host::Act& act : spin.result.acts)
         if (!act.stops.empty()) ShapeAct(spin, act, reels, component);
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};

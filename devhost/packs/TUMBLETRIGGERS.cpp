@@ -12,10 +12,6 @@ namespace {
 
 constexpr int Wild = 0;
 
-Grid<bool> NoPops(const StageMaths& reels) {
-    return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
-}
-
 void Shape(PackSpin& spin) {
     // A literal result is the host's whole answer.
     if (spin.stage != "Main" || (spin.gaffe && spin.gaffe->result)) return;
@@ -39,7 +35,7 @@ void Shape(PackSpin& spin) {
         triggered = triggered && std::find(column.begin(), column.end(), activator) != column.end();
     }
     if (!triggered) return;
-    const int most = MostTumbles(spin, 4);
+    const int most = spin.Setting("tumbles", 4);
     first.Ext<TumblePicture>().picture = picture;
     while (result.acts.size() < most) {
         host::Act& act = result.acts[result.acts.size()];
@@ -55,8 +51,7 @@ void Shape(PackSpin& spin) {
         following.Ext<TumbleAct>().pops = NoPops(reels);
         result.acts.push_back(std::move(following));
     }
-    result.win = Money(0);
-    for (const host::Act& act : result.acts) result.win += act.win;
+    Total(result);
 }
 
 const PackRegistration registration{{.layer = "features/TUMBLETRIGGERS", .shape = Shape}};

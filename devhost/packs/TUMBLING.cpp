@@ -37,7 +37,7 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
     if (reels.flags.find("Tumbling") == std::string::npos) return;
     const bool reveal = reels.flags.find("MysteryTallex") != std::string::npos;
     const int scatter = host.config.maths.scatter;
-    const int most = MostTumbles(spin, 8);
+    const int most = spin.Setting("tumbles", 8);
     host::StageResult& result = spin.result;
     std::vector<int> stops;
     for (const int stop : result.acts[1].stops) stops.push_back(stop);
@@ -50,7 +50,7 @@ void Cascade(PackSpin& spin, const CascadeRules& rules) {
     while (result.acts.size() < most) {
         host::Act& act = result.acts[result.acts.size()];
         if (act.nextStageKey) break;
-        Grid<bool> pops = Grid<bool>::Filled(reels.strips.size(), List<bool>::Filled(reels.rows, false));
+        Grid<bool> pops = NoPops(reels);
         bool any = false;
         for (const host::Award& award : act.awards)
             if (Pops(award, scatter))
@@ -111,9 +111,8 @@ host::Act Tumble(PackSpin& spin, Picture& picture, std::vector<int>& stops, cons
     return following;
 }
 
-int MostTumbles(const PackSpin& spin, int otherwise) {
-    if (spin.gaffe && spin.gaffe->options.Has("tumbles")) return spin.gaffe->options.Int("tumbles");
-    return spin.options.Has("tumbles") ? spin.options.Int("tumbles") : otherwise;
+Grid<bool> NoPops(const StageMaths& reels) {
+    return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
 }
 
 bool CascadesByItsOwnRules(const DevHost& host) {

@@ -74,8 +74,7 @@ void Shape(PackSpin& spin) {
             act.win += award.win;
         }
     }
-    spin.result.win = 0;
-    for (const host::Act& act : spin.result.acts) spin.result.win += act.win;
+    Total(spin.result);
 }
 
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {

@@ -1,3 +1,4 @@
+// The family's banner lists, in cycling order: the free games awarded banner is out of the rotation.
 #include "common/Library/Banners.h"
 
 #include "common/Game.h"

@@ -1,3 +1,4 @@
+// The family's start-up: the maximum-bet feature on at every bet level.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"

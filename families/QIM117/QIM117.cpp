@@ -1,3 +1,4 @@
+// What the family's states share: the mystery utility, the revealed values and their drawing, and the reveal's flags.
 #include "families/QIM117/QIM117.h"
 
 #include "common/Game.h"
@@ -60,9 +61,6 @@ RevealDraw DrawRevealAsset(Game& game, std::string_view asset, int reel, int seg
     return result;
 }
 
-}  // namespace rw
-
-namespace rw {
 namespace {
 
 struct RevealFlags {

@@ -50,16 +50,13 @@ bool BonusAct(Game& game);
 Money RevealValue(Game& game, int reel, int segment);
 // The animation scales, on a scaled cross-bridge build times its scale.
 Point RevealScale(Game& game);
-// The movie if it exists, else the sprite, drawn on the cell; false when a movie is still playing.
+// What a reveal asset drew: a movie, and whether it has played to its end.
 struct RevealDraw {
     bool movie = false;
     bool done = true;
 };
+// The movie if it exists, else the sprite, drawn on the cell; a looping movie starts again once done.
 RevealDraw DrawRevealAsset(Game& game, std::string_view asset, int reel, int segment, bool loop);
-
-}  // namespace rw
-
-namespace rw {
 
 // The family's four reveal states, which replace the tumbling pack's: "revealIntro", "revealLoop", "revealFromBonus" and
 // "revealExplode". Layers that stand on the family extend them by name.

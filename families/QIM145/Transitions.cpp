@@ -3,6 +3,7 @@
 #include "common/Library/Stage.h"
 #include "common/TransitionState.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // The symbol of the super stack that the pick was played over names the stack; before any pick, as in a game without the
 // super-select pick, the stage's first collection symbol does.
 std::string CollectingSymbol(Game& game) {
+    if (const std::optional<SelectList>& pick = SuperSelectOf(game).pList; pick && !pick->symbolName.empty()) return pick->symbolName;
     GameStage& stage = *game.MainStage;
     const int symbol = stage.GetSymbolAtAttr("Collection");
     return symbol >= 0 ? stage.GetSymbolName(symbol) : std::string();

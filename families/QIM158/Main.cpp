@@ -38,11 +38,11 @@ int GetColor(int symbol) {
 }
 
 void WriteBaseBet(Game& game) {
-    game.MainStage->SetBaseBet(Money(game.MainUtility->Ext<ColorBet>().calculateBet()));
+    game.MainStage->SetBaseBet(Money(ColorBetOf(game).calculateBet()));
 }
 
 void WriteBetMultiplier(Game& game) {
-    if (const std::optional<int> option = game.MainUtility->Ext<ColorBet>().ChosenOption()) game.MainStage->SetBetMultiplier(*option);
+    if (const std::optional<int> option = ColorBetOf(game).ChosenOption()) game.MainStage->SetBetMultiplier(*option);
 }
 
 bool ShowsPreShow(Game& game) {
@@ -52,10 +52,6 @@ bool ShowsPreShow(Game& game) {
 }
 
 namespace {
-
-ColorBet& Bet(Game& game) {
-    return game.MainUtility->Ext<ColorBet>();
-}
 
 // Off the prototype a spin is spent from a tournament and counted with the host; the social publisher's new bet does both
 // before this one, so there it is left to that.
@@ -70,7 +66,7 @@ std::string CountSpin(Previous<&NewBet::exec> previous, NewBet& self) {
 // next one, which would otherwise start every reel at once.
 std::string RefuseWithoutStake(Previous<&NewBet::exec> previous, NewBet& self) {
     Game& game = self.game;
-    ColorBet& bet = Bet(game);
+    ColorBet& bet = ColorBetOf(game);
     if (bet.calculateBet() > 0) return previous(self);
     bet.PopupEnabled = true;
     if (game.Platform) game.Platform->SWIPE_TO_SPIN = false;
@@ -83,7 +79,7 @@ bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
     if (!TournamentEnabled(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
-    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(Bet(game).totalPaylines());
+    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(ColorBetOf(game).totalPaylines());
     return previous(self);
 }
 
@@ -92,7 +88,7 @@ bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
 bool UseMaxBet(Game& game) {
     GameStage& stage = *game.MainStage;
     SlotObject& slot = *game.Slot;
-    ColorBet& bet = Bet(game);
+    ColorBet& bet = ColorBetOf(game);
     const Money credits = game.bignum->number(slot.GetCreditsAsString());
     const int formerLevel = stage.GetBetLevel();
     const double formerMultiplier = stage.GetBetMultiplier();
@@ -130,13 +126,13 @@ bool UseMaxBet(Game& game) {
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
     if (TournamentEnabled(game))
-        for (BetColor& color : Bet(game).colors) color.value = 1;
+        for (BetColor& color : ColorBetOf(game).colors) color.value = 1;
     game.Event->Trigger("OnStageStart:Main");
     if (!game.Utility().symbolAttr) game.VisibleSymbolAttr->Init();
     game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
     const ColorBetPanel* const panel = game.Platform->UI->FindExt<ColorBetPanel>();
     if (self.justBootedUp && game.OnPhone() && panel && panel->rules.startingPopup) {
-        Bet(game).ShowStartingPopup = true;
+        ColorBetOf(game).ShowStartingPopup = true;
         game.Platform->Input->Enable(false);
     }
     self.justBootedUp = false;
@@ -144,7 +140,7 @@ void OnStageStart(StageUtility& self) {
 
 void Load(Game& game) {
     StageUtility& utility = *game.MainUtility;
-    utility.Ext<ColorBet>().arrowPressTime = game.Now();
+    ColorBetOf(game).arrowPressTime = game.Now();
     utility.newBet->exec.Wrap(CountSpin);
     RefuseSpinWithoutStake(game);
     utility.newBet->TakeBet.Wrap(WriteColorBet);

@@ -105,8 +105,6 @@ void WriteBetMultiplier(Game& game);
 // wraps the new bet again puts this outside its own.
 void RefuseSpinWithoutStake(Game& game);
 
-// Only the mobile platforms make the meta-game.
-
 // The act's win goes by the pre-show and the win cycle, which credit it, rather than straight back to idle: the layout shows
 // a pre-show and an award of the act has paylines.
 bool ShowsPreShow(Game& game);

@@ -16,7 +16,7 @@ struct ColorLanding {
 void MarkStakedReels(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
-    const ColorBet& bet = game.MainUtility->Ext<ColorBet>();
+    const ColorBet& bet = ColorBetOf(game);
     const List<int>& stops = game.StandardSpinner->targetStops;
     AnticipationHandler& anticipation = *game.AnticipationHandler;
     for (int reel = 1; reel <= game.SpinnerState.size() && reel <= stops.size(); ++reel) {

@@ -1,3 +1,4 @@
+// The game's banner lists, in cycling order.
 #include "common/Library/Banners.h"
 
 #include "common/Game.h"

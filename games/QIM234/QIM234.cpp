@@ -1,3 +1,4 @@
+// What the game's cell spinner and upgrades share: the spinner's fields, movie slots and the marked cells.
 #include "games/QIM234/QIM234.h"
 
 #include "common/Library/Stage.h"

@@ -275,6 +275,25 @@ TEST(Screens, OnlyDeclaredAssetsExistAndMoviesPlayWhileDrawn) {
     ASSERT_TRUE(recorder.nonFinite);
 }
 
+// Two calls that draw differently never digest alike: a string's outline and alignment count as much as its place and colour.
+TEST(Screens, TheDigestTellsApartCallsThatDifferInAnyValueThatIsDrawn) {
+    const DrawCall plain{.kind = DrawCall::Kind::String, .screen = "Main", .name = "MeterFont", .text = "100"};
+    const auto digest = [](const DrawCall& call) {
+        Recorder recorder;
+        recorder.Draw(call);
+        return recorder.Digest();
+    };
+    DrawCall moved = plain, tinted = plain, outlined = plain, centred = plain, clipped = plain;
+    moved.place.x = 1;
+    tinted.color = host::Color{.red = 0};
+    outlined.outline = host::Color{.red = 0};
+    centred.alignment = host::Align::Center;
+    clipped.clip = host::Rect{0, 0, 10, 10};
+    for (const auto& [what, call] : std::vector<std::pair<std::string, DrawCall>>{
+             {"place", moved}, {"colour", tinted}, {"outline", outlined}, {"alignment", centred}, {"clip", clipped}})
+        EXPECT_NE(digest(call), digest(plain)) << what;
+}
+
 TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
     const Configs configs;
     const Config config = configs.Load("standard");

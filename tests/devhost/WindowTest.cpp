@@ -1,4 +1,5 @@
 // The real window under a virtual X server, played through one spin by input that the X server itself delivers.
+#include <SDL2/SDL_keycode.h>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Platform.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
@@ -249,6 +251,17 @@ TEST(Window, PlaysAPickWithTheMouse) {
     EXPECT_EQ(replay.exitCode, 0) << replay.failure;
     EXPECT_THAT(replay.summary, testing::HasSubstr("\"Main:PickOutro\": 1"));
     fs::remove_all(folder);
+}
+
+// The window's keys reach the game as the codes that its queries name; the modifiers as those that its checks of either key
+// read, so that Shift-G, Ctrl-R and Alt-S act from the keyboard as they do from a host's own input.
+TEST(Window, KeysReachTheGameAsItsOwnCodes) {
+    const std::vector<std::pair<int, int>> keys = {
+        {SDLK_g, KEY_G},           {SDLK_4, KEY_4},           {SDLK_F11, KEY_F11},        {SDLK_KP_5, KEY_NUMPAD5},
+        {SDLK_KP_0, KEY_NUMPAD0},  {SDLK_SPACE, KEY_SPACE},   {SDLK_TAB, KEY_TAB},        {SDLK_LEFT, KEY_LEFT},
+        {SDLK_LSHIFT, KEY_LSHIFT}, {SDLK_RSHIFT, KEY_LSHIFT}, {SDLK_LCTRL, KEY_LCONTROL}, {SDLK_RCTRL, KEY_LCONTROL},
+        {SDLK_LALT, KEY_LMENU},    {SDLK_RALT, KEY_RMENU},    {SDLK_CAPSLOCK, 0}};
+    for (const auto& [key, code] : keys) EXPECT_EQ(KeyCode(key), code) << "SDL key " << key;
 }
 
 }  // namespace

@@ -309,6 +309,4 @@ inline std::vector<std::string> Play(MinimalHost& minimal, Game& game, int frame
     return states;
 }
 
-// A won spin rests in the win cycle, which shows the win until the next press; a spin that wins nothing rests in idle.
-
 }  // namespace rw::test

@@ -1,3 +1,4 @@
+// The win cycle's movies: every winning cell animates, whatever the win.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"

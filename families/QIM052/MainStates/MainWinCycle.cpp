@@ -1,3 +1,4 @@
+// The win cycle: fireworks for its celebration, and nothing drawn behind the winning symbols.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 

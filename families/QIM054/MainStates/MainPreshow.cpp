@@ -1,3 +1,4 @@
+// The pre-show: the bonus symbols that win wear their win art while the paylines show.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"

@@ -1,3 +1,4 @@
+// The win cycle on the return from the free games draws each resting sprite by its own name.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"

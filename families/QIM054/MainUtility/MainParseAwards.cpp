@@ -1,3 +1,4 @@
+// The win sound while super stacks show.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"

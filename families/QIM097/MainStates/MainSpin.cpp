@@ -1,3 +1,4 @@
+// The spin state: no smart movie's routine outlasts its decision to move on.
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "common/MainStates/Spin.h"

@@ -1,3 +1,4 @@
+// The win cycle's celebration movie.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 

@@ -28,7 +28,7 @@ Ref<State> LevelUpOrPanel(Previous<&State::exec> previous, State& self) {
 
 void ClosePopup(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
-    self.game.MainUtility->Ext<ColorBet>().PopupEnabled = false;
+    ColorBetOf(self.game).PopupEnabled = false;
 }
 
 void Load(Game& game) {

@@ -28,7 +28,7 @@ void CreditAtOnce(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& s
 // Ties keep the lower colour; with nothing weighed the sound is colour 1's.
 int HeaviestColor(ParseAwards& self, ParseAwards::Awards&) {
     Game& game = self.game;
-    ColorBet& bet = game.MainUtility->Ext<ColorBet>();
+    ColorBet& bet = ColorBetOf(game);
     std::array<long long, 6> totals{};
     for (const List<int>& reel : game.Utility().VisibleSymbols)
         for (const int symbol : reel)

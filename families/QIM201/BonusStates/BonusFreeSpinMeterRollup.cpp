@@ -1,3 +1,4 @@
+// The free-spin meter's count-up sound.
 #include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"

@@ -1,3 +1,4 @@
+// The reel slam: a slammed reel 6 runs one symbol further than the others.
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"

@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "features/SUPERSELECT/SuperSelect.h"
 #include "tests/features/COLLECTION/Collection.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -41,6 +42,17 @@ TEST(StackCollection, FullReelsFillTheMeterOneByOneAndUpgradeItTierByTier) {
     EXPECT_EQ(meter._state, "CompleteLoop");
     EXPECT_THAT(play.Lines({"draw", "\"TopMeterFont\" \"6 OF 6\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"draw", "\"TopMeterFont\" \"1,000.00\""}), Not(IsEmpty()));
+}
+
+// After a super-select pick, the free spins collect the symbol of the stack that the pick was played over, not the stage's
+// first collection symbol.
+TEST(StackCollection, TheFreeSpinsCollectTheSymbolOfThePickedStack) {
+    Play play(PackConfig("collection-stackcollection"));
+    Game& game = play.game();
+    SuperSelectOf(game).pList = SelectList{.symbolName = "M2"};
+    play.Start("stacks");
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    EXPECT_EQ(StackCollectionOf(game).Ext<StackMeter>().collectingSymbolName, "M2");
 }
 
 TEST(StackCollection, ThePayTableIsNoChanceToCollectAndTheFirstChanceIsPassedOver) {

@@ -13,12 +13,8 @@
 namespace rw::test {
 namespace {
 
-ColorBet& Bet(Game& game) {
-    return game.MainUtility->Ext<ColorBet>();
-}
-
 void Stake(Game& game, std::array<int, 5> stakes) {
-    for (int i = 1; i <= 5; ++i) Bet(game).Color(i).value = stakes[i - 1];
+    for (int i = 1; i <= 5; ++i) ColorBetOf(game).Color(i).value = stakes[i - 1];
 }
 
 TEST(QIM158Bet, TheBaseBetIsTheSumOfTheStakesAndTheCodeTheirBaseSixDigits) {
@@ -56,13 +52,13 @@ TEST_F(QIM158Test, SymbolsAreNamedWithTheStakeOfTheirColour) {
     EXPECT_EQ(main.GetSymbolName(14), "C51");
     EXPECT_EQ(main.GetSymbolName(0), "WW0");
     EXPECT_EQ(main.GetSymbolName(15), "B1") << "the scatter has no colour";
-    Bet(game).Color(3).value = 0;
+    ColorBetOf(game).Color(3).value = 0;
     EXPECT_EQ(main.GetSymbolName(7), "F70");
 }
 
 TEST_F(QIM158Test, ANewBetWritesTheWholeColourBetBeforeTakingIt) {
     Stake(game, {2, 0, 3, 0, 1});
-    Bet(game).acceptableBetMultipliers = {1};
+    ColorBetOf(game).acceptableBetMultipliers = {1};
     testHost.credits = 1000;
     testHost.log.clear();
     (*game.MainUtility->newBet)();
@@ -75,7 +71,7 @@ TEST_F(QIM158Test, ANewBetWritesTheWholeColourBetBeforeTakingIt) {
 // Off the prototype the host counts each spin once: by the family's new bet, or on the social publisher's builds by the
 // publisher's own, which this game does not load.
 TEST_F(QIM158Test, ASpinIsCountedWithTheHostOnceOffThePrototype) {
-    Bet(game).acceptableBetMultipliers = {1};
+    ColorBetOf(game).acceptableBetMultipliers = {1};
     testHost.credits = 1000;
     for (const auto& [platform, publisher, counted] : {std::tuple("PROTOTYPE", "VRX", 0), std::tuple("SMARTPHONE", "TALVO", 1),
                                                        std::tuple("TABLET", "TALVO", 1), std::tuple("SMARTPHONE", "VRX", 0)}) {
@@ -113,7 +109,7 @@ TEST(QIM158Vrx, ATournamentSpinIsSpentAndCountedOnceWithThePublishersNewBet) {
 TEST_F(QIM158Test, ANewBetWithNothingStakedOpensThePopUpAndRequestsNothing) {
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
-    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_TRUE(ColorBetOf(game).PopupEnabled);
     EXPECT_TRUE(testHost.log.Starting("DoGame").empty());
     EXPECT_TRUE(testHost.log.Starting("SetActivePaylines").empty());
 }
@@ -188,7 +184,7 @@ TEST(QIM158Phone, TheOfferedMultipliersArePowersOfTenFromAHundredWithTheDefaultW
                           Case{all, 100000000, {5, 6, 7}, 3}, Case{"[1, 5, 10, 50]", 100000, {3}, 1}}) {
         Play play = Phone(Cat("bet_options = ", c.options, "\ncredits = ", c.credits, "\n"));
         play.session.Step();
-        const ColorBet& bet = Bet(play.game());
+        const ColorBet& bet = ColorBetOf(play.game());
         EXPECT_EQ(bet.acceptableBetMultipliers, c.offered) << c.options << " " << c.credits;
         EXPECT_EQ(bet.betMultiplierIndex, c.chosen) << c.options << " " << c.credits;
         EXPECT_EQ(play.game().MainStage->GetBetOption(*bet.ChosenOption()), play.game().MainStage->GetBetMultiplier());
@@ -200,7 +196,7 @@ TEST(QIM158Phone, TheRealMoneyPublisherOffersMultipliersFromAThousandAndTheLarge
     for (const std::string platform : {"SMARTPHONE/TALVO", "TABLET/TALVO"}) {
         Play play(PackConfig("family-QIM158", "[wallet]\nbet_options = [1, 10, 100, 1000, 10000]\n"), platform);
         play.session.Step();
-        const ColorBet& bet = Bet(play.game());
+        const ColorBet& bet = ColorBetOf(play.game());
         EXPECT_EQ(bet.acceptableBetMultipliers, (List<int>{4, 5})) << platform;
         EXPECT_EQ(bet.betMultiplierIndex, 2) << platform;
         EXPECT_FALSE(bet.ShowStartingPopup) << platform;
@@ -211,7 +207,7 @@ TEST(QIM158Phone, TheRealMoneyPublisherOffersMultipliersFromAThousandAndTheLarge
 TEST(QIM158Phone, IdleShowsTheLevelUpsOfTheSpinAsTheWinCycleWouldHave) {
     Play play = Phone("xp_per_level = 10000\n");
     play.session.Step();
-    Bet(play.game()).ShowStartingPopup = false;
+    ColorBetOf(play.game()).ShowStartingPopup = false;
     play.Round("small-win");
     for (int frame = 0; frame < 600; ++frame) play.session.Step();
     const std::vector<std::string> states = play.States();
@@ -232,13 +228,13 @@ TEST(QIM158Phone, ASwipeOverAColumnStepsItsStakeByTheDevicesDirection) {
         Play play(PackConfig("family-QIM158"), c.platform);
         for (int frame = 0; frame < 3; ++frame) play.session.Step();
         Game& game = play.game();
-        Bet(game).ShowStartingPopup = false;
+        ColorBetOf(game).ShowStartingPopup = false;
         Stake(game, {1, 0, 2, 0, 0});
         const Area& blue = PlacesOf(game).KelpadColors[3].swipeArea;
         const double x = blue.x + 10, y = blue.y + 10;
         play.session.host.SetSwipe({x, y, x + c.dx, y + c.dy, c.dx * 4, c.dy * 4});
         play.session.Step();
-        EXPECT_EQ(Bet(game).Color(3).value, c.stake) << c.platform << " " << c.dx << " " << c.dy;
+        EXPECT_EQ(ColorBetOf(game).Color(3).value, c.stake) << c.platform << " " << c.dx << " " << c.dy;
     }
 }
 
@@ -248,14 +244,14 @@ TEST(QIM158Phone, TheMaximumAffordableBetTriesTheOfferedMultipliersAndSwitchesEv
     Game& game = play.game();
     Stake(game, {2, 0, 0, 0, 1});
     EXPECT_TRUE(game.USE_MAX_BET());
-    EXPECT_EQ(Bet(game).betMultiplierIndex, 2);
+    EXPECT_EQ(ColorBetOf(game).betMultiplierIndex, 2);
     EXPECT_EQ(game.MainStage->GetBet(), Money(3000));
 
     Play poor = Phone("bet_options = [1, 100, 1000, 10000]\ncredits = 50\n");
     poor.session.Step();
     EXPECT_FALSE(poor.game().USE_MAX_BET());
-    EXPECT_EQ(Bet(poor.game()).calculateBet(), 0);
-    EXPECT_EQ(Bet(poor.game()).betMultiplierIndex, 1);
+    EXPECT_EQ(ColorBetOf(poor.game()).calculateBet(), 0);
+    EXPECT_EQ(ColorBetOf(poor.game()).betMultiplierIndex, 1);
 }
 
 // A refused spin spends nothing of a tournament; a played one spends one spin and counts once.
@@ -264,13 +260,13 @@ TEST(QIM158Phone, ATournamentSpinIsSpentOnceAndNotByARefusedSpin) {
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     Game& game = play.game();
     ASSERT_TRUE(game.MetaGame->Tournament.IsEnabled);
-    EXPECT_EQ(Bet(game).calculateBet(), 5) << "every colour at 1 in a tournament";
+    EXPECT_EQ(ColorBetOf(game).calculateBet(), 5) << "every colour at 1 in a tournament";
     const int spins = game.MetaGame->Tournament.MaxSpins;
 
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
     EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, spins);
-    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_TRUE(ColorBetOf(game).PopupEnabled);
 
     Stake(game, {1, 1, 1, 1, 1});
     (*game.MainUtility->newBet)();
@@ -331,7 +327,7 @@ TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
     for (const std::string platform : {"SMARTPHONE/VRX", "TABLET/TALVO"}) {
         Play play(PackConfig("family-QIM158-preshow"), platform);
         play.session.Step();
-        Bet(play.game()).ShowStartingPopup = false;
+        ColorBetOf(play.game()).ShowStartingPopup = false;
         play.game().Platform->Input->Enable(true);
         const Money before = play.session.host.GetCredits();
         play.Start("small-win");
@@ -349,7 +345,7 @@ TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
     Play play = Phone("");
     play.session.Step();
     Game& game = play.game();
-    Bet(game).ShowStartingPopup = false;
+    ColorBetOf(game).ShowStartingPopup = false;
     play.Start("small-win");
     ASSERT_TRUE(play.Until("Main:animate"));
     play.session.Step();
@@ -423,7 +419,7 @@ TEST(QIM158Prototype, AnAnswerThatLeadsIntoTheBonusIsRefusedByName) {
         for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/TALVO"}) {
             Play play(PackConfig(config), platform);
             play.session.Step();
-            Bet(play.game()).ShowStartingPopup = false;
+            ColorBetOf(play.game()).ShowStartingPopup = false;
             play.game().Platform->Input->Enable(true);
             play.session.host.spoil = [](std::string_view, host::StageResult& result) {
                 result.acts[1].nextStageKey = "Bonus";
@@ -455,7 +451,7 @@ struct QIM158Panel : testing::Test {
     QIM158Panel() {
         play.session.Step();
         play.Until("Main:idle");
-        Bet(game).ShowStartingPopup = false;
+        ColorBetOf(game).ShowStartingPopup = false;
         game.Platform->Input->Enable(true);
     }
 
@@ -477,7 +473,7 @@ TEST(QIM158Phone, TheStartingPopUpHoldsTheSpinUntilItsCloseIsTapped) {
     Play play = Phone("");
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
     Game& game = play.game();
-    ASSERT_TRUE(Bet(game).ShowStartingPopup);
+    ASSERT_TRUE(ColorBetOf(game).ShowStartingPopup);
     const std::vector<Area> offered = game.PickTargets();
     ASSERT_THAT(offered, testing::SizeIs(1));
     play.Press();
@@ -486,7 +482,7 @@ TEST(QIM158Phone, TheStartingPopUpHoldsTheSpinUntilItsCloseIsTapped) {
     play.session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
     play.session.host.PressButton(MOUSE_LEFT);
     play.session.Step();
-    EXPECT_FALSE(Bet(game).ShowStartingPopup);
+    EXPECT_FALSE(ColorBetOf(game).ShowStartingPopup);
     EXPECT_TRUE(game.PickTargets().empty());
     Stake(game, {0, 0, 0, 0, 0});
     EXPECT_THAT(game.PickTargets(), testing::SizeIs(1)) << "the reels, which open the pop-up";
@@ -502,15 +498,15 @@ TEST_F(QIM158Panel, TheDecksArrowsStepAStakeWithinZeroToFiveAndTellTheHost) {
     for (const Case& c : {Case{0, true, 1, "SymbolBetUp"}, Case{4, true, 5, "SymbolBetMax"}, Case{5, true, 5, ""},
                           Case{2, false, 1, "SymbolBetDown"}, Case{1, false, 0, "SymbolBetMin"}, Case{0, false, 0, ""}}) {
         Stake(game, {1, c.stake, 0, 0, 0});
-        Bet(game).PopupEnabled = false;
+        ColorBetOf(game).PopupEnabled = false;
         play.trace.clear();
         const ColorBetPlaces::DeckColumn& green = Places().KelpadColors[2];
         Tap(c.up ? green.upArrowArea : green.downArrowArea);
-        EXPECT_EQ(Bet(game).Color(2).value, c.after) << c.stake << c.up;
+        EXPECT_EQ(ColorBetOf(game).Color(2).value, c.after) << c.stake << c.up;
         if (c.sound.empty()) continue;
         EXPECT_EQ(Sounds(c.sound), 1) << c.stake << c.up;
         EXPECT_EQ(game.MainStage->GetBaseBet(), Money(1 + c.after)) << c.stake << c.up;
-        EXPECT_TRUE(Bet(game).PopupEnabled) << "a stake change opens the pop-up";
+        EXPECT_TRUE(ColorBetOf(game).PopupEnabled) << "a stake change opens the pop-up";
         EXPECT_EQ(Sounds("MenuPopUp"), 1);
     }
 }
@@ -527,7 +523,7 @@ TEST(QIM158Phone, WithProgressivesTheTouchRectanglesMoveAndScale) {
         Play play(PackConfig("family-QIM158", scaling), c.platform);
         for (int frame = 0; frame < 3; ++frame) play.session.Step();
         Game& game = play.game();
-        Bet(game).ShowStartingPopup = false;
+        ColorBetOf(game).ShowStartingPopup = false;
         game.PROGRESSIVE_ENABLED = true;
         const Area& up = PlacesOf(game).KelpadColors[2].upArrowArea;
         const Area moved{up.x * 0.5 + 100, up.y * 0.5 + 50, up.width * 0.5, up.height * 0.5};
@@ -539,7 +535,7 @@ TEST(QIM158Phone, WithProgressivesTheTouchRectanglesMoveAndScale) {
             play.session.Step();
             play.session.host.ReleaseButton(MOUSE_LEFT);
             for (int frame = 0; frame < 3; ++frame) play.session.Step();
-            EXPECT_EQ(Bet(game).Color(2).value, movedTap == c.mapped ? 1 : 0) << c.platform << (movedTap ? " moved" : " in place");
+            EXPECT_EQ(ColorBetOf(game).Color(2).value, movedTap == c.mapped ? 1 : 0) << c.platform << (movedTap ? " moved" : " in place");
         }
     }
 }
@@ -560,12 +556,12 @@ TEST_F(QIM158Panel, AChangedStakesStripRollsToItsNumber) {
     play.session.host.PressButton(MOUSE_LEFT);
     play.session.Step();
     play.session.host.ReleaseButton(MOUSE_LEFT);
-    const double pressed = Bet(game).arrowPressTime;
+    const double pressed = ColorBetOf(game).arrowPressTime;
     while (play.session.host.Time() < pressed + 0.15) play.session.Step();
     EXPECT_NEAR(std::stod(strip()), 50, 12) << "about halfway from 0 to 1, by the frame";
     while (play.session.host.Time() < pressed + 0.5) play.session.Step();
     EXPECT_EQ(strip(), "100,0,200,60");
-    EXPECT_FALSE(Bet(game).fontStripMoving);
+    EXPECT_FALSE(ColorBetOf(game).fontStripMoving);
 }
 
 // The real-money publisher's pop-up closes by its button only.
@@ -582,15 +578,15 @@ TEST(QIM158Phone, OnRealMoneyOnlyTheCloseButtonClosesThePopUp) {
     };
     const ColorBetPlaces& places = PlacesOf(game);
     tap(places.betMenuButton);
-    ASSERT_TRUE(Bet(game).PopupEnabled);
+    ASSERT_TRUE(ColorBetOf(game).PopupEnabled);
     tap(places.KelpadColors[1].swipeArea);
-    EXPECT_TRUE(Bet(game).PopupEnabled) << "a touch outside it";
+    EXPECT_TRUE(ColorBetOf(game).PopupEnabled) << "a touch outside it";
     tap(places.popupClose);
-    EXPECT_FALSE(Bet(game).PopupEnabled);
+    EXPECT_FALSE(ColorBetOf(game).PopupEnabled);
 }
 
 TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
-    ColorBet& bet = Bet(game);
+    ColorBet& bet = ColorBetOf(game);
     ASSERT_EQ(bet.acceptableBetMultipliers, (List<int>{2, 3, 4}));
     bet.betMultiplierIndex = 1;
     const ColorBetPlaces::DeckColumn& multiplier = Places().KelpadColors[6];
@@ -607,18 +603,18 @@ TEST_F(QIM158Panel, TheMultiplierColumnStopsAtEitherEndOfTheOfferedOptions) {
 
 TEST_F(QIM158Panel, APopUpEntryStepsItsStakeRoundFromFiveToZero) {
     Tap(Places().reelArea);
-    ASSERT_TRUE(Bet(game).PopupEnabled) << "a tap on the reels opens it";
+    ASSERT_TRUE(ColorBetOf(game).PopupEnabled) << "a tap on the reels opens it";
     const Area& blue = Places().PopupColors[3].touchArea;
     for (const auto& [stake, sound] : {std::pair(1, "SymbolBetUp"), std::pair(2, "SymbolBetUp"), std::pair(3, "SymbolBetUp"),
                                        std::pair(4, "SymbolBetUp"), std::pair(5, "SymbolBetMax"), std::pair(0, "SymbolBetMin")}) {
         play.trace.clear();
         Tap(blue);
-        EXPECT_EQ(Bet(game).Color(3).value, stake);
+        EXPECT_EQ(ColorBetOf(game).Color(3).value, stake);
         EXPECT_EQ(Sounds(sound), 1) << stake;
     }
     EXPECT_FALSE(PointInRect({10, 10}, Places().popupArea));
     Tap(10, 10);
-    EXPECT_FALSE(Bet(game).PopupEnabled) << "a tap outside it closes it";
+    EXPECT_FALSE(ColorBetOf(game).PopupEnabled) << "a tap outside it closes it";
 }
 
 TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
@@ -628,7 +624,7 @@ TEST_F(QIM158Panel, ASpinPressWithNothingStakedOpensThePopUpAndSpinsNothing) {
     EXPECT_THAT(play.Lines({"sprite \"SpinDim\""}), testing::Not(testing::IsEmpty())) << "the button is dimmed";
     const Circle& spin = Places().spinButton;
     Tap(spin.x, spin.y + spin.r);
-    EXPECT_TRUE(Bet(game).PopupEnabled) << "the circle's edge counts";
+    EXPECT_TRUE(ColorBetOf(game).PopupEnabled) << "the circle's edge counts";
     EXPECT_EQ(Sounds("MenuPopUp"), 1);
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_TRUE(play.session.host.spins().empty());
@@ -647,7 +643,7 @@ TEST_F(QIM158Panel, ASwipeOverTheReelsWithNothingStakedOpensThePopUpAndSpinsNoth
     const double x = reels.x + reels.width / 2, y = reels.y + 10;
     play.session.host.SetSwipe({x, y, x, y + 200, 0, 800});
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
-    EXPECT_TRUE(Bet(game).PopupEnabled);
+    EXPECT_TRUE(ColorBetOf(game).PopupEnabled);
     EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN) << "the next spin starts as its own";
     EXPECT_TRUE(play.session.host.spins().empty());
     EXPECT_EQ(play.session.StateName(), "Main:idle");

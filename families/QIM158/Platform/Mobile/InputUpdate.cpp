@@ -17,7 +17,7 @@ namespace {
 
 bool PressedWithStake(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
     Game& game = self.game;
-    ColorBet& bet = game.MainUtility->Ext<ColorBet>();
+    ColorBet& bet = ColorBetOf(game);
     if (bet.ShowStartingPopup) return false;
     if (TournamentEnabled(game)) return previous(self);
     if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT) || !InCircle(PlacesOf(game).spinButton, game.Input->GetMouseCoords())) return false;

@@ -22,7 +22,7 @@ void DrawRoundSpinButton(Previous<&MobileUI::DrawSpinButton> previous, PlatformU
     const auto draw = [&](std::string_view sprite) {
         game.Stage->DrawSprite(sprite, at.x, at.y, game.Layer("UIBase") + 1, {}, nullptr, at.scaleX, at.scaleY);
     };
-    if (game.MainUtility->Ext<ColorBet>().calculateBet() == 0) return draw("SpinDim");
+    if (ColorBetOf(game).calculateBet() == 0) return draw("SpinDim");
     if (autoplaying) draw("Autoplay");
     if (!held) return;
     draw(autoplaying ? "AutoplayPressed" : "SpinPressed");
