@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro", BeatCheck = "CheckCurrentBeatRollUp";
 
-std::string RollupType(Game& game) {
-    return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
-}
-
 List<double> Thresholds(Game& game, std::string_view stage) {
     List<double> thresholds;
     const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
@@ -284,12 +280,29 @@ void EndRollup(RollupPlayer& player) {
     game.Event->Trigger("RollupPlayerSlam");
 }
 
+std::string RollupType(Game& game) {
+    return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+}
+
 Money StillToCount(RollupPlayer& player) {
     const Money target = player.GetTargetValue();
     return target - target.Scaled(player.Lambda()).Floor();
 }
 const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key) {
     return game.LYT.Find(stage.empty() ? Cat("ROLLUP.", key) : Cat("ROLLUP.", stage, ".", key));
+}
+
+Surface& RollupSoundOwner(Game& game, std::string_view sound) {
+    return game.Stage->SoundExists(sound) ? static_cast<Surface&>(*game.Stage) : *game.Slot;
+}
+
+double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound) {
+    return RollupSoundOwner(rollup.game, sound).GetSoundDuration(sound);
+}
+
+void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event) {
+    const std::string& name = game.RollupPlayer->rollupName;
+    RollupSoundOwner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
 }
 
 }  // namespace rw

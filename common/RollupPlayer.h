@@ -94,7 +94,15 @@ void EndRollup(RollupPlayer& player);
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);
 
+// The layout scenes' ROLLUP TYPE ("QEP", ...); empty without scenes.
+std::string RollupType(Game& game);
 // A value of the ROLLUP section of a stage, or of the section itself where `stage` is empty.
 const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key);
+
+// For games that do not all carry their own roll-up sounds: the stage's sound of that name where it has one, else the shared
+// assets' (`Slot`); its length, as CalculateTargetTimeBySound; and the "PlayRollUpSound" handler that plays it there.
+struct Surface& RollupSoundOwner(Game& game, std::string_view sound);
+double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound);
+void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event);
 
 }  // namespace rw
