@@ -288,8 +288,22 @@ Money StillToCount(RollupPlayer& player) {
     const Money target = player.GetTargetValue();
     return target - target.Scaled(player.Lambda()).Floor();
 }
+
 const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key) {
     return game.LYT.Find(stage.empty() ? Cat("ROLLUP.", key) : Cat("ROLLUP.", stage, ".", key));
+}
+
+Surface& RollupSoundOwner(Game& game, std::string_view sound) {
+    return game.Stage->SoundExists(sound) ? static_cast<Surface&>(*game.Stage) : *game.Slot;
+}
+
+double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound) {
+    return RollupSoundOwner(rollup.game, sound).GetSoundDuration(sound);
+}
+
+void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event) {
+    const std::string& name = game.RollupPlayer->rollupName;
+    RollupSoundOwner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
 }
 
 }  // namespace rw

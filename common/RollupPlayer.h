@@ -100,4 +100,10 @@ std::string RollupType(Game& game);
 // A value of the ROLLUP section of a stage, or of the section itself where `stage` is empty.
 const Tree& RollupSetting(Game& game, std::string_view stage, std::string_view key);
 
+// For games that do not all carry their own roll-up sounds: the stage's sound of that name where it has one, else the shared
+// assets' (`Slot`); its length, as CalculateTargetTimeBySound; and the "PlayRollUpSound" handler that plays it there.
+struct Surface& RollupSoundOwner(Game& game, std::string_view sound);
+double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound);
+void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event);
+
 }  // namespace rw

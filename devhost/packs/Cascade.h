@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace rw::dev {
 struct TumblePicture {
     Picture picture;
 };
+// The symbol that the act's picture shows in a cell, reel and row from 1; none for an act without a picture, or outside it.
+std::optional<int> TumblePictureCell(const host::Act& act, int reel, int row);
 
 // What a tumbling add-on changes in the cascade that the tumbling pack's maker builds.
 struct CascadeRules {

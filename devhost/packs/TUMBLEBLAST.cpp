@@ -59,10 +59,8 @@ void Shape(PackSpin& spin) {
 // Finishing an act that had awards turns its activators into the replacement.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     if (act.awards.empty()) return std::nullopt;
-    const TumblePicture* const shown = act.FindExt<TumblePicture>();
-    if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
-    const std::vector<int>& column = shown->picture[reel - 1];
-    if (row < 1 || row > static_cast<int>(column.size()) || !Activator(host, stage, column[row - 1])) return std::nullopt;
+    const std::optional<int> symbol = TumblePictureCell(act, reel, row);
+    if (!symbol || !Activator(host, stage, *symbol)) return std::nullopt;
     return host.GetSymbolAtAttributeIndex(stage, "TransformTo", 0);
 }
 

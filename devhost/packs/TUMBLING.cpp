@@ -115,6 +115,14 @@ Grid<bool> NoPops(const StageMaths& reels) {
     return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
 }
 
+std::optional<int> TumblePictureCell(const host::Act& act, int reel, int row) {
+    const TumblePicture* const shown = act.FindExt<TumblePicture>();
+    if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
+    const std::vector<int>& column = shown->picture[reel - 1];
+    if (row < 1 || row > static_cast<int>(column.size())) return std::nullopt;
+    return column[row - 1];
+}
+
 bool CascadesByItsOwnRules(const DevHost& host) {
     for (const Layer& layer : host.config.layers)
         if (layer.name == "features/TUMBLEBLAST" || layer.name == "features/UPGRADEONRETUMBLE" || layer.name == "features/TUMBLETRIGGERS")
@@ -129,11 +137,7 @@ void Shape(PackSpin& spin) {
 }
 
 std::optional<int> Shown(DevHost&, std::string_view, const host::Act& act, int reel, int row) {
-    const TumblePicture* const shown = act.FindExt<TumblePicture>();
-    if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
-    const std::vector<int>& column = shown->picture[reel - 1];
-    if (row < 1 || row > static_cast<int>(column.size())) return std::nullopt;
-    return column[row - 1];
+    return TumblePictureCell(act, reel, row);
 }
 
 const PackRegistration registration{{.layer = "features/TUMBLING", .shape = Shape, .shown = Shown}};

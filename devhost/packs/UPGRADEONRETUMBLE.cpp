@@ -23,15 +23,13 @@ void Shape(PackSpin& spin) {
 // The last act explodes only when it wins (a cut cascade, or the return from the bonus); its survivors then upgrade.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     if (act.awards.empty() || act.nextStageKey) return std::nullopt;
-    const TumblePicture* const shown = act.FindExt<TumblePicture>();
-    if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
+    const std::optional<int> symbol = TumblePictureCell(act, reel, row);
+    if (!symbol) return std::nullopt;
     for (const host::Award& award : act.awards)
         for (const host::Cell& cell : award.involved)
             if (cell.reel == reel - 1 && cell.segment == row - 1) return std::nullopt;
-    const std::vector<int>& column = shown->picture[reel - 1];
-    if (row < 1 || row > static_cast<int>(column.size())) return std::nullopt;
-    const int upgraded = Upgraded(host, stage, column[row - 1]);
-    return upgraded == column[row - 1] ? std::nullopt : std::optional(upgraded);
+    const int upgraded = Upgraded(host, stage, *symbol);
+    return upgraded == *symbol ? std::nullopt : std::optional(upgraded);
 }
 
 const PackRegistration registration{{.layer = "features/UPGRADEONRETUMBLE", .shape = Shape, .shown = Shown}};

@@ -15,21 +15,11 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro";
 
-// The stage's own sound of that name, else the shared one.
-Surface& SoundOwner(Game& game, std::string_view sound) {
-    if (game.Stage->SoundExists(sound)) return *game.Stage;
-    return *game.Slot;
-}
-
 // The first threshold takes no part, and a ratio equal to a threshold stays below it.
 RollupTier CalculateIndex(Rollup&, double ratio, const List<double>& thresholds) {
     RollupTier tier{.index = 1, .celebration = false};
     for (int i = 2; i <= thresholds.size() && ratio > thresholds[i]; ++i) tier.index = i;
     return tier;
-}
-
-double CalculateTargetTimeBySound(Rollup& self, std::string_view sound) {
-    return SoundOwner(self.game, sound).GetSoundDuration(sound);
 }
 
 RollupSounds GetRollupSounds(RollupPlayer& self, const Money&, const Money&) {
@@ -75,15 +65,6 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
 }
 
-void PlayRollUpSound(Game& game, const EventArgs& event) {
-    const std::string& name = game.RollupPlayer->rollupName;
-    Surface& owner = SoundOwner(game, name);
-    if (event.p1.IsSet())
-        owner.PlaySound(name, "loop");
-    else
-        owner.PlaySound(name);
-}
-
 std::optional<bool> Update(RollupPlayer& self) {
     if (self.index <= 0) return std::nullopt;
     Game& game = self.game;
@@ -104,7 +85,7 @@ void Slam(RollupPlayer& self) {
     const bool plainFirstTier =
         RollupType(game) == "QEP" && self.rollupName == "Rollup1" && main && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
-        Surface& owner = SoundOwner(game, self.rollupName);
+        Surface& owner = RollupSoundOwner(game, self.rollupName);
         owner.StopSound(self.rollupName);
         owner.PlaySound(self.rollupTermName);
     }
@@ -132,7 +113,7 @@ void ShowTotalWin(Game& game) {
 void Load(Game& game) {
     Rollup& rollup = *game.Rollup;
     rollup.CalculateIndex = CalculateIndex;
-    rollup.CalculateTargetTimeBySound = CalculateTargetTimeBySound;
+    rollup.CalculateTargetTimeBySound = RollupSoundOwnersLength;
     RollupPlayer& player = *game.RollupPlayer;
     player.GetRollupSounds = GetRollupSounds;
     player.Start = Start;
@@ -140,7 +121,7 @@ void Load(Game& game) {
     player.Slam = Slam;
     player.DrawRollupPopUp = DrawRollupPopUp;
     game.Event->Unregister("PlayRollUpSound", player.PlayRollUpSound);
-    player.PlayRollUpSound = PlayRollUpSound;
+    player.PlayRollUpSound = PlayRollUpSoundOnOwner;
     game.Event->Register("PlayRollUpSound", player.PlayRollUpSound);
     game.Event->Register("RollupPlayerSlam", ShowTotalWin);
 }

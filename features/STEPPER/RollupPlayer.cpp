@@ -11,10 +11,6 @@
 namespace rw {
 namespace {
 
-Surface& Owner(Game& game, std::string_view sound) {
-    return game.Stage->SoundExists(sound) ? static_cast<Surface&>(*game.Stage) : *game.Slot;
-}
-
 // A win of nothing starts no roll-up, and so has no sound to time it by.
 void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
     Game& game = self.game;
@@ -36,11 +32,6 @@ std::optional<bool> Update(RollupPlayer& self) {
     return true;
 }
 
-void PlayRollUpSound(Game& game, const EventArgs& event) {
-    const std::string& name = game.RollupPlayer->rollupName;
-    Owner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
-}
-
 void Slam(RollupPlayer& self) {
     if (self.index <= 0) return;
     Game& game = self.game;
@@ -50,9 +41,8 @@ void Slam(RollupPlayer& self) {
     // A sound still waiting for its beat would start after the end and never stop.
     game.Event->CancelDelayedEvent("CheckCurrentBeatRollUp");
     const std::string stage = self.GetCurrentStage();
-    const bool type = RollupType(game) == "QEP";
-    const bool plainFirstTier =
-        type && self.rollupName == "Rollup1" && stage == "Main" && !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
+                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
         Surface& stopped = game.Slot->IsSoundPlaying(self.rollupName) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
         stopped.StopSound(self.rollupName);
@@ -75,7 +65,7 @@ void Load(Game& game) {
     player.Update = Update;
     player.Slam = Slam;
     game.Event->Unregister("PlayRollUpSound", player.PlayRollUpSound);
-    player.PlayRollUpSound = PlayRollUpSound;
+    player.PlayRollUpSound = PlayRollUpSoundOnOwner;
     game.Event->Register("PlayRollUpSound", player.PlayRollUpSound);
 }
 
