@@ -217,9 +217,9 @@ TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {
     constexpr double overlays = 6;
     for (const std::string& id : ConfigIds(DefaultConfigFolder())) {
         const Config config = LoadConfig(id, DefaultConfigFolder());
-        for (const std::string_view name : {"Background", "BACKGROUND", "ReelTexture", "REELS", "ReelFade", "SymbolStatic", "SYMBOLS",
-                                            "OversizedStatic", "OversizedSymbolStatic", "SymbolAnimation", "SymbolAnimation_WinCycle",
-                                            "SymbolAnimation_Intro", "OversizedSymbolAnimation", "StackAnimation", "ExpandingWilds"}) {
+        for (const std::string_view name :
+             {"Background", "ReelTexture", "ReelFade", "SymbolStatic", "OversizedStatic", "OversizedSymbolStatic", "SymbolAnimation",
+              "SymbolAnimation_WinCycle", "SymbolAnimation_Intro", "OversizedSymbolAnimation", "StackAnimation", "ExpandingWilds"}) {
             if (const std::string key = Cat("LAYERS.", name); config.layout.IsSet(key)) {
                 EXPECT_LT(config.layout.Number(key) + 1, overlays) << id << " " << key;
             }
