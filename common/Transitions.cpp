@@ -10,9 +10,7 @@
 namespace rw {
 
 std::string FreeSpinsWon(Game& game) {
-    const auto results = game.GameResults.find("Main");
-    if (results == game.GameResults.end()) return {};
-    const host::Act* const act = results->second.acts.Find(game.MainUtility->CurrentAct);
+    const host::Act* const act = game.FindCurrentAct("Main");
     return act ? Cat(act->nextStageSpins) : std::string();
 }
 

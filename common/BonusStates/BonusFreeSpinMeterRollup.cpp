@@ -43,8 +43,7 @@ void Draw(FreeSpinMeterRollup& self) {
 
 // The bonus was retriggered on its last free spin without a spin added: the act keeps the "Main" that PrepStage gave it.
 bool EndsAfterRetrigger(Game& game) {
-    const List<host::Act>& acts = game.GameResults[std::string(game.StageName())].acts;
-    return game.Utility().CurrentAct == acts.size() && game.BonusStage->spinsPlayed() == game.Stage->totalSpins();
+    return game.Utility().CurrentAct == game.CurrentResult().acts.size() && game.BonusStage->spinsPlayed() == game.Stage->totalSpins();
 }
 
 Ref<State> Count(FreeSpinMeterRollup& self) {

@@ -84,8 +84,7 @@ void OpenCoinStore(SlotObject& self) {
 void SwapStages(SlotObject& self) {
     Game& game = self.game;
     if (game.host.bridge && game.InBonus()) {
-        const auto results = game.GameResults.find("Bonus");
-        const Act* const act = results == game.GameResults.end() ? nullptr : results->second.acts.Find(game.BonusUtility->CurrentAct);
+        const Act* const act = game.FindCurrentAct("Bonus");
         const std::optional<std::string> next = act ? act->nextStageKey : std::nullopt;
         if (!next || next->empty() || *next == "Main") Quillon(game, "OnBonusEnd");
     }

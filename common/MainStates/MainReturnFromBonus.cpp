@@ -14,12 +14,6 @@
 namespace rw {
 namespace {
 
-// The act of the main stage that led into the bonus, when there is one.
-host::Act* MainAct(Game& game) {
-    const auto results = game.GameResults.find("Main");
-    return results == game.GameResults.end() ? nullptr : results->second.acts.Find(game.MainUtility->CurrentAct);
-}
-
 bool GoToWinCycle(ReturnFromBonus&) {
     return false;
 }
@@ -54,12 +48,12 @@ void UpdateAwardList(ReturnFromBonus& self, List<host::Award>& awards, const Mon
 }
 
 void OnStateEnd(ReturnFromBonus& self, State*) {
-    if (host::Act* const act = MainAct(self.game)) self.UpdateAwardList(act->awards, self.freeGamesWin);
+    if (host::Act* const act = self.game.FindCurrentAct("Main")) self.UpdateAwardList(act->awards, self.freeGamesWin);
 }
 
 Ref<State> Return(ReturnFromBonus& self) {
     Game& game = self.game;
-    if (host::Act* const act = MainAct(game)) act->nextStageKey.reset();
+    if (host::Act* const act = game.FindCurrentAct("Main")) act->nextStageKey.reset();
     StageUtility& stage = game.Utility();
     stage.CommonRender();
     stage.DrawSymbols();

@@ -17,7 +17,7 @@ namespace {
 // The triggering act's award: the target stays the same through a retrigger.
 int MeterTarget(FreeSpinMeterRollup& self) {
     Game& game = self.game;
-    const host::Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct);
+    const host::Act* const act = game.FindCurrentAct("Main");
     return act ? act->nextStageSpins : 0;
 }
 

@@ -238,7 +238,7 @@ void FromBonusStart(MysteryReveal& self, State*) {
         main.winMeter += mystery.MysteryWin;
     }
     game.VisibleSymbolAttr->ShowAll();
-    if (Act* const act = game.GameResults["Main"].acts.Find(game.MainUtility->CurrentAct)) act->nextStageKey.reset();
+    if (Act* const act = game.FindCurrentAct("Main")) act->nextStageKey.reset();
 }
 
 Ref<State> FromBonusFrame(MysteryReveal& self) {

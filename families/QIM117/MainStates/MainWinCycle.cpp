@@ -35,7 +35,7 @@ Ref<State> Frame(WinCycle& self) {
         self.DoCelebration();
     else if (game.Slot->IsSoundPlaying("Celebration"))
         game.Slot->StopSound("Celebration");
-    const int acts = game.GameResults[std::string(game.StageName())].acts.size();
+    const int acts = game.CurrentResult().acts.size();
     if (!rollup.IsRollingUp() && game.StageName() == "Main" && utility.CurrentAct == acts && !act.nextStageKey && !game.TransitionPlaying &&
         game.Platform && game.Platform->Input)
         game.Platform->Input->Enable(true);

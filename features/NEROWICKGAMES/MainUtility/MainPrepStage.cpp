@@ -15,14 +15,12 @@ constexpr std::string_view Id = "NEROWICKGAMES";
 
 void PrepStage(rw::PrepStage& self, StageUtility&, GameStage&) {
     Game& game = self.game;
-    const auto results = game.GameResults.find("Main");
+    Act* const act = game.FindCurrentAct("Main");
     // Only builds with a meta-game keep experience.
-    if (game.MetaGame && game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && results != game.GameResults.end() &&
-        results->second.acts.Has(game.MainUtility->CurrentAct)) {
-        Act& act = results->second.acts[game.MainUtility->CurrentAct];
+    if (game.MetaGame && game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && act) {
         MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
-        act.gameXP = packet.game.currentXP;
-        act.playerXP = packet.player.currentXP;
+        act->gameXP = packet.game.currentXP;
+        act->playerXP = packet.player.currentXP;
         packet.game.prevActXP = packet.game.currentXP.value_or(packet.game.prevActXP);
         packet.player.prevActXP = packet.player.currentXP.value_or(packet.player.prevActXP);
     }

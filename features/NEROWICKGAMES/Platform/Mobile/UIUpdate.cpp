@@ -48,9 +48,7 @@ const Module module{"Platform/Mobile/UIUpdate", Load};
 }  // namespace
 
 bool GameResultsExists(Game& game) {
-    const auto found = game.GameResults.find(game.StageName());
-    if (found == game.GameResults.end()) return false;
-    return found->second.acts.Has(game.Utility().CurrentAct);
+    return game.FindCurrentAct() != nullptr;
 }
 
 }  // namespace rw
