@@ -146,6 +146,9 @@ struct MobileSystemText : Extension<struct SystemTextUpdate> {
 // The money text of the host for an amount in cents, with the interface's currency.
 std::string MobileMoney(Game& game, const Money& cents);
 
+// A key this frame, or the touch shortcut menu's row with that key label ("F5"), which does the same.
+bool KeyOrShortcut(Game& game, int key, std::string_view row = {});
+
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
