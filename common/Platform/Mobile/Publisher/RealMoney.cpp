@@ -32,10 +32,6 @@
 namespace rw {
 namespace {
 
-bool Bridged(Game& game) {
-    return game.host.bridge != nullptr;
-}
-
 const Area& SpinButton(Game& game) {
     return game.Platform->Settings->Ext<MobileSettings>().spinButton;
 }

@@ -24,11 +24,12 @@
 #include "host/Host.h"
 
 namespace rw {
-namespace {
 
 bool Bridged(Game& game) {
     return game.host.bridge != nullptr;
 }
+
+namespace {
 
 // ---- Buttons ----------------------------------------------------------------------------------------------------------
 
