@@ -62,7 +62,7 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(IsEnabled, bool());
     // Whether the row of the shortcut menu with this key label ("F5") was chosen this frame.
     HOOK(ShortcutPressed, bool(std::string_view key));
-    // A tap anywhere while the roll-up runs; tumbling features slam their own presentation.
+    // A tap or click anywhere while the roll-up runs; tumbling features slam their own presentation.
     HOOK(HandleSlamAnyWhere, void());
     // Run first by a touch platform's Update, where a layer gives it a body.
     HOOK(customUpdate, void());

@@ -1,7 +1,5 @@
 // "lowCredits": the pop-up after a refused bet, with its buy and play buttons.
 #include "common/Game.h"
-#include "common/Library/DirectInputKeys.h"
-#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/LowCredits.h"
 #include "common/MainUtility/MainCommonRender.h"

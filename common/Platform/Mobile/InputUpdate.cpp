@@ -17,6 +17,10 @@
 
 namespace rw {
 
+bool KeyOrShortcut(Game& game, int key, std::string_view row) {
+    return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
+}
+
 void SkipToEndOfBonus(Game& game, bool byHost) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
@@ -32,11 +36,6 @@ void SkipToEndOfBonus(Game& game, bool byHost) {
 }
 
 namespace {
-
-// A key, or the menu row that does the same.
-bool Triggered(Game& game, int key, std::string_view row = {}) {
-    return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
-}
 
 void Reload(Game& game) {
     if (host::Developer* developer = game.host.developer) developer->ReloadLayout();
@@ -61,26 +60,26 @@ void ToggleProgressives(Game& game) {
 void DeveloperKeys(Game& game) {
     StageUtility& stage = game.Utility();
     host::Developer* const developer = game.host.developer;
-    if (Triggered(game, KEY_F5, "F5")) Reload(game);
-    if (Triggered(game, KEY_F7) && game.host.control) game.host.control->SwitchAssets("");
-    if (Triggered(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
-    if (Triggered(game, KEY_L) && game.host.control) game.host.control->SwitchLanguage("");
-    if (Triggered(game, KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-    if (Triggered(game, KEY_F12, "F12") && developer) {
+    if (KeyOrShortcut(game, KEY_F5, "F5")) Reload(game);
+    if (KeyOrShortcut(game, KEY_F7) && game.host.control) game.host.control->SwitchAssets("");
+    if (KeyOrShortcut(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
+    if (KeyOrShortcut(game, KEY_L) && game.host.control) game.host.control->SwitchLanguage("");
+    if (KeyOrShortcut(game, KEY_TAB)) game.Event->Trigger("SkipThisSpin");
+    if (KeyOrShortcut(game, KEY_F12, "F12") && developer) {
         developer->ReloadGaffesMenu();
         developer->UpdateGaffeMenuPresentation();
     }
     // Both arrows in one frame switch once.
-    if (Triggered(game, KEY_LEFT, "Left") || Triggered(game, KEY_RIGHT, "Right")) SwitchAssets(game);
-    if (Triggered(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
-    if (Triggered(game, KEY_G, "G")) {
+    if (KeyOrShortcut(game, KEY_LEFT, "Left") || KeyOrShortcut(game, KEY_RIGHT, "Right")) SwitchAssets(game);
+    if (KeyOrShortcut(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
+    if (KeyOrShortcut(game, KEY_G, "G")) {
         stage.flags.symbols = !stage.flags.symbols;
         if (EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT)) RunAllStopGaffes(game);
     }
-    if (Triggered(game, KEY_J, "J")) ToggleProgressives(game);
-    if (Triggered(game, KEY_T)) RunGaffeQueue(game);
-    if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
-    if (Triggered(game, KEY_F6) && developer) developer->PrintGaffe("");
+    if (KeyOrShortcut(game, KEY_J, "J")) ToggleProgressives(game);
+    if (KeyOrShortcut(game, KEY_T)) RunGaffeQueue(game);
+    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
+    if (KeyOrShortcut(game, KEY_F6) && developer) developer->PrintGaffe("");
 }
 
 void Update(PlatformInput& self) {

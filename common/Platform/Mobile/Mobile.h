@@ -143,8 +143,12 @@ struct MobileSystemText : Extension<struct SystemTextUpdate> {
     HOOK(SetScatterPayout, void());
 };
 
-// The money text of the host for an amount in cents, with the interface's currency.
+// The money text of the host for an amount in cents, with that currency, and with the interface's.
+std::string HostMoneyText(Game& game, const Money& cents, std::string_view currency);
 std::string MobileMoney(Game& game, const Money& cents);
+
+// A key this frame, or the touch shortcut menu's row with that key label ("F5"), which does the same.
+bool KeyOrShortcut(Game& game, int key, std::string_view row = {});
 
 // The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
 // where a transition state has that name unless the host must start it; the bonus underscore ends.

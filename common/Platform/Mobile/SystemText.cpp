@@ -27,7 +27,7 @@ std::string Money(Game& game, const rw::Money& amount) {
 }
 
 std::string HostMoney(SystemText& self, const rw::Money& amount, std::string_view currency) {
-    return Require(self.game.host.control, "the host's control").MoneyFormat(amount.ToText(), currency);
+    return HostMoneyText(self.game, amount, currency);
 }
 
 bool FeatureShown(Game& game) {

@@ -162,8 +162,7 @@ void DrawUserInterfaceTournament(PlatformUI& owner, std::string_view postfix) {
     Game& game = owner.game;
     const int base = game.Layer("UIBase");
     Text(game, "tournament_WinValue", self.Win, base + 1, Align::Center);
-    Text(game, "tournament_ScoreValue", Require(game.host.control, "the host's control").MoneyFormat(self.Credits.ToText(), ""), base + 1,
-         Align::Center);
+    Text(game, "tournament_ScoreValue", HostMoneyText(game, self.Credits, ""), base + 1, Align::Center);
     const MetaGame::TournamentState& tournament = game.MetaGame->Tournament;
     Text(game, "tournament_RankValue", std::to_string(tournament.Rank), base + 1, Align::Center);
     if (tournament.MaxSpins > 0 && game.StageName() == "Main")
@@ -346,7 +345,7 @@ void DrawDimOverlay(PlatformUI& self, int layer) {
 }
 
 std::string MoneyOption(PlatformUI& owner, double value, std::string_view currency) {
-    return Require(owner.game.host.control, "the host's control").MoneyFormat(Money::FromNumber(value).ToText(), currency);
+    return HostMoneyText(owner.game, Money::FromNumber(value), currency);
 }
 
 void Nothing(PlatformUI&) {}

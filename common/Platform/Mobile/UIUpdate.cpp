@@ -13,8 +13,12 @@
 
 namespace rw {
 
+std::string HostMoneyText(Game& game, const Money& cents, std::string_view currency) {
+    return Require(game.host.control, "the host's control").MoneyFormat(cents.ToText(), currency);
+}
+
 std::string MobileMoney(Game& game, const Money& cents) {
-    return Require(game.host.control, "the host's control").MoneyFormat(cents.ToText(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+    return HostMoneyText(game, cents, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
 }
 
 std::string MultiplierOption(PlatformUI& owner, double value, std::string_view) {

@@ -7,7 +7,6 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 

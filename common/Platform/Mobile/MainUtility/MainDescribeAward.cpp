@@ -21,7 +21,7 @@ void Variable(DescribeAward& self, std::string_view name, std::string_view text)
 }
 
 std::string HostMoney(DescribeAward& self, const Money& amount, std::string_view currency) {
-    return Require(self.game.host.control, "the host's control").MoneyFormat(amount.ToText(), currency);
+    return HostMoneyText(self.game, amount, currency);
 }
 
 std::string GroupedLineWin(DescribeAward& self, const Award& award, int) {

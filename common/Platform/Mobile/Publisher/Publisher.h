@@ -111,6 +111,8 @@ extern const std::span<const std::string_view> RealMoneyModules;
 
 // The rules of the layer that the game loaded.
 const RealMoneyRules& RulesOf(Game& game);
+// The host has the presentation bridge, which takes the spin, roll-up and experience events.
+bool Bridged(Game& game);
 
 void InstallRealMoneyMetaGame(Game& game);
 void InstallRealMoneySpin(Game& game);

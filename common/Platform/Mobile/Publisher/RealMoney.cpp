@@ -32,15 +32,6 @@
 namespace rw {
 namespace {
 
-bool Bridged(Game& game) {
-    return game.host.bridge != nullptr;
-}
-
-bool HeldOn(Game& game, const Area& area) {
-    const Point mouse = game.Input->GetMouseCoords();
-    return game.Input->GetMouseButton(MOUSE_LEFT) && PointInRect(mouse, area);
-}
-
 const Area& SpinButton(Game& game) {
     return game.Platform->Settings->Ext<MobileSettings>().spinButton;
 }
@@ -448,7 +439,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
         stage.flags.gaffes = true;
         game.Print("gaffe area pressed");
     }
-    if (!HeldOn(game, SpinButton(game))) game.Gaffe->Update();
+    if (!PointerHeldOn(game, SpinButton(game))) game.Gaffe->Update();
     const bool rolling = game.RollupPlayer->IsRollingUp();
     if (rules.inlineWinCycleExit) {
         if (!rolling) {
@@ -535,7 +526,7 @@ Ref<State> RealMoneyIdleExit(State& self, std::string_view name) {
             next = stage.newBet->Replay();
         }
     }
-    if (!HeldOn(game, SpinButton(game))) game.Gaffe->Update();
+    if (!PointerHeldOn(game, SpinButton(game))) game.Gaffe->Update();
     return game.SlotState->DeriveNextState(self, next);
 }
 

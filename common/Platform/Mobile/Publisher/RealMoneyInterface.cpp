@@ -24,11 +24,12 @@
 #include "host/Host.h"
 
 namespace rw {
-namespace {
 
 bool Bridged(Game& game) {
     return game.host.bridge != nullptr;
 }
+
+namespace {
 
 // ---- Buttons ----------------------------------------------------------------------------------------------------------
 
@@ -46,10 +47,6 @@ bool HostButtonPressed(Game& game, const Area* button) {
 }
 
 // ---- Input ------------------------------------------------------------------------------------------------------------
-
-bool Triggered(Game& game, int key, std::string_view row) {
-    return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
-}
 
 void HandleAutoPlay(PlatformInput& self) {
     Game& game = self.game;
@@ -82,7 +79,7 @@ void HandleShortcutsMenu(PlatformInput& self) {
 
 void HandleSkipBonus(PlatformInput& self) {
     Game& game = self.game;
-    if (game.InBonus() && Triggered(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
+    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
 }
 
 // Each layer's developer keys, in the order of the key table.
@@ -91,28 +88,28 @@ void DeveloperKeys(Game& game) {
     host::Control* const control = game.host.control;
     const RealMoneyRules& rules = RulesOf(game);
     if (!rules.web) {
-        if (Triggered(game, KEY_F5, "F5")) {
+        if (KeyOrShortcut(game, KEY_F5, "F5")) {
             if (developer) developer->ReloadLayout();
             game.Platform->Settings->Reload(false);
             game.Event->Trigger("RefreshLayout");
         }
         if (game.Input->GetBufferedKey(KEY_F7) && control) control->SwitchAssets("");
-        if (Triggered(game, KEY_F8, "F8") && control) control->RefreshAssets();
+        if (KeyOrShortcut(game, KEY_F8, "F8") && control) control->RefreshAssets();
         if (game.Input->GetBufferedKey(KEY_F9) && control) control->ReloadLua();
         if (game.Input->GetBufferedKey(KEY_L) && control) control->SwitchLanguage("");
         if (game.Input->GetBufferedKey(KEY_TAB)) game.Event->Trigger("SkipThisSpin");
-        if (Triggered(game, KEY_F12, "F12") && developer) {
+        if (KeyOrShortcut(game, KEY_F12, "F12") && developer) {
             developer->ReloadGaffesMenu();
             developer->UpdateGaffeMenuPresentation();
         }
     }
-    if (Triggered(game, KEY_G, "G")) {
+    if (KeyOrShortcut(game, KEY_G, "G")) {
         DeveloperFlags& flags = game.Utility().flags;
         flags.symbols = !flags.symbols;
         const bool shift = EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
         if (rules.phoneInput && shift) RunAllStopGaffes(game);
     }
-    if (rules.web && Triggered(game, KEY_K, "K")) {
+    if (rules.web && KeyOrShortcut(game, KEY_K, "K")) {
         static constexpr std::string_view RAZ_CURRENCIES[] = {"", "USD", "EUR", "GBP"};
         int& index = game.Ext<RealMoneyState>().CURRENCY_INDEX;
         index = index % std::size(RAZ_CURRENCIES) + 1;
