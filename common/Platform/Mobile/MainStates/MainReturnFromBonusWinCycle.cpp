@@ -19,10 +19,7 @@ Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
     }
     if ((name != self.Name || game.Platform->Input->SpinPressed()) && game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     if (name == self.Name && !game.InBonus()) {
-        const auto found = game.GameResults.find("Main");
-        const int act = game.MainUtility->CurrentAct;
-        if (found != game.GameResults.end() && act >= 1 && act <= found->second.acts.size() && !found->second.acts[act].nextStageKey)
-            game.SpinComplete = true;
+        if (const host::Act* const act = game.FindCurrentAct("Main"); act && !act->nextStageKey) game.SpinComplete = true;
     }
     return game.SlotState->DeriveNextState(self, name);
 }

@@ -29,17 +29,10 @@ ActXP PlayerFigures(const host::Act& act) {
     return {act.playerXP, act.playerXPPrev, act.playerXPNext, act.playerLV};
 }
 
-const host::Act* CurrentActIfAny(Game& game) {
-    const auto found = game.GameResults.find(game.StageName());
-    if (found == game.GameResults.end()) return nullptr;
-    const int act = game.Utility().CurrentAct;
-    return act >= 1 && act <= found->second.acts.size() ? &found->second.acts[act] : nullptr;
-}
-
 // The host's figures ran ahead of the queue: the bar takes the act's.
 void Synchronize(Game& game, Meter& meter, XPTargets& targets, bool isGame) {
     game.Print("<!> synchronizing {} XP...", isGame ? "game" : "player");
-    const host::Act* act = CurrentActIfAny(game);
+    const host::Act* act = game.FindCurrentAct();
     if (!act) return;
     const ActXP figures = isGame ? GameFigures(*act) : PlayerFigures(*act);
     if (figures.xp) targets.currentXP = meter.PreviousXP = *figures.xp;
@@ -105,7 +98,7 @@ void Init(MetaGame& self) {
 
 void RollupStart(MetaGame& self, const Money&) {
     Game& game = self.game;
-    const host::Act* act = CurrentActIfAny(game);
+    const host::Act* act = game.FindCurrentAct();
     if (!act) return;
     const bool triggersBonus = act->nextStageKey == "Bonus";
     const Money gameXP = act->gameXP.value_or(0), playerXP = act->playerXP.value_or(0);
@@ -123,7 +116,7 @@ void RollupStart(MetaGame& self, const Money&) {
 
 void ProgressiveRollupStart(MetaGame& self, const host::Act&) {
     Game& game = self.game;
-    const host::Act* act = CurrentActIfAny(game);
+    const host::Act* act = game.FindCurrentAct();
     if (!act) return;
     const Money jackpot = act->JackpotCreditsValue.value_or(0);
     const Money total = act->win + jackpot;

@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view BeatCheck = "CheckCurrentBeatRollUp";
 
 bool PickResult(Game& game) {
-    const auto results = game.GameResults.find(game.StageName());
-    if (results == game.GameResults.end()) return false;
-    const Act* const act = results->second.acts.Find(game.Utility().CurrentAct);
+    const Act* const act = game.FindCurrentAct();
     return act && !act->optionsList.empty();
 }
 

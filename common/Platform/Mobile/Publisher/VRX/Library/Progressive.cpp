@@ -10,19 +10,14 @@ namespace {
 void JackpotExperience(Previous<&ProgressiveHelper::ProgressiveRollupStart> previous, ProgressiveHelper& self, const Money& win) {
     previous(self, win);
     Game& game = self.game;
-    const auto found = game.GameResults.find("Main");
-    const int act = game.MainUtility->CurrentAct;
-    if (found != game.GameResults.end() && act >= 1 && act <= found->second.acts.size())
-        game.MetaGame->ProgressiveRollupStart(found->second.acts[act]);
+    if (const host::Act* const act = game.FindCurrentAct("Main")) game.MetaGame->ProgressiveRollupStart(*act);
 }
 
 Ref<State> LevelUpAfterJackpot(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     const MetaGame& meta = *game.MetaGame;
-    const auto found = game.GameResults.find(game.StageName());
-    const int act = game.Utility().CurrentAct;
-    const bool noAwards =
-        found != game.GameResults.end() && act >= 1 && act <= found->second.acts.size() && found->second.acts[act].awards.empty();
+    const host::Act* const act = game.FindCurrentAct();
+    const bool noAwards = act && act->awards.empty();
     if (name != self.Name && meta.Metagame.AdvancedDuringThisAct() && noAwards && game.MainStates.Find("levelUp"))
         return previous(self, "levelUp");
     return previous(self, name);
