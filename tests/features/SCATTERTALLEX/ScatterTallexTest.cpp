@@ -149,5 +149,17 @@ TEST(ScatterTallexMobile, TheAwardHasItsOwnKeyAndTheMasksRedrawTheBandsAroundThe
     EXPECT_THAT(play.Lines({"\"ScatterFont\""}), ElementsAre(HasSubstr("\"1,234.56\"")));
 }
 
+// A background tag whose size is none, or no number, masks nothing rather than drawing at a scale without bound.
+TEST(ScatterTallexMobile, ABackgroundTagOfNoSizeMasksNothing) {
+    for (const Tree& width : {Tree::Table(), Tree("abc"), Tree("0")}) {
+        dev::Config config = PackConfig("scattertallex");
+        config.layout.Set("GAME_BG.WIDTH", width);
+        Play play(config, "TABLET/VRX");
+        ASSERT_TRUE(play.Enter("scatter-pays", "Main:winCycle"));
+        EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBackground\""}), IsEmpty());
+        EXPECT_THAT(play.Lines({"draw Main.sprite \"GameBezel\""}), testing::Not(IsEmpty()));
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

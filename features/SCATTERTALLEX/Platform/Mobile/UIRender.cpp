@@ -24,7 +24,8 @@ void DrawBackgroundMasks(PlatformUI& self, Surface& surface, std::string_view sc
     host::Scenes& scenes = LayoutScenes(game);
     const double tagWidth = scenes.GetSceneWidth(sceneTag, "WIDTH"), tagHeight = scenes.GetSceneHeight(sceneTag, "HEIGHT");
     const double spriteWidth = surface.GetSpriteWidth(sprite), spriteHeight = surface.GetSpriteHeight(sprite);
-    if (spriteWidth <= 0 || spriteHeight <= 0) return;
+    // A tag of no size, or of none that is a number, leaves nothing to mask, and would scale the source without bound.
+    if (spriteWidth <= 0 || spriteHeight <= 0 || !(tagWidth > 0) || !(tagHeight > 0)) return;
     const Point scale{tagWidth / spriteWidth, tagHeight / spriteHeight};
     const Point offset{scenes.GetSceneX(sceneTag, "X"), scenes.GetSceneY(sceneTag, "Y")};
     const Rect bands[] = {{area.x, 0, area.x + area.width, area.y}, {area.x, area.y + area.height, area.x + area.width, tagHeight}};
