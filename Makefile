@@ -4,6 +4,7 @@
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 # make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
+# make install-check: the optimised build installed into a fresh prefix, and examples/host built against it and played.
 # make bad-input: 10,000 spoilt layouts and results of the minimal host's game, and 10,000 over every configuration, each of
 # which plays or ends in an error; the tests play 300 of the first kind.
 
@@ -12,7 +13,7 @@ PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build dev test sanitize format format-check play runs prototype-runs soak bench bad-input clean
+.PHONY: deps build dev test sanitize format format-check play runs prototype-runs soak bench bad-input install-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -51,6 +52,9 @@ soak: build
 # The figures of the optimised build: frame times, allocations, load time and memory over a long session.
 bench: build
 	build/release/reelwright-bench
+
+install-check: build
+	tools/install-check build/release
 
 bad-input: dev
 	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/embedding_tests --gtest_filter='BadInput.*'

@@ -22,15 +22,50 @@ function(reelwright_warnings target)
     endif()
 endfunction()
 
+include(GNUInstallDirs)
+option(REELWRIGHT_INSTALL "Install the framework and its layers with cmake --install" ${PROJECT_IS_TOP_LEVEL})
+
+# Writes the pkg-config file of an installed library: `name` is the file's, `library` the target's. Its prefix is found from
+# where the file lies, so an installed tree can move.
+function(reelwright_pkg_config name description library requires)
+    if(NOT REELWRIGHT_INSTALL)
+        return()
+    endif()
+    if(library STREQUAL reelwright_core)
+        set(libs "-lreelwright_core")
+    elseif(REELWRIGHT_SHARED)
+        # A layer registers its modules when it loads, so it stays linked though nothing names its symbols.
+        set(libs "-Wl,--no-as-needed -l${library} -Wl,--as-needed")
+    else()
+        set(libs "-Wl,--whole-archive -l${library} -Wl,--no-whole-archive")
+    endif()
+    string(REPLACE ";" " " requires "${requires}")
+    file(RELATIVE_PATH up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+    file(WRITE ${PROJECT_BINARY_DIR}/pkgconfig/${name}.pc "prefix=\${pcfiledir}/${up}
+libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
+includedir=\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}
+
+Name: ${name}
+Description: ${description}
+Version: ${PROJECT_VERSION}
+Requires: ${requires}
+Cflags: -I\${includedir}/reelwright -std=c++20
+Libs: -L\${libdir} ${libs}
+")
+endfunction()
+
 # The target of the layer in a folder: "features/TUMBLING" gives features_TUMBLING.
 function(reelwright_layer_target folder result)
     string(REPLACE "/" "_" target ${folder})
     set(${result} ${target} PARENT_SCOPE)
 endfunction()
 
+# Off when the framework is embedded with add_subdirectory: a layer then builds only when the host links it.
+option(REELWRIGHT_ALL_LAYERS "Build every layer, whether or not a program links it" ${PROJECT_IS_TOP_LEVEL})
+
 # Makes reelwright::<target> of the sources in a folder, and adds it to reelwright::layers.
-# Modules register themselves, so linking a layer links all of its objects, which a static library would not: the optimised
-# build links an object library's objects, the development builds a shared library.
+# Modules register themselves, so linking a layer links all of its objects, which a static library alone would not: the
+# optimised build links a layer's archive whole, the development builds a shared library.
 # A layer that calls another's functions names that layer's folder in a file called "needs", one to a line.
 function(reelwright_add_layer folder)
     reelwright_layer_target(${folder} target)
@@ -40,29 +75,35 @@ function(reelwright_add_layer folder)
     endif()
 
     if(REELWRIGHT_SHARED)
-        add_library(reelwright_${target} SHARED ${sources})
-        # Every layer shares the core's precompiled header, which a define of the library's own name would spoil.
-        set_target_properties(reelwright_${target} PROPERTIES DEFINE_SYMBOL "")
-        target_link_libraries(reelwright_${target} PUBLIC reelwright::core)
-        target_precompile_headers(reelwright_${target} REUSE_FROM reelwright_core)
-        reelwright_warnings(reelwright_${target})
-        set(scope PUBLIC)
+        set(library reelwright_${target})
+        add_library(${library} SHARED ${sources})
+        set_property(GLOBAL APPEND PROPERTY reelwright_installed ${library})
     else()
-        add_library(${target}_objects OBJECT ${sources})
-        target_link_libraries(${target}_objects PRIVATE reelwright::core)
-        target_precompile_headers(${target}_objects REUSE_FROM reelwright_core)
-        reelwright_warnings(${target}_objects)
-
+        set(library reelwright_${target}_archive)
+        add_library(${library} STATIC ${sources})
+        add_library(reelwright::${target}_archive ALIAS ${library})
+        set_target_properties(${library} PROPERTIES OUTPUT_NAME reelwright_${target} EXPORT_NAME ${target}_archive)
+        # Named through its alias, which is also its name in the installed package.
         add_library(reelwright_${target} INTERFACE)
-        target_sources(reelwright_${target} INTERFACE $<TARGET_OBJECTS:${target}_objects>)
-        target_link_libraries(reelwright_${target} INTERFACE reelwright::core)
-        set(scope INTERFACE)
+        target_link_libraries(reelwright_${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,reelwright::${target}_archive>")
+        set_property(GLOBAL APPEND PROPERTY reelwright_installed ${library} reelwright_${target})
     endif()
+    # Every layer shares the core's precompiled header, which a define of the library's own name would spoil.
+    set_target_properties(${library} PROPERTIES DEFINE_SYMBOL "")
+    target_link_libraries(${library} PUBLIC reelwright::core)
+    target_precompile_headers(${library} REUSE_FROM reelwright_core)
+    reelwright_warnings(${library})
+    if(NOT REELWRIGHT_ALL_LAYERS)
+        set_target_properties(${library} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    set_target_properties(reelwright_${target} PROPERTIES EXPORT_NAME ${target})
     add_library(reelwright::${target} ALIAS reelwright_${target})
     target_link_libraries(reelwright_layers INTERFACE reelwright::${target})
 
+    set(requires)
     if(NOT folder STREQUAL common)
-        target_link_libraries(reelwright_${target} ${scope} reelwright::common)
+        target_link_libraries(${library} PUBLIC reelwright::common)
+        set(requires reelwright-common)
     endif()
     # Globbed, so that a needs file written later makes the build configure itself again.
     file(GLOB needs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/needs)
@@ -71,9 +112,12 @@ function(reelwright_add_layer folder)
         file(STRINGS ${needs} needed_folders)
         foreach(needed IN LISTS needed_folders)
             reelwright_layer_target(${needed} needed)
-            target_link_libraries(reelwright_${target} ${scope} reelwright::${needed})
+            target_link_libraries(${library} PUBLIC reelwright::${needed})
+            list(APPEND requires reelwright-${needed})
         endforeach()
     endif()
+    list(APPEND requires reelwright)
+    reelwright_pkg_config(reelwright-${target} "The ${folder} layer of Reelwright" reelwright_${target} "${requires}")
 endfunction()
 
 add_library(reelwright_layers INTERFACE)

@@ -43,6 +43,30 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     return game;
 }
 
+void GameDeleter::operator()(Game* game) const {
+    delete game;
+}
+
+BootedGame BootGame(Host& host, const Launch& launch) {
+    return BootedGame(LoadGame(host, launch).release());
+}
+
+Exchange& ExchangeOf(Game& game) {
+    return game;
+}
+
+void RestReels(Game& game, const Grid<int>& visible, const Grid<int>& above, const Grid<int>& below) {
+    VisibleSymbolGrid& resting = Require(game.MainUtility.get(), "the main stage's utility").VisibleSymbols;
+    static_cast<Grid<int>&>(resting) = visible;
+    resting.Above = above;
+    resting.Below = below;
+}
+
+std::string_view CurrentStateName(Game& game) {
+    const Ref<State>& current = game.CurrentState();
+    return current ? std::string_view(current->Name) : std::string_view();
+}
+
 namespace {
 
 // The packs' registrations of the host's presentation components; the framework has none of its own.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/List.h"
 #include "core/Module.h"
 #include "core/Money.h"
 #include "host/Progressives.h"
@@ -31,6 +32,23 @@ struct Launch {
 // legacy roots, the packs' MakeComponents, MakeModules and InitPlatform for each stage, and the first OnStageStart; then the host calls
 // Frame once a frame, and the others as they happen.
 std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch);
+
+// What a host needs of the game beyond the calls below, for a host that includes host/ alone: the game's type stays the
+// framework's own. BootGame is LoadGame, and the framework ends the game that it gives.
+struct GameDeleter {
+    void operator()(Game* game) const;
+};
+using BootedGame = std::unique_ptr<Game, GameDeleter>;
+BootedGame BootGame(Host& host, const Launch& launch);
+// The game's side of the exchange: results, requests in flight and flags.
+struct Exchange;
+Exchange& ExchangeOf(Game& game);
+// Before the first spin: the symbols that the main stage's reels rest on, [reel][row] from the top, and those just above
+// and below each reel's window, [reel][row] counted outward.
+void RestReels(Game& game, const Grid<int>& visible, const Grid<int>& above, const Grid<int>& below);
+// The name of the current stage's current state: "idle" while the game waits for a press, "wait" while a spin request is
+// out, "spin", "winCycle".
+std::string_view CurrentStateName(Game& game);
 
 void MakeModules(Game& game, std::string_view stage);
 void DestroyModules(Game& game, std::string_view stage);

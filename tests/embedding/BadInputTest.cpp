@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "common/Game.h"
+#include "common/StageUtility.h"
 #include "tests/embedding/MinimalHost.h"
 #include "tests/embedding/Spoil.h"
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/Game.h"
+#include "common/StageUtility.h"
 #include "tests/embedding/MinimalHost.h"
 
 namespace rw::test {
