@@ -5,6 +5,7 @@
 #include "common/Library/Spinner.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "host/Basic.h"
 #include "tests/common/Platform/Mobile/MobileFixture.h"
 
 namespace rw::test {
@@ -124,18 +125,10 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
 }
 
 // The developer services of the outcome runs and the progressive toggle, noted in the host's log.
-class RunDeveloper final : public host::Developer {
+class RunDeveloper final : public host::BasicDeveloper {
 public:
     explicit RunDeveloper(Log& log) : log_(log) {}
-    void UpdateGaffes(bool) override {}
     bool CanGaffe() override { return true; }
-    std::string CurrentGaffe() override { return {}; }
-    void ClearGaffe() override {}
-    void UpdateReplays(bool) override {}
-    void UpdateShortcuts(bool) override {}
-    int GetShortcutIndex() override { return 0; }
-    void Breakpoint() override {}
-    void ObserveTable(std::string_view) override {}
     bool AdvanceAutomatedGaffe() override { return advance; }
     void ForceProgressive(bool on) override { log_.Add(Cat("ForceProgressive ", on)); }
     void CopyKeyListGaffes() override { log_.Add("CopyKeyListGaffes"); }

@@ -7,6 +7,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "host/Basic.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -18,18 +19,11 @@ using testing::IsEmpty;
 using testing::Not;
 
 // The developer services that the keys call, noted in the host's log.
-class TestDeveloper final : public host::Developer {
+class TestDeveloper final : public host::BasicDeveloper {
 public:
     explicit TestDeveloper(Log& log) : log_(log) {}
-    void UpdateGaffes(bool) override {}
     bool CanGaffe() override { return true; }
-    std::string CurrentGaffe() override { return {}; }
-    void ClearGaffe() override {}
-    void UpdateReplays(bool) override {}
-    void UpdateShortcuts(bool) override {}
     int GetShortcutIndex() override { return shortcut; }
-    void Breakpoint() override {}
-    void ObserveTable(std::string_view) override {}
     void ToggleConsole() override { log_.Add("ToggleConsole"); }
     void ReloadLayout() override { log_.Add("ReloadLayout"); }
     void PrintGaffe(std::string_view) override { log_.Add("PrintGaffe"); }
