@@ -206,6 +206,7 @@ public:
         return true;
     }
     int SpinsPlayed(std::string_view) override { return 0; }
+    void SetSpinsPlayed(std::string_view, int) override {}
     int TotalSpins(std::string_view) override { return 0; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override {}
