@@ -815,6 +815,10 @@ int DevHost::SpinsPlayed(std::string_view stage) {
     return stage == "Bonus" ? bonusPlayed_ : 0;
 }
 
+void DevHost::SetSpinsPlayed(std::string_view stage, int spins) {
+    if (stage == "Bonus") bonusPlayed_ = std::clamp(spins, 0, bonusTotal_);
+}
+
 int DevHost::TotalSpins(std::string_view stage) {
     return stage == "Bonus" ? bonusTotal_ : 0;
 }
@@ -1092,10 +1096,10 @@ void DevHost::SwapStages() {
             Print("SwapStages: the game has no bonus stage");
             return;
         }
-        // Entering starts a count of free spins; a retrigger raises it.
+        // Entering starts a count of free spins, which the game sets back to 0 itself; a retrigger raises it.
         // The stored results are the bonus's own, so they start afresh with it.
         if (previous == "Main") {
-            bonusPlayed_ = bonusAnswered_ = 0;
+            bonusAnswered_ = 0;
             bonusTotal_ = leading->nextStageSpins;
             game.StoredBonusSpins.clear();
         } else {

@@ -187,6 +187,7 @@ public:
     List<List<int>> GetPaylines(std::string_view stage) override;
     bool DoGame(std::string_view stage) override;
     int SpinsPlayed(std::string_view stage) override;
+    void SetSpinsPlayed(std::string_view stage, int spins) override;
     int TotalSpins(std::string_view stage) override;
     int SpinCap(std::string_view stage) override;
     void IncrementSpin() override;

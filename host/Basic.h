@@ -122,6 +122,7 @@ public:
     List<List<int>> GetPaylines(std::string_view) override { return {}; }
     bool DoGame(std::string_view) override { return false; }
     int SpinsPlayed(std::string_view) override { return 0; }
+    void SetSpinsPlayed(std::string_view, int) override {}
     int TotalSpins(std::string_view) override { return 0; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override {}

@@ -80,6 +80,8 @@ public:
     virtual bool DoGame(std::string_view stage) = 0;
     // The free spin being played, from 1, the spins the bonus has in all, and the most that it may reach.
     virtual int SpinsPlayed(std::string_view stage) = 0;
+    // The game counts the free spins from 0 again when it enters the bonus from the main stage; the host keeps the count.
+    virtual void SetSpinsPlayed(std::string_view stage, int spins) = 0;
     virtual int TotalSpins(std::string_view stage) = 0;
     virtual int SpinCap(std::string_view stage) = 0;
     virtual void IncrementSpin() = 0;

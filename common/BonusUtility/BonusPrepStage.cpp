@@ -61,8 +61,8 @@ void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
     }
     const StageUtility& main = *game.MainUtility;
     for (MessageLine* line : {&bonus.messages.left, &bonus.messages.center, &bonus.messages.right}) *line = {};
-    // The host counts the free spins played from 0 again as the bonus begins.
     GameStage& stage = *game.BonusStage;
+    stage.SetSpinsPlayed(0);
     // Without a roll-up before the bonus, the triggering spin's win is carried into the bonus meter.
     bonus.winMeter = game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") ? Money() : main.winMeter;
     bonus.totalFreeSpinsMeter = 0;

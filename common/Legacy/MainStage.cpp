@@ -151,6 +151,9 @@ bool DoGame(GameStage& self) {
 int SpinsPlayed(GameStage& self) {
     return Evaluator(self).SpinsPlayed(self.name);
 }
+void SetSpinsPlayed(GameStage& self, int spins) {
+    Evaluator(self).SetSpinsPlayed(self.name, spins);
+}
 int TotalSpins(GameStage& self) {
     return Evaluator(self).TotalSpins(self.name);
 }
@@ -209,6 +212,7 @@ void InstallStageQueries(GameStage& stage) {
 
     stage.DoGame = DoGame;
     stage.spinsPlayed = SpinsPlayed;
+    stage.SetSpinsPlayed = SetSpinsPlayed;
     stage.totalSpins = TotalSpins;
     stage.spinCap = SpinCap;
 }

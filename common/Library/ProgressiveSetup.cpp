@@ -124,10 +124,11 @@ bool AnimateProgressiveCell(Previous<&Reel::AnimateSymbol> previous, Reel& self,
 }
 
 std::optional<Point> DrawProgressiveSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                           std::optional<int> depth, std::optional<double> alpha) {
+                                           std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                           std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
     const Game::ProgressiveSymbol& asset = PropertiesOf(game);
-    if (sprite != asset.Name) return previous(self, reel, segment, sprite, depth, alpha);
+    if (sprite != asset.Name) return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
     if (!game.Slot->SpriteExists(sprite)) return std::nullopt;
     const CellPoint& cell = game.Settings2->Cell(reel, segment);
     game.Slot->DrawSprite(sprite, cell.x, cell.y, depth.value_or(game.Layer("SymbolStatic")), Color{alpha.value_or(1), 1, 1, 1}, nullptr,

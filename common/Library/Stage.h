@@ -184,6 +184,8 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(DoGame, bool());
     // The free spin being played, from 1; all the spins of the bonus; the most that it may reach.
     HOOK(spinsPlayed, int());
+    // The bonus sets it to 0 as it is entered from the main stage.
+    HOOK(SetSpinsPlayed, void(int spins));
     HOOK(totalSpins, int());
     HOOK(spinCap, int());
 };

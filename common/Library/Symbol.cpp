@@ -105,15 +105,18 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 }
 
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
-                          std::optional<double> alpha) {
+                          std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                          std::optional<double> y) {
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return {};
-    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int layer =
         depth ? *depth : game.Layer(self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? "OversizedStatic" : "SymbolStatic");
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
-    const Point at{cell.x + properties.x, cell.y + properties.y};
+    Point at{cell.x + properties.x, cell.y + properties.y};
+    if (x) properties.scaleX *= scaleX.value_or(1), at.x += *x;
+    if (y) properties.scaleY *= scaleY.value_or(1), at.y += *y;
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
                        properties.scaleY, {.renderKey = DrawsMonochrome(self) ? "MONOCHROME" : ""});
     return at;

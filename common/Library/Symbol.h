@@ -24,8 +24,10 @@ struct Symbol : Kind<Symbol> {
     HOOK(Attr, bool(std::optional<int> symbol, std::string_view attribute));
     // The host's name of the symbol visible in the cell; the sprite is for replacements.
     HOOK(GetName, std::string(int reel, int segment, std::string_view sprite));
-    // Nothing when the sprite does not exist.
-    HOOK(Draw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth, std::optional<double> alpha));
+    // Nothing when the sprite does not exist. The scales and x and y move and size it as Animate's do a pop-up.
+    HOOK(Draw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                    std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                                    std::optional<double> y));
     HOOK(GetStaticProperties, AssetProperties(std::string_view symbolName));
     HOOK(AnimationExists, bool(int reel, int segment));
     // True while the movie plays. The scales and x and y make a pop-up, unless the movie is oversized.

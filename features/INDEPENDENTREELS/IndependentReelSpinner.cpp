@@ -16,17 +16,18 @@ bool IsIndependentStage(Game& game) {
     return game.Utility().independent;
 }
 
-int CellStop(Game& game, const List<int>& stops, int reel, int segment) {
-    return stops.ValueOr(IndependentSpinnerOf(game).GetIndependentReel(reel, segment));
+int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount) {
+    return rowMajor == "TRUE" ? reel + (segment - 1) * reelCount : segment + (reel - 1) * segmentCount;
 }
 
 void ZeroCellStops(Game& game, StopLists& lists) {
-    IndependentSpinner& spinner = IndependentSpinnerOf(game);
     for (const std::string_view stage : {"Main", "Bonus"}) {
         List<int>& stops = lists[std::string(stage)];
-        for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel)
-            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment)
-                stops.Grow(spinner.GetIndependentReel(reel, segment)) = 0;
+        const int reels = game.Stage->GetReelCount();
+        for (int reel = 1; reel <= reels; ++reel) {
+            const int segments = game.Stage->GetSegmentCount(reel);
+            for (int segment = 1; segment <= segments; ++segment) stops.Grow(OverlayCellIndex("", reel, segment, reels, segments)) = 0;
+        }
     }
 }
 

@@ -139,6 +139,8 @@ struct IndependentMobileUI : Extension<PlatformUI> {
     HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
     HOOK(independent_InitStops, void());
+    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
+    std::string independentRowMajor;
 };
 
 // The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
@@ -146,14 +148,15 @@ struct IndependentPrototypeUI : Extension<PlatformUI> {
     HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
     HOOK(independent_InitStops, void());
+    std::string independentRowMajor;
 };
 
-// The stop overlays' lists on an independent stage, by stage name: an entry for every cell, by independent reel, so that
-// the overlays number the cells as the spinner does.
+// The stop overlays' lists on an independent stage, by stage name: an entry for every cell.
 using StopLists = std::map<std::string, List<int>, std::less<>>;
-// The stop of a display cell, both from 1.
-int CellStop(Game& game, const List<int>& stops, int reel, int segment);
-// Every cell's entry 0, in both stages' lists.
+// The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
+// each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
+int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
+// Every cell's entry 0, in both stages' lists, numbered down each reel.
 void ZeroCellStops(Game& game, StopLists& lists);
 
 // Whether the stage in play spins its cells alone.

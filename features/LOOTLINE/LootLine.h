@@ -96,7 +96,8 @@ struct LootReel : Extension<Reel> {
 };
 struct LootSymbol : Extension<Symbol> {
     HOOK(lootlineDraw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth,
-                                            std::optional<double> alpha));
+                                            std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY,
+                                            std::optional<double> x, std::optional<double> y));
     HOOK(lootLineAnimateStatic, bool(int reel, int segment, std::string_view sprite, bool oversize, std::optional<int> depth,
                                      double scaleX, double scaleY, std::optional<double> x, std::optional<double> y));
 };

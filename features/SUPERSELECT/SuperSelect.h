@@ -64,8 +64,8 @@ struct SuperSelect {
     bool showingGameOver = false;
     // TALVO: from the win of a main act that leads to the bonus until a roll-up ends on the way back.
     bool PostBonusRollup = false;
-    // A pick's outro went straight into the bonus: the rest of its act's win rolls up after the bonus. An act that led into
-    // the bonus without a pick has had its win cycle already, and returns the common way.
+    // A pick's outro went straight into the bonus: the rest of its act's win rolls up as the return from the bonus ends. An act
+    // that led into the bonus without a pick has had its win cycle already, and returns the common way.
     bool winAfterBonus = false;
 };
 SuperSelect& SuperSelectOf(Game& game);
@@ -180,6 +180,9 @@ struct SuperSelectParse : Extension<ParseAwards> {
 
 // The win cycle after a bonus advances the roll-up that its return started, every frame, then resolves as before.
 Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
+
+// The development platforms' return from the bonus takes no spin while the rest of a pick's win waits for the return's end.
+void WithoutIdleInputWhileTheRestWaits(Game& game);
 
 // Takes every award of the pick symbol out of the list through the parse's PickBonusAward.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards);

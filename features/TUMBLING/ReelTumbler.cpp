@@ -317,10 +317,13 @@ bool Tumble(Reel& self, TumbleReel& record) {
             finished = false;
             continue;
         }
+        // At rest in its cell, it lands again in every frame, one of no time too. On its rebound it is in the air until it
+        // drops below the cell: exactly at the cell it falls on.
+        const bool resting = symbol.bounced && symbol.howFarAwayItIsNow == 0 && symbol.fallSpeed >= 0;
         // Once a frame, whatever the frame's length.
         symbol.fallSpeed += record.gravity;
         symbol.howFarAwayItIsNow -= symbol.fallSpeed * dt;
-        const bool landed = symbol.howFarAwayItIsNow < 0 || (symbol.bounced && symbol.howFarAwayItIsNow <= 0);
+        const bool landed = symbol.howFarAwayItIsNow < 0 || (resting && symbol.howFarAwayItIsNow <= 0);
         if (!landed) {
             if (!symbol.slammed) finished = false;
             continue;

@@ -369,6 +369,10 @@ public:
         return true;
     }
     int SpinsPlayed(std::string_view) override { return spinsPlayed; }
+    void SetSpinsPlayed(std::string_view stage, int spins) override {
+        log.Add(Cat("SetSpinsPlayed ", stage, " ", spins));
+        spinsPlayed = spins;
+    }
     int TotalSpins(std::string_view) override { return 10; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }

@@ -19,7 +19,8 @@ std::string GetSpriteObj(Symbol&, int reel, int segment) {
 }
 
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
-                          std::optional<double> alpha) {
+                          std::optional<double> alpha, std::optional<double>, std::optional<double>, std::optional<double>,
+                          std::optional<double>) {
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return std::nullopt;

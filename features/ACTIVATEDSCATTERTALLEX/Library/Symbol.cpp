@@ -18,12 +18,13 @@ void DrawValue(Game& game, int reel, int segment, std::optional<int> depth, std:
 }
 
 std::optional<Point> DrawAboveOthers(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                     std::optional<int> depth, std::optional<double> alpha) {
+                                     std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                     std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
     std::optional<ScopedValue> above;
     if (self.Attr(VisibleSymbolAt(game, reel, segment), "Scatter"))
         above.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
-    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha);
+    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
     above.reset();
     DrawValue(game, reel, segment, depth);
     return at;

@@ -7,14 +7,15 @@ namespace rw {
 namespace {
 
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
-                          std::optional<double> alpha) {
+                          std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                          std::optional<double> y) {
     Game& game = self.game;
     const std::optional<int> shown = ShownAt(game, reel, segment);
     const bool loot = shown && IsLoot(game, *shown);
     const std::string name = loot ? game.Stage->GetSymbolName(*shown - LootConfig::Offset(game)) : std::string(sprite);
     if (!game.Stage->SpriteExists(name)) return std::nullopt;
     const int layer = depth ? *depth : game.Layer(shown && game.Symbol->Attr(*shown, "Oversized") ? "OversizedStatic" : "SymbolStatic");
-    const std::optional<Point> drawn = self.Ext<LootSymbol>().lootlineDraw(reel, segment, name, layer, alpha);
+    const std::optional<Point> drawn = self.Ext<LootSymbol>().lootlineDraw(reel, segment, name, layer, alpha, scaleX, scaleY, x, y);
     if (drawn && loot) {
         const Settings& settings = ActiveSettings(game);
         SymbolSurface(game).DrawSprite(LootConfig::StaticOverlay(game), drawn->x, drawn->y, layer, {}, nullptr,

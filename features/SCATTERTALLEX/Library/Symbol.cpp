@@ -16,8 +16,9 @@ const CellPoint* CellOf(Game& game, int reel, int segment) {
 }
 
 std::optional<Point> DrawWithValue(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                   std::optional<int> depth, std::optional<double> alpha) {
-    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha);
+                                   std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                   std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
     Game& game = self.game;
     const int symbol = VisibleSymbolAt(game, reel, segment);
     const CellPoint* cell = CellOf(game, reel, segment);

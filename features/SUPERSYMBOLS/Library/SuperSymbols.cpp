@@ -430,8 +430,9 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 
 // An indicator's cell at rest draws its whole super symbol as well, clipped to the window.
 std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int row, std::string_view sprite,
-                                         std::optional<int> depth, std::optional<double> alpha) {
-    const std::optional<Point> drawn = previous(self, reel, row, sprite, depth, alpha);
+                                         std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                         std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    const std::optional<Point> drawn = previous(self, reel, row, sprite, depth, alpha, scaleX, scaleY, x, y);
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
     if (supers.On() && supers.IsSuperSymbol(reel, row)) {

@@ -9,9 +9,10 @@ namespace rw {
 namespace {
 
 std::optional<Point> IdleWild(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                              std::optional<int> depth, std::optional<double> alpha) {
+                              std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                              std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
-    if (!CellCarries(game, reel, segment, "Wild")) return previous(self, reel, segment, sprite, depth, alpha);
+    if (!CellCarries(game, reel, segment, "Wild")) return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
     Surface& surface = SymbolSurface(game);
     if (surface.MovieIsDone("WD1Idle")) surface.RewindMovie("WD1Idle");
     self.Animate(reel, segment, "WD1Idle", false, game.Layer("WildIdle"), std::nullopt, std::nullopt, std::nullopt, std::nullopt);

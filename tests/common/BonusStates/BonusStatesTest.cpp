@@ -128,10 +128,13 @@ TEST_F(BonusTest, TheSnappedMeterJumpsToTheTotalWithoutASound) {
     EXPECT_EQ(Current(), "idle");
 }
 
+// The recording host never sets its count of free spins back by itself: the count of an earlier bonus stands until the game
+// enters the next one.
 TEST_F(BonusTest, EntryFromTheMainStageCarriesTheMetersAndNamesTheMeterRollup) {
     for (const bool preRollUp : {false, true}) {
         SCOPED_TRACE(preRollUp);
         game.LYT.Set("PRESENTATION.PRE_ROLL_UP", preRollUp);
+        testHost.spinsPlayed = 10;
         main.winMeter = Money::Parse("123456789012345678901234");
         main.credits = 5000;
         bonus.totalFreeSpinsMeter = 7;
@@ -143,6 +146,7 @@ TEST_F(BonusTest, EntryFromTheMainStageCarriesTheMetersAndNamesTheMeterRollup) {
         EXPECT_EQ(bonus.winMeter, preRollUp ? Money() : main.winMeter);
         EXPECT_EQ(bonus.credits, 5000);
         EXPECT_EQ(bonus.totalFreeSpinsMeter, 0);
+        EXPECT_EQ(testHost.spinsPlayed, 0);
         EXPECT_EQ(bonus.messages.left.text, "");
         EXPECT_FALSE(bonus.justRetriggered);
         EXPECT_EQ(Act().nextStageKey, std::nullopt);
@@ -170,6 +174,8 @@ TEST_F(BonusTest, ARetriggerKeepsTheMetersAndEndsTheBonusOnlyWhenNoSpinWasAdded)
     EXPECT_EQ(bonus.credits, 9000);
     EXPECT_EQ(bonus.totalFreeSpinsMeter, 10);
     EXPECT_EQ(bonus.messages.left.text, "Free Game 4 of 10");
+    EXPECT_EQ(testHost.spinsPlayed, 10) << "a retrigger counts on";
+    EXPECT_THAT(testHost.log.Starting("SetSpinsPlayed"), testing::IsEmpty());
     EXPECT_THAT(testHost.printed, testing::Contains("Transitioning to self: retrigger! (Bonus)"));
 }
 

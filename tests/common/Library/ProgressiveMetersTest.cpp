@@ -281,6 +281,13 @@ TEST_F(ProgressiveDrawingTest, TheCellAnimatorAndSymbolDrawerUseTheAsset) {
     EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.DrawSprite ProgSymbol57-46 868 500 10"));
     testHost.slot.sprites.clear();
     EXPECT_FALSE(game.Symbol->Draw(4, 3, "ProgSymbol57-46", std::nullopt, std::nullopt));
+
+    // Any other sprite goes to the earlier draw with the pop-up values too.
+    testHost.log.clear();
+    testHost.main.sprites.insert("M1");
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, 2));
+    EXPECT_EQ(game.Symbol->Draw(1, 1, "M1", std::nullopt, 1, 2, 2, 10, 20), (Point{110, 120}));
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.DrawSprite M1 110 120 10"));
 }
 
 }  // namespace

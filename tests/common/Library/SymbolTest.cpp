@@ -29,7 +29,10 @@ TEST_F(SymbolTest, AStaticIsDrawnOnlyWhenItExistsAtItsCellsDepth) {
     game.MainStage->CheckSymbolAttr = [](GameStage&, int symbol, std::string_view name) { return name == "Oversized" && symbol == 4; };
     EXPECT_EQ(symbol().Draw(1, 3, "M3"), (Point{0, 200}));
     symbol().Draw(2, 1, "M1", 7, 0.5);
-    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1"));
+    // As a movie's pop-up: an x given moves the sprite and takes the x scale, a y left out leaves both of its own.
+    EXPECT_EQ(symbol().Draw(2, 1, "M1", 7, 1, 1.5, 2, -30, std::nullopt), (Point{70, 0}));
+    EXPECT_THAT(Printed("sprite"),
+                ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1", "sprite M1 70 0 7 alpha 1 1.5 1"));
 }
 
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {

@@ -279,8 +279,9 @@ TEST(IndependentReelsTest, AnActWhoseStopsDisagreeWithItsCellsStopsIsAnErrorNami
     }
 }
 
-// The phone's overlay numbers the cells as the spinner does, so that unequal reels show their own cells' stops.
-TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
+// The phone's overlay numbers a cell down each reel by the height it is given for that reel; on reels of unequal heights
+// that is not the spinner's numbering, and its stop list has holes and shared entries.
+TEST(IndependentReelsTest, TheStopOverlayNumbersTheCellsDownEachReelByItsHeight) {
     Independent play("independentreels", "TABLET/VRX");
     play.Land("smart");
     MobileUI& ui = play.game().Platform->UI->Ext<MobileUI>();
@@ -290,20 +291,40 @@ TEST(IndependentReelsTest, TheStopOverlayFollowsTheSpinnersNumbering) {
     play.game().Stage->GetSegmentCount = UnequalSegments;
     ui.Stops.clear();
     ui.InitStops();
-    EXPECT_THAT(ui.Stops["Main"], SizeIs(19));
-    EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "8");
+    // Reel 4's last cell, 3 x 4 + 4, is the highest number.
+    EXPECT_THAT(ui.Stops["Main"], SizeIs(16));
+    EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "11");
+    EXPECT_EQ(play.spinner().GetIndependentReel(3, 1), 8);
 }
 
-// The development platform's overlay too, in either order of numbering.
-TEST(IndependentReelsTest, ThePrototypeStopOverlayFollowsTheSpinnersNumbering) {
-    for (const auto& [id, eval] : {std::pair{"independentreels", "4"}, std::pair{"independentreels-rowmajor", "2"}}) {
-        SCOPED_TRACE(id);
-        Independent play(id);
+// Only the layout's exact "TRUE" numbers the overlay across the rows, on every platform; the spinner reads the value as a
+// switch, and numbers across the rows for "true" too.
+TEST(IndependentReelsTest, OnlyTheExactTextTrueNumbersTheStopOverlayAcrossTheRows) {
+    struct Case {
+        const char* config;
+        std::string extra;
+        const char* platform;
+        const char* eval;
+    };
+    for (const Case& c :
+         {Case{"independentreels", "", "PROTOTYPE/VRX", "4"}, Case{"independentreels-rowmajor", "", "PROTOTYPE/VRX", "2"},
+          Case{"independentreels-rowmajor", "", "TABLET/VRX", "2"},
+          Case{"independentreels", "[layout.SPINNER.INDEPENDENT_REELS.PROPERTIES]\nROWMAJOR = \"true\"\n", "PROTOTYPE/VRX", "4"},
+          Case{"independentreels", "[layout.SPINNER.INDEPENDENT_REELS.PROPERTIES]\nROWMAJOR = \"true\"\n", "TABLET/VRX", "4"}}) {
+        SCOPED_TRACE(Cat(c.config, " ", c.extra, " ", c.platform));
+        Independent play(c.config, c.platform, c.extra);
         play.Land("smart");
-        PrototypeUI& ui = play.game().Platform->UI->Ext<PrototypeUI>();
-        ui.Stops["Main"] = play.game().CurrentAct().stops;
-        EXPECT_EQ(ui.GetStopIndex(2, 1, 5, 3), 10);
-        EXPECT_EQ(ui.GetEval(2, 1, 5, 3), eval);
+        PlatformUI& ui = *play.game().Platform->UI;
+        const bool phone = !play.game().IsPrototype();
+        StopLists& stops = phone ? ui.Ext<MobileUI>().Stops : ui.Ext<PrototypeUI>().Stops;
+        stops["Main"] = play.game().CurrentAct().stops;
+        const auto index = [&](int reel, int segment) {
+            return phone ? ui.Ext<MobileUI>().GetStopIndex(reel, segment, 5, 3) : ui.Ext<PrototypeUI>().GetStopIndex(reel, segment, 5, 3);
+        };
+        const std::optional<std::string> eval = phone ? ui.Ext<MobileUI>().GetEval(2, 1, 5, 3) : ui.Ext<PrototypeUI>().GetEval(2, 1, 5, 3);
+        EXPECT_EQ(eval, c.eval);
+        EXPECT_EQ(index(2, 1), stops["Main"][std::stoi(c.eval)]);
+        EXPECT_EQ(play.spinner().GetIndependentReel(2, 1), c.extra.empty() && std::string(c.config) == "independentreels" ? 4 : 2);
     }
     Independent play;
     play.Land("no-win");
@@ -311,8 +332,7 @@ TEST(IndependentReelsTest, ThePrototypeStopOverlayFollowsTheSpinnersNumbering) {
     PrototypeUI& ui = play.game().Platform->UI->Ext<PrototypeUI>();
     ui.Stops.clear();
     ui.InitStops();
-    EXPECT_THAT(ui.Stops["Bonus"], SizeIs(19));
-    EXPECT_EQ(ui.GetEval(3, 1, 5, 5), "8");
+    EXPECT_THAT(ui.Stops["Bonus"], SizeIs(16));
 }
 
 TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {

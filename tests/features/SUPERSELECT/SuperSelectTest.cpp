@@ -144,10 +144,39 @@ TEST(SuperSelect, PickedFreeGamesLeadIntoTheBonusAndTheRestOfTheWinRollsUpAfterI
     EXPECT_THAT(play.Lines({"state Main:bell"}), IsEmpty());
     ASSERT_TRUE(play.Until("Main:TransitionIntro", 400) || play.session.StateName() != "Main:winCycle");
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 200000));
+    // The return ends, and rolls the rest up, as its win cycle starts.
+    play.session.Step();
     Money bonus;
     for (const host::StageResult& result : play.session.host.BonusResults()) bonus += result.win;
     EXPECT_EQ(game.MainUtility->winMeter, act + bonus);
     EXPECT_GT(act, pick);
+}
+
+// The rest of the trigger's win rolls up when the return ends, not under the end of the transition; a spin pressed in every
+// frame of the return starts no round before it, so that the rest is neither rolled up into the next round nor started twice.
+TEST(SuperSelect, TheRestOfAPicksWinRollsUpAsTheReturnEndsAndNoSpinStartsBeforeIt) {
+    Play play(PackConfig("superselect"));
+    Game& game = play.game();
+    play.Start("pick-free-games");
+    ASSERT_TRUE(TouchTheFirst(play, 3));
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 200000));
+    const Money act = game.CurrentAct().win, pick = SuperSelectOf(*game.MainUtility).pickWinAmount;
+    const Money bonusMeter = game.MainUtility->winMeter;
+    const std::size_t spins = play.session.host.spins().size();
+    for (int frame = 0; play.session.StateName() == "Main:returnFromBonus" && frame < 2000; ++frame) {
+        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << frame;
+        EXPECT_EQ(game.MainUtility->winMeter, bonusMeter) << frame;
+        play.Press();
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "not before the return has ended";
+    play.session.host.ReleaseKey(dev::KeySpace);
+    play.session.Step();
+    EXPECT_EQ(play.session.host.spins().size(), spins);
+    EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
+    EXPECT_EQ(game.MainUtility->winMeter, bonusMeter + act - pick);
+    EXPECT_THAT(play.Lines({"state Main:returnFromBonusWinCycle"}), SizeIs(1));
 }
 
 TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheOutroSound) {

@@ -138,6 +138,35 @@ TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop
     EXPECT_FALSE(game.Reel->Ext<TumblingReel>().Tumble(state.Reel(1)));
 }
 
+// A symbol lands when it drops below its cell. On its rebound, a step that ends exactly at the cell leaves it in the air, and
+// the next step lands it; at rest it lands in every step, one of no time too.
+TEST(Tumbler, ASymbolExactlyAtItsCellOnItsReboundIsStillInTheAir) {
+    Play play(PackConfig("tumbling"));
+    play.Round("no-win");
+    Game& game = play.game();
+    TumbleReel& reel = game.Ext<TumblerState>().Reel(1);
+    TumblingReel& library = game.Reel->Ext<TumblingReel>();
+    struct Case {
+        const char* what;
+        double distance, speed, dt;
+        bool finished;
+    };
+    for (const Case& c :
+         {Case{"falling back from its rebound onto the cell", 5, 10, 0.25, false},
+          Case{"rebounding at exactly one frame's gravity", 0, -10, 0.25, false}, Case{"at rest, in a frame of no time", 0, 50, 0, true}}) {
+        SCOPED_TRACE(c.what);
+        reel.gravity = 10;
+        reel.symbols =
+            List<FallingSymbol>::Filled(1, FallingSymbol{.howFarAwayItIsNow = c.distance, .fallSpeed = c.speed, .bounced = true});
+        reel.lastUpdateTime = game.Utility().timer = 100;
+        game.Utility().timer += c.dt;
+        EXPECT_EQ(library.Tumble(reel), c.finished);
+        EXPECT_EQ(reel.symbols[1].howFarAwayItIsNow, 0);
+        game.Utility().timer += 0.25;
+        EXPECT_TRUE(library.Tumble(reel)) << "the next step lands it";
+    }
+}
+
 TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     Play play(PackConfig("tumbling"));
     play.Start("no-win");
