@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/Functor.h"
@@ -187,6 +188,12 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(totalSpins, int());
     HOOK(spinCap, int());
 };
+
+// Whether one of the first `active` paylines (rows from 1 per reel, as GetPaylines gives them) runs through every cell, reel
+// from 1 to row from 0. A row of -1, or a reel beyond the payline's end, lies on no payline.
+bool PaylineActive(const List<List<int>>& paylines, const std::map<int, int>& cells, int active);
+// The same for one row per reel from the first, as anticipation builds them.
+bool PaylineActive(const List<List<int>>& paylines, const List<int>& rows, int active);
 
 // `Slot`: the game's shared assets, and the credits, experience, transitions and stage swaps that "Legacy/Slot" forwards.
 struct SlotObject : Kind<SlotObject, Surface> {
