@@ -176,6 +176,10 @@ struct GameStage : Kind<GameStage, Surface> {
     // One payline of the stage's set, from 1; its colour, from 0.
     HOOK(DrawPayline, void(int payline));
     HOOK(GetPaylineColor, Color(int index));
+    // Reports a landed symbol to the host's sound events: the kind ("Symbol"), the symbol's name, a count and the sound that
+    // tells of it; PlayEventSound then plays the host's pick of those reported since the last one.
+    HOOK(ThrowEvent, void(std::string_view kind, std::string_view name, int count, std::string_view sound));
+    HOOK(PlayEventSound, void());
     // -1 when the strips have no replacement region.
     HOOK(GetStartingRegionIndex, int());
     // Null where the stage is evaluated elsewhere.

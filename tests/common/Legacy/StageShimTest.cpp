@@ -35,6 +35,15 @@ TEST_F(GameTest, TheBonusBetIsTheMainRulesUntilALayerReplacesIt) {
     EXPECT_EQ(game.MainUtility->GetBet(), 300);
 }
 
+TEST_F(GameTest, SymbolSoundEventsGoToTheStagesOwnScreen) {
+    game.BonusStage->ThrowEvent("Symbol", "M1", 1, "Scatter_M1");
+    game.BonusStage->PlayEventSound();
+    game.MainStage->PlayEventSound();
+    EXPECT_THAT(testHost.log.Starting("Bonus.ThrowEvent"), ElementsAre("Bonus.ThrowEvent Symbol M1 1 Scatter_M1"));
+    EXPECT_THAT(testHost.log.Starting("Bonus.PlayEventSound"), testing::SizeIs(1));
+    EXPECT_THAT(testHost.log.Starting("Main.PlayEventSound"), testing::SizeIs(1));
+}
+
 TEST(Paylines, ALineIsActiveWhenOneOfTheActiveLinesRunsThroughEveryCell) {
     const List<List<int>> lines{{2, 2, 2}, {1, 1, 1}, {1, 2, 3, 2, 1}};
     struct Case {
