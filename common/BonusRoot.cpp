@@ -69,6 +69,7 @@ void Load(Game& game) {
     bonus.SetMessage = main.SetMessage;
     bonus.formBetMessage = main.formBetMessage;
     bonus.GetNumberOfLines = main.GetNumberOfLines;
+    bonus.GetBet = main.GetBet;
     bonus.OnBetLevelChange = main.OnBetLevelChange;
     bonus.OnBetMultiplierChange = main.OnBetMultiplierChange;
     bonus.BuildSymbolAttr = main.BuildSymbolAttr;

@@ -217,6 +217,14 @@ public:
     bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
 
+    // Set by one family layer and read by others and by game folders, so declared here whoever sets them.
+    // The free spins that the act leading into the bonus awarded, kept by an intro transition when it starts.
+    int NEXT_STAGE_SPINS = 0;
+    // A mystery reveal's symbols have exploded while a held transition lets the level-up come first.
+    bool SYMBOLS_HAVE_EXPLODED = false;
+    // A pick bonus's math screen has started; cleared when its pick win cycle starts.
+    bool PBMathscreenStarted = false;
+
     // The platform.
     std::string PLATFORM, PUBLISHER;
     Ref<struct Platform> Platform;

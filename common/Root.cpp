@@ -35,6 +35,10 @@ int GetNumberOfLines(StageUtility& self) {
     return self.game.Stage->GetActivePaylines();
 }
 
+Money GetBet(StageUtility& self) {
+    return self.game.Stage->GetBet();
+}
+
 host::Act& GetCurrentAct(StageUtility& self) {
     Game& game = self.game;
     return game.CurrentResult().acts[game.Utility().CurrentAct];
@@ -265,6 +269,7 @@ void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     main.GetCurrentAct = GetCurrentAct;
     main.GetNumberOfLines = GetNumberOfLines;
+    main.GetBet = GetBet;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;
     main.OnBetLevelChange = OnBetLevelChange;

@@ -20,10 +20,6 @@ bool StageUtility::CheckFeature(std::string_view name) const {
     return Contains(game.Stage->GetMathFlags(), name);
 }
 
-Money StageUtility::GetBet() const {
-    return game.Stage->GetBet();
-}
-
 double StageUtility::GetBetMultiplier() const {
     return game.Stage->GetBetMultiplier();
 }

@@ -185,7 +185,9 @@ struct StageUtility : Kind<StageUtility> {
     bool CheckFeature(std::string_view name) const;
     // The count that the bet message shows: the active paylines, unless a layer counts otherwise.
     HOOK(GetNumberOfLines, int());
-    Money GetBet() const;
+    // The bet in cents that the stage's roll-ups, messages and checks measure against: the stage's own, unless a layer
+    // bets otherwise in the bonus.
+    HOOK(GetBet, Money());
     double GetBetMultiplier() const;
     int GetBetLevel() const;
     // target[reel][segment] := the symbol that the act shows there once stopped. The target has a list for every reel.

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -85,6 +86,8 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     host.console = this;
     host.developer = this;
     host.bridge = config.bridge ? this : nullptr;
+    host.paylinesPC = this;
+    if (config.hasBonus) host.reelManager = &reelColours;
     if (config.xBridgeScale) {
         xBridge_ = {.Enabled = true, .Scale = *config.xBridgeScale};
         host.xBridge = &xBridge_;
@@ -96,6 +99,8 @@ void DevHost::Started() {
     // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
     ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
+    // Social builds are the social publisher's.
+    game_->Social = publisher == "VRX";
     if (tournament_) {
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
         betFixed_ = true;
@@ -192,6 +197,7 @@ void DevHost::BeginFrame(int frame) {
     for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
     EarnElsewhere();
     PlayOwnTransition();
+    reelColours.Frame();
     // Like a lobby, the host repeats the balance until the meter agrees.
     // The wait that the failure ends may still change the meter, on its last frame.
     // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
@@ -343,18 +349,80 @@ void DevHost::SetSceneValue(std::string_view item, std::string_view key, std::st
 
 // Evaluator. Reels, rows and strip positions count from 1, symbols and stops from 0.
 
-// A payline runs through the centres of its cells, by the layout's reel geometry, on the layout's payline layer.
-std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
-    const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
-    if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
+host::Point DevHost::CellAt(int reel, int row) const {
     const double left = layout_.Number("REELS_TOP_LEFT.X", 0), top = layout_.Number("REELS_TOP_LEFT.Y", 0);
     const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
     const double dividerX = layout_.Number("DIVIDER.WIDTH", 0), dividerY = layout_.Number("DIVIDER.HEIGHT", 0);
+    return {left + reel * (width + dividerX), top + row * (height + dividerY)};
+}
+
+// A payline runs through the centres of its cells, by the layout's reel geometry moved by ModifyPaylines, on the layout's
+// payline layer.
+std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
+    const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
+    if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
+    const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
     DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
     const std::vector<int>& rows = lines[payline - 1];
-    for (std::size_t reel = 0; reel < rows.size(); ++reel)
-        path.points.push_back({left + reel * (width + dividerX) + width / 2, top + (rows[reel] - 1) * (height + dividerY) + height / 2});
+    for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+        const host::Point cell = CellAt(static_cast<int>(reel), rows[reel] - 1);
+        path.points.push_back({cell.x + width / 2, cell.y + paylineOffset_ + height / 2});
+    }
     return path;
+}
+
+// An offset that is no finite number leaves the paylines where they are.
+void DevHost::ModifyPaylines(std::optional<double> offset) {
+    if (offset && std::isfinite(*offset)) paylineOffset_ = *offset;
+}
+
+void DevHost::ReelColours::ChangeReels() {
+    Game* const game = host_.game();
+    if (!game || !game->BonusUtility) return;
+    const int reels = host_.GetReelCount("Bonus");
+    const VisibleSymbolGrid& visible = game->BonusUtility->VisibleSymbols;
+    for (const List<int>& column : visible)
+        for (const int symbol : column) {
+            if (!host_.CheckSymbolAttr("Bonus", symbol, "Activator")) continue;
+            if (steps_ < reels)
+                colours_[++steps_] = "BlueReel";
+            else
+                ++rollover;
+        }
+}
+
+void DevHost::ReelColours::ResetReels() {
+    colours_.clear();
+    steps_ = 0;
+    playing_ = "BlueReel";
+}
+
+void DevHost::ReelColours::HandleOverflow() {
+    steps_ = std::clamp(rollover, 0, host_.GetReelCount("Bonus"));
+    for (int reel = 1; reel <= steps_; ++reel) colours_[reel] = "GreenReel";
+    playing_ = "GreenReel";
+}
+
+void DevHost::ReelColours::DrawSrcReel(int reel, int segment, int layer) {
+    const std::string_view colour = Colour(reel);
+    if (colour.empty() || segment < 1) return;
+    const double width = host_.layout_.Number("SYMBOL.WIDTH", 0), height = host_.layout_.Number("SYMBOL.HEIGHT", 0);
+    const host::Point cell = host_.CellAt(reel - 1, segment - 1);
+    host_.Screen("Bonus").DrawSprite(
+        colour, {{.x = cell.x, .y = cell.y, .layer = layer}, {}, host::Rect{0, (segment - 1) * height, width, segment * height}});
+}
+
+void DevHost::ReelColours::Frame() {
+    if (playing_.empty()) return;
+    DevScreen& bonus = host_.Screen("Bonus");
+    const host::Point top = host_.CellAt(0, 0);
+    const int layer = static_cast<int>(host_.layout_.Number("LAYERS.Reels", 0));
+    if (!bonus.DrawMovie(playing_, {{.x = top.x, .y = top.y, .layer = layer}})) playing_.clear();
+}
+
+std::string_view DevHost::ReelColours::Colour(int reel) const {
+    const auto found = colours_.find(reel);
+    return found == colours_.end() ? std::string_view() : found->second;
 }
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
@@ -680,6 +748,8 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
 
 bool DevHost::DoGame(std::string_view stage) {
     if (!game_) return false;
+    // A spin starts with no reel marked.
+    game_->SmartReels.clear();
     if (stage == "Bonus") {
         if (!config.hasBonus || bonusPlayed_ >= bonusTotal_) return false;
         if (platform == "PROTOTYPE") ++bonusPlayed_;

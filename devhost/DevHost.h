@@ -77,7 +77,8 @@ class DevHost final : public host::Scenes,
                       public host::Clock,
                       public host::Console,
                       public host::Developer,
-                      public host::Bridge {
+                      public host::Bridge,
+                      public host::PaylinesPC {
 public:
     // The configuration outlives the host.
     DevHost(const Config& config, std::string_view platform, std::uint64_t seed);
@@ -152,6 +153,33 @@ public:
     host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
     std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
+
+    // The reel colours of a bonus whose meter colours its reels, one step a reel, filled by the activator symbols (those with
+    // the attribute "Activator") that each free spin shows; the steps beyond a full meter are the rollover. "BlueReel" and
+    // "GreenReel" play over the reels, from their top left on the layout's layer "Reels", from the call that starts them to
+    // their end, and DrawSrcReel draws the sprite of the reel's colour cut to the cell.
+    class ReelColours final : public host::ReelManager {
+    public:
+        explicit ReelColours(DevHost& host) : host_(host) {}
+        void ChangeReels() override;
+        void ResetReels() override;
+        void HandleOverflow() override;
+        void DrawSrcReel(int reel, int segment, int layer) override;
+        // Before each frame: the movie that a call started, until it has ended.
+        void Frame();
+        // "BlueReel", "GreenReel", or empty for a reel without a colour.
+        std::string_view Colour(int reel) const;
+
+    private:
+        DevHost& host_;
+        int steps_ = 0;
+        std::map<int, std::string> colours_;
+        std::string playing_;
+    };
+    ReelColours reelColours{*this};
+
+    // Payline presentation.
+    void ModifyPaylines(std::optional<double> offset) override;
 
     // Scenes.
     Tree GetTagAsTable(std::string_view tag) override;
@@ -477,6 +505,10 @@ private:
     const Gaffe* inPlay_ = nullptr;
     std::size_t gaffeBonusSpin_ = 0;
     std::optional<DevScreen::PaylinePath> PaylinePath(std::string_view stage, int payline) const;
+    // The top left of a cell by the layout's reel geometry, reel and row from 0.
+    host::Point CellAt(int reel, int row) const;
+    // How far down ModifyPaylines moved the paylines.
+    double paylineOffset_ = 0;
     SpinLog spins_;
     bool requestLost_ = false;
     // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.

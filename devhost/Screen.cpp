@@ -457,6 +457,23 @@ void DevScreen::StopAllSounds() {
     voices_.clear();
 }
 
+void DevScreen::ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) {
+    recorder_.Sound(name_, fmt::format("ThrowEvent \"{}\" \"{}\" {} \"{}\"", kind, name, count, sound));
+    const auto found = std::ranges::find(events_, sound, &std::pair<std::string, long long>::first);
+    if (found == events_.end())
+        events_.emplace_back(sound, count);
+    else
+        found->second += count;
+}
+
+void DevScreen::PlayEventSound() {
+    const std::pair<std::string, long long>* picked = nullptr;
+    for (const auto& event : events_)
+        if (Find(AssetDecl::Kind::Sound, event.first) && (!picked || event.second > picked->second)) picked = &event;
+    if (picked) PlaySound(picked->first, {});
+    events_.clear();
+}
+
 bool DevScreen::IsSoundPlaying(std::string_view name) {
     for (const auto& [id, voice] : voices_)
         if (voice.name == name && Playing(voice)) return true;

@@ -119,6 +119,10 @@ public:
     void SetSoundVolume(std::string_view name, double volume) override;
     void SetVoiceVolume(host::Voice voice, double volume) override;
     void SetSoundLoopPoints(host::Voice voice, double startMilliseconds, double endMilliseconds) override;
+    // Of the events thrown since the last pick, the sound with the greatest count in all that the screen has, the first
+    // thrown of equals; every event is forgotten at the pick, whether a sound played or not.
+    void ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) override;
+    void PlayEventSound() override;
     bool CanPauseSound() const override { return true; }
     void PauseSound(host::Voice voice, bool paused) override;
     bool GetPauseSound(host::Voice voice) override;
@@ -157,6 +161,8 @@ private:
     std::array<double, 6> wheel_{};
     std::map<std::string, Movie, std::less<>> movies_;
     std::map<int, Voice> voices_;
+    // The sound events thrown since the last pick, each sound once with its count in all, in the order first thrown.
+    std::vector<std::pair<std::string, long long>> events_;
     int nextVoice_ = 1;
     std::map<std::string, std::string, std::less<>> variables_;
     const Tree* layout_ = nullptr;

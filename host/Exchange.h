@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,10 @@ struct Exchange {
     bool SizeOverride = false;
     // The stage start-up flags of the current host generation; an older host publishes none, and gets the older drawing.
     std::optional<std::string> STAGE_INIT_FLAGS = std::string();
+    // Set by social builds, whose banners some families draw at half their size.
+    bool Social = false;
+    // Reels that the game marks, by reel from 1, as holding a bonus symbol that still counts towards the bonus.
+    std::map<int, int> SmartReels;
     // The mobile operators' switch of the development host, which the M key toggles.
     bool ActivateMobileOps = false;
 };

@@ -11,6 +11,8 @@
 #include "host/Exchange.h"
 #include "host/Input.h"
 #include "host/MetaGame.h"
+#include "host/Paylines.h"
+#include "host/ReelManager.h"
 #include "host/Scenes.h"
 #include "host/Screen.h"
 
@@ -40,6 +42,9 @@ struct Host {
     Developer* developer = nullptr;
     Bridge* bridge = nullptr;
     XBridge* xBridge = nullptr;
+    // The payline presentation, and the reel colours of the games that have them.
+    PaylinesPC* paylinesPC = nullptr;
+    ReelManager* reelManager = nullptr;
     // The development host: the meter panel that it previews ("PHONE", "TABLET", "CANVAS", or empty for its own), and the
     // height of the glass screen above the main one, which its mouse coordinates include.
     std::string Preview;

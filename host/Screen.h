@@ -182,6 +182,11 @@ public:
     virtual void SetVoiceVolume(Voice voice, double volume) = 0;
     virtual void SetSoundLoopPoints(Voice voice, double startMilliseconds, double endMilliseconds) = 0;
     virtual void ReloadSounds() {}
+    // Symbol sound events: the game reports what landed (the kind, such as "Symbol", the symbol's name, a count, and the sound
+    // that tells of it), then asks for one sound, which the host picks among the events reported since the last ask. A host
+    // without event sounds ignores both.
+    virtual void ThrowEvent(std::string_view, std::string_view, int, std::string_view) {}
+    virtual void PlayEventSound() {}
     // Not every host can pause a voice.
     virtual bool CanPauseSound() const { return false; }
     virtual void PauseSound(Voice, bool) {}

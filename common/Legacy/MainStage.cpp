@@ -138,6 +138,12 @@ void DrawPayline(GameStage& self, int payline) {
 Color GetPaylineColor(GameStage& self, int index) {
     return self.screen ? self.screen->GetPaylineColor(index) : Color();
 }
+void ThrowEvent(GameStage& self, std::string_view kind, std::string_view name, int count, std::string_view sound) {
+    if (self.screen) self.screen->ThrowEvent(kind, name, count, sound);
+}
+void PlayEventSound(GameStage& self) {
+    if (self.screen) self.screen->PlayEventSound();
+}
 int GetStartingRegionIndex(GameStage& self) {
     return Evaluator(self).GetStartingRegionIndex(self.name);
 }
@@ -207,6 +213,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.GetPaylines = GetPaylines;
     stage.DrawPayline = DrawPayline;
     stage.GetPaylineColor = GetPaylineColor;
+    stage.ThrowEvent = ThrowEvent;
+    stage.PlayEventSound = PlayEventSound;
     stage.GetStartingRegionIndex = GetStartingRegionIndex;
     stage.GetEvaluator = GetEvaluator;
 

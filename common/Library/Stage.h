@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/Functor.h"
@@ -175,6 +176,10 @@ struct GameStage : Kind<GameStage, Surface> {
     // One payline of the stage's set, from 1; its colour, from 0.
     HOOK(DrawPayline, void(int payline));
     HOOK(GetPaylineColor, Color(int index));
+    // Reports a landed symbol to the host's sound events: the kind ("Symbol"), the symbol's name, a count and the sound that
+    // tells of it; PlayEventSound then plays the host's pick of those reported since the last one.
+    HOOK(ThrowEvent, void(std::string_view kind, std::string_view name, int count, std::string_view sound));
+    HOOK(PlayEventSound, void());
     // -1 when the strips have no replacement region.
     HOOK(GetStartingRegionIndex, int());
     // Null where the stage is evaluated elsewhere.
@@ -189,6 +194,12 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(totalSpins, int());
     HOOK(spinCap, int());
 };
+
+// Whether one of the first `active` paylines (rows from 1 per reel, as GetPaylines gives them) runs through every cell, reel
+// from 1 to row from 0. A row of -1, or a reel beyond the payline's end, lies on no payline.
+bool PaylineActive(const List<List<int>>& paylines, const std::map<int, int>& cells, int active);
+// The same for one row per reel from the first, as anticipation builds them.
+bool PaylineActive(const List<List<int>>& paylines, const List<int>& rows, int active);
 
 // `Slot`: the game's shared assets, and the credits, experience, transitions and stage swaps that "Legacy/Slot" forwards.
 struct SlotObject : Kind<SlotObject, Surface> {

@@ -5,6 +5,7 @@
 // [features.RESPINS]: `strips` (a list of symbol names for each reel), `respins` (awarded by a trigger, 2 by default), `most`
 // (6 by default), `pays` (the trigger award, in multiples of the bet; 0 by default, which the fade-in cannot present).
 // Gaffe keys: `respins` awards that many whatever the trigger, 0 none; `respin_stops` gives the stops of the respins in turn.
+// The first act of a spin that awards respins is marked `respinTriggered`.
 #include "features/RESPINS/Respins.h"
 
 #include "common/StageUtility.h"
@@ -99,6 +100,7 @@ void Shape(PackSpin& spin) {
     if (remaining <= 0) return;
     if (trigger) Award(first, std::move(*trigger));
     first.Ext<RespinAct>().RespinsAwarded = remaining;
+    first.Ext<RespinAct>().respinTriggered = true;
 
     const List<List<int>> strips = Strips(host, spin.options, reels.strips.size());
     const List<Tree>* forcedStops =

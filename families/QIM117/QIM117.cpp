@@ -64,15 +64,10 @@ RevealDraw DrawRevealAsset(Game& game, std::string_view asset, int reel, int seg
 namespace {
 
 struct RevealFlags {
-    bool SYMBOLS_HAVE_EXPLODED = false;
     bool comingFromBonus = false;
 };
 
 }  // namespace
-
-bool& SymbolsHaveExploded(Game& game) {
-    return game.Ext<RevealFlags>().SYMBOLS_HAVE_EXPLODED;
-}
 
 bool& ComingFromBonus(Game& game) {
     return game.Ext<RevealFlags>().comingFromBonus;

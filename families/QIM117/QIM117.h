@@ -75,8 +75,6 @@ struct MysteryReveal : Kind<MysteryReveal, State> {
     double timer = 0;
 };
 
-// Set when revealExplode hands over to a level-up pop-up: the exploded reveal cells stay empty while it shows.
-bool& SymbolsHaveExploded(Game& game);
 // The reveal runs after the free games: revealExplode explodes the free-game cells.
 bool& ComingFromBonus(Game& game);
 

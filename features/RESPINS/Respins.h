@@ -24,6 +24,8 @@ struct RespinAct {
     std::optional<int> RespinsAwarded;
     // On the acts after the first: per reel from 1, the respin strip of symbol indices that the reel spins on.
     std::optional<List<List<int>>> RespinReel;
+    // The act starts respins: the spin's first act, where it awards them. A retrigger during the respins does not.
+    bool respinTriggered = false;
 };
 
 // The act's RespinsAwarded; a result without it is an Error that names it.

@@ -104,9 +104,6 @@ struct StepperIntelliSymbols : Extension<IntelliSymbols> {
     bool majorFound = false, wildFound = false, bonusFound = false;
 };
 
-// Whether an active payline, of the first `active` ones, passes through every cell of the bunch (reel -> row from 0).
-bool PaylineActive(const List<List<int>>& paylines, const std::map<int, int>& bunch, int active);
-
 // What the pack adds to the win cycles.
 struct StepperWinCycle : Extension<WinCycle> {
     HOOK(common_StateFunction, Ref<State>());

@@ -445,16 +445,6 @@ List<int> BonusPositions(AnticipationHandler& record, int upTo) {
     return positions;
 }
 
-bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, int active) {
-    for (int line = 1; line <= std::min(active, paylines.size()); ++line) {
-        bool through = true;
-        for (int reel = 1; reel <= positions.size() && through; ++reel)
-            through = positions[reel] >= 0 && paylines[line].ValueOr(reel, 0) - 1 == positions[reel];
-        if (through) return true;
-    }
-    return false;
-}
-
 namespace {
 
 bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {

@@ -133,8 +133,6 @@ struct TumblingReel : Extension<Reel> {
 
 // The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
 List<int> BonusPositions(AnticipationHandler& record, int upTo);
-// Whether one of the first `active` paylines runs through every position, rows from 0, of the reels from the first on.
-bool PaylineActive(const List<List<int>>& paylines, const List<int>& positions, int active);
 
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);

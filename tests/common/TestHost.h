@@ -97,6 +97,10 @@ public:
         playing.insert(std::string(name));
         return {++voices_};
     }
+    void ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) override {
+        Write("ThrowEvent", kind, fmt::format(" {} {} {}", name, count, sound));
+    }
+    void PlayEventSound() override { Write("PlayEventSound", ""); }
     void StopSound(std::string_view name) override {
         Write("StopSound", name);
         playing.erase(std::string(name));

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
+#include "features/RESPINS/Respins.h"
 #include "tests/embedding/Spoil.h"
 
 namespace rw::dev {
@@ -47,7 +48,15 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
         // The first answer of the round, main or bonus, is spoilt; the rest are the host's own.
         const int answer = pick(1, 3);
         options.spoil = [&, answer, count = 0](std::string_view stage, host::StageResult& result) mutable {
-            if (++count == answer) spoilt = Cat(stage, " answer ", answer, ": ", test::SpoilResult(random, result));
+            if (++count != answer) return;
+            spoilt = Cat(stage, " answer ", answer, ": ", test::SpoilResult(random, result));
+            // The respins' mark, drawn after the rest so that each seed spoils the rest as it always did.
+            if (!result.acts.empty() && pick(0, 3) == 0) {
+                host::Act& act = result.acts[pick(1, result.acts.size())];
+                RespinAct& respins = act.Ext<RespinAct>();
+                respins.respinTriggered = !respins.respinTriggered;
+                spoilt = Cat(spoilt, ", respinTriggered ", respins.respinTriggered);
+            }
         };
     }
     const auto what = [&] {

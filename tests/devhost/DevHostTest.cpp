@@ -312,6 +312,150 @@ TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
                                              std::pair(944.0, 421.0), std::pair(1168.0, 197.0)));
 }
 
+TEST(Screens, ThePaylinesMoveByTheOffsetThatThePresentationIsGiven) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    DevHost& host = session.host;
+    ASSERT_EQ(session.host.host.paylinesPC, &host);
+    const auto firstY = [&] {
+        host.recorder.draws.clear();
+        host.Screen("Main").DrawPayline(4);
+        return host.recorder.draws.front().points.front().y;
+    };
+    host.ModifyPaylines(-150);
+    EXPECT_EQ(firstY(), 47);
+    // No offset rebuilds them where they are, and one that is no number is ignored.
+    host.ModifyPaylines(std::nullopt);
+    host.ModifyPaylines(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(firstY(), 47);
+    host.ModifyPaylines(0);
+    EXPECT_EQ(firstY(), 197);
+}
+
+TEST(Screens, TheEventSoundIsTheSoundThrownMostSinceTheLastPick) {
+    Recorder recorder;
+    DevScreen screen("Main", {{AssetDecl::Kind::Sound, "Scatter_*", 0, 0, 1}, {AssetDecl::Kind::Sound, "Other", 0, 0, 1}}, {}, recorder);
+    const auto pick = [&](const std::vector<std::pair<std::string, int>>& thrown) {
+        screen.StopAllSounds();
+        for (const auto& [sound, count] : thrown) screen.ThrowEvent("Symbol", sound.substr(sound.find('_') + 1), count, sound);
+        screen.PlayEventSound();
+        std::string played;
+        for (const std::string_view sound : {"Scatter_M1", "Scatter_B1", "Scatter_F9", "Other"})
+            if (screen.IsSoundPlaying(sound)) played += sound;
+        return played;
+    };
+    // Counts add up by sound; among equals the first thrown; a sound that the screen lacks is never picked.
+    EXPECT_EQ(pick({{"Scatter_M1", 1}, {"Scatter_B1", 1}, {"Scatter_B1", 1}, {"Missing_W1", 5}}), "Scatter_B1");
+    EXPECT_EQ(pick({{"Scatter_M1", 1}, {"Scatter_B1", 1}}), "Scatter_M1");
+    EXPECT_EQ(pick({{"Missing_W1", 1}}), "");
+    // A pick forgets what was thrown before it.
+    EXPECT_EQ(pick({}), "");
+
+    // The stage reports to its own screen.
+    const Configs configs;
+    const Config config = configs.Game(R"(
+[assets.sounds]
+"Scatter_*" = 1
+)");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    GameStage& stage = *session.game->Stage;
+    stage.ThrowEvent("Symbol", "F9", 1, "Scatter_F9");
+    stage.ThrowEvent("Symbol", "M1", 2, "Scatter_M1");
+    stage.PlayEventSound();
+    EXPECT_TRUE(session.host.Screen("Main").IsSoundPlaying("Scatter_M1"));
+    EXPECT_FALSE(session.host.Screen("Main").IsSoundPlaying("Scatter_F9"));
+}
+
+TEST(ReelColours, ActivatorsColourTheReelsOneStepEachAndTheStepsBeyondComeBackGreen) {
+    const Configs configs;
+    const Config config = configs.Game(R"(
+[maths.attributes]
+F9 = "Activator"
+[assets.sprites]
+BlueReel = [256, 768]
+GreenReel = [256, 768]
+[assets.movies]
+BlueReel = [1440, 900, 0.1]
+GreenReel = [1440, 900, 0.1]
+)");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    ASSERT_EQ(host.host.reelManager, &host.reelColours);
+    DevHost::ReelColours& colours = host.reelColours;
+    const int F5 = config.maths.SymbolIndex("F5"), F9 = config.maths.SymbolIndex("F9");
+    // The bonus reels at rest, with activators in this many cells.
+    const auto land = [&](int activators) {
+        VisibleSymbolGrid& visible = session.game->BonusUtility->VisibleSymbols;
+        visible.clear();
+        for (int reel = 1; reel <= 5; ++reel) {
+            List<int>& column = visible.push_back({});
+            for (int row = 1; row <= 3; ++row) column.push_back(activators-- > 0 ? F9 : F5);
+        }
+    };
+    const auto shown = [&] {
+        std::string text;
+        for (int reel = 1; reel <= 5; ++reel) text += colours.Colour(reel).empty() ? "-" : colours.Colour(reel).substr(0, 1);
+        return text;
+    };
+    // Plays the movie that the host started, and answers how many frames it was drawn.
+    const auto played = [&](std::string_view movie) {
+        DevScreen& bonus = host.Screen("Bonus");
+        bonus.RewindMovie(movie);
+        int frames = 0;
+        for (int frame = 0; frame < 60 && !bonus.MovieIsDone(movie); ++frame) {
+            host.recorder.draws.clear();
+            session.Step();
+            for (const DrawCall& draw : host.recorder.draws) frames += draw.screen == "Bonus" && draw.name == movie;
+        }
+        return bonus.MovieIsDone(movie) ? frames : -1;
+    };
+
+    land(3);
+    colours.ChangeReels();
+    EXPECT_EQ(shown(), "BBB--");
+    EXPECT_EQ(colours.rollover, 0);
+    land(4);
+    colours.ChangeReels();
+    EXPECT_EQ(shown(), "BBBBB");
+    EXPECT_EQ(colours.rollover, 2);
+
+    colours.ResetReels();
+    EXPECT_EQ(shown(), "-----");
+    EXPECT_GT(played("BlueReel"), 0);
+    colours.HandleOverflow();
+    EXPECT_EQ(shown(), "GG---");
+    EXPECT_GT(played("GreenReel"), 0);
+    // Once played, the host draws neither again.
+    EXPECT_EQ(played("GreenReel"), -1);
+
+    // The colour behind a cell is the reel's sprite cut to the cell; a reel without one draws nothing.
+    host.recorder.draws.clear();
+    colours.DrawSrcReel(2, 3, 7);
+    colours.DrawSrcReel(4, 1, 7);
+    ASSERT_EQ(host.recorder.draws.size(), 1);
+    const DrawCall& cell = host.recorder.draws.front();
+    EXPECT_EQ(cell.name, "GreenReel");
+    EXPECT_EQ(cell.place.layer, 7);
+    ASSERT_TRUE(cell.source);
+    EXPECT_EQ(cell.source->top, 2 * config.layout.Number("SYMBOL.HEIGHT", 0));
+}
+
+TEST(Flags, SocialBuildsAreTheSocialPublishersAndEachSpinStartsWithNoReelMarked) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    for (const auto& [platform, social] : {std::pair("PROTOTYPE/VRX", true), std::pair("PROTOTYPE/DURNA", false)}) {
+        Session session(config, platform, 1);
+        session.Boot();
+        EXPECT_EQ(session.game->Social, social) << platform;
+        session.game->SmartReels[3] = 1;
+        session.host.DoGame("Main");
+        EXPECT_TRUE(session.game->SmartReels.empty()) << platform;
+    }
+}
+
 TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     const Configs configs;
     const Config config = configs.Load("standard");

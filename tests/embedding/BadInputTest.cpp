@@ -25,9 +25,11 @@ void PlayCase(std::uint32_t seed, Tally& tally) {
     host::StageResult result = Spin(true);
     const std::string spoilt = Spoil(random, minimal.layout, result);
     minimal.result = result;
-    const std::string what = Cat("case ", int(seed), " (", spoilt, ")");
+    std::string what = Cat("case ", int(seed), " (", spoilt, ")");
     try {
         const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+        // Drawn after the result's spoiling, so that each seed spoils the result as it always did.
+        what = Cat(what, " (", SpoilHostAnswers(random, *game, minimal.host.reelManager), ")");
         minimal.Started(*game);
         Play(minimal, *game, 30);
         minimal.spacePressed = true;

@@ -10,6 +10,8 @@
 #include "core/Money.h"
 #include "core/Text.h"
 #include "core/Tree.h"
+#include "host/Exchange.h"
+#include "host/ReelManager.h"
 #include "host/Results.h"
 
 namespace rw::test {
@@ -90,6 +92,25 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
             act.nextStageKey = pick(0, 1) ? "Nowhere" : "Bonus";
             act.nextStageSpins = wild();
             return Cat("next stage ", *act.nextStageKey, " of ", act.nextStageSpins, " spins");
+    }
+}
+
+// What the host answers outside a result, spoilt once the game has loaded: the social flag turned, a mark of a reel that the
+// game has not, and a rollover of reel colours that is no count of steps.
+inline std::string SpoilHostAnswers(std::mt19937& random, host::Exchange& exchange, host::ReelManager* reelManager) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    static constexpr int values[] = {-1, 0, 99, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const int value = values[pick(0, std::size(values) - 1)];
+    switch (pick(0, 2)) {
+        case 0:
+            exchange.Social = !exchange.Social;
+            return Cat("Social ", exchange.Social);
+        case 1:
+            exchange.SmartReels[value] = value;
+            return Cat("SmartReels ", value, " marked");
+        default:
+            if (!reelManager) return "no reel colours to spoil";
+            return Cat("rollover ", reelManager->rollover = value);
     }
 }
 

@@ -262,7 +262,7 @@ Ref<State> FromBonusDerive(Previous<&State::DeriveNextState> previous, State& se
 
 void ExplodeStart(MysteryReveal& self, State*) {
     Game& game = self.game;
-    SymbolsHaveExploded(game) = false;
+    game.SYMBOLS_HAVE_EXPLODED = false;
     Mystery(*game.MainUtility).inMTReveal = false;
     for (const std::string_view movie : {"FGUntriggered", "FGExplode", "UntriggeredExplode", "CreditExplode"})
         game.Stage->RewindMovie(movie);
@@ -302,7 +302,7 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     if (done || pressed || game.ShouldSlamEverything) {
         game.VisibleSymbolAttr->ShowAll();
         if (game.DELAY_TRANSITION) {
-            SymbolsHaveExploded(game) = true;
+            game.SYMBOLS_HAVE_EXPLODED = true;
             next = "levelUp";
             utility.timer = game.Now();
         } else if (pressed) {
@@ -326,7 +326,7 @@ std::optional<Point> HideExplodedCells(Previous<&Symbol::Draw> previous, Symbol&
                                        std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
                                        std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
-    const Grid<Money>* const values = SymbolsHaveExploded(game) ? RevealMatrixOf(game) : nullptr;
+    const Grid<Money>* const values = game.SYMBOLS_HAVE_EXPLODED ? RevealMatrixOf(game) : nullptr;
     const List<Money>* const column = values ? values->Find(reel) : nullptr;
     if (column && column->Find(segment) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) return std::nullopt;
     return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);

@@ -7,16 +7,6 @@
 
 namespace rw {
 
-bool PaylineActive(const List<List<int>>& paylines, const std::map<int, int>& bunch, int active) {
-    for (int line = 1; line <= std::min(active, paylines.size()); ++line) {
-        const List<int>& rows = paylines[line];
-        bool through = true;
-        for (const auto& [reel, row] : bunch) through = through && rows.ValueOr(reel, 0) == row + 1;
-        if (through) return true;
-    }
-    return false;
-}
-
 namespace {
 
 StepperIntelliSymbols& Rule(Game& game) {

@@ -26,6 +26,43 @@ TEST_F(GameTest, TheBetCannotBeChangedFromTheBonusStage) {
     EXPECT_EQ(bonus.GetBetLevel(), 3);
 }
 
+TEST_F(GameTest, TheBonusBetIsTheMainRulesUntilALayerReplacesIt) {
+    testHost.bet = 300;
+    game.Stage = game.BonusStage;
+    EXPECT_EQ(game.Utility().GetBet(), 300);
+    game.BonusUtility->GetBet = [](StageUtility& self) { return self.game.Stage->GetBet() * 2; };
+    EXPECT_EQ(game.Utility().GetBet(), 600);
+    EXPECT_EQ(game.MainUtility->GetBet(), 300);
+}
+
+TEST_F(GameTest, SymbolSoundEventsGoToTheStagesOwnScreen) {
+    game.BonusStage->ThrowEvent("Symbol", "M1", 1, "Scatter_M1");
+    game.BonusStage->PlayEventSound();
+    game.MainStage->PlayEventSound();
+    EXPECT_THAT(testHost.log.Starting("Bonus.ThrowEvent"), ElementsAre("Bonus.ThrowEvent Symbol M1 1 Scatter_M1"));
+    EXPECT_THAT(testHost.log.Starting("Bonus.PlayEventSound"), testing::SizeIs(1));
+    EXPECT_THAT(testHost.log.Starting("Main.PlayEventSound"), testing::SizeIs(1));
+}
+
+TEST(Paylines, ALineIsActiveWhenOneOfTheActiveLinesRunsThroughEveryCell) {
+    const List<List<int>> lines{{2, 2, 2}, {1, 1, 1}, {1, 2, 3, 2, 1}};
+    struct Case {
+        std::map<int, int> cells;
+        int active;
+        bool on;
+    };
+    for (const Case& c : {Case{{{1, 1}, {2, 1}}, 1, true}, Case{{{1, 0}, {3, 0}}, 1, false}, Case{{{1, 0}, {3, 0}}, 2, true},
+                          // Reels need not start from the first; a reel beyond a line's end, or a row of -1, lies on none.
+                          Case{{{4, 1}, {5, 0}}, 3, true}, Case{{{4, 1}}, 2, false}, Case{{{1, -1}}, 3, false},
+                          // More active lines than there are is all of them; none active is none.
+                          Case{{{3, 2}}, 99, true}, Case{{{1, 1}}, 0, false}}) {
+        EXPECT_EQ(PaylineActive(lines, c.cells, c.active), c.on) << testing::PrintToString(c.cells) << " of " << c.active;
+    }
+    // One row per reel from the first.
+    EXPECT_TRUE(PaylineActive(lines, List<int>{0, 1, 2}, 3));
+    EXPECT_FALSE(PaylineActive(lines, List<int>{0, 1, -1}, 3));
+}
+
 TEST_F(GameTest, TheMainStageSetsTheBetThroughTheMetaGameService) {
     GameStage& main = *game.MainStage;
     main.SetBetMultiplier(2);

@@ -145,6 +145,10 @@ TEST(StateTransition, ARetriggerShowsItsPopUpAndRaisesTheMeterOnce) {
     EXPECT_EQ(respins.NumberRespins, 3);
     EXPECT_EQ(respins.RespinsPlayed, 3);
     EXPECT_EQ(game.GameResults.at("Main").acts.size(), 4);
+    // Only the spin's first act starts the respins; the retrigger among them does not.
+    std::vector<bool> triggered;
+    for (host::Act& act : game.GameResults.at("Main").acts) triggered.push_back(act.Ext<RespinAct>().respinTriggered);
+    EXPECT_THAT(triggered, ElementsAre(true, false, false, false));
 }
 
 TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
