@@ -208,9 +208,9 @@ TEST(Window, PlaysAPickWithTheMouse) {
     }
     ASSERT_FALSE(objects.empty()) << "the pick gaffe offers no pick";
     // The window is as large as the screen allows, in the middle of it; the main screen is at its left.
-    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / config.height});
+    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / CanvasHeight(config)});
     const double left = (1280 - static_cast<int>(CanvasWidth(config, platform) * fit)) / 2.0;
-    const double top = (800 - static_cast<int>(config.height * fit)) / 2.0;
+    const double top = (800 - static_cast<int>(CanvasHeight(config) * fit)) / 2.0;
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-pick-{}", ::getpid());
     fs::create_directories(folder);
