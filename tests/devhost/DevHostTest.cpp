@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -369,6 +370,99 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     session.host.ReleaseButton(0);
     session.Step();
     EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// The development platform's meter shows the host's balance from the first frame, and again after the modules reload, on
+// every publisher of the platform.
+TEST(Screens, TheCreditMeterShowsTheBalanceFromBootAndAfterAReload) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    for (const std::string platform : {"PROTOTYPE/VRX", "PROTOTYPE/ZOL"}) {
+        SCOPED_TRACE(platform);
+        Session session(config, platform, 1);
+        session.Boot();
+        session.Step();
+        const auto shown = [&] { return session.game->Platform->UI->Ext<PrototypeUI>().Credits; };
+        EXPECT_EQ(session.game->MainUtility->credits, config.wallet.credits);
+        EXPECT_EQ(shown(), config.wallet.credits);
+        session.host.PressKey(120);  // F9
+        session.Step();
+        session.host.ReleaseKey(120);
+        session.Step();
+        EXPECT_THAT(session.host.ConsoleLines(), testing::Contains("reloading the game's modules"));
+        EXPECT_EQ(shown(), config.wallet.credits);
+    }
+}
+
+// S opens the standard game's pay table at its first page, NEXT and BACK turn its three pages round, and its labels stand in
+// the middle of their buttons.
+TEST(Screens, ThePayTableShowsItsPagesAndItsButtonsTurnThem) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.Step();
+    const auto page = [&] {
+        std::vector<std::string> pages;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name.starts_with("common_Paytable") && draw.kind == DrawCall::Kind::Sprite) pages.push_back(draw.name);
+        return pages;
+    };
+    const auto click = [&](std::string_view tag) {
+        const Tree& button = config.layout.At(tag);
+        session.host.MoveMouse({button.Number("X") + 10, button.Number("Y") + 10});
+        session.host.PressButton(0);
+        session.Step();
+        session.host.ReleaseButton(0);
+        session.Step();  // the press turns the page after this frame's is drawn
+        session.Step();
+    };
+    session.host.PressKey('S');
+    session.Step();
+    session.host.ReleaseKey('S');
+    session.Step();
+    ASSERT_EQ(session.StateName(), "Main:paytable");
+    EXPECT_THAT(page(), testing::ElementsAre("common_Paytable1"));
+    for (const auto& [tag, shown] : {std::pair{"PAYTABLE_NEXT_BUTTON", "common_Paytable2"},
+                                     {"PAYTABLE_NEXT_BUTTON", "common_Paytable3"},
+                                     {"PAYTABLE_NEXT_BUTTON", "common_Paytable1"},
+                                     {"PAYTABLE_BACK_BUTTON", "common_Paytable3"}}) {
+        click(tag);
+        EXPECT_THAT(page(), testing::ElementsAre(shown)) << tag;
+    }
+    const auto next = std::ranges::find_if(session.host.recorder.draws, [](const DrawCall& draw) { return draw.text == "NEXT"; });
+    ASSERT_NE(next, session.host.recorder.draws.end());
+    EXPECT_EQ(next->alignment, host::Align::VCenter);
+    EXPECT_EQ(std::pair(next->place.x, next->place.y), std::pair(1000.0 + 300 / 2, 640.0 + 120 / 2));
+    click("PAYTABLE_RETURN_BUTTON");
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// The QIM052 family moves its symbol movies up and left by half a cell, for art twice a cell in size: each win movie stands
+// centred on its cell.
+TEST(Screens, TheQIM052WinMoviesStandOnTheirCells) {
+    const Configs configs;
+    const Config config = configs.Load("family-QIM052");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.host.ArmGaffe("small-win");
+    session.host.PressKey(KeySpace);
+    session.Step();
+    session.host.ReleaseKey(KeySpace);
+    int movies = 0;
+    for (int frame = 0; frame < 1200 && movies == 0; ++frame) {
+        session.Step();
+        if (session.StateName() != "Main:winCycle") continue;
+        for (const DrawCall& draw : session.host.recorder.draws) {
+            if (draw.kind != DrawCall::Kind::Movie || !draw.name.ends_with("WinCycle")) continue;
+            ++movies;
+            const double x = draw.place.x + draw.width * draw.place.scaleX / 2, y = draw.place.y + draw.height * draw.place.scaleY / 2;
+            const double left = 160, top = 85, cell = 224;
+            EXPECT_NEAR(std::fmod(x - left, cell), cell / 2, 1e-6) << draw.name;
+            EXPECT_NEAR(std::fmod(y - top, cell), cell / 2, 1e-6) << draw.name;
+        }
+    }
+    EXPECT_GT(movies, 0) << "the win cycle shows no win movie";
 }
 
 // A key held for one frame, and a click on the host's menus.
