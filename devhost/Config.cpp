@@ -1,10 +1,12 @@
 #include "devhost/Config.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -42,8 +44,28 @@ fs::path Locate(std::string_view idOrPath, const fs::path& folder) {
         return asPath;
     }
     const fs::path file = folder / Cat(idOrPath, ".toml");
-    if (!fs::exists(file)) throw ConfigError(file.string(), "", Cat("there is no configuration \"", idOrPath, "\""));
+    if (!fs::exists(file))
+        throw ConfigError(
+            file.string(), "",
+            fmt::format("there is no configuration \"{}\"; the configurations are {}", idOrPath, fmt::join(ConfigIds(folder), ", ")));
     return file;
+}
+
+// The first comment of a file, its lines joined into one.
+std::string FirstComment(const fs::path& file) {
+    std::ifstream in(file);
+    std::string comment;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        const bool isComment = start != line.npos && line[start] == '#';
+        if (!isComment) {
+            if (comment.empty()) continue;
+            break;
+        }
+        const std::size_t text = line.find_first_not_of("# \t", start);
+        if (text != line.npos) comment += (comment.empty() ? "" : " ") + line.substr(text);
+    }
+    return comment;
 }
 
 // The files that make a configuration, each after everything that it extends: depth first, in the order of each `extends`,
@@ -661,6 +683,12 @@ const Gaffe* Config::FindGaffe(std::string_view name) const {
     return nullptr;
 }
 
+std::string Config::GaffeNames() const {
+    std::vector<std::string_view> names;
+    for (const Gaffe& gaffe : gaffes) names.push_back(gaffe.name);
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
 std::pair<std::string, std::string> Config::SplitPlatform(std::string_view platform) {
     const std::size_t slash = platform.find('/');
     if (slash == platform.npos) return {std::string(platform), ""};
@@ -671,7 +699,9 @@ Config LoadConfig(std::string_view idOrPath, const fs::path& folder) {
     const fs::path file = Locate(idOrPath, folder);
     std::vector<std::string> chain;
     const toml::table table = Resolve(file, folder, chain);
-    return Interpret(table, file.stem().string(), file.string());
+    Config config = Interpret(table, file.stem().string(), file.string());
+    config.description = FirstComment(file);
+    return config;
 }
 
 std::vector<std::string> ConfigIds(const fs::path& folder) {

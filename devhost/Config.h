@@ -126,6 +126,8 @@ struct Wallet {
 struct Config {
     std::string id;
     std::string file;
+    // The file's first comment, on one line: what the configuration plays.
+    std::string description;
     // "PROTOTYPE/VRX", "SMARTPHONE/TALVO", "CANVAS".
     std::vector<std::string> platforms;
     std::vector<Layer> layers;
@@ -154,6 +156,8 @@ struct Config {
     Wallet wallet;
 
     const Gaffe* FindGaffe(std::string_view name) const;
+    // The gaffes' names, comma-separated, for messages.
+    std::string GaffeNames() const;
     // The platform and publisher of "PLATFORM/PUBLISHER"; CANVAS has none.
     static std::pair<std::string, std::string> SplitPlatform(std::string_view platform);
 };

@@ -57,7 +57,9 @@ std::string ValueText(const host::BridgeValue& value) {
 DevHost::DevHost(const Config& config, std::string_view platformName, std::uint64_t seed)
     : config(config), generator_(seed), layout_(config.layout.Clone()), credits_(config.wallet.credits) {
     if (std::find(config.platforms.begin(), config.platforms.end(), platformName) == config.platforms.end())
-        throw ConfigError(config.file, "platforms", Cat("the configuration does not run on \"", platformName, "\""));
+        throw ConfigError(
+            config.file, "platforms",
+            fmt::format("the configuration does not run on \"{}\"; it runs on {}", platformName, fmt::join(config.platforms, ", ")));
     std::tie(platform, publisher) = Config::SplitPlatform(platformName);
     betLevel_ = config.wallet.betLevel;
     tournament_ = config.wallet.tournament;
@@ -96,6 +98,9 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
 
 void DevHost::Started() {
     if (!game_) return;
+    // The development platform reads the balance only when a spin starts, and its meter starts at nothing: like a lobby,
+    // the host tells it the balance as soon as the game is up, and again after each reload.
+    if (game_->IsPrototype()) SyncCredits();
     // The reels rest somewhere before the first spin; from then on the spinner moves the window itself.
     ShowStops("Main", RandomStops(Reels("Main"), [this] { return uniform(); }));
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
@@ -262,7 +267,7 @@ void DevHost::PressHostButton(std::string_view id) {
 
 void DevHost::ArmGaffe(std::string_view name) {
     armed_ = config.FindGaffe(name);
-    if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), "there is no such gaffe");
+    if (!armed_) throw ConfigError(config.file, Cat("gaffes.", name), Cat("there is no such gaffe; its gaffes are ", config.GaffeNames()));
     if (recordInput) recordInput(fmt::format("{} gaffe {}", frame_ + 1, name));
 }
 
@@ -1220,41 +1225,87 @@ void DevHost::Print(std::string_view line) {
     if (printer) printer(line);
 }
 
-// Developer menus: a column of rows at the left, drawn by the host itself; a click on a row chooses it.
+// Developer menus: a panel at the left, drawn by the host itself, over the game; a click on a row chooses it.
 
-int DevHost::MenuRowAt(host::Point point, int rows, double rowHeight) const {
-    if (point.x < MenuX || point.x > MenuX + MenuWidth || point.y < MenuY) return 0;
-    const int row = Floor((point.y - MenuY) / rowHeight) + 1;
+double DevHost::MenuRowHeight(int rows) const {
+    // The title and the keys take a row of the full height each, and a margin stays free at the foot.
+    const double room = config.height - MenuY - 2 * MenuRow - 16;
+    return rows > 0 ? std::min(MenuRow, room / rows) : MenuRow;
+}
+
+host::Point DevHost::MenuRowCentre(int row, int rows) const {
+    return {MenuX + 10, MenuY + MenuRow + (row - 0.5) * MenuRowHeight(rows)};
+}
+
+int DevHost::MenuRowAt(host::Point point, int rows) const {
+    const double top = MenuY + MenuRow;
+    if (point.x < MenuX || point.x > MenuX + MenuWidth || point.y < top) return 0;
+    const int row = Floor((point.y - top) / MenuRowHeight(rows)) + 1;
     return row <= rows ? row : 0;
 }
 
-void DevHost::DrawMenuRow(int row, std::string_view text, double rowHeight) {
-    recorder.Draw({.kind = DrawCall::Kind::String,
+void DevHost::DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys) {
+    constexpr int Layer = 1'000'000;
+    const int count = static_cast<int>(rows.size());
+    const double rowHeight = MenuRowHeight(count), text = rowHeight * 0.75;
+    // Text is a little over half its height a character wide; the keys stand in a column after the longest label.
+    constexpr double Character = 0.58;
+    std::size_t label = 0, key = 0;
+    for (const MenuRowText& row : rows) label = std::max(label, row.label.size()), key = std::max(key, row.key.size());
+    const double keyColumn = MenuX + (static_cast<double>(label) + 2) * text * Character;
+    const double width = std::max({MenuWidth, keyColumn - MenuX + static_cast<double>(key) * text * Character,
+                                   static_cast<double>(keys.size()) * MenuRow * 0.55 * Character});
+    const double bottom = MenuY + MenuRow + count * rowHeight + MenuRow;
+    recorder.Draw({.kind = DrawCall::Kind::Box,
                    .screen = "Host",
                    .name = "menu",
-                   .text = std::string(text),
-                   .place = {.x = MenuX, .y = MenuY + (row - 1) * rowHeight, .layer = 1'000'000},
-                   .height = rowHeight * 0.75});
+                   .place = {.x = MenuX - 10, .y = MenuY - 6, .layer = Layer},
+                   .color = host::Color{0.93, 0.06, 0.07, 0.1},
+                   .width = width + 20,
+                   .height = bottom - MenuY + 12});
+    const auto line = [&](std::string_view content, double x, double y, double height, host::Tint color) {
+        if (content.empty()) return;
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "menu",
+                       .text = std::string(content),
+                       .place = {.x = x, .y = y, .layer = Layer},
+                       .color = color,
+                       .height = height});
+    };
+    line(title, MenuX, MenuY, MenuRow * 0.7, host::Color{1, 1, 0.85, 0.4});
+    for (int row = 1; row <= count; ++row) {
+        const double y = MenuY + MenuRow + (row - 1) * rowHeight;
+        line(rows[row - 1].label, MenuX, y, text, {});
+        line(rows[row - 1].key, keyColumn, y, text, host::Color{1, 0.7, 0.85, 1});
+    }
+    line(keys, MenuX, bottom - MenuRow + 6, MenuRow * 0.55, host::Color{1, 0.75, 0.75, 0.8});
 }
 
 void DevHost::UpdateGaffes(bool leftButtonHeld) {
     if (leftButtonHeld && !heldSince_) heldSince_ = now_;
     if (!leftButtonHeld && !buttonsReleased_.contains(0)) heldSince_.reset();
     const int rows = static_cast<int>(config.gaffes.size());
+    std::vector<MenuRowText> list;
     for (int row = 1; row <= rows; ++row) {
         const Gaffe& gaffe = config.gaffes[row - 1];
-        DrawMenuRow(row, Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name));
+        list.push_back({Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name), row <= 9 ? Cat("Ctrl-", row) : ""});
     }
+    if (list.empty()) list.push_back({"  (the configuration has no gaffes)", ""});
+    DrawMenu("Gaffes: the armed one plays on the next spin", list,
+             "click: arm    hold 1.5 s: arm and spin    Ctrl-G: close    F12: reload");
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) armed_ = &config.gaffes[row - 1];
 }
 
 void DevHost::UpdateReplays(bool) {
     const int rows = std::min<int>(9, static_cast<int>(spins_.size()));
+    std::vector<MenuRowText> list;
     for (int row = 1; row <= rows; ++row) {
         const SpinRecord& spin = spins_[spins_.size() - row];
-        DrawMenuRow(row, fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win));
+        list.push_back({fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win), ""});
     }
+    DrawMenu("Replays: the last spins, latest first", list, "click: play it again as the next spin    Q: close");
     if (buttonsReleased_.contains(0))
         if (const int row = MenuRowAt(mouse_, rows)) {
             PressHostButton("REPLAY");
@@ -1262,22 +1313,17 @@ void DevHost::UpdateReplays(bool) {
         }
 }
 
-// The rows are the platform's own list, blank separators included, in rows low enough to fit them all on the screen.
+// The rows are the platform's own list, blank separators included.
 void DevHost::UpdateShortcuts(bool) {
     if (!game_) return;
-    std::vector<std::pair<std::string, std::string>> list;
+    std::vector<MenuRowText> list;
     if (game_->IsPrototype())
-        for (const Prototype::Shortcut& row : game_->Ext<Prototype>().ShortcutList) list.emplace_back(row.label, row.key);
+        for (const Prototype::Shortcut& row : game_->Ext<Prototype>().ShortcutList) list.push_back({row.label, row.key});
     else if (game_->Platform && game_->Platform->Input)
         for (const MobileInput::Shortcut& row : game_->Platform->Input->Ext<MobileInput>().ShortcutList)
-            list.emplace_back(row.label, row.key);
-    const int rows = static_cast<int>(list.size());
-    const double rowHeight = rows > 0 ? std::min(MenuRow, (config.height - MenuY) / rows) : MenuRow;
-    for (int row = 1; row <= rows; ++row) {
-        const auto& [label, key] = list[row - 1];
-        if (!label.empty() || !key.empty()) DrawMenuRow(row, fmt::format("{:<28} {}", label, key), rowHeight);
-    }
-    if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, rows, rowHeight);
+            list.push_back({row.label, row.key});
+    DrawMenu("Shortcuts", list, "click: do it    F1: close");
+    if (buttonsReleased_.contains(0)) shortcut_ = MenuRowAt(mouse_, static_cast<int>(list.size()));
 }
 
 // The console's last lines, over the foot of the main screen.

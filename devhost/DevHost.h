@@ -397,8 +397,12 @@ public:
     // How long the host's own transition plays when the shared screen has no movie of its name.
     static constexpr double OwnTransitionSeconds = 2;
 
-    // The host's menus: a row height and where they stand, in design pixels.
+    // The host's menus: a row height and where they stand, in design pixels: a title, the rows, and a line of keys.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
+    // The height of each row of a menu of so many rows: low enough that the title, every row and the keys fit the screen.
+    double MenuRowHeight(int rows) const;
+    // The middle of a menu's row, from 1, where a click chooses it.
+    host::Point MenuRowCentre(int row, int rows) const;
 
 private:
     struct Answer {
@@ -435,8 +439,13 @@ private:
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
-    int MenuRowAt(host::Point point, int rows, double rowHeight = MenuRow) const;
-    void DrawMenuRow(int row, std::string_view text, double rowHeight = MenuRow);
+    struct MenuRowText {
+        std::string label, key;
+    };
+    // The row under a point, from 1; 0 outside the menu's rows.
+    int MenuRowAt(host::Point point, int rows) const;
+    // A dark panel with the title, the rows (blank ones as gaps) and the keys under them.
+    void DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys);
     void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }

@@ -24,7 +24,7 @@ int List(const std::filesystem::path& folder) {
         const Config config = LoadConfig(id, folder);
         std::vector<std::string> gaffes;
         for (const Gaffe& gaffe : config.gaffes) gaffes.push_back(gaffe.name);
-        fmt::print("{}\t{}\t{}\n", config.id, Joined(config.platforms), Joined(gaffes));
+        fmt::print("{}\t{}\t{}\t{}\n", config.id, Joined(config.platforms), Joined(gaffes), config.description);
     }
     return 0;
 }
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::string folder = DefaultConfigFolder().string();
     app.add_option("--configs", folder, "The folder of the configurations")->capture_default_str();
 
-    app.add_subcommand("list", "A line for each configuration: id, platforms and gaffes, tab-separated");
+    app.add_subcommand("list", "A line for each configuration: id, platforms, gaffes and what it plays, tab-separated");
 
     CLI::App* play = app.add_subcommand("play", "Opens a configuration in a window");
     std::string playId = "standard";
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     std::string player = "patient", network = "instant";
     run->add_option("id", runId, "A configuration's id or file")->required();
     run->add_option("--platform", options.platform, "PLATFORM/PUBLISHER; the first of the configuration's by default");
-    run->add_option("--spins", options.spins, "Spins to play")->capture_default_str();
+    run->add_option("--spins", options.spins, "Spins to play")->check(CLI::NonNegativeNumber)->capture_default_str();
     run->add_option("--seed", options.seed, "The seed of the generator; the configuration's by default");
     run->add_option("--gaffe", options.gaffe, "A named outcome, forced on the first spin");
     run->add_option("--player", player, "patient, impatient or monkey")
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     run->add_option("--fps", options.fps, "Frames a second of the virtual clock")->capture_default_str();
     run->add_option("--trace", options.trace, "A file with a line for each state change, console line, sound and draw call");
-    run->add_option("--screenshot", options.screenshot, "A PNG of the frame given by --at, or of the last frame");
-    run->add_option("--at", options.at, "STATE[+SECONDS], as in Main:spin+0.5");
+    CLI::Option* screenshot = run->add_option("--screenshot", options.screenshot, "A PNG of the frame given by --at, or of the last frame");
+    run->add_option("--at", options.at, "STATE[+SECONDS], as in Main:spin+0.5: the frame that --screenshot paints")->needs(screenshot);
     run->add_option("--record", options.record, "Write the player's input to this file, for --replay");
     run->add_option("--replay", options.replay, "Play the input of a file that --record wrote, in place of a player");
     run->add_option("--frame-budget", options.frameBudget, "Frames a round may take before the game counts as stuck");

@@ -33,12 +33,16 @@ public:
 
     void Act(bool wantsSpin) {
         DevHost& host = session_.host;
-        for (const int key : held_) host.ReleaseKey(key);
-        held_.clear();
-        if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        Rest();
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
+        // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
+        // win run out, and only picks where the game offers places.
+        if (!wantsSpin && session_.StateName() == "Main:winCycle") {
+            if (Offered() && waited > 1 && Every(1)) Pick();
+            return;
+        }
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
         // playing, and goes back to the game. The host's pop-ups between rounds take their buttons too: the autoplay tutorial
         // its OK; the shares are shared by the patient player and skipped by the others.
@@ -82,6 +86,14 @@ public:
                 Monkey(idle && wantsSpin);
                 break;
         }
+    }
+
+    // Lets go of whatever it holds, and does nothing else this frame.
+    void Rest() {
+        DevHost& host = session_.host;
+        for (const int key : held_) host.ReleaseKey(key);
+        held_.clear();
+        if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
     }
 
 private:
@@ -213,16 +225,25 @@ struct ScreenshotAt {
     double seconds = 0;
 };
 
-ScreenshotAt ParseAt(const Config& config, std::string_view at) {
+ScreenshotAt ParseAt(std::string_view at) {
     const std::size_t plus = at.find('+');
     ScreenshotAt parsed{std::string(at.substr(0, plus))};
+    if (parsed.state.empty() || parsed.state.back() == ':')
+        throw ConfigError("run", "--at", Cat("\"", at, "\" names no state: it is STATE[+SECONDS], as in Main:spin+0.5"));
     if (parsed.state.find(':') == std::string::npos) parsed.state = Cat("Main:", parsed.state);
     if (plus != at.npos) {
         const auto seconds = ParseNumber(at.substr(plus + 1));
-        if (!seconds || *seconds < 0) throw ConfigError(config.file, "--at", "the seconds after the state are a number");
+        if (!seconds || !(*seconds >= 0))
+            throw ConfigError("run", "--at", Cat("\"", at.substr(plus + 1), "\" after the state is no number of seconds, 0 or more"));
         parsed.seconds = *seconds;
     }
     return parsed;
+}
+
+void Screenshot(Session& session, const std::string& file) {
+    std::string error;
+    if (!screenshotWriter) throw ConfigError(file, "--screenshot", "this build has no window to draw with");
+    if (!screenshotWriter(session, file, error)) throw ConfigError(file, "--screenshot", error);
 }
 
 // The symbol whose assets a name belongs to: the longest symbol name that begins it.
@@ -332,7 +353,9 @@ void SetScreenshotWriter(ScreenshotWriter writer) {
 }
 
 RunOutcome Run(const Config& config, const RunOptions& options) {
-    if (options.spins < 0) throw ConfigError(config.file, "--spins", "must not be negative");
+    if (options.spins < 0) throw ConfigError("run", "--spins", fmt::format("is {}; a run plays 0 spins or more", options.spins));
+    if (!options.at.empty() && options.screenshot.empty())
+        throw ConfigError("run", "--at", "names the frame of --screenshot, which is missing");
     std::optional<InputLog> replay;
     if (!options.replay.empty()) replay = ReadInputLog(options.replay);
     const std::string platform = !options.platform.empty()             ? options.platform
@@ -348,8 +371,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     if (replay && !replay->network.empty())
         host.network = replay->network == "flaky" ? Network::Flaky : replay->network == "slow" ? Network::Slow : Network::Instant;
     // Without --at the screenshot shows the last frame.
-    const std::optional<ScreenshotAt> shotAt =
-        options.screenshot.empty() || options.at.empty() ? std::nullopt : std::optional(ParseAt(config, options.at));
+    const std::optional<ScreenshotAt> shotAt = options.at.empty() ? std::nullopt : std::optional(ParseAt(options.at));
 
     std::ofstream record;
     if (!options.record.empty()) {
@@ -393,7 +415,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     int roundStart = 0;
     int roundAnswers = 0;
     bool shot = false;
-    std::optional<double> shotDue;
+    // How long the screenshot's state has lasted at most, once it was reached.
+    std::optional<double> shotStateLasted;
     const auto wallStart = std::chrono::steady_clock::now();
     auto lastProgress = wallStart;
     const bool terminal = options.progress && isatty(fileno(stderr));
@@ -401,16 +424,23 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     while (outcome.exitCode == 0) {
         const std::size_t played = host.spins().size();
         const bool roundOpen = played > roundSpins;
+        // The player holds still while the screenshot's state lasts towards its time, so that it lasts as long as the game
+        // keeps it.
+        const bool shotPending = shotAt && !shot && session.StateName() == shotAt->state;
         if (!roundOpen && host.TournamentExited()) break;  // the host has left the game
         if (replay) {
-            if (!roundOpen && replay->next == replay->actions.size() && session.AtRest()) break;
+            if (!roundOpen && replay->next == replay->actions.size() && session.AtRest() && !shotPending) break;
             for (; replay->next < replay->actions.size() && replay->actions[replay->next].first <= session.frame + 1; ++replay->next)
                 if (!host.PerformInput(replay->actions[replay->next].second))
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
-            if (!roundOpen && static_cast<int>(played) >= options.spins && session.AtRest()) break;
-            if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet()) break;  // the wallet is spent
-            player.Act(static_cast<int>(played) < options.spins);
+            const bool rests = session.AtRest() || session.AtRestInWinCycle();
+            if (!roundOpen && static_cast<int>(played) >= options.spins && rests && !shotPending) break;
+            if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
+            if (shotPending)
+                player.Rest();
+            else
+                player.Act(static_cast<int>(played) < options.spins);
         }
         try {
             session.Step();
@@ -437,9 +467,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundAnswers = 0;
         if (host.spins().size() > roundSpins && host.spins().back().bonusSpins > roundAnswers)
             roundStart = session.frame, roundAnswers = host.spins().back().bonusSpins;
-        // The host closes the game once it has left the tournament. No spin can follow then, so a round whose last spin won
-        // ends in the win cycle, where the game would wait for ever for a press.
-        const bool closed = host.TournamentExited() && session.AtRestInWinCycle();
+        // The host closes the game once it has left the tournament, and the run ends after its last spin. No spin follows
+        // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
+        const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;
+        const bool closed = (host.TournamentExited() || lastSpin) && session.AtRestInWinCycle();
         if (host.spins().size() > roundSpins && (session.AtRest() || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
@@ -483,12 +514,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                    host.Time() - session.StateSince() > budget / session.fps) {
             fail("the game stays idle: the player's presses start no spin");
         }
-        if (shotAt && !shot) {
-            if (!shotDue && session.StateName() == shotAt->state) shotDue = host.Time() + shotAt->seconds;
-            if (shotDue && host.Time() >= *shotDue) {
-                std::string error;
-                if (!screenshotWriter) throw ConfigError(options.screenshot, "--screenshot", "this build has no window to draw with");
-                if (!screenshotWriter(session, options.screenshot, error)) throw ConfigError(options.screenshot, "--screenshot", error);
+        if (shotAt && !shot && session.StateName() == shotAt->state) {
+            const double lasted = host.Time() - session.StateSince();
+            shotStateLasted = std::max(shotStateLasted.value_or(0), lasted);
+            if (lasted >= shotAt->seconds - 1e-9) {
+                Screenshot(session, options.screenshot);
                 shot = true;
             }
         }
@@ -499,12 +529,14 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         }
     }
     if (terminal && lastProgress != wallStart) std::fprintf(stderr, "\n");
-    if (outcome.exitCode == 0 && shotAt && !shot) fail(Cat("the run never reached ", shotAt->state, " for the screenshot"));
-    if (!options.screenshot.empty() && !shotAt) {
-        std::string error;
-        if (!screenshotWriter) throw ConfigError(options.screenshot, "--screenshot", "this build has no window to draw with");
-        if (!screenshotWriter(session, options.screenshot, error)) throw ConfigError(options.screenshot, "--screenshot", error);
+    if (outcome.exitCode == 0 && shotAt && !shot) {
+        std::string seen;
+        for (const auto& [name, times] : session.states) seen += Cat(seen.empty() ? "" : ", ", name);
+        fail(shotStateLasted ? fmt::format("{} lasted {:.3f} s at most, short of the {} s that --at asks for the screenshot", shotAt->state,
+                                           *shotStateLasted, NumberText(shotAt->seconds))
+                             : fmt::format("the run never reached {} for the screenshot; its states were {}", shotAt->state, seen));
     }
+    if (!options.screenshot.empty() && !shotAt) Screenshot(session, options.screenshot);
     outcome.summary =
         Json(session, static_cast<int>(host.spins().size()), wagered, won, session.game ? session.game->MainUtility->credits.ToText() : "");
     return outcome;

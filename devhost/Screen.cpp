@@ -60,7 +60,7 @@ void Recorder::Line(std::string_view kind, std::string_view text) {
 }
 
 std::string Recorder::Describe(const DrawCall& call) {
-    static constexpr std::string_view kinds[] = {"sprite", "movie", "string", "line"};
+    static constexpr std::string_view kinds[] = {"sprite", "movie", "string", "line", "box"};
     const host::Placement& p = call.place;
     std::string text = fmt::format("{}.{} \"{}\"{} {} {} {} {} {} {} {} {}", call.screen, kinds[static_cast<int>(call.kind)], call.name,
                                    call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX, p.scaleY,

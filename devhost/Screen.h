@@ -18,7 +18,8 @@ namespace rw::dev {
 
 // One draw call of a frame, as the window paints it and the digest counts it.
 struct DrawCall {
-    enum class Kind { Sprite, Movie, String, Line };
+    // A box is the host's own: a plain rectangle of its size in its colour, such as a menu's panel.
+    enum class Kind { Sprite, Movie, String, Line, Box };
     Kind kind = Kind::Sprite;
     std::string screen, name, text;
     host::Placement place;

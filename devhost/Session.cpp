@@ -20,7 +20,7 @@ void TraceEvent(Game& game, const EventArgs& event) {
 }  // namespace
 
 Session::Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps) : host(config, platform, seed), fps(fps) {
-    if (!(fps >= 1 && fps <= 1000)) throw ConfigError(config.file, "--fps", "frames a second are from 1 to 1000");
+    if (!(fps >= 1 && fps <= 1000)) throw ConfigError("run", "--fps", Cat("is ", NumberText(fps), "; frames a second are from 1 to 1000"));
 }
 
 Session::~Session() = default;
@@ -89,8 +89,12 @@ bool Session::AtRest() const {
 }
 
 bool Session::AtRestInWinCycle() const {
-    // A state entered on this frame starts on the next, so until then the meters and flags are the last round's.
-    return game && !game->InBonus() && StateName() == "Main:winCycle" && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
+    // A state entered on this frame starts on the next, so until then the meters and flags are the last round's. An act that
+    // follows (a respin's) is still to be shown.
+    if (!game) return false;
+    const auto results = game->GameResults.find("Main");
+    if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
+    return !game->InBonus() && StateName() == "Main:winCycle" && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
            game->MainUtility->allAwardsShown && !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() &&
            host.Transition().empty();
 }

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -78,6 +80,9 @@ std::vector<std::string_view> ExtraScreens(const Config& config, std::string_vie
     return screens;
 }
 
+// The host's status line stands in a band of its own under the screens, so that it covers none of the game.
+constexpr double StatusBand = 26;
+
 // Paints draw calls, in design pixels, into a renderer of any size: letterboxed, in layer order.
 class Painter {
 public:
@@ -85,7 +90,8 @@ public:
         : renderer_(renderer),
           config_(config),
           extras_(ExtraScreens(config, platform)),
-          width_(config.width * (extras_.empty() ? 1 : 1 + ExtraScale)) {}
+          width_(config.width * (extras_.empty() ? 1 : 1 + ExtraScale)),
+          cell_{config.layout.Number("SYMBOL.WIDTH", 0), config.layout.Number("SYMBOL.HEIGHT", 0)} {}
     Painter(const Painter&) = delete;
     ~Painter() {
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
@@ -94,9 +100,9 @@ public:
     void Paint(const std::vector<DrawCall>& draws, std::string_view status) {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        scale_ = std::min(width / width_, height / config_.height);
+        scale_ = std::min(width / width_, height / (config_.height + StatusBand));
         offsetX_ = (width - width_ * scale_) / 2;
-        offsetY_ = (height - config_.height * scale_) / 2;
+        offsetY_ = (height - (config_.height + StatusBand) * scale_) / 2;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
         SDL_RenderClear(renderer_);
@@ -122,11 +128,9 @@ public:
             Text(name, 12, 8, 54, {200, 200, 215, 230}, host::Align::Left, std::nullopt);
         }
         View({0, 0, 1}, nullptr);
-        // The host's own status line, in a faint band along the foot of the game.
-        if (!status.empty()) {
-            Fill({0, config_.height - 22, config_.width, config_.height}, {0, 0, 0, 120});
-            Text(status, 6, config_.height - 20, 16, {230, 230, 230, 220}, host::Align::Left, std::nullopt);
-        }
+        // The host's own status line, in its band under the game.
+        Fill({0, config_.height, width_, config_.height + StatusBand}, {0, 0, 0, 255});
+        if (!status.empty()) Text(status, 6, config_.height + 4, 17, {230, 230, 230, 230}, host::Align::Left, std::nullopt);
     }
 
     // Input reaches the main screen alone; the extra screens only show.
@@ -165,6 +169,10 @@ private:
                 case DrawCall::Kind::Line:
                     Line(*draw);
                     break;
+                case DrawCall::Kind::Box:
+                    Fill({draw->place.x, draw->place.y, draw->place.x + draw->width, draw->place.y + draw->height},
+                         Tinted({255, 255, 255, 255}, draw->color));
+                    break;
             }
     }
 
@@ -183,6 +191,15 @@ private:
         SDL_RenderFillRectF(renderer_, &rect);
     }
 
+    // A frame of that thickness inside the rectangle.
+    void Border(const host::Rect& r, double edge, SDL_Color colour) {
+        for (const host::Rect& side :
+             {host::Rect{r.left, r.top, r.right, r.top + edge}, host::Rect{r.left, r.bottom - edge, r.right, r.bottom},
+              host::Rect{r.left, r.top + edge, r.left + edge, r.bottom - edge},
+              host::Rect{r.right - edge, r.top + edge, r.right, r.bottom - edge}})
+            Fill(side, colour);
+    }
+
     void Outline(const host::Rect& design, SDL_Color colour) {
         const SDL_FRect rect = Output(design);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -197,48 +214,192 @@ private:
                 std::max(draw.place.x, draw.place.x + w), std::max(draw.place.y, draw.place.y + h)};
     }
 
-    // The symbol whose art a sprite or movie is: its name begins with the symbol's, and little follows ("M1", "M1Win").
-    int SymbolOf(std::string_view name) const {
+    // The symbol whose art a sprite or movie is: its name begins with the symbol's, and little follows for a sprite ("M1",
+    // "M1Win"); a movie's name may go on with a word of its own ("M1WinCycle", "F7Land").
+    int SymbolOf(std::string_view name, bool movie = false) const {
         int found = -1;
         for (int symbol = 0; symbol < static_cast<int>(config_.maths.symbols.size()); ++symbol) {
             const std::string& prefix = config_.maths.symbols[symbol];
-            if (name.starts_with(prefix) && name.size() <= prefix.size() + 4 &&
-                (found < 0 || prefix.size() > config_.maths.symbols[found].size()))
-                found = symbol;
+            if (!name.starts_with(prefix) || (found >= 0 && prefix.size() <= config_.maths.symbols[found].size())) continue;
+            const std::string_view rest = name.substr(prefix.size());
+            if (rest.size() <= 4 || (movie && std::isupper(static_cast<unsigned char>(rest.front())))) found = symbol;
         }
         return found;
     }
 
-    void Sprite(const DrawCall& draw) {
-        const host::Rect rect = Placed(draw);
-        const int symbolIndex = SymbolOf(draw.name);
-        const bool symbol = symbolIndex >= 0;
-        // Whatever covers much of the screen is drawn faintly, so that backgrounds and bezels never hide the reels.
-        const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
-        const SDL_Color base = ColourOf(draw.name, symbolIndex);
-        Fill(rect, Tinted(base, draw.color, large ? 0.25 : symbol ? 1 : 0.85));
-        Outline(rect, Tinted({255, 255, 255, 255}, draw.color, large ? 0.3 : 0.6));
-        const double size = symbol ? std::clamp(rect.Height() * 0.28, 10.0, 64.0) : std::clamp(rect.Height() * 0.3, 10.0, 20.0);
-        const SDL_Color ink = Tinted(symbol ? SDL_Color{20, 20, 20, 255} : SDL_Color{235, 235, 235, 255}, draw.color, large ? 0.5 : 1);
-        if (symbol)
-            Text(draw.name, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 - size / 2, size, ink, host::Align::Center, rect);
-        else
-            Text(draw.name, rect.left + 4, rect.top + 2, size, ink, host::Align::Left, rect);
+    // Whatever covers much of the screen (backgrounds, bezels, and any piece of them that a source rectangle cuts out) is
+    // drawn faintly and without its name, so that it never hides the reels and the names of several never pile up.
+    bool Backdrop(const DrawCall& draw) const {
+        const double w = draw.width * std::fabs(draw.place.scaleX), h = draw.height * std::fabs(draw.place.scaleY);
+        return w * h >= 0.4 * config_.width * config_.height;
     }
 
+    // A symbol's art larger than its cell has the symbol in the middle, a cell in size (scaled as the call is), with the
+    // rest of its frame clear.
+    host::Rect SymbolArt(const DrawCall& draw, const host::Rect& rect) const {
+        const double w = cell_.x * std::fabs(draw.place.scaleX), h = cell_.y * std::fabs(draw.place.scaleY);
+        if (draw.source || w <= 0 || h <= 0 || rect.Width() <= w * 1.05 || rect.Height() <= h * 1.05) return rect;
+        const double x = (rect.left + rect.right - w) / 2, y = (rect.top + rect.bottom - h) / 2;
+        return {x, y, x + w, y + h};
+    }
+
+    // A name across the middle of a symbol's art, large.
+    void SymbolName(std::string_view name, const host::Rect& rect, SDL_Color ink) {
+        const double size = std::clamp(rect.Height() * 0.28, 10.0, 64.0);
+        Text(name, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 - size / 2, size, ink, host::Align::Center, rect);
+    }
+
+    // A dimming overlay is a dark veil.
+    static bool Veil(std::string_view name) { return Contains(name, "Dim"); }
+
+    // The pay table's pages ("common_Paytable1", ...) stand in for their art with the configuration's own figures: the line
+    // pays, then the scatter and the wilds, then the paylines.
+    static std::optional<int> PaytablePage(std::string_view name) {
+        constexpr std::string_view prefix = "common_Paytable";
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
+        const std::optional<double> page = ParseNumber(name.substr(prefix.size()));
+        return page && *page >= 1 ? std::optional(static_cast<int>(*page)) : std::nullopt;
+    }
+
+    void Page(const DrawCall& draw, int page) {
+        const host::Rect rect = Placed(draw);
+        const Maths& maths = config_.maths;
+        const SDL_Color ink{235, 235, 240, 255}, faint{170, 175, 190, 255};
+        Fill(rect, Tinted({16, 22, 44, 250}, draw.color));
+        Outline(rect, Tinted({255, 220, 80, 255}, draw.color));
+        const double left = rect.left + 24, top = rect.top + 16, width = rect.Width() - 48;
+        const int pages = static_cast<int>(config_.layout.Number("PAYTABLE_IMAGES.NUMBER", 1));
+        Text(fmt::format("page {} of {}", page, pages), rect.right - 24, top + 4, 18, Tinted(faint, draw.color), host::Align::Right, rect);
+        const auto swatch = [&](int symbol, double x, double y, double size) {
+            Fill({x, y, x + size, y + size}, Tinted(ColourOf(maths.symbols[symbol], symbol), draw.color));
+            Text(maths.symbols[symbol], x + size / 2, y + size * 0.25, size * 0.45, Tinted({20, 20, 20, 255}, draw.color),
+                 host::Align::Center, std::nullopt);
+        };
+        // "5: 1000   4: 250   3: 50", from the most of a kind down, leaving out what pays nothing.
+        const auto pays = [](const std::vector<long long>& list, std::string_view unit) {
+            std::string text;
+            for (std::size_t count = list.size(); count >= 1; --count)
+                if (list[count - 1] > 0) text += fmt::format("{}{} {}", text.empty() ? "" : "    ", count, list[count - 1]);
+            return text.empty() ? std::string("pays nothing") : Cat(text, unit);
+        };
+        const StageMaths* main = maths.stages.contains("Main") ? &maths.Stage("Main") : nullptr;
+        switch ((page - 1) % 3) {
+            case 0: {
+                Text("Line pays", left, top, 30, Tinted(ink, draw.color), host::Align::Left, rect);
+                Text("multiples of the bet on a line, for 5, 4 and 3 of a kind from the left", left, top + 38, 17,
+                     Tinted(faint, draw.color), host::Align::Left, rect);
+                std::vector<int> paying;
+                for (const auto& [symbol, list] : maths.pays)
+                    if (symbol != maths.scatter && symbol < static_cast<int>(maths.symbols.size())) paying.push_back(symbol);
+                const int perColumn = std::max(1, static_cast<int>((paying.size() + 1) / 2));
+                const double rowHeight = std::min(60.0, (rect.bottom - top - 80) / perColumn);
+                for (std::size_t i = 0; i < paying.size(); ++i) {
+                    const double x = left + static_cast<double>(i / perColumn) * width / 2,
+                                 y = top + 72 + static_cast<double>(i % perColumn) * rowHeight;
+                    swatch(paying[i], x, y, rowHeight - 8);
+                    Text(pays(maths.pays.at(paying[i]), ""), x + rowHeight + 4, y + rowHeight * 0.2, rowHeight * 0.4,
+                         Tinted(ink, draw.color), host::Align::Left, rect);
+                }
+                break;
+            }
+            case 1: {
+                double y = top;
+                if (maths.scatter >= 0) {
+                    Text("Scatter", left, y, 30, Tinted(ink, draw.color), host::Align::Left, rect);
+                    swatch(maths.scatter, left, y + 44, 80);
+                    Text(pays(maths.scatterPays, "  times the bet, anywhere"), left + 100, y + 50, 22, Tinted(ink, draw.color),
+                         host::Align::Left, rect);
+                    std::string spins;
+                    for (std::size_t count = maths.freeSpins.size(); count >= 1; --count)
+                        if (maths.freeSpins[count - 1] > 0)
+                            spins += fmt::format("{}{} {}", spins.empty() ? "" : "    ", count, maths.freeSpins[count - 1]);
+                    if (!spins.empty())
+                        Text(Cat("free spins: ", spins), left + 100, y + 88, 22, Tinted(ink, draw.color), host::Align::Left, rect);
+                    y += 150;
+                }
+                Text("Wild", left, y, 30, Tinted(ink, draw.color), host::Align::Left, rect);
+                double x = left;
+                for (int symbol = 0; symbol < static_cast<int>(maths.symbols.size()); ++symbol)
+                    if (maths.IsWild(symbol)) swatch(symbol, x, y + 44, 80), x += 96;
+                Text(x > left ? "stands for every symbol but the scatter" : "this game has no wild", x + 4, y + 70, 22,
+                     Tinted(ink, draw.color), host::Align::Left, rect);
+                break;
+            }
+            default: {
+                if (!main || main->ways || main->paylines.empty()) {
+                    Text("Ways", left, top, 30, Tinted(ink, draw.color), host::Align::Left, rect);
+                    Text("symbols pay on adjacent reels from the left, in any row", left, top + 50, 22, Tinted(ink, draw.color),
+                         host::Align::Left, rect);
+                    break;
+                }
+                Text("Paylines", left, top, 30, Tinted(ink, draw.color), host::Align::Left, rect);
+                const int lines = static_cast<int>(main->paylines.size()), reels = static_cast<int>(main->paylines.front().size());
+                const int columns = std::min(lines, 5), rowsOfLines = (lines + columns - 1) / columns;
+                const double boxWidth = width / columns, boxHeight = std::min(120.0, (rect.bottom - top - 60) / rowsOfLines);
+                const double cell = std::min((boxWidth - 24) / reels, (boxHeight - 30) / main->rows);
+                for (int line = 0; line < lines; ++line) {
+                    const double x = left + (line % columns) * boxWidth, y = top + 50 + static_cast<double>(line / columns) * boxHeight;
+                    Text(fmt::format("{}", line + 1), x, y, 16, Tinted(faint, draw.color), host::Align::Left, rect);
+                    for (int reel = 0; reel < reels; ++reel)
+                        for (int row = 1; row <= main->rows; ++row) {
+                            const host::Rect box{x + 20 + reel * cell, y + 4 + (row - 1) * cell, x + 20 + (reel + 1) * cell - 2,
+                                                 y + 4 + row * cell - 2};
+                            const bool on = main->paylines[line][reel] == row;
+                            Fill(box, Tinted(on ? SDL_Color{255, 220, 80, 255} : SDL_Color{60, 66, 90, 255}, draw.color));
+                        }
+                }
+                break;
+            }
+        }
+    }
+
+    // A win box is a frame around its cell, clear in the middle, so that the winning symbol shows through it.
+    static bool Frame(std::string_view name) { return Contains(name, "WinBox"); }
+
+    void Sprite(const DrawCall& draw) {
+        if (const std::optional<int> page = PaytablePage(draw.name)) return Page(draw, *page);
+        const host::Rect rect = Placed(draw);
+        const int symbolIndex = SymbolOf(draw.name);
+        const bool symbol = symbolIndex >= 0, backdrop = Backdrop(draw);
+        const SDL_Color base = ColourOf(draw.name, symbolIndex);
+        if (Frame(draw.name) && !backdrop)
+            return Border(rect, std::max(3.0, rect.Height() * 0.05), Tinted({255, 236, 140, 255}, draw.color));
+        if (Veil(draw.name)) return Fill(rect, Tinted({0, 0, 0, 255}, draw.color, 0.45));
+        Fill(rect, Tinted(base, draw.color, backdrop ? 0.25 : symbol ? 1 : 0.85));
+        Outline(rect, Tinted({255, 255, 255, 255}, draw.color, backdrop ? 0.3 : 0.6));
+        if (backdrop) return;
+        if (symbol) return SymbolName(draw.name, rect, Tinted({20, 20, 20, 255}, draw.color));
+        Text(draw.name, rect.left + 4, rect.top + 2, std::clamp(rect.Height() * 0.3, 10.0, 20.0), Tinted({235, 235, 235, 255}, draw.color),
+             host::Align::Left, rect);
+    }
+
+    // A movie shows its progress: a bar along its foot and its frame at 30 frames a second. A symbol's movie is its win:
+    // the symbol lit up, in a bright frame.
     void Movie(const DrawCall& draw) {
         const host::Rect rect = Placed(draw);
-        const bool large = rect.Width() * rect.Height() >= 0.4 * config_.width * config_.height;
-        const SDL_Color base = ColourOf(draw.name, SymbolOf(draw.name));
-        Fill(rect, Tinted(base, draw.color, large ? 0.2 : 0.6));
-        Outline(rect, Tinted({255, 220, 80, 255}, draw.color));
-        // A movie shows its progress: a bar along its foot and its frame at 30 frames a second.
-        const double bar = std::max(4.0, rect.Height() * 0.05);
-        Fill({rect.left, rect.bottom - bar, rect.left + rect.Width() * draw.progress, rect.bottom},
-             Tinted({255, 220, 80, 255}, draw.color));
-        const double size = std::clamp(rect.Height() * 0.12, 10.0, 28.0);
-        Text(fmt::format("{} #{} {:.2f}s", draw.name, static_cast<int>(draw.movieTime * 30), draw.movieTime), rect.left + 4, rect.top + 2,
-             size, Tinted({255, 240, 200, 255}, draw.color), host::Align::Left, rect);
+        const int symbolIndex = SymbolOf(draw.name, true);
+        const bool backdrop = Backdrop(draw);
+        const SDL_Color gold{255, 220, 80, 255};
+        host::Rect art = rect;
+        if (symbolIndex >= 0 && !backdrop) {
+            art = SymbolArt(draw, rect);
+            SDL_Color lit = ColourOf(draw.name, symbolIndex);
+            const auto lighter = [](Uint8 c) { return static_cast<Uint8>(c + (255 - c) * 0.35); };
+            lit = {lighter(lit.r), lighter(lit.g), lighter(lit.b), 255};
+            Fill(art, Tinted(lit, draw.color));
+            Border(art, std::max(3.0, art.Height() * 0.04), Tinted(gold, draw.color));
+            SymbolName(config_.maths.symbols[symbolIndex], art, Tinted({20, 20, 20, 255}, draw.color));
+        } else {
+            Fill(rect, Tinted(ColourOf(draw.name, symbolIndex), draw.color, backdrop ? 0.2 : 0.6));
+            Outline(rect, Tinted(gold, draw.color, backdrop ? 0.4 : 1));
+            if (backdrop) return;
+        }
+        const double bar = std::max(4.0, art.Height() * 0.05);
+        Fill({art.left, art.bottom - bar, art.left + art.Width() * draw.progress, art.bottom}, Tinted(gold, draw.color));
+        const double size = std::clamp(art.Height() * 0.12, 10.0, 28.0);
+        const SDL_Color ink = symbolIndex >= 0 ? SDL_Color{40, 30, 0, 255} : SDL_Color{255, 240, 200, 255};
+        Text(fmt::format("{} #{} {:.2f}s", symbolIndex >= 0 ? "" : draw.name, static_cast<int>(draw.movieTime * 30), draw.movieTime),
+             art.left + 6, art.top + 4, size, Tinted(ink, draw.color), host::Align::Left, art);
     }
 
     // A payline: a broad stroke through its corners, in a colour of its own.
@@ -306,6 +467,8 @@ private:
     const std::vector<std::string_view> extras_;
     // Of the canvas, in main-screen pixels.
     const double width_;
+    // The layout's cell, to which a symbol's art is made.
+    const host::Point cell_;
     double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
     Placement view_;
     const SDL_Rect* clip_ = nullptr;
@@ -313,10 +476,12 @@ private:
 
 std::string Status(Session& session) {
     const Game* game = session.game.get();
-    return fmt::format("{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [ctrl+1..9] gaffe  [F11] screenshot",
-                       session.host.config.id, session.StateName(), session.host.GetCredits(),
-                       session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
-                       session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
+    return fmt::format(
+               "{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [F1] menu  [ctrl+1..9] gaffe  [F11] screenshot  "
+               "[ctrl+q] quit",
+               session.host.config.id, session.StateName(), session.host.GetCredits(),
+               session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
+               session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
            (game ? "" : "  (not loaded)");
 }
 
@@ -405,7 +570,7 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
         return false;
     }
     const std::string platform = session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher);
-    const int width = static_cast<int>(CanvasWidth(config, platform)), height = static_cast<int>(config.height);
+    const int width = static_cast<int>(CanvasWidth(config, platform)), height = static_cast<int>(CanvasHeight(config));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -438,6 +603,10 @@ double CanvasWidth(const Config& config, std::string_view platform) {
     return config.width * (ExtraScreens(config, platform).empty() ? 1 : 1 + ExtraScale);
 }
 
+double CanvasHeight(const Config& config) {
+    return config.height + StatusBand;
+}
+
 int Play(const Config& config, const PlayOptions& options) {
     const std::string platform = options.platform.empty() ? config.platforms.front() : options.platform;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Headless(config, options);
@@ -451,10 +620,10 @@ int Play(const Config& config, const PlayOptions& options) {
         std::cerr << "reelwright: " << TTF_GetError() << '\n';
         return 2;
     }
-    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / config.height});
+    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / CanvasHeight(config)});
     SDL_Window* window = SDL_CreateWindow(Cat("reelwright: ", config.id).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(CanvasWidth(config, platform) * fit), static_cast<int>(config.height * fit),
-                                          SDL_WINDOW_RESIZABLE);
+                                          static_cast<int>(CanvasWidth(config, platform) * fit),
+                                          static_cast<int>(CanvasHeight(config) * fit), SDL_WINDOW_RESIZABLE);
     if (!window) {
         SDL_Quit();
         return Headless(config, options);
@@ -482,6 +651,9 @@ int Play(const Config& config, const PlayOptions& options) {
         }
         std::optional<host::Point> dragFrom;
         double dragStart = 0;
+        // What the host has just done, shown in the status line for a while.
+        std::string notice;
+        Uint64 noticeUntil = 0;
         bool running = true;
         for (int frame = 1; running; ++frame) {
             const Uint64 started = SDL_GetTicks64();
@@ -492,10 +664,18 @@ int Play(const Config& config, const PlayOptions& options) {
                         break;
                     case SDL_KEYDOWN: {
                         const SDL_Keycode key = event.key.keysym.sym;
-                        // F11, since F12 is the game's own key.
-                        if (key == SDLK_F11) {
+                        // Ctrl-Q closes the window, as the window's own close button does; the game has no use for it.
+                        if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+                            running = false;
+                        } else if (key == SDLK_F11) {
+                            // F11, since F12 is the game's own key: a file of its own for each frame, and the host says where.
+                            const std::filesystem::path file =
+                                std::filesystem::absolute(fmt::format("{}-frame{}.png", config.id, session.frame));
                             std::string error;
-                            if (!WriteScreenshot(session, "screenshot.png", error)) std::cerr << "reelwright: " << error << '\n';
+                            notice = WriteScreenshot(session, file.string(), error) ? Cat("screenshot written to ", file.string())
+                                                                                    : Cat("no screenshot: ", error);
+                            noticeUntil = SDL_GetTicks64() + 5000;
+                            std::cerr << "reelwright: " << notice << '\n';
                         } else if ((event.key.keysym.mod & KMOD_CTRL) && key >= SDLK_1 && key <= SDLK_9) {
                             const std::size_t index = key - SDLK_1;
                             if (index < config.gaffes.size()) host.ArmGaffe(config.gaffes[index].name);
@@ -539,7 +719,9 @@ int Play(const Config& config, const PlayOptions& options) {
                     failure = Cat("the game stopped with an error: ", error.what());
                     std::cerr << "reelwright: " << failure << '\n';
                 }
-            painter.Paint(session.host.recorder.draws, failure.empty() ? Status(session) : failure);
+            painter.Paint(session.host.recorder.draws, !failure.empty()                 ? failure
+                                                       : SDL_GetTicks64() < noticeUntil ? notice
+                                                                                        : Status(session));
             SDL_RenderPresent(renderer);
             if ((options.frames > 0 && frame >= options.frames) || session.host.QuitRequested()) running = false;
             const Uint64 spent = SDL_GetTicks64() - started;

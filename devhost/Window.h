@@ -23,6 +23,8 @@ int Play(const Config& config, const PlayOptions& options);
 
 // How wide the window's picture is in design pixels: the main screen's width, and any screens beside it.
 double CanvasWidth(const Config& config, std::string_view platform);
+// How high it is: the main screen's height, and the host's status line under it.
+double CanvasHeight(const Config& config);
 
 // The game's code of a key that SDL names; 0 for a key that the game has no code for.
 int KeyCode(int key);

@@ -47,7 +47,7 @@ void DrawButtons(Game& game, const List<PaytableButton>& buttons, int layer) {
     }
     for (const PaytableButton& button : buttons)
         game.Slot->DrawString(button.font, button.label, button.area.x + button.area.width / 2, button.area.y + button.area.height / 2,
-                              layer, Align::Center, {});
+                              layer, Align::VCenter, {});
 }
 
 // Pages wrap around both ways.

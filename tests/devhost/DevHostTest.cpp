@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -209,6 +210,47 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
     }
     EXPECT_THROW(configs.Load("absent"), ConfigError);
     EXPECT_THAT(ConfigIds(configs.folder), testing::Contains("standard"));
+}
+
+// What was asked for and is not there is told with what is: the configurations, the gaffes, the platforms.
+TEST(Configs, AnUnknownNameListsTheKnownOnes) {
+    const Configs configs;
+    const Config standard = configs.Load("standard");
+    const auto message = [](const auto& attempt) {
+        try {
+            attempt();
+        } catch (const ConfigError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_THAT(message([&] { configs.Load("standrad"); }),
+                testing::AllOf(HasSubstr("there is no configuration \"standrad\"; the configurations are "), HasSubstr("standard, "),
+                               HasSubstr("fortune")));
+    EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/NOBODY", 1); }),
+                HasSubstr("does not run on \"PROTOTYPE/NOBODY\"; it runs on PROTOTYPE/VRX, PROTOTYPE/DURNA"));
+    EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/VRX", 1).host.ArmGaffe("big-wni"); }),
+                HasSubstr("gaffes.big-wni: there is no such gaffe; its gaffes are anticipation, big-win, bonus, no-win"));
+    // Bad options are blamed on the option, not on the configuration's file.
+    EXPECT_THAT(message([&] { dev::Run(standard, {.spins = -3}); }),
+                testing::AllOf(HasSubstr("--spins: is -3"), testing::Not(HasSubstr(".toml"))));
+    EXPECT_THAT(message([&] { dev::Run(standard, {.at = "idle+1"}); }),
+                HasSubstr("--at: names the frame of --screenshot, which is missing"));
+    EXPECT_THAT(message([&] { dev::Run(standard, {.screenshot = "x.png", .at = "idle+soon"}); }), HasSubstr("--at: \"soon\""));
+    EXPECT_THAT(message([&] { dev::Run(standard, {.fps = 0}); }),
+                testing::AllOf(HasSubstr("--fps: is 0"), testing::Not(HasSubstr(".toml"))));
+}
+
+// A configuration says what it plays in its first comment, which `list` shows on one line.
+TEST(Configs, TheFirstCommentDescribesTheConfiguration) {
+    const Configs configs;
+    configs.Write("described", "\n# Two reels short:\n#   the standard game\n\n# and not this.\nextends = \"standard\"  # nor this\n");
+    EXPECT_EQ(configs.Load("described").description, "Two reels short: the standard game");
+    configs.Write("silent", "extends = \"standard\"\n");
+    EXPECT_EQ(configs.Load("silent").description, "");
+    EXPECT_THAT(configs.Load("standard").description, testing::StartsWith("The standard game: five reels of three rows"));
+    for (const std::string& id : ConfigIds(DefaultConfigFolder()))
+        EXPECT_FALSE(LoadConfig(id, DefaultConfigFolder()).description.empty()) << id << " says nothing of what it plays";
 }
 
 // The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
@@ -474,6 +516,99 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+// The development platform's meter shows the host's balance from the first frame, and again after the modules reload, on
+// every publisher of the platform.
+TEST(Screens, TheCreditMeterShowsTheBalanceFromBootAndAfterAReload) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    for (const std::string platform : {"PROTOTYPE/VRX", "PROTOTYPE/ZOL"}) {
+        SCOPED_TRACE(platform);
+        Session session(config, platform, 1);
+        session.Boot();
+        session.Step();
+        const auto shown = [&] { return session.game->Platform->UI->Ext<PrototypeUI>().Credits; };
+        EXPECT_EQ(session.game->MainUtility->credits, config.wallet.credits);
+        EXPECT_EQ(shown(), config.wallet.credits);
+        session.host.PressKey(120);  // F9
+        session.Step();
+        session.host.ReleaseKey(120);
+        session.Step();
+        EXPECT_THAT(session.host.ConsoleLines(), testing::Contains("reloading the game's modules"));
+        EXPECT_EQ(shown(), config.wallet.credits);
+    }
+}
+
+// S opens the standard game's pay table at its first page, NEXT and BACK turn its three pages round, and its labels stand in
+// the middle of their buttons.
+TEST(Screens, ThePayTableShowsItsPagesAndItsButtonsTurnThem) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.Step();
+    const auto page = [&] {
+        std::vector<std::string> pages;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.name.starts_with("common_Paytable") && draw.kind == DrawCall::Kind::Sprite) pages.push_back(draw.name);
+        return pages;
+    };
+    const auto click = [&](std::string_view tag) {
+        const Tree& button = config.layout.At(tag);
+        session.host.MoveMouse({button.Number("X") + 10, button.Number("Y") + 10});
+        session.host.PressButton(0);
+        session.Step();
+        session.host.ReleaseButton(0);
+        session.Step();  // the press turns the page after this frame's is drawn
+        session.Step();
+    };
+    session.host.PressKey('S');
+    session.Step();
+    session.host.ReleaseKey('S');
+    session.Step();
+    ASSERT_EQ(session.StateName(), "Main:paytable");
+    EXPECT_THAT(page(), testing::ElementsAre("common_Paytable1"));
+    for (const auto& [tag, shown] : {std::pair{"PAYTABLE_NEXT_BUTTON", "common_Paytable2"},
+                                     {"PAYTABLE_NEXT_BUTTON", "common_Paytable3"},
+                                     {"PAYTABLE_NEXT_BUTTON", "common_Paytable1"},
+                                     {"PAYTABLE_BACK_BUTTON", "common_Paytable3"}}) {
+        click(tag);
+        EXPECT_THAT(page(), testing::ElementsAre(shown)) << tag;
+    }
+    const auto next = std::ranges::find_if(session.host.recorder.draws, [](const DrawCall& draw) { return draw.text == "NEXT"; });
+    ASSERT_NE(next, session.host.recorder.draws.end());
+    EXPECT_EQ(next->alignment, host::Align::VCenter);
+    EXPECT_EQ(std::pair(next->place.x, next->place.y), std::pair(1000.0 + 300 / 2, 640.0 + 120 / 2));
+    click("PAYTABLE_RETURN_BUTTON");
+    EXPECT_EQ(session.StateName(), "Main:idle");
+}
+
+// The QIM052 family moves its symbol movies up and left by half a cell, for art twice a cell in size: each win movie stands
+// centred on its cell.
+TEST(Screens, TheQIM052WinMoviesStandOnTheirCells) {
+    const Configs configs;
+    const Config config = configs.Load("family-QIM052");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.host.ArmGaffe("small-win");
+    session.host.PressKey(KeySpace);
+    session.Step();
+    session.host.ReleaseKey(KeySpace);
+    int movies = 0;
+    for (int frame = 0; frame < 1200 && movies == 0; ++frame) {
+        session.Step();
+        if (session.StateName() != "Main:winCycle") continue;
+        for (const DrawCall& draw : session.host.recorder.draws) {
+            if (draw.kind != DrawCall::Kind::Movie || !draw.name.ends_with("WinCycle")) continue;
+            ++movies;
+            const double x = draw.place.x + draw.width * draw.place.scaleX / 2, y = draw.place.y + draw.height * draw.place.scaleY / 2;
+            const double left = 160, top = 85, cell = 224;
+            EXPECT_NEAR(std::fmod(x - left, cell), cell / 2, 1e-6) << draw.name;
+            EXPECT_NEAR(std::fmod(y - top, cell), cell / 2, 1e-6) << draw.name;
+        }
+    }
+    EXPECT_GT(movies, 0) << "the win cycle shows no win movie";
+}
+
 // A key held for one frame, and a click on the host's menus.
 void Press(Session& session, int key) {
     session.host.PressKey(key);
@@ -508,8 +643,7 @@ TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     EXPECT_TRUE(drawn("menu", "Set Bet Multiplier x10"));
     const std::vector<Prototype::Shortcut>& rows = session.game->Ext<Prototype>().ShortcutList;
     const auto pays = std::ranges::find_if(rows, [](const Prototype::Shortcut& row) { return row.key == "P"; });
-    const double rowHeight = std::min(DevHost::MenuRow, (config.height - DevHost::MenuY) / static_cast<double>(rows.size()));
-    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + (static_cast<double>(pays - rows.begin()) + 0.5) * rowHeight});
+    Click(session, host.MenuRowCentre(static_cast<int>(pays - rows.begin()) + 1, static_cast<int>(rows.size())));
     EXPECT_TRUE(session.game->MainUtility->flags.pays);
     EXPECT_FALSE(session.game->MainUtility->flags.shortcuts);
 
@@ -534,6 +668,47 @@ TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+// Each menu stands on a panel of its own, with a title and its keys, and all of it fits the screen, the last row too.
+TEST(Menus, EachMenuHasAPanelATitleAndItsKeysWithinTheScreen) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    struct Case {
+        std::vector<int> keys;
+        std::string title, firstRow, footer;
+    };
+    for (const Case& c : {Case{{112}, "Shortcuts", "C", "F1: close"}, Case{{17, 71}, "Gaffes", "Ctrl-1", "Ctrl-G: close"}}) {
+        SCOPED_TRACE(c.title);
+        for (const int key : c.keys) host.PressKey(key);
+        session.Step();
+        for (const int key : c.keys) host.ReleaseKey(key);
+        session.Step();
+        std::vector<const DrawCall*> menu;
+        for (const DrawCall& draw : host.recorder.draws)
+            if (draw.screen == "Host" && draw.name == "menu") menu.push_back(&draw);
+        ASSERT_FALSE(menu.empty());
+        const DrawCall& panel = *menu.front();
+        EXPECT_EQ(panel.kind, DrawCall::Kind::Box) << "the panel comes first, under the rows";
+        const auto texts = [&](std::string_view text) {
+            return std::ranges::count_if(menu, [&](const DrawCall* draw) { return draw->text.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(texts(c.title), 1);
+        EXPECT_GE(texts(c.firstRow), 1);
+        EXPECT_EQ(texts(c.footer), 1);
+        for (const DrawCall* draw : menu) {
+            EXPECT_LE(draw->place.y + draw->height, panel.place.y + panel.height) << draw->text;
+            EXPECT_GE(draw->place.y, panel.place.y) << draw->text;
+        }
+        EXPECT_LE(panel.place.y + panel.height, config.height) << "the last rows are on the screen";
+        for (const int key : c.keys) host.PressKey(key);
+        session.Step();
+        for (const int key : c.keys) host.ReleaseKey(key);
+        session.Step();
+    }
+}
+
 TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
     const Configs configs;
     const Config config = configs.Load("standard");
@@ -553,7 +728,7 @@ TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
     ASSERT_EQ(host.spins().size(), 1u);
     const Money credits = host.GetCredits();
     Press(session, 'Q');
-    Click(session, {DevHost::MenuX + 10, DevHost::MenuY + DevHost::MenuRow / 2});
+    Click(session, host.MenuRowCentre(1, 1));
     Press(session, KeySpace);
     playToRest();
     EXPECT_TRUE(host.Replaying());
@@ -1383,6 +1558,21 @@ TEST(Runs, APacksMakerShapesTheResultAndSaysWhichCellsItChanges) {
     EXPECT_EQ(shifted.exitCode, 0) << shifted.failure;
 }
 
+// A PNG's width and height, from its header.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 | std::uint32_t(header[at + 2]) << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+std::uint32_t PngWidth(const std::string& file) {
+    return PngSize(file).first;
+}
+
 TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
     const Configs configs;
     SetScreenshotWriter(&WriteScreenshot);
@@ -1395,7 +1585,9 @@ TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
     std::string magic(8, '\0');
     png.read(magic.data(), 8);
     EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
-    EXPECT_GT(fs::file_size(options.screenshot), 1440u * 900 * 4);
+    // The whole canvas, the status line's band under the screen included, compressed to a small part of its pixels.
+    EXPECT_EQ(PngSize(options.screenshot), std::pair(1440u, static_cast<std::uint32_t>(CanvasHeight(configs.Game()))));
+    EXPECT_LT(fs::file_size(options.screenshot), 1440u * 926 * 4 / 20);
     if (const char* keep = std::getenv("REELWRIGHT_KEEP_SCREENSHOT"))
         fs::copy_file(options.screenshot, keep, fs::copy_options::overwrite_existing);
 
@@ -1408,19 +1600,70 @@ TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {
     EXPECT_TRUE(fs::exists(options.screenshot));
 }
 
+std::string Wagered(const RunOutcome& outcome) {
+    const std::size_t at = outcome.summary.find("\"wagered\"");
+    return outcome.summary.substr(at, outcome.summary.find(',', at) - at);
+}
+
+// A run plays the spins asked for and no more, though the last one wins and its win waits for a press.
+TEST(Runs, TheLastSpinsWinEndsTheRun) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    const std::string oneBet = Wagered(dev::Run(config, Options(1, PlayerKind::Patient, "no-win")));
+    for (const std::string platform : {"PROTOTYPE/VRX", "TABLET/VRX"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey}) {
+            SCOPED_TRACE(platform + " " + std::to_string(static_cast<int>(player)));
+            RunOptions options = Options(1, player, "small-win");
+            options.platform = platform;
+            const RunOutcome outcome = dev::Run(config, options);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+            EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 1,"));
+            EXPECT_EQ(Wagered(outcome), oneBet);
+        }
+}
+
+// The screenshot shows the state asked for once it has lasted its seconds: the player holds still meanwhile, and a state
+// that never lasts so long is told as such.
+TEST(Runs, AScreenshotWaitsForItsStateToLastItsSeconds) {
+    const Configs configs;
+    static std::vector<std::pair<std::string, double>> shots;
+    shots.clear();
+    SetScreenshotWriter([](Session& session, const std::string&, std::string&) {
+        shots.emplace_back(session.StateName(), session.host.Time() - session.StateSince());
+        return true;
+    });
+    struct Case {
+        std::string platform, at, state;
+        double seconds;
+    };
+    for (const Case& c : {Case{"TABLET/VRX", "idle+1", "Main:idle", 1}, Case{"PROTOTYPE/VRX", "idle+5", "Main:idle", 5},
+                          Case{"PROTOTYPE/VRX", "Main:spin+0.3", "Main:spin", 0.3}}) {
+        SCOPED_TRACE(c.platform + " " + c.at);
+        shots.clear();
+        RunOptions options = Options(3);
+        options.platform = c.platform, options.screenshot = "shot.png", options.at = c.at;
+        const RunOutcome outcome = dev::Run(configs.Load("standard"), options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(shots[0].first, c.state);
+        EXPECT_NEAR(shots[0].second, c.seconds, 1 / 60.0 + 1e-9);
+    }
+    RunOptions options = Options(2);
+    options.screenshot = "shot.png", options.at = "spin+30";
+    const RunOutcome tooLong = dev::Run(configs.Load("standard"), options);
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_THAT(tooLong.failure, testing::MatchesRegex(".*Main:spin lasted [0-9.]+ s at most, short of the 30 s that --at asks for.*"));
+    options.at = "Main:spni";
+    EXPECT_THAT(dev::Run(configs.Load("standard"), options).failure,
+                HasSubstr("never reached Main:spni for the screenshot; its states were Main:idle, Main:spin"));
+    SetScreenshotWriter(&WriteScreenshot);
+}
+
 // The summary without the digest of the draw calls.
 std::string Played(const RunOutcome& outcome) {
     const std::string& summary = outcome.summary;
     const std::size_t platform = summary.find("\"platform\"");
     return summary.substr(platform, summary.find("\"digest\"") - platform);
-}
-
-// A PNG's width, from its header.
-std::uint32_t PngWidth(const std::string& file) {
-    std::ifstream png(file, std::ios::binary);
-    unsigned char header[24] = {};
-    png.read(reinterpret_cast<char*>(header), sizeof header);
-    return std::uint32_t(header[16]) << 24 | std::uint32_t(header[17]) << 16 | std::uint32_t(header[18]) << 8 | header[19];
 }
 
 TEST(Runs, ACabinetShowsItsExtraScreensBesideTheMainOneAndPlaysTheSameWithout) {

@@ -208,9 +208,9 @@ TEST(Window, PlaysAPickWithTheMouse) {
     }
     ASSERT_FALSE(objects.empty()) << "the pick gaffe offers no pick";
     // The window is as large as the screen allows, in the middle of it; the main screen is at its left.
-    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / config.height});
+    const double fit = std::min({1.0, 1280 / CanvasWidth(config, platform), 800 / CanvasHeight(config)});
     const double left = (1280 - static_cast<int>(CanvasWidth(config, platform) * fit)) / 2.0;
-    const double top = (800 - static_cast<int>(config.height * fit)) / 2.0;
+    const double top = (800 - static_cast<int>(CanvasHeight(config) * fit)) / 2.0;
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-pick-{}", ::getpid());
     fs::create_directories(folder);
@@ -250,6 +250,56 @@ TEST(Window, PlaysAPickWithTheMouse) {
     const RunOutcome replay = dev::Run(config, {.replay = options.record, .command = "reelwright run pickbonus --replay pick.log"});
     EXPECT_EQ(replay.exitCode, 0) << replay.failure;
     EXPECT_THAT(replay.summary, testing::HasSubstr("\"Main:PickOutro\": 1"));
+    fs::remove_all(folder);
+}
+
+// F11 writes the frame into a file of its own in the current folder, compressed, and Ctrl-Q closes the window.
+TEST(Window, F11WritesAScreenshotOfItsOwnAndCtrlQCloses) {
+    const NoLeakCheck noLeakCheck;
+    const XInput x;
+    if (!fs::exists("/usr/bin/Xvfb") || !x.Usable()) GTEST_SKIP() << "no Xvfb or XTest here";
+    Server server;
+    void* const connection = StartServer(server, x, 2);
+    ASSERT_TRUE(connection) << "Xvfb did not start";
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-keys-{}", ::getpid());
+    fs::create_directories(folder);
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const Config config = LoadConfig("standard", fs::path(REELWRIGHT_SOURCE_DIR) / "configs");
+    int code = -1;
+    std::atomic<bool> closed{false};
+    // Frames enough for a minute: only the key closes it sooner.
+    std::thread window([&] {
+        const NoLeakCheck windowThread;
+        code = Play(config, {.frames = 3600});
+        closed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    x.motion(connection, -1, 640, 400, 0);
+    x.Key(connection, 0xffc8, true);  // F11
+    x.Key(connection, 0xffc8, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto asked = std::chrono::steady_clock::now();
+    x.Key(connection, 0xffe3, true);  // Control
+    x.Key(connection, 'q', true);
+    x.Key(connection, 'q', false);
+    x.Key(connection, 0xffe3, false);
+    for (int wait = 0; wait < 100 && !closed; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool closedByKey = closed;
+    window.join();
+    x.close(connection);
+    fs::current_path(before);
+
+    EXPECT_TRUE(closedByKey) << "Ctrl-Q did not close the window within "
+                             << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - asked).count() << " s";
+    EXPECT_EQ(code, 0);
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("standard-frame") && entry.path().extension() == ".png")
+            shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u) << "F11 wrote no screenshot named after the game and its frame";
+    EXPECT_LT(fs::file_size(shots.front()), 1'000'000u);
     fs::remove_all(folder);
 }
 
