@@ -516,6 +516,21 @@ TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
+// A key held for one frame, and a click on the host's menus.
+void Press(Session& session, int key) {
+    session.host.PressKey(key);
+    session.Step();
+    session.host.ReleaseKey(key);
+}
+
+void Click(Session& session, host::Point at) {
+    session.host.MoveMouse(at);
+    session.host.PressButton(0);
+    session.Step();
+    session.host.ReleaseButton(0);
+    session.Step();
+}
+
 // The development platform's meter shows the host's balance from the first frame, and again after the modules reload, on
 // every publisher of the platform.
 TEST(Screens, TheCreditMeterShowsTheBalanceFromBootAndAfterAReload) {
@@ -529,9 +544,7 @@ TEST(Screens, TheCreditMeterShowsTheBalanceFromBootAndAfterAReload) {
         const auto shown = [&] { return session.game->Platform->UI->Ext<PrototypeUI>().Credits; };
         EXPECT_EQ(session.game->MainUtility->credits, config.wallet.credits);
         EXPECT_EQ(shown(), config.wallet.credits);
-        session.host.PressKey(120);  // F9
-        session.Step();
-        session.host.ReleaseKey(120);
+        Press(session, 120);  // F9
         session.Step();
         EXPECT_THAT(session.host.ConsoleLines(), testing::Contains("reloading the game's modules"));
         EXPECT_EQ(shown(), config.wallet.credits);
@@ -554,16 +567,10 @@ TEST(Screens, ThePayTableShowsItsPagesAndItsButtonsTurnThem) {
     };
     const auto click = [&](std::string_view tag) {
         const Tree& button = config.layout.At(tag);
-        session.host.MoveMouse({button.Number("X") + 10, button.Number("Y") + 10});
-        session.host.PressButton(0);
-        session.Step();
-        session.host.ReleaseButton(0);
+        Click(session, {button.Number("X") + 10, button.Number("Y") + 10});
         session.Step();  // the press turns the page after this frame's is drawn
-        session.Step();
     };
-    session.host.PressKey('S');
-    session.Step();
-    session.host.ReleaseKey('S');
+    Press(session, 'S');
     session.Step();
     ASSERT_EQ(session.StateName(), "Main:paytable");
     EXPECT_THAT(page(), testing::ElementsAre("common_Paytable1"));
@@ -607,21 +614,6 @@ TEST(Screens, TheQIM052WinMoviesStandOnTheirCells) {
         }
     }
     EXPECT_GT(movies, 0) << "the win cycle shows no win movie";
-}
-
-// A key held for one frame, and a click on the host's menus.
-void Press(Session& session, int key) {
-    session.host.PressKey(key);
-    session.Step();
-    session.host.ReleaseKey(key);
-}
-
-void Click(Session& session, host::Point at) {
-    session.host.MoveMouse(at);
-    session.host.PressButton(0);
-    session.Step();
-    session.host.ReleaseButton(0);
-    session.Step();
 }
 
 // The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
@@ -681,10 +673,13 @@ TEST(Menus, EachMenuHasAPanelATitleAndItsKeysWithinTheScreen) {
     };
     for (const Case& c : {Case{{112}, "Shortcuts", "C", "F1: close"}, Case{{17, 71}, "Gaffes", "Ctrl-1", "Ctrl-G: close"}}) {
         SCOPED_TRACE(c.title);
-        for (const int key : c.keys) host.PressKey(key);
-        session.Step();
-        for (const int key : c.keys) host.ReleaseKey(key);
-        session.Step();
+        const auto toggle = [&] {
+            for (const int key : c.keys) host.PressKey(key);
+            session.Step();
+            for (const int key : c.keys) host.ReleaseKey(key);
+            session.Step();
+        };
+        toggle();
         std::vector<const DrawCall*> menu;
         for (const DrawCall& draw : host.recorder.draws)
             if (draw.screen == "Host" && draw.name == "menu") menu.push_back(&draw);
@@ -702,10 +697,7 @@ TEST(Menus, EachMenuHasAPanelATitleAndItsKeysWithinTheScreen) {
             EXPECT_GE(draw->place.y, panel.place.y) << draw->text;
         }
         EXPECT_LE(panel.place.y + panel.height, config.height) << "the last rows are on the screen";
-        for (const int key : c.keys) host.PressKey(key);
-        session.Step();
-        for (const int key : c.keys) host.ReleaseKey(key);
-        session.Step();
+        toggle();
     }
 }
 
