@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "common/Game.h"
@@ -20,6 +21,7 @@
 #include "devhost/Evaluate.h"
 #include "devhost/Fortune.h"
 #include "devhost/Pack.h"
+#include "devhost/Png.h"
 #include "devhost/Run.h"
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
@@ -1548,6 +1550,98 @@ TEST(Runs, APacksMakerShapesTheResultAndSaysWhichCellsItChanges) {
     // The shifted picture fails the check unless the pack says that it shifts it.
     const RunOutcome shifted = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"picture\"\nSHIFTED = true\n"), Options(3));
     EXPECT_EQ(shifted.exitCode, 0) << shifted.failure;
+}
+
+// Reads back a PNG as the host writes it: its one IDAT chunk a zlib stream of fixed-code blocks, each row filtered by nothing,
+// the pixel to the left or the one above. Empty when it is anything else.
+std::vector<std::uint8_t> ReadPng(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto word = [&](std::size_t at) {
+        return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+    };
+    std::vector<std::uint8_t> zlib;
+    for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + word(at)) {
+        const std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        if (type == "IHDR") width = word(at + 8), height = word(at + 12);
+        if (type == "IDAT") zlib.insert(zlib.end(), png.begin() + at + 8, png.begin() + at + 8 + word(at));
+    }
+    std::size_t bit = 16;  // past the zlib header
+    const auto bits = [&](int count) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i, ++bit) value |= ((zlib[bit / 8] >> (bit % 8)) & 1u) << i;
+        return value;
+    };
+    const auto code = [&](int count, std::uint32_t value = 0) {
+        for (int i = 0; i < count; ++i) value = value << 1 | bits(1);
+        return value;
+    };
+    static constexpr int lengthBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                         31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr int distanceBase[] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                           193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    std::vector<std::uint8_t> raw;
+    for (bool last = false; !last;) {
+        last = bits(1);
+        if (bits(2) != 1) return {};
+        for (;;) {
+            std::uint32_t symbol = code(7);
+            if (symbol <= 23)
+                symbol += 256;
+            else if ((symbol = code(1, symbol)) >= 0x30 && symbol <= 0xbf)
+                symbol -= 0x30;
+            else if (symbol >= 0xc0 && symbol <= 0xc7)
+                symbol = symbol - 0xc0 + 280;
+            else
+                symbol = code(1, symbol) - 0x190 + 144;
+            if (symbol < 256) {
+                raw.push_back(static_cast<std::uint8_t>(symbol));
+                continue;
+            }
+            if (symbol == 256) break;
+            const int index = static_cast<int>(symbol) - 257;
+            const int length = lengthBase[index] + static_cast<int>(bits(index >= 8 && index < 28 ? (index - 4) / 4 : 0));
+            const int distanceCode = static_cast<int>(code(5));
+            const int distance = distanceBase[distanceCode] + static_cast<int>(bits(distanceCode >= 4 ? (distanceCode - 2) / 2 : 0));
+            for (int i = 0; i < length; ++i) raw.push_back(raw[raw.size() - distance]);
+        }
+    }
+    const std::size_t stride = std::size_t(width) * 4;
+    if (raw.size() != (stride + 1) * height) return {};
+    std::vector<std::uint8_t> rgba;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t filter = raw[y * (stride + 1)];
+        for (std::size_t i = 0; i < stride; ++i) {
+            const std::uint8_t left = i >= 4 ? rgba[rgba.size() - 4] : 0, up = y > 0 ? rgba[rgba.size() - stride] : 0;
+            rgba.push_back(static_cast<std::uint8_t>(raw[y * (stride + 1) + 1 + i] + (filter == 1 ? left : filter == 2 ? up : 0)));
+        }
+    }
+    return rgba;
+}
+
+// What the host writes reads back pixel for pixel: flat colour, gradients and noise, and flat colour takes little room.
+TEST(Screens, AScreenshotReadsBackAsItWasPaintedAndFlatColourTakesLittleRoom) {
+    const Configs configs;
+    const std::uint32_t width = 300, height = 200;
+    std::vector<std::uint8_t> picture(std::size_t(width) * height * 4);
+    std::mt19937 noise(7);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            std::uint8_t* pixel = &picture[(std::size_t(y) * width + x) * 4];
+            const std::uint8_t flat[] = {24, 26, 34, 255}, ramp[] = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y), 200};
+            const std::uint8_t random[] = {std::uint8_t(noise()), std::uint8_t(noise()), std::uint8_t(noise()), std::uint8_t(noise())};
+            std::copy_n(x < 100 ? flat : x < 200 ? ramp : random, 4, pixel);
+        }
+    const std::string file = (configs.folder / "picture.png").string();
+    ASSERT_TRUE(WritePng(file, width, height, picture));
+    std::uint32_t readWidth = 0, readHeight = 0;
+    EXPECT_EQ(ReadPng(file, readWidth, readHeight), picture);
+    EXPECT_EQ(std::pair(readWidth, readHeight), std::pair(width, height));
+
+    const std::vector<std::uint8_t> screen(1440 * 900 * 4, 90);
+    ASSERT_TRUE(WritePng(file, 1440, 900, screen));
+    EXPECT_LT(fs::file_size(file), screen.size() / 50);
+    EXPECT_EQ(ReadPng(file, readWidth, readHeight), screen);
 }
 
 // A PNG's width and height, from its header.
