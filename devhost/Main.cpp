@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     std::string player = "patient", network = "instant";
     run->add_option("id", runId, "A configuration's id or file")->required();
     run->add_option("--platform", options.platform, "PLATFORM/PUBLISHER; the first of the configuration's by default");
-    run->add_option("--spins", options.spins, "Spins to play")->check(CLI::NonNegativeNumber)->capture_default_str();
+    run->add_option("--spins", options.spins, "Spins to play, 0 or more")->capture_default_str();
     run->add_option("--seed", options.seed, "The seed of the generator; the configuration's by default");
     run->add_option("--gaffe", options.gaffe, "A named outcome, forced on the first spin");
     run->add_option("--player", player, "patient, impatient or monkey")
