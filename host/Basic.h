@@ -17,6 +17,8 @@
 #include "host/Host.h"
 #include "host/Input.h"
 #include "host/MetaGame.h"
+#include "host/Paylines.h"
+#include "host/ReelManager.h"
 #include "host/Scenes.h"
 #include "host/Screen.h"
 
@@ -235,6 +237,21 @@ class BasicBridge : public Bridge {
 public:
     bool Offers(std::string_view) const override { return false; }
     void Send(std::string_view, std::initializer_list<BridgeValue>) override {}
+};
+
+// The paylines stay where they are drawn.
+class BasicPaylinesPC : public PaylinesPC {
+public:
+    void ModifyPaylines(std::optional<double>) override {}
+};
+
+// No reel has a colour and nothing carries over; the host plays no reel movie.
+class BasicReelManager : public ReelManager {
+public:
+    void ChangeReels() override {}
+    void ResetReels() override {}
+    void HandleOverflow() override {}
+    void DrawSrcReel(int, int, int) override {}
 };
 
 // A whole host of the bases above, wired into `host`: one screen serves both stages and the shared assets, and the optional

@@ -8,6 +8,7 @@
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
+#include "host/Basic.h"
 #include "tests/embedding/MinimalHost.h"
 #include "tests/embedding/Spoil.h"
 
@@ -22,6 +23,9 @@ struct Tally {
 void PlayCase(std::uint32_t seed, Tally& tally) {
     std::mt19937 random(seed);
     MinimalHost minimal;
+    // Reel colours, so that their rollover is among the answers spoilt.
+    host::BasicReelManager reelColours;
+    minimal.host.reelManager = &reelColours;
     host::StageResult result = Spin(true);
     const std::string spoilt = Spoil(random, minimal.layout, result);
     minimal.result = result;
