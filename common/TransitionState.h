@@ -42,6 +42,9 @@ struct TransitionState : Kind<TransitionState, State> {
     HOOK(EndTransitionChain, void(State* next));
     // Called every frame after the components, when a builder gives it a body.
     HOOK(OnStateUpdate, void());
+    // This transition's own acknowledge rule, such as a choice screen's hit test: when it has a body, the acknowledge
+    // conditions that the state evaluates ask it in place of the game's shared rule, which platforms replace.
+    HOOK(Acknowledge, bool(std::optional<double> t));
 
     // Makes next follow this one; gives this one.
     TransitionState& Chain(TransitionState& next);
