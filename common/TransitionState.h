@@ -71,6 +71,10 @@ struct BranchState : Kind<BranchState, State> {
     int Layer = 0;
 };
 
+// What follows a swap of the stages, whoever made it: the platform's settings reload for the swap, and a stage that changed
+// rebuilds its resting symbols' attributes and starts its banner cycle afresh.
+void FollowStageSwap(Game& game, std::string_view stageBefore);
+
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);
 
