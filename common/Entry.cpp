@@ -1,12 +1,14 @@
 #include "host/Entry.h"
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "host/Host.h"
 
 namespace rw::host {
@@ -109,6 +111,12 @@ void PrepStage(Game& game, std::string_view previousStage) {
     const Ref<State> next =
         Require(utility.PrepStage, Cat("PrepStage of the stage ", game.StageName()))(utility, StageNamed(game, previousStage));
     if (next) game.CurrentState() = next;
+}
+
+// The same as the game's own transitions do after the host's swap, so that what listens for a swap hears this one too.
+void StagesSwappedByHost(Game& game, std::string_view previousStage) {
+    game.Event->Trigger(Cat("SwapStages:", game.StageName()));
+    FollowStageSwap(game, previousStage);
 }
 
 void OnBetLevelChange(Game& game, int level) {

@@ -17,6 +17,12 @@
 
 namespace rw {
 
+void FollowStageSwap(Game& game, std::string_view stageBefore) {
+    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(true);
+    if (game.StageName() != stageBefore) game.VisibleSymbolAttr->Init();
+    game.BannerManager->currentBanner = 1;
+}
+
 TransitionState& TransitionState::Chain(TransitionState& next) {
     NextState = Ref<State>(next);
     IsTerminal = false;
@@ -157,13 +163,11 @@ void SwapStages(TransitionState& self) {
         game.Slot->SwapStages();
         game.Event->Trigger(Cat("SwapStages:", game.StageName()));
     }
-    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(true);
     self.StagesHaveSwapped = true;
     // The state that the chain leads to draws under the rest of it.
     const std::string* const final = self.FinalName();
     self.SubState = final ? game.States().Find(*final) : nullptr;
-    if (game.StageName() != self.StageAtStart) game.VisibleSymbolAttr->Init();
-    game.BannerManager->currentBanner = 1;
+    FollowStageSwap(game, self.StageAtStart);
 }
 
 Ref<TransitionState> New(Transition& self, const Components& components, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {

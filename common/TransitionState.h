@@ -42,6 +42,9 @@ struct TransitionState : Kind<TransitionState, State> {
     HOOK(EndTransitionChain, void(State* next));
     // Called every frame after the components, when a builder gives it a body.
     HOOK(OnStateUpdate, void());
+    // This transition's own acknowledge rule, such as a choice screen's hit test: when it has a body, the acknowledge
+    // conditions that the state evaluates ask it in place of the game's shared rule, which platforms replace.
+    HOOK(Acknowledge, bool(std::optional<double> t));
 
     // Makes next follow this one; gives this one.
     TransitionState& Chain(TransitionState& next);
@@ -67,6 +70,10 @@ struct BranchState : Kind<BranchState, State> {
     Ref<State> SubState;
     int Layer = 0;
 };
+
+// What follows a swap of the stages, whoever made it: the platform's settings reload for the swap, and a stage that changed
+// rebuilds its resting symbols' attributes and starts its banner cycle afresh.
+void FollowStageSwap(Game& game, std::string_view stageBefore);
 
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);

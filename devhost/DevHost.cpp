@@ -1095,6 +1095,7 @@ std::string DevHost::GetSubDirectory() {
 
 void DevHost::StartTransition(std::string_view name) {
     recorder.Line("transition", name.empty() ? "end" : name);
+    EndOwnTransitionSound();
     transition_ = std::string(name);
     own_.reset();
     if (name.empty()) return;
@@ -1103,11 +1104,13 @@ void DevHost::StartTransition(std::string_view name) {
         transitionRequest_ = transition_;
         return;
     }
+    // The shared screen's movie and sound of the name play for the longer of their lengths.
     DevScreen& shared = Screen("Slot");
     if (shared.MovieExists(name)) shared.RewindMovie(name);
-    const double movie = shared.MovieExists(name) ? shared.GetMovieDuration(name) : 0;
-    own_ =
-        OwnTransition{.start = now_, .duration = movie > 0 ? movie : OwnTransitionSeconds, .stageAtStart = std::string(game_->StageName())};
+    const double length = std::max(shared.GetMovieDuration(name), shared.GetSoundDuration(name));
+    own_ = OwnTransition{
+        .start = now_, .duration = length > 0 ? length : OwnTransitionSeconds, .stageAtStart = std::string(game_->StageName())};
+    if (shared.SoundExists(name)) own_->sound = shared.PlaySound(name, {});
     // The key that led the game here says where the transition goes, before the game clears it; a spent bonus's count
     // must not take a pick on its last spin back to the main stage.
     if (const host::StageResult* const result = Result(game_->StageName()))
@@ -1115,6 +1118,11 @@ void DevHost::StartTransition(std::string_view name) {
             if (act.nextStageKey && act.nextStageKey != "Main" && act.nextStageKey != "Bonus") own_->swaps = false;
     // The game holds its own transitions back from the moment it asks.
     game_->TransitionPlaying = true;
+}
+
+// A transition ended early, by the game's empty name or another start, silences its sound.
+void DevHost::EndOwnTransitionSound() {
+    if (own_ && own_->sound) Screen("Slot").StopVoice(own_->sound);
 }
 
 void DevHost::PlayOwnTransition() {
@@ -1137,10 +1145,13 @@ void DevHost::PlayOwnTransition() {
     }
     if (!own_->swapped && elapsed >= own_->duration / 2) {
         own_->swapped = true;
-        if (own_->swaps) SwapStages();
+        // The game did not ask for this swap, so it hears of it, and its symbols follow to the new stage.
+        const std::string before(game.StageName());
+        if (own_->swaps && Swap()) host::StagesSwappedByHost(game, before);
     }
     if (elapsed < own_->duration) return;
     const std::string stageAtStart = own_->stageAtStart;
+    own_->sound = {};
     StartTransition("");
     game.TransitionPlaying = false;
     if (game.StageName() != stageAtStart) host::OnStageStart(game);
@@ -1151,7 +1162,11 @@ void DevHost::ForceTransition(std::string_view name) {
 }
 
 void DevHost::SwapStages() {
-    if (!game_) return;
+    Swap();
+}
+
+bool DevHost::Swap() {
+    if (!game_) return false;
     Game& game = *game_;
     const std::string previous(game.StageName());
     const host::StageResult* result = Result(previous);
@@ -1163,13 +1178,13 @@ void DevHost::SwapStages() {
     const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
     if (!leading && !bonusSpent) {
         Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
-        return;
+        return false;
     }
     const std::string next = leading ? *leading->nextStageKey : std::string("Main");
     if (next == "Bonus") {
         if (!game.BonusStage) {
             Print("SwapStages: the game has no bonus stage");
-            return;
+            return false;
         }
         // Entering starts a count of free spins, which the game sets back to 0 itself; a retrigger raises it.
         // The stored results are the bonus's own, so they start afresh with it.
@@ -1184,6 +1199,7 @@ void DevHost::SwapStages() {
     recorder.Line("swap", Cat(previous, " ", next));
     game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
     host::PrepStage(game, previous);
+    return true;
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {

@@ -362,10 +362,12 @@ bool DevScreen::MovieExists(std::string_view name) {
     return Find(AssetDecl::Kind::Movie, name) != nullptr;
 }
 
+// A movie that the screen lacks has nothing left to play, so nothing that waits for it waits long.
 bool DevScreen::MovieIsDone(std::string_view name) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    if (!declared) return true;
     const auto movie = movies_.find(name);
-    return declared && movie != movies_.end() && movie->second.started && movie->second.time >= declared->duration;
+    return movie != movies_.end() && movie->second.started && movie->second.time >= declared->duration;
 }
 
 void DevScreen::RewindMovie(std::string_view name) {

@@ -141,7 +141,7 @@ public:
     // True while the movie plays; false once it has ended, or when there is none.
     virtual bool DrawMovie(std::string_view name, const MovieDraw& draw) = 0;
     virtual bool MovieExists(std::string_view name) = 0;
-    // True once played to its end, until RewindMovie.
+    // True once played to its end, until RewindMovie; always true for a movie that the host lacks, which has nothing to play.
     virtual bool MovieIsDone(std::string_view name) = 0;
     virtual void RewindMovie(std::string_view name) = 0;
     virtual double GetMovieTime(std::string_view name) = 0;
@@ -150,6 +150,7 @@ public:
     virtual double GetMovieHeight(std::string_view name) = 0;
 
     virtual bool DrawAnimation(std::string_view name, const MovieDraw& draw) = 0;
+    // As MovieIsDone: true for an animation that the host lacks.
     virtual bool AnimationIsDone(std::string_view name) = 0;
     virtual void RewindAnimation(std::string_view name) = 0;
 

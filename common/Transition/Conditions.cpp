@@ -58,8 +58,11 @@ bool Acknowledged(Condition& self) {
     return self.game.Input->GetBufferedMouseButton(MOUSE_LEFT);
 }
 
-bool AskAcknowledge(Condition& self) {
-    return self.game.Transition->Condition->Acknowledge->Evaluate.Get()(self, nullptr, std::nullopt);
+// A transition with a rule of its own answers by it; the rest share the game's, which a platform may replace after the
+// families have loaded.
+bool AskAcknowledge(Condition& self, TransitionState* state, std::optional<double> t) {
+    if (state && state->Acknowledge) return state->Acknowledge(t);
+    return self.game.Transition->Condition->Acknowledge->Evaluate.Get()(self, state, t);
 }
 
 Ref<Condition> MakeTimeElapsed(Conditions& self, Number seconds) {

@@ -70,7 +70,9 @@ public:
         return ++movieDraws[std::string(name)] < movieFrames;
     }
     bool MovieExists(std::string_view name) override { return movies.contains(name); }
+    // As the host contract has it, a movie that the host lacks is done.
     bool MovieIsDone(std::string_view name) override {
+        if (!movies.contains(name)) return true;
         const auto found = movieDraws.find(name);
         return found != movieDraws.end() && found->second >= movieFrames;
     }

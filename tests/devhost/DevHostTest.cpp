@@ -11,6 +11,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -297,7 +298,10 @@ TEST(Screens, OnlyDeclaredAssetsExistAndMoviesPlayWhileDrawn) {
     EXPECT_TRUE(screen.MovieIsDone("Win"));
     screen.RewindMovie("Win");
     EXPECT_FALSE(screen.MovieIsDone("Win"));
+    // A movie that the screen lacks draws nothing and counts as done, so that nothing waits on it.
     EXPECT_FALSE(screen.DrawMovie("Nothing", {}));
+    EXPECT_TRUE(screen.MovieIsDone("Nothing"));
+    EXPECT_TRUE(screen.AnimationIsDone("Nothing"));
 
     const host::Voice voice = screen.PlaySound("ReelStop1", {});
     EXPECT_TRUE(voice);
@@ -1220,15 +1224,81 @@ TEST(Transitions, TheHostPlaysTheTransitionsThatTheGameLacks) {
             if (line.starts_with(kept)) return false;
         return true;
     });
-    EXPECT_THAT(road, testing::ElementsAre("transition HostIntro", "swap Main Bonus", "state Bonus:freeSpinMeterRollup", "transition end",
-                                           "event OnStageStart:Bonus", "transition Retrigger", "state Bonus:freeSpinMeterRollup",
-                                           "swap Bonus Bonus", "transition end", "transition HostMathscreen", "swap Bonus Main",
-                                           "state Main:returnFromBonus", "transition end", "event OnStageStart:Main",
-                                           "state Main:returnFromBonusWinCycle"));
+    // The game did not ask for these swaps, so the host tells it of each.
+    EXPECT_THAT(
+        road, testing::ElementsAre("transition HostIntro", "swap Main Bonus", "event SwapStages:Bonus", "state Bonus:freeSpinMeterRollup",
+                                   "transition end", "event OnStageStart:Bonus", "transition Retrigger", "state Bonus:freeSpinMeterRollup",
+                                   "swap Bonus Bonus", "event SwapStages:Bonus", "transition end", "transition HostMathscreen",
+                                   "swap Bonus Main", "event SwapStages:Main", "state Main:returnFromBonus", "transition end",
+                                   "event OnStageStart:Main", "state Main:returnFromBonusWinCycle"));
     // The host's movie of the name plays over the game while the game goes on.
     const std::vector<std::string> draws = TraceLines(options.trace, "draw");
     EXPECT_TRUE(
         std::any_of(draws.begin(), draws.end(), [](const std::string& draw) { return draw.starts_with("Slot.movie \"HostIntro\""); }));
+}
+
+// A bonus whose finish act, like some families', hands the host each transition it lacks and stays where it is, keeping the
+// act's key: the host's swap moves the waiting state on into the next stage, and nothing asks for the transition twice.
+std::string StayForTheHost(FinishAct& self, std::string_view transition) {
+    Game& game = self.game;
+    if (game.TransitionStates.Find(transition)) return std::string(transition);
+    game.Slot->StartTransition(transition);
+    return "invalid";
+}
+
+void LoadStayingFinish(Game& game) {
+    game.BonusUtility->finishAct->HandleTransition = StayForTheHost;
+}
+
+const Module stayingFinish{"games/HOSTWAIT", "BonusUtility/BonusFinishAct", LoadStayingFinish};
+
+// The seconds of the trace lines that begin with the text given.
+std::vector<double> TracedAt(const std::string& file, std::string_view start) {
+    std::vector<double> times;
+    std::ifstream trace(file);
+    for (std::string frame, time, rest; trace >> frame >> time && std::getline(trace >> std::ws, rest);)
+        if (rest.starts_with(start)) times.push_back(std::stod(time));
+    return times;
+}
+
+TEST(Transitions, AStateThatWaitsOnTheHostsTransitionLeavesWithTheSwapAndTheSymbolsFollow) {
+    const Configs configs;
+    // The intro's sound outlasts its movie, so the transition lasts as long as the sound.
+    configs.Write("hostwait",
+                  "extends = \"standard-hosted\"\nlayers = [\"common\", \"games/HOSTTRANSITIONS\", \"games/HOSTWAIT\"]\n"
+                  "[assets.Slot.sounds]\nHostIntro = 4\n");
+    const Config config = configs.Load("hostwait");
+    RunOptions options = Options(1, PlayerKind::Patient, "retrigger");
+    options.trace = (configs.folder / "hostwait.trace").string();
+    const RunOutcome outcome = dev::Run(config, options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    for (const std::string_view name : {"HostIntro", "Retrigger", "HostMathscreen"})
+        EXPECT_EQ(TracedAt(options.trace, Cat("transition ", name)).size(), 1u) << name;
+    const std::vector<double> intro = TracedAt(options.trace, "transition HostIntro"), ends = TracedAt(options.trace, "transition end");
+    ASSERT_FALSE(ends.empty());
+    EXPECT_NEAR(ends.front() - intro.front(), 4, 1.5 / 60);
+    EXPECT_THAT(TraceLines(options.trace, "sound"), testing::Contains(HasSubstr("Slot.PlaySound \"HostIntro\"")));
+
+    // The symbols are drawn on the stage in play: after each of the host's swaps, on the new stage's surface.
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.host.ArmGaffe("retrigger");
+    std::set<std::string> stagesSeen;
+    for (int frame = 0; frame < 60 * 120 && stagesSeen.size() < 2; ++frame) {
+        if (frame % 30 == 0)
+            Press(session, KeySpace);
+        else
+            session.Step();
+        Game& game = *session.game;
+        if (game.StageName() == "Bonus") {
+            EXPECT_EQ(game.SymbolDrawObject, game.BonusStage);
+            stagesSeen.insert("Bonus");
+        } else if (game.InBonus() == false && stagesSeen.contains("Bonus")) {
+            EXPECT_EQ(game.SymbolDrawObject, game.MainStage);
+            stagesSeen.insert("Main");
+        }
+    }
+    EXPECT_EQ(stagesSeen.size(), 2u);
 }
 
 // The host's callbacks from its meta-game service: the opening bet, the standings of a tournament, and experience that the
@@ -1381,6 +1451,35 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
     EXPECT_EQ(act.win, Money(800) * 243 * 2);
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+// A host may lack any movie. With none but the symbols' win movies (without which a game takes its reduced presentation),
+// every configuration plays each of its gaffes patiently, and no state of the framework or a pack waits for a movie that is
+// not there: every round comes back to rest. (Where a pack cannot do without a movie, the round may end in the game's own
+// error, or a cell that it hides under the movie may show a hole; neither is a wait.)
+TEST(Runs, NoStateWaitsForAMovieThatTheHostLacks) {
+    const Configs configs;
+    for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
+        Config config = configs.Load(id);
+        for (auto& [screen, assets] : config.assets)
+            std::erase_if(assets, [](const AssetDecl& asset) {
+                return asset.kind == AssetDecl::Kind::Movie && asset.name.find("{symbol}") == std::string::npos;
+            });
+        for (std::size_t g = 0; g < config.gaffes.size() || g == 0; ++g) {
+            RunOptions options = Options(1, PlayerKind::Patient, g < config.gaffes.size() ? config.gaffes[g].name : "");
+            // Fewer frames a second play the same road sooner.
+            options.fps = 15;
+            options.frameBudget = 15 * 120;
+            SCOPED_TRACE(id + " " + options.gaffe);
+            const RunOutcome outcome = dev::Run(config, options);
+            for (const std::string_view wait :
+                 {"the round has not come back to idle", "the game has stayed in one state", "the game stays idle"})
+                EXPECT_FALSE(outcome.failure.starts_with(Cat("check failed: ", wait))) << outcome.failure;
+            EXPECT_TRUE(outcome.exitCode == 0 || outcome.failure.starts_with("check failed: the game stopped with an error: ") ||
+                        outcome.failure.starts_with("check failed: the reels do not show the act's picture: "))
+                << outcome.failure;
+        }
+    }
 }
 
 // The lines of a run's trace of one kind ("bridge", "state", "host"), without their frame and time, that begin with the text given.

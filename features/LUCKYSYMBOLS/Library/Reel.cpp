@@ -76,7 +76,8 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     const int layer = game.Layer("SymbolStatic");
 
     DrawnSymbol drawn;
-    if (!game.Symbol->Attr(symbol, "Bonus")) {
+    // A bonus symbol shows its static where the stage lacks the movie, rather than a hole.
+    if (!game.Symbol->Attr(symbol, "Bonus") || !stage.MovieExists("B1SmartLoop")) {
         const LuckyCut cut = lucky.GetSourceRect2(atX, atY, place.reel, place.segment, oversized, offset, place.topSegment,
                                                   settings.symbolImageHeight, settings.symbolImageWidth);
         stage.DrawSprite(sprite, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, SourceOf(cut),

@@ -88,8 +88,9 @@ TEST_F(DurnaTest, TheGlassSettlesItsArtOnTheStageOfItsFirstFrame) {
     game().Stage = game().MainStage;
     testHost.log.clear();
     Ui().DrawGlass();
-    // The main stage has no such movie, but the bonus decided: the movie's road, with the logo in both stages.
-    EXPECT_THAT(testHost.log.lines, ElementsAre(testing::StartsWith("Main.DrawSprite Logo")));
+    // The main stage has no such movie, but the bonus decided: the movie's road, with the logo in both stages. The movie that
+    // the stage lacks counts as done, so the road rewinds it and draws nothing.
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.RewindMovie BackgroundTop", testing::StartsWith("Main.DrawSprite Logo")));
 }
 
 TEST_F(DurnaTest, TheAttractMoviePlaysOncePerPressAndNeverWhileCoinsAreIn) {
