@@ -63,6 +63,11 @@ bool Runtime::HasModule(std::string_view path) const {
     return paths_->contains(ToLower(path));
 }
 
+bool Runtime::WasLoaded(std::string_view path) const {
+    const auto found = paths_->find(ToLower(path));
+    return found != paths_->end() && found->second.loaded;
+}
+
 std::vector<Ref<Object>> Runtime::Objects() const {
     std::vector<Ref<Object>> objects;
     for (const detail::Cell* cell = cells_.next; cell != &cells_; cell = cell->next) objects.emplace_back(*cell->object);

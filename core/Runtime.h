@@ -26,6 +26,8 @@ public:
     void Load(std::string_view path);
     void Load(std::initializer_list<std::string_view> paths);
     bool HasModule(std::string_view path) const;
+    // Whether the path has been loaded, so that its modules have run.
+    bool WasLoaded(std::string_view path) const;
 
     // Writes the data of `saved`, an earlier copy of `live`, back into it. Bodies stay as they are.
     template <class T>

@@ -219,10 +219,22 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
         }
     }
     if (reels.strips.empty()) reader.Fail(key + ".strips", "is required");
-    if (const auto* rows = table["rows"].node()) reels.rows = reader.Int(rows, key + ".rows");
+    if (const auto* rows = table["rows"].node()) {
+        if (rows->is_array()) {
+            reels.reelRows = reader.Ints(rows, key + ".rows");
+            if (reels.reelRows.empty()) reader.Fail(key + ".rows", "needs the rows of every reel");
+            reels.rows = *std::max_element(reels.reelRows.begin(), reels.reelRows.end());
+            if (*std::min_element(reels.reelRows.begin(), reels.reelRows.end()) < 1) reader.Fail(key + ".rows", "must be 1 or more");
+        } else {
+            reels.rows = reader.Int(rows, key + ".rows");
+            reels.reelRows.clear();
+        }
+    }
+    if (!reels.reelRows.empty() && reels.reelRows.size() != reels.strips.size()) reader.Fail(key + ".rows", "needs the rows of every reel");
     if (reels.rows < 1) reader.Fail(key + ".rows", "must be 1 or more");
     if (const auto* flags = table["flags"].node()) reels.flags = reader.Text(flags, key + ".flags");
     reels.independent = Contains(reels.flags, "Independent");
+    if (reels.independent && !reels.reelRows.empty()) reader.Fail(key + ".rows", "an independent stage has rows of one height");
     if (reels.independent && reels.strips.size() % reels.rows != 0)
         reader.Fail(key + ".strips", "an independent stage needs a strip for every cell of its rows");
     if (const auto* paylines = table["paylines"].node()) {
@@ -232,8 +244,9 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
             const std::string lineKey = fmt::format("{}.paylines[{}]", key, line);
             reels.paylines.push_back(reader.Ints(array.get(line), lineKey));
             if (static_cast<int>(reels.paylines.back().size()) != reels.DisplayReels()) reader.Fail(lineKey, "needs a row for every reel");
-            for (const int row : reels.paylines.back())
-                if (row < 1 || row > reels.rows) reader.Fail(lineKey, "rows count from 1 to the rows of the reels");
+            for (std::size_t reel = 0; reel < reels.paylines.back().size(); ++reel)
+                if (const int row = reels.paylines.back()[reel]; row < 1 || row > reels.RowsOf(reel))
+                    reader.Fail(lineKey, "rows count from 1 to the rows of the reels");
         }
     }
     if (const auto* ways = table["ways"].node()) reels.ways = reader.Flag(ways, key + ".ways");

@@ -33,7 +33,10 @@ struct AssetDecl {
 // The reels and lines of one stage. Strips hold symbol indexes; paylines hold rows from 1.
 struct StageMaths {
     std::vector<std::vector<int>> strips;
+    // The rows of the tallest reel; `reelRows`, where a configuration gives a list, those of each reel from 0.
     int rows = 3;
+    std::vector<int> reelRows;
+    int RowsOf(std::size_t reel) const { return reel < reelRows.size() ? reelRows[reel] : rows; }
     std::vector<std::vector<int>> paylines;
     bool ways = false;
     // What the bet is divided by to give the amount that a pay multiplies: the lines, or a ways game's own figure.

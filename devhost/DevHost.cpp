@@ -175,7 +175,8 @@ void DevHost::PrintGaffe(std::string_view note) {
     const Picture picture = PictureOf(Reels(game_->StageName()), stops);
     for (int row = 0; row < Reels(game_->StageName()).rows; ++row) {
         std::string line;
-        for (const std::vector<int>& reel : picture) line += fmt::format("{:<4}", config.maths.symbols[reel[row]]);
+        for (const std::vector<int>& reel : picture)
+            line += fmt::format("{:<4}", row < static_cast<int>(reel.size()) ? config.maths.symbols[reel[row]] : "");
         Print(Cat("gaffe: ", line));
     }
     Print(Cat("gaffe: stops ", fmt::format("{}", fmt::join(stops, " ")), ". ", note));
@@ -459,9 +460,9 @@ void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
             }
             continue;
         }
-        for (int row = 0; row < reels.rows; ++row) column.push_back(at(reel, row));
+        for (int row = 0; row < reels.RowsOf(reel); ++row) column.push_back(at(reel, row));
         above.push_back(at(reel, -1));
-        below.push_back(at(reel, reels.rows));
+        below.push_back(at(reel, reels.RowsOf(reel)));
     }
 }
 
@@ -470,7 +471,7 @@ int DevHost::GetReelCount(std::string_view stage) {
 }
 
 int DevHost::GetSegmentCount(std::string_view stage, int reel) {
-    return reel >= 1 && reel <= GetReelCount(stage) ? Reels(stage).rows : 0;
+    return reel >= 1 && reel <= GetReelCount(stage) ? Reels(stage).RowsOf(reel - 1) : 0;
 }
 
 // An independent stage's strips are its cells', by the spinner's numbering.

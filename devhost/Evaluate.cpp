@@ -142,7 +142,7 @@ Picture PictureOf(const StageMaths& reels, const std::vector<int>& stops) {
         const std::vector<int>& strip = reels.strips[reel];
         std::vector<int>& column = picture.emplace_back();
         const int stop = reel < stops.size() ? stops[reel] : 0;
-        for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, static_cast<int>(strip.size()))]);
+        for (int row = 0; row < reels.RowsOf(reel); ++row) column.push_back(strip[Modulo(stop + row, static_cast<int>(strip.size()))]);
     }
     return picture;
 }

@@ -97,12 +97,13 @@ host::Act Tumble(PackSpin& spin, Picture& picture, std::vector<int>& stops, cons
         const std::vector<int>& strip = reels.strips[reel];
         const int length = static_cast<int>(strip.size());
         std::vector<int> kept;
-        for (int row = 0; row < reels.rows; ++row)
+        const int rows = reels.RowsOf(reel);
+        for (int row = 0; row < rows; ++row)
             if (!pops[int(reel) + 1][row + 1]) kept.push_back(keptAs ? keptAs(picture[reel][row]) : picture[reel][row]);
-        const int fresh = reels.rows - static_cast<int>(kept.size());
+        const int fresh = rows - static_cast<int>(kept.size());
         stops[reel] = Modulo(stops[reel] - fresh, length);
         for (int row = 0; row < fresh; ++row) next[reel][row] = strip[Modulo(stops[reel] + row, length)];
-        for (int row = fresh; row < reels.rows; ++row) next[reel][row] = kept[row - fresh];
+        for (int row = fresh; row < rows; ++row) next[reel][row] = kept[row - fresh];
     }
     host::Act following = EvaluatePicture(host.config.maths, spin.stage, next, host.RoundBet(), host.GetActivePaylines());
     for (const int stop : stops) following.stops.push_back(stop);
@@ -112,7 +113,9 @@ host::Act Tumble(PackSpin& spin, Picture& picture, std::vector<int>& stops, cons
 }
 
 Grid<bool> NoPops(const StageMaths& reels) {
-    return Grid<bool>::Filled(static_cast<int>(reels.strips.size()), List<bool>::Filled(reels.rows, false));
+    Grid<bool> pops;
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) pops.push_back(List<bool>::Filled(reels.RowsOf(reel), false));
+    return pops;
 }
 
 std::optional<int> TumblePictureCell(const host::Act& act, int reel, int row) {

@@ -49,5 +49,28 @@ TEST(Layers, AFamilyWrapsWhatTheLayersBeforeItMade) {
     EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.DrawSprite B1Bonus 200 100 1", "Main.DrawSprite M1 300 0 1"));
 }
 
+// The layer guide's first family: its celebration in a module of the framework's path, and the same again in the
+// development platform's path, which runs after the platform's own.
+void Fireworks(Game& game) {
+    game.MainStates.Slot<WinCycle>("winCycle")->CelebrationMovie = "MobileCelebration_Fireworks";
+}
+
+const Module fireworks{"families/GUIDE", "MainStates/MainWinCycle", Fireworks};
+const Module prototypeFireworks{"families/GUIDE", "Platform/Prototype/MainStates/MainWinCycle", Fireworks};
+
+TEST(Layers, APlatformsModuleSetsAMemberAfterTheFamilysAndTheFamilysModuleOfThePlatformPathAfterThat) {
+    for (const bool platformPath : {false, true}) {
+        SCOPED_TRACE(platformPath);
+        TestHost testHost;
+        testHost.slot.movies.insert("B1");
+        std::vector<Layer> layers = {{"common"}, {"families/GUIDE"}};
+        if (!platformPath) layers.back().only = {"MainStates/MainWinCycle"};
+        const auto game = host::LoadGame(testHost.host, {.layers = layers, .hasBonus = true});
+        const std::string expected = platformPath ? "MobileCelebration_Fireworks" : "Celebration";
+        EXPECT_EQ(game->MainStates.winCycle->CelebrationMovie, expected);
+        EXPECT_EQ(game->BonusStates.winCycle->CelebrationMovie, expected);
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -79,6 +79,46 @@ TEST(Settings, TheSettingsModuleTakesLayoutValuesAndReportsItsSteps) {
     EXPECT_EQ(settings.messageArea->right.x, 1337);
 }
 
+// Six by four on 16:9 has a whole record of its own: no background, the rows touching whatever the reel offsets say, and
+// dividers for the reels that the host has.
+TEST(Settings, TheWideSixByFourRecordIsWholeAndItsRowsTouch) {
+    TestHost testHost;
+    testHost.scene = {{"SYMBOL/WIDTH", "200"},    {"SYMBOL/HEIGHT", "155"}, {"REELS_TOP_LEFT/X", "74"},
+                      {"REELS_TOP_LEFT/Y", "15"}, {"DIVIDER/WIDTH", "4"},   {"DIVIDER/HEIGHT", "6"}};
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = "16X9_4X6_SETTINGS"});
+    Settings& settings = *game->Settings2;
+    settings.reelOffsets[2].y = 40;
+    settings.CalculateSettings({3, 3, 3, 3, 3}, std::nullopt);
+    EXPECT_THAT(Points(settings.reel[2]), ElementsAre(Point{278, 15}, Point{278, 170}, Point{278, 325}));
+    EXPECT_THAT(settings.dividerX, ElementsAre(70, 274, 478, 682, 886));
+    EXPECT_THAT(settings.dividerY, ElementsAre(15, 170, 325));
+    EXPECT_FALSE(settings.scale);
+    EXPECT_TRUE(settings.backgroundDimensions.empty());
+    EXPECT_FALSE(settings.backgroundOffsets);
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, settings.horizontalSymbolScale);
+    EXPECT_EQ(settings.blankSymbol, 16);
+    EXPECT_EQ(settings.messageArea->center.y, 660);
+    EXPECT_EQ(settings.banner->z, 5);
+    EXPECT_EQ(settings.Keys.Text("bonusSymbolsByReel"), "011110");
+    EXPECT_EQ(settings.Keys.Text("posEdit.denomButton.imgId"), "DenomButton");
+}
+
+// The four-by-four and the cabinets' six-by-four start from the four-row template; the cabinets' has an offset per reel.
+TEST(Settings, TheFourRowTemplatesPlaceTheHostsReels) {
+    for (const auto& [module, reels] : {std::pair{"16X10_4X4_SETTINGS", 4}, {"DURNA_4X6_SETTINGS", 6}}) {
+        SCOPED_TRACE(module);
+        TestHost testHost;
+        testHost.scene = {{"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "168"}, {"GAME_BEZEL/WIDTH", "1440"}, {"GAME_BEZEL/HEIGHT", "900"}};
+        const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = module});
+        Settings& settings = *game->Settings2;
+        settings.CalculateSettings(List<int>::Filled(reels, 4), std::nullopt);
+        EXPECT_EQ(settings.reel.size(), reels);
+        EXPECT_EQ(settings.dividerY.size(), 4);
+        EXPECT_EQ(settings.symbolAnimationHeight, 168);
+        EXPECT_EQ(settings.reelOffsets.size(), std::string(module) == "DURNA_4X6_SETTINGS" ? 6 : 5);
+    }
+}
+
 TEST_F(SettingsTest, ThreeFourFourFourThreeCentresTheShortReels) {
     testHost.scene = {{"DIVIDER/WIDTH", "10"}, {"DIVIDER/HEIGHT", "5"}};
     Settings& settings = Make(Geometry::k34443);

@@ -1,0 +1,44 @@
+// Five reels of 3, 4, 5, 4 and 3 cells, the shorter ones centred on the middle one, with nearly every point read from the
+// layout: the scene-key template with a calculation that lowers each reel by half the rows it lacks.
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+
+namespace rw {
+namespace {
+
+// The template's cells with the middle reel's divider rows, then each reel lowered by half the rows that it lacks of the
+// longest, every row from a floored strip start, and each cell as tall as the step to the next.
+void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    const int middle = (reels.size() + 1) / 2;
+    CalculateCells(self, reels, {.dividerRowsReel = std::max(middle, 1)});
+    Game& game = self.game;
+    const double pitch = self.symbolHeight + self.dividerHeight;
+    game.Print("Reels: {}", self.reel.size());
+    int longest = 0;
+    for (const List<CellPoint>& cells : self.reel) longest = std::max(longest, cells.size());
+    for (int r = 1; r <= self.reel.size(); ++r) {
+        game.Print("Reel {}", r);
+        List<CellPoint>& cells = self.reel[r];
+        const double lowered = (longest - cells.size()) / 2.0 * self.symbolHeight;
+        for (int s = 1; s <= cells.size(); ++s) cells[s].y = std::floor(self.reelStripStart.y + pitch * (s - 1)) + lowered;
+        for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;
+    }
+    game.Print("Longest reel: {}", longest);
+    self.dividerY.clear();
+    const List<CellPoint>* const centre = self.reel.Find(middle);
+    for (int s = 1; centre && s <= centre->size(); ++s) {
+        self.dividerY.push_back((*centre)[s].y - self.dividerHeight);
+        game.Print("Divider row {}: {}", s, self.dividerY[s]);
+    }
+}
+
+void Load(Game& game) {
+    MakeSceneSettings(game).CalculateSettings = CalculateCentredReels;
+}
+
+const Module module{"34543_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw
