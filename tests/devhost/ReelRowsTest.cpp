@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/StageUtility.h"
 #include "devhost/Config.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Session.h"

@@ -1,6 +1,6 @@
 // On the return from a bonus that a pick led into, the main stage's win cycle rolls up the trigger's win less the pick's
 // credits, on top of the bonus stage's meters, as the return ends; the bonus win is not written into the award list. Until
-// then the return takes no spin (the platforms' modules of this path), or the next round would start first and the rest
+// then the return takes no spin (the development platform's module of this path), or the next round would start first and the rest
 // roll up into it. A trigger without a pick had its win cycle before the bonus, and returns the common way, so that its win
 // counts once.
 #include "common/MainStates/ReturnFromBonus.h"

@@ -1,4 +1,4 @@
-// What the development platforms' modules of the pack share.
+// What the development platform's modules of the pack share.
 #include "common/Platform/Prototype/Prototype.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
