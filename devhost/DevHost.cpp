@@ -81,7 +81,6 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     for (const auto& [name, screen] : screens_) screen->Attach(layout_, textVariables_);
     host.Offer(*this);
     host.bridge = config.bridge ? this : nullptr;
-    host.paylinesPC = this;
     if (config.hasBonus) host.reelManager = &reelColours;
     if (config.xBridgeScale) {
         xBridge_ = {.Enabled = true, .Scale = *config.xBridgeScale};

@@ -63,6 +63,8 @@ struct Host {
         if constexpr (std::is_base_of_v<Console, Parts>) console = &parts;
         if constexpr (std::is_base_of_v<Developer, Parts>) developer = &parts;
         if constexpr (std::is_base_of_v<Bridge, Parts>) bridge = &parts;
+        if constexpr (std::is_base_of_v<PaylinesPC, Parts>) paylinesPC = &parts;
+        if constexpr (std::is_base_of_v<ReelManager, Parts>) reelManager = &parts;
     }
 
     Screen* Stage(std::string_view name) const {

@@ -75,7 +75,7 @@ int main() try {
         studio.spacePressed = true;
         std::string states;
         // Until the spin rests: in idle after a loss, in the win cycle after a win.
-        for (int frame = 0; frame < 60 * 30 && (frame < 2 || !states.ends_with("idle") && !states.ends_with("winCycle")); ++frame) {
+        for (int frame = 0; frame < 60 * 30 && (frame < 2 || (!states.ends_with("idle") && !states.ends_with("winCycle"))); ++frame) {
             if (studio.requested) studio.Answer(spin);
             host::Frame(*game);
             studio.spacePressed = false;
