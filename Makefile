@@ -1,7 +1,7 @@
 # make test: installs what is missing, builds, and runs every test. make play: the same, and opens a game in a window.
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
-# checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer.
+# checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer, RUNS_BUILD=release the optimised build.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 # make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
 # make install-check: the optimised build installed into a fresh prefix, and examples/host built against it and played.
@@ -65,8 +65,10 @@ play: dev
 
 SPINS ?= 20
 PLATFORMS ?= *
-runs: dev
-	JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) '$(PLATFORMS)'
+# The build whose program make runs plays: RUNS_BUILD=release plays the optimised one, as CI does.
+RUNS_BUILD ?= dev
+runs: $(if $(filter release,$(RUNS_BUILD)),build,dev)
+	JOBS=$(JOBS) tools/runs build/$(RUNS_BUILD)/reelwright $(SPINS) '$(PLATFORMS)'
 
 prototype-runs: dev
 	PLAYERS=patient JOBS=$(JOBS) tools/runs build/dev/reelwright $(SPINS) 'PROTOTYPE/*'

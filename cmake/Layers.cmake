@@ -63,6 +63,21 @@ endfunction()
 # Off when the framework is embedded with add_subdirectory: a layer then builds only when the host links it.
 option(REELWRIGHT_ALL_LAYERS "Build every layer, whether or not a program links it" ${PROJECT_IS_TOP_LEVEL})
 
+# The layers beyond the common one precompile the framework's headers that nearly all of their files include, which
+# takes a quarter off compiling such a file. The common layer keeps the core's, so that a warning in these headers is
+# still reported where the common layer compiles them.
+function(reelwright_layer_header)
+    add_library(reelwright_layer_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/LayerHeader.cpp)
+    target_link_libraries(reelwright_layer_header PRIVATE reelwright::core)
+    set_target_properties(reelwright_layer_header PROPERTIES POSITION_INDEPENDENT_CODE ${REELWRIGHT_SHARED})
+    target_precompile_headers(reelwright_layer_header PRIVATE ${REELWRIGHT_PRECOMPILED} [["common/Game.h"]] [["common/Library/Stage.h"]]
+                              [["common/StageUtility.h"]] [["common/Library/Settings.h"]] [["common/Platform.h"]])
+    reelwright_warnings(reelwright_layer_header)
+    if(NOT REELWRIGHT_ALL_LAYERS)
+        set_target_properties(reelwright_layer_header PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+endfunction()
+
 # Makes reelwright::<target> of the sources in a folder, and adds it to reelwright::layers.
 # Modules register themselves, so linking a layer links all of its objects, which a static library alone would not: the
 # optimised build links a layer's archive whole, the development builds a shared library.
@@ -88,10 +103,14 @@ function(reelwright_add_layer folder)
         target_link_libraries(reelwright_${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,reelwright::${target}_archive>")
         set_property(GLOBAL APPEND PROPERTY reelwright_installed ${library} reelwright_${target})
     endif()
-    # Every layer shares the core's precompiled header, which a define of the library's own name would spoil.
+    # Every layer shares a precompiled header, which a define of the library's own name would spoil.
     set_target_properties(${library} PROPERTIES DEFINE_SYMBOL "")
     target_link_libraries(${library} PUBLIC reelwright::core)
-    target_precompile_headers(${library} REUSE_FROM reelwright_core)
+    if(folder STREQUAL common)
+        target_precompile_headers(${library} REUSE_FROM reelwright_core)
+    else()
+        target_precompile_headers(${library} REUSE_FROM reelwright_layer_header)
+    endif()
     reelwright_warnings(${library})
     if(NOT REELWRIGHT_ALL_LAYERS)
         set_target_properties(${library} PROPERTIES EXCLUDE_FROM_ALL ON)

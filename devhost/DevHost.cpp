@@ -79,16 +79,8 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     for (const auto& [name, screen] : screens_)
         if (name != "Main" && name != "Bonus" && name != "Slot") host.screens[name] = screen.get();
     for (const auto& [name, screen] : screens_) screen->Attach(layout_, textVariables_);
-    host.scenes = this;
-    host.evaluator = this;
-    host.metaGame = this;
-    host.input = this;
-    host.control = this;
-    host.clock = this;
-    host.console = this;
-    host.developer = this;
+    host.Offer(*this);
     host.bridge = config.bridge ? this : nullptr;
-    host.paylinesPC = this;
     if (config.hasBonus) host.reelManager = &reelColours;
     if (config.xBridgeScale) {
         xBridge_ = {.Enabled = true, .Scale = *config.xBridgeScale};

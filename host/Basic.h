@@ -268,13 +268,7 @@ public:
     BasicHost() {
         host.stages = {{"Main", &assets}, {"Bonus", &assets}};
         host.shared = &assets;
-        host.scenes = this;
-        host.evaluator = this;
-        host.metaGame = this;
-        host.input = this;
-        host.control = this;
-        host.clock = this;
-        host.console = this;
+        host.Offer(*this);
     }
     // `host` points into this object.
     BasicHost(const BasicHost&) = delete;

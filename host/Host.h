@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "host/Bridge.h"
 #include "host/Control.h"
@@ -49,6 +50,22 @@ struct Host {
     // height of the glass screen above the main one, which its mouse coordinates include.
     std::string Preview;
     double GlassOffset = 0;
+
+    // Points each interface that `parts` implements at it, for a host whose one object is several of them.
+    template <class Parts>
+    void Offer(Parts& parts) {
+        if constexpr (std::is_base_of_v<Scenes, Parts>) scenes = &parts;
+        if constexpr (std::is_base_of_v<Evaluator, Parts>) evaluator = &parts;
+        if constexpr (std::is_base_of_v<MetaGame, Parts>) metaGame = &parts;
+        if constexpr (std::is_base_of_v<Input, Parts>) input = &parts;
+        if constexpr (std::is_base_of_v<Control, Parts>) control = &parts;
+        if constexpr (std::is_base_of_v<Clock, Parts>) clock = &parts;
+        if constexpr (std::is_base_of_v<Console, Parts>) console = &parts;
+        if constexpr (std::is_base_of_v<Developer, Parts>) developer = &parts;
+        if constexpr (std::is_base_of_v<Bridge, Parts>) bridge = &parts;
+        if constexpr (std::is_base_of_v<PaylinesPC, Parts>) paylinesPC = &parts;
+        if constexpr (std::is_base_of_v<ReelManager, Parts>) reelManager = &parts;
+    }
 
     Screen* Stage(std::string_view name) const {
         const auto found = stages.find(name);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "Layout.h"
 #include "common/Library/DirectInputKeys.h"
 #include "core/Error.h"
 #include "host/Basic.h"
@@ -15,32 +16,7 @@ namespace host = rw::host;
 
 class StudioHost final : public host::BasicHost {
 public:
-    StudioHost() {
-        const char* const layers[] = {"Background", "ReelTexture", "SymbolStatic", "SymbolAnimation", "SymbolAnimation_WinCycle",
-                                      "WinBox",     "Payline",     "Banners",      "SystemText",      "UIBase",
-                                      "RollupPop",  "TRANSITION",  "Bezel",        "MeterPanel"};
-        for (int depth = 0; const char* layer : layers) layout.Set(rw::Cat("LAYERS.", layer), rw::Tree(std::to_string(depth += 10)));
-        for (const auto& [path, value] : {std::pair{"SYMBOL.WIDTH", "224"},
-                                          {"SYMBOL.HEIGHT", "224"},
-                                          {"REELS_TOP_LEFT.X", "160"},
-                                          {"REELS_TOP_LEFT.Y", "100"},
-                                          {"SPINNER.SPEED", "1"},
-                                          {"SPINNER.DURATION", "1.2"},
-                                          {"ROLLUP.TYPE", "STANDARD"},
-                                          {"ROLLUP.STANDARD.Main.NUM_ROLLUP", "3"},
-                                          {"ROLLUP.STANDARD.Main.ROLLUP_1", "1"},
-                                          {"ROLLUP.STANDARD.Main.ROLLUP_2", "5"},
-                                          {"ROLLUP.STANDARD.Main.TERM_OFFSET", "0"},
-                                          {"ROLLUP.STANDARD.CELEBRATION.CAP", "50"},
-                                          {"ROLLUP.STANDARD.CELEBRATION.SPEED", "10"},
-                                          {"WINCYCLE.ZOOM.EASING_FUNCTION", "outQuad"},
-                                          {"WINCYCLE.ZOOM.SCALE_UP_TIMER", "0.25"},
-                                          {"WINCYCLE.ZOOM.SCALE_DOWN_TIMER", "0.25"},
-                                          {"WINCYCLE.ZOOM.SCALE_PERCENTAGE", "0.15"},
-                                          {"WINCYCLE.WINBOX_WIDTH", "256"},
-                                          {"WINCYCLE.WINBOX_HEIGHT", "256"}})
-            layout.Set(path, rw::Tree(value));
-    }
+    StudioHost() { FillStandardLayout(layout); }
 
     // The platform: the development one, of the standard publisher.
     std::string GetRuntimePlatform() override { return "PROTOTYPE"; }
@@ -99,7 +75,7 @@ int main() try {
         studio.spacePressed = true;
         std::string states;
         // Until the spin rests: in idle after a loss, in the win cycle after a win.
-        for (int frame = 0; frame < 60 * 30 && (frame < 2 || !states.ends_with("idle") && !states.ends_with("winCycle")); ++frame) {
+        for (int frame = 0; frame < 60 * 30 && (frame < 2 || (!states.ends_with("idle") && !states.ends_with("winCycle"))); ++frame) {
             if (studio.requested) studio.Answer(spin);
             host::Frame(*game);
             studio.spacePressed = false;

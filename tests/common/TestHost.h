@@ -214,13 +214,7 @@ public:
     TestHost() {
         host.stages = {{"Main", &main}, {"Bonus", &bonus}};
         host.shared = &slot;
-        host.scenes = this;
-        host.evaluator = this;
-        host.metaGame = this;
-        host.input = this;
-        host.control = this;
-        host.clock = this;
-        host.console = this;
+        host.Offer(*this);
         // The draw depths that the framework's own states and services ask for.
         Tree layers = Tree::Table("LAYERS");
         int depth = 0;

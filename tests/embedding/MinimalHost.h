@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Library/DirectInputKeys.h"
+#include "examples/host/Layout.h"
 #include "host/Basic.h"
 #include "host/Entry.h"
 #include "host/Exchange.h"
@@ -18,36 +19,7 @@ namespace rw::test {
 // Five reels of three rows, one strip for all of them, and a wallet; a spin request is answered on the next frame.
 class MinimalHost final : public host::BasicHost {
 public:
-    MinimalHost() {
-        // The layout, as the scenes' tags would give it: draw depths, the symbols' size, where the reels begin, how they
-        // spin and how a win rolls up.
-        int depth = 0;
-        for (const char* layer : {"Background", "ReelTexture", "SymbolStatic", "SymbolAnimation", "SymbolAnimation_WinCycle", "WinBox",
-                                  "Payline", "Banners", "SystemText", "UIBase", "RollupPop", "TRANSITION", "Bezel", "MeterPanel"})
-            layout.Set(Cat("LAYERS.", layer), Tree(std::to_string(depth += 10)));
-        for (const auto& [path, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"SYMBOL.WIDTH", "224"},
-                 {"SYMBOL.HEIGHT", "224"},
-                 {"REELS_TOP_LEFT.X", "160"},
-                 {"REELS_TOP_LEFT.Y", "100"},
-                 {"SPINNER.SPEED", "1"},
-                 {"SPINNER.DURATION", "1.2"},
-                 {"ROLLUP.TYPE", "STANDARD"},
-                 {"ROLLUP.STANDARD.Main.NUM_ROLLUP", "3"},
-                 {"ROLLUP.STANDARD.Main.ROLLUP_1", "1"},
-                 {"ROLLUP.STANDARD.Main.ROLLUP_2", "5"},
-                 {"ROLLUP.STANDARD.Main.TERM_OFFSET", "0"},
-                 {"ROLLUP.STANDARD.CELEBRATION.CAP", "50"},
-                 {"ROLLUP.STANDARD.CELEBRATION.SPEED", "10"},
-                 {"WINCYCLE.ZOOM.EASING_FUNCTION", "outQuad"},
-                 {"WINCYCLE.ZOOM.SCALE_UP_TIMER", "0.25"},
-                 {"WINCYCLE.ZOOM.SCALE_DOWN_TIMER", "0.25"},
-                 {"WINCYCLE.ZOOM.SCALE_PERCENTAGE", "0.15"},
-                 {"WINCYCLE.WINBOX_WIDTH", "256"},
-                 {"WINCYCLE.WINBOX_HEIGHT", "256"},
-             })
-            layout.Set(path, Tree(value));
-    }
+    MinimalHost() { FillStandardLayout(layout); }
 
     double now = 1000;
     Money credits = 100000, bet = 100;

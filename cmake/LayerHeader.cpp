@@ -1,0 +1,1 @@
+// Compiles the layers' precompiled header; it has no code of its own.
