@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -630,11 +630,11 @@ int KeyCode(int key) {
     }
 }
 
-bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
+PaintedFrame PaintFrame(Session& session, std::string& error) {
     const Config& config = session.host.config;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         error = TTF_GetError();
-        return false;
+        return {};
     }
     const std::string platform = session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher);
     const int width = static_cast<int>(CanvasWidth(config, platform)), height = static_cast<int>(CanvasHeight(config));
@@ -643,7 +643,7 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
     if (!renderer) {
         error = SDL_GetError();
         if (surface) SDL_FreeSurface(surface);
-        return false;
+        return {};
     }
     {
         Painter painter(renderer, config, platform);
@@ -659,7 +659,13 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
     SDL_UnlockSurface(surface);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    if (!WritePng(file, width, height, rgba)) {
+    return {width, height, std::move(rgba)};
+}
+
+bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
+    const PaintedFrame frame = PaintFrame(session, error);
+    if (frame.rgba.empty()) return false;
+    if (!WritePng(file, frame.width, frame.height, frame.rgba)) {
         error = "the file cannot be written";
         return false;
     }

@@ -506,6 +506,7 @@ TEST(Flags, SocialBuildsAreTheSocialPublishersAndEachSpinStartsWithNoReelMarked)
         session.host.DoGame("Main");
         EXPECT_TRUE(session.game->SmartReels.empty()) << platform;
     }
+}
 
 // Each draw call hands its rotation to the window as it was given, and one that is not a number is caught as the place is.
 TEST(Screens, SpritesMoviesAndStringsKeepTheirRotation) {
@@ -1887,6 +1888,7 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& file) {
 
 std::uint32_t PngWidth(const std::string& file) {
     return PngSize(file).first;
+}
 
 // A sprite turned a quarter turn about its top left covers the screen below its point, and not what lies to its right.
 TEST(Runs, TheWindowDrawsATurnedSpriteTurnedAboutItsPivot) {
@@ -1901,18 +1903,14 @@ TEST(Runs, TheWindowDrawsATurnedSpriteTurnedAboutItsPivot) {
                                     .width = 200,
                                     .height = 40,
                                     .rotation = host::Rotation{std::numbers::pi / 2, 0, 0}}};
-    const std::string file = (configs.folder / "turned.png").string();
     std::string error;
-    ASSERT_TRUE(WriteScreenshot(session, file, error)) << error;
-    std::ifstream in(file, std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The file holds its rows, each after a filter byte, in stored blocks of 65535 bytes, each after a header of five.
+    const PaintedFrame frame = PaintFrame(session, error);
+    ASSERT_FALSE(frame.rgba.empty()) << error;
     const auto pixel = [&](int x, int y) {
-        const std::size_t raw = static_cast<std::size_t>(y) * (1440 * 4 + 1) + 1 + static_cast<std::size_t>(x) * 4;
-        const std::size_t at = 8 + 25 + 8 + 2 + 5 * (raw / 65535 + 1) + raw;
-        return png.substr(at, 3);
+        const std::size_t at = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+        return std::vector<std::uint8_t>(frame.rgba.begin() + at, frame.rgba.begin() + at + 3);
     };
-    const std::string background = pixel(300, 800);
+    const std::vector<std::uint8_t> background = pixel(300, 800);
     EXPECT_NE(pixel(680, 550), background) << "below the point, where the turn takes it";
     EXPECT_EQ(pixel(850, 420), background) << "to the right, where it would lie unturned";
 }

@@ -90,7 +90,8 @@ void ReadWidget(PickObject& self, std::string_view widget, std::string_view live
     const double assetX = number("ASSETSCALE_X");
     // The art is made for the design screen; the host shows that larger by its game scale.
     const Point layoutScale = assetX == 0 ? Point{1, 1} : Point{assetX, number("ASSETSCALE_Y")};
-    self.AssetScale = {layoutScale.x * game.GAME_SCALE_X, layoutScale.y * game.GAME_SCALE_Y};
+    const Point gameScale = GetGameScale(game);
+    self.AssetScale = {layoutScale.x * gameScale.x, layoutScale.y * gameScale.y};
     const double fontX = number("FONTSCALE_X");
     self.FontScale = fontX == 0 ? Point{1, 1} : Point{fontX, number("FONTSCALE_Y")};
     if (PickBonusOf(game).DrawsOnReel && reel && segment) {

@@ -205,7 +205,7 @@ PICKS_PER_TIER.TIER_1 = "2"
     ExpectPaidOnce(play);
 }
 
-// An object's art takes the layout's scale, or 1 where the layout gives 0 or none, times the host's game scale.
+// An object's art takes the layout's scale, or 1 where the layout gives 0, times the host's game scale.
 TEST(PickBonus, AnObjectsArtIsScaledByTheLayoutAndTheHostsGameScale) {
     Play play(PackConfig("pickbonus", R"(
 [layout.PickObject1_2]
@@ -217,6 +217,9 @@ ASSETSCALE_Y = "0.5"
     game.GAME_SCALE_Y = 2;
     EXPECT_EQ(MakePickObject(game, 2, "PickObject1_2")->AssetScale, Point(3, 1));
     EXPECT_EQ(MakePickObject(game, 1, "PickObject1_1")->AssetScale, Point(1.5, 2));
+    // A host whose scale is no number is told so, before any art is drawn at it.
+    game.GAME_SCALE_Y = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(MakePickObject(game, 1, "PickObject1_1"), Error);
 }
 
 // Two chests on one spot: a touch takes the first only, and nothing is taken while its reveal runs.
