@@ -122,8 +122,8 @@ void InterceptOperation(Surface& surface, std::string_view operation) {
     else if (operation == StopSound)
         surface.StopSound.Wrap(Intercepted<&Surface::StopSound, StopSound, void>);
     else if (operation == DrawMovie)
-        surface.DrawMovie.Wrap(
-            Intercepted<&Surface::DrawMovie, DrawMovie, bool, double, double, int, double, double, const Tint&, const Rect*>);
+        surface.DrawMovie.Wrap(Intercepted<&Surface::DrawMovie, DrawMovie, bool, double, double, int, double, double, const Tint&,
+                                           const Rect*, const MovieOptions&>);
     else if (operation == RewindMovie)
         surface.RewindMovie.Wrap(Intercepted<&Surface::RewindMovie, RewindMovie, void>);
     else if (operation == MovieIsDone)

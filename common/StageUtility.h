@@ -183,6 +183,8 @@ struct StageUtility : Kind<StageUtility> {
     // These answer for the stage in play, whichever record they are reached through.
     HOOK(GetCurrentAct, host::Act&());
     bool CheckFeature(std::string_view name) const;
+    // Neither ways nor scatters pay: the host draws paylines.
+    bool HasPaylines() const { return !CheckFeature("Ways") && !CheckFeature("Scatter"); }
     // The count that the bet message shows: the active paylines, unless a layer counts otherwise.
     HOOK(GetNumberOfLines, int());
     // The bet in cents that the stage's roll-ups, messages and checks measure against: the stage's own, unless a layer

@@ -364,9 +364,13 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                 host::Award& award = act.awards.push_back({});
                 award.win = ResultAmount(reader, awardTable, awardKey);
                 awarded += award.win;
-                if (const auto* type = awardTable["type"].node()) award.type = reader.Int(type, awardKey + ".type");
-                if (award.type < -1 || award.type >= static_cast<int>(config.maths.symbols.size()))
-                    reader.Fail(awardKey + ".type", "is a symbol index from 0, or -1");
+                // Left out, the award has no type, as a pick's award has none; -1 is the type of an award of no symbol.
+                award.type.reset();
+                if (const auto* type = awardTable["type"].node()) {
+                    award.type = reader.Int(type, awardKey + ".type");
+                    if (*award.type < -1 || *award.type >= static_cast<int>(config.maths.symbols.size()))
+                        reader.Fail(awardKey + ".type", "is a symbol index from 0, or -1");
+                }
                 if (const auto* lines = awardTable["paylines"].node())
                     for (const int line : reader.Ints(lines, awardKey + ".paylines")) {
                         if (line < 1 || line > static_cast<int>(reels.paylines.size()))
@@ -467,7 +471,7 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
     return gaffe;
 }
 
-void ReadAssets(const Reader& reader, const toml::table& table, std::vector<AssetDecl>& into, const std::string& key) {
+void ReadAssets(const Reader& reader, const toml::table& table, std::vector<AssetDecl>& into, const std::string& key, bool pick = false) {
     static constexpr std::pair<std::string_view, AssetDecl::Kind> kinds[] = {{"sprites", AssetDecl::Kind::Sprite},
                                                                              {"movies", AssetDecl::Kind::Movie},
                                                                              {"sounds", AssetDecl::Kind::Sound},
@@ -477,7 +481,7 @@ void ReadAssets(const Reader& reader, const toml::table& table, std::vector<Asse
         if (!section) continue;
         for (const auto& [name, value] : *section) {
             const std::string assetKey = Cat(key, ".", kindName, ".\"", name.str(), "\"");
-            AssetDecl asset{.kind = kind, .name = std::string(name.str())};
+            AssetDecl asset{.kind = kind, .name = std::string(name.str()), .pick = pick};
             // [width, height] for sprites, [width, height, seconds] for movies, seconds for sounds, true for fonts.
             if (value.is_boolean()) {
                 if (!reader.Flag(&value, assetKey)) continue;
@@ -650,6 +654,15 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         for (const std::string_view screen : {"Main", "Bonus", "Slot"}) config.assets[std::string(screen)] = shared;
         for (const auto& [name, value] : all) {
             if (!value.is_table() || name == "sprites" || name == "movies" || name == "sounds" || name == "fonts") continue;
+            if (name == "pick") {
+                std::vector<AssetDecl> pick;
+                ReadAssets(reader, *value.as_table(), pick, "assets.pick", true);
+                for (const std::string_view stage : {"Main", "Bonus"}) {
+                    std::vector<AssetDecl>& own = config.assets[std::string(stage)];
+                    own.insert(own.end(), pick.begin(), pick.end());
+                }
+                continue;
+            }
             static const std::set<std::string, std::less<>> screens = {"Main",          "Bonus",        "Slot",  "Top",
                                                                        "DigitalTopper", "DigitalGlass", "Kelpad"};
             if (!screens.contains(name.str())) reader.Fail(Cat("assets.", name.str()), "is no screen");

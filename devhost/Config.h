@@ -28,6 +28,8 @@ struct AssetDecl {
     double width = 0, height = 0;
     // Seconds, for movies and sounds.
     double duration = 0;
+    // One of a pick's own assets, which exist only while the stage has them loaded.
+    bool pick = false;
 };
 
 // The reels and lines of one stage. Strips hold symbol indexes; paylines hold rows from 1.

@@ -72,7 +72,11 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
         if (!screens_.contains(name))
             screens_[std::string(name)] = std::make_unique<DevScreen>(std::string(name), none, config.maths.symbols, recorder);
     for (const std::string_view stage : {"Main", "Bonus"})
-        screens_[std::string(stage)]->paylinePath = [this, stage](int payline) { return PaylinePath(stage, payline); };
+        screens_[std::string(stage)]->paylinePath = [this, stage](int payline) {
+            auto& laidOut = paylines_[std::string(stage)];
+            const auto found = laidOut.find(payline);
+            return found != laidOut.end() ? found->second : laidOut.emplace(payline, PaylinePath(stage, payline)).first->second;
+        };
     host.stages["Main"] = screens_["Main"].get();
     if (config.hasBonus) host.stages["Bonus"] = screens_["Bonus"].get();
     host.shared = screens_["Slot"].get();
@@ -355,23 +359,25 @@ host::Point DevHost::CellAt(int reel, int row) const {
 }
 
 // A payline runs through the centres of its cells, by the layout's reel geometry moved by ModifyPaylines, on the layout's
-// payline layer.
+// payline layer, across the reels that the game gave the payline presentation, or all of them.
 std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
     const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
     if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
     const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
     DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
     const std::vector<int>& rows = lines[payline - 1];
-    for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+    const std::size_t reels = paylineReels_ ? std::min(rows.size(), static_cast<std::size_t>(std::max(0, *paylineReels_))) : rows.size();
+    for (std::size_t reel = 0; reel < reels; ++reel) {
         const host::Point cell = CellAt(static_cast<int>(reel), rows[reel] - 1);
         path.points.push_back({cell.x + width / 2, cell.y + paylineOffset_ + height / 2});
     }
     return path;
 }
 
-// An offset that is no finite number leaves the paylines where they are.
+// An offset that is no finite number leaves the paylines where they are; either way they are laid out afresh.
 void DevHost::ModifyPaylines(std::optional<double> offset) {
     if (offset && std::isfinite(*offset)) paylineOffset_ = *offset;
+    paylines_.clear();
 }
 
 void DevHost::ReelColours::ChangeReels() {
@@ -663,9 +669,10 @@ struct ShapedStops {
 }  // namespace
 
 void DevHost::Spoil(std::string_view stage, host::StageResult& result) {
-    if (!spoil) return;
+    if (!spoil && !spoilBeside) return;
     for (host::Act& act : result.acts) act.Ext<ShapedStops>().stops = act.stops;
-    spoil(stage, result);
+    if (spoil) spoil(stage, result);
+    if (spoilBeside) spoilBeside(*game_, host);
 }
 
 std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int reel, int row) {
@@ -888,7 +895,11 @@ void DevHost::SetSpinsPlayed(std::string_view stage, int spins) {
 }
 
 int DevHost::TotalSpins(std::string_view stage) {
-    return stage == "Bonus" ? bonusTotal_ : 0;
+    return stage == "Bonus" ? bonusTotal_ : mainTotal_;
+}
+
+void DevHost::SetTotalSpins(std::string_view stage, int spins) {
+    (stage == "Bonus" ? bonusTotal_ : mainTotal_) = spins;
 }
 
 int DevHost::SpinCap(std::string_view stage) {
@@ -1203,6 +1214,18 @@ void DevHost::SwitchLanguage(std::string_view language) {
     recorder.Line("language", language);
 }
 
+void DevHost::SwitchStageLanguage(std::string_view stage) {
+    recorder.Line("language", Cat("stage ", stage));
+}
+
+void DevHost::SwitchSlotLanguage() {
+    recorder.Line("language", "slot");
+}
+
+void DevHost::InvalidatePaylines() {
+    paylines_.clear();
+}
+
 void DevHost::RefreshAssets() {
     recorder.Line("assets", "refresh");
 }
@@ -1353,6 +1376,7 @@ void DevHost::ReloadLayout() {
     try {
         const Config fresh = LoadConfig(config.file, std::filesystem::path(config.file).parent_path());
         layout_ = fresh.layout.Clone();
+        paylines_.clear();
         Print(Cat("layout reloaded from ", config.file));
     } catch (const std::exception& error) {
         Print(Cat("layout not reloaded: ", error.what()));

@@ -91,8 +91,10 @@ public:
     std::string platform, publisher;
     Network network = Network::Instant;
     std::function<void(std::string_view)> printer;
-    // Changes each spin's answer after the packs have shaped it and before the host pays it: how bad results reach the game.
+    // Changes each spin's answer after the packs have shaped it and before the host pays it, and what the host writes for the
+    // game beside it: how bad results and values reach the game.
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
+    std::function<void(host::Exchange& exchange, host::Host& host)> spoilBeside;
 
     void Attach(Game& game) { game_ = &game; }
     Game* game() const { return game_; }
@@ -178,8 +180,10 @@ public:
     };
     ReelColours reelColours{*this};
 
-    // Payline presentation.
+    // Payline presentation: it lays each stage's paylines out when first drawn, and keeps them until told to lay them out again.
     void ModifyPaylines(std::optional<double> offset) override;
+    void ModifyReelCount(int reels) override { paylineReels_ = reels; }
+    void InvalidatePaylines() override;
 
     // Scenes.
     Tree GetTagAsTable(std::string_view tag) override;
@@ -217,6 +221,7 @@ public:
     int SpinsPlayed(std::string_view stage) override;
     void SetSpinsPlayed(std::string_view stage, int spins) override;
     int TotalSpins(std::string_view stage) override;
+    void SetTotalSpins(std::string_view stage, int spins) override;
     int SpinCap(std::string_view stage) override;
     void IncrementSpin() override;
     void DoPickProcess(int choice) override;
@@ -311,6 +316,8 @@ public:
     void ForceTransition(std::string_view name) override;
     void SwitchAssets(std::string_view assets) override;
     void SwitchLanguage(std::string_view language) override;
+    void SwitchStageLanguage(std::string_view stage) override;
+    void SwitchSlotLanguage() override;
     void RefreshAssets() override;
     void ReloadLua() override { reload_ = true; }
     void Quit() override { quit_ = true; }
@@ -518,12 +525,17 @@ private:
     host::Point CellAt(int reel, int row) const;
     // How far down ModifyPaylines moved the paylines.
     double paylineOffset_ = 0;
+    // The payline presentation: each stage's paylines as last laid out, and the reels that they run across.
+    std::map<std::string, std::map<int, std::optional<DevScreen::PaylinePath>>, std::less<>> paylines_;
+    std::optional<int> paylineReels_;
     SpinLog spins_;
     bool requestLost_ = false;
     // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
     Money roundBet_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
+    // The main stage has no free spins of its own, unless a layer sets some.
+    int mainTotal_ = 0;
     // The free spins answered in this bonus: touch builds count theirs when they ask, before the answer comes.
     int bonusAnswered_ = 0;
     bool replaying_ = false;

@@ -37,6 +37,7 @@ struct RunOptions {
     FrameProbe* probe = nullptr;
     // For bad-input tests: what the host does to each answer before it pays it (see DevHost::spoil).
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
+    std::function<void(host::Exchange& exchange, host::Host& host)> spoilBeside;
 };
 
 struct RunOutcome {

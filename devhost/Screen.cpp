@@ -33,6 +33,10 @@ bool Finite(const std::optional<host::Rect>& rect) {
     return !rect || Finite({rect->left, rect->top, rect->right, rect->bottom});
 }
 
+bool Finite(const std::optional<host::Rotation>& rotation) {
+    return !rotation || Finite({rotation->rotation, rotation->pivotX, rotation->pivotY});
+}
+
 }  // namespace
 
 void Recorder::BeginFrame(int number, double time, double elapsed) {
@@ -66,6 +70,7 @@ std::string Recorder::Describe(const DrawCall& call) {
                                    call.text.empty() ? "" : Cat(" \"", call.text, "\""), p.x, p.y, p.layer, p.scaleX, p.scaleY,
                                    ColorText(call.color), RectText(call.source), RectText(call.clip));
     for (const host::Point& point : call.points) text += fmt::format(" {},{}", point.x, point.y);
+    if (call.rotation) text += fmt::format(" turned {} about {},{}", call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY);
     return text;
 }
 
@@ -84,8 +89,10 @@ void Recorder::Draw(DrawCall call) {
         if (rect)
             for (const double number : {rect->left, rect->top, rect->right, rect->bottom}) Hash(number);
     for (const host::Point& point : call.points) Hash(point.x), Hash(point.y);
-    if (!nonFinite &&
-        !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) && Finite(call.clip)))
+    if (call.rotation)
+        for (const double number : {call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY}) Hash(number);
+    if (!nonFinite && !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) &&
+                        Finite(call.clip) && Finite(call.rotation)))
         nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
     draws.push_back(std::move(call));
@@ -98,8 +105,21 @@ void DevScreen::DrawPayline(int payline) {
     recorder_.Draw({.kind = DrawCall::Kind::Line,
                     .screen = name_,
                     .name = Cat("Payline", payline),
-                    .place = {.x = path->points.front().x, .y = path->points.front().y, .layer = path->layer},
+                    .place = {.x = path->points.front().x, .y = path->points.front().y, .layer = paylineLayer_.value_or(path->layer)},
                     .points = path->points});
+}
+
+// What Find answered before depends on whether the pick's assets were there.
+void DevScreen::LoadPickAssets() {
+    recorder_.Line("assets", Cat(name_, " pick loaded"));
+    pickLoaded_ = true;
+    for (auto& known : found_) known.clear();
+}
+
+void DevScreen::UnloadPickAssets() {
+    recorder_.Line("assets", Cat(name_, " pick released"));
+    pickLoaded_ = false;
+    for (auto& known : found_) known.clear();
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {
@@ -154,7 +174,7 @@ const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) co
     const AssetDecl* declared = nullptr;
     // Later declarations win, so that an extension can resize what it inherits.
     for (auto asset = assets_.rbegin(); asset != assets_.rend() && !declared; ++asset)
-        if (asset->kind == kind && MatchesPattern(asset->name, name)) declared = &*asset;
+        if (asset->kind == kind && (!asset->pick || pickLoaded_) && MatchesPattern(asset->name, name)) declared = &*asset;
     known.emplace(name, declared);
     return declared;
 }
@@ -266,7 +286,8 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
                     .color = draw.color,
                     .source = draw.source,
                     .width = sprite->width,
-                    .height = sprite->height});
+                    .height = sprite->height,
+                    .rotation = draw.rotation});
 }
 
 bool DevScreen::SpriteExists(std::string_view name) {
@@ -302,7 +323,8 @@ void DevScreen::DrawString(std::string_view font, std::string_view text, const h
                     .clip = draw.clip,
                     .alignment = draw.alignment,
                     .width = GetStringPixelWidth(font, shown),
-                    .height = declared->height > 0 ? declared->height : DefaultFontHeight});
+                    .height = declared->height > 0 ? declared->height : DefaultFontHeight,
+                    .rotation = draw.rotation});
 }
 
 double DevScreen::GetStringPixelWidth(std::string_view font, std::string_view text) {
@@ -350,7 +372,8 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
                     .width = declared->width,
                     .height = declared->height,
                     .progress = Progress(movie.time, declared->duration),
-                    .movieTime = movie.time});
+                    .movieTime = movie.time,
+                    .rotation = draw.rotation});
     return playing;
 }
 

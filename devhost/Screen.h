@@ -31,6 +31,7 @@ struct DrawCall {
     double movieTime = 0;
     // The corners of a line, in screen pixels.
     std::vector<host::Point> points;
+    std::optional<host::Rotation> rotation;
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
@@ -96,8 +97,11 @@ public:
     double GetMovieHeight(std::string_view name) override;
     bool DrawAnimation(std::string_view name, const host::MovieDraw& draw) override;
     void DrawPayline(int payline) override;
+    void SetPaylineDepth(int layer) override { paylineLayer_ = layer; }
+    void LoadPickAssets() override;
+    void UnloadPickAssets() override;
 
-    // Where a payline runs and on which layer; a screen without it draws no paylines.
+    // Where a payline runs and on which layer, unless the game has set the layer; a screen without it draws no paylines.
     struct PaylinePath {
         std::vector<host::Point> points;
         int layer = 0;
@@ -171,6 +175,8 @@ private:
     // Where the layout places an asset drawn at (0, 0) under its own name.
     void Place(std::string_view name, host::Placement& place) const;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
+    std::optional<int> paylineLayer_;
+    bool pickLoaded_ = false;
 };
 
 }  // namespace rw::dev

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numbers>
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
@@ -227,6 +229,45 @@ private:
         return found;
     }
 
+    // The corners of a turned call, clockwise from its top left: its placed rectangle moved so that the pivot, scaled, lies on
+    // the call's point, then turned about that point.
+    static std::array<host::Point, 4> Turned(const DrawCall& draw, const host::Rect& placed) {
+        const host::Rotation& turn = *draw.rotation;
+        const host::Point at{draw.place.x, draw.place.y};
+        const double dx = -turn.pivotX * draw.place.scaleX, dy = -turn.pivotY * draw.place.scaleY;
+        const double c = std::cos(turn.rotation), s = std::sin(turn.rotation);
+        const auto point = [&](double x, double y) {
+            const double rx = x + dx - at.x, ry = y + dy - at.y;
+            return host::Point{at.x + rx * c - ry * s, at.y + rx * s + ry * c};
+        };
+        return {point(placed.left, placed.top), point(placed.right, placed.top), point(placed.right, placed.bottom),
+                point(placed.left, placed.bottom)};
+    }
+
+    void Polygon(const std::array<host::Point, 4>& corners, SDL_Color fill, SDL_Color edge) {
+        SDL_Vertex vertices[4];
+        SDL_FPoint outline[5];
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint point{static_cast<float>(X(corners[i].x)), static_cast<float>(Y(corners[i].y))};
+            vertices[i] = {point, fill, {0, 0}};
+            outline[i] = point;
+        }
+        outline[4] = outline[0];
+        static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+        SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
+        SDL_RenderDrawLinesF(renderer_, outline, 5);
+    }
+
+    // A turned sprite or movie: its shape and its name, turned with it.
+    void TurnedAsset(const DrawCall& draw, SDL_Color fill, SDL_Color edge, SDL_Color ink, std::string_view label) {
+        const host::Rect placed = Placed(draw);
+        const std::array<host::Point, 4> corners = Turned(draw, placed);
+        Polygon(corners, fill, edge);
+        const double size = std::clamp(placed.Height() * 0.2, 10.0, 20.0);
+        Text(label, corners[0].x, corners[0].y, size, ink, host::Align::Left, std::nullopt, host::Rotation{draw.rotation->rotation, 0, 0});
+    }
+
     // Whatever covers much of the screen (backgrounds, bezels, and any piece of them that a source rectangle cuts out) is
     // drawn faintly and without its name, so that it never hides the reels and the names of several never pile up.
     bool Backdrop(const DrawCall& draw) const {
@@ -358,6 +399,9 @@ private:
 
     void Sprite(const DrawCall& draw) {
         if (const std::optional<int> page = PaytablePage(draw.name)) return Page(draw, *page);
+        if (draw.rotation)
+            return TurnedAsset(draw, Tinted(ColourOf(draw.name, SymbolOf(draw.name)), draw.color, 0.85),
+                               Tinted({255, 255, 255, 255}, draw.color, 0.6), Tinted({235, 235, 235, 255}, draw.color), draw.name);
         const host::Rect rect = Placed(draw);
         const int symbolIndex = SymbolOf(draw.name);
         const bool symbol = symbolIndex >= 0, backdrop = Backdrop(draw);
@@ -376,6 +420,12 @@ private:
     // A movie shows its progress: a bar along its foot and its frame at 30 frames a second. A symbol's movie is its win:
     // the symbol lit up, in a bright frame.
     void Movie(const DrawCall& draw) {
+        if (draw.rotation) {
+            const SDL_Color base = ColourOf(draw.name, SymbolOf(draw.name));
+            TurnedAsset(draw, Tinted(base, draw.color, 0.6), Tinted({255, 220, 80, 255}, draw.color),
+                        Tinted({255, 240, 200, 255}, draw.color), fmt::format("{} {:.2f}s", draw.name, draw.movieTime));
+            return;
+        }
         const host::Rect rect = Placed(draw);
         const int symbolIndex = SymbolOf(draw.name, true);
         const bool backdrop = Backdrop(draw);
@@ -422,9 +472,16 @@ private:
         if (draw.outline) {
             const SDL_Color edge = Tinted({0, 0, 0, 255}, draw.outline);
             for (const auto& [dx, dy] : {std::pair{-1.5, 0.0}, {1.5, 0.0}, {0.0, -1.5}, {0.0, 1.5}})
-                Text(draw.text, draw.place.x + dx, draw.place.y + dy, size, edge, draw.alignment, draw.clip);
+                Text(draw.text, draw.place.x + dx, draw.place.y + dy, size, edge, draw.alignment, draw.clip, Turn(draw));
         }
-        Text(draw.text, draw.place.x, draw.place.y, size, ink, draw.alignment, draw.clip);
+        Text(draw.text, draw.place.x, draw.place.y, size, ink, draw.alignment, draw.clip, Turn(draw));
+    }
+
+    // A text's turn, with its pivot scaled as the text is.
+    static std::optional<host::Rotation> Turn(const DrawCall& draw) {
+        if (!draw.rotation) return std::nullopt;
+        return host::Rotation{draw.rotation->rotation, draw.rotation->pivotX * draw.place.scaleX,
+                              draw.rotation->pivotY * draw.place.scaleY};
     }
 
     TTF_Font* Font(int pixels) {
@@ -434,8 +491,10 @@ private:
         return font;
     }
 
+    // A turned text moves so that its pivot, in design pixels from the corner that the alignment places, lies on that place,
+    // and turns about it.
     void Text(std::string_view text, double x, double y, double height, SDL_Color colour, host::Align alignment,
-              const std::optional<host::Rect>& clip) {
+              const std::optional<host::Rect>& clip, const std::optional<host::Rotation>& turn = std::nullopt) {
         if (text.empty() || colour.a == 0) return;
         TTF_Font* font = Font(static_cast<int>(std::lround(Size(height))));
         if (!font) return;
@@ -449,6 +508,11 @@ private:
         if (alignment == host::Align::Center || alignment == host::Align::VCenter) left -= w / 2;
         if (alignment == host::Align::Right) left -= w;
         if (alignment == host::Align::VCenter) top -= h / 2;
+        SDL_FPoint pivot{0, 0};
+        if (turn) {
+            pivot = {static_cast<float>(Size(turn->pivotX)), static_cast<float>(Size(turn->pivotY))};
+            left -= pivot.x, top -= pivot.y;
+        }
         const SDL_FRect target{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
         if (clip) {
             const SDL_FRect area = Output(*clip);
@@ -456,7 +520,10 @@ private:
                                  static_cast<int>(std::ceil(area.h))};
             SDL_RenderSetClipRect(renderer_, &whole);
         }
-        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        if (turn)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &target, turn->rotation * 180 / std::numbers::pi, &pivot, SDL_FLIP_NONE);
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &target);
         if (clip) SDL_RenderSetClipRect(renderer_, clip_);
         SDL_DestroyTexture(texture);
     }
@@ -563,11 +630,11 @@ int KeyCode(int key) {
     }
 }
 
-bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
+PaintedFrame PaintFrame(Session& session, std::string& error) {
     const Config& config = session.host.config;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         error = TTF_GetError();
-        return false;
+        return {};
     }
     const std::string platform = session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher);
     const int width = static_cast<int>(CanvasWidth(config, platform)), height = static_cast<int>(CanvasHeight(config));
@@ -576,7 +643,7 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
     if (!renderer) {
         error = SDL_GetError();
         if (surface) SDL_FreeSurface(surface);
-        return false;
+        return {};
     }
     {
         Painter painter(renderer, config, platform);
@@ -592,7 +659,13 @@ bool WriteScreenshot(Session& session, const std::string& file, std::string& err
     SDL_UnlockSurface(surface);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    if (!WritePng(file, width, height, rgba)) {
+    return {width, height, std::move(rgba)};
+}
+
+bool WriteScreenshot(Session& session, const std::string& file, std::string& error) {
+    const PaintedFrame frame = PaintFrame(session, error);
+    if (frame.rgba.empty()) return false;
+    if (!WritePng(file, frame.width, frame.height, frame.rgba)) {
         error = "the file cannot be written";
         return false;
     }

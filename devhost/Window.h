@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "devhost/Config.h"
 
@@ -29,6 +31,13 @@ double CanvasHeight(const Config& config);
 // The game's code of a key that SDL names; 0 for a key that the game has no code for.
 int KeyCode(int key);
 
+// The session's last frame painted at design size: 8-bit RGBA pixels, row by row from the top; none, with a message, when
+// it cannot be painted.
+struct PaintedFrame {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+PaintedFrame PaintFrame(Session& session, std::string& error);
 // Paints the session's last frame at design size into a PNG file.
 bool WriteScreenshot(Session& session, const std::string& file, std::string& error);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -125,13 +126,21 @@ public:
     bool DoGame(std::string_view) override { return false; }
     int SpinsPlayed(std::string_view) override { return 0; }
     void SetSpinsPlayed(std::string_view, int) override {}
-    int TotalSpins(std::string_view) override { return 0; }
+    // No free spins, unless a layer sets some.
+    int TotalSpins(std::string_view stage) override {
+        const auto found = totalSpins_.find(stage);
+        return found == totalSpins_.end() ? 0 : found->second;
+    }
+    void SetTotalSpins(std::string_view stage, int spins) override { totalSpins_[std::string(stage)] = spins; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override {}
     void DoPickProcess(int) override {}
     void RedoChoiceEvaluation(std::string_view, int) override {}
     void DoReplayProcess(int) override {}
     void AddPresentationComponent(std::string_view) override {}
+
+private:
+    std::map<std::string, int, std::less<>> totalSpins_;
 };
 
 // Play money, an empty wallet and a bet of nothing, at one bet level and option; no experience and no tournament.

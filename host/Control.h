@@ -25,6 +25,9 @@ public:
 
     virtual void SwitchAssets(std::string_view assets) = 0;
     virtual void SwitchLanguage(std::string_view language) = 0;
+    // The next language for one stage's assets alone, or for the shared ones alone.
+    virtual void SwitchStageLanguage(std::string_view) {}
+    virtual void SwitchSlotLanguage() {}
     virtual void RefreshAssets() = 0;
     // Reloads the game's modules once the frame has ended.
     virtual void ReloadLua() = 0;

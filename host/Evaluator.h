@@ -83,6 +83,8 @@ public:
     // The game counts the free spins from 0 again when it enters the bonus from the main stage; the host keeps the count.
     virtual void SetSpinsPlayed(std::string_view stage, int spins) = 0;
     virtual int TotalSpins(std::string_view stage) = 0;
+    // A layer may set the spins in all, as a pick inside the main stage clears them; TotalSpins answers it from then on.
+    virtual void SetTotalSpins(std::string_view stage, int spins) = 0;
     virtual int SpinCap(std::string_view stage) = 0;
     virtual void IncrementSpin() = 0;
     // The player's choice, from 1.

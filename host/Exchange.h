@@ -34,6 +34,8 @@ struct Exchange {
     // The id of the host's own button pressed this frame; "REPLAY" asks for a replay.
     std::string PRESSED_BUTTON;
     std::optional<Swipe> SWIPE_DATA;
+    // How much larger the host shows the design screen: a layout point times these is where the pointer finds it.
+    double GAME_SCALE_X = 1, GAME_SCALE_Y = 1;
     // The currency of real-money builds: "", "USD", "EUR" or "GBP"; anything else shows no sign.
     std::string RAZ_CURRENCY;
     bool PENDING_PAYTABLE_STATE_REQUEST = false;

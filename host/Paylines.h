@@ -11,6 +11,11 @@ public:
     // asks; 0 puts them back. Without an offset the host rebuilds them where they are.
     virtual void ModifyPaylines(std::optional<double> offset) = 0;
 
+    // The reels that the paylines run across, taken up when they are next laid out; and the paylines laid out afresh, from
+    // the layout and the reel count as they are now, when they are next drawn.
+    virtual void ModifyReelCount(int reels) = 0;
+    virtual void InvalidatePaylines() = 0;
+
 protected:
     ~PaylinesPC() = default;
 };

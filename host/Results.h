@@ -20,8 +20,9 @@ struct Cell {
 // One win of an act. A pack keeps fields of its own in `award.Ext<T>()`.
 struct Award : Extensible {
     Money win;
-    // The winning symbol from 0; -1 for an award tied to no symbol.
-    int type = -1;
+    // The winning symbol from 0; -1 for an award tied to no symbol, such as a jackpot. Absent where the host sent no type at
+    // all, as for a pick's award, to which a layer gives a symbol of its own.
+    std::optional<int> type = -1;
     // Payline numbers from 1; empty for scatter and ways awards.
     List<int> paylines;
     List<Cell> involved;

@@ -23,8 +23,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// An angle in radians, clockwise on the screen, about a pivot in the asset's pixels before scaling: the pivot lands on the
+// point of the draw call and the asset turns about it. A host may fail to turn by exactly half a turn, so callers avoid it.
 struct Rotation {
     double rotation = 0, pivotX = 0, pivotY = 0;
+    bool operator==(const Rotation&) const = default;
 };
 
 struct Point {
@@ -62,6 +65,7 @@ struct TileMapper {
 struct MovieDraw : Placement {
     Tint color;
     std::optional<Rect> source;
+    std::optional<Rotation> rotation;
 };
 
 // Center centres a text across its point; VCenter centres it down as well.
@@ -76,6 +80,8 @@ struct StringDraw : Placement {
     Tint outline;
     // Pixels added between letters; negative draws them closer.
     double spacing = 0;
+    // The pivot is measured from the corner that the alignment puts at the point.
+    std::optional<Rotation> rotation;
 };
 
 // A playing sound; 0 is none.
@@ -113,6 +119,11 @@ public:
     // The stage's paylines: one drawn in its own look on the payline layer (numbers from 1), and its colour (from 0).
     virtual void DrawPayline(int) {}
     virtual Color GetPaylineColor(int) { return {}; }
+    // The layer that the stage's paylines draw on from now on, until it is set again.
+    virtual void SetPaylineDepth(int) {}
+    // A pick's own assets are loaded on request, and drawable only until they are released.
+    virtual void LoadPickAssets() {}
+    virtual void UnloadPickAssets() {}
 
     // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
     virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;

@@ -144,6 +144,18 @@ void ThrowEvent(GameStage& self, std::string_view kind, std::string_view name, i
 void PlayEventSound(GameStage& self) {
     if (self.screen) self.screen->PlayEventSound();
 }
+void SetPaylineDepth(GameStage& self, int layer) {
+    if (self.screen) self.screen->SetPaylineDepth(layer);
+}
+void LoadPickAssets(GameStage& self) {
+    if (self.screen) self.screen->LoadPickAssets();
+}
+void UnloadPickAssets(GameStage& self) {
+    if (self.screen) self.screen->UnloadPickAssets();
+}
+void SwitchLanguage(GameStage& self) {
+    Require(self.game.host.control, "the host's control").SwitchStageLanguage(self.name);
+}
 int GetStartingRegionIndex(GameStage& self) {
     return Evaluator(self).GetStartingRegionIndex(self.name);
 }
@@ -165,6 +177,9 @@ int TotalSpins(GameStage& self) {
 }
 int SpinCap(GameStage& self) {
     return Evaluator(self).SpinCap(self.name);
+}
+void SetTotalSpins(GameStage& self, int spins) {
+    Evaluator(self).SetTotalSpins(self.name, spins);
 }
 
 void Load(Game& game) {
@@ -215,6 +230,10 @@ void InstallStageQueries(GameStage& stage) {
     stage.GetPaylineColor = GetPaylineColor;
     stage.ThrowEvent = ThrowEvent;
     stage.PlayEventSound = PlayEventSound;
+    stage.SetPaylineDepth = SetPaylineDepth;
+    stage.LoadPickAssets = LoadPickAssets;
+    stage.UnloadPickAssets = UnloadPickAssets;
+    stage.SwitchLanguage = SwitchLanguage;
     stage.GetStartingRegionIndex = GetStartingRegionIndex;
     stage.GetEvaluator = GetEvaluator;
 
@@ -223,6 +242,7 @@ void InstallStageQueries(GameStage& stage) {
     stage.SetSpinsPlayed = SetSpinsPlayed;
     stage.totalSpins = TotalSpins;
     stage.spinCap = SpinCap;
+    stage.SetTotalSpins = SetTotalSpins;
 }
 
 }  // namespace rw

@@ -48,6 +48,14 @@ void StartTransition(SlotObject& self, std::string_view target) {
     Control(self).StartTransition(target);
 }
 
+void SwitchStageLanguage(SlotObject& self, std::string_view stage) {
+    Control(self).SwitchStageLanguage(stage);
+}
+
+void SwitchSlotLanguage(SlotObject& self) {
+    Control(self).SwitchSlotLanguage();
+}
+
 void ToggleFeature(SlotObject& self, bool on) {
     Control(self).ToggleFeature(on);
 }
@@ -130,6 +138,8 @@ void Load(Game& game) {
     slot.GetNumberOfBetOptions = GetNumberOfBetOptions;
     slot.GetBetOption = GetBetOption;
     slot.StartTransition = StartTransition;
+    slot.SwitchStageLanguage = SwitchStageLanguage;
+    slot.SwitchSlotLanguage = SwitchSlotLanguage;
     slot.SwapStages = SwapStages;
     slot.ToggleFeature = ToggleFeature;
     slot.SetBusyState = SetBusyState;

@@ -38,6 +38,7 @@ void DrawString(Surface& self, std::string_view font, std::string_view text, dou
         draw.color = color;
         draw.widgetTag = options.widgetTag;
         draw.spacing = options.spacing;
+        draw.rotation = options.rotation;
         screen.DrawString(font, text, draw);
     });
 }
@@ -64,9 +65,12 @@ host::MovieDraw MoviePlacement(double x, double y, int layer, double scaleX, dou
 }
 
 bool DrawMovie(Surface& self, std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
-               const Rect* source) {
-    return OnScreen<bool>(
-        self, [&](Screen& screen) { return screen.DrawMovie(name, MoviePlacement(x, y, layer, scaleX, scaleY, color, source)); });
+               const Rect* source, const MovieOptions& options) {
+    return OnScreen<bool>(self, [&](Screen& screen) {
+        host::MovieDraw draw = MoviePlacement(x, y, layer, scaleX, scaleY, color, source);
+        draw.rotation = options.rotation;
+        return screen.DrawMovie(name, draw);
+    });
 }
 
 bool DrawAnimation(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX, double scaleY) {
@@ -89,11 +93,11 @@ void SetClipRect(Surface& self, const Rect* clip) {
 
 bool DrawMovieAlpha(Surface& self, std::string_view name, double x, double y, int layer, double alpha, double scaleX, double scaleY) {
     const Tint faded = Color{alpha, 1, 1, 1};
-    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, faded, nullptr);
+    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, faded, nullptr, {});
 }
 
 bool DrawMovieRect(Surface& self, std::string_view name, double x, double y, int layer, const Rect& source, double scaleX, double scaleY) {
-    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, {}, &source);
+    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, {}, &source, {});
 }
 
 Voice PlaySound(Surface& self, std::string_view name, std::optional<std::string_view> option) {

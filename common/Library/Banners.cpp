@@ -131,10 +131,10 @@ void SetWinBanner(BannerManager& self, const Award& award) {
     GameStage& stage = *game.Stage;
     const Grid<int>& visible = game.Utility().VisibleSymbols;
     Symbol& symbols = *game.Symbol;
-    // An award tied to no symbol (type -1) is never handed to the host's symbol queries.
+    // An award tied to no symbol (type -1, or none) is never handed to the host's symbol queries.
     const bool hasSymbol = award.type >= 0;
     self.WIN_BANNER_QTY = 0;
-    self.WIN_BANNER_TYPE = hasSymbol ? stage.GetSymbolName(award.type) : "";
+    self.WIN_BANNER_TYPE = hasSymbol ? stage.GetSymbolName(*award.type) : "";
     const bool awardIsWild = symbols.Attr(award.type, "Wild");
     for (int position = 1; position <= award.involved.size(); ++position) {
         const host::Cell& cell = award.involved[position];
@@ -146,7 +146,7 @@ void SetWinBanner(BannerManager& self, const Award& award) {
         const int symbol = *found;
         if (symbol < 0) continue;
         if (symbols.Attr(symbol, "Wild") && !awardIsWild)
-            self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), hasSymbol ? stage.GetWildMultiple(award.type) : 0);
+            self.WIN_BANNER_QTY += std::max(stage.GetWildMultiple(symbol), hasSymbol ? stage.GetWildMultiple(*award.type) : 0);
         else
             self.WIN_BANNER_QTY += stage.GetSymbolQuantity(symbol);
     }

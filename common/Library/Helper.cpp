@@ -159,6 +159,12 @@ double GetCrossbridgeScale(const Game& game) {
     return state && state->scaledBuild && game.host.xBridge ? game.host.xBridge->Scale : 1.0;
 }
 
+Point GetGameScale(const Game& game) {
+    if (!std::isfinite(game.GAME_SCALE_X) || !std::isfinite(game.GAME_SCALE_Y))
+        Fail("the host's game scale is {} by {}, which is no scale", NumberText(game.GAME_SCALE_X), NumberText(game.GAME_SCALE_Y));
+    return {game.GAME_SCALE_X, game.GAME_SCALE_Y};
+}
+
 void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments) {
     if (host::Bridge* const bridge = game.host.bridge; bridge && bridge->Offers(event)) bridge->Send(event, arguments);
 }

@@ -108,6 +108,8 @@ void RewindMovieCheck(Surface& object, std::string_view movie);
 double RoundNumber(double number);
 // The asset scale of a scaled web build, when the host had one switched on as the helpers loaded; else 1.
 double GetCrossbridgeScale(const Game& game);
+// How much larger the host shows the design screen (`GAME_SCALE_X`, `GAME_SCALE_Y`); an Error where it gives no number.
+Point GetGameScale(const Game& game);
 // Sends an event to the presentation bridge, when there is one that offers it.
 void Quillon(Game& game, std::string_view event, std::initializer_list<host::BridgeValue> arguments = {});
 

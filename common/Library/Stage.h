@@ -33,17 +33,26 @@ struct SpriteOptions {
     std::optional<Rotation> rotation;
 };
 
+// What a movie draw may add at its end.
+struct MovieOptions {
+    static constexpr bool omittable = true;
+    std::optional<Rotation> rotation;
+};
+
 // What a text draw may add at its end.
 struct StringOptions {
     static constexpr bool omittable = true;
     StringOptions() = default;
     StringOptions(std::string_view widgetTag, double spacing = 0) : widgetTag(widgetTag), spacing(spacing) {}
     StringOptions(const char* widgetTag) : widgetTag(widgetTag) {}
+    StringOptions(const Rotation& rotation) : rotation(rotation) {}
 
     // The layout item that places the text.
     std::string_view widgetTag;
     // Pixels between letters; negative draws them closer.
     double spacing = 0;
+    // The pivot is measured from the corner that the alignment puts at the point.
+    std::optional<Rotation> rotation;
 };
 
 // The drawing, movies and sound of one set of host assets: a stage's, the shared ones of `Slot`, or an extra screen's.
@@ -80,7 +89,7 @@ struct Surface : Kind<Surface> {
 
     // True while the movie plays.
     HOOK(DrawMovie, bool(std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
-                         const Rect* source));
+                         const Rect* source, const MovieOptions& options));
     HOOK(MovieExists, bool(std::string_view name));
     HOOK(MovieIsDone, bool(std::string_view name));
     HOOK(RewindMovie, void(std::string_view name));
@@ -173,13 +182,19 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(RedoChoiceEvaluation, void(int act));
     HOOK(GetMathFlags, std::string());
     HOOK(GetPaylines, List<List<int>>());
-    // One payline of the stage's set, from 1; its colour, from 0.
+    // One payline of the stage's set, from 1; its colour, from 0; the layer that the host draws them on from now on.
     HOOK(DrawPayline, void(int payline));
     HOOK(GetPaylineColor, Color(int index));
     // Reports a landed symbol to the host's sound events: the kind ("Symbol"), the symbol's name, a count and the sound that
     // tells of it; PlayEventSound then plays the host's pick of those reported since the last one.
     HOOK(ThrowEvent, void(std::string_view kind, std::string_view name, int count, std::string_view sound));
     HOOK(PlayEventSound, void());
+    HOOK(SetPaylineDepth, void(int layer));
+    // A pick's own assets: drawable from the first call until the second.
+    HOOK(LoadPickAssets, void());
+    HOOK(UnloadPickAssets, void());
+    // The next language for this stage's assets alone.
+    HOOK(SwitchLanguage, void());
     // -1 when the strips have no replacement region.
     HOOK(GetStartingRegionIndex, int());
     // Null where the stage is evaluated elsewhere.
@@ -193,6 +208,8 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(SetSpinsPlayed, void(int spins));
     HOOK(totalSpins, int());
     HOOK(spinCap, int());
+    // A layer may set the spins in all; totalSpins answers it from then on.
+    HOOK(SetTotalSpins, void(int spins));
 };
 
 // Whether one of the first `active` paylines (rows from 1 per reel, as GetPaylines gives them) runs through every cell, reel
@@ -223,6 +240,9 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(GetBetOption, double(int option));
     // Runs the host's transition of that name.
     HOOK(StartTransition, void(std::string_view target));
+    // The next language for one stage's assets alone ("Main" or "Bonus"), or for the shared ones alone.
+    HOOK(SwitchStageLanguage, void(std::string_view stage));
+    HOOK(SwitchSlotLanguage, void());
     // Tells the presentation bridge when the bonus ends, then has the host swap stages.
     HOOK(SwapStages, void());
     // The host's maximum-bet feature.

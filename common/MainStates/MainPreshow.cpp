@@ -89,6 +89,8 @@ void OnStateStart(PreShow& self, State*) {
     Game& game = self.game;
     self.StartTime = game.Now();
     game.Slot->RewindMovie("PAYLINE_PARTICLE");
+    // The growing lines show over the win boxes until the win cycle sets them back.
+    game.Stage->SetPaylineDepth(game.Layer("WinBox"));
     game.VisibleSymbolAttr->ShowAll();
     if (DucksUnderscore(game)) {
         const double volume = DuckingVolume(game);

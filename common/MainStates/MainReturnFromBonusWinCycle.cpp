@@ -83,6 +83,7 @@ void OnStateStart(WinCycle& self, State* previous) {
     if (IsFirstEntry(previous)) CreditBonusWin(game);
     main.CurrentAward = main.CurrentLine = 1;
     self.animateStartTime = game.Now();
+    if (main.HasPaylines()) game.Stage->SetPaylineDepth(game.Layer("Payline"));
     self.CycleLength = MainWinCycle(game).CycleLength;
     MarkWinningCells(game);
     if (self.ShouldDoContinuousAnimation()) game.VisibleSymbolAttr->HideAllAnimatedWinningSymbols();

@@ -57,7 +57,7 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
             if (played.nextStageSpins < 0) Fail("act {} leads to the {} stage for {} spins", act, *next, played.nextStageSpins);
         }
         for (const host::Award& award : played.awards) {
-            check(award.type, "an award of the symbol", act);
+            if (award.type) check(*award.type, "an award of the symbol", act);
             check(award.ofAKindCount, "an award of a kind numbering", act);
             for (const int payline : award.paylines) check(payline, "an award on the payline", act);
             for (const host::Cell& cell : award.involved) {

@@ -403,7 +403,7 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
         if (!game.Symbol->Attr(self.GetSymbol(cell.reel + 1, cell.segment + 1), "Wild")) continue;
         wilds.wild = true;
-        const int multiple = game.Stage->GetWildMultiple(award.type);
+        const int multiple = award.type ? game.Stage->GetWildMultiple(*award.type) : 1;
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }

@@ -44,6 +44,7 @@ void Start(GoToWinCycle& self) {
         self.ShowTotalWin(win);
         if (winCycle) winCycle->totalWin = win;
     }
+    if (utility.HasPaylines()) game.Stage->SetPaylineDepth(game.Layer("Payline"));
     if (const Award* const first = self.GetFirstAward()) {
         const Tint color = winCycle && winCycle->GetAwardColor ? winCycle->GetAwardColor(*first) : Tint();
         update.ShowWin(*first, 1, color);

@@ -164,7 +164,8 @@ int GetWinningSymbolSoundType(ParseAwards& self, Awards& awards) {
     const Act& act = game.CurrentAct();
     const bool staysInStage = !act.nextStageKey || (game.InBonus() && *act.nextStageKey == "Main");
     const bool wildPays = game.LYT.IsSet("PRESENTATION.DOES_WILD_PAY");
-    int symbol = award.type;
+    // An award without a type sounds as one of no symbol.
+    int symbol = award.type.value_or(-1);
     for (const int wild : self.WildListForSound)
         if (staysInStage && self.winSymbols->contains(game.Stage->GetSymbolName(wild)) &&
             (!wildPays || game.Symbol->Attr(award.type, "Royal")))

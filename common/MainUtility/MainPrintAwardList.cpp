@@ -14,7 +14,7 @@ void PrintAward(Game& game, const Award& award) {
         game.Print("Paylines: {}", lines);
     }
     game.Print("Win: {}", award.win.ToText());
-    game.Print("Type: {}", award.type);
+    game.Print("Type: {}", award.type ? NumberText(*award.type) : "none");
     std::string cells;
     for (const host::Cell& cell : award.involved) cells += Cat(" (", cell.reel, ", ", cell.segment, ")");
     game.Print("Involved: {}", cells);

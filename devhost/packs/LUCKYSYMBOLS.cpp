@@ -42,7 +42,7 @@ void Shape(PackSpin& spin) {
         if (forced && forced->Is("all", "TRUE")) fields.LuckyValues->push_back(lucky == 1 ? 2 : 1);
         const bool allLucky = fields.LuckyValues->size() > 1;
         for (host::Award& award : act.awards)
-            if (LuckyType(award.type, allLucky ? AllLucky : lucky)) MultiplyAward(award, multiplier);
+            if (LuckyType(award.type.value_or(-1), allLucky ? AllLucky : lucky)) MultiplyAward(award, multiplier);
     }
     SumWins(spin.result);
 }

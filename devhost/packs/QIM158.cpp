@@ -31,7 +31,7 @@ void Shape(PackSpin& spin) {
     for (host::Act& act : spin.result.acts) {
         List<host::Award> kept;
         for (host::Award& award : act.awards) {
-            const int color = ColorOf(award.type);
+            const int color = ColorOf(award.type.value_or(-1));
             if (color > 0) {
                 const int stake = StakeOf(*code, color);
                 if (stake == 0) continue;

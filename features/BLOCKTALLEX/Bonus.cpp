@@ -94,7 +94,7 @@ std::string SortOutCollectAwards(Animate& self, std::string_view next) {
     StageUtility& utility = game.Utility();
     CountOnScreen(game, BlockOf(utility));
     List<host::Award>& awards = game.CurrentAct().awards;
-    awards.RemoveIf([&](const host::Award& award) { return GroupOf(game, award.type).has_value(); });
+    awards.RemoveIf([&](const host::Award& award) { return award.type && GroupOf(game, *award.type).has_value(); });
     if (!awards.empty()) {
         game.Stage->PlaySound("Bell", std::nullopt);
         return "bell";

@@ -45,9 +45,9 @@ bool CheckForCaptures(Game& game, List<host::Award>& awards) {
     MajorCapture& record = MajorCaptureOf(game);
     for (int index = awards.size(); index >= 1; --index) {
         const host::Award& award = awards[index];
-        if (award.type < 0 || !game.Stage->CheckSymbolAttr(award.type, "Major")) continue;
-        if (!record.HasCaptured(award.type - 1)) {
-            record.capturedSymbol = award.type - 1;
+        if (award.type < 0 || !game.Stage->CheckSymbolAttr(*award.type, "Major")) continue;
+        if (!record.HasCaptured(*award.type - 1)) {
+            record.capturedSymbol = *award.type - 1;
             record.captureAward = index;
             return true;
         }

@@ -37,7 +37,7 @@ bool CheckForCapture(StageUtility& self, const List<host::Award>& awards) {
     bool captured = false;
     for (const host::Award& award : awards) {
         if (award.type < 0) continue;
-        const std::string name = game.Stage->GetSymbolName(award.type);
+        const std::string name = game.Stage->GetSymbolName(*award.type);
         const auto found = captures.Transformed.find(name);
         if (found == captures.Transformed.end() || found->second) continue;
         captures.Transforming[name] = true;

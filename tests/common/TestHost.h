@@ -43,6 +43,7 @@ public:
     }
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
     void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }
+    void SetPaylineDepth(int layer) override { Write("SetPaylineDepth", std::to_string(layer)); }
     double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
@@ -290,7 +291,7 @@ public:
     // The maximum-bet feature.
     bool featureEnabled = false;
     int startingRegion = -1;
-    int spinsPlayed = 1;
+    int spinsPlayed = 1, totalSpins = 10;
     std::optional<int> picture;
     // A symbol's one attribute, in place of the defaults (0 "Wild", 1 "Bonus").
     std::map<int, std::string> attributes;
@@ -373,7 +374,8 @@ public:
         log.Add(Cat("SetSpinsPlayed ", stage, " ", spins));
         spinsPlayed = spins;
     }
-    int TotalSpins(std::string_view) override { return 10; }
+    int TotalSpins(std::string_view) override { return totalSpins; }
+    void SetTotalSpins(std::string_view, int spins) override { totalSpins = spins; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }
     void DoPickProcess(int choice) override { log.Add(Cat("DoPickProcess ", choice)); }

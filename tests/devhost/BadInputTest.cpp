@@ -58,6 +58,12 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
                 spoilt = Cat(spoilt, ", respinTriggered ", respins.respinTriggered);
             }
         };
+        // One case in ten spoils what the host answers beside the result instead.
+        if (pick(0, 9) == 0)
+            options.spoil = {}, options.spoilBeside = [&, answer, count = 0](host::Exchange& exchange, host::Host& host) mutable {
+                if (++count == answer)
+                    spoilt = Cat("beside answer ", answer, ": ", test::SpoilHostAnswers(random, exchange, host.reelManager));
+            };
     }
     const auto what = [&] {
         return Cat("case ", int(seed), " ", config.id, " on ", options.platform, options.gaffe.empty() ? "" : " gaffe ", options.gaffe,

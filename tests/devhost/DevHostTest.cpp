@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -331,15 +332,18 @@ TEST(Screens, TheDigestTellsApartCallsThatDifferInAnyValueThatIsDrawn) {
         recorder.Draw(call);
         return recorder.Digest();
     };
-    DrawCall moved = plain, tinted = plain, outlined = plain, centred = plain, clipped = plain;
+    DrawCall moved = plain, tinted = plain, outlined = plain, centred = plain, clipped = plain, turned = plain, pivoted = plain;
     moved.place.x = 1;
     tinted.color = host::Color{.red = 0};
     outlined.outline = host::Color{.red = 0};
     centred.alignment = host::Align::Center;
     clipped.clip = host::Rect{0, 0, 10, 10};
+    turned.rotation = host::Rotation{0.5, 0, 0};
+    pivoted.rotation = host::Rotation{0.5, 0, 8};
     for (const auto& [what, call] : std::vector<std::pair<std::string, DrawCall>>{
-             {"place", moved}, {"colour", tinted}, {"outline", outlined}, {"alignment", centred}, {"clip", clipped}})
+             {"place", moved}, {"colour", tinted}, {"outline", outlined}, {"alignment", centred}, {"clip", clipped}, {"rotation", turned}})
         EXPECT_NE(digest(call), digest(plain)) << what;
+    EXPECT_NE(digest(turned), digest(pivoted)) << "the pivot";
 }
 
 TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
@@ -502,6 +506,125 @@ TEST(Flags, SocialBuildsAreTheSocialPublishersAndEachSpinStartsWithNoReelMarked)
         session.host.DoGame("Main");
         EXPECT_TRUE(session.game->SmartReels.empty()) << platform;
     }
+}
+
+// Each draw call hands its rotation to the window as it was given, and one that is not a number is caught as the place is.
+TEST(Screens, SpritesMoviesAndStringsKeepTheirRotation) {
+    Recorder recorder;
+    DevScreen screen("Slot",
+                     {{AssetDecl::Kind::Sprite, "WheelWedge", 200, 300},
+                      {AssetDecl::Kind::Movie, "WheelSpinFX", 100, 100, 1},
+                      {AssetDecl::Kind::Font, "WheelSpinFG"}},
+                     {}, recorder);
+    const host::Rotation wedge{1.25, 100, 300};
+    host::SpriteDraw sprite;
+    sprite.rotation = wedge;
+    screen.DrawSprite("WheelWedge", sprite);
+    host::MovieDraw movie;
+    movie.rotation = host::Rotation{0.0001, 0, 0};
+    screen.DrawMovie("WheelSpinFX", movie);
+    host::StringDraw text;
+    text.rotation = wedge;
+    screen.DrawString("WheelSpinFG", "10", text);
+    screen.DrawString("WheelSpinFG", "straight", {});
+    ASSERT_EQ(recorder.draws.size(), 4);
+    EXPECT_EQ(recorder.draws[0].rotation, wedge);
+    EXPECT_EQ(recorder.draws[1].rotation, movie.rotation);
+    EXPECT_EQ(recorder.draws[2].rotation, wedge);
+    EXPECT_FALSE(recorder.draws[3].rotation);
+    EXPECT_FALSE(recorder.nonFinite);
+    sprite.rotation->rotation = std::numeric_limits<double>::quiet_NaN();
+    screen.DrawSprite("WheelWedge", sprite);
+    EXPECT_TRUE(recorder.nonFinite);
+}
+
+// The paylines' layer is the layout's until the game sets one; the presentation keeps them laid out until it is told to
+// lay them out again, and then runs them across as many reels as it was last given.
+TEST(Screens, ThePaylinePresentationKeepsItsLayoutUntilToldAndDrawsOnTheLayerSet) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    DevHost& host = session.host;
+    DevScreen& main = host.Screen("Main");
+    const auto drawn = [&] {
+        host.recorder.draws.clear();
+        main.DrawPayline(4);
+        const DrawCall& line = host.recorder.draws.at(0);
+        return std::tuple(line.place.layer, line.points.size(), line.points.front().x);
+    };
+    EXPECT_EQ(drawn(), std::tuple(40, 5, 272.0));
+    main.SetPaylineDepth(50);
+    EXPECT_EQ(drawn(), std::tuple(50, 5, 272.0));
+
+    host.SetSceneValue("REELS_TOP_LEFT", "X", "100");
+    host.ModifyReelCount(3);
+    EXPECT_EQ(drawn(), std::tuple(50, 5, 272.0)) << "laid out as before";
+    ASSERT_EQ(host.host.paylinesPC, &host);
+    host.host.paylinesPC->InvalidatePaylines();
+    EXPECT_EQ(drawn(), std::tuple(50, 3, 212.0));
+    host.ModifyReelCount(-1);
+    host.InvalidatePaylines();
+    host.recorder.draws.clear();
+    main.DrawPayline(4);
+    EXPECT_TRUE(host.recorder.draws.empty()) << "no reels, no line";
+}
+
+// A pick's own assets exist only while the stage has them loaded; the shared ones are there throughout.
+TEST(Screens, APicksAssetsExistOnlyWhileLoaded) {
+    Recorder recorder;
+    DevScreen screen("Main",
+                     {{.kind = AssetDecl::Kind::Movie, .name = "PBPickLoop*", .width = 160, .height = 272, .duration = 1, .pick = true},
+                      {.kind = AssetDecl::Kind::Movie, .name = "PBBackground", .width = 1440, .height = 900, .duration = 1}},
+                     {}, recorder);
+    const auto shown = [&] { return std::pair(screen.MovieExists("PBPickLoop1"), screen.DrawMovie("PBPickLoop1", {})); };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(screen.MovieExists("PBBackground"));
+    screen.LoadPickAssets();
+    EXPECT_EQ(shown(), std::pair(true, true));
+    screen.UnloadPickAssets();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(screen.MovieExists("PBBackground"));
+
+    const Configs configs;
+    const Config config = configs.Game("[assets.pick.sprites]\nPBPick1 = [160, 272]\n");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    GameStage& stage = *session.game->MainStage;
+    EXPECT_FALSE(stage.SpriteExists("PBPick1"));
+    stage.LoadPickAssets();
+    EXPECT_TRUE(stage.SpriteExists("PBPick1"));
+    EXPECT_FALSE(session.game->BonusStage->SpriteExists("PBPick1")) << "loaded on the main stage only";
+    stage.UnloadPickAssets();
+    EXPECT_FALSE(stage.SpriteExists("PBPick1"));
+}
+
+// The developer keys switch the language of one stage, or of the shared assets, alone.
+TEST(Menus, AStageOrTheSharedAssetsSwitchLanguageAlone) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    std::vector<std::string> trace;
+    session.host.recorder.trace = [&trace](const std::string& line) { trace.push_back(line); };
+    session.game->MainStage->SwitchLanguage();
+    session.game->Slot->SwitchStageLanguage("Bonus");
+    session.game->Slot->SwitchSlotLanguage();
+    EXPECT_THAT(trace, testing::ElementsAre(testing::EndsWith("language stage Main"), testing::EndsWith("language stage Bonus"),
+                                            testing::EndsWith("language slot")));
+}
+
+// A layer may set a stage's spins in all, and the host answers them from then on.
+TEST(Gaffes, ALayerSetsAStagesSpinsInAll) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    Game& game = *session.game;
+    game.MainStage->SetTotalSpins(4);
+    game.BonusStage->SetTotalSpins(12);
+    EXPECT_EQ(std::pair(game.MainStage->totalSpins(), game.BonusStage->totalSpins()), std::pair(4, 12));
+    game.MainStage->SetTotalSpins(0);
+    EXPECT_EQ(session.host.TotalSpins("Main"), 0);
 }
 
 TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
@@ -847,6 +970,11 @@ type = 10
 paylines = [2]
 involved = [[0, 0], [1, 0], [2, 0]]
 ofAKindCount = 3
+[[gaffes.literal.result.acts.awards]]
+win = "0"
+type = -1
+[[gaffes.literal.result.acts.awards]]
+win = "0"
 )");
     Session session(config, "PROTOTYPE/VRX", 3);
     session.Boot();
@@ -859,6 +987,10 @@ ofAKindCount = 3
     session.Step();
     EXPECT_EQ(session.game->GameResults["Main"].win, 70);
     EXPECT_EQ(host.CurrentGaffe(), "");
+    // An award of no symbol, and one without a type at all.
+    std::vector<std::optional<int>> types;
+    for (const host::Award& award : session.game->GameResults["Main"].acts[1].awards) types.push_back(award.type);
+    EXPECT_THAT(types, testing::ElementsAre(10, -1, std::nullopt));
 
     // The game clears the menu's choice after asking and before the answer: the asked spin keeps its gaffe.
     host.ArmGaffe("small-win");
@@ -1757,6 +1889,31 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& file) {
 
 std::uint32_t PngWidth(const std::string& file) {
     return PngSize(file).first;
+}
+
+// A sprite turned a quarter turn about its top left covers the screen below its point, and not what lies to its right.
+TEST(Runs, TheWindowDrawsATurnedSpriteTurnedAboutItsPivot) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    session.host.recorder.draws = {{.kind = DrawCall::Kind::Sprite,
+                                    .screen = "Main",
+                                    .name = "Turned",
+                                    .place = {.x = 700, .y = 400, .layer = 500},
+                                    .width = 200,
+                                    .height = 40,
+                                    .rotation = host::Rotation{std::numbers::pi / 2, 0, 0}}};
+    std::string error;
+    const PaintedFrame frame = PaintFrame(session, error);
+    ASSERT_FALSE(frame.rgba.empty()) << error;
+    const auto pixel = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+        return std::vector<std::uint8_t>(frame.rgba.begin() + at, frame.rgba.begin() + at + 3);
+    };
+    const std::vector<std::uint8_t> background = pixel(300, 800);
+    EXPECT_NE(pixel(680, 550), background) << "below the point, where the turn takes it";
+    EXPECT_EQ(pixel(850, 420), background) << "to the right, where it would lie unturned";
 }
 
 TEST(Runs, AScreenshotShowsTheFrameOfTheStateAsked) {

@@ -57,7 +57,7 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
         if (act.awards.empty()) act.awards.push_back(host::Award{.type = 1, .involved = {{0, 1}}, .ofAKindCount = 1});
         return act.awards[pick(1, act.awards.size())];
     };
-    switch (pick(0, 8)) {
+    switch (pick(0, 9)) {
         case 0: {
             if (act.stops.empty()) return "a stop out of range, of no stops";
             // The value first, as the cases' seeds were drawn.
@@ -67,8 +67,12 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
         case 1:
             act.stops.resize(pick(0, 7));
             return Cat(act.stops.size(), " stops");
-        case 2:
-            return Cat("award symbol ", award().type = wild());
+        case 2: {
+            // The value first, as the cases' seeds were drawn.
+            const int symbol = wild();
+            award().type = symbol;
+            return Cat("award symbol ", symbol);
+        }
         case 3:
             award().involved.push_back({wild(), wild()});
             return "an award cell out of range";
@@ -88,6 +92,10 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
         }
         case 7:
             return Cat("of a kind ", award().ofAKindCount = wild());
+        case 8:
+            // Which a pick's award has, unlike the award of no symbol (-1).
+            award().type.reset();
+            return "an award without a type";
         default:
             act.nextStageKey = pick(0, 1) ? "Nowhere" : "Bonus";
             act.nextStageSpins = wild();
@@ -96,21 +104,28 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
 }
 
 // What the host answers outside a result, spoilt once the game has loaded: the social flag turned, a mark of a reel that the
-// game has not, and a rollover of reel colours that is no count of steps.
+// game has not, a rollover of reel colours that is no count of steps, and a game scale of none, of a mirror, or too large to
+// draw.
 inline std::string SpoilHostAnswers(std::mt19937& random, host::Exchange& exchange, host::ReelManager* reelManager) {
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     static constexpr int values[] = {-1, 0, 99, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     const int value = values[pick(0, std::size(values) - 1)];
-    switch (pick(0, 2)) {
+    switch (pick(0, 3)) {
         case 0:
             exchange.Social = !exchange.Social;
             return Cat("Social ", exchange.Social);
         case 1:
             exchange.SmartReels[value] = value;
             return Cat("SmartReels ", value, " marked");
-        default:
+        case 2:
             if (!reelManager) return "no reel colours to spoil";
             return Cat("rollover ", reelManager->rollover = value);
+        default: {
+            static constexpr double scales[] = {0, -1, std::numeric_limits<double>::quiet_NaN(), 1e308};
+            const double scale = scales[pick(0, std::size(scales) - 1)];
+            (pick(0, 1) ? exchange.GAME_SCALE_X : exchange.GAME_SCALE_Y) = scale;
+            return Cat("game scale ", NumberText(scale));
+        }
     }
 }
 

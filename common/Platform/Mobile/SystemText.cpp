@@ -92,7 +92,8 @@ void ShowLines(SystemTextUpdate& self) {
     } else if (game.Utility().CheckFeature("Ways") && act.ways) {
         int ways = 0;
         for (const Award& award : act.awards)
-            if (const auto found = act.ways->find(award.type); found != act.ways->end() && found->second > 0) ways += found->second;
+            if (const auto found = act.ways->find(award.type.value_or(-1)); found != act.ways->end() && found->second > 0)
+                ways += found->second;
         Variable(game, "WAYS", std::to_string(ways));
         Say(game, SystemText::Left, "InGame.WinWays");
     } else if (act.nextCaptureValue) {

@@ -12,7 +12,7 @@ int StackedSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
     StageUtility& stage = self.game.Utility();
     if (!stage.stackMovies || stage.stackMovies->empty())
         return self.Parent("QIM054.parseAwards").GetWinningSymbolSoundType.Get()(self, awards);
-    return awards[stage.CurrentAward].type;
+    return awards[stage.CurrentAward].type.value_or(-1);
 }
 
 void Load(Game& game) {

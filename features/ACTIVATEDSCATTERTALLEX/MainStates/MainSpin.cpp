@@ -24,7 +24,7 @@ void CheckForActivatedScatterWin(Spin& self, List<host::Award>& awards) {
     if (!activator) return;
     const std::string_view unactivated = config.Text("UNACTIVATED_ATTR", "");
     for (host::Award& award : awards) {
-        if (award.type < 0 || !game.Stage->CheckSymbolAttr(award.type, unactivated)) continue;
+        if (award.type < 0 || !game.Stage->CheckSymbolAttr(*award.type, unactivated)) continue;
         if (std::find(award.involved.begin(), award.involved.end(), *activator) == award.involved.end())
             award.involved.push_back(*activator);
     }

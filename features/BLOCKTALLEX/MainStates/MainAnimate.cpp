@@ -14,8 +14,8 @@ void SkipForABlock(Previous<&State::OnStateStart> previous, State& self, State* 
     const List<host::Award>& awards = game.CurrentAct().awards;
     if (awards.empty()) return;
     const Block block = CheckReel(game).GetWidth();
-    const int type = awards[1].type;
-    if (block.width > 2 && !block.isWild && type != 0 && type < 4) {
+    const std::optional<int> type = awards[1].type;
+    if (block.width > 2 && !block.isWild && type && *type != 0 && *type < 4) {
         self.As<Animate>().Finished = true;
         game.VisibleSymbolAttr->ShowAll();
         game.BannerManager->GoTo("FGAwardedBanner", true);

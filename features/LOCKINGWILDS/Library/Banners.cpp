@@ -15,7 +15,7 @@ int CountOf(Game& game, const host::Award& award) {
     GameStage& stage = *game.Stage;
     const Grid<int>& visible = game.Utility().VisibleSymbols;
     const std::string wild = WildAttribute(game);
-    const bool awardIsWild = award.type >= 0 && stage.CheckSymbolAttr(award.type, wild);
+    const bool awardIsWild = award.type >= 0 && stage.CheckSymbolAttr(*award.type, wild);
     int count = 0;
     for (int position = 1; position <= award.involved.size(); ++position) {
         const host::Cell& cell = award.involved[position];
@@ -27,7 +27,7 @@ int CountOf(Game& game, const host::Award& award) {
         const int* const symbol = FindCell(visible, cell.reel + 1, cell.segment + 1);
         if (!symbol || *symbol < 0) continue;
         if (stage.CheckSymbolAttr(*symbol, wild) && !awardIsWild)
-            count += std::max(stage.GetWildMultiple(*symbol), award.type >= 0 ? stage.GetWildMultiple(award.type) : 0);
+            count += std::max(stage.GetWildMultiple(*symbol), award.type >= 0 ? stage.GetWildMultiple(*award.type) : 0);
         else
             count += stage.GetSymbolQuantity(*symbol);
     }

@@ -88,7 +88,10 @@ void ReadWidget(PickObject& self, std::string_view widget, std::string_view live
     self.RevealOffset = {number("REVEAL_OFFSET_X"), number("REVEAL_OFFSET_Y")};
     self.FontOffset = {number("FONT_X"), number("FONT_Y")};
     const double assetX = number("ASSETSCALE_X");
-    self.AssetScale = assetX == 0 ? Point{1, 1} : Point{assetX, number("ASSETSCALE_Y")};
+    // The art is made for the design screen; the host shows that larger by its game scale.
+    const Point layoutScale = assetX == 0 ? Point{1, 1} : Point{assetX, number("ASSETSCALE_Y")};
+    const Point gameScale = GetGameScale(game);
+    self.AssetScale = {layoutScale.x * gameScale.x, layoutScale.y * gameScale.y};
     const double fontX = number("FONTSCALE_X");
     self.FontScale = fontX == 0 ? Point{1, 1} : Point{fontX, number("FONTSCALE_Y")};
     if (PickBonusOf(game).DrawsOnReel && reel && segment) {

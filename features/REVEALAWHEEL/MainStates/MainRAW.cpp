@@ -87,13 +87,13 @@ void OnStateStart(RevealAWheel& self, State*) {
         if (!IsWheelAward(game, award)) continue;
         // A type that names no reel of the stage has no reel to show a wheel over.
         if (award.type < 0 || award.type >= stage.GetReelCount()) {
-            game.Print("Reveal-a-wheel: the award of type {} names no reel, and gets no wheel", award.type);
+            game.Print("Reveal-a-wheel: the award of type {} names no reel, and gets no wheel", award.type.value_or(-1));
             continue;
         }
-        if (self.Bet <= 0) Fail("the reveal-a-wheel needs a bet above 0 to find the multiplier of the award of type {}", award.type);
+        const int reel = *award.type;
+        if (self.Bet <= 0) Fail("the reveal-a-wheel needs a bet above 0 to find the multiplier of the award of type {}", reel);
         const Money multiplier = award.win / self.Bet;
-        Wheel& wheel =
-            self.RAW.push_back({.reel = award.type + 1, .multiplier = multiplier, .Movies = Chain(game, award.type, multiplier)});
+        Wheel& wheel = self.RAW.push_back({.reel = reel + 1, .multiplier = multiplier, .Movies = Chain(game, reel, multiplier)});
         for (const std::string& movie : wheel.Movies) stage.RewindMovie(movie);
     }
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();

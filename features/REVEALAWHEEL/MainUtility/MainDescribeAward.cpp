@@ -15,7 +15,7 @@ std::string Describe(DescribeAward& self, const Award& award, int line) {
         if (!award.paylines.empty())
             return game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") ? self.DescribeGroupedLineWin(award, line) : self.DescribeLineWin(award, line);
         if (act.ways)
-            if (const auto ways = act.ways->find(award.type); ways != act.ways->end() && ways->second > 0)
+            if (const auto ways = act.ways->find(award.type.value_or(-1)); ways != act.ways->end() && ways->second > 0)
                 return self.DescribeWaysWin(award, ways->second);
         return self.Ext<RevealAWheelDescribe>().DescribeRevealAWheelWin(award);
     }

@@ -48,7 +48,7 @@ std::string DetermineNextState(ParseAwards& self, Awards& awards) {
     return bellAward || game.CurrentAct().nextStageKey == "Bonus" ? "bell" : "winCycle";
 }
 
-std::string BellSound(Game& game, int symbol) {
+std::string BellSound(Game& game, std::optional<int> symbol) {
     if (game.Symbol->Attr(symbol, "Wild")) return "BellWild";
     if (game.Symbol->Attr(symbol, "Bonus")) return "BellFreeGames";
     return "Bell";

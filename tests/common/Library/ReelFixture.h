@@ -40,11 +40,12 @@ struct ReelTest : GameTest {
                             scaleY, options.renderKey.empty() ? "" : Cat(" ", options.renderKey));
         });
         game.MainStage->DrawMovie.Wrap([](Previous<&Surface::DrawMovie> previous, Surface& self, std::string_view name, double x, double y,
-                                          int layer, double scaleX, double scaleY, const Tint& color, const Rect* source) {
+                                          int layer, double scaleX, double scaleY, const Tint& color, const Rect* source,
+                                          const MovieOptions& options) {
             self.game.Print("movie {} {} {} {}{} {} {}", name, x, y, layer,
                             source ? fmt::format(" [{} {} {} {}]", source->left, source->top, source->right, source->bottom) : "", scaleX,
                             scaleY);
-            return previous(self, name, x, y, layer, scaleX, scaleY, color, source);
+            return previous(self, name, x, y, layer, scaleX, scaleY, color, source, options);
         });
         game.SymbolDrawObject = game.MainStage;
         testHost.printed.clear();

@@ -297,6 +297,17 @@ TEST_F(MetersTest, TheWinReachesTheMetersAsTheRollUpModesSay) {
     }
 }
 
+TEST_F(MetersTest, TheWinCyclePutsThePaylinesOnTheirLayerUnlessNothingPaysByLine) {
+    for (const std::string flags : {"", "Ways", "Scatter"}) {
+        testHost.mathFlags["Main"] = flags;
+        testHost.log.clear();
+        Result({ActOf(30, {LineAward(30, {1})})});
+        (*game.MainUtility->GoToWinCycle)();
+        const std::vector<std::string> depth{Cat("Main.SetPaylineDepth ", game.Layer("Payline"))};
+        EXPECT_EQ(testHost.log.Starting("Main.SetPaylineDepth"), flags.empty() ? depth : std::vector<std::string>()) << flags;
+    }
+}
+
 TEST_F(MetersTest, AfterTheBonusTheMainMetersTakeTheBonusOnes) {
     StageUtility& main = *game.MainUtility;
     StageUtility& bonus = *game.BonusUtility;

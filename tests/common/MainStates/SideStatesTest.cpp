@@ -259,6 +259,28 @@ TEST_F(SideStatesTest, ThePreShowDrawsTheActiveLinesOfTheBucketOnRealMoneyBuilds
     }
 }
 
+// The pre-show's lines show over the win boxes; the return's win cycle puts them back on their own layer, unless nothing pays
+// by line.
+TEST_F(SideStatesTest, ThePaylinesDrawOverTheWinBoxesInThePreShowAndOnTheirLayerOnceTheWinsCycle) {
+    const std::string winBox = Cat("Main.SetPaylineDepth ", game.Layer("WinBox"));
+    const std::string payline = Cat("Main.SetPaylineDepth ", game.Layer("Payline"));
+    ASSERT_NE(winBox, payline);
+    game.LYT.Set("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET", 3);
+    Act().awards = {WithLines(1)};
+    game.CurrentMainState = game.MainStates.Find("preShow");
+    Frame(1);
+    EXPECT_EQ(testHost.log.Starting("Main.SetPaylineDepth"), std::vector{winBox});
+    for (const auto& [flags, depths] : {std::pair{"", std::vector{payline}}, {"Ways", std::vector<std::string>()}}) {
+        testHost.mathFlags["Main"] = flags;
+        testHost.log.clear();
+        game.CurrentMainState = game.MainStates.Find("idle");
+        Frame(2);
+        game.CurrentMainState = game.MainStates.Find("returnFromBonusWinCycle");
+        Frame(3);
+        EXPECT_EQ(testHost.log.Starting("Main.SetPaylineDepth"), depths) << "maths flags \"" << flags << "\"";
+    }
+}
+
 TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     // Symbol 1 is the bonus symbol of the test host.

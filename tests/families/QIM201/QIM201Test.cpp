@@ -96,9 +96,10 @@ TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     AnticipationHandler& anticipation = *game.AnticipationHandler;
     anticipation.antiMovie = anticipation.IsStackAnticipation = {false, false, true, false, false, true};
     game.MainStage->DrawMovie.Wrap([](Previous<&Surface::DrawMovie> previous, Surface& self, std::string_view name, double x, double y,
-                                      int layer, double scaleX, double scaleY, const Tint& color, const Rect* source) {
+                                      int layer, double scaleX, double scaleY, const Tint& color, const Rect* source,
+                                      const MovieOptions& options) {
         self.game.Print("{} {} {} {} {} {}", name, x, y, layer, scaleX, scaleY);
-        return previous(self, name, x, y, layer, scaleX, scaleY, color, source);
+        return previous(self, name, x, y, layer, scaleX, scaleY, color, source, options);
     });
     testHost.printed.clear();
     game.StandardSpinner->Update();

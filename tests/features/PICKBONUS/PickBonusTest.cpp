@@ -205,6 +205,23 @@ PICKS_PER_TIER.TIER_1 = "2"
     ExpectPaidOnce(play);
 }
 
+// An object's art takes the layout's scale, or 1 where the layout gives 0, times the host's game scale.
+TEST(PickBonus, AnObjectsArtIsScaledByTheLayoutAndTheHostsGameScale) {
+    Play play(PackConfig("pickbonus", R"(
+[layout.PickObject1_2]
+ASSETSCALE_X = "2"
+ASSETSCALE_Y = "0.5"
+)"));
+    Game& game = play.game();
+    game.GAME_SCALE_X = 1.5;
+    game.GAME_SCALE_Y = 2;
+    EXPECT_EQ(MakePickObject(game, 2, "PickObject1_2")->AssetScale, Point(3, 1));
+    EXPECT_EQ(MakePickObject(game, 1, "PickObject1_1")->AssetScale, Point(1.5, 2));
+    // A host whose scale is no number is told so, before any art is drawn at it.
+    game.GAME_SCALE_Y = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(MakePickObject(game, 1, "PickObject1_1"), Error);
+}
+
 // Two chests on one spot: a touch takes the first only, and nothing is taken while its reveal runs.
 TEST(PickBonus, OverlappingObjectsTakeOneTouchAndNoneWhileAPickIsPending) {
     Play play(PackConfig("pickbonus", R"(

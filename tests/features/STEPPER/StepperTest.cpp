@@ -230,7 +230,7 @@ TEST(StepperAwards, SortingIsAStrictOrderWithZeroWinScattersAtTheEnds) {
         for (int place = next; place > 1 && parse.SortAwards(list[place], list[place - 1]); --place)
             std::swap(list[place], list[place - 1]);
     std::vector<std::pair<int, std::string>> order;
-    for (const host::Award& each : list) order.emplace_back(each.type, each.win.ToText());
+    for (const host::Award& each : list) order.emplace_back(each.type.value(), each.win.ToText());
     EXPECT_THAT(order, ElementsAre(std::pair{B1, std::string("0")}, std::pair{M2, std::string("900")}, std::pair{M1, std::string("500")},
                                    std::pair{M1, std::string("500")}, std::pair{WW, std::string("40")}, std::pair{M2, std::string("0")}));
     EXPECT_EQ(list[3].paylines[1], 1) << "equal line wins go by their first payline";

@@ -62,7 +62,7 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
 bool OnlyRespinSymbols(Game& game) {
     GameStage& stage = *game.Stage;
     for (const host::Award& award : game.CurrentAct().awards)
-        if (award.type < 0 || !stage.CheckSymbolAttr(award.type, "Respin")) return false;
+        if (award.type < 0 || !stage.CheckSymbolAttr(*award.type, "Respin")) return false;
     return true;
 }
 
