@@ -366,6 +366,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     DevHost& host = session.host;
     host.network = options.network;
     host.spoil = options.spoil;
+    host.recorder.spoil = options.spoilCall;
     host.recorder.recording = !options.drawNothing;
     session.probe = options.probe;
     if (replay && !replay->network.empty())

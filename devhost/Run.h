@@ -37,6 +37,8 @@ struct RunOptions {
     FrameProbe* probe = nullptr;
     // For bad-input tests: what the host does to each answer before it pays it (see DevHost::spoil).
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
+    // And the number that spoils every answer of the named host call (see Recorder::spoil).
+    std::function<std::optional<double>(std::string_view call)> spoilCall;
 };
 
 struct RunOutcome {

@@ -1,4 +1,6 @@
 // The queries of `MainStage`, over the services that own the answers.
+#include <cmath>
+
 #include "common/Game.h"
 #include "common/Legacy/StageQueries.h"
 #include "common/Library/Stage.h"
@@ -144,6 +146,12 @@ void ThrowEvent(GameStage& self, std::string_view kind, std::string_view name, i
 void PlayEventSound(GameStage& self) {
     if (self.screen) self.screen->PlayEventSound();
 }
+Point GetPaylineHead(GameStage& self, int index, double position) {
+    return self.screen ? self.screen->GetPaylineHead(index, position) : Point{std::nan(""), std::nan("")};
+}
+void DrawPaylineWithProps(GameStage& self, int payline, std::string_view renderKey) {
+    if (self.screen) self.screen->DrawPaylineWithProps(payline, renderKey);
+}
 int GetStartingRegionIndex(GameStage& self) {
     return Evaluator(self).GetStartingRegionIndex(self.name);
 }
@@ -215,6 +223,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.GetPaylineColor = GetPaylineColor;
     stage.ThrowEvent = ThrowEvent;
     stage.PlayEventSound = PlayEventSound;
+    stage.GetPaylineHead = GetPaylineHead;
+    stage.DrawPaylineWithProps = DrawPaylineWithProps;
     stage.GetStartingRegionIndex = GetStartingRegionIndex;
     stage.GetEvaluator = GetEvaluator;
 
