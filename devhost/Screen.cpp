@@ -1,6 +1,7 @@
 #include "devhost/Screen.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,7 @@ std::string Recorder::Describe(const DrawCall& call) {
                                    ColorText(call.color), RectText(call.source), RectText(call.clip));
     for (const host::Point& point : call.points) text += fmt::format(" {},{}", point.x, point.y);
     if (call.rotation) text += fmt::format(" turned {} about {},{}", call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY);
+    if (!call.shade.empty()) text += fmt::format(" shade {}", fmt::join(call.shade, ","));
     return text;
 }
 
@@ -91,8 +93,12 @@ void Recorder::Draw(DrawCall call) {
     for (const host::Point& point : call.points) Hash(point.x), Hash(point.y);
     if (call.rotation)
         for (const double number : {call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY}) Hash(number);
+    for (const double opacity : call.shade) Hash(opacity);
+    const bool pointsFinite = std::all_of(call.points.begin(), call.points.end(), [](const host::Point& point) {
+        return Finite({point.x, point.y});
+    });
     if (!nonFinite && !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) &&
-                        Finite(call.clip) && Finite(call.rotation)))
+                        Finite(call.clip) && Finite(call.rotation) && pointsFinite))
         nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
     draws.push_back(std::move(call));
@@ -137,8 +143,16 @@ public:
         values[std::string(parameter)] = {a, b, c, d};
     }
     void PSSetTexture(std::string_view texture, int slot) override { textures[slot] = std::string(texture); }
+    void PSSetFloat3(double a, double b, double c, std::string_view parameter, bool) override {
+        values[std::string(parameter)] = {a, b, c};
+    }
+    // A parameter of that many values, or null.
+    const std::vector<double>* Find(std::string_view parameter, std::size_t count) const {
+        const auto found = values.find(parameter);
+        return found != values.end() && found->second.size() == count ? &found->second : nullptr;
+    }
 
-    std::map<std::string, std::vector<double>> values;
+    std::map<std::string, std::vector<double>, std::less<>> values;
     std::map<int, std::string> textures;
 };
 
@@ -347,6 +361,74 @@ host::Material* DevScreen::RenderAttrs(std::string_view key, std::string_view sh
     auto& material = materials_[std::string(key)];
     if (!material) material = std::make_unique<Material>();
     return material.get();
+}
+
+host::Material* DevScreen::FindRenderAttrs(std::string_view key) {
+    if (recorder_.spoil && recorder_.spoil("FindRenderAttrs")) return nullptr;
+    const auto found = materials_.find(key);
+    return found == materials_.end() ? nullptr : found->second.get();
+}
+
+namespace {
+
+// The cumulative length of a line at each of its corners.
+std::vector<double> Lengths(const std::vector<host::Point>& points) {
+    std::vector<double> lengths{0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    return lengths;
+}
+
+// The point at a distance along a line of two corners or more.
+host::Point At(const std::vector<host::Point>& points, const std::vector<double>& lengths, double distance) {
+    std::size_t segment = 1;
+    while (segment + 1 < points.size() && lengths[segment] < distance) ++segment;
+    const double span = lengths[segment] - lengths[segment - 1];
+    const double part = span > 0 ? std::clamp((distance - lengths[segment - 1]) / span, 0.0, 1.0) : 0;
+    const host::Point &from = points[segment - 1], &to = points[segment];
+    return {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part};
+}
+
+}  // namespace
+
+host::Point DevScreen::GetPaylineHead(int index, double position) {
+    if (recorder_.spoil)
+        if (const std::optional<double> spoilt = recorder_.spoil("GetPaylineHead")) return {*spoilt, *spoilt};
+    const std::optional<PaylinePath> path = paylinePath ? paylinePath(index + 1) : std::nullopt;
+    if (!path || path->points.size() < 2 || !std::isfinite(position)) return host::Drawing::GetPaylineHead(index, position);
+    const std::vector<double> lengths = Lengths(path->points);
+    return At(path->points, lengths, std::clamp(position, 0.0, 1.0) * lengths.back());
+}
+
+void DevScreen::DrawPaylineWithProps(int payline, std::string_view renderKey) {
+    if (!recorder_.recording) return;
+    const auto material = materials_.find(renderKey);
+    const std::vector<double>* const shade = material == materials_.end() ? nullptr : material->second->Find("shadelen", 3);
+    if (!shade) return DrawPayline(payline);
+    const std::optional<PaylinePath> path = paylinePath ? paylinePath(payline) : std::nullopt;
+    const double upper = (*shade)[0], lower = (*shade)[1];
+    const bool upperLeads = (*shade)[2] != 0;
+    if (!path || path->points.size() < 2 || !(lower < upper) || !Finite({upper, lower})) return;
+    const double from = std::max(lower, 0.0), to = std::min(upper, 1.0);
+    if (!(from < to)) return;
+    const std::vector<double>* const constants = material->second->Find("constants", 4);
+    const double exponent = constants ? (*constants)[0] : 1, least = constants ? std::clamp((*constants)[2], 0.0, 1.0) : 0;
+    const std::vector<double> lengths = Lengths(path->points);
+    DrawCall call{.kind = DrawCall::Kind::Line, .screen = name_, .name = Cat("Payline", payline), .text = std::string(renderKey)};
+    const auto add = [&](double position) {
+        const double lead = upperLeads ? (position - lower) / (upper - lower) : (upper - position) / (upper - lower);
+        const double glow = std::pow(std::clamp(lead, 0.0, 1.0), exponent);
+        call.points.push_back(At(path->points, lengths, position * lengths.back()));
+        call.shade.push_back(std::isfinite(glow) ? least + (1 - least) * glow : least);
+    };
+    add(from);
+    for (std::size_t corner = 1; corner + 1 < path->points.size(); ++corner) {
+        const double position = lengths[corner] / lengths.back();
+        if (position > from && position < to) add(position);
+    }
+    add(to);
+    call.place = {.x = call.points.front().x, .y = call.points.front().y, .layer = path->layer};
+    recorder_.Draw(std::move(call));
 }
 
 bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what) {

@@ -29,9 +29,10 @@ struct DrawCall {
     // The asset's size before scaling, and for a movie how far it has played, from 0 to 1.
     double width = 0, height = 0, progress = 0;
     double movieTime = 0;
-    // The corners of a line, in screen pixels.
+    // The corners of a line, in screen pixels; for a shaded line, its opacity at each of them, from 0 to 1.
     std::vector<host::Point> points;
     std::optional<host::Rotation> rotation;
+    std::vector<double> shade;
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
@@ -45,6 +46,8 @@ public:
     bool recording = true;
     // A draw call with a number that is not finite, as text; the first one only.
     std::optional<std::string> nonFinite;
+    // For bad-input tests: the number that spoils every answer of the named host call, or none for the host's own answer.
+    std::function<std::optional<double>(std::string_view call)> spoil;
 
     void Draw(DrawCall call);
     void Sound(std::string_view screen, std::string_view line);
@@ -84,6 +87,7 @@ public:
     bool FontExists(std::string_view name) override;
     void SetVarValue(std::string_view variable, std::string_view text) override;
     host::Material* RenderAttrs(std::string_view key, std::string_view shader) override;
+    host::Material* FindRenderAttrs(std::string_view key) override;
     // The host bends nothing: what its wheel mapper draws is squeezed into the screen about the mapper's centre line.
     void SetWheelMapper(std::string_view key, const std::array<double, 6>& numbers) override;
 
@@ -100,6 +104,11 @@ public:
     void SetPaylineDepth(int layer) override { paylineLayer_ = layer; }
     void LoadPickAssets() override;
     void UnloadPickAssets() override;
+    // The point at a fraction of the line's length, held to its ends; and the part of the line that the render attribute's
+    // "shadelen" shows, brightest at its leading end and fading by the glow exponent to the least opacity (the first and third
+    // of the shader's "constants") at the other; the whole line plainly without that parameter.
+    host::Point GetPaylineHead(int index, double position) override;
+    void DrawPaylineWithProps(int payline, std::string_view renderKey) override;
 
     // Where a payline runs and on which layer, unless the game has set the layer; a screen without it draws no paylines.
     struct PaylinePath {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -452,8 +453,40 @@ private:
              art.left + 6, art.top + 4, size, Tinted(ink, draw.color), host::Align::Left, art);
     }
 
+    // A shaded payline: a faint halo and a bright core, each a band of triangles whose opacity follows the shade at every corner.
+    void ShadedLine(const DrawCall& draw) {
+        // Vivid, a hue a line apart like the symbols', with a core that burns nearly white.
+        const std::size_t digits = draw.name.find_last_not_of("0123456789") + 1;
+        const SDL_Color halo = ColourOf(draw.name, std::atoi(draw.name.c_str() + digits));
+        const SDL_Color core{static_cast<Uint8>((halo.r + 3 * 255) / 4), static_cast<Uint8>((halo.g + 3 * 255) / 4),
+                             static_cast<Uint8>((halo.b + 3 * 255) / 4), 255};
+        for (const auto& [halfWidth, strength, glow] : {std::tuple{10.0, 0.45, halo}, std::tuple{3.0, 1.0, core}}) {
+            std::vector<SDL_Vertex> band;
+            for (std::size_t i = 0; i < draw.points.size(); ++i) {
+                // Across the line at this corner: the normal of the segments on either side of it.
+                const host::Point& before = draw.points[i > 0 ? i - 1 : i];
+                const host::Point& after = draw.points[i + 1 < draw.points.size() ? i + 1 : i];
+                const double dx = after.x - before.x, dy = after.y - before.y, length = std::hypot(dx, dy);
+                const double nx = length > 0 ? -dy / length : 0, ny = length > 0 ? dx / length : 1;
+                SDL_Color colour = glow;
+                colour.a = static_cast<Uint8>(std::clamp(draw.shade[i] * strength, 0.0, 1.0) * 255);
+                for (const double side : {-1.0, 1.0})
+                    band.push_back({{static_cast<float>(offsetX_ + (draw.points[i].x + side * nx * halfWidth) * scale_),
+                                     static_cast<float>(offsetY_ + (draw.points[i].y + side * ny * halfWidth) * scale_)},
+                                    colour,
+                                    {0, 0}});
+            }
+            std::vector<int> triangles;
+            for (int corner = 0; corner + 1 < static_cast<int>(draw.points.size()); ++corner)
+                for (const int vertex : {0, 1, 2, 1, 3, 2}) triangles.push_back(corner * 2 + vertex);
+            SDL_RenderGeometry(renderer_, nullptr, band.data(), static_cast<int>(band.size()), triangles.data(),
+                               static_cast<int>(triangles.size()));
+        }
+    }
+
     // A payline: a broad stroke through its corners, in a colour of its own.
     void Line(const DrawCall& draw) {
+        if (draw.shade.size() == draw.points.size() && draw.points.size() >= 2) return ShadedLine(draw);
         const SDL_Color colour = ColourOf(draw.name, -1);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 230);
         std::vector<SDL_FPoint> points;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,8 @@ public:
     virtual void PSSetFloat(double value, std::string_view parameter) = 0;
     virtual void PSSetFloat4(double a, double b, double c, double d, std::string_view parameter) = 0;
     virtual void PSSetTexture(std::string_view texture, int slot) = 0;
+    // The last argument is the host's own switch; the game passes false. A shader without such a parameter ignores it.
+    virtual void PSSetFloat3(double, double, double, std::string_view, bool) {}
 
 protected:
     ~Material() = default;
@@ -124,9 +127,19 @@ public:
     // A pick's own assets are loaded on request, and drawable only until they are released.
     virtual void LoadPickAssets() {}
     virtual void UnloadPickAssets() {}
+    // The point at a fraction of a payline's length from its left end (index from 0); and the payline (from 1) drawn through
+    // the shader of a render attribute, whose "shadelen" (upper end, lower end, direction) says which part shows, as fractions
+    // of its length, and which end leads (1 the upper, moving right; 0 the lower, moving left). A host without shaded
+    // paylines draws the whole line plainly, and a host that knows no such point answers one that is not a number.
+    virtual Point GetPaylineHead(int, double) {
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    }
+    virtual void DrawPaylineWithProps(int payline, std::string_view) { DrawPayline(payline); }
 
     // The render attribute of this key, made for a shader on first use; null when the host has no such shader.
     virtual Material* RenderAttrs(std::string_view key, std::string_view shader) = 0;
+    // The render attribute of this key if one was made, else null; it makes none.
+    virtual Material* FindRenderAttrs(std::string_view) { return nullptr; }
     // Sprites drawn with this render attribute are bent by the host's wheel mapper of these six numbers; a host without
     // mappers draws them straight.
     virtual void SetWheelMapper(std::string_view, const std::array<double, 6>&) {}

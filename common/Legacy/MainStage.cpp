@@ -1,4 +1,6 @@
 // The queries of `MainStage`, over the services that own the answers.
+#include <cmath>
+
 #include "common/Game.h"
 #include "common/Legacy/StageQueries.h"
 #include "common/Library/Stage.h"
@@ -155,6 +157,11 @@ void UnloadPickAssets(GameStage& self) {
 }
 void SwitchLanguage(GameStage& self) {
     Require(self.game.host.control, "the host's control").SwitchStageLanguage(self.name);
+Point GetPaylineHead(GameStage& self, int index, double position) {
+    return self.screen ? self.screen->GetPaylineHead(index, position) : Point{std::nan(""), std::nan("")};
+}
+void DrawPaylineWithProps(GameStage& self, int payline, std::string_view renderKey) {
+    if (self.screen) self.screen->DrawPaylineWithProps(payline, renderKey);
 }
 int GetStartingRegionIndex(GameStage& self) {
     return Evaluator(self).GetStartingRegionIndex(self.name);
@@ -234,6 +241,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.LoadPickAssets = LoadPickAssets;
     stage.UnloadPickAssets = UnloadPickAssets;
     stage.SwitchLanguage = SwitchLanguage;
+    stage.GetPaylineHead = GetPaylineHead;
+    stage.DrawPaylineWithProps = DrawPaylineWithProps;
     stage.GetStartingRegionIndex = GetStartingRegionIndex;
     stage.GetEvaluator = GetEvaluator;
 

@@ -131,6 +131,9 @@ struct Surface : Kind<Surface> {
     HOOK(PauseSound, void(Voice voice, bool paused));
     HOOK(GetPauseSound, bool(Voice voice));
 
+    // The host's render attribute of this key, if one was made; null otherwise, and on a surface that the host lacks.
+    host::Material* FindRenderAttrs(std::string_view key) const { return screen ? screen->FindRenderAttrs(key) : nullptr; }
+
     // Components from 0 to 1.
     static Color GenerateColor(double alpha, double red, double green, double blue) { return {alpha, red, green, blue}; }
 };
@@ -195,6 +198,10 @@ struct GameStage : Kind<GameStage, Surface> {
     HOOK(UnloadPickAssets, void());
     // The next language for this stage's assets alone.
     HOOK(SwitchLanguage, void());
+    // The point at a fraction of a payline's length from its left end (index from 0), and a payline drawn through the shader
+    // of a render attribute (see host::Drawing).
+    HOOK(GetPaylineHead, Point(int index, double position));
+    HOOK(DrawPaylineWithProps, void(int payline, std::string_view renderKey));
     // -1 when the strips have no replacement region.
     HOOK(GetStartingRegionIndex, int());
     // Null where the stage is evaluated elsewhere.

@@ -47,13 +47,28 @@ std::string NextState(PaylineSelect& self) {
     return "paylineSelect";
 }
 
+void DrawPaylineWithShader(PaylineSelect& self, int payline) {
+    Game& game = self.game;
+    const std::string key = Cat("PAYLINE_OBJ", payline);
+    host::Material* const material = game.Stage->FindRenderAttrs(key);
+    if (!material) return;
+    const double top = 1 + game.LYT.Number("PRESENTATION.PRESHOW.TAIL_OVERFLOW");
+    material->PSSetFloat3(top, top - game.LYT.Number("PRESENTATION.PRESHOW.TAIL_LENGTH"), 0, "shadelen", false);
+    game.Stage->DrawPaylineWithProps(payline, key);
+}
+
 Ref<State> Select(PaylineSelect& self) {
     Game& game = self.game;
     StageUtility& stage = game.Utility();
     stage.CommonRender();
     stage.DrawSymbols();
     if (self.shouldDraw)
-        for (int payline = 1; payline <= game.Stage->GetActivePaylines(); ++payline) game.Stage->DrawPayline(payline);
+        for (int payline = 1; payline <= game.Stage->GetActivePaylines(); ++payline) {
+            if (game.Stage->FindRenderAttrs(Cat("PAYLINE_OBJ", payline)))
+                self.DrawPaylineWithShader(payline);
+            else
+                game.Stage->DrawPayline(payline);
+        }
     game.Gaffe->Update();
     const std::string next = NextState(self);
     return self.DeriveNextState(next);
@@ -64,6 +79,7 @@ void Load(Game& game) {
     state->exec = Select;
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
+    state->DrawPaylineWithShader = DrawPaylineWithShader;
     state->Duration = game.LYT.Number("PRESENTATION.PAYLINE_SELECT_DURATION", 0);
     game.MainStates.paylineSelect = state;
 }

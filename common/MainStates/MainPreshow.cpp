@@ -1,4 +1,7 @@
 // "preShow": the act's winning paylines, bucket by bucket, before the win cycle.
+#include <cmath>
+#include <optional>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -39,15 +42,57 @@ void Animate(PreShow& self) {
         }
 }
 
-// Real-money builds alone draw the lines; numbers outside the active lines are skipped.
+// The head of a shaded payline grows from its left end to 1 + TAIL_OVERFLOW, in units of the line's length, over ANIMATE_LENGTH
+// seconds; a length of none shows it grown at once.
+double Growth(PreShow& self, double top) {
+    const double seconds = self.game.LYT.Number("PRESENTATION.PRESHOW.ANIMATE_LENGTH");
+    const double grown = seconds > 0 ? top * (self.game.Now() - self.StartTime) / seconds : top;
+    return std::min(grown, top);
+}
+
+// The particle at the leading end, in the line's colour; a host that answers no point there shows none.
+void DrawParticle(Game& game, const Point& head, const Color& color) {
+    if (!std::isfinite(head.x) || !std::isfinite(head.y)) return;
+    const double x = game.LYT.Number("PRESENTATION.PRESHOW.PARTICLE_OFFSET.X", 0),
+                 y = game.LYT.Number("PRESENTATION.PRESHOW.PARTICLE_OFFSET.Y", 0);
+    game.Slot->DrawMovie("PAYLINE_PARTICLE", head.x + x, head.y + y, 10, 2, 2, color, nullptr);
+}
+
+// Real-money builds alone draw the lines; numbers outside the active lines are skipped. A line with a shader of its own grows
+// with a particle at its head, the others are drawn whole.
 void DrawPaylines(PreShow& self, const PreShow::Bucket& awards) {
     Game& game = self.game;
     if (!game.host.metaGame || !game.host.metaGame->RAZ()) return;
     GameStage& stage = *game.Stage;
     const int active = stage.GetActivePaylines();
+    const Tree& lyt = game.LYT;
+    // Read once a shaded line needs them.
+    std::optional<double> tail, top, lambda;
+    int direction = 1;
     for (const host::Award& award : awards)
-        for (const int payline : award.paylines)
-            if (payline > 0 && payline <= active) stage.DrawPayline(payline);
+        for (const int payline : award.paylines) {
+            if (payline <= 0 || payline > active) continue;
+            const Color color = stage.GetPaylineColor(payline - 1);
+            const std::string key = Cat("PAYLINE_OBJ", payline);
+            host::Material* const material = stage.FindRenderAttrs(key);
+            if (!material) {
+                stage.DrawPayline(payline);
+                continue;
+            }
+            if (!lambda) {
+                tail = lyt.Number("PRESENTATION.PRESHOW.TAIL_LENGTH");
+                top = 1 + lyt.Number("PRESENTATION.PRESHOW.TAIL_OVERFLOW");
+                lambda = Growth(self, *top);
+            }
+            // Odd lines run from the left and even ones from the right, for the rest of the frame.
+            if (lyt.IsSet("PRESENTATION.PRESHOW.ENABLE_MOD_RTL")) direction = payline % 2;
+            const double head = direction == 1 ? *lambda : *top - *lambda, tailEnd = head - *tail;
+            DrawParticle(game, stage.GetPaylineHead(payline - 1, direction == 1 ? head : tailEnd), color);
+            material->PSSetFloat3(head, tailEnd, direction, "shadelen", false);
+            stage.DrawPaylineWithProps(payline, key);
+        }
+    // Rewound when done, so it loops.
+    if (game.Slot->MovieIsDone("PAYLINE_PARTICLE")) game.Slot->RewindMovie("PAYLINE_PARTICLE");
 }
 
 // An award is never split between buckets; a bucket closes once it holds the most paylines.

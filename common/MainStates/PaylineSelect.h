@@ -9,6 +9,9 @@ namespace rw {
 struct PaylineSelect : Kind<PaylineSelect, State> {
     using Kind::Kind;
 
+    // A payline that has a shader of its own, drawn still, as the pre-show's lines begin from the right.
+    HOOK(DrawPaylineWithShader, void(int payline));
+
     // Seconds before it goes back to idle; 0 keeps it until something else ends it.
     double Duration = 0;
     // The active paylines are drawn: on real-money line games without progressives, when the layout asks.

@@ -44,6 +44,11 @@ public:
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
     void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }
     void SetPaylineDepth(int layer) override { Write("SetPaylineDepth", std::to_string(layer)); }
+    void DrawPaylineWithProps(int payline, std::string_view renderKey) override {
+        Write("DrawPaylineWithProps", std::to_string(payline), Cat(" ", renderKey));
+    }
+    // A payline's head lies at (100 x index, 1000 x position).
+    host::Point GetPaylineHead(int index, double position) override { return {100.0 * index, 1000 * position}; }
     double GetSpriteWidth(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     double GetSpriteHeight(std::string_view name) override { return sprites.contains(name) ? 100 : 0; }
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
@@ -60,14 +65,21 @@ public:
         if (!shaders.contains(shader)) return nullptr;
         return &materials.try_emplace(std::string(key), Cat(name_, ".", key), log_).first->second;
     }
+    host::Material* FindRenderAttrs(std::string_view key) override {
+        const auto found = materials.find(key);
+        return found == materials.end() ? nullptr : &found->second;
+    }
 
     void SetTileMapper(std::string_view key, const host::TileMapper& mapper) override {
         Write("SetTileMapper", key, fmt::format(" {} {} {} {}", mapper.xangle, mapper.yangle, mapper.xscale, mapper.yscale));
     }
 
-    bool DrawMovie(std::string_view name, const host::MovieDraw&) override {
+    // Where each movie was last drawn.
+    std::map<std::string, host::MovieDraw, std::less<>> movieDrawn;
+    bool DrawMovie(std::string_view name, const host::MovieDraw& draw) override {
         if (!movies.contains(name)) return false;
         Write("DrawMovie", name);
+        movieDrawn[std::string(name)] = draw;
         return ++movieDraws[std::string(name)] < movieFrames;
     }
     bool MovieExists(std::string_view name) override { return movies.contains(name); }
@@ -142,6 +154,9 @@ private:
             log_.Add(fmt::format("{} {} {} {} {} {}", name_, parameter, a, b, c, d));
         }
         void PSSetTexture(std::string_view texture, int slot) override { log_.Add(fmt::format("{} tex{} {}", name_, slot, texture)); }
+        void PSSetFloat3(double a, double b, double c, std::string_view parameter, bool flag) override {
+            log_.Add(fmt::format("{} {} {} {} {} {}", name_, parameter, a, b, c, flag));
+        }
 
     private:
         std::string name_;

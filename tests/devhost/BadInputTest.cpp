@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "core/Text.h"
@@ -24,6 +25,32 @@ struct Tally {
 // The failure that a spoilt answer may rightly end in: the game's own error.
 bool SaysWhatIsWrong(const std::string& failure) {
     return failure.starts_with("check failed: the game stopped with an error: ");
+}
+
+// The host calls whose answers neither a result nor a layout carries, and the numbers that spoil them: one that is none, one
+// without bound, one out of range.
+constexpr std::string_view spoiltCalls[] = {"GetPaylineHead", "FindRenderAttrs"};
+constexpr double spoiltNumbers[] = {std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    1e308,
+                                    -1,
+                                    0};
+
+std::function<std::optional<double>(std::string_view)> SpoilEvery(std::string_view call, double number) {
+    return [call, number](std::string_view asked) { return asked == call ? std::optional(number) : std::nullopt; };
+}
+
+// A case in four also spoils every answer of one such call. The choice has a generator of its own, so that the result or
+// layout that a case spoils stays as it was. Says what it spoilt.
+std::string SpoilCall(std::uint32_t seed, RunOptions& options) {
+    std::mt19937 random(seed ^ 0x9e3779b9u);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    if (pick(0, 3) != 0) return {};
+    const std::string_view call = spoiltCalls[pick(0, std::size(spoiltCalls) - 1)];
+    const double number = spoiltNumbers[pick(0, std::size(spoiltNumbers) - 1)];
+    options.spoilCall = SpoilEvery(call, number);
+    return Cat(", every ", call, " answering ", fmt::format("{}", number));
 }
 
 void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced) {
@@ -65,9 +92,10 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
                     spoilt = Cat("beside answer ", answer, ": ", test::SpoilHostAnswers(random, exchange, host.reelManager));
             };
     }
+    const std::string call = SpoilCall(seed, options);
     const auto what = [&] {
         return Cat("case ", int(seed), " ", config.id, " on ", options.platform, options.gaffe.empty() ? "" : " gaffe ", options.gaffe,
-                   " (", spoilt.empty() ? "nothing spoilt" : spoilt, ")");
+                   " (", spoilt.empty() ? "nothing spoilt" : spoilt, call, ")");
     };
     if (traced) options.trace = (std::filesystem::temp_directory_path() / Cat("bad-input-", int(seed), ".trace")).string();
     try {
@@ -83,6 +111,19 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
     } catch (const std::exception& error) {
         tally.faults.push_back(Cat(what(), ": ", NameOf(typeid(error)), ": ", error.what()));
     }
+}
+
+// The real-money pre-show's shaded lines play on whatever the host answers for them: a head point that is none or out of range
+// shows no particle or one held to the line, and a render attribute that is not found draws the line plainly.
+TEST(BadInput, TheShadedPaylinesPlayOnWhateverTheHostAnswersForThem) {
+    const Config config = LoadConfig("shadedpaylines", std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs");
+    for (const std::string_view call : spoiltCalls)
+        for (const double number : spoiltNumbers) {
+            const RunOptions options{.platform = "TABLET/RAZ", .spins = 1, .gaffe = "big-win", .spoilCall = SpoilEvery(call, number)};
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << call << " answering " << number << ": " << outcome.failure;
+            EXPECT_THAT(outcome.summary, testing::HasSubstr("Main:preShow")) << call;
+        }
 }
 
 TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {

@@ -625,6 +625,65 @@ TEST(Gaffes, ALayerSetsAStagesSpinsInAll) {
     EXPECT_EQ(std::pair(game.MainStage->totalSpins(), game.BonusStage->totalSpins()), std::pair(4, 12));
     game.MainStage->SetTotalSpins(0);
     EXPECT_EQ(session.host.TotalSpins("Main"), 0);
+// Line 4 is a V of four equal strokes, so its corners lie at quarters of its length. The shader's glow exponent is 1 (a linear
+// fade) and its least opacity 0.2.
+TEST(Screens, AShadedPaylineShowsThePartThatItsShaderGivesBrightestAtTheLeadingEnd) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "TABLET/RAZ", 1);
+    DevScreen& main = session.host.Screen("Main");
+    host::Material* const material = main.RenderAttrs("PAYLINE_OBJ4", "PAYLINESHADER");
+    ASSERT_EQ(main.FindRenderAttrs("PAYLINE_OBJ4"), material);
+    EXPECT_EQ(main.FindRenderAttrs("PAYLINE_OBJ5"), nullptr) << "finding makes none";
+    material->PSSetFloat4(1, 0.3, 0.2, 2, "constants");
+    struct Case {
+        double upper, lower, direction;
+        std::vector<std::pair<double, double>> points;
+        std::vector<double> shade;
+    };
+    const Case cases[] = {
+        {0.5, -0.25, 1, {{272, 197}, {496, 421}, {720, 645}}, {0.2 + 0.8 / 3, 0.2 + 1.6 / 3, 1}},
+        {1.25, 0.75, 0, {{944, 421}, {1168, 197}}, {1, 0.6}},
+        {0.625, 0.375, 1, {{608, 533}, {720, 645}, {832, 533}}, {0.2, 0.6, 1}},
+        {2, 1.5, 1, {}, {}},
+        {0.5, 0.5, 1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        session.host.recorder.draws.clear();
+        material->PSSetFloat3(c.upper, c.lower, c.direction, "shadelen", false);
+        main.DrawPaylineWithProps(4, "PAYLINE_OBJ4");
+        const std::string what = fmt::format("{} to {}", c.lower, c.upper);
+        if (c.points.empty()) {
+            EXPECT_THAT(session.host.recorder.draws, testing::IsEmpty()) << what;
+            continue;
+        }
+        ASSERT_EQ(session.host.recorder.draws.size(), 1) << what;
+        const DrawCall& line = session.host.recorder.draws.front();
+        EXPECT_EQ(std::tuple(line.kind, line.name, line.text, line.place.layer),
+                  std::tuple(DrawCall::Kind::Line, "Payline4", "PAYLINE_OBJ4", 40));
+        ASSERT_EQ(line.points.size(), c.points.size()) << what;
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            EXPECT_NEAR(line.points[i].x, c.points[i].first, 1e-9) << what;
+            EXPECT_NEAR(line.points[i].y, c.points[i].second, 1e-9) << what;
+        }
+        EXPECT_THAT(line.shade, testing::Pointwise(testing::DoubleNear(1e-9), c.shade)) << what;
+    }
+
+    // The head is held to the line's ends; a line that the stage lacks has no point.
+    for (const auto& [position, x, y] : {std::tuple(0.375, 608.0, 533.0), std::tuple(1.5, 1168.0, 197.0), std::tuple(-0.5, 272.0, 197.0)}) {
+        const host::Point head = main.GetPaylineHead(3, position);
+        EXPECT_NEAR(head.x, x, 1e-9) << position;
+        EXPECT_NEAR(head.y, y, 1e-9) << position;
+    }
+    EXPECT_TRUE(std::isnan(main.GetPaylineHead(10, 0.5).x));
+
+    // Without the three values the line is drawn whole and plainly.
+    session.host.recorder.draws.clear();
+    main.RenderAttrs("PAYLINE_OBJ5", "PAYLINESHADER");
+    main.DrawPaylineWithProps(4, "PAYLINE_OBJ5");
+    ASSERT_EQ(session.host.recorder.draws.size(), 1);
+    EXPECT_EQ(session.host.recorder.draws.front().points.size(), 5);
+    EXPECT_THAT(session.host.recorder.draws.front().shade, testing::IsEmpty());
 }
 
 TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
@@ -1552,8 +1611,14 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         // test layer's reels cannot stand in for: it plays itself too.
         const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
                                own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
+        // A family on independent reels, or a game with super symbols, draws a window that the test layer's reels cannot stand
+        // in for: it plays itself too.
+        const bool ownWindow = own.maths.Stage("Main").independent || own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
+        // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
+        const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
+        const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
         const Config config =
-            pack || ownWindow
+            pack || ownWindow || realMoney
                 ? own
                 : configs.Game(fmt::format("settings = \"{}\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n",
                                            settings),

@@ -281,6 +281,101 @@ TEST_F(SideStatesTest, ThePaylinesDrawOverTheWinBoxesInThePreShowAndOnTheirLayer
     }
 }
 
+// Lines 1 and 2 have shaders and grow, with the particle at the leading end; line 3 has none and is drawn whole. The head
+// reaches 1 + TAIL_OVERFLOW = 1.5 in ANIMATE_LENGTH = 3 seconds and stays there.
+TEST_F(SideStatesTest, ThePreShowGrowsTheShadedLinesFromEitherEndWithAParticleAtTheHead) {
+    PreShow& preShow = *game.MainStates.preShow;
+    testHost.raz = true;
+    testHost.main.shaders = {"PAYLINESHADER"};
+    testHost.slot.movies = {"PAYLINE_PARTICLE"};
+    for (const std::string_view key : {"PAYLINE_OBJ1", "PAYLINE_OBJ2"}) testHost.main.RenderAttrs(key, "PAYLINESHADER");
+    game.LYT.Set("PRESENTATION.PRESHOW.TAIL_LENGTH", 0.5);
+    game.LYT.Set("PRESENTATION.PRESHOW.TAIL_OVERFLOW", 0.5);
+    game.LYT.Set("PRESENTATION.PRESHOW.ANIMATE_LENGTH", 3);
+    game.LYT.Set("PRESENTATION.PRESHOW.PARTICLE_OFFSET.X", -5);
+    game.LYT.Set("PRESENTATION.PRESHOW.PARTICLE_OFFSET.Y", 7);
+    preShow.StartTime = 10;
+    struct Case {
+        double now;
+        bool alternate;
+        std::vector<std::string> drawn;
+        // The particle of the last shaded line.
+        host::Point particle;
+    };
+    const Case cases[] = {
+        {11,
+         true,
+         {"Main.PAYLINE_OBJ1 shadelen 0.5 0 1 false", "Main.DrawPaylineWithProps 1 PAYLINE_OBJ1",
+          "Main.PAYLINE_OBJ2 shadelen 1 0.5 0 false", "Main.DrawPaylineWithProps 2 PAYLINE_OBJ2", "Main.DrawPayline 3"},
+         {100 - 5, 500 + 7}},
+        {11,
+         false,
+         {"Main.PAYLINE_OBJ1 shadelen 0.5 0 1 false", "Main.DrawPaylineWithProps 1 PAYLINE_OBJ1",
+          "Main.PAYLINE_OBJ2 shadelen 0.5 0 1 false", "Main.DrawPaylineWithProps 2 PAYLINE_OBJ2", "Main.DrawPayline 3"},
+         {100 - 5, 500 + 7}},
+        {20,
+         true,
+         {"Main.PAYLINE_OBJ1 shadelen 1.5 1 1 false", "Main.DrawPaylineWithProps 1 PAYLINE_OBJ1",
+          "Main.PAYLINE_OBJ2 shadelen 0 -0.5 0 false", "Main.DrawPaylineWithProps 2 PAYLINE_OBJ2", "Main.DrawPayline 3"},
+         {100 - 5, -500 + 7}},
+    };
+    for (const Case& c : cases) {
+        testHost.now = c.now;
+        game.LYT.Set("PRESENTATION.PRESHOW.ENABLE_MOD_RTL", c.alternate);
+        testHost.log.clear();
+        preShow.DrawPaylines({WithLines(3)});
+        std::vector<std::string> drawn;
+        for (const std::string& line : testHost.log.lines)
+            if (line.starts_with("Main.")) drawn.push_back(line);
+        EXPECT_EQ(drawn, c.drawn) << c.now << (c.alternate ? " alternating" : "");
+        EXPECT_EQ(testHost.log.Starting("Slot.DrawMovie PAYLINE_PARTICLE").size(), 2);
+        const host::MovieDraw& particle = testHost.slot.movieDrawn.at("PAYLINE_PARTICLE");
+        EXPECT_EQ((host::Point{particle.x, particle.y}), c.particle);
+        EXPECT_EQ(particle.layer, 10);
+        EXPECT_EQ(particle.scaleX, 2);
+    }
+}
+
+// Without the host's render attribute a line is drawn whole, and a host that knows no head point shows no particle.
+TEST_F(SideStatesTest, ThePreShowDrawsNoParticleWhereTheHostHasNoHeadPoint) {
+    PreShow& preShow = *game.MainStates.preShow;
+    testHost.raz = true;
+    testHost.main.shaders = {"PAYLINESHADER"};
+    testHost.slot.movies = {"PAYLINE_PARTICLE"};
+    testHost.main.RenderAttrs("PAYLINE_OBJ1", "PAYLINESHADER");
+    for (const std::string_view key : {"TAIL_LENGTH", "TAIL_OVERFLOW", "ANIMATE_LENGTH"})
+        game.LYT.Set(Cat("PRESENTATION.PRESHOW.", key), 1);
+    game.Stage->GetPaylineHead = [](GameStage&, int, double) { return host::Point{std::nan(""), 0}; };
+    testHost.log.clear();
+    preShow.DrawPaylines({WithLines(2)});
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), testing::IsEmpty());
+    EXPECT_EQ(testHost.log.Starting("Main.Draw"),
+              (std::vector<std::string>{"Main.DrawPaylineWithProps 1 PAYLINE_OBJ1", "Main.DrawPayline 2"}));
+}
+
+// The line select draws a shaded line still, as the pre-show's lines from the right begin; a replaced member decides.
+TEST_F(SideStatesTest, PaylineSelectDrawsTheShadedLinesStill) {
+    PaylineSelect& select = *game.MainStates.paylineSelect;
+    testHost.main.shaders = {"PAYLINESHADER"};
+    testHost.main.RenderAttrs("PAYLINE_OBJ2", "PAYLINESHADER");
+    game.LYT.Set("PRESENTATION.PRESHOW.TAIL_LENGTH", 0.25);
+    game.LYT.Set("PRESENTATION.PRESHOW.TAIL_OVERFLOW", 0.5);
+    select.shouldDraw = true;
+    const int active = game.Stage->GetActivePaylines();
+    ASSERT_GE(active, 3);
+    game.CurrentMainState = game.MainStates.Find("paylineSelect");
+    Frame(10);
+    testHost.log.clear();
+    select.shouldDraw = true;
+    Frame(10.1);
+    const std::vector<std::string> lines = testHost.log.Starting("Main.");
+    EXPECT_THAT(lines, testing::Contains("Main.PAYLINE_OBJ2 shadelen 1.5 1.25 0 false"));
+    EXPECT_THAT(lines, testing::Contains("Main.DrawPaylineWithProps 2 PAYLINE_OBJ2"));
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Main.DrawPayline 2")));
+    EXPECT_THAT(lines, testing::Contains("Main.DrawPayline 1"));
+    EXPECT_THAT(lines, testing::Contains(Cat("Main.DrawPayline ", active)));
+}
+
 TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     // Symbol 1 is the bonus symbol of the test host.
