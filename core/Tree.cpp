@@ -384,7 +384,6 @@ Tree Tree::ParseList(std::string_view& text, int depth) {
 
 Tree ConvertTableTypes(Tree table) {
     if (!table.node_) return table;
-    Reshaped();
     const auto convert = [](Tree& value) {
         if (value.IsTable()) ConvertTableTypes(value);
         if (!value.IsText()) return;
@@ -395,6 +394,8 @@ Tree ConvertTableTypes(Tree table) {
     };
     for (Tree::Entry& entry : table.node_->entries) convert(entry.value);
     for (Tree& item : table.node_->items) convert(item);
+    // Texts became tables in place.
+    Reshaped();
     return table;
 }
 
