@@ -9,7 +9,7 @@
 # which plays or ends in an error; the tests play 300 of the first kind.
 
 PACKAGES := g++ cmake ninja-build ccache mold pkg-config libfmt-dev libboost-dev libgtest-dev libgmock-dev \
-            libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6
+            libtomlplusplus-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xvfb libxtst6 valgrind
 GAME ?= standard
 JOBS ?= $(shell nproc)
 
@@ -49,7 +49,8 @@ soak: build
 	cmake --build --preset sanitize -j $(JOBS) --target reelwright
 	JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright $(SOAK_SPINS) $(SOAK_SANITIZED)
 
-# The figures of the optimised build: frame times, allocations, load time and memory over a long session.
+# The figures of the optimised build: frame times, allocations, load time, instructions a frame (under valgrind) and memory
+# over a long session.
 bench: build
 	build/release/reelwright-bench
 

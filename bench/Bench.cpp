@@ -1,8 +1,11 @@
 // What the framework costs a host: the time of each of the game's frames, the heap allocations of an idle and of a steadily
 // spinning frame, the time to load a game to its first frame, and the memory that a long session holds. The host draws nothing,
-// and its own work is left out of every figure but the resident memory.
+// and its own work is left out of every figure but the resident memory. Where valgrind is installed, the instructions of a
+// frame as well, the host's included: the difference between two plays of different lengths under callgrind, over the frames
+// between, which leaves the load and the end out.
 //   reelwright-bench [--spins N] [--long-spins N] [CONFIG...]
 //   reelwright-bench --long-session CONFIG [--long-spins N]: the long session alone, as the bench runs it for each CONFIG
+//   reelwright-bench --frames CONFIG [--spins N]: a play alone, which prints its number of frames, as callgrind runs it
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -18,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Game.h"
@@ -221,20 +226,96 @@ int LongSession(const std::string& id, int spins) {
     return held ? 0 : 1;
 }
 
+// A play alone, for callgrind to count: its frames.
+int CountFrames(const std::string& id, int spins) {
+    const dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
+    FrameTimes times;
+    if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
+        std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
+        return 1;
+    }
+    std::printf("frames %zu\n", times.micros.size());
+    return 0;
+}
+
+// The most instructions that a frame of each configuration may take: a fifth of what they took before the look-ups, texts
+// and names of a frame were made once, and at most 25,000 for the standard game.
+constexpr std::pair<const char*, long> InstructionLimits[] = {
+    {"standard", 25000}, {"tumbling", 17000}, {"supersymbols", 21800}, {"independentreels", 29400}, {"family-QIM173", 21800}};
+
+// One play under callgrind, started: it writes its count to `file` and its frames to the pipe.
+struct CountedPlay {
+    std::string file;
+    std::FILE* pipe = nullptr;
+};
+
+CountedPlay StartCounted(const std::string& self, const std::string& id, int spins) {
+    CountedPlay play{
+        (std::filesystem::temp_directory_path() / fmt::format("reelwright-bench-{}-{}-{}.callgrind", getpid(), id, spins)).string()};
+    play.pipe = popen(fmt::format("valgrind --tool=callgrind --callgrind-out-file='{}' '{}' --frames {} --spins {} 2>/dev/null", play.file,
+                                  self, id, spins)
+                          .c_str(),
+                      "r");
+    return play;
+}
+
+// The play's frames and instructions, once it has ended; none if it failed.
+std::optional<std::pair<long, long>> FinishCounted(CountedPlay& play) {
+    long frames = -1, instructions = -1;
+    char line[512];
+    while (play.pipe && std::fgets(line, sizeof line, play.pipe)) std::sscanf(line, "frames %ld", &frames);
+    const bool ended = play.pipe && pclose(play.pipe) == 0;
+    std::ifstream counts(play.file);
+    for (std::string text; std::getline(counts, text);)
+        if (text.starts_with("totals:")) instructions = std::atol(text.c_str() + 7);
+    counts.close();
+    std::filesystem::remove(play.file);
+    if (!ended || frames < 0 || instructions < 0) return std::nullopt;
+    return std::pair{frames, instructions};
+}
+
+// The instructions of a frame of each configuration, side by side, beside its limit.
+bool CountInstructions(const std::string& self, const std::vector<std::string>& ids) {
+    constexpr int ShortSpins = 40, LongSpins = 80;
+    std::vector<std::pair<CountedPlay, CountedPlay>> plays;
+    for (const std::string& id : ids) plays.emplace_back(StartCounted(self, id, ShortSpins), StartCounted(self, id, LongSpins));
+    bool met = true;
+    std::printf("%-20s %22s %10s\n", "configuration", "instructions a frame", "limit");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto shorter = FinishCounted(plays[i].first), longer = FinishCounted(plays[i].second);
+        const auto limit = std::find_if(std::begin(InstructionLimits), std::end(InstructionLimits),
+                                        [&](const auto& entry) { return ids[i] == entry.first; });
+        if (!shorter || !longer || longer->first <= shorter->first) {
+            std::printf("%-20s the plays under callgrind failed\n", ids[i].c_str());
+            met = false;
+            continue;
+        }
+        const long perFrame = (longer->second - shorter->second) / (longer->first - shorter->first);
+        const bool held = limit == std::end(InstructionLimits) || perFrame <= limit->second;
+        met = met && held;
+        std::printf("%-20s %22ld %10s%s\n", ids[i].c_str(), perFrame,
+                    limit == std::end(InstructionLimits) ? "-" : std::to_string(limit->second).c_str(), held ? "" : "  (over the limit)");
+    }
+    return met;
+}
+
 int Main(int argc, char** argv) {
     int spins = 1000, longSpins = 100000;
     std::vector<std::string> ids;
-    std::string longSession;
+    std::string longSession, counted;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--spins" || argument == "--long-spins") && i + 1 < argc)
             (argument == "--spins" ? spins : longSpins) = std::atoi(argv[++i]);
         else if (argument == "--long-session" && i + 1 < argc)
             longSession = argv[++i];
+        else if (argument == "--frames" && i + 1 < argc)
+            counted = argv[++i];
         else
             ids.push_back(argument);
     }
     if (!longSession.empty()) return LongSession(longSession, longSpins);
+    if (!counted.empty()) return CountFrames(counted, spins);
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     if (ids.empty()) ids = {"standard", "tumbling", "supersymbols", "independentreels", "family-QIM173"};
 
@@ -271,6 +352,11 @@ int Main(int argc, char** argv) {
                         check(times.idleAllocations == 0 && times.spinAllocations == 0));
         }
     }
+
+    if (std::system("command -v valgrind >/dev/null 2>&1") == 0)
+        met = CountInstructions(self, ids) && met;
+    else
+        std::printf("instructions a frame: valgrind is not installed\n");
 
     // Each long session in a process of its own, side by side, so that none holds what another left behind.
     if (longSpins > 0) {

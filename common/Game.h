@@ -81,7 +81,10 @@ public:
     // across a rebuild keeps its old values. `Layers` is always the latest table's LAYERS section, the very same table.
     Tree LYT;
     Tree Layers;
-    int Layer(std::string_view name) const { return LYT.At("LAYERS").IsTable() ? LYT.At("LAYERS").Int(name) : LYT.Int("LAYERS"); }
+    int Layer(Tree::Path name) const {
+        const Tree& layers = LYT.Find("LAYERS");
+        return layers.IsTable() ? layers.Int(name) : LYT.Int("LAYERS");
+    }
     // The layer of that name where the layout has one, else `fallback`.
     int LayerOr(std::string_view name, int fallback) const {
         const Tree& layers = LYT.At("LAYERS");

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -62,7 +64,17 @@ struct Money::Arithmetic {
         return a.big_ || b.big_ ? From(operation(Wide(a), Wide(b))) : From(operation(a.units_, b.units_));
     }
 
+    // Whether both amounts fit 64 bits, where division takes a single instruction rather than the wide routine's loop.
+    // The least 64-bit number is left out, so that no quotient or remainder of two overflows.
+    static bool Narrow(const Money& a, const Money& b) {
+        constexpr Units Most = std::numeric_limits<std::int64_t>::max();
+        return !a.big_ && !b.big_ && a.units_ >= -Most && a.units_ <= Most && b.units_ >= -Most && b.units_ <= Most;
+    }
+
     static Money MultiplyDivide(const Money& amount, const Money& factor, Units divisor) {
+        if (std::int64_t product = 0; Narrow(amount, factor) && !__builtin_mul_overflow(static_cast<std::int64_t>(amount.units_),
+                                                                                        static_cast<std::int64_t>(factor.units_), &product))
+            return From(Units{product / static_cast<std::int64_t>(divisor)});
         Units product = 0;
         if (!amount.big_ && !factor.big_ && !__builtin_mul_overflow(amount.units_, factor.units_, &product)) return From(product / divisor);
         return From(Wide(amount) * Wide(factor) / divisor);
@@ -106,6 +118,23 @@ Money Money::FromNumber(double cents) {
 }
 
 std::string Money::ToText() const {
+    // Meters write their amounts every frame: those that fit 64 bits are written without the wide arithmetic.
+    constexpr Units Narrow = std::numeric_limits<std::int64_t>::max();
+    if (!big_ && units_ > -Narrow && units_ < Narrow) {
+        const std::uint64_t size = static_cast<std::uint64_t>(units_ < 0 ? -units_ : units_);
+        char digits[32];
+        char* end = digits;
+        if (units_ < 0) *end++ = '-';
+        end = std::to_chars(end, std::end(digits), size / UnitsPerCent).ptr;
+        if (std::uint64_t fraction = size % UnitsPerCent; fraction != 0) {
+            *end++ = '.';
+            for (std::uint64_t place = UnitsPerCent / 10; place > 0 && fraction != 0; place /= 10) {
+                *end++ = static_cast<char>('0' + fraction / place);
+                fraction %= place;
+            }
+        }
+        return std::string(digits, end);
+    }
     const Money size = Abs();
     std::string text = size.big_ ? Integer(size.big_->units / UnitsPerCent).str() : fmt::format("{}", size.units_ / UnitsPerCent);
     if (const auto fraction = static_cast<int>((size % 1).units_); fraction != 0) {
@@ -166,11 +195,17 @@ Money operator*(const Money& a, const Money& b) {
 
 Money operator/(const Money& a, const Money& b) {
     if (b == 0) Fail("the amount {} is divided by zero", a);
+    if (std::int64_t scaled = 0; Money::Arithmetic::Narrow(a, b) &&
+                                 !__builtin_mul_overflow(static_cast<std::int64_t>(a.units_), std::int64_t{Money::UnitsPerCent}, &scaled))
+        return Money::Arithmetic::From(Money::Units{scaled / static_cast<std::int64_t>(b.units_)});
     return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return x * Money::UnitsPerCent / y; });
 }
 
 Money operator%(const Money& a, const Money& b) {
     if (b == 0) Fail("the amount {} is divided by zero", a);
+    if (Money::Arithmetic::Narrow(a, b))
+        return Money::Arithmetic::From(
+            Money::Units{FlooredRemainder(static_cast<std::int64_t>(a.units_), static_cast<std::int64_t>(b.units_))});
     return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return FlooredRemainder(x, y); });
 }
 

@@ -24,20 +24,44 @@ std::size_t Hash(std::string_view key) {
     return (size | at(0) << 8 | at(size / 2) << 16 | at(size * 3 / 4) << 24 | at(size - 1) << 32) * 0x9E3779B97F4A7C15 >> 40;
 }
 
-// Bumped by every write to a table and every table's end: a remembered look-up is good while it stands still.
-std::atomic<std::uint64_t> writes{0};
+// Bumped by every change of a table's shape: a key added or erased, a table put in or taken out, a table's end. A value
+// written over a plain value stays where it was, so a remembered look-up still leads to it, and sees the new value.
+std::atomic<std::uint64_t> shapes{0};
 
-// The dotted paths that were looked up last, by the table and the very text asked for. Layers ask for the same few dozen
-// paths every frame, each a walk through several tables; this makes a repeat one comparison.
+void Reshaped() {
+    shapes.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The paths that were looked up last, by the table and the path asked for. Layers ask for the same few dozen paths every
+// frame, each a walk through several tables; this makes a repeat one comparison. Zero-initialised, so a thread's first
+// look-up does not set it up.
 struct RememberedPath {
     static constexpr std::size_t Longest = 56;
-    const void* table = nullptr;
-    std::uint64_t writes = 0;
-    const Tree* value = nullptr;
-    std::uint8_t size = 0;
+    const void* table;
+    std::uint64_t shapes;
+    const Tree* value;
+    // Where a literal path was, which is then its text; null for a composed one, whose text is kept.
+    const char* literal;
+    std::size_t size;
     char text[Longest];
 };
 thread_local std::array<RememberedPath, 512> remembered;
+
+// Whether the remembered text is the path: a word at a time, since the memcmp call costs more than these short texts.
+bool SameText(const char* remembered, std::string_view path) {
+    const char* asked = path.data();
+    std::size_t left = path.size();
+    for (; left >= sizeof(std::uint64_t); left -= sizeof(std::uint64_t)) {
+        std::uint64_t a, b;
+        std::memcpy(&a, remembered, sizeof a);
+        std::memcpy(&b, asked, sizeof b);
+        if (a != b) return false;
+        remembered += sizeof a, asked += sizeof b;
+    }
+    for (; left > 0; --left)
+        if (*remembered++ != *asked++) return false;
+    return true;
+}
 
 RememberedPath& Slot(const void* table, std::string_view path) {
     const auto key = reinterpret_cast<std::uintptr_t>(table) ^ reinterpret_cast<std::uintptr_t>(path.data()) ^ path.size();
@@ -57,7 +81,7 @@ std::string_view SkipBlanks(std::string_view text) {
 struct Tree::Node {
     Node() = default;
     Node(const Node&) = default;
-    ~Node() { writes.fetch_add(1, std::memory_order_relaxed); }
+    ~Node() { Reshaped(); }
 
     std::string name;
     List<Tree> items;
@@ -75,12 +99,14 @@ struct Tree::Node {
     }
 
     void Add(std::string_view key, Tree value) {
+        Reshaped();
         entries.push_back({std::string(key), std::move(value)});
         if (entries.size() * 3 > buckets.size()) return Reindex();
         Place(static_cast<int>(entries.size()) - 1);
     }
 
     void Remove(Entry& entry) {
+        Reshaped();
         entries.erase(entries.begin() + (&entry - entries.data()));
         Reindex();
     }
@@ -123,23 +149,33 @@ const Tree& Walk(const Tree& table, std::string_view path) {
     return *value;
 }
 
-}  // namespace
-
-const Tree& Tree::Find(std::string_view path) const {
-    if (path.empty()) return *this;
-    if (!node_) return Absent;
-    if (path.find('.') == path.npos) return At(path);
-    const std::uint64_t now = writes.load(std::memory_order_relaxed);
-    RememberedPath& slot = Slot(node_.get(), path);
-    if (slot.table == node_.get() && slot.writes == now && slot.size == path.size() &&
-        std::memcmp(slot.text, path.data(), path.size()) == 0)
-        return *slot.value;
-    const Tree& found = Walk(*this, path);
-    if (path.size() <= RememberedPath::Longest) {
-        slot = {.table = node_.get(), .writes = now, .value = &found, .size = static_cast<std::uint8_t>(path.size())};
-        std::memcpy(slot.text, path.data(), path.size());
+// A look-up that was not remembered: the walk, then its slot.
+[[gnu::noinline]] const Tree& Remember(const Tree& table, const void* node, RememberedPath& slot, Tree::Path path) {
+    const std::string_view text = path;
+    const Tree& found = Walk(table, text);
+    if (path.IsLiteral() || text.size() <= RememberedPath::Longest) {
+        slot = {.table = node,
+                .shapes = shapes.load(std::memory_order_relaxed),
+                .value = &found,
+                .literal = path.IsLiteral() ? text.data() : nullptr,
+                .size = text.size()};
+        if (!path.IsLiteral()) std::memcpy(slot.text, text.data(), text.size());
     }
     return found;
+}
+
+}  // namespace
+
+const Tree& Tree::Find(Path path) const {
+    const std::string_view text = path;
+    if (text.empty()) return *this;
+    if (!node_) return Absent;
+    const std::uint64_t now = shapes.load(std::memory_order_relaxed);
+    RememberedPath& slot = Slot(node_.get(), text);
+    if (slot.table == node_.get() && slot.shapes == now && slot.size == text.size() &&
+        (path.IsLiteral() ? slot.literal == text.data() : !slot.literal && SameText(slot.text, text)))
+        return *slot.value;
+    return Remember(*this, node_.get(), slot, path);
 }
 
 const Tree& Tree::At(std::string_view key) const {
@@ -147,32 +183,32 @@ const Tree& Tree::At(std::string_view key) const {
     return entry ? entry->value : Absent;
 }
 
-bool Tree::IsSet(std::string_view path) const {
+bool Tree::IsSet(Path path) const {
     const Tree& value = Find(path);
     return value.IsFlag() ? value.number_ != 0 : !value.IsAbsent();
 }
 
-bool Tree::IsTrue(std::string_view path) const {
+bool Tree::IsTrue(Path path) const {
     const Tree& value = Find(path);
     return value.IsFlag() && value.number_ != 0;
 }
 
-bool Tree::Is(std::string_view path, std::string_view text) const {
+bool Tree::Is(Path path, std::string_view text) const {
     const Tree& value = Find(path);
     return value.IsFlag() ? EqualIgnoringCase(value.text_, text) : value.FindText() == text;
 }
 
-double Tree::Number(std::string_view path) const {
+double Tree::Number(Path path) const {
     const std::optional<double> number = FindNumber(path);
     if (!number) FailToRead(path, "a number");
     return *number;
 }
 
-double Tree::Number(std::string_view path, double fallback) const {
+double Tree::Number(Path path, double fallback) const {
     return FindNumber(path).value_or(fallback);
 }
 
-std::optional<double> Tree::FindNumber(std::string_view path) const {
+std::optional<double> Tree::FindNumber(Path path) const {
     const Tree& value = Find(path);
     if (value.IsNumber()) return value.number_;
     if (!value.IsSet()) return std::nullopt;
@@ -181,46 +217,46 @@ std::optional<double> Tree::FindNumber(std::string_view path) const {
     return number;
 }
 
-int Tree::Int(std::string_view path) const {
+int Tree::Int(Path path) const {
     // Half the range, so that depths and counts can be added to each other.
     const double number = Number(path);
     if (!(std::abs(number) <= std::numeric_limits<int>::max() / 2)) FailToRead(path, "a whole number in range");
     return static_cast<int>(std::floor(number));
 }
 
-int Tree::Int(std::string_view path, int fallback) const {
+int Tree::Int(Path path, int fallback) const {
     return IsSet(path) ? Int(path) : fallback;
 }
 
-std::string_view Tree::Text(std::string_view path) const {
+std::string_view Tree::Text(Path path) const {
     const std::optional<std::string_view> text = FindText(path);
     if (!text) FailToRead(path, "a text");
     return *text;
 }
 
-std::string_view Tree::Text(std::string_view path, std::string_view fallback) const {
+std::string_view Tree::Text(Path path, std::string_view fallback) const {
     return FindText(path).value_or(fallback);
 }
 
-std::optional<std::string_view> Tree::FindText(std::string_view path) const {
+std::optional<std::string_view> Tree::FindText(Path path) const {
     const Tree& value = Find(path);
     if (value.IsAbsent() || value.IsTable()) return std::nullopt;
     return value.text_;
 }
 
-Tree Tree::Section(std::string_view path) const {
+Tree Tree::Section(Path path) const {
     const Tree& value = Find(path);
     if (!value.IsTable()) FailToRead(path, "a table");
     return value;
 }
 
-const List<Tree>& Tree::Items(std::string_view path) const {
+const List<Tree>& Tree::Items(Path path) const {
     static const List<Tree> none;
     const Tree& value = Find(path);
     return value.node_ ? value.node_->items : none;
 }
 
-const std::vector<Tree::Entry>& Tree::Entries(std::string_view path) const {
+const std::vector<Tree::Entry>& Tree::Entries(Path path) const {
     static const std::vector<Entry> none;
     const Tree& value = Find(path);
     return value.node_ ? value.node_->entries : none;
@@ -249,6 +285,7 @@ void Tree::SetAt(std::string_view key, Tree value, std::source_location place) {
     if (value.IsAbsent()) {
         if (entry) node.Remove(*entry);
     } else if (entry) {
+        if (entry->value.IsTable() || value.IsTable()) Reshaped();
         entry->value = std::move(value);
     } else {
         node.Add(key, std::move(value));
@@ -286,8 +323,8 @@ bool Tree::operator==(const Tree& other) const {
 }
 
 Tree::Node& Tree::Writable() {
-    writes.fetch_add(1, std::memory_order_relaxed);
     if (!node_) {
+        Reshaped();
         *this = {};
         type_ = Type::Table;
         node_ = std::make_shared<Node>();
@@ -347,7 +384,6 @@ Tree Tree::ParseList(std::string_view& text, int depth) {
 
 Tree ConvertTableTypes(Tree table) {
     if (!table.node_) return table;
-    writes.fetch_add(1, std::memory_order_relaxed);
     const auto convert = [](Tree& value) {
         if (value.IsTable()) ConvertTableTypes(value);
         if (!value.IsText()) return;
@@ -358,6 +394,8 @@ Tree ConvertTableTypes(Tree table) {
     };
     for (Tree::Entry& entry : table.node_->entries) convert(entry.value);
     for (Tree& item : table.node_->items) convert(item);
+    // Texts became tables in place.
+    Reshaped();
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -11,6 +12,28 @@
 
 namespace rw {
 
+// A dotted path as a look-up takes it. A literal is known by its address, so a look-up that was made before is found
+// again without reading its text; a composed path is compared by its text.
+class TreePath {
+public:
+    constexpr TreePath() = default;
+    template <std::size_t N>
+    consteval TreePath(const char (&literal)[N]) : data_(literal), size_((N - 1) | Literal) {}
+    template <class Pointer>
+    requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*> TreePath(Pointer text) : TreePath(std::string_view(text)) {}
+    TreePath(std::string_view text) : data_(text.data()), size_(text.size()) {}
+    TreePath(const std::string& text) : TreePath(std::string_view(text)) {}
+
+    operator std::string_view() const { return {data_, size_ & ~Literal}; }
+    bool IsLiteral() const { return (size_ & Literal) != 0; }
+
+private:
+    // The top bit of the size, so that a path is passed in two registers.
+    static constexpr std::size_t Literal = ~(~std::size_t{0} >> 1);
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // A plain value of a layout: absent, a flag, a number, a text, or a table of keys and list items.
 // Copies of a table share it, so sections can be aliased, and outlive a rebuild; Clone makes a separate one.
 // Members take a dotted path from this value ("ZOOM.GLOW.ALPHA"); the empty path is the value itself.
@@ -19,6 +42,8 @@ class Tree {
 public:
     struct Entry;
     class Observer;
+
+    using Path = TreePath;
 
     Tree() = default;
     Tree(bool flag);
@@ -37,34 +62,34 @@ public:
     bool IsTable() const { return type_ == Type::Table; }
 
     // An absent value when the path leads nowhere. The reference lasts until its table is next written to.
-    const Tree& Find(std::string_view path) const;
+    const Tree& Find(Path path) const;
     // The same for one key, which may hold dots.
     const Tree& At(std::string_view key) const;
 
-    bool Has(std::string_view path) const { return !Find(path).IsAbsent(); }
+    bool Has(Path path) const { return !Find(path).IsAbsent(); }
     // Present and not false: 0 and every text count as set.
-    bool IsSet(std::string_view path = {}) const;
+    bool IsSet(Path path = {}) const;
     // The flag true and nothing else.
-    bool IsTrue(std::string_view path = {}) const;
+    bool IsTrue(Path path = {}) const;
     // Present and written as this text: Is("TYPE", "Random"). A flag matches "TRUE" or "FALSE" in any case.
-    bool Is(std::string_view path, std::string_view text) const;
+    bool Is(Path path, std::string_view text) const;
 
     // A text that reads as a number serves as one. Int rounds down.
-    double Number(std::string_view path = {}) const;
-    double Number(std::string_view path, double fallback) const;
-    std::optional<double> FindNumber(std::string_view path = {}) const;
-    int Int(std::string_view path = {}) const;
-    int Int(std::string_view path, int fallback) const;
+    double Number(Path path = {}) const;
+    double Number(Path path, double fallback) const;
+    std::optional<double> FindNumber(Path path = {}) const;
+    int Int(Path path = {}) const;
+    int Int(Path path, int fallback) const;
     // Numbers and flags answer as they were written, so "01110" keeps its zero. Lasts as long as the value.
-    std::string_view Text(std::string_view path = {}) const;
-    std::string_view Text(std::string_view path, std::string_view fallback) const;
-    std::optional<std::string_view> FindText(std::string_view path = {}) const;
+    std::string_view Text(Path path = {}) const;
+    std::string_view Text(Path path, std::string_view fallback) const;
+    std::optional<std::string_view> FindText(Path path = {}) const;
     // A required table.
-    Tree Section(std::string_view path) const;
+    Tree Section(Path path) const;
 
     // The list items and the keys (in order of arrival) of a table; none for any other value.
-    const List<Tree>& Items(std::string_view path = {}) const;
-    const std::vector<Entry>& Entries(std::string_view path = {}) const;
+    const List<Tree>& Items(Path path = {}) const;
+    const std::vector<Entry>& Entries(Path path = {}) const;
 
     // These make the tables that are missing on the way. Setting an absent value erases the key.
     void Set(std::string_view path, Tree value, std::source_location place = std::source_location::current());

@@ -697,8 +697,11 @@ int Maths::SymbolIndex(std::string_view name) const {
     return found == symbols.end() ? -1 : static_cast<int>(found - symbols.begin());
 }
 
+// Asked many times a frame, of two or three stages: their names differ in length before they differ in text.
 const StageMaths& Maths::Stage(std::string_view stage) const {
-    const auto found = stages.find(stage);
+    const auto found = std::find_if(stages.begin(), stages.end(), [stage](const auto& entry) {
+        return entry.first.size() == stage.size() && std::string_view(entry.first) == stage;
+    });
     if (found == stages.end()) throw std::out_of_range(Cat("the maths have no stage \"", stage, "\""));
     return found->second;
 }

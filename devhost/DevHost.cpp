@@ -557,12 +557,14 @@ int DevHost::GetSymbolWildQuantity(int symbol) {
     return config.maths.IsWild(symbol) ? 1 : 0;
 }
 
-bool DevHost::CheckSymbolAttr(std::string_view stage, int symbol, std::string_view attribute) {
+bool DevHost::CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) {
     if (attribute.empty()) return false;
-    const std::string attributes = GetSymbolAttribute(stage, symbol);
+    // Asked for every symbol drawn, so the list is read where it is kept, not copied.
+    const auto found = config.maths.attributes.find(symbol);
+    const std::string_view attributes = found == config.maths.attributes.end() ? std::string_view() : found->second;
     for (std::size_t start = 0; start < attributes.size();) {
         const std::size_t end = std::min(attributes.find_first_of(", ", start), attributes.size());
-        if (EqualIgnoringCase(std::string_view(attributes).substr(start, end - start), attribute)) return true;
+        if (EqualIgnoringCase(attributes.substr(start, end - start), attribute)) return true;
         start = end + 1;
     }
     return false;

@@ -65,6 +65,31 @@ TEST(Money, QuotientsAreCutAndRemaindersFloored) {
     EXPECT_THROW(Money(1) % 0, Error);
 }
 
+// Amounts that fit 64 bits take a narrower road than the rest: both sides of its edge give the same results.
+TEST(Money, QuotientsRemaindersAndTextsAgreeOnBothSidesOfTheSixtyFourBitEdge) {
+    const struct {
+        std::string_view amount, divisor, quotient, remainder;
+    } cases[] = {
+        // The amount times the four decimals still fits, and then no longer does.
+        {"92233720368.5477", "3", "30744573456.1825", "0.5477"},
+        {"92233720368.5478", "3", "30744573456.1826", "0.5478"},
+        {"-7.5", "2", "-3.75", "0.5"},
+        {"922337203685477.5807", "3", "307445734561825.8602", "2.5807"},
+        {"-922337203685477.5807", "3", "-307445734561825.8602", "0.4193"},
+        {"-922337203685477.5808", "-3", "307445734561825.8602", "-2.5808"},
+        {"922337203685477.5808", "-0.0001", "-9223372036854775808", "0"},
+    };
+    for (const auto& [amount, divisor, quotient, remainder] : cases) {
+        const Money a = Money::Parse(amount), b = Money::Parse(divisor);
+        EXPECT_EQ(a.ToText(), amount);
+        EXPECT_EQ((a / b).ToText(), quotient) << amount << " / " << divisor;
+        EXPECT_EQ((a % b).ToText(), remainder) << amount << " % " << divisor;
+    }
+    EXPECT_EQ(Money(100).Scaled(0.5).ToText(), "50");
+    EXPECT_EQ(Money::Parse("922337203685477.5807").Scaled(1).ToText(), "922337203685477.5807");
+    EXPECT_EQ((Money::Parse("-0.5") * 3).ToText(), "-1.5");
+}
+
 TEST(Money, AmountsBeyondSixtyFourBitsKeepEveryDigit) {
     const Money big = Money::Parse("98765432109876543210987654321098765432");
     EXPECT_EQ((big + 1).ToText(), "98765432109876543210987654321098765433");

@@ -1,0 +1,66 @@
+// Layout look-ups see every write at once: look-ups are found again, but never a value that a write has replaced.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "core/Text.h"
+#include "core/Tree.h"
+
+namespace rw {
+namespace {
+
+TEST(Tree, ALookUpMadeBeforeAWriteSeesTheWrite) {
+    Tree layout = Tree::Table("LYT");
+    layout.Set("SPINNER.DURATION", 1);
+    const std::string composed = Cat("SPINNER.", "DURATION");
+    ASSERT_EQ(layout.Int("SPINNER.DURATION"), 1);
+    ASSERT_EQ(layout.Int(composed), 1);
+
+    // Over a plain value, into a new key, and into a key that was absent when it was looked up.
+    layout.Set("SPINNER.DURATION", 2.5);
+    EXPECT_EQ(layout.Number("SPINNER.DURATION"), 2.5);
+    EXPECT_EQ(layout.Number(composed), 2.5);
+    EXPECT_FALSE(layout.Has("SPINNER.DELAY"));
+    layout.Set("SPINNER.DELAY", 3);
+    EXPECT_EQ(layout.Int("SPINNER.DELAY"), 3);
+
+    // Through an alias of the section, and by erasing it.
+    Tree spinner = layout.Section("SPINNER");
+    spinner.SetAt("DURATION", 4);
+    EXPECT_EQ(layout.Int("SPINNER.DURATION"), 4);
+    layout.Erase("SPINNER.DURATION");
+    EXPECT_FALSE(layout.Has("SPINNER.DURATION"));
+    EXPECT_EQ(layout.Int(composed, -1), -1);
+
+    // A section replaced whole, and a plain value that a deeper write turns into a table.
+    Tree fresh = Tree::Table();
+    fresh.Set("DURATION", 5);
+    layout.Set("SPINNER", fresh);
+    EXPECT_EQ(layout.Int("SPINNER.DURATION"), 5);
+    EXPECT_FALSE(layout.Has("SPINNER.DELAY"));
+    layout.Set("ZOOM", 1);
+    EXPECT_FALSE(layout.Has("ZOOM.SCALE"));
+    layout.Set("ZOOM.SCALE", 2);
+    EXPECT_EQ(layout.Int("ZOOM.SCALE"), 2);
+}
+
+TEST(Tree, AComposedPathIsKnownByItsTextAndATableByItself) {
+    Tree layout = Tree::Table("LYT");
+    layout.Set("REEL1.ROWS", 3);
+    layout.Set("REEL2.ROWS", 4);
+    // The same buffer, of the same length, holding another path.
+    std::string path = "REEL1.ROWS";
+    EXPECT_EQ(layout.Int(path), 3);
+    path[4] = '2';
+    EXPECT_EQ(layout.Int(path), 4);
+
+    // A table that ends, and another in its place, perhaps at the same address.
+    for (int value = 1; value <= 3; ++value) {
+        Tree table = Tree::Table();
+        table.Set("A.B", value);
+        EXPECT_EQ(table.Int("A.B"), value);
+    }
+}
+
+}  // namespace
+}  // namespace rw
