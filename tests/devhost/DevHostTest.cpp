@@ -625,6 +625,8 @@ TEST(Gaffes, ALayerSetsAStagesSpinsInAll) {
     EXPECT_EQ(std::pair(game.MainStage->totalSpins(), game.BonusStage->totalSpins()), std::pair(4, 12));
     game.MainStage->SetTotalSpins(0);
     EXPECT_EQ(session.host.TotalSpins("Main"), 0);
+}
+
 // Line 4 is a V of four equal strokes, so its corners lie at quarters of its length. The shader's glow exponent is 1 (a linear
 // fade) and its least opacity 0.2.
 TEST(Screens, AShadedPaylineShowsThePartThatItsShaderGivesBrightestAtTheLeadingEnd) {
