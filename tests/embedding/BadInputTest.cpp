@@ -34,6 +34,12 @@ void PlayCase(std::uint32_t seed, Tally& tally) {
         const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
         // Drawn after the result's spoiling, so that each seed spoils the result as it always did.
         what = Cat(what, " (", SpoilHostAnswers(random, *game, minimal.host.reelManager), ")");
+        SwapNotice notice;
+        what = Cat(what, " (", SpoilSwapNotice(random, notice), ")");
+        int frame = 0;
+        minimal.betweenFrames = [&] {
+            if (frame++ == notice.frame) host::StagesSwappedByHost(*game, notice.previous);
+        };
         minimal.Started(*game);
         Play(minimal, *game, 30);
         minimal.spacePressed = true;

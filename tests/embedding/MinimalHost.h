@@ -4,6 +4,7 @@
 // writing one: the do-nothing bases answer what it does not offer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,12 @@ public:
     std::vector<std::string> printed;
     Game* game = nullptr;
 
+    // What the host does between frames of its own accord, before the answer to a request.
+    std::function<void()> betweenFrames;
+
     // One frame: the spin request made in the frame before is answered first, as a server would between frames.
     void Frame() {
+        if (betweenFrames) betweenFrames();
         if (requested_) {
             requested_ = false;
             host::Exchange& exchange = host::ExchangeOf(*game);

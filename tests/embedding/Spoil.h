@@ -129,6 +129,21 @@ inline std::string SpoilHostAnswers(std::mt19937& random, host::Exchange& exchan
     }
 }
 
+// A host's notice that it swapped the stages in a transition of its own, in one case of four: at a frame of the spin, and from
+// a stage that may be the one in play, the other, or none of the game's.
+struct SwapNotice {
+    int frame = -1;
+    std::string previous;
+};
+inline std::string SpoilSwapNotice(std::mt19937& random, SwapNotice& notice) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    if (pick(0, 3) != 0) return "no swap notice";
+    static constexpr const char* stages[] = {"Main", "Bonus", "", "Nowhere"};
+    notice.previous = stages[pick(0, std::size(stages) - 1)];
+    notice.frame = pick(0, 749);
+    return Cat("a swap notice from \"", notice.previous, "\" at frame ", notice.frame);
+}
+
 // The result nine times in eleven, else the layout.
 inline std::string Spoil(std::mt19937& random, Tree& layout, host::StageResult& result) {
     return std::uniform_int_distribution(0, 10)(random) < 9 ? SpoilResult(random, result) : SpoilLayout(random, layout);
