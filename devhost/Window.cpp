@@ -17,12 +17,12 @@
 #include <numbers>
 
 #include "common/Game.h"
-#include "common/Library/DirectInputKeys.h"
 #include "common/StageUtility.h"
 #include "core/Text.h"
 #include "devhost/Png.h"
 #include "devhost/Run.h"
 #include "devhost/Session.h"
+#include "host/Keys.h"
 
 namespace rw::dev {
 namespace {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "Layout.h"
-#include "common/Library/DirectInputKeys.h"
 #include "core/Error.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
 #include "host/Basic.h"
 #include "host/Entry.h"
 #include "host/Exchange.h"
+#include "host/Keys.h"
 
 namespace host = rw::host;
 
