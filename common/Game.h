@@ -217,7 +217,6 @@ public:
     Ref<State> CurrentTransition;
     // The transition state that leads from one stage to another, or "" for none.
     HOOK(TransitionLookup, std::string(std::string_view current, std::string_view next));
-    bool TransitionPlaying = false;
     bool DELAY_TRANSITION = false;
 
     // Set by one family layer and read by others and by game folders, so declared here whoever sets them.

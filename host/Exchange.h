@@ -26,6 +26,8 @@ struct Exchange {
     // Text of a failed request. "SERVER_RECONNECTED" and "RELEASE MODE ERROR. IGNORE" have meanings of their own.
     std::optional<std::string> SERVER_ERROR_MESSAGE;
     bool NOT_ENOUGH_CASH = false;
+    // Set by the host while it plays a transition of its own, so that the game starts none meanwhile.
+    bool TransitionPlaying = false;
     bool SPIN_BUTTON_WAIT = false;
     // Set by the host while a maximum-bet spin waits: the canvas shows its Max button pressed.
     bool MAX_BUTTON_WAIT = false;
