@@ -181,9 +181,6 @@ struct SuperSelectParse : Extension<ParseAwards> {
 // The win cycle after a bonus advances the roll-up that its return started, every frame, then resolves as before.
 Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
-// The development platform's return from the bonus takes no spin while the rest of a pick's win waits for the return's end.
-void WithoutIdleInputWhileTheRestWaits(Game& game);
-
 // Takes every award of the pick symbol out of the list through the parse's PickBonusAward.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards);
 

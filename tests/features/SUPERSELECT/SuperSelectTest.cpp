@@ -154,29 +154,48 @@ TEST(SuperSelect, PickedFreeGamesLeadIntoTheBonusAndTheRestOfTheWinRollsUpAfterI
 
 // The rest of the trigger's win rolls up when the return ends, not under the end of the transition; a spin pressed in every
 // frame of the return starts no round before it, so that the rest is neither rolled up into the next round nor started twice.
+// The development platform and the canvas both let the return take idle input; the canvas's win cycles wait for a press.
 TEST(SuperSelect, TheRestOfAPicksWinRollsUpAsTheReturnEndsAndNoSpinStartsBeforeIt) {
-    Play play(PackConfig("superselect"));
-    Game& game = play.game();
-    play.Start("pick-free-games");
-    ASSERT_TRUE(TouchTheFirst(play, 3));
-    ASSERT_TRUE(play.Until("Main:returnFromBonus", 200000));
-    const Money act = game.CurrentAct().win, pick = SuperSelectOf(*game.MainUtility).pickWinAmount;
-    const Money bonusMeter = game.MainUtility->winMeter;
-    const std::size_t spins = play.session.host.spins().size();
-    for (int frame = 0; play.session.StateName() == "Main:returnFromBonus" && frame < 2000; ++frame) {
-        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << frame;
-        EXPECT_EQ(game.MainUtility->winMeter, bonusMeter) << frame;
-        play.Press();
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "CANVAS"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("superselect", "platforms = [\"PROTOTYPE/VRX\", \"CANVAS\"]\n"), platform);
+        Game& game = play.game();
+        const auto space = [&] {
+            play.session.host.ReleaseKey(dev::KeySpace);
+            play.session.host.PressKey(dev::KeySpace);
+        };
+        const bool canvas = platform == "CANVAS";
+        // Plays on to the state, pressing spin now and then on the canvas.
+        const auto until = [&](std::string_view state) {
+            for (int frame = 0; play.session.StateName() != state && frame < 200000; ++frame) {
+                if (canvas && frame % 30 == 0) space();
+                play.session.Step();
+                if (canvas) play.session.host.ReleaseKey(dev::KeySpace);
+            }
+            return play.session.StateName() == state;
+        };
+        play.Start("pick-free-games");
+        ASSERT_TRUE(until("Main:PickLoop"));
+        ASSERT_TRUE(TouchTheFirst(play, 3));
+        ASSERT_TRUE(until("Main:returnFromBonus"));
+        const Money act = game.CurrentAct().win, pick = SuperSelectOf(*game.MainUtility).pickWinAmount;
+        const Money bonusMeter = game.MainUtility->winMeter;
+        const std::size_t spins = play.session.host.spins().size();
+        for (int frame = 0; play.session.StateName() == "Main:returnFromBonus" && frame < 2000; ++frame) {
+            EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << frame;
+            EXPECT_EQ(game.MainUtility->winMeter, bonusMeter) << frame;
+            space();
+            play.session.Step();
+        }
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "not before the return has ended";
+        play.session.host.ReleaseKey(dev::KeySpace);
         play.session.Step();
+        EXPECT_EQ(play.session.host.spins().size(), spins);
+        EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
+        EXPECT_EQ(game.MainUtility->winMeter, bonusMeter + act - pick);
+        EXPECT_THAT(play.Lines({"state Main:returnFromBonusWinCycle"}), SizeIs(1));
     }
-    ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
-    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "not before the return has ended";
-    play.session.host.ReleaseKey(dev::KeySpace);
-    play.session.Step();
-    EXPECT_EQ(play.session.host.spins().size(), spins);
-    EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
-    EXPECT_EQ(game.MainUtility->winMeter, bonusMeter + act - pick);
-    EXPECT_THAT(play.Lines({"state Main:returnFromBonusWinCycle"}), SizeIs(1));
 }
 
 TEST(SuperSelect, OnTouchScreensAPickWithoutCreditsLeavesItsRollupAtOnceWithTheOutroSound) {

@@ -6,8 +6,9 @@
 namespace rw {
 namespace {
 
-bool NoTransition(State& self, std::string_view) {
-    return !self.game.TransitionPlaying;
+// A layer's rule set before the platform loads stands too: a pack may hold the return's input for a reason of its own.
+bool NoTransition(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std::string_view name) {
+    return !self.game.TransitionPlaying && (!previous || previous(self, name));
 }
 
 void Load(Game& game) {
@@ -22,7 +23,7 @@ void ReturnFromBonusAsIdle(Game& game, Ref<State> (*derive)(Previous<&State::Der
     const Ref<State> state = game.MainStates.Find("returnFromBonus");
     if (!state) return;
     state->DeriveNextState.Wrap(derive);
-    state->Ext<IdleDerive>().UseIdleDerive = NoTransition;
+    state->Ext<IdleDerive>().UseIdleDerive.Wrap(NoTransition);
 }
 
 }  // namespace rw
