@@ -401,6 +401,13 @@ void DevHost::ReelColours::ResetReels() {
     playing_ = "BlueReel";
 }
 
+void DevHost::ReelColours::Clear() {
+    colours_.clear();
+    steps_ = 0;
+    rollover = 0;
+    playing_.clear();
+}
+
 void DevHost::ReelColours::HandleOverflow() {
     steps_ = std::clamp(rollover, 0, host_.GetReelCount("Bonus"));
     for (int reel = 1; reel <= steps_; ++reel) colours_[reel] = "GreenReel";
@@ -1209,6 +1216,8 @@ bool DevHost::Swap() {
             bonusAnswered_ = 0;
             bonusTotal_ = leading->nextStageSpins;
             game.StoredBonusSpins.clear();
+            // The reel colours are the meter of this round, which the game starts empty.
+            reelColours.Clear();
         } else {
             bonusTotal_ += leading->nextStageSpins;
         }

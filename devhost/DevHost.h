@@ -167,6 +167,8 @@ public:
         void ResetReels() override;
         void HandleOverflow() override;
         void DrawSrcReel(int reel, int segment, int layer) override;
+        // A round of free spins starts with no reel coloured, nothing carried over and no movie playing.
+        void Clear();
         // Before each frame: the movie that a call started, until it has ended.
         void Frame();
         // "BlueReel", "GreenReel", or empty for a reel without a colour.

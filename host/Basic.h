@@ -254,7 +254,8 @@ public:
     void ModifyPaylines(std::optional<double>) override {}
 };
 
-// No reel has a colour and nothing carries over; the host plays no reel movie.
+// No reel has a colour and nothing carries over. It plays no reel movie, which suits a bonus screen without "BlueReel" and
+// "GreenReel" (a missing movie counts as done); where the screen has them, the game waits for them to be played.
 class BasicReelManager : public ReelManager {
 public:
     void ChangeReels() override {}

@@ -493,6 +493,18 @@ GreenReel = [1440, 900, 0.1]
     EXPECT_EQ(cell.place.layer, 7);
     ASSERT_TRUE(cell.source);
     EXPECT_EQ(cell.source->top, 2 * config.layout.Number("SYMBOL.HEIGHT", 0));
+
+    // The next free spins start the meter empty, as the game does: no colour and nothing carried over from the last ones.
+    land(4);
+    colours.ChangeReels();
+    colours.rollover = 3;
+    host.ArmGaffe("retrigger");
+    host.DoGame("Main");
+    session.Step();
+    ASSERT_EQ(session.game->GameResults["Main"].acts[1].nextStageKey, "Bonus");
+    host.SwapStages();
+    EXPECT_EQ(shown(), "-----");
+    EXPECT_EQ(colours.rollover, 0);
 }
 
 TEST(Flags, SocialBuildsAreTheSocialPublishersAndEachSpinStartsWithNoReelMarked) {
