@@ -252,6 +252,8 @@ public:
 class BasicPaylinesPC : public PaylinesPC {
 public:
     void ModifyPaylines(std::optional<double>) override {}
+    void ModifyReelCount(int) override {}
+    void InvalidatePaylines() override {}
 };
 
 // No reel has a colour and nothing carries over. It plays no reel movie, which suits a bonus screen without "BlueReel" and

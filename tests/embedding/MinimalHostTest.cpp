@@ -1,11 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "tests/embedding/MinimalHost.h"
 
 namespace rw::test {
 namespace {
+
+// A host derives from these and overrides only what its platform has, so each must answer every call of its interface (the
+// control and the whole host alone leave the platform's names to it).
+template <typename... Bases>
+constexpr bool NoneAbstract = (!std::is_abstract_v<Bases> && ...);
+static_assert(
+    NoneAbstract<host::BasicScreen, host::BasicScenes, host::BasicEvaluator, host::BasicMetaGame, host::BasicInput, host::BasicClock,
+                 host::BasicConsole, host::BasicDeveloper, host::BasicBridge, host::BasicPaylinesPC, host::BasicReelManager>);
 
 using testing::Contains;
 using testing::ElementsAre;
