@@ -157,6 +157,7 @@ void UnloadPickAssets(GameStage& self) {
 }
 void SwitchLanguage(GameStage& self) {
     Require(self.game.host.control, "the host's control").SwitchStageLanguage(self.name);
+}
 Point GetPaylineHead(GameStage& self, int index, double position) {
     return self.screen ? self.screen->GetPaylineHead(index, position) : Point{std::nan(""), std::nan("")};
 }

@@ -625,6 +625,8 @@ TEST(Gaffes, ALayerSetsAStagesSpinsInAll) {
     EXPECT_EQ(std::pair(game.MainStage->totalSpins(), game.BonusStage->totalSpins()), std::pair(4, 12));
     game.MainStage->SetTotalSpins(0);
     EXPECT_EQ(session.host.TotalSpins("Main"), 0);
+}
+
 // Line 4 is a V of four equal strokes, so its corners lie at quarters of its length. The shader's glow exponent is 1 (a linear
 // fade) and its least opacity 0.2.
 TEST(Screens, AShadedPaylineShowsThePartThatItsShaderGivesBrightestAtTheLeadingEnd) {
@@ -1611,9 +1613,6 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         // test layer's reels cannot stand in for: it plays itself too.
         const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
                                own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
-        // A family on independent reels, or a game with super symbols, draws a window that the test layer's reels cannot stand
-        // in for: it plays itself too.
-        const bool ownWindow = own.maths.Stage("Main").independent || own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
         // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
         const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
         const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
