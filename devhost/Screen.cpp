@@ -427,7 +427,7 @@ void DevScreen::DrawPaylineWithProps(int payline, std::string_view renderKey) {
         if (position > from && position < to) add(position);
     }
     add(to);
-    call.place = {.x = call.points.front().x, .y = call.points.front().y, .layer = path->layer};
+    call.place = {.x = call.points.front().x, .y = call.points.front().y, .layer = paylineLayer_.value_or(path->layer)};
     recorder_.Draw(std::move(call));
 }
 

@@ -682,6 +682,13 @@ TEST(Screens, AShadedPaylineShowsThePartThatItsShaderGivesBrightestAtTheLeadingE
         }
         EXPECT_THAT(line.shade, testing::Pointwise(testing::DoubleNear(1e-9), c.shade)) << what;
     }
+    // A shaded line draws on the layer that the game set for the stage's paylines, as a plain one does.
+    main.SetPaylineDepth(50);
+    session.host.recorder.draws.clear();
+    material->PSSetFloat3(0.5, -0.25, 1, "shadelen", false);
+    main.DrawPaylineWithProps(4, "PAYLINE_OBJ4");
+    ASSERT_EQ(session.host.recorder.draws.size(), 1);
+    EXPECT_EQ(session.host.recorder.draws.front().place.layer, 50);
 
     // The head is held to the line's ends; a line that the stage lacks has no point.
     for (const auto& [position, x, y] : {std::tuple(0.375, 608.0, 533.0), std::tuple(1.5, 1168.0, 197.0), std::tuple(-0.5, 272.0, 197.0)}) {
@@ -1644,9 +1651,6 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
         // test layer's reels cannot stand in for: it plays itself too.
         const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
                                own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
-        // A family on independent reels, or a game with super symbols, draws a window that the test layer's reels cannot stand
-        // in for: it plays itself too.
-        const bool ownWindow = own.maths.Stage("Main").independent || own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
         // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
         const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
         const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
