@@ -1107,14 +1107,6 @@ std::string DevHost::GetSubDirectory() {
 }
 
 void DevHost::StartTransition(std::string_view name) {
-    // The game's empty name ends a transition of the host's own: at the host's next frame, as its own end would, so that the
-    // game's hold on transitions is let go and the stage it left starts.
-    if (name.empty() && own_) {
-        EndOwnTransitionSound();
-        own_->sound = {};
-        own_->endedByGame = true;
-        return;
-    }
     recorder.Line("transition", name.empty() ? "end" : name);
     EndOwnTransitionSound();
     transition_ = std::string(name);
@@ -1149,34 +1141,31 @@ void DevHost::EndOwnTransitionSound() {
 void DevHost::PlayOwnTransition() {
     if (!own_ || !game_) return;
     Game& game = *game_;
-    if (!own_->endedByGame) {
-        game.TransitionPlaying = true;
-        const double elapsed = now_ - own_->start;
-        DevScreen& shared = Screen("Slot");
-        if (shared.MovieExists(transition_)) {
-            shared.DrawMovie(transition_, {{.x = 0, .y = 0, .layer = 1'000'000}});
-        } else {
-            recorder.Draw({.kind = DrawCall::Kind::String,
-                           .screen = "Host",
-                           .name = "transition",
-                           .text = transition_,
-                           .place = {.x = config.width / 2, .y = config.height / 2, .layer = 1'000'000},
-                           .alignment = host::Align::Center,
-                           .height = MenuRow * 2,
-                           .progress = std::min(1.0, elapsed / own_->duration)});
-        }
-        if (!own_->swapped && elapsed >= own_->duration / 2) {
-            own_->swapped = true;
-            // The game did not ask for this swap, so it hears of it, and its symbols follow to the new stage.
-            const std::string before(game.StageName());
-            if (own_->swaps && Swap()) host::StagesSwappedByHost(game, before);
-        }
-        if (elapsed < own_->duration) return;
+    game.TransitionPlaying = true;
+    const double elapsed = now_ - own_->start;
+    DevScreen& shared = Screen("Slot");
+    if (shared.MovieExists(transition_)) {
+        shared.DrawMovie(transition_, {{.x = 0, .y = 0, .layer = 1'000'000}});
+    } else {
+        recorder.Draw({.kind = DrawCall::Kind::String,
+                       .screen = "Host",
+                       .name = "transition",
+                       .text = transition_,
+                       .place = {.x = config.width / 2, .y = config.height / 2, .layer = 1'000'000},
+                       .alignment = host::Align::Center,
+                       .height = MenuRow * 2,
+                       .progress = std::min(1.0, elapsed / own_->duration)});
     }
+    if (!own_->swapped && elapsed >= own_->duration / 2) {
+        own_->swapped = true;
+        // The game did not ask for this swap, so it hears of it, and its symbols follow to the new stage.
+        const std::string before(game.StageName());
+        if (own_->swaps && Swap()) host::StagesSwappedByHost(game, before);
+    }
+    if (elapsed < own_->duration) return;
     const std::string stageAtStart = own_->stageAtStart;
-    recorder.Line("transition", "end");
-    transition_.clear();
-    own_.reset();
+    own_->sound = {};
+    StartTransition("");
     game.TransitionPlaying = false;
     if (game.StageName() != stageAtStart) host::OnStageStart(game);
 }

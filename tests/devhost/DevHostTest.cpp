@@ -1513,25 +1513,6 @@ TEST(Transitions, AStateThatWaitsOnTheHostsTransitionLeavesWithTheSwapAndTheSymb
     EXPECT_EQ(stagesSeen.size(), 2u);
 }
 
-// A game that ends the host's transition early with the empty name, as a bell that swaps the stages itself does, is let go
-// of it at the host's next frame rather than held for ever.
-TEST(Transitions, TheGamesEmptyNameEndsTheHostsTransitionAndFreesTheGame) {
-    const Configs configs;
-    Session session(configs.Load("standard-hosted"), "PROTOTYPE/VRX", 1);
-    session.Boot();
-    session.host.ArmGaffe("retrigger");
-    Game& game = *session.game;
-    Press(session, KeySpace);
-    for (int frame = 0; frame < 60 * 60 && !game.TransitionPlaying; ++frame) session.Step();
-    ASSERT_TRUE(game.TransitionPlaying) << "the host's intro never started";
-    game.Slot->StartTransition("");
-    EXPECT_TRUE(game.TransitionPlaying) << "the end comes with the host's frame";
-    session.Step();
-    EXPECT_FALSE(game.TransitionPlaying);
-    for (int frame = 0; frame < 60 * 5; ++frame) session.Step();
-    EXPECT_FALSE(game.TransitionPlaying) << "the ended transition does not come back";
-}
-
 // The host's callbacks from its meta-game service: the opening bet, the standings of a tournament, and experience that the
 // player earns elsewhere.
 TEST(MetaGame, TheHostChoosesTheOpeningBetAndSendsTheStandings) {
