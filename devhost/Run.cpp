@@ -39,7 +39,7 @@ public:
         const double waited = host.Time() - session_.StateSince();
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
-        if (!wantsSpin && session_.StateName() == "Main:winCycle") {
+        if (!wantsSpin && session_.LastWinRunsOut()) {
             if (Offered() && waited > 1 && Every(1)) Pick();
             return;
         }
@@ -436,7 +436,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 if (!host.PerformInput(replay->actions[replay->next].second))
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
-            const bool rests = session.AtRest() || session.AtRestInWinCycle();
+            const bool rests = session.AtRest() || session.SettledInWinCycle();
             if (!roundOpen && static_cast<int>(played) >= options.spins && rests && !shotPending) break;
             if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
             if (shotPending)
@@ -472,7 +472,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         // The host closes the game once it has left the tournament, and the run ends after its last spin. No spin follows
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
         const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;
-        const bool closed = (host.TournamentExited() || lastSpin) && session.AtRestInWinCycle();
+        const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         if (host.spins().size() > roundSpins && (session.AtRest() || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
@@ -495,7 +495,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const StageUtility& main = *session.game->MainUtility;
             std::optional<std::string> mismatch;
             try {
-                if (!options.drawNothing) mismatch = PictureMismatch(session);
+                if (!options.drawNothing && session.AtRest()) mismatch = PictureMismatch(session);
             } catch (const LayoutError& error) {
                 // The check places the cells by the layout's reel geometry, which is as much input as what the game reads.
                 throw ConfigError(config.file, Cat("layout.", error.path), error.what());

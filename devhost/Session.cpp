@@ -99,6 +99,17 @@ bool Session::AtRestInWinCycle() const {
            host.Transition().empty();
 }
 
+bool Session::SettledInWinCycle() {
+    return AtRestInWinCycle() && game->MainUtility->credits == host.GetCredits();
+}
+
+bool Session::LastWinRunsOut() {
+    if (StateName() != "Main:winCycle") return false;
+    const auto results = game->GameResults.find("Main");
+    if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
+    return !AtRestInWinCycle() || SettledInWinCycle();
+}
+
 void Session::Observe() {
     const std::string name = StateName();
     if (name == lastState_) return;
