@@ -73,7 +73,7 @@ void Shape(PackSpin& spin) {
     for (host::Award& other : act.awards)
         if (other.type != maths.scatter) kept.push_back(std::move(other));
     act.awards = std::move(kept);
-    if (!(forced && spin.gaffe->options.IsTrue("bonus_key"))) {
+    if (!(forced && spin.gaffe->options.Is("bonus_key", "TRUE"))) {
         act.nextStageKey.reset();
         act.nextStageSpins = 0;
     } else if (!act.nextStageKey) {
