@@ -66,6 +66,8 @@ void SettleReturnAwards(Game& game, bool dropAllWithoutCells) {
     game.BonusUtility->extraWin = act.win - pickWin;
 }
 
+namespace {
+
 void CreditRestOfPickAct(Previous<&ReturnFromBonus::CreditBonusWin> previous, ReturnFromBonus& self) {
     Game& game = self.game;
     LootPick& pick = PickOf(game);
@@ -83,6 +85,14 @@ void CreditRestOfPickAct(Previous<&ReturnFromBonus::CreditBonusWin> previous, Re
 void NoBonusWinAfterPick(Previous<&ReturnFromBonus::UpdateAwardList> previous, ReturnFromBonus& self, List<host::Award>& awards,
                          const Money& bonusWin) {
     if (!PickOf(self.game).returning) previous(self, awards, bonusWin);
+}
+
+}  // namespace
+
+void SettlePickOnReturn(Game& game) {
+    ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
+    returnFromBonus.CreditBonusWin.Wrap(CreditRestOfPickAct);
+    returnFromBonus.UpdateAwardList.Wrap(NoBonusWinAfterPick);
 }
 
 void EndPick(Game& game) {

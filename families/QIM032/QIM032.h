@@ -51,12 +51,18 @@ std::optional<Point> PickCellPoint(Game& game, int reel);
 // act's win and the part of it that the pick did not pay. `dropAllWithoutCells` drops every award without involved cells,
 // the loot line's among them; otherwise only the pick's own awards without cells go.
 void SettleReturnAwards(Game& game, bool dropAllWithoutCells);
-// The return's crediting after a pick: the act's win less the pick's, once, whatever the post-roll-up switches say; a bonus's
-// return keeps the earlier crediting.
-void CreditRestOfPickAct(Previous<&ReturnFromBonus::CreditBonusWin> previous, ReturnFromBonus& self);
-// A pick's return puts no bonus win on the act's awards: the pick act had no bonus.
-void NoBonusWinAfterPick(Previous<&ReturnFromBonus::UpdateAwardList> previous, ReturnFromBonus& self, List<host::Award>& awards,
-                         const Money& bonusWin);
+// The return after a pick credits the act's win less the pick's, once, whatever the post-roll-up switches say, and puts no
+// bonus win on the act's awards; a bonus's return keeps the earlier crediting and awards.
+void SettlePickOnReturn(Game& game);
+// Makes a state of the pick and adds it to the main stage.
+template <class T = State, class Frame, class Start>
+Ref<T> AddPickState(Game& game, std::string_view name, Frame frame, Start start) {
+    const Ref<T> state = game.Make<T>(name);
+    state->exec = frame;
+    state->OnStateStart = start;
+    game.MainStates.Add(state);
+    return state;
+}
 // The pick's last steps: the game total on the right, the pick music ended, and the return under way.
 void EndPick(Game& game);
 

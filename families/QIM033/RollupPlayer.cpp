@@ -43,14 +43,7 @@ void StartSoundsAtOnce(RollupPlayer& self) {
     const bool sync = RollupSetting(game, rollupStage, "SYNC").IsSet();
     const bool loop = (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP");
     stage.PlaySound(self.rollupName, loop ? std::optional<std::string_view>("loop") : std::nullopt);
-    const double underscoreAt = stage.GetSoundPosition(self.UnderscoreName);
-    if (sync && !self.celebration) stage.SetSoundPosition(self.rollupName, underscoreAt);
-    const std::optional<int>& major = utility.highestWin;
-    if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && game.StageName() == "Bonus" && major) {
-        const std::string name = Cat(stage.GetSymbolName(*major), "Sync");
-        stage.PlaySound(name, std::nullopt);
-        stage.SetSoundPosition(name, underscoreAt);
-    }
+    SyncRollupToUnderscore(self, game.StageName(), sync);
 }
 
 // The pick's pair ends the same way at a slam and at the natural end, even where the end sound is baked in.

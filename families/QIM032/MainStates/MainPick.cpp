@@ -288,24 +288,13 @@ void Load(Game& game) {
     tree->exec = DrawTree;
     game.MainUtility->Ext<SafePickUtility>().TreeRender = tree;
 
-    const Ref<State> intro = game.Make<State>("PickIntro");
-    intro->exec = Intro;
-    intro->OnStateStart = IntroStart;
-    const Ref<SafeLoop> loop = game.Make<SafeLoop>("PickLoop");
-    loop->exec = Loop;
-    loop->OnStateStart = LoopStart;
-    const Ref<State> revealIntro = game.Make<State>("PickRevealIntro");
-    revealIntro->exec = RevealIntro;
-    revealIntro->OnStateStart = RevealIntroStart;
-    const Ref<SafeReveal> reveal = game.Make<SafeReveal>("PickReveal");
-    reveal->exec = Reveal;
-    reveal->OnStateStart = RevealStart;
+    AddPickState(game, "PickIntro", Intro, IntroStart);
+    AddPickState<SafeLoop>(game, "PickLoop", Loop, LoopStart);
+    AddPickState(game, "PickRevealIntro", RevealIntro, RevealIntroStart);
+    const Ref<SafeReveal> reveal = AddPickState<SafeReveal>(game, "PickReveal", Reveal, RevealStart);
     reveal->GetBet = RevealBet;
     reveal->stringFormat = ShortText;
-    const Ref<State> outro = game.Make<State>("PickRevealOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
-    for (const Ref<State>& state : {intro, Ref<State>(loop), revealIntro, Ref<State>(reveal), outro}) game.MainStates.Add(state);
+    AddPickState(game, "PickRevealOutro", Outro, OutroStart);
     game.PickTargets.Wrap(OfferSafes);
 }
 

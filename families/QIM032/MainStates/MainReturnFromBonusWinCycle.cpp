@@ -15,9 +15,7 @@ void Load(Game& game) {
     const Ref<WinCycle> state = extend(game.MainStates.returnFromBonusWinCycle);
     state->OnStateStart.Wrap(SettleAfterPick);
     game.MainStates.returnFromBonusWinCycle = state;
-    ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
-    returnFromBonus.CreditBonusWin.Wrap(CreditRestOfPickAct);
-    returnFromBonus.UpdateAwardList.Wrap(NoBonusWinAfterPick);
+    SettlePickOnReturn(game);
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

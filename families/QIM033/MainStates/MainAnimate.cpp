@@ -41,22 +41,6 @@ void RestoreLayer(Game& game, AnimateIntro& intro) {
     game.LYT.Set("LAYERS.SymbolAnimation", *std::exchange(intro.symbolAnimationLayer, std::nullopt));
 }
 
-// Visits reels and segments from 1; a later movie wins only when strictly longer.
-std::string LongestMovie(Animate& self) {
-    Game& game = self.game;
-    Surface& owner = *game.Stage;
-    std::string longest;
-    double length = 0;
-    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
-        if (!cell.animatedWin) return;
-        const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-        if (!movie) return;
-        const double duration = owner.GetMovieDuration(*movie);
-        if (longest.empty() || duration > length) longest = *movie, length = duration;
-    });
-    return longest;
-}
-
 void Start(Animate& self, State*) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -72,7 +56,8 @@ void Start(Animate& self, State*) {
         if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
     }
     UseIntroLayer(game, intro);
-    intro.longestMovie = LongestMovie(self);
+    // Reels and segments from 1; a later movie wins only when strictly longer.
+    intro.longestMovie = self.GetLongestMovie(nullptr);
     if (self.Finished) return;
     const bool zoom = game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
     ForEachCell(utility.SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {

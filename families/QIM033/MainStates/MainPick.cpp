@@ -286,23 +286,11 @@ void Load(Game& game) {
     utility.RevealRender = game.Make<RevealRender>();
     utility.RevealRender->exec = DrawReveal;
 
-    const Ref<State> intro = game.Make<State>("PickIntro");
-    intro->exec = Intro;
-    intro->OnStateStart = IntroStart;
-    const Ref<State> loop = game.Make<State>("PickLoop");
-    loop->exec = Loop;
-    loop->OnStateStart = LoopStart;
-    const Ref<DoorReveal> reveal = game.Make<DoorReveal>("PickReveal");
-    reveal->exec = Reveal;
-    reveal->OnStateStart = RevealStart;
-    const Ref<State> rollup = game.Make<State>("PickRollup");
-    rollup->exec = Rollup;
-    rollup->OnStateStart = RollupStart;
-    const Ref<State> outro = game.Make<State>("PickRevealOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
-    outro->OnStateEnd = OutroEnd;
-    for (const Ref<State>& state : {intro, loop, Ref<State>(reveal), rollup, outro}) game.MainStates.Add(state);
+    AddPickState(game, "PickIntro", Intro, IntroStart);
+    AddPickState(game, "PickLoop", Loop, LoopStart);
+    AddPickState<DoorReveal>(game, "PickReveal", Reveal, RevealStart);
+    AddPickState(game, "PickRollup", Rollup, RollupStart);
+    AddPickState(game, "PickRevealOutro", Outro, OutroStart)->OnStateEnd = OutroEnd;
     game.PickTargets.Wrap(OfferDoors);
 }
 

@@ -45,9 +45,7 @@ void Load(Game& game) {
     state->DrawSymbolSpriteAtPosition = main.DrawSymbolSpriteAtPosition.Get();
     state->DrawSymbolMovieAtPosition = main.DrawSymbolMovieAtPosition.Get();
     game.MainStates.returnFromBonusWinCycle = state;
-    ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
-    returnFromBonus.CreditBonusWin.Wrap(CreditRestOfPickAct);
-    returnFromBonus.UpdateAwardList.Wrap(NoBonusWinAfterPick);
+    SettlePickOnReturn(game);
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};
