@@ -111,6 +111,23 @@ TEST(QIM033Pick, TheReturnKeepsTheLootAwardAndPutsThePickWinOnThePickAward) {
     EXPECT_THAT(play.Lines({"\"ZantorReturn\""}), Not(IsEmpty()));
 }
 
+// The character's return plays once: coming back from a level-up pop-up after it has played does not replay it.
+TEST(QIM033Pick, TheCharactersReturnIsNotReplayedAfterALevelUp) {
+    Play play(PackConfig("family-QIM033"));
+    PlayPick(play, "door-pick");
+    for (int frame = 0; frame < 90; ++frame) play.session.Step();
+    Game& game = play.game();
+    State& state = *game.MainStates.returnFromBonusWinCycle;
+    ASSERT_TRUE(state.Ext<CharacterReturn>().ZantorReturned);
+    EXPECT_FALSE(LootFlagsOf(game).IsCharacterAnimating);
+    const Ref<State> levelUp = game.Make<State>("levelUp");
+    const std::size_t rewinds = play.Lines({"RewindMovie \"ZantorReturn\""}).size();
+    state.OnStateStart(levelUp.get());
+    EXPECT_TRUE(state.Ext<CharacterReturn>().ZantorReturned);
+    EXPECT_EQ(play.Lines({"RewindMovie \"ZantorReturn\""}).size(), rewinds);
+    EXPECT_EQ(CreditsGap(play), Money()) << "a return from a level-up credits nothing again";
+}
+
 // The phone frames the pick with two envelopes, and draws no bezel over the outro.
 TEST(QIM033Pick, APhoneFramesThePickWithEnvelopes) {
     Play play(PackConfig("family-QIM033"), "SMARTPHONE/VRX");
