@@ -89,6 +89,14 @@ TEST(QIM032Pick, APickWithNoSafeToTouchGoesOnAndPays) {
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
+// On the social publisher a level gained with the pick shows its pop-up from the return, once the roll-up is over.
+TEST(QIM032Pick, ALevelGainedWithThePickShowsFromTheReturn) {
+    Play play(PackConfig("family-QIM032", "[wallet]\nxp_per_level = 1000\n"), "TABLET/VRX");
+    PlayPick(play, "safe-pick");
+    for (int frame = 0; frame < 300 && play.session.StateName() != "Main:levelUp"; ++frame) play.session.Step();
+    EXPECT_TRUE(InOrder(play.States(), {"Main:PickRevealOutro", "Main:returnFromBonusWinCycle", "Main:levelUp"}));
+}
+
 // The dance, then the pointing line, then the win; a spin press cuts the dance, and the pointing ends at once.
 TEST(QIM032Dance, TheCharacterDancesAndPointsUnlessSpinCutsTheDance) {
     Play played(PackConfig("family-QIM032"));
