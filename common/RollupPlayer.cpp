@@ -111,6 +111,13 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         // One check per name: this one replaces the celebration's, and so starts its loop on the same beat.
         ArmBeatCheck(game, true, loop, celebrationOnBeat);
 
+    SyncRollupToUnderscore(self, stage, sync);
+}
+
+}  // namespace
+
+void SyncRollupToUnderscore(RollupPlayer& self, std::string_view stage, bool sync) {
+    Game& game = self.game;
     GameStage& on = *game.Stage;
     const double underscoreAt = on.GetSoundPosition(self.UnderscoreName);
     if (sync && !self.celebration) on.SetSoundPosition(self.rollupName, underscoreAt);
@@ -121,6 +128,8 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         on.SetSoundPosition(name, underscoreAt);
     }
 }
+
+namespace {
 
 void PlayRollUpSound(Game& game, const EventArgs& event) {
     const std::string& name = game.RollupPlayer->rollupName;

@@ -91,6 +91,10 @@ void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds
 // "RollupPlayerSlam" fires.
 void EndRollup(RollupPlayer& player);
 
+// The roll-up's last steps of starting its sounds: a synchronised roll-up sound moved to the underscore's place, and in the
+// bonus the highest win's "<symbol>Sync" sound started there, where the layout asks for it.
+void SyncRollupToUnderscore(RollupPlayer& player, std::string_view stage, bool sync);
+
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);
 

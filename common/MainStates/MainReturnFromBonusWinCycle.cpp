@@ -43,7 +43,8 @@ bool IsFirstEntry(const State* previous) {
     return !(previous && previous->SuspendedState) && !IsNamed(previous, "paytable") && !IsNamed(previous, "levelUp");
 }
 
-void CreditBonusWin(Game& game) {
+void CreditBonusWin(ReturnFromBonus& self) {
+    Game& game = self.game;
     StageUtility& main = *game.MainUtility;
     const StageUtility& bonus = *game.BonusUtility;
     const Money bet = game.Utility().GetBet();
@@ -80,7 +81,7 @@ void MarkWinningCells(Game& game) {
 void OnStateStart(WinCycle& self, State* previous) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
-    if (IsFirstEntry(previous)) CreditBonusWin(game);
+    if (IsFirstEntry(previous)) game.MainStates.returnFromBonus->CreditBonusWin();
     main.CurrentAward = main.CurrentLine = 1;
     self.animateStartTime = game.Now();
     if (main.HasPaylines()) game.Stage->SetPaylineDepth(game.Layer("Payline"));
@@ -233,6 +234,7 @@ void Load(Game& game) {
     state->UpdateWinTextFormat = UpdateWinTextFormat;
     state->MessageLeftCycleDuration = 3;
     game.MainStates.returnFromBonusWinCycle = state;
+    game.MainStates.returnFromBonus->CreditBonusWin = CreditBonusWin;
     game.Event->New("SwapMessageLeftBonusReturn");
     game.Event->Register("SwapMessageLeftBonusReturn", SwapMessage);
 }

@@ -20,6 +20,8 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     HOOK(UpdateAwardList, void(List<host::Award>& awards, const Money& bonusWin));
     // Given by a layer, the return win cycle calls it every frame in place of cycling the awards.
     HOOK(AnimateSymbols, void());
+    // Pays in what the return win cycle credits as it starts, by the layout's post-roll-up switches.
+    HOOK(CreditBonusWin, void());
 
     // The bonus's own win, set by the main stage's PrepStage as the bonus ends.
     Money freeGamesWin;

@@ -38,14 +38,7 @@ void StartSoundAtOnce(RollupPlayer& self) {
     if (self.celebration && rollupStage != "Main") SetUnderscoreVoiceVolume(game, 0);
     const bool loop = (type == "QEP" && self.rollupName != "Rollup1") || (sync && !self.celebration);
     stage.PlaySound(self.rollupName, loop ? std::optional<std::string_view>("loop") : std::nullopt);
-    const double underscoreAt = stage.GetSoundPosition(self.UnderscoreName);
-    if (sync && !self.celebration) stage.SetSoundPosition(self.rollupName, underscoreAt);
-    const std::optional<int>& major = game.Utility().highestWin;
-    if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && game.StageName() == "Bonus" && major) {
-        const std::string name = Cat(stage.GetSymbolName(*major), "Sync");
-        stage.PlaySound(name, std::nullopt);
-        stage.SetSoundPosition(name, underscoreAt);
-    }
+    SyncRollupToUnderscore(self, game.StageName(), sync);
 }
 
 // The mystery roll-up's celebration muted the main stage's music too: it comes back with the end.

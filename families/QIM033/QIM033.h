@@ -1,0 +1,53 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "families/QIM032/QIM032.h"
+
+// The door pick of family QIM033: a full-screen intro, a door on the bonus symbol of reels 1, 3 and 5 that spins in and
+// pulses under an arrow, the touched door's explosion, a roll-up with the pick's own sound, and a full-screen outro. It
+// stands on QIM032's start-up, which makes the pick data and loads this family's pick states, and shares its win rule and
+// return.
+namespace rw {
+
+// The functors of `MainUtility` that draw the pick; a game replaces their bodies.
+struct BackgroundRender : Functor<BackgroundRender, void()> {
+    using Functor::Functor;
+};
+// Draws the doors with the base name of their movie ("DoorSpin", "DoorPulse").
+struct DoorRender : Functor<DoorRender, void(std::string_view movie)> {
+    using Functor::Functor;
+    // Rewound after every drawing of the doors.
+    std::set<std::string, std::less<>> MoviesToRewind;
+};
+struct RevealRender : Functor<RevealRender, void()> {
+    using Functor::Functor;
+};
+struct DoorPickUtility {
+    Ref<rw::BackgroundRender> BackgroundRender;
+    Ref<rw::DoorRender> DoorRender;
+    Ref<rw::RevealRender> RevealRender;
+    // Set when the pick loop starts and when the roll-up ends; the outro counts from it.
+    double pickTimer = 0;
+};
+DoorPickUtility& DoorPickOf(Game& game);
+
+// "PickReveal" of the door pick.
+struct DoorReveal : Kind<DoorReveal, State> {
+    using Kind::Kind;
+    Money win;
+    // The touched door's explosion.
+    std::string winMovie;
+};
+DoorReveal& DoorRevealOf(Game& game);
+
+// Of the return win cycle: the character's return movie has played, so that a return from a level-up does not replay it.
+struct CharacterReturn {
+    bool ZantorReturned = false;
+};
+
+// Reel 3 has the front door; the others have side doors, whose art takes the suffix "Side".
+std::string DoorArt(std::string_view name, int reel);
+
+}  // namespace rw
