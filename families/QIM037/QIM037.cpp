@@ -159,6 +159,10 @@ void SetFamilyBanners(Game& game, ScreenFamily family) {
     }
 }
 
+std::string AwardedSpins(Game& game) {
+    return std::to_string(game.NEXT_STAGE_SPINS);
+}
+
 void KeepAwardedSpins(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
     game.NEXT_STAGE_SPINS = game.Utility().GetCurrentAct().nextStageSpins;

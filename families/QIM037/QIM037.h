@@ -32,6 +32,9 @@ Settings& ChangeFamilySettings(Game& game, ScreenFamily family);
 // Sets the family's banner lists; QIM043 has none of its own.
 void SetFamilyBanners(Game& game, ScreenFamily family);
 
+// NEXT_STAGE_SPINS as the intros show it.
+std::string AwardedSpins(Game& game);
+
 // The start of an intro that shows the awarded spins: keeps them in NEXT_STAGE_SPINS before the earlier start runs.
 void KeepAwardedSpins(Previous<&State::OnStateStart> previous, State& self, State* from);
 

@@ -11,10 +11,6 @@ constexpr double IntroSwapTime = 1.0;
 constexpr double BonusCompleteSwapTime = 1.5;
 constexpr double RetriggerTime = 3;
 
-std::string AwardedSpins(Game& game) {
-    return std::to_string(game.NEXT_STAGE_SPINS);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;

@@ -9,10 +9,6 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 
-std::string AwardedSpins(Game& game) {
-    return std::to_string(game.NEXT_STAGE_SPINS);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
