@@ -53,14 +53,17 @@ TEST_F(QIM039Test, TheWinBannersCountIsDrawnInTheWinningSymbolsFont) {
     }
 }
 
+// A host whose first level plays 5 of its 20 lines: the bonus bets the bet per line on those 5.
 TEST_F(QIM039Test, TheFreeSpinsBetTheLinesOfTheFirstBetLevel) {
-    testHost.betOptions = {2, 7};
-    testHost.betOption = 2;
+    testHost.bet = 700;
     game.Stage = game.BonusStage;
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
     StageUtility& bonus = *game.BonusUtility;
-    EXPECT_EQ(bonus.GetNumberOfLines(), 3) << "the host's lines of level index 0";
-    EXPECT_EQ(bonus.GetBet(), Money(21));
-    EXPECT_EQ(game.MainUtility->GetBet(), Money(100)) << "the main stage bets as it did";
+    EXPECT_EQ(bonus.GetNumberOfLines(), 5);
+    EXPECT_EQ(bonus.GetBet(), Money(175));
+    game.Stage = game.MainStage;
+    EXPECT_EQ(game.MainUtility->GetBet(), Money(700)) << "the main stage bets as it did";
 }
 
 // Its first movie is shorter than the swap time of 1 s: the stages swap as it ends, and the loop and outro play over the bonus.
