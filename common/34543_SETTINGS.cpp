@@ -2,11 +2,11 @@
 // layout: the scene-key template with a calculation that lowers each reel by half the rows it lacks.
 #include <cmath>
 
+#include "common/CentredReels.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 
 namespace rw {
-namespace {
 
 // The template's cells with the middle reel's divider rows, then each reel lowered by half the rows that it lacks of the
 // longest, every row from a floored strip start, and each cell as tall as the step to the next.
@@ -33,6 +33,8 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
         game.Print("Divider row {}: {}", s, self.dividerY[s]);
     }
 }
+
+namespace {
 
 void Load(Game& game) {
     MakeSceneSettings(game).CalculateSettings = CalculateCentredReels;

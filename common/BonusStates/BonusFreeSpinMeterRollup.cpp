@@ -52,7 +52,7 @@ Ref<State> Count(FreeSpinMeterRollup& self) {
     if (game.TransitionPlaying) return Ref<State>(self);
     StageUtility& bonus = *game.BonusUtility;
     const int total = self.GetMeterTarget();
-    if (game.LYT.Is("PRESENTATION.FG_METER_ROLLUP_SNAP", "TRUE")) {
+    if (self.SnapToTarget || game.LYT.Is("PRESENTATION.FG_METER_ROLLUP_SNAP", "TRUE")) {
         bonus.totalFreeSpinsMeter = total;
         game.SystemText->Update->FGCounter();
     } else if (game.Now() > bonus.timer) {

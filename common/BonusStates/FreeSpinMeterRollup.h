@@ -11,6 +11,8 @@ namespace rw {
 struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
     using Kind::Kind;
 
+    // The meter jumps to its target at once, as with the layout's PRESENTATION.FG_METER_ROLLUP_SNAP, where a layer has it so.
+    bool SnapToTarget = false;
     // The sound of one step of the meter.
     HOOK(GetIncrementSound, std::string());
     // The picture under the meter: the stage, and after a retrigger the award that retriggered.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/Library/Settings.h"
+
+namespace rw {
+
+// The rule of reels of different lengths ("34543_SETTINGS"): the template's cells, each reel lowered by half the rows that
+// it lacks of the longest, every row from a floored strip start, each cell as tall as the step to the next, and the divider
+// rows of the middle reel. What a record of another template installs to centre its reels so.
+void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName);
+
+}  // namespace rw

@@ -1,0 +1,65 @@
+// Reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle reel, with the
+// family's art sizes, movies at scale 1 and a background sized by the layout's own tags.
+#include "common/CentredReels.h"
+#include "common/Library/Settings.h"
+#include "host/Control.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+PanelPoint At(double x, double y) {
+    return {.x = x, .y = y};
+}
+
+std::string Platform(Game& game) {
+    if (game.PLATFORM.empty() && game.host.control) return game.host.control->GetRuntimePlatform();
+    return game.PLATFORM;
+}
+
+// The phone's background fits its bezel; elsewhere the background has a tag of its own. Both stages share it.
+void PlaceBackground(Settings& settings) {
+    Game& game = settings.game;
+    host::Scenes& scenes = LayoutScenes(game);
+    const std::string_view tag = Platform(game) == "SMARTPHONE" ? "GAME_BEZEL" : "GAME_BG";
+    const BackgroundSize background{scenes.GetSceneWidth(tag, "WIDTH"), scenes.GetSceneHeight(tag, "HEIGHT"),
+                                    scenes.GetSceneFloat("SRCRECT_ASSET_SIZE", "WIDTH"),
+                                    scenes.GetSceneFloat("SRCRECT_ASSET_SIZE", "HEIGHT")};
+    const Point offset{scenes.GetSceneX(tag, "X"), scenes.GetSceneY(tag, "Y")};
+    for (const std::string stage : {"Main", "Bonus"}) {
+        settings.backgroundDimensions[stage] = background;
+        (*settings.backgroundOffsets)[stage] = offset;
+    }
+}
+
+void FamilyCalculation(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                       std::optional<std::string_view> stage) {
+    PlaceBackground(self);
+    previous(self, reels, stage);
+    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
+}
+
+void Load(Game& game) {
+    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
+    settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
+    settings.backgroundX = 0, settings.backgroundY = 0;
+    settings.dividerHeight = 0;
+    settings.transitionOffset = At(0, -80);
+    settings.groupedPaylines.reset();
+    settings.creditDisplay = At(412, 812), settings.creditMeter = At(320, 800);
+    settings.winDisplay = At(712, 812), settings.winMeter = At(570, 800);
+    settings.betDisplay = At(978, 812), settings.betMeter = At(888, 800);
+    settings.totalSpins = At(248, 27), settings.spinsPlayed = At(195, 27);
+    settings.messageArea = MessageAreas{At(75, 750), At(660, 750), At(1287, 750)};
+    settings.doubleUpButton = At(118, 819);
+    settings.denomButton->x = 1304;
+    settings.FeatureIndicators = -1;
+    settings.symbolOffsets.clear();
+    settings.CalculateSettings = CalculateCentredReels;
+    settings.CalculateSettings.Wrap(FamilyCalculation);
+}
+
+const Module module{"34543_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Game.h"
+#include "common/Transition/Components.h"
+#include "core/List.h"
+
+// Family QIM058: free spins awarded in units of eight, shown as eight times a multiplier, with the total shown capped.
+namespace rw {
+
+constexpr int SpinsPerUnit = 8;
+constexpr int FreeSpinsCap = 240;
+
+// The family's transition data (`game.Ext<EightSpins>()`).
+struct EightSpins {
+    // The intro's two presentations: an award of one unit, and of several.
+    List<Ref<ComponentList>> TransIntroPresentationArray;
+    // The spins of the award into the bonus, taken as the intro starts, and of the retrigger, as its pop-up starts.
+    int awarded = 0, retriggered = 0;
+};
+
+// The retrigger pop-up for the spins that the retrigger adds to the meter's total, with the cap: 1 one unit added, 2
+// several, 3 spins added up to the cap, 4 none, the cap reached.
+int RetriggerBranchFor(int added, int meter);
+// The spins that the retrigger adds to the meter before the cap.
+int SpinsAddedUnderCap(int added, int meter);
+
+}  // namespace rw

@@ -1,0 +1,113 @@
+// The intro shows an award of n free spins as eight times n / 8, with the total, and the retrigger pop-up one of four
+// pictures by how its spins meet the cap of 240.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM058/QIM058.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+
+EightSpins& SpinsOf(Game& game) {
+    return game.Ext<EightSpins>();
+}
+
+// Whole numbers without a fraction: 16 spins give "X2".
+std::string Whole(double value) {
+    return fmt::format("{}", value);
+}
+
+std::string Unit(Game&) {
+    return std::to_string(SpinsPerUnit);
+}
+std::string AwardedUnits(Game& game) {
+    return "X" + Whole(SpinsOf(game).awarded / double(SpinsPerUnit));
+}
+std::string Awarded(Game& game) {
+    return std::to_string(SpinsOf(game).awarded);
+}
+std::string RetriggerUnits(Game& game) {
+    return "X" + Whole(SpinsOf(game).retriggered / double(SpinsPerUnit));
+}
+std::string Retriggered(Game& game) {
+    return std::to_string(SpinsOf(game).retriggered);
+}
+std::string AddedUnderCap(Game& game) {
+    return std::to_string(SpinsAddedUnderCap(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter));
+}
+
+int IntroBranch(Game& game) {
+    return SpinsOf(game).awarded <= SpinsPerUnit ? 1 : 2;
+}
+
+int RetriggerBranch(Game& game) {
+    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
+}
+
+void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    SpinsOf(self.game).awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
+void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    SpinsOf(self.game).retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
+Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {
+    Transition& t = *game.Transition;
+    const Settings& settings = *game.Settings2;
+    Components components{t.Position(t.Movie(std::string(movie)), {settings.backgroundX.value_or(0), settings.backgroundY.value_or(0)},
+                                     Number(double(TransitionLayer(game, "TransitionIntoBonus"))), std::nullopt)};
+    for (auto& [font, text] : texts) components.push_back(LayoutFadingText(t, font, std::move(text), "TRANSITION.INTRO_FONT_"));
+    components.push_back(t.EnduringSound("TransitionIntro"));
+    return game.Make<ComponentList>(std::move(components));
+}
+
+Ref<ComponentList> PopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts) {
+    Transition& t = *game.Transition;
+    const PanelPoint& offset = game.Settings2->transitionOffset;
+    Components components{t.Position(t.Sprite(std::string(sprite)), {offset.x, offset.y}, std::nullopt, std::nullopt)};
+    for (auto& [font, text] : texts) components.push_back(t.Text(std::string(font), std::move(text)));
+    return game.Make<ComponentList>(std::move(components));
+}
+
+void Load(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    EightSpins& spins = SpinsOf(game);
+    spins.TransIntroPresentationArray = {
+        IntroSet(game, "TransitionIntro", {{"FreeGamesAwarded", Word(Unit)}}),
+        IntroSet(game, "SummaryScreen",
+                 {{"FreeSpin", Word(Unit)}, {"InitialCombination", Word(AwardedUnits)}, {"TotalFreeSpins", Word(Awarded)}})};
+    const Ref<BranchState> intro =
+        t.Branch(IntroBranch, {{1, spins.TransIntroPresentationArray[1]}, {2, spins.TransIntroPresentationArray[2]}}, when.AssetComplete(1),
+                 when.TimeElapsed(SwapTime));
+    intro->NextState = std::string("freeSpinMeterRollup");
+    intro->OnStateStart.Wrap(TakeAwarded);
+    game.TransitionStates["TransitionIntro"] = intro;
+
+    t.RetriggerComponents = {{"AddSpins", PopUp(game, "Retrigger", {{"Popup1Numbers", Word(Unit)}})},
+                             {"AddMultipliedSpin", PopUp(game, "Retrigger1",
+                                                         {{"Retrigger1_Free_Spins", Word(Unit)},
+                                                          {"Retrigger1_Initial_Combo", Word(RetriggerUnits)},
+                                                          {"Retrigger1_Total_Spins", Word(Retriggered)}})},
+                             {"AddSpinsNearMax", PopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCap)}})},
+                             {"LimitReached", PopUp(game, "RetriggerMax", {})}};
+    t.GetRetriggerBranch = RetriggerBranch;
+    const double popUp = game.LYT.Number("PRESENTATION.RETRIGGER_POPUP_DURATION");
+    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = t.RetriggerComponents;
+    const Ref<BranchState> retrigger =
+        t.Retrigger(t.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddMultipliedSpin"], lists["AddSpinsNearMax"],
+                    lists["LimitReached"], when.TimeElapsed(popUp), when.TimeElapsed(popUp));
+    retrigger->OnStateStart.Wrap(TakeRetriggered);
+    game.TransitionStates["Retrigger"] = retrigger;
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

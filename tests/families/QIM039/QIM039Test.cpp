@@ -1,0 +1,99 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM039 : LayerGame {
+    Game& game = BootWithScenes();
+
+    Game& BootWithScenes() {
+        testHost.SetScene({{"SYMBOL_ANIMATION/OFFSET_X", "-16"},
+                           {"SYMBOL_ANIMATION/OFFSET_Y", "-28"},
+                           {"SYMBOL_ANIMATION/SCALE_X", "1.25"},
+                           {"SYMBOL_ANIMATION/SCALE_Y", "1.5"},
+                           {"DIVIDER/HEIGHT", "6"}});
+        testHost.slot.movies = {"B1", "TransitionIntro", "TransitionLoop", "TransitionOutro"};
+        testHost.slot.fonts.insert("SpinsAwarded");
+        testHost.slot.movieFrames = 5;
+        return Boot({{"families/QIM039"}});
+    }
+};
+
+struct QIM039Test : testing::Test, QIM039 {};
+
+TEST_F(QIM039Test, TheSettingsAreTheSharedTemplatesWithTheFamilysPanel) {
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(settings.symbolAnimationOffset, (Point{-16, -28}));
+    EXPECT_EQ(settings.symbolAnimationScale, (Point{1.25, 1.5}));
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_FALSE(settings.animationsShouldScale);
+    EXPECT_EQ(std::pair(settings.horizontalAnimationScale, settings.verticalAnimationScale), std::pair(1.0, 1.0)) << "the layout scales";
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_EQ(settings.banner->y, 34);
+    EXPECT_EQ(settings.betMeter->x, 629);
+    EXPECT_EQ(settings.Keys.Number("leftGauge.level3.y"), 433);
+    EXPECT_FALSE(settings.doubleUpButton);
+    EXPECT_FALSE(game.BannerManager->MainBanners[5].enabled) << "VorpelBanner starts off";
+}
+
+TEST_F(QIM039Test, TheWinBannersCountIsDrawnInTheWinningSymbolsFont) {
+    for (const int symbol : {3, 6}) {
+        host::Award award;
+        award.type = symbol;
+        award.involved = {{0, 0}, {1, 0}, {2, 0}};
+        game.MainStates.winCycle->CycleWinBanner(award);
+        EXPECT_EQ(game.BannerManager->BannerFont, game.MainStage->GetSymbolName(symbol) + "BannerWin") << "listed or not: " << symbol;
+    }
+}
+
+// A host whose first level plays 5 of its 20 lines: the bonus bets the bet per line on those 5.
+TEST_F(QIM039Test, TheFreeSpinsBetTheLinesOfTheFirstBetLevel) {
+    testHost.bet = 700;
+    game.Stage = game.BonusStage;
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
+    StageUtility& bonus = *game.BonusUtility;
+    EXPECT_EQ(bonus.GetNumberOfLines(), 5);
+    EXPECT_EQ(bonus.GetBet(), Money(175));
+    game.Stage = game.MainStage;
+    EXPECT_EQ(game.MainUtility->GetBet(), Money(700)) << "the main stage bets as it did";
+}
+
+// Its first movie is shorter than the swap time of 1 s: the stages swap as it ends, and the loop and outro play over the bonus.
+TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
+    StartIntro(12);
+    RunUntil(0.3);
+    EXPECT_EQ(game.NEXT_STAGE_SPINS, 12);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    RunUntil(0.8);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    RunUntil(1.2);
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawString SpinsAwarded \"12\"")));
+    RunUntil(2.5);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
+}
+
+// The pop-up swaps the bonus into itself, so that the stage's preparation marks the retrigger and the meter goes back to
+// the retriggering spin's win cycle.
+TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsTheBonusIntoItself) {
+    testHost.slot.sprites.insert("RetriggerPopup");
+    game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
+    game.Stage = game.BonusStage;
+    game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+    RunUntil(2.8);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawSprite RetriggerPopup")));
+    RunUntil(3.3);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+}
+
+}  // namespace
+}  // namespace rw::test
