@@ -53,17 +53,9 @@ void ChooseBackground(Game& game, const EventArgs& event) {
     ui.DrawAppBackground();
 }
 
+// Its numbers in the font's own colour.
 void DrawRespinCounter(PlatformUI& self) {
-    Game& game = self.game;
-    RespinStage& respins = Respins(game);
-    if (respins.RespinState != "pause" && respins.RespinState != "loop") return;
-    GameStage& stage = *game.Stage;
-    const int layer = game.Layer("Banners");
-    respins.remainingSpins = respins.NumberRespins - respins.RespinsPlayed;
-    if (respins.remainingSpins <= 0) return stage.DrawSprite("LastReSpin", 0, 0, layer, {}, nullptr, 1, 1);
-    const bool one = respins.remainingSpins == 1;
-    stage.DrawSprite(one ? "ReSpin" : "ReSpins", 0, 0, layer, {}, nullptr, 1, 1);
-    stage.DrawNumber(one ? "RespinFont" : "RespinFont2", respins.remainingSpins, 0, 0, layer, Align::Center, {}, {}, {});
+    DrawRespinsLeft(self.game, {});
 }
 
 // On the fade's own layer, whatever layer the caller names.

@@ -4,7 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "features/RESPINS/Respins.h"
+#include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
 namespace rw {
 namespace {
@@ -17,12 +17,7 @@ void OnRollupDone(Game& game, const EventArgs&) {
     const bool bonus = game.StageName() == "Bonus";
     if (!bonus) music.Name = "RSUnderscore";
     const std::optional<std::string>& next = game.CurrentAct().nextStageKey;
-    if (game.StageName() == "Main" && (!next || next->empty())) {
-        const double duration = game.LYT.Number("SOUND.UNDERSCORE_FADE_IN_DURATION", 0);
-        game.Event->Trigger("UnderScoreMusic:Start");
-        game.Event->Trigger(FadeIn, game.Now(), duration);
-        game.Event->TriggerDelayedEvent(FadeIn, true, 0, true, game.Now(), duration);
-    }
+    if (game.StageName() == "Main" && (!next || next->empty())) FadeInRespinUnderscore(game);
     if (bonus) music.Name = "Underscore";
 }
 
