@@ -176,6 +176,26 @@ TEST_F(QIM050Test, TheBonusWinCycleStartsWithTheBonusSymbolsStill) {
         }
 }
 
+// Every frame, whatever the layout says of continuous animation; a zoomed cycle draws its own.
+TEST_F(QIM050Test, TheMarkedWinsOfTheFreeGamesMoveEveryFrameUnlessTheCycleZooms) {
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts.push_back({.win = 100, .awards = {{.win = 100, .type = 2, .paylines = {1}}}});
+    game.Utility().CurrentAct = 1;
+    game.Utility().CurrentAward = 1;
+    Show(2);
+    WinCycle& winCycle = *game.BonusStates.winCycle;
+    winCycle.ContinuousAnimation = false;
+    winCycle.DoContinuousAnimation = [](WinCycle& self, const host::Award* award) {
+        if (!award) self.game.Print("every marked cell");
+    };
+    for (const bool zoom : {false, true}) {
+        game.LYT.Set("WINCYCLE.ZOOM.ZOOM", zoom);
+        testHost.printed.clear();
+        winCycle.exec();
+        EXPECT_EQ(std::count(testHost.printed.begin(), testHost.printed.end(), "every marked cell"), zoom ? 0 : 1) << zoom;
+    }
+}
+
 TEST_F(QIM050Test, TheCycleHasShownItsAwardsOnceItComesToTheBonusSymbols) {
     game.Stage = game.BonusStage;
     Show(2);

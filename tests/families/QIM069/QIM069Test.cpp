@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -174,6 +175,19 @@ TEST(QIM069Test, AFreeGameThatEndsTheBonusDuringARespinKeepsItsWayBack) {
         EXPECT_EQ(game.BonusUtility->finishAct->HandleTransition("BonusComplete"), "BonusComplete");
         EXPECT_EQ(game.CurrentAct().nextStageKey, respin ? std::optional<std::string>("Main") : std::nullopt) << respin;
     }
+}
+
+// The fade after a respin's roll-up rises from silence, whatever volume the underscore had, and needs its start and length.
+TEST(QIM069Test, TheRespinUnderscoreFadesInFromSilence) {
+    RespinPlay play;
+    Game& game = play.game();
+    const Voice voice = game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("RSUnderscore", "loop");
+    game.UnderscoreMusic->CurrentVolume["Main"] = 0.8;
+    play.trace.clear();
+    game.Event->Trigger("UnderScoreMusic:FadeIn");
+    EXPECT_TRUE(play.Lines({"SetVoiceVolume"}).empty()) << "without a start and a length";
+    game.Event->Trigger("UnderScoreMusic:FadeIn", game.Now() - 0.1, 0.5);
+    EXPECT_EQ(play.Lines({Cat("SetVoiceVolume ", voice.id, " 0.2")}).size(), 1);
 }
 
 TEST(QIM069Phone, TheCounterShowsTheRespinsLeftAndTheBackgroundHasItsFront) {
