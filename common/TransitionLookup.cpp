@@ -38,14 +38,18 @@ std::string BonusToMain(Game& game) {
     return stage.winMeter > stage.GetBet() ? Table(game).MathScreenMovie : Table(game).BonusCompleteMovie;
 }
 
-std::string Lookup(Game& game, std::string_view current, std::string_view next) {
+}  // namespace
+
+std::string TableLookup(Game& game, std::string_view current, std::string_view next) {
     return Table(game).Find(current, next);
 }
+
+namespace {
 
 void Load(Game& game) {
     game.Transition->Lookup = game.Make<TransitionLookupTable>();
     Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", BonusToMain}}}};
-    game.TransitionLookup = Lookup;
+    game.TransitionLookup = TableLookup;
 }
 
 const Module module{"TransitionLookup", Load};

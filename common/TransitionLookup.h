@@ -24,4 +24,7 @@ struct TransitionLookupTable : Kind<TransitionLookupTable> {
     std::string Find(std::string_view current, std::string_view next);
 };
 
+// The framework's `TransitionLookup`: the table's entry, which a layer binds again over another layer's lookup.
+std::string TableLookup(Game& game, std::string_view current, std::string_view next);
+
 }  // namespace rw

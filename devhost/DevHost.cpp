@@ -660,9 +660,11 @@ host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stop
 
 void DevHost::Shape(std::string_view stage, host::StageResult& result) {
     for (const PackMaker* pack : packs_) {
-        if (!pack->shape) continue;
+        if (!pack->shape || (!pack->component.empty() && !Registered(pack->component))) continue;
         static const Tree none = Tree::Table("features");
-        const Tree& options = config.features.At(pack->layer.substr(pack->layer.rfind('/') + 1));
+        // A component's options are under its own name: [features.BonusMulPC].
+        const std::string_view name = pack->component.empty() ? pack->layer.substr(pack->layer.rfind('/') + 1) : pack->component;
+        const Tree& options = config.features.At(name);
         PackSpin spin{.host = *this, .stage = stage, .gaffe = inPlay_, .options = options.IsTable() ? options : none, .result = result};
         pack->shape(spin);
     }
@@ -984,6 +986,7 @@ void DevHost::EndReplayMode() {
 
 void DevHost::AddPresentationComponent(std::string_view name) {
     Note(Cat("presentation component ", name));
+    components_.emplace(name);
 }
 
 // MetaGame.
@@ -1051,8 +1054,10 @@ void DevHost::SetBetLevel(int level) {
     baseBetOverride_.reset();
 }
 
+// Every bet level plays every line. The level is the host's index, from 0; a caller that counts from 1 names the last level
+// as the count, which is answered too.
 int DevHost::GetLinesInBetLevel(int level) {
-    return level >= 1 && level <= GetNumberOfBetLevels() ? GetActivePaylines() : 0;
+    return level >= 0 && level <= GetNumberOfBetLevels() ? GetActivePaylines() : 0;
 }
 
 int DevHost::GetActivePaylines() {

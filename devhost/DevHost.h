@@ -98,6 +98,8 @@ public:
 
     void Attach(Game& game) { game_ = &game; }
     Game* game() const { return game_; }
+    // Whether the game registered the presentation component of this name.
+    bool Registered(std::string_view component) const { return components_.contains(component); }
     DevScreen& Screen(std::string_view name);
 
     // The clock moves only between frames. It starts far from 0, which the game takes for "never".
@@ -494,6 +496,8 @@ private:
     };
     std::map<std::string, StageModules, std::less<>> stageModules_;
     std::vector<const struct PackMaker*> packs_;
+    // The presentation components that the game registered, which the host's maths then answer.
+    std::set<std::string, std::less<>> components_;
 
     Game* game_ = nullptr;
     std::map<std::string, std::unique_ptr<DevScreen>, std::less<>> screens_;

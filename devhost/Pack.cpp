@@ -43,6 +43,8 @@ std::vector<const PackMaker*> PackMakersOf(const Config& config) {
     for (const Layer& layer : config.layers)
         for (const PackMaker& maker : Makers())
             if (maker.layer == layer.name && layer.only.empty()) found.push_back(&maker);
+    for (const PackMaker& maker : Makers())
+        if (!maker.component.empty()) found.push_back(&maker);
     return found;
 }
 

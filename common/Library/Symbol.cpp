@@ -129,16 +129,14 @@ bool AnimationExists(Symbol& self, int reel, int segment) {
 bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
              std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
-    Surface& surface = SymbolSurface(game);
+    Surface& surface = self.GetAnimationSurface();
     if (!surface.MovieExists(movie)) return false;
     const Settings& settings = ActiveSettings(game);
     const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
     AssetProperties properties = self.GetAnimationProperties(movie);
 
-    Point offset{properties.x, properties.y};
-    const std::string name = game.Stage->GetSymbolName(VisibleSymbol(game, reel, segment));
-    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.animationOffset)
-        offset.x += found->second.animationOffset->x * popX, offset.y += found->second.animationOffset->y * popY;
+    Point offset = self.GetAnimationOffset(reel, segment, movie, popX, popY);
+    offset.x += properties.x, offset.y += properties.y;
     const CellPoint& cell = settings.Cell(reel, segment);
     double atX = cell.x + settings.symbolAnimationOffset.x * popX + offset.x;
     double atY = cell.y + settings.symbolAnimationOffset.y * popY + offset.y;
@@ -152,6 +150,20 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
     }
     surface.DrawMovie(movie, atX, atY, depth.value_or(game.Layer("SymbolAnimation")), properties.scaleX, properties.scaleY, {}, nullptr);
     return !surface.MovieIsDone(movie);
+}
+
+Surface& GetAnimationSurface(Symbol& self) {
+    return SymbolSurface(self.game);
+}
+
+// The cell's symbol's own animation offset, which the pop-up scales.
+Point GetAnimationOffset(Symbol& self, int reel, int segment, std::string_view, double scaleX, double scaleY) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    const std::string name = game.Stage->GetSymbolName(VisibleSymbol(game, reel, segment));
+    const auto found = settings.symbolOffsets.find(name);
+    if (found == settings.symbolOffsets.end() || !found->second.animationOffset) return {};
+    return {found->second.animationOffset->x * scaleX, found->second.animationOffset->y * scaleY};
 }
 
 bool AnimateStatic(Symbol& self, int reel, int segment, std::string_view sprite, bool, std::optional<int> depth, double scaleX,
@@ -221,6 +233,8 @@ void Load(Game& game) {
     symbol.Draw = Draw;
     symbol.GetStaticProperties = GetStaticProperties;
     symbol.AnimationExists = AnimationExists;
+    symbol.GetAnimationSurface = GetAnimationSurface;
+    symbol.GetAnimationOffset = GetAnimationOffset;
     symbol.Animate = Animate;
     symbol.AnimateStatic = AnimateStatic;
     symbol.Rewind = Rewind;

@@ -30,6 +30,10 @@ struct Symbol : Kind<Symbol> {
                                     std::optional<double> y));
     HOOK(GetStaticProperties, AssetProperties(std::string_view symbolName));
     HOOK(AnimationExists, bool(int reel, int segment));
+    // Animate's steps: the assets that it draws from, and a movie's offset at a cell before the animation properties' own,
+    // for the pop-up's scales.
+    HOOK(GetAnimationSurface, Surface&());
+    HOOK(GetAnimationOffset, Point(int reel, int segment, std::string_view movie, double scaleX, double scaleY));
     // True while the movie plays. The scales and x and y make a pop-up, unless the movie is oversized.
     HOOK(Animate, bool(int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth, std::optional<double> scaleX,
                        std::optional<double> scaleY, std::optional<double> x, std::optional<double> y));

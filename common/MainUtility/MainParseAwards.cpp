@@ -26,17 +26,17 @@ void ParseAwards::Prepare(std::string_view state, Awards& awards) {
     found->second(*this, awards);
 }
 
-namespace {
-
-using Awards = ParseAwards::Awards;
-
 // An insertion sort: it ends and keeps every award whatever the comparator answers, and leaves awards that it does not
 // order apart where the host put them.
-void SortInPresentationOrder(ParseAwards& self, Awards& awards) {
+void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards) {
     for (int next = 2; next <= awards.size(); ++next)
         for (int place = next; place > 1 && self.SortAwards(awards[place], awards[place - 1]); --place)
             std::swap(awards[place], awards[place - 1]);
 }
+
+namespace {
+
+using Awards = ParseAwards::Awards;
 
 // The visible symbol of an award's cell, counted from 0; none outside the grid.
 std::optional<int> SymbolAt(Game& game, const host::Cell& cell) {

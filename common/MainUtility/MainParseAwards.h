@@ -68,4 +68,7 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
     bool stackSound = false;
 };
 
+// Sorts the awards in place by the functor's SortAwards, as the framework's parse does before it chooses a state.
+void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards);
+
 }  // namespace rw

@@ -3,12 +3,10 @@
 // those of the bonus's earlier free games included; its lines pay as its reels would with a wild on each of those cells.
 #include "features/LOCKINGWILDS/LockingWilds.h"
 
-#include "devhost/packs/Converted.h"
+#include "devhost/packs/LockedWilds.h"
 
 namespace rw::dev {
 namespace {
-
-constexpr int Wild = 0;
 
 bool Locks(const DevHost& host, std::string_view stage) {
     return host.config.layout.Is(Cat("GAME_FEATURE.LOCKING_WILDS_CONFIG.", stage == "Bonus" ? "BONUS" : "MAIN"), "TRUE");
@@ -28,21 +26,8 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     if (!Locks(host, spin.stage)) return;
     Grid<bool> locked = LockedBefore(host, spin.stage);
-    const StageMaths& reels = host.Reels(spin.stage);
     for (host::Act& act : spin.result.acts) {
-        Picture picture = PictureOf(reels, act);
-        for (int reel = 1; reel <= static_cast<int>(picture.size()); ++reel) {
-            if (!locked.Has(reel)) locked.push_back({});
-            List<bool>& column = locked[reel];
-            std::vector<int>& symbols = picture[reel - 1];
-            for (int row = 1; row <= static_cast<int>(symbols.size()); ++row) {
-                if (!column.Has(row)) column.push_back(false);
-                bool& cell = column[row];
-                cell = cell || symbols[row - 1] == Wild;
-                if (cell) symbols[row - 1] = Wild;
-            }
-        }
-        PayShownPicture(host.config.maths, spin.stage, act, picture, host.RoundBet(), host.GetActivePaylines());
+        LockWildsAndPay(host, spin.stage, act, locked);
         act.Ext<LockingWildsAct>().WildMatrix = locked;
     }
     Total(spin.result);

@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "host/Results.h"
+#include "host/Screen.h"
 
 // The respins pack: the acts after the first of a spin are respins of the reels, each on its own strips, shown one after
 // the other inside the same paid spin. Two implementations frame them: three states of their own ("StateTransition"), or a
@@ -78,6 +79,9 @@ struct RespinGlobals {
 };
 
 RespinGlobals& RespinsOf(Game& game);
+
+// The touch builds' meter of the respins left, while the sequence pauses or loops, in the banner area; numbers in the colour.
+void DrawRespinsLeft(Game& game, const host::Tint& numberColor);
 // The layout's choice of implementation, read from the scenes.
 std::string RespinImplementation(Game& game);
 

@@ -7,6 +7,19 @@
 #include "features/RESPINS/Respins.h"
 
 namespace rw {
+
+void DrawRespinsLeft(Game& game, const host::Tint& numberColor) {
+    RespinStage& respins = Respins(game);
+    if (respins.RespinState != "pause" && respins.RespinState != "loop") return;
+    GameStage& stage = *game.Stage;
+    const int layer = game.Layer("Banners");
+    respins.remainingSpins = respins.NumberRespins - respins.RespinsPlayed;
+    if (respins.remainingSpins <= 0) return stage.DrawSprite("LastReSpin", 0, 0, layer, {}, nullptr, 1, 1);
+    const bool one = respins.remainingSpins == 1;
+    stage.DrawSprite(one ? "ReSpin" : "ReSpins", 0, 0, layer, {}, nullptr, 1, 1);
+    stage.DrawNumber(one ? "RespinFont" : "RespinFont2", respins.remainingSpins, 0, 0, layer, Align::Center, numberColor, {}, {});
+}
+
 namespace {
 
 // The platform's own background, for a stage that names none.
@@ -69,17 +82,7 @@ void OnDecisionEvent(Game& game, const EventArgs& event) {
 }
 
 void DrawRespinMeter(PlatformUI& self) {
-    Game& game = self.game;
-    RespinStage& respins = Respins(game);
-    if (respins.RespinState != "pause" && respins.RespinState != "loop") return;
-    GameStage& stage = *game.Stage;
-    const int layer = game.Layer("Banners");
-    respins.remainingSpins = respins.NumberRespins - respins.RespinsPlayed;
-    if (respins.remainingSpins <= 0) return stage.DrawSprite("LastReSpin", 0, 0, layer, {}, nullptr, 1, 1);
-    const bool one = respins.remainingSpins == 1;
-    stage.DrawSprite(one ? "ReSpin" : "ReSpins", 0, 0, layer, {}, nullptr, 1, 1);
-    stage.DrawNumber(one ? "RespinFont" : "RespinFont2", respins.remainingSpins, 0, 0, layer, Align::Center,
-                     Surface::GenerateColor(1, 0, 1, 1), {}, {});
+    DrawRespinsLeft(self.game, Surface::GenerateColor(1, 0, 1, 1));
 }
 
 void Load(Game& game) {

@@ -75,5 +75,8 @@ RespinStage& MainRespins(Game& game);
 bool InMainStage(Game& game);
 // The intro and the outro swap the respin symbols in and out.
 bool SwapSymbols(Game& game);
+// After a roll-up of the main stage's respins: the underscore starts and fades in over the layout's
+// SOUND.UNDERSCORE_FADE_IN_DURATION, raised again each frame until the fade ends.
+void FadeInRespinUnderscore(Game& game);
 
 }  // namespace rw

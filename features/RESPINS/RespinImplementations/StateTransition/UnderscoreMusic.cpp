@@ -5,21 +5,22 @@
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
 namespace rw {
-namespace {
 
-constexpr std::string_view FadeIn = "UnderScoreMusic:FadeIn";
+void FadeInRespinUnderscore(Game& game) {
+    const double duration = game.LYT.Number("SOUND.UNDERSCORE_FADE_IN_DURATION", 0);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->Trigger("UnderScoreMusic:FadeIn", game.Now(), duration);
+    game.Event->TriggerDelayedEvent("UnderScoreMusic:FadeIn", true, 0, true, game.Now(), duration);
+}
+
+namespace {
 
 void OnRollupDone(Game& game) {
     if (Respins(game).Inactive()) return;
     UnderscoreMusic& music = *game.UnderscoreMusic;
     music.Name = "RSUnderscore";
     const std::optional<std::string>& next = game.CurrentAct().nextStageKey;
-    if (game.StageName() == "Main" && (!next || next->empty())) {
-        const double duration = game.LYT.Number("SOUND.UNDERSCORE_FADE_IN_DURATION", 0);
-        game.Event->Trigger("UnderScoreMusic:Start");
-        game.Event->Trigger(FadeIn, game.Now(), duration);
-        game.Event->TriggerDelayedEvent(FadeIn, true, 0, true, game.Now(), duration);
-    }
+    if (game.StageName() == "Main" && (!next || next->empty())) FadeInRespinUnderscore(game);
     music.Name = "Underscore";
 }
 
