@@ -14,13 +14,15 @@ const std::vector<std::string_view> PickStates = {
     "Main:PickRevealOutro", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
 
 // The pick act's win is paid once, however the layout credits the return: the pick pays its part as it reveals, and the
-// return the rest. With the full post-roll-up switch the return used to pay the pick again; with neither, the rest never.
+// return the rest. With the full post-roll-up switch the return used to pay the pick again, with both switches the whole
+// act again; with neither, the rest never.
 TEST(QIM032Pick, APickActIsPaidOnceWhateverThePostRollUpSwitches) {
     struct Case {
         std::string_view layout;
     };
-    for (const Case& test : {Case{""}, Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\nPOST_ROLL_UP = \"TRUE\"\n"},
-                             Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n"}}) {
+    for (const Case& test :
+         {Case{""}, Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\nPOST_ROLL_UP = \"TRUE\"\n"},
+          Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n"}, Case{"[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
         Play play(PackConfig("family-QIM032", std::string(test.layout)));
         PlayPick(play, "safe-pick-loot");
         ASSERT_TRUE(Settled(play)) << test.layout;
