@@ -19,7 +19,7 @@ const std::vector<std::string_view> DoorStates = {"Main:PickIntro",
 
 // Every road into the door pick passes through animate, which leads into it. A pick act that wins no more than the bet,
 // leads nowhere and whose first award is not of the bonus symbol used to go past animate, and its pick, to the win cycle.
-// Each pays the act once.
+// A pick whose reels 1, 3 and 5 never showed the bonus symbol has no door to wait for, and goes on. Each pays the act once.
 TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
     struct Case {
         std::string_view gaffe;
@@ -30,7 +30,8 @@ TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
     for (const Case& test : {Case{"door-pick", {"Main:spin", "Main:animate"}}, Case{"door-pick-nothing", {"Main:spin", "Main:animate"}},
                              Case{"door-pick-nothing", {"Main:spin", "Main:animate"}, pickSymbolApart},
                              Case{"door-pick-bell", {"Main:spin", "Main:bell", "Main:animate"}},
-                             Case{"door-pick-loot", {"Main:spin", "Main:VardleLineDance", "Main:animate"}}}) {
+                             Case{"door-pick-loot", {"Main:spin", "Main:VardleLineDance", "Main:animate"}},
+                             Case{"door-pick-no-doors", {"Main:spin", "Main:animate"}}}) {
         Play play(PackConfig("family-QIM033", std::string(test.config)));
         PlayPick(play, test.gaffe);
         ASSERT_TRUE(Settled(play)) << test.gaffe << " " << test.config;
