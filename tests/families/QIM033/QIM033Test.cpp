@@ -42,6 +42,21 @@ TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
     }
 }
 
+// An act that reaches animate without a pick goes on to the win cycle, through the preview of its lines only where the
+// layout shows the preview, and not for real-money play alone.
+TEST(QIM033Animate, AnActWithoutAPickGoesFromAnimateToThePreviewOnlyWhereTheLayoutShowsIt) {
+    struct Case {
+        std::string_view layout, after;
+    };
+    const std::string wildLine = "[gaffes.wild-line]\nstops = [23, 23, 23, 23, 23]\n";
+    for (const Case& test : {Case{"", "Main:winCycle"}, Case{"[layout.PRESENTATION.PRESHOW]\nSHOW = \"TRUE\"\n", "Main:preShow"}}) {
+        Play play(PackConfig("family-QIM033", wildLine + std::string(test.layout)));
+        ASSERT_TRUE(play.Enter("wild-line", "Main:animate")) << test.layout;
+        for (int frame = 0; frame < 600 && play.session.StateName() == "Main:animate"; ++frame) play.session.Step();
+        EXPECT_EQ(play.session.StateName(), test.after) << test.layout;
+    }
+}
+
 // The bell is the character's beckoning: no bell sound, no dim; the pick's intro sound follows it.
 TEST(QIM033Pick, TheCharacterBeckonsInPlaceOfTheBell) {
     Play play(PackConfig("family-QIM033"));
