@@ -69,11 +69,14 @@ void Start(Animate& self, State*) {
     });
 }
 
-// The common zoom, timed by the longest movie and computed afresh on every call.
+// The common zoom, timed by the longest movie and computed afresh on every call. The duration is set here too: where the
+// layout asks the framework for the longest movie, the common zoom leaves it to the common start, which this state replaces.
 host::Point GetScale(Previous<&Animate::GetScale> previous, Animate& self, std::string_view movie) {
     self.zoomScale.reset();
     const std::string& longest = self.Ext<LongestWinMovie>().longestMovie;
-    const bool exists = SymbolSurface(self.game).MovieExists(movie) && !longest.empty();
+    Surface& owner = SymbolSurface(self.game);
+    const bool exists = owner.MovieExists(movie) && !longest.empty();
+    if (exists) self.ScaleDuration = owner.GetMovieDuration(longest);
     const host::Point scale = previous(self, exists ? std::string_view(longest) : movie);
     self.zoomScale.reset();
     return scale;

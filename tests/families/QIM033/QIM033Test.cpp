@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "families/QIM033/QIM033.h"
 #include "tests/families/QIM032/PickPlay.h"
 
@@ -54,6 +56,22 @@ TEST(QIM033Animate, AnActWithoutAPickGoesFromAnimateToThePreviewOnlyWhereTheLayo
         ASSERT_TRUE(play.Enter("wild-line", "Main:animate")) << test.layout;
         for (int frame = 0; frame < 600 && play.session.StateName() == "Main:animate"; ++frame) play.session.Step();
         EXPECT_EQ(play.session.StateName(), test.after) << test.layout;
+    }
+}
+
+// The zoom of animate lasts as long as the act's longest win movie, whether or not the layout asks the framework for that.
+TEST(QIM033Animate, TheZoomLastsAsLongAsTheLongestWinMovie) {
+    for (const std::string_view longest : {"FALSE", "TRUE"}) {
+        Play play(PackConfig("family-QIM033", Cat("[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\nEASING_FUNCTION = \"outQuad\"\n",
+                                                  "SCALE_UP_TIMER = \"0.25\"\nSCALE_DOWN_TIMER = \"0.25\"\nSCALE_PERCENTAGE = \"0.15\"\n",
+                                                  "USE_LONGEST_MOVIE = \"", longest, "\"\n[assets.movies]\nB1 = [224, 224, 1.25]\n")));
+        ASSERT_TRUE(play.Enter("door-pick", "Main:animate")) << longest;
+        Game& game = play.game();
+        Animate& animate = *game.MainStates.animate;
+        const std::string& movie = animate.Ext<LongestWinMovie>().longestMovie;
+        ASSERT_FALSE(movie.empty()) << longest;
+        EXPECT_GT(animate.ForceQuitAnimatetimer, 0) << longest;
+        EXPECT_EQ(animate.ForceQuitAnimatetimer, SymbolSurface(game).GetMovieDuration(movie)) << longest;
     }
 }
 
