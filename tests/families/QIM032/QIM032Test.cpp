@@ -91,6 +91,21 @@ TEST(QIM032Pick, APickWithNoSafeToTouchGoesOnAndPays) {
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
+// In a tournament the safes' values are the host's money text, in full, where the short format would cut them.
+TEST(QIM032Pick, ATournamentPickShowsTheSafesInTheHostsMoneyFormat) {
+    struct Case {
+        std::string_view wallet, text;
+    };
+    const std::string large = "[gaffes.safe-pick-large]\nstops = [12, 0, 12, 0, 26]\noptions = [500, 2, 10]\npicked = [0]\n";
+    for (const Case& test : {Case{"", "\"25K\""}, Case{"[wallet.tournament]\nspins = 5\nseconds = 600\n", "\"25,000.00\""}}) {
+        Play play(PackConfig("family-QIM032", large + std::string(test.wallet)), "TABLET/VRX");
+        PlayPick(play, "safe-pick-large", 1);
+        ASSERT_TRUE(Settled(play)) << test.wallet;
+        EXPECT_THAT(play.Lines({"SafeMeterFont", std::string(test.text)}), Not(IsEmpty())) << test.wallet;
+        EXPECT_EQ(CreditsGap(play), Money()) << test.wallet;
+    }
+}
+
 // On the social publisher a level gained with the pick shows its pop-up from the return, once the roll-up is over.
 TEST(QIM032Pick, ALevelGainedWithThePickShowsFromTheReturn) {
     Play play(PackConfig("family-QIM032", "[wallet]\nxp_per_level = 1000\n"), "TABLET/VRX");
