@@ -131,6 +131,31 @@ TEST(QIM033Pick, ThePickRollsUpWithItsOwnSounds) {
     EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), IsEmpty());
 }
 
+// The family's roll-up sets the music's volume on its voice as it starts, where the framework's goes through the music
+// player: ducked for a tier, silent for a celebration; the tier's sound starts with it.
+TEST(QIM033Pick, ARollUpDucksOrMutesTheMusicOnItsVoiceAsItStarts) {
+    struct Case {
+        int times;
+        std::string_view sound, volume;
+    };
+    for (const Case& test : {Case{2, "\"Rollup2\"", " 0.5"}, Case{10, "\"Rollup3\"", " 0"}}) {
+        Play play(PackConfig("family-QIM033", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n"));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        Game& game = play.game();
+        RollupPlayer& player = *game.RollupPlayer;
+        const host::Voice music = game.Stage->PlaySound("BaseUnderscore", "loop");
+        game.MainUtility->UnderscoreVoice = music;
+        player.UnderscoreName = "BaseUnderscore";
+        play.trace.clear();
+        const Money bet = game.MainUtility->GetBet();
+        player.Start(bet * test.times, bet, std::nullopt);
+        EXPECT_THAT(play.Lines({"PlaySound", test.sound}), Not(IsEmpty())) << test.times;
+        const std::vector<std::string> volumes = play.Lines({Cat("SetVoiceVolume ", music.id)});
+        ASSERT_THAT(volumes, Not(IsEmpty())) << test.times;
+        EXPECT_TRUE(volumes.back().ends_with(test.volume)) << volumes.back();
+    }
+}
+
 // After a door pick the loot award stays on the return, unlike the safe pick's, and the pick's award carries the pick win.
 TEST(QIM033Pick, TheReturnKeepsTheLootAwardAndPutsThePickWinOnThePickAward) {
     Play play(PackConfig("family-QIM033"));
