@@ -73,13 +73,14 @@ void CreditRestOfPickAct(Previous<&ReturnFromBonus::CreditBonusWin> previous, Re
     LootPick& pick = PickOf(game);
     if (!pick.returning) return previous(self);
     pick.returning = false;
-    // The partial switch credits the rest alone; the full one would pay the pick a second time, and neither none of the rest.
-    if (game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE")) return previous(self);
+    // The switches say only whether the rest rolls up: the full one would pay the pick a second time, both together the
+    // whole act twice over, and neither none of the rest.
     StageUtility& main = *game.MainUtility;
     const Money rest = game.BonusUtility->extraWin;
     main.credits += rest;
     main.winMeter += rest;
-    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE")) game.RollupPlayer->Start(rest, main.GetBet());
+    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE"))
+        game.RollupPlayer->Start(rest, main.GetBet());
 }
 
 void NoBonusWinAfterPick(Previous<&ReturnFromBonus::UpdateAwardList> previous, ReturnFromBonus& self, List<host::Award>& awards,

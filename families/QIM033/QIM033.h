@@ -42,6 +42,11 @@ struct DoorReveal : Kind<DoorReveal, State> {
 };
 DoorReveal& DoorRevealOf(Game& game);
 
+// Of the animate state: the act's longest win movie, "" when none; the zoom lasts as long as it.
+struct LongestWinMovie {
+    std::string longestMovie;
+};
+
 // Of the return win cycle: the character's return movie has played, so that a return from a level-up does not replay it.
 struct CharacterReturn {
     bool ZantorReturned = false;

@@ -18,9 +18,8 @@
 namespace rw {
 namespace {
 
-// Of the animate state: the act's longest win movie, and the symbol-animation layer that the state sets aside.
+// Of the animate state: the symbol-animation layer that the state sets aside.
 struct AnimateIntro {
-    std::string longestMovie;
     std::optional<Tree> symbolAnimationLayer;
 };
 
@@ -57,7 +56,7 @@ void Start(Animate& self, State*) {
     }
     UseIntroLayer(game, intro);
     // Reels and segments from 1; a later movie wins only when strictly longer.
-    intro.longestMovie = self.GetLongestMovie(nullptr);
+    self.Ext<LongestWinMovie>().longestMovie = self.GetLongestMovie(nullptr);
     if (self.Finished) return;
     const bool zoom = game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
     ForEachCell(utility.SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
@@ -70,11 +69,14 @@ void Start(Animate& self, State*) {
     });
 }
 
-// The common zoom, timed by the longest movie and computed afresh on every call.
+// The common zoom, timed by the longest movie and computed afresh on every call. The duration is set here too: where the
+// layout asks the framework for the longest movie, the common zoom leaves it to the common start, which this state replaces.
 host::Point GetScale(Previous<&Animate::GetScale> previous, Animate& self, std::string_view movie) {
     self.zoomScale.reset();
-    const std::string& longest = self.Ext<AnimateIntro>().longestMovie;
-    const bool exists = SymbolSurface(self.game).MovieExists(movie) && !longest.empty();
+    const std::string& longest = self.Ext<LongestWinMovie>().longestMovie;
+    Surface& owner = SymbolSurface(self.game);
+    const bool exists = owner.MovieExists(movie) && !longest.empty();
+    if (exists) self.ScaleDuration = owner.GetMovieDuration(longest);
     const host::Point scale = previous(self, exists ? std::string_view(longest) : movie);
     self.zoomScale.reset();
     return scale;

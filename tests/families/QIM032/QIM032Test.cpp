@@ -14,13 +14,15 @@ const std::vector<std::string_view> PickStates = {
     "Main:PickRevealOutro", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
 
 // The pick act's win is paid once, however the layout credits the return: the pick pays its part as it reveals, and the
-// return the rest. With the full post-roll-up switch the return used to pay the pick again; with neither, the rest never.
+// return the rest. With the full post-roll-up switch the return used to pay the pick again, with both switches the whole
+// act again; with neither, the rest never.
 TEST(QIM032Pick, APickActIsPaidOnceWhateverThePostRollUpSwitches) {
     struct Case {
         std::string_view layout;
     };
-    for (const Case& test : {Case{""}, Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\nPOST_ROLL_UP = \"TRUE\"\n"},
-                             Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n"}}) {
+    for (const Case& test :
+         {Case{""}, Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\nPOST_ROLL_UP = \"TRUE\"\n"},
+          Case{"[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n"}, Case{"[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
         Play play(PackConfig("family-QIM032", std::string(test.layout)));
         PlayPick(play, "safe-pick-loot");
         ASSERT_TRUE(Settled(play)) << test.layout;
@@ -87,6 +89,21 @@ TEST(QIM032Pick, APickWithNoSafeToTouchGoesOnAndPays) {
     ASSERT_TRUE(Settled(play));
     EXPECT_TRUE(InOrder(play.States(), PickStates));
     EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// In a tournament the safes' values are the host's money text, in full, where the short format would cut them.
+TEST(QIM032Pick, ATournamentPickShowsTheSafesInTheHostsMoneyFormat) {
+    struct Case {
+        std::string_view wallet, text;
+    };
+    const std::string large = "[gaffes.safe-pick-large]\nstops = [12, 0, 12, 0, 26]\noptions = [500, 2, 10]\npicked = [0]\n";
+    for (const Case& test : {Case{"", "\"25K\""}, Case{"[wallet.tournament]\nspins = 5\nseconds = 600\n", "\"25,000.00\""}}) {
+        Play play(PackConfig("family-QIM032", large + std::string(test.wallet)), "TABLET/VRX");
+        PlayPick(play, "safe-pick-large", 1);
+        ASSERT_TRUE(Settled(play)) << test.wallet;
+        EXPECT_THAT(play.Lines({"SafeMeterFont", std::string(test.text)}), Not(IsEmpty())) << test.wallet;
+        EXPECT_EQ(CreditsGap(play), Money()) << test.wallet;
+    }
 }
 
 // On the social publisher a level gained with the pick shows its pop-up from the return, once the roll-up is over.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "families/QIM033/QIM033.h"
 #include "tests/families/QIM032/PickPlay.h"
 
@@ -19,7 +21,7 @@ const std::vector<std::string_view> DoorStates = {"Main:PickIntro",
 
 // Every road into the door pick passes through animate, which leads into it. A pick act that wins no more than the bet,
 // leads nowhere and whose first award is not of the bonus symbol used to go past animate, and its pick, to the win cycle.
-// Each pays the act once.
+// A pick whose reels 1, 3 and 5 never showed the bonus symbol has no door to wait for, and goes on. Each pays the act once.
 TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
     struct Case {
         std::string_view gaffe;
@@ -30,7 +32,8 @@ TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
     for (const Case& test : {Case{"door-pick", {"Main:spin", "Main:animate"}}, Case{"door-pick-nothing", {"Main:spin", "Main:animate"}},
                              Case{"door-pick-nothing", {"Main:spin", "Main:animate"}, pickSymbolApart},
                              Case{"door-pick-bell", {"Main:spin", "Main:bell", "Main:animate"}},
-                             Case{"door-pick-loot", {"Main:spin", "Main:VardleLineDance", "Main:animate"}}}) {
+                             Case{"door-pick-loot", {"Main:spin", "Main:VardleLineDance", "Main:animate"}},
+                             Case{"door-pick-no-doors", {"Main:spin", "Main:animate"}}}) {
         Play play(PackConfig("family-QIM033", std::string(test.config)));
         PlayPick(play, test.gaffe);
         ASSERT_TRUE(Settled(play)) << test.gaffe << " " << test.config;
@@ -38,6 +41,37 @@ TEST(QIM033Pick, EveryPickActReachesThePickThroughAnimateAndIsPaidOnce) {
         road.insert(road.end(), DoorStates.begin(), DoorStates.end());
         EXPECT_TRUE(InOrder(play.States(), road)) << test.gaffe << " " << test.config;
         EXPECT_EQ(CreditsGap(play), Money()) << test.gaffe << " " << test.config;
+    }
+}
+
+// An act that reaches animate without a pick goes on to the win cycle, through the preview of its lines only where the
+// layout shows the preview, and not for real-money play alone.
+TEST(QIM033Animate, AnActWithoutAPickGoesFromAnimateToThePreviewOnlyWhereTheLayoutShowsIt) {
+    struct Case {
+        std::string_view layout, after;
+    };
+    const std::string wildLine = "[gaffes.wild-line]\nstops = [23, 23, 23, 23, 23]\n";
+    for (const Case& test : {Case{"", "Main:winCycle"}, Case{"[layout.PRESENTATION.PRESHOW]\nSHOW = \"TRUE\"\n", "Main:preShow"}}) {
+        Play play(PackConfig("family-QIM033", wildLine + std::string(test.layout)));
+        ASSERT_TRUE(play.Enter("wild-line", "Main:animate")) << test.layout;
+        for (int frame = 0; frame < 600 && play.session.StateName() == "Main:animate"; ++frame) play.session.Step();
+        EXPECT_EQ(play.session.StateName(), test.after) << test.layout;
+    }
+}
+
+// The zoom of animate lasts as long as the act's longest win movie, whether or not the layout asks the framework for that.
+TEST(QIM033Animate, TheZoomLastsAsLongAsTheLongestWinMovie) {
+    for (const std::string_view longest : {"FALSE", "TRUE"}) {
+        Play play(PackConfig("family-QIM033", Cat("[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\nEASING_FUNCTION = \"outQuad\"\n",
+                                                  "SCALE_UP_TIMER = \"0.25\"\nSCALE_DOWN_TIMER = \"0.25\"\nSCALE_PERCENTAGE = \"0.15\"\n",
+                                                  "USE_LONGEST_MOVIE = \"", longest, "\"\n[assets.movies]\nB1 = [224, 224, 1.25]\n")));
+        ASSERT_TRUE(play.Enter("door-pick", "Main:animate")) << longest;
+        Game& game = play.game();
+        Animate& animate = *game.MainStates.animate;
+        const std::string& movie = animate.Ext<LongestWinMovie>().longestMovie;
+        ASSERT_FALSE(movie.empty()) << longest;
+        EXPECT_GT(animate.ForceQuitAnimatetimer, 0) << longest;
+        EXPECT_EQ(animate.ForceQuitAnimatetimer, SymbolSurface(game).GetMovieDuration(movie)) << longest;
     }
 }
 
@@ -95,6 +129,31 @@ TEST(QIM033Pick, ThePickRollsUpWithItsOwnSounds) {
     EXPECT_GE(play.FrameOf("PlaySound \"BonusRollup\" loop"), rollup);
     EXPECT_GT(play.FrameOf("PlaySound \"BonusRollupTerm\""), rollup);
     EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), IsEmpty());
+}
+
+// The family's roll-up sets the music's volume on its voice as it starts, where the framework's goes through the music
+// player: ducked for a tier, silent for a celebration; the tier's sound starts with it.
+TEST(QIM033Pick, ARollUpDucksOrMutesTheMusicOnItsVoiceAsItStarts) {
+    struct Case {
+        int times;
+        std::string_view sound, volume;
+    };
+    for (const Case& test : {Case{2, "\"Rollup2\"", " 0.5"}, Case{10, "\"Rollup3\"", " 0"}}) {
+        Play play(PackConfig("family-QIM033", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n"));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        Game& game = play.game();
+        RollupPlayer& player = *game.RollupPlayer;
+        const host::Voice music = game.Stage->PlaySound("BaseUnderscore", "loop");
+        game.MainUtility->UnderscoreVoice = music;
+        player.UnderscoreName = "BaseUnderscore";
+        play.trace.clear();
+        const Money bet = game.MainUtility->GetBet();
+        player.Start(bet * test.times, bet, std::nullopt);
+        EXPECT_THAT(play.Lines({"PlaySound", test.sound}), Not(IsEmpty())) << test.times;
+        const std::vector<std::string> volumes = play.Lines({Cat("SetVoiceVolume ", music.id)});
+        ASSERT_THAT(volumes, Not(IsEmpty())) << test.times;
+        EXPECT_TRUE(volumes.back().ends_with(test.volume)) << volumes.back();
+    }
 }
 
 // After a door pick the loot award stays on the return, unlike the safe pick's, and the pick's award carries the pick win.
