@@ -128,6 +128,8 @@ struct MobileUI : Extension<PlatformUI> {
 bool FeatureEnabled(Game& game);
 // The feature overlays' layer: the one given, else UIBase.
 int FeatureOverlayLayer(Game& game, std::optional<int> layer);
+// The three message lines of the stage, as `DrawSystemMessages` draws them before it switches the free-games widgets.
+void DrawMessageLines(Game& game);
 
 // What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
 // not while a transition plays or the roll-up runs.
