@@ -145,6 +145,10 @@ struct MobileSystemText : Extension<struct SystemTextUpdate> {
     HOOK(SetScatterPayout, void());
 };
 
+// The left line of a win without winning lines: its ways, or its capture without a payout. False, and nothing said, when
+// it has neither.
+bool SayWaysOrCapture(Game& game, const host::Act& act);
+
 // The money text of the host for an amount in cents, with that currency, and with the interface's.
 std::string HostMoneyText(Game& game, const Money& cents, std::string_view currency);
 std::string MobileMoney(Game& game, const Money& cents);

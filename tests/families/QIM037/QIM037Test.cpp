@@ -6,6 +6,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "common/TransitionState.h"
@@ -200,6 +201,20 @@ TEST(QIM037Phone, AWinOfLinesAndAScatterPayIsNamedAsBoth) {
         game.SystemText->Update->ShowLines();
         EXPECT_EQ(game.MainUtility->messages.left.text, scatter ? "InGame.WinScatterAndLines" : "InGame.WinLine") << scatter;
     }
+}
+
+// Other layers give the platform's scatter hook messages of their own; this family's line does not go through it.
+TEST(QIM037Phone, AWinOfScattersOnlyIsSaidWithoutThePlatformsScatterHook) {
+    QIM037 phone(true);
+    Game& game = phone.game;
+    game.SystemText->Update->Ext<MobileSystemText>().SetScatterPayout = [](SystemTextUpdate& self) {
+        Say(self.game, SystemText::Left, "InGame.JackpotAwarded");
+    };
+    game.GameResults["Main"].acts = {host::Act{.win = 200, .awards = {Award(1, {{0, 0}, {1, 0}, {2, 0}})}}};
+    game.MainUtility->messages.center.text = "InGame.Stale";
+    game.SystemText->Update->ShowLines();
+    EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinScatterNoPayout");
+    EXPECT_EQ(game.MainUtility->messages.center.text, "");
 }
 
 }  // namespace
