@@ -4,6 +4,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -177,6 +178,20 @@ TEST_F(QIM037Test, TheBonusMusicStartsAtTheIntrosSwapOnceWithTheBonusLoopPoints)
         EXPECT_EQ(log.Starting("Main.PlaySound Underscore").size(), c.plays ? 1u : 0u) << c.loopStart.value_or("none");
         EXPECT_EQ(log.Starting("Main.SetSoundLoopPoints").size(), c.loops ? 1u : 0u) << c.loopStart.value_or("none");
     }
+}
+
+// The recorded symbol decides, not the cell's basic type: a cell recorded as the bonus symbol stays lit.
+TEST_F(QIM037Test, TheBellDimsEveryCellWhoseRecordedSymbolIsNoBonusSymbol) {
+    constexpr int Bonus = 1;
+    ActWith({});
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    cells[1][1].index = Bonus;
+    cells[1][2].index = M1;
+    cells[2][2].index = Wild;
+    Bell& bell = *game.MainStates.bell;
+    EXPECT_FALSE(bell.SymbolShouldDim(1, 1));
+    EXPECT_TRUE(bell.SymbolShouldDim(1, 2));
+    EXPECT_TRUE(bell.SymbolShouldDim(2, 2)) << "a wild is no bonus symbol";
 }
 
 TEST_F(QIM037Test, ARetriggersBellTakesTheAwardedBannerOutOfTheBonusRotation) {

@@ -81,6 +81,27 @@ TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
+// Three movies of half a second: the stages swap in the frame in which the loop with the total ends, before the outro.
+TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
+    testHost.slot.movies.insert({"MathscreenIntro", "MathscreenLoop", "MathscreenOutro"});
+    testHost.slot.fonts.insert("TotalBonusWin");
+    game.GameResults["Bonus"].acts.push_back({.win = 5000});
+    game.Stage = game.BonusStage;
+    game.CurrentBonusState = game.TransitionStates.Find("Mathscreen");
+    RunUntil(0.8);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawString TotalBonusWin")));
+    RunUntil(1.3);
+    const std::vector<std::string>& lines = testHost.log.lines;
+    const auto swap = std::ranges::find(lines, "SwapStages");
+    ASSERT_NE(swap, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SwapStages"), 1);
+    EXPECT_EQ(std::find_if(swap, lines.end(), [](const std::string& line) { return line.starts_with("Slot.DrawMovie MathscreenLoop"); }),
+              lines.end());
+    EXPECT_NE(std::find_if(swap, lines.end(), [](const std::string& line) { return line.starts_with("Slot.DrawMovie MathscreenOutro"); }),
+              lines.end());
+}
+
 // The pop-up swaps the bonus into itself, so that the stage's preparation marks the retrigger and the meter goes back to
 // the retriggering spin's win cycle.
 TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsTheBonusIntoItself) {
