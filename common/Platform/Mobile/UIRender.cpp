@@ -161,7 +161,7 @@ MeterPanelValues GetPanelValues(PlatformUI& owner) {
     GameStage& stage = *game.Stage;
     return {.credits = game.MONETARY_FORMAT(self.Credits),
             .win = self.Win,
-            .bet = MobileMoney(game, stage.GetBet()),
+            .bet = MobileMoney(game, game.Utility().GetBet()),
             .perLine = self.BetOptionFormatter(stage.GetBetMultiplier(), self.CurrencyAbbrev)};
 }
 

@@ -3,6 +3,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
@@ -11,9 +13,11 @@ namespace rw::test {
 namespace {
 
 struct QIM039 : LayerGame {
-    Game& game = BootWithScenes();
+    explicit QIM039(bool tablet = false) : game(BootWithScenes(tablet)) {}
+    Game& game;
 
-    Game& BootWithScenes() {
+    Game& BootWithScenes(bool tablet) {
+        if (tablet) testHost.platform = "TABLET", testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL_ANIMATION/OFFSET_X", "-16"},
                            {"SYMBOL_ANIMATION/OFFSET_Y", "-28"},
                            {"SYMBOL_ANIMATION/SCALE_X", "1.25"},
@@ -64,6 +68,16 @@ TEST_F(QIM039Test, TheFreeSpinsBetTheLinesOfTheFirstBetLevel) {
     EXPECT_EQ(bonus.GetBet(), Money(175));
     game.Stage = game.MainStage;
     EXPECT_EQ(game.MainUtility->GetBet(), Money(700)) << "the main stage bets as it did";
+}
+
+TEST(QIM039Tablet, TheBonusMeterPanelShowsTheBetOfTheFirstBetLevel) {
+    QIM039 tablet(true);
+    Game& game = tablet.game;
+    tablet.testHost.bet = 700;
+    game.Stage = game.BonusStage;
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().GetPanelValues().bet, MobileMoney(game, Money(175)));
 }
 
 // Its first movie is shorter than the swap time of 1 s: the stages swap as it ends, and the loop and outro play over the bonus.
