@@ -158,6 +158,34 @@ TEST_F(QIM037Test, TheRetriggerAddsNothingOnlyOnceTheMeterStandsAtTheCap) {
     }
 }
 
+// The intro's picture fades in from 0.5 s and out to its end E, the dark pop-up in from 0 and out to O; both are read from
+// the settings as the intro plays, so a game's changed times take effect.
+TEST_F(QIM037Test, TheIntrosPicturesFadeOverTheTimesOfTheSettings) {
+    TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("TransitionIntro");
+    const auto alpha = [&](int component, double t) {
+        intro.Components[component]->Present(t, 0);
+        return intro.Components[component]->Child->Color->alpha.Get(game).value_or(-1);
+    };
+    struct Case {
+        int component;
+        double t, alpha;
+    };
+    for (const Case& c : {Case{1, 0.4, 0},
+                          {1, 0.75, 0.5},
+                          {1, 2.25, 1},
+                          {1, 2.75, 0.5},
+                          {1, 3.1, 0},
+                          {2, 0.25, 0.5},
+                          {2, 1.25, 1},
+                          {2, 1.75, 0.5},
+                          {2, 2.1, 0}})
+        EXPECT_NEAR(alpha(c.component, c.t), c.alpha, 1e-9) << c.component << " at " << c.t;
+    game.Settings2->Keys.Set("introEnd", 5);
+    EXPECT_NEAR(alpha(1, 4.75), 0.5, 1e-9);
+    EXPECT_FALSE(intro.StateDoneCondition->Evaluate(&intro, 4.9));
+    EXPECT_TRUE(intro.StateDoneCondition->Evaluate(&intro, 5.1));
+}
+
 TEST_F(QIM037Test, TheBonusMusicStartsAtTheIntrosSwapOnceWithTheBonusLoopPoints) {
     struct Case {
         std::optional<std::string> loopStart;
