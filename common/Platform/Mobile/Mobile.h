@@ -128,6 +128,8 @@ struct MobileUI : Extension<PlatformUI> {
 bool FeatureEnabled(Game& game);
 // The feature overlays' layer: the one given, else UIBase.
 int FeatureOverlayLayer(Game& game, std::optional<int> layer);
+// The three message lines of the stage, as `DrawSystemMessages` draws them before it switches the free-games widgets.
+void DrawMessageLines(Game& game);
 
 // What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
 // not while a transition plays or the roll-up runs.
@@ -142,6 +144,10 @@ std::string MultiplierOption(PlatformUI& ui, double value, std::string_view curr
 struct MobileSystemText : Extension<struct SystemTextUpdate> {
     HOOK(SetScatterPayout, void());
 };
+
+// The left line of a win without winning lines: its ways, or its capture without a payout. False, and nothing said, when
+// it has neither.
+bool SayWaysOrCapture(Game& game, const host::Act& act);
 
 // The money text of the host for an amount in cents, with that currency, and with the interface's.
 std::string HostMoneyText(Game& game, const Money& cents, std::string_view currency);

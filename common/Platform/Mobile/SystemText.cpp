@@ -83,22 +83,32 @@ void GameOverWinCycle(SystemTextUpdate& self) {
     Say(self.game, SystemText::Right, GameOverKey(self.game));
 }
 
-void ShowLines(SystemTextUpdate& self) {
-    Game& game = self.game;
-    const Act& act = game.Utility().GetCurrentAct();
-    if (const int count = WinningLines(game, act); count > 0) {
-        Variable(game, "WINLINES", std::to_string(count));
-        Say(game, SystemText::Left, "InGame.WinLine");
-    } else if (game.Utility().CheckFeature("Ways") && act.ways) {
+}  // namespace
+
+bool SayWaysOrCapture(Game& game, const Act& act) {
+    if (game.Utility().CheckFeature("Ways") && act.ways) {
         int ways = 0;
         for (const Award& award : act.awards)
             if (const auto found = act.ways->find(award.type.value_or(-1)); found != act.ways->end() && found->second > 0)
                 ways += found->second;
         Variable(game, "WAYS", std::to_string(ways));
         Say(game, SystemText::Left, "InGame.WinWays");
-    } else if (act.nextCaptureValue) {
-        Say(game, SystemText::Left, "InGame.WinCaptureNoPayout");
-    } else if (act.win > 0) {
+        return true;
+    }
+    if (!act.nextCaptureValue) return false;
+    Say(game, SystemText::Left, "InGame.WinCaptureNoPayout");
+    return true;
+}
+
+namespace {
+
+void ShowLines(SystemTextUpdate& self) {
+    Game& game = self.game;
+    const Act& act = game.Utility().GetCurrentAct();
+    if (const int count = WinningLines(game, act); count > 0) {
+        Variable(game, "WINLINES", std::to_string(count));
+        Say(game, SystemText::Left, "InGame.WinLine");
+    } else if (!SayWaysOrCapture(game, act) && act.win > 0) {
         self.Ext<MobileSystemText>().SetScatterPayout();
     }
     Say(game, SystemText::Center, "");

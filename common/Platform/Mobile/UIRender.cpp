@@ -28,6 +28,14 @@ int FeatureOverlayLayer(Game& game, std::optional<int> layer) {
     return layer.value_or(game.Layer("UIBase"));
 }
 
+void DrawMessageLines(Game& game) {
+    const Messages& messages = game.Utility().messages;
+    const int layer = game.Layer("SystemText");
+    game.Slot->DrawString("common_MsgAreaLeft", messages.left.text, 0, 0, layer, Align::Left, messages.left.color, 1, 1);
+    game.Slot->DrawString("common_MsgAreaCenter", messages.center.text, 0, 0, layer, Align::Center, messages.center.color, 1, 1);
+    game.Slot->DrawString("common_MsgAreaRight", messages.right.text, 0, 0, layer, Align::Right, messages.right.color, 1, 1);
+}
+
 namespace {
 
 // The developer overlays' layer.
@@ -153,7 +161,7 @@ MeterPanelValues GetPanelValues(PlatformUI& owner) {
     GameStage& stage = *game.Stage;
     return {.credits = game.MONETARY_FORMAT(self.Credits),
             .win = self.Win,
-            .bet = MobileMoney(game, stage.GetBet()),
+            .bet = MobileMoney(game, game.Utility().GetBet()),
             .perLine = self.BetOptionFormatter(stage.GetBetMultiplier(), self.CurrencyAbbrev)};
 }
 
@@ -236,11 +244,7 @@ void DrawCreditOverlay(PlatformUI& owner, std::optional<int> at) {
 
 void DrawSystemMessages(PlatformUI& owner) {
     Game& game = owner.game;
-    const Messages& messages = game.Utility().messages;
-    const int layer = game.Layer("SystemText");
-    game.Slot->DrawString("common_MsgAreaLeft", messages.left.text, 0, 0, layer, Align::Left, messages.left.color, 1, 1);
-    game.Slot->DrawString("common_MsgAreaCenter", messages.center.text, 0, 0, layer, Align::Center, messages.center.color, 1, 1);
-    game.Slot->DrawString("common_MsgAreaRight", messages.right.text, 0, 0, layer, Align::Right, messages.right.color, 1, 1);
+    DrawMessageLines(game);
     bool freeSpins = false;
     if (game.InBonus() && (!game.TransitionPlaying || game.Stage->spinsPlayed() > 0))
         freeSpins = game.LYT.IsSet("PRESENTATION.SHOW_FREE_GAMES_WIDGET");

@@ -4,8 +4,10 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "common/TransitionState.h"
@@ -156,6 +158,34 @@ TEST_F(QIM037Test, TheRetriggerAddsNothingOnlyOnceTheMeterStandsAtTheCap) {
     }
 }
 
+// The intro's picture fades in from 0.5 s and out to its end E, the dark pop-up in from 0 and out to O; both are read from
+// the settings as the intro plays, so a game's changed times take effect.
+TEST_F(QIM037Test, TheIntrosPicturesFadeOverTheTimesOfTheSettings) {
+    TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("TransitionIntro");
+    const auto alpha = [&](int component, double t) {
+        intro.Components[component]->Present(t, 0);
+        return intro.Components[component]->Child->Color->alpha.Get(game).value_or(-1);
+    };
+    struct Case {
+        int component;
+        double t, alpha;
+    };
+    for (const Case& c : {Case{1, 0.4, 0},
+                          {1, 0.75, 0.5},
+                          {1, 2.25, 1},
+                          {1, 2.75, 0.5},
+                          {1, 3.1, 0},
+                          {2, 0.25, 0.5},
+                          {2, 1.25, 1},
+                          {2, 1.75, 0.5},
+                          {2, 2.1, 0}})
+        EXPECT_NEAR(alpha(c.component, c.t), c.alpha, 1e-9) << c.component << " at " << c.t;
+    game.Settings2->Keys.Set("introEnd", 5);
+    EXPECT_NEAR(alpha(1, 4.75), 0.5, 1e-9);
+    EXPECT_FALSE(intro.StateDoneCondition->Evaluate(&intro, 4.9));
+    EXPECT_TRUE(intro.StateDoneCondition->Evaluate(&intro, 5.1));
+}
+
 TEST_F(QIM037Test, TheBonusMusicStartsAtTheIntrosSwapOnceWithTheBonusLoopPoints) {
     struct Case {
         std::optional<std::string> loopStart;
@@ -176,6 +206,20 @@ TEST_F(QIM037Test, TheBonusMusicStartsAtTheIntrosSwapOnceWithTheBonusLoopPoints)
         EXPECT_EQ(log.Starting("Main.PlaySound Underscore").size(), c.plays ? 1u : 0u) << c.loopStart.value_or("none");
         EXPECT_EQ(log.Starting("Main.SetSoundLoopPoints").size(), c.loops ? 1u : 0u) << c.loopStart.value_or("none");
     }
+}
+
+// The recorded symbol decides, not the cell's basic type: a cell recorded as the bonus symbol stays lit.
+TEST_F(QIM037Test, TheBellDimsEveryCellWhoseRecordedSymbolIsNoBonusSymbol) {
+    constexpr int Bonus = 1;
+    ActWith({});
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    cells[1][1].index = Bonus;
+    cells[1][2].index = M1;
+    cells[2][2].index = Wild;
+    Bell& bell = *game.MainStates.bell;
+    EXPECT_FALSE(bell.SymbolShouldDim(1, 1));
+    EXPECT_TRUE(bell.SymbolShouldDim(1, 2));
+    EXPECT_TRUE(bell.SymbolShouldDim(2, 2)) << "a wild is no bonus symbol";
 }
 
 TEST_F(QIM037Test, ARetriggersBellTakesTheAwardedBannerOutOfTheBonusRotation) {
@@ -200,6 +244,20 @@ TEST(QIM037Phone, AWinOfLinesAndAScatterPayIsNamedAsBoth) {
         game.SystemText->Update->ShowLines();
         EXPECT_EQ(game.MainUtility->messages.left.text, scatter ? "InGame.WinScatterAndLines" : "InGame.WinLine") << scatter;
     }
+}
+
+// Other layers give the platform's scatter hook messages of their own; this family's line does not go through it.
+TEST(QIM037Phone, AWinOfScattersOnlyIsSaidWithoutThePlatformsScatterHook) {
+    QIM037 phone(true);
+    Game& game = phone.game;
+    game.SystemText->Update->Ext<MobileSystemText>().SetScatterPayout = [](SystemTextUpdate& self) {
+        Say(self.game, SystemText::Left, "InGame.JackpotAwarded");
+    };
+    game.GameResults["Main"].acts = {host::Act{.win = 200, .awards = {Award(1, {{0, 0}, {1, 0}, {2, 0}})}}};
+    game.MainUtility->messages.center.text = "InGame.Stale";
+    game.SystemText->Update->ShowLines();
+    EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinScatterNoPayout");
+    EXPECT_EQ(game.MainUtility->messages.center.text, "");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
@@ -11,9 +13,11 @@ namespace rw::test {
 namespace {
 
 struct QIM039 : LayerGame {
-    Game& game = BootWithScenes();
+    explicit QIM039(bool tablet = false) : game(BootWithScenes(tablet)) {}
+    Game& game;
 
-    Game& BootWithScenes() {
+    Game& BootWithScenes(bool tablet) {
+        if (tablet) testHost.platform = "TABLET", testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL_ANIMATION/OFFSET_X", "-16"},
                            {"SYMBOL_ANIMATION/OFFSET_Y", "-28"},
                            {"SYMBOL_ANIMATION/SCALE_X", "1.25"},
@@ -66,6 +70,16 @@ TEST_F(QIM039Test, TheFreeSpinsBetTheLinesOfTheFirstBetLevel) {
     EXPECT_EQ(game.MainUtility->GetBet(), Money(700)) << "the main stage bets as it did";
 }
 
+TEST(QIM039Tablet, TheBonusMeterPanelShowsTheBetOfTheFirstBetLevel) {
+    QIM039 tablet(true);
+    Game& game = tablet.game;
+    tablet.testHost.bet = 700;
+    game.Stage = game.BonusStage;
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().GetPanelValues().bet, MobileMoney(game, Money(175)));
+}
+
 // Its first movie is shorter than the swap time of 1 s: the stages swap as it ends, and the loop and outro play over the bonus.
 TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
     StartIntro(12);
@@ -79,6 +93,27 @@ TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
     RunUntil(2.5);
     EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
+}
+
+// Three movies of half a second: the stages swap in the frame in which the loop with the total ends, before the outro.
+TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
+    testHost.slot.movies.insert({"MathscreenIntro", "MathscreenLoop", "MathscreenOutro"});
+    testHost.slot.fonts.insert("TotalBonusWin");
+    game.GameResults["Bonus"].acts.push_back({.win = 5000});
+    game.Stage = game.BonusStage;
+    game.CurrentBonusState = game.TransitionStates.Find("Mathscreen");
+    RunUntil(0.8);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawString TotalBonusWin")));
+    RunUntil(1.3);
+    const std::vector<std::string>& lines = testHost.log.lines;
+    const auto swap = std::ranges::find(lines, "SwapStages");
+    ASSERT_NE(swap, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SwapStages"), 1);
+    EXPECT_EQ(std::find_if(swap, lines.end(), [](const std::string& line) { return line.starts_with("Slot.DrawMovie MathscreenLoop"); }),
+              lines.end());
+    EXPECT_NE(std::find_if(swap, lines.end(), [](const std::string& line) { return line.starts_with("Slot.DrawMovie MathscreenOutro"); }),
+              lines.end());
 }
 
 // The pop-up swaps the bonus into itself, so that the stage's preparation marks the retrigger and the meter goes back to

@@ -84,6 +84,32 @@ TEST(QIM058Retrigger, ThePopUpIsJudgedByWhetherTheSpinsReachTheCap) {
     }
 }
 
+// The transition takes the retrigger's spins as it starts and shows the pop-up of its branch at the transition offset.
+TEST(QIM058Retrigger, ThePopUpShowsTheSpinsThatStillFitUnderTheCap) {
+    struct Case {
+        int meter, added;
+        std::vector<std::string> drawn;
+    };
+    for (const Case& c : {Case{232, 16, {"Slot.DrawSprite RetriggerNearMax 0 -80", "Slot.DrawString Popup3And4LimitNumbers \"8\""}},
+                          {100,
+                           16,
+                           {"Slot.DrawSprite Retrigger1 0 -80", "Slot.DrawString Retrigger1_Initial_Combo \"X2\"",
+                            "Slot.DrawString Retrigger1_Total_Spins \"16\""}},
+                          {240, 8, {"Slot.DrawSprite RetriggerMax 0 -80"}}}) {
+        QIM058 fresh;
+        Game& game = fresh.game;
+        fresh.testHost.slot.sprites = {"RetriggerNearMax", "Retrigger1", "RetriggerMax"};
+        fresh.testHost.slot.fonts = {"Popup3And4LimitNumbers", "Retrigger1_Initial_Combo", "Retrigger1_Total_Spins"};
+        game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = c.added});
+        game.Stage = game.BonusStage;
+        game.BonusUtility->totalFreeSpinsMeter = c.meter;
+        game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+        fresh.RunUntil(0.5);
+        for (const std::string& line : c.drawn)
+            EXPECT_THAT(fresh.testHost.log.lines, testing::Contains(testing::StartsWith(line))) << c.meter << " + " << c.added;
+    }
+}
+
 TEST(QIM058Intro, AnAwardOfSeveralUnitsShowsTheSummary) {
     struct Case {
         int spins;

@@ -109,6 +109,13 @@ TEST_F(QIM066Test, TheBonusShowsTheMeterBesideTheMessagesUntilItsMovieHasPlayed)
     game.Stage = game.MainStage;
     ui.DrawSystemMessages();
     EXPECT_TRUE(testHost.log.Starting("Slot.DrawString WinsRemainingFont").empty()) << "the main stage shows the lines alone";
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawString common_MsgAreaLeft")));
+
+    testHost.log.clear();
+    game.Stage = game.BonusStage;
+    testHost.tags["PRESENTATION"].Set("SHOW_FREE_GAMES_WIDGET", Tree("TRUE"));
+    ui.DrawSystemMessages();
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("ShowWidget")))) << "the meter stands in their place";
 }
 
 TEST_F(QIM066Test, TheFreeGameMessageShowsTheGamesNumberAlone) {

@@ -1,7 +1,10 @@
-// A win of payline wins and a scatter pay together is named as both on the left message line.
+// The left message line names a win of payline wins and a scatter pay together as both; a win of scatters only is said
+// here rather than through the platform's scatter hook, which other layers give other messages.
 #include "common/SystemText.h"
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -13,15 +16,20 @@ bool HasScatterPay(const host::Act& act) {
     return false;
 }
 
-void LinesAndScatter(Previous<&SystemTextUpdate::ShowLines> previous, SystemTextUpdate& self) {
-    previous(self);
+void LinesAndScatter(SystemTextUpdate& self) {
     Game& game = self.game;
     const host::Act& act = game.Utility().GetCurrentAct();
-    if (WinningLines(game, act) > 0 && HasScatterPay(act)) Say(game, SystemText::Left, "InGame.WinScatterAndLines");
+    if (const int lines = WinningLines(game, act); lines > 0) {
+        game.Stage->SetVarValue("WINLINES", std::to_string(lines));
+        Say(game, SystemText::Left, HasScatterPay(act) ? "InGame.WinScatterAndLines" : "InGame.WinLine");
+    } else if (!SayWaysOrCapture(game, act) && act.win > 0) {
+        Say(game, SystemText::Left, "InGame.WinScatterNoPayout");
+    }
+    Say(game, SystemText::Center, "");
 }
 
 void Load(Game& game) {
-    game.SystemText->Update->ShowLines.Wrap(LinesAndScatter);
+    game.SystemText->Update->ShowLines = LinesAndScatter;
 }
 
 const Module module{"Platform/Mobile/SystemText", Load};

@@ -32,13 +32,14 @@ void DrawWinsRemaining(Game& game) {
                           Align::Center, {}, countScale, countScale, {});
 }
 
-void MessagesAndMeter(Previous<&MobileUI::DrawSystemMessages> previous, PlatformUI& self) {
-    previous(self);
+// The meter stands where the platform would switch its free-games widget, so neither widget is touched.
+void MessagesAndMeter(PlatformUI& self) {
+    DrawMessageLines(self.game);
     if (self.game.InBonus()) DrawWinsRemaining(self.game);
 }
 
 void Load(Game& game) {
-    game.Platform->UI->Ext<MobileUI>().DrawSystemMessages.Wrap(MessagesAndMeter);
+    game.Platform->UI->Ext<MobileUI>().DrawSystemMessages = MessagesAndMeter;
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
