@@ -162,6 +162,13 @@ TEST(QIM069Test, BonusSymbolsOffThePlayedLinesEndTheAnticipation) {
     game.IntelliSymbols->ProcessBySymbol(record);
     EXPECT_TRUE(record.smartSound.ValueOr(2, false));
     EXPECT_TRUE(record.antiTrigger.ValueOr(2, false));
+    // Reel 1's lower bonus symbol and reel 2's lie on the bottom line, though reel 1's upper one joins none with reel 2's.
+    record.ReelPicture = {{bonus, 3, bonus}, {5, 6, bonus}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}};
+    record.smartSound.clear();
+    record.antiTrigger.clear();
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_TRUE(record.smartSound.ValueOr(2, false));
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2, false));
 }
 
 TEST(QIM069Test, AFreeGameThatEndsTheBonusDuringARespinKeepsItsWayBack) {
