@@ -1054,10 +1054,9 @@ void DevHost::SetBetLevel(int level) {
     baseBetOverride_.reset();
 }
 
-// Every bet level plays every line. The level is the host's index, from 0; a caller that counts from 1 names the last level
-// as the count, which is answered too.
+// Every bet level plays every line. Unlike the bet level itself, this level is an index from 0: index 0 is bet level 1.
 int DevHost::GetLinesInBetLevel(int level) {
-    return level >= 0 && level <= GetNumberOfBetLevels() ? GetActivePaylines() : 0;
+    return level >= 0 && level < GetNumberOfBetLevels() ? GetActivePaylines() : 0;
 }
 
 int DevHost::GetActivePaylines() {

@@ -7,8 +7,8 @@
 namespace rw {
 namespace {
 
-// The host counts its bet levels from 1, the highest.
-constexpr int FirstBetLevel = 1;
+// The host asks for a level's lines by its index from 0: index 0 is the first, highest, level.
+constexpr int FirstBetLevel = 0;
 
 int FirstLevelLines(StageUtility& self) {
     return self.game.Stage->GetLinesInBetLevel(FirstBetLevel);

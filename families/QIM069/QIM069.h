@@ -10,4 +10,8 @@ struct QIM069WinCycle : Extension<State> {
     HOOK(DrawRespinRetriggerPopup, void());
 };
 
+// The main stage's roll-up follows the respin underscore's beat, or the common underscore again: its SYNC, the beat
+// mapping and the underscore that it follows.
+void FollowRespinBeat(Game& game, bool follow);
+
 }  // namespace rw

@@ -991,6 +991,9 @@ TEST(Wallet, BetsLevelsAndARefusedBet) {
     EXPECT_EQ(host.GetBetLevel(), 5);
     EXPECT_EQ(host.GetPay("Main", 2, 5, {}), 800 * 10);
     EXPECT_EQ(host.GetActivePaylines(), 10);
+    // The lines of a level are asked by its index from 0.
+    for (const auto& [index, lines] : std::vector<std::pair<int, int>>{{-1, 0}, {0, 10}, {4, 10}, {5, 0}})
+        EXPECT_EQ(host.GetLinesInBetLevel(index), lines) << index;
 
     // The first spin is taken a frame later; the second finds too few credits and is refused.
     ASSERT_TRUE(host.DoGame("Main"));

@@ -14,6 +14,20 @@ int Digit(const AnticipationHandler& record, int reel) {
     return digit && !digit->empty() ? std::stoi(*digit) : 0;
 }
 
+using BonusRows = std::map<int, std::vector<int>>;
+
+// Whether one of the active paylines runs through one of the bonus rows of every reel so far, tried a row of each at a time.
+bool OnActivePayline(const List<List<int>>& paylines, const BonusRows& rows, int active, BonusRows::const_iterator reel,
+                     std::map<int, int>& chosen) {
+    if (reel == rows.end()) return PaylineActive(paylines, chosen, active);
+    for (const int row : reel->second) {
+        chosen[reel->first] = row;
+        if (OnActivePayline(paylines, rows, active, std::next(reel), chosen)) return true;
+    }
+    chosen.erase(reel->first);
+    return false;
+}
+
 void OnActivePaylines(IntelliSymbols& self, AnticipationHandler& record) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -25,8 +39,8 @@ void OnActivePaylines(IntelliSymbols& self, AnticipationHandler& record) {
     for (int reel = reels; reel >= 1; --reel) remaining[reel] = Digit(record, reel) + (reel < reels ? remaining[reel + 1] : 0);
     bool still = true;
     int running = 0;
-    // The topmost bonus row of each reel so far, which one payline must run through.
-    std::map<int, int> positions;
+    // Every bonus row of each reel so far: one payline must run through one of them on each reel.
+    BonusRows positions;
     for (int reel = 1; reel <= reels; ++reel) {
         const List<int>* const picture = record.ReelPicture.Find(reel);
         const int shown = picture ? self.NumOfSymOnReel(*picture, record.Symbol()) : 0;
@@ -37,11 +51,9 @@ void OnActivePaylines(IntelliSymbols& self, AnticipationHandler& record) {
         }
         if (!still || shown == 0) continue;
         for (int row = 1; row <= picture->size(); ++row)
-            if (game.Symbol->Attr((*picture)[row], "Bonus")) {
-                positions.emplace(reel, row - 1);
-                break;
-            }
-        if (PaylineActive(stage.GetPaylines(), positions, stage.GetActivePaylines())) {
+            if (game.Symbol->Attr((*picture)[row], "Bonus")) positions[reel].push_back(row - 1);
+        std::map<int, int> chosen;
+        if (OnActivePayline(stage.GetPaylines(), positions, stage.GetActivePaylines(), positions.begin(), chosen)) {
             record.smartSound.Grow(reel) = true;
         } else {
             record.antiTrigger.Grow(reel) = false;

@@ -160,12 +160,20 @@ TEST_F(QIM025Test, TheIntroShowsTheSpinsWonAsItStartedAndSwapsAtOneAndAHalfSecon
     EXPECT_EQ(game.TransitionStates["TransitionIntro"]->Ext<QIM025Intro>().BonusSpins, 15);
 }
 
+// The host names a level's lines by its index from 0, and bet level 1 is index 0.
 TEST_F(QIM025Test, TheLinesBannerShowsTheLinesOfTheBetLevel) {
     BannerManager& banners = *game.BannerManager;
     testHost.main.fonts.insert("Banner");
+    game.MainStage->GetLinesInBetLevel = [](GameStage&, int index) { return index == 0 ? 20 : index == 1 ? 9 : 0; };
     banners.currentBanner = 1;
-    banners.Draw();
-    EXPECT_EQ(testHost.log.Starting("Main.DrawString Banner"), (std::vector<std::string>{"Main.DrawString Banner \"3\" 0 0"}));
+    for (const auto& [level, shown] : std::vector<std::pair<int, std::string>>{{1, "20"}, {2, "9"}}) {
+        testHost.betLevel = level;
+        testHost.log.clear();
+        banners.Draw();
+        EXPECT_EQ(testHost.log.Starting("Main.DrawString Banner"),
+                  (std::vector<std::string>{Cat("Main.DrawString Banner \"", shown, "\" 0 0")}))
+            << "bet level " << level;
+    }
     banners.currentBanner = 2;
     testHost.log.clear();
     banners.Draw();

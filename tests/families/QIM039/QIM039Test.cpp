@@ -61,7 +61,7 @@ TEST_F(QIM039Test, TheWinBannersCountIsDrawnInTheWinningSymbolsFont) {
 TEST_F(QIM039Test, TheFreeSpinsBetTheLinesOfTheFirstBetLevel) {
     testHost.bet = 700;
     game.Stage = game.BonusStage;
-    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 0 ? 5 : 20; };
     game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
     StageUtility& bonus = *game.BonusUtility;
     EXPECT_EQ(bonus.GetNumberOfLines(), 5);
@@ -75,7 +75,7 @@ TEST(QIM039Tablet, TheBonusMeterPanelShowsTheBetOfTheFirstBetLevel) {
     Game& game = tablet.game;
     tablet.testHost.bet = 700;
     game.Stage = game.BonusStage;
-    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 1 ? 5 : 20; };
+    game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 0 ? 5 : 20; };
     game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
     EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().GetPanelValues().bet, MobileMoney(game, Money(175)));
 }

@@ -55,6 +55,10 @@ TEST(QIM055Test, AColumnSoundsAtItsBottomCellAndASmartCellLoopsItsMovie) {
     ASSERT_TRUE(play.Until("Main:bell"));
     for (int reel = 1; reel <= 4; ++reel) EXPECT_EQ(play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")}).size(), 1) << reel;
     EXPECT_TRUE(play.Lines({"PlaySound \"ReelStop5\""}).empty());
+    // Its bottom cell, not another: the cells above it are silent.
+    IndependentSpinner& spinner = IndependentSpinnerOf(play.game());
+    for (int segment = 1; segment <= 4; ++segment)
+        EXPECT_EQ(spinner.GetReelStopSound(3, segment), segment == 4 ? "ReelStop3" : "") << segment;
     // The bonus symbol of column 1 lies in its second row: independent reel 2.
     const int intro = play.FrameOf("movie \"FGSmartIntro2\"");
     ASSERT_GE(intro, 0);

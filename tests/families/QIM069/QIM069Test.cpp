@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
@@ -59,7 +60,7 @@ TEST(QIM069Test, TheRespinsRunOnTheirUnderscoreBetweenTheIntroAndTheOutrosSwapTi
     play.session.Step();
     EXPECT_FALSE(play.InRespin()) << "before its swap time";
     EXPECT_EQ(game.RollupPlayer->UnderscoreName, "RSUnderscore");
-    EXPECT_TRUE(game.LYT.IsTrue("ROLLUP.STANDARD.Main.SYNC"));
+    EXPECT_TRUE(RollupSetting(game, "Main", "SYNC").IsTrue()) << "where the roll-up reads it";
     while (play.session.StateName() == "Main:RespinIntro" && !play.InRespin()) play.session.Step();
     EXPECT_EQ(play.session.StateName(), "Main:RespinIntro") << "on, though the layout swaps no symbols";
     EXPECT_FALSE(play.Lines({"movie \"RespinIntroBack\"", Cat(" ", game.Layer("SymbolStatic") - 1, " ")}).empty());
@@ -71,7 +72,7 @@ TEST(QIM069Test, TheRespinsRunOnTheirUnderscoreBetweenTheIntroAndTheOutrosSwapTi
     EXPECT_FALSE(play.Lines({"state Main:spin"}).empty());
     EXPECT_TRUE(play.Lines({"PlaySound \"ReelSpin"}).empty()) << "the respins spin silently";
     EXPECT_EQ(game.RollupPlayer->UnderscoreName, "Underscore");
-    EXPECT_FALSE(game.LYT.IsTrue("ROLLUP.STANDARD.Main.SYNC"));
+    EXPECT_FALSE(RollupSetting(game, "Main", "SYNC").IsSet());
     EXPECT_EQ(game.UnderscoreMusic->Name, "Underscore");
     while (play.session.StateName() == "Main:RespinOutro" && play.InRespin()) play.session.Step();
     EXPECT_EQ(play.session.StateName(), "Main:RespinOutro") << "off at its swap time";
@@ -156,6 +157,13 @@ TEST(QIM069Test, BonusSymbolsOffThePlayedLinesEndTheAnticipation) {
     EXPECT_FALSE(record.antiTrigger.ValueOr(2, false));
     // Both on the top row, which the first line runs along.
     record.ReelPicture = {{bonus, 3, 4}, {bonus, 6, 7}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}};
+    record.smartSound.clear();
+    record.antiTrigger.clear();
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_TRUE(record.smartSound.ValueOr(2, false));
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2, false));
+    // Reel 1's lower bonus symbol and reel 2's lie on the bottom line, though reel 1's upper one joins none with reel 2's.
+    record.ReelPicture = {{bonus, 3, bonus}, {5, 6, bonus}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}};
     record.smartSound.clear();
     record.antiTrigger.clear();
     game.IntelliSymbols->ProcessBySymbol(record);

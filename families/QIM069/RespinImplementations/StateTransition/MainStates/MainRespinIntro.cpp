@@ -6,19 +6,21 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "families/QIM069/QIM069.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
 namespace rw {
-namespace {
 
-constexpr std::string_view Id = "QIM069.RespinIntro";
-
-// The main roll-up's SYNC and the beat mapping follow the respin underscore, or leave it.
+// The layout's roll-up section is the variant in play already, so the main entry is "ROLLUP.Main".
 void FollowRespinBeat(Game& game, bool follow) {
-    game.LYT.Set(Cat("ROLLUP.", game.LYT.Text("ROLLUP.TYPE", "STANDARD"), ".Main.SYNC"), follow);
+    game.LYT.Set("ROLLUP.Main.SYNC", follow);
     game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", follow);
     game.RollupPlayer->UnderscoreName = follow ? "RSUnderscore" : "Underscore";
 }
+
+namespace {
+
+constexpr std::string_view Id = "QIM069.RespinIntro";
 
 void IntroStart(State& self, State* last) {
     self.Parent(Id).OnStateStart.Get()(self, last);

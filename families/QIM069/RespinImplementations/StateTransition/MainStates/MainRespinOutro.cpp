@@ -3,8 +3,8 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
+#include "families/QIM069/QIM069.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
 namespace rw {
@@ -17,10 +17,7 @@ void OutroStart(State& self, State* last) {
     Game& game = self.game;
     game.Stage->RewindMovie("RespinOutroBack");
     game.UnderscoreMusic->Name = "Underscore";
-    if (!InMainStage(game)) return;
-    game.LYT.Set(Cat("ROLLUP.", game.LYT.Text("ROLLUP.TYPE", "STANDARD"), ".Main.SYNC"), false);
-    game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", false);
-    game.RollupPlayer->UnderscoreName = "Underscore";
+    if (InMainStage(game)) FollowRespinBeat(game, false);
 }
 
 Ref<State> OutroFrame(State& self) {
