@@ -558,12 +558,15 @@ private:
         // Asked for on an act whose key names no stage, as a pick's: it plays without a swap.
         bool swaps = true;
         bool swapped = false;
+        // Ended by the game's empty name before its time, with no swap still to come.
+        bool endedByGame = false;
         // Its sound of the name, while it may still play.
         host::Voice sound;
     };
     std::optional<OwnTransition> own_;
     void PlayOwnTransition();
     void EndOwnTransitionSound();
+    void EndOwnTransition();
     // Swaps to the stage that the act leads to; false, with a line on the console, when none does.
     bool Swap();
     bool reload_ = false;
