@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/State.h"
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainStates/Paytable.h"
@@ -188,6 +189,33 @@ TEST_F(SideStatesTest, PaylineSelectWaitsForASpinThePayTableOrItsTimeOut) {
     Frame(1003);
     EXPECT_EQ(Current(), "spin") << "the new bet's answer";
     EXPECT_FALSE(select.shouldDraw) << "no paylines outside real-money builds";
+}
+
+// On the development platform the bet keys act while the lines show, and a further line change starts the time-out again.
+TEST_F(SideStatesTest, PaylineSelectOnTheDevelopmentPlatformRestartsItsTimeOutOnALineChange) {
+    game.MainStates.paylineSelect->Duration = 2;
+    double t = 10;
+    for (const std::string_view platformName : {"PROTOTYPE", "MOBILE"}) {
+        SCOPED_TRACE(platformName);
+        const bool prototype = platformName == "PROTOTYPE";
+        game.PLATFORM = platformName;
+        testHost.betLevel = 1;
+        game.CurrentMainState = game.MainStates.Find("paylineSelect");
+        Frame(t);
+        testHost.keysPressed = {KEY_3, KEY_7};
+        Frame(t + 1);
+        EXPECT_EQ(testHost.betLevel, prototype ? 3 : 1);
+        EXPECT_EQ(testHost.keysPressed.empty(), prototype) << "the multiplier key is read as well";
+        Frame(t + 2.5);
+        EXPECT_EQ(Current(), prototype ? "paylineSelect" : "idle");
+        if (prototype) {
+            Frame(t + 3.01);
+            EXPECT_EQ(Current(), "idle") << "two seconds after the line change";
+        }
+        Frame(t + 4);
+        testHost.keysPressed.clear();
+        t += 10;
+    }
 }
 
 TEST_F(SideStatesTest, ThePreShowBucketsAwardsWithoutSplittingThem) {
