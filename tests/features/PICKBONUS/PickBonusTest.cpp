@@ -177,6 +177,43 @@ bonus_picked = [0, 3, 6]
     EXPECT_THAT(frame, Not(Contains(HasSubstr("draw Bonus.sprite"))));
 }
 
+// A pick in the free spins counts its win up against the bonus's own bet where a layer gives the bonus one.
+struct PickRollupBets {
+    std::vector<Money> bets;
+};
+
+void RecordPickRollupBet(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet,
+                         std::optional<double> ratio) {
+    Game& game = self.game;
+    if (game.InBonus() && game.CurrentBonusState && game.CurrentBonusState->Name == "PickRollup")
+        game.Ext<PickRollupBets>().bets.push_back(bet);
+    previous(self, win, bet, ratio);
+}
+
+Money TripleBet(StageUtility& self) {
+    return self.game.Stage->GetBet() * 3;
+}
+
+TEST(PickBonus, APickInTheFreeSpinsRollsUpAgainstTheBonusBet) {
+    Play play(PackConfig("pickbonus", R"(
+[maths.scatter]
+spins = [0, 0, 1, 1, 1]
+[gaffes.last-pick]
+stops = [9, 9, 9, 6, 6]
+bonus = [[31, 31, 31, 31, 31]]
+bonus_options = [2, 5, 1, 10, 1, -2, 5, 2, 1]
+bonus_picked = [0, 3, 6]
+)"));
+    Game& game = play.game();
+    game.BonusUtility->GetBet = TripleBet;
+    game.RollupPlayer->Start.Wrap(RecordPickRollupBet);
+    play.Start("last-pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    const std::vector<Money>& bets = game.Ext<PickRollupBets>().bets;
+    ASSERT_FALSE(bets.empty());
+    for (const Money& bet : bets) EXPECT_EQ(bet, game.MainStage->GetBet() * 3);
+}
+
 // Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.
 TEST(PickBonus, TheIndexSwapKeepsLaterPicksOnTheirOptions) {
     Play play(PackConfig("pickbonus", R"(
