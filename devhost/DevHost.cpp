@@ -198,6 +198,7 @@ void DevHost::BeginFrame(int frame) {
     }
     for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
     EarnElsewhere();
+    if (spoilFrame && game_) spoilFrame(frame, *game_);
     PlayOwnTransition();
     reelColours.Frame();
     // Like a lobby, the host repeats the balance until the meter agrees.

@@ -95,6 +95,9 @@ public:
     // game beside it: how bad results and values reach the game.
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
     std::function<void(host::Exchange& exchange, host::Host& host)> spoilBeside;
+    // What the host does of its own accord at the start of a frame, before its own transition plays: a notice of a stage
+    // swap, a transition flag of its own.
+    std::function<void(int frame, Game& game)> spoilFrame;
 
     void Attach(Game& game) { game_ = &game; }
     Game* game() const { return game_; }
