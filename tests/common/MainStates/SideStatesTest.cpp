@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/State.h"
@@ -12,6 +14,7 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
 
@@ -154,6 +157,19 @@ TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInput
         EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << "a request made while it shows is dropped";
         Frame(4);
         EXPECT_EQ(platform.enabled, enabled);
+    }
+}
+
+// On the development platform a pay table whose return button the layout gives no area is an error, not a pay table that is
+// never left.
+TEST_F(SideStatesTest, ThePayTableWithAReturnButtonOfNoAreaIsAnErrorOnTheDevelopmentPlatform) {
+    Area& back = game.Platform->Settings->returnToGameButton;
+    for (const double width : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        back.width = width;
+        game.CurrentMainState = game.MainStates.Find("paytable");
+        EXPECT_THROW(Frame(1), Error) << width;
+        game.CurrentMainState = game.MainStates.Find("idle");
+        Frame(2);
     }
 }
 
