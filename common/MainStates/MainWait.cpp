@@ -11,27 +11,7 @@
 #include "common/SystemText.h"
 
 namespace rw {
-namespace {
 
-constexpr double CountdownThreshold = 1000;
-constexpr double ErrorThreshold = 1;
-
-// Shows the text once the wait has lasted `lower` seconds, blinking off every third second, and gives up after `upper`.
-std::string TimedMessage(Wait& self, std::string_view text, bool blinking, double lower, double upper) {
-    Game& game = self.game;
-    const double elapsed = game.StateTime();
-    if (elapsed > upper) {
-        game.SERVER_ERROR_MESSAGE.reset();
-        return "idle";
-    }
-    if (elapsed > lower && !(blinking && Floor(elapsed) % 3 == 0)) {
-        const Point start = game.Settings2->reelStripStart;
-        game.Stage->DrawString("Message", text, start.x + 500, start.y - 50, 6, Align::Center, Surface::GenerateColor(1, 1, 0.2, 0.2));
-    }
-    return "wait";
-}
-
-// The answer is in place: the spin starts.
 // Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
 // limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
 // that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state, and
@@ -66,6 +46,28 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
             }
         }
     }
+}
+
+namespace {
+
+// The answer is in place: the spin starts.
+
+constexpr double CountdownThreshold = 1000;
+constexpr double ErrorThreshold = 1;
+
+// Shows the text once the wait has lasted `lower` seconds, blinking off every third second, and gives up after `upper`.
+std::string TimedMessage(Wait& self, std::string_view text, bool blinking, double lower, double upper) {
+    Game& game = self.game;
+    const double elapsed = game.StateTime();
+    if (elapsed > upper) {
+        game.SERVER_ERROR_MESSAGE.reset();
+        return "idle";
+    }
+    if (elapsed > lower && !(blinking && Floor(elapsed) % 3 == 0)) {
+        const Point start = game.Settings2->reelStripStart;
+        game.Stage->DrawString("Message", text, start.x + 500, start.y - 50, 6, Align::Center, Surface::GenerateColor(1, 1, 0.2, 0.2));
+    }
+    return "wait";
 }
 
 std::string AcceptAnswer(Wait& self) {
