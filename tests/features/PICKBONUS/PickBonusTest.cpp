@@ -153,10 +153,9 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }
 
-// The pick of the last free spin asks the host for a transition of its name too; the host plays it without taking the spent
-// bonus back to the main stage, so the whole pick plays in the free spins and the main stage then draws its own symbols.
-TEST(PickBonus, APickOnTheLastFreeSpinPlaysWholeBeforeTheBonusEnds) {
-    Play play(PackConfig("pickbonus", R"(
+// A pick on the last free spin of a bonus of one ("last-pick").
+dev::Config LastPickConfig() {
+    return PackConfig("pickbonus", R"(
 [maths.scatter]
 spins = [0, 0, 1, 1, 1]
 [gaffes.last-pick]
@@ -164,7 +163,13 @@ stops = [9, 9, 9, 6, 6]
 bonus = [[31, 31, 31, 31, 31]]
 bonus_options = [2, 5, 1, 10, 1, -2, 5, 2, 1]
 bonus_picked = [0, 3, 6]
-)"));
+)");
+}
+
+// The pick of the last free spin asks the host for a transition of its name too; the host plays it without taking the spent
+// bonus back to the main stage, so the whole pick plays in the free spins and the main stage then draws its own symbols.
+TEST(PickBonus, APickOnTheLastFreeSpinPlaysWholeBeforeTheBonusEnds) {
+    Play play(LastPickConfig());
     play.Start("last-pick");
     ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
     std::vector<std::string> states = From(play.States(), "Bonus:PickIntro");
@@ -195,15 +200,7 @@ Money TripleBet(StageUtility& self) {
 }
 
 TEST(PickBonus, APickInTheFreeSpinsRollsUpAgainstTheBonusBet) {
-    Play play(PackConfig("pickbonus", R"(
-[maths.scatter]
-spins = [0, 0, 1, 1, 1]
-[gaffes.last-pick]
-stops = [9, 9, 9, 6, 6]
-bonus = [[31, 31, 31, 31, 31]]
-bonus_options = [2, 5, 1, 10, 1, -2, 5, 2, 1]
-bonus_picked = [0, 3, 6]
-)"));
+    Play play(LastPickConfig());
     Game& game = play.game();
     game.BonusUtility->GetBet = TripleBet;
     game.RollupPlayer->Start.Wrap(RecordPickRollupBet);
