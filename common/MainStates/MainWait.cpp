@@ -15,7 +15,8 @@ namespace rw {
 // Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
 // limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
 // that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state, and
-// one whose stop lies outside its strip, which would land the reel on another picture than the act's.
+// one whose stop lies outside its strip, which would land the reel on another picture than the act's, and one that wins less
+// than nothing, which no meter can show as the host counts it.
 void CheckAnswer(Wait& self, const host::StageResult& result) {
     const Game& game = self.game;
     constexpr int Most = 1 << 24;
@@ -31,6 +32,7 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
             check(stop, "the stop", act);
         }
         check(played.nextStageSpins, "a next stage of spins numbering", act);
+        if (played.win < 0) Fail("act {} wins {}, less than nothing", act, played.win);
         if (const std::optional<std::string>& next = played.nextStageKey) {
             if (*next != "Main" && !(*next == "Bonus" && game.BonusStage && game.BonusUtility))
                 Fail("act {} leads to the stage \"{}\", which the game has not", act, *next);
