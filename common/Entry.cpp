@@ -115,6 +115,13 @@ void PrepStage(Game& game, std::string_view previousStage) {
 
 // The same as the game's own transitions do after the host's swap, so that what listens for a swap hears this one too.
 void StagesSwappedByHost(Game& game, std::string_view previousStage) {
+    StageNamed(game, previousStage);
+    // Such a swap belongs to a transition that plays: a notice at any other time, mid-spin say, would take the reels' symbols
+    // from under the spin, so it is a host's mistake that changes nothing.
+    if (!game.TransitionPlaying) {
+        game.Print("<!> The host told of a stage swap from {} while no transition plays; ignored", previousStage);
+        return;
+    }
     game.Event->Trigger(Cat("SwapStages:", game.StageName()));
     FollowStageSwap(game, previousStage);
 }

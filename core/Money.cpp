@@ -246,3 +246,8 @@ std::ostream& operator<<(std::ostream& stream, const Money& amount) {
 }
 
 }  // namespace rw
+
+// Money's formatter calls fmt's text formatter, whose body is a template of fmt's full header, which most files do not
+// include and no shared library of fmt holds: the core holds it, so that a program linking the layers as shared libraries
+// finds it.
+template fmt::format_context::iterator fmt::formatter<fmt::string_view>::format(const fmt::string_view&, fmt::format_context&) const;

@@ -198,6 +198,7 @@ void DevHost::BeginFrame(int frame) {
     }
     for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
     EarnElsewhere();
+    if (spoilFrame && game_) spoilFrame(frame, *game_);
     PlayOwnTransition();
     reelColours.Frame();
     // Like a lobby, the host repeats the balance until the meter agrees.
@@ -1111,6 +1112,16 @@ std::string DevHost::GetSubDirectory() {
 }
 
 void DevHost::StartTransition(std::string_view name) {
+    // The game's empty name ends a transition of the host's own at the host's next frame, as its own end would, so that the
+    // game's hold on transitions is let go and a stage that the host swapped to starts.
+    if (name.empty() && own_) {
+        if (own_->endedByGame) return;
+        recorder.Line("transition", "end");
+        EndOwnTransitionSound();
+        own_->sound = {};
+        own_->endedByGame = true;
+        return;
+    }
     recorder.Line("transition", name.empty() ? "end" : name);
     EndOwnTransitionSound();
     transition_ = std::string(name);
@@ -1145,6 +1156,7 @@ void DevHost::EndOwnTransitionSound() {
 void DevHost::PlayOwnTransition() {
     if (!own_ || !game_) return;
     Game& game = *game_;
+    if (own_->endedByGame) return EndOwnTransition();
     game.TransitionPlaying = true;
     const double elapsed = now_ - own_->start;
     DevScreen& shared = Screen("Slot");
@@ -1167,9 +1179,16 @@ void DevHost::PlayOwnTransition() {
         if (own_->swaps && Swap()) host::StagesSwappedByHost(game, before);
     }
     if (elapsed < own_->duration) return;
-    const std::string stageAtStart = own_->stageAtStart;
+    recorder.Line("transition", "end");
     own_->sound = {};
-    StartTransition("");
+    EndOwnTransition();
+}
+
+void DevHost::EndOwnTransition() {
+    Game& game = *game_;
+    const std::string stageAtStart = own_->stageAtStart;
+    transition_.clear();
+    own_.reset();
     game.TransitionPlaying = false;
     if (game.StageName() != stageAtStart) host::OnStageStart(game);
 }

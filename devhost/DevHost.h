@@ -95,6 +95,9 @@ public:
     // game beside it: how bad results and values reach the game.
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
     std::function<void(host::Exchange& exchange, host::Host& host)> spoilBeside;
+    // What the host does of its own accord at the start of a frame, before its own transition plays: a notice of a stage
+    // swap, a transition flag of its own.
+    std::function<void(int frame, Game& game)> spoilFrame;
 
     void Attach(Game& game) { game_ = &game; }
     Game* game() const { return game_; }
@@ -558,12 +561,15 @@ private:
         // Asked for on an act whose key names no stage, as a pick's: it plays without a swap.
         bool swaps = true;
         bool swapped = false;
+        // Ended by the game's empty name before its time, with no swap still to come.
+        bool endedByGame = false;
         // Its sound of the name, while it may still play.
         host::Voice sound;
     };
     std::optional<OwnTransition> own_;
     void PlayOwnTransition();
     void EndOwnTransitionSound();
+    void EndOwnTransition();
     // Swaps to the stage that the act leads to; false, with a line on the console, when none does.
     bool Swap();
     bool reload_ = false;

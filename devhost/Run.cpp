@@ -367,6 +367,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     host.network = options.network;
     host.spoil = options.spoil;
     host.spoilBeside = options.spoilBeside;
+    host.spoilFrame = options.spoilFrame;
     host.recorder.spoil = options.spoilCall;
     host.recorder.recording = !options.drawNothing;
     session.probe = options.probe;

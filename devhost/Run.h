@@ -38,6 +38,8 @@ struct RunOptions {
     // For bad-input tests: what the host does to each answer before it pays it (see DevHost::spoil).
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
     std::function<void(host::Exchange& exchange, host::Host& host)> spoilBeside;
+    // And what the host does of its own accord at the start of each frame (see DevHost::spoilFrame).
+    std::function<void(int frame, Game& game)> spoilFrame;
     // And the number that spoils every answer of the named host call (see Recorder::spoil).
     std::function<std::optional<double>(std::string_view call)> spoilCall;
 };

@@ -70,6 +70,11 @@ Ref<State> Select(PaylineSelect& self) {
                 game.Stage->DrawPayline(payline);
         }
     game.Gaffe->Update();
+    // The development platform's bet keys act here too, and a further line change starts the time-out again.
+    if (game.IsPrototype()) {
+        if (game.Bet->CheckLineChange()) stage.timer = game.Now();
+        game.Bet->CheckLevelChange();
+    }
     const std::string next = NextState(self);
     return self.DeriveNextState(next);
 }

@@ -24,6 +24,11 @@ struct PaytableButton {
 };
 
 void OnStateStart(Paytable& self, State* previous) {
+    // Touch and web builds refuse a return button of no area when they load; the development platform takes the layout's
+    // as it is, and a pay table opened there with such a button could never be left.
+    const Area& back = self.game.Platform->Settings->returnToGameButton;
+    if (self.game.IsPrototype() && !(back.width > 0 && back.height > 0))
+        Fail("the pay table's return button is {} by {}, so the pay table could not be left", back.width, back.height);
     self.SuspendedState = previous;
     PlatformInput& input = *self.game.Platform->Input;
     self.inputWasEnabled = input.IsEnabled();

@@ -11,7 +11,48 @@
 #include "common/SystemText.h"
 
 namespace rw {
+
+// Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
+// limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
+// that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state, and
+// one whose stop lies outside its strip, which would land the reel on another picture than the act's, and one that wins less
+// than nothing, which no meter can show as the host counts it.
+void CheckAnswer(Wait& self, const host::StageResult& result) {
+    const Game& game = self.game;
+    constexpr int Most = 1 << 24;
+    const auto check = [](int number, std::string_view what, int act) {
+        if (number <= -Most || number >= Most) Fail("act {} has {} {}, which no game has", act, what, number);
+    };
+    for (int act = 1; act <= result.acts.size(); ++act) {
+        const host::Act& played = result.acts[act];
+        for (int reel = 1; reel <= played.stops.size(); ++reel) {
+            const int stop = played.stops[reel], stops = self.StopCount(played, reel);
+            if (stops > 0 && (stop < 0 || stop >= stops))
+                Fail("act {} has the stop {} on reel {}, outside its strip of {} stops", act, stop, reel, stops);
+            check(stop, "the stop", act);
+        }
+        check(played.nextStageSpins, "a next stage of spins numbering", act);
+        if (played.win < 0) Fail("act {} wins {}, less than nothing", act, played.win);
+        if (const std::optional<std::string>& next = played.nextStageKey) {
+            if (*next != "Main" && !(*next == "Bonus" && game.BonusStage && game.BonusUtility))
+                Fail("act {} leads to the stage \"{}\", which the game has not", act, *next);
+            if (played.nextStageSpins < 0) Fail("act {} leads to the {} stage for {} spins", act, *next, played.nextStageSpins);
+        }
+        for (const host::Award& award : played.awards) {
+            if (award.type) check(*award.type, "an award of the symbol", act);
+            check(award.ofAKindCount, "an award of a kind numbering", act);
+            for (const int payline : award.paylines) check(payline, "an award on the payline", act);
+            for (const host::Cell& cell : award.involved) {
+                check(cell.reel, "an award cell on the reel", act);
+                check(cell.segment, "an award cell on the segment", act);
+            }
+        }
+    }
+}
+
 namespace {
+
+// The answer is in place: the spin starts.
 
 constexpr double CountdownThreshold = 1000;
 constexpr double ErrorThreshold = 1;
@@ -29,43 +70,6 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
         game.Stage->DrawString("Message", text, start.x + 500, start.y - 50, 6, Align::Center, Surface::GenerateColor(1, 1, 0.2, 0.2));
     }
     return "wait";
-}
-
-// The answer is in place: the spin starts.
-// Layers count reels, segments, strip positions, symbols and paylines from 1 and add spins up, so a host's number near the
-// limit of int would overflow there. No game comes near such numbers: an answer that holds one is refused whole. So is one
-// that leads to a stage the game has not, or to a negative number of spins, which would leave the game with no state, and
-// one whose stop lies outside its strip, which would land the reel on another picture than the act's.
-void CheckAnswer(Wait& self, const host::StageResult& result) {
-    const Game& game = self.game;
-    constexpr int Most = 1 << 24;
-    const auto check = [](int number, std::string_view what, int act) {
-        if (number <= -Most || number >= Most) Fail("act {} has {} {}, which no game has", act, what, number);
-    };
-    for (int act = 1; act <= result.acts.size(); ++act) {
-        const host::Act& played = result.acts[act];
-        for (int reel = 1; reel <= played.stops.size(); ++reel) {
-            const int stop = played.stops[reel], stops = self.StopCount(played, reel);
-            if (stops > 0 && (stop < 0 || stop >= stops))
-                Fail("act {} has the stop {} on reel {}, outside its strip of {} stops", act, stop, reel, stops);
-            check(stop, "the stop", act);
-        }
-        check(played.nextStageSpins, "a next stage of spins numbering", act);
-        if (const std::optional<std::string>& next = played.nextStageKey) {
-            if (*next != "Main" && !(*next == "Bonus" && game.BonusStage && game.BonusUtility))
-                Fail("act {} leads to the stage \"{}\", which the game has not", act, *next);
-            if (played.nextStageSpins < 0) Fail("act {} leads to the {} stage for {} spins", act, *next, played.nextStageSpins);
-        }
-        for (const host::Award& award : played.awards) {
-            if (award.type) check(*award.type, "an award of the symbol", act);
-            check(award.ofAKindCount, "an award of a kind numbering", act);
-            for (const int payline : award.paylines) check(payline, "an award on the payline", act);
-            for (const host::Cell& cell : award.involved) {
-                check(cell.reel, "an award cell on the reel", act);
-                check(cell.segment, "an award cell on the segment", act);
-            }
-        }
-    }
 }
 
 std::string AcceptAnswer(Wait& self) {

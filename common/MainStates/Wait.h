@@ -5,7 +5,8 @@
 namespace rw {
 namespace host {
 struct Act;
-}
+struct StageResult;
+}  // namespace host
 
 // `wait` of the main states, which the bonus uses too: holds the game while the host has not answered the spin request,
 // shows a server error, and gives up after a time.
@@ -20,6 +21,10 @@ struct Wait : Kind<Wait, State> {
     // does not stop that reel on a strip that the game knows now. By default the stage's own strip.
     HOOK(StopCount, int(const host::Act& act, int reel));
 };
+
+// Refuses, with an Error, a host's answer that no game can play: numbers near the limit of int, a stage that the game has not,
+// a negative number of spins, a stop outside its strip (by `StopCount` of the wait state given).
+void CheckAnswer(Wait& self, const host::StageResult& result);
 
 // On the main record: the main new bet took the bet from the credit meter before the host answered. A wait that comes
 // to nothing gives it back by showing the host's credits again; layers whose new bet takes no bet leave it unset.

@@ -146,7 +146,8 @@ bool ShouldGoToAnimate(ParseAwards& self, Awards& awards) {
     host::MetaGame* const metaGame = game.host.metaGame;
     if (!game.IsPrototype() && metaGame && metaGame->IsInTournament() && win > Money::FromNumber(metaGame->GetScoreMultiplier()))
         return true;
-    if (win > game.Stage->GetBet()) return true;
+    // The stage utility's bet, which a bonus of its own bet replaces.
+    if (win > game.Utility().GetBet()) return true;
     const Award* const current = awards.Find(game.Utility().CurrentAward);
     return current && current->type == game.Stage->GetBonusSymbol();
 }

@@ -12,6 +12,9 @@ namespace rw {
 int StackAnticipation::Threshold() const {
     const std::optional<double> threshold = config.FindNumber("THRESHOLD");
     if (!threshold) Fail("GAME_FEATURE.STACK_ANTICIPATION_CONFIG has no THRESHOLD");
+    // A stack length: the reel spinner counts up from it to the reel count, so one far below would hold the spin start.
+    if (!(*threshold >= 0 && *threshold < 1 << 24))
+        Fail("GAME_FEATURE.STACK_ANTICIPATION_CONFIG THRESHOLD is {}, which is no stack length", *threshold);
     return static_cast<int>(*threshold);
 }
 

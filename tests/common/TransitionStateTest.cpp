@@ -1,6 +1,8 @@
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/State.h"
 #include "common/TransitionState.h"
+#include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
 
@@ -181,6 +183,34 @@ TEST_F(TransitionStateTest, ABranchPresentsTheCommonComponentsBeforeTheChosenLis
     EXPECT_EQ(Calls("Slot.DrawSprite").size(), 6u);
     EXPECT_EQ(Current(), "after") << "the third component is the chosen list's movie, which has ended";
     EXPECT_EQ(branch->InnerState->Components[3].get(), chosen.get()) << "a branch shares its lists";
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A host's notice of a stage swap belongs to a transition that plays: the game follows it then, ignores it otherwise (a
+// notice mid-spin would take the symbols from under the reels), and refuses a stage that it does not have.
+struct SwapsHeard {
+    int count = 0;
+};
+
+void HearSwap(Game& game, const EventArgs&) {
+    ++game.Ext<SwapsHeard>().count;
+}
+
+TEST_F(GameTest, TheHostsSwapNoticeIsFollowedOnlyWhileATransitionPlays) {
+    game.Event->Register("SwapStages:Main", HearSwap);
+    host::StagesSwappedByHost(game, "Bonus");
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, 0);
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("while no transition plays; ignored")));
+    game.TransitionPlaying = true;
+    host::StagesSwappedByHost(game, "Bonus");
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, 1);
+    EXPECT_THROW(host::StagesSwappedByHost(game, "Nowhere"), Error);
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, 1);
 }
 
 }  // namespace

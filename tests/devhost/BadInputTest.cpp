@@ -8,10 +8,12 @@
 #include <limits>
 #include <random>
 
+#include "common/Game.h"
 #include "core/Text.h"
 #include "devhost/Config.h"
 #include "devhost/Run.h"
 #include "features/RESPINS/Respins.h"
+#include "host/Entry.h"
 #include "tests/embedding/Spoil.h"
 
 namespace rw::dev {
@@ -51,6 +53,22 @@ std::string SpoilCall(std::uint32_t seed, RunOptions& options) {
     const double number = spoiltNumbers[pick(0, std::size(spoiltNumbers) - 1)];
     options.spoilCall = SpoilEvery(call, number);
     return Cat(", every ", call, " answering ", fmt::format("{}", number));
+}
+
+// What the host does of its own accord: a notice of a stage swap in a transition of its own, and such a transition's flag.
+// Drawn from a generator of its own, as the spoilt call is. Says what it does, or nothing.
+std::string SpoilOwnAccord(std::uint32_t seed, RunOptions& options) {
+    std::mt19937 random(seed ^ 0x85ebca6bu);
+    test::SwapNotice notice;
+    test::HostTransition transition;
+    const std::string said = Cat(test::SpoilSwapNotice(random, notice), ", ", test::SpoilHostTransition(random, transition));
+    if (notice.frame < 0 && transition.from < 0) return {};
+    options.spoilFrame = [notice, transition](int frame, Game& game) {
+        if (frame == notice.frame) host::StagesSwappedByHost(game, notice.previous);
+        if (frame == transition.from) game.TransitionPlaying = true;
+        if (frame == transition.to) game.TransitionPlaying = false;
+    };
+    return Cat(", ", said);
 }
 
 void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced) {
@@ -93,9 +111,10 @@ void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tal
             };
     }
     const std::string call = SpoilCall(seed, options);
+    const std::string ownAccord = SpoilOwnAccord(seed, options);
     const auto what = [&] {
         return Cat("case ", int(seed), " ", config.id, " on ", options.platform, options.gaffe.empty() ? "" : " gaffe ", options.gaffe,
-                   " (", spoilt.empty() ? "nothing spoilt" : spoilt, call, ")");
+                   " (", spoilt.empty() ? "nothing spoilt" : spoilt, call, ownAccord, ")");
     };
     if (traced) options.trace = (std::filesystem::temp_directory_path() / Cat("bad-input-", int(seed), ".trace")).string();
     try {
@@ -135,7 +154,9 @@ TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     const int cases = asked ? std::atoi(asked) : 1;
     // REELWRIGHT_BAD_INPUT_CASE plays that one case alone, and writes its trace beside the other temporary files.
     const char* const one = std::getenv("REELWRIGHT_BAD_INPUT_CASE");
-    const int first = one ? std::atoi(one) : 1, last = one ? first : cases;
+    // REELWRIGHT_BAD_INPUT_FROM starts the cases there, so that several programs may share them out.
+    const char* const from = std::getenv("REELWRIGHT_BAD_INPUT_FROM");
+    const int first = one ? std::atoi(one) : from ? std::atoi(from) : 1, last = one ? first : cases;
     Tally tally;
     for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr);
     for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;

@@ -1516,6 +1516,38 @@ TEST(Transitions, AStateThatWaitsOnTheHostsTransitionLeavesWithTheSwapAndTheSymb
     EXPECT_EQ(stagesSeen.size(), 2u);
 }
 
+// A game that ends the host's own transition with the empty name, as a bonus bell that swaps the stages itself ends the
+// host's retrigger, lets the game go at the host's next frame: its later transitions play and the round comes to rest.
+TEST(Transitions, TheGamesEmptyNameEndsTheHostsOwnTransitionAndFreesTheGame) {
+    const Configs configs;
+    const Config config = configs.Load("standard-hosted");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    std::vector<std::string> transitions;
+    session.host.recorder.trace = [&](const std::string& line) {
+        if (const std::size_t at = line.find(" transition "); at != std::string::npos) transitions.push_back(line.substr(at + 12));
+    };
+    session.Boot();
+    session.host.ArmGaffe("retrigger");
+    Game& game = *session.game;
+    Press(session, KeySpace);
+    // The game has no state of this name, so the transition playing is the host's own.
+    for (int frame = 0; frame < 60 * 120 && (transitions.empty() || transitions.back() != "Retrigger"); ++frame) session.Step();
+    ASSERT_THAT(transitions, testing::Contains("Retrigger")) << "the host's retrigger never started";
+    ASSERT_TRUE(game.TransitionPlaying);
+    game.Slot->StartTransition("");
+    session.Step();
+    EXPECT_FALSE(game.TransitionPlaying) << "the game is let go at the host's next frame";
+    EXPECT_EQ(std::count(transitions.begin(), transitions.end(), "end"), 2) << "the intro's end and this one";
+    const auto back = [&] { return !game.InBonus() && std::ranges::count(transitions, "HostMathscreen") && transitions.back() == "end"; };
+    for (int frame = 0; frame < 60 * 120 && !back(); ++frame)
+        if (frame % 30 == 0)
+            Press(session, KeySpace);
+        else
+            session.Step();
+    EXPECT_TRUE(back()) << "a later transition is held back: " << session.StateName();
+    EXPECT_FALSE(game.TransitionPlaying);
+}
+
 // The host's callbacks from its meta-game service: the opening bet, the standings of a tournament, and experience that the
 // player earns elsewhere.
 TEST(MetaGame, TheHostChoosesTheOpeningBetAndSendsTheStandings) {

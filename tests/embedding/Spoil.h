@@ -144,6 +144,19 @@ inline std::string SpoilSwapNotice(std::mt19937& random, SwapNotice& notice) {
     return Cat("a swap notice from \"", notice.previous, "\" at frame ", notice.frame);
 }
 
+// A transition of the host's own, in one case of four: the host sets `TransitionPlaying` at a frame of the spin and clears it
+// some frames later, whatever the game is doing meanwhile.
+struct HostTransition {
+    int from = -1, to = -1;
+};
+inline std::string SpoilHostTransition(std::mt19937& random, HostTransition& transition) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    if (pick(0, 3) != 0) return "no transition of the host's";
+    transition.from = pick(0, 749);
+    transition.to = transition.from + pick(1, 600);
+    return Cat("a transition of the host's from frame ", transition.from, " to ", transition.to);
+}
+
 // The result nine times in eleven, else the layout.
 inline std::string Spoil(std::mt19937& random, Tree& layout, host::StageResult& result) {
     return std::uniform_int_distribution(0, 10)(random) < 9 ? SpoilResult(random, result) : SpoilLayout(random, layout);

@@ -13,6 +13,9 @@
 
 namespace rw {
 
+namespace host {
+struct Act;
+}
 struct State;
 
 // The host's widgets that change the bet lines; autoplay and the pay table keep them out of reach.

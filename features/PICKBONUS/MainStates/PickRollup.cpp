@@ -3,6 +3,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 #include "features/PICKBONUS/PickBonus.h"
 
 namespace rw {
@@ -15,13 +16,15 @@ void OnStateStart(PickRollup& self, rw::State* previous) {
     PickLoop& loop = PickLoopOf(game);
     self.PreviousState = previous ? previous->Name : std::string();
     self.TimerStart = -1;
+    // Counted against the stage utility's bet, which a bonus of its own bet replaces.
+    const Money bet = game.Utility().GetBet();
     if (!loop.RollupFromPickLoop) {
         const Money rest = pick.Win - pick.CountedWin;
-        game.RollupPlayer->Start(rest, game.Stage->GetBet(), std::nullopt);
+        game.RollupPlayer->Start(rest, bet, std::nullopt);
         CountPickWin(game, rest, true);
         pick.TotalAfterBonusWin -= pick.Win;
     } else {
-        game.RollupPlayer->Start(loop.CurrentObjectWin, game.Stage->GetBet(), std::nullopt);
+        game.RollupPlayer->Start(loop.CurrentObjectWin, bet, std::nullopt);
         CountPickWin(game, loop.CurrentObjectWin, pick.AfterPickRollupToCredits);
     }
 }

@@ -24,7 +24,7 @@ std::string GetExplodeSoundForSymbolType(Explode& self, int symbol) {
 std::optional<std::string> GetMovieForPosition(Explode& self, int reel, int segment) {
     Game& game = self.game;
     const std::string movie = Cat(game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]), "Explode");
-    if (!game.Stage->MovieExists(movie)) return std::nullopt;
+    if (!SymbolSurface(game).MovieExists(movie)) return std::nullopt;
     return movie;
 }
 
@@ -85,6 +85,8 @@ Ref<State> ExplodeFrame(Explode& self) {
     StageUtility& utility = game.Utility();
     const bool oversize = ExplodeOversize(game);
     GameStage& stage = *game.Stage;
+    // The movies play where the symbols are drawn, which is the shared surface when the stages share their symbol assets.
+    Surface& symbols = SymbolSurface(game);
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
@@ -93,7 +95,7 @@ Ref<State> ExplodeFrame(Explode& self) {
                 const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
                 if (!movie) continue;
                 game.VisibleSymbolAttr->Hide(reel, segment);
-                if (!stage.MovieIsDone(*movie)) {
+                if (!symbols.MovieIsDone(*movie)) {
                     self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
                     allDone = false;
                 }

@@ -55,10 +55,16 @@ void PlayIntroSound(RevealState& self) {
     stage.PlaySoundOnce(sound);
 }
 
+// Marks an act whose mystery values have been paid in. A win cycle that a transition of the host's sends back through the
+// act's explosion shows its values again, and must not pay them twice.
+struct RevealPaid {
+    bool paid = false;
+};
+
 void IntroStart(RevealState& self, State*) {
     Game& game = self.game;
     self.mysteryTallexWin = self.calculateMysteryTallexWin();
-    self.revealRollup = self.mysteryTallexWin > 0;
+    self.revealRollup = self.mysteryTallexWin > 0 && !std::exchange(game.CurrentAct().Ext<RevealPaid>().paid, true);
     self.Slammed = false;
     game.Stage->RewindMovie(self.untriggeredMovie);
     game.Stage->RewindMovie(self.creditIntroMovie);

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Entry.h"
@@ -209,6 +210,26 @@ TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver)
     Act().nextStageKey = "Main";
     bonus.winMeter = 100;
     EXPECT_EQ(newBet(), "BonusComplete");
+}
+
+// A layer's bonus bet is the bet that the bonus stage measures against: its award parsing's animate test and the way out.
+Money TripleBet(StageUtility& self) {
+    return self.game.Stage->GetBet() * 3;
+}
+
+TEST_F(BonusTest, TheBonusStagesBetReadersAskTheBonusBet) {
+    bonus.GetBet = TripleBet;
+    ParseAwards& parse = *bonus.parseAwards;
+    ParseAwards::Awards awards;
+    bonus.CurrentAct = 1;
+    Act().win = 200;
+    EXPECT_FALSE(parse.ShouldGoToAnimate(awards)) << "200 is above the stage's bet of 100 but not the bonus bet of 300";
+    Act().win = 301;
+    EXPECT_TRUE(parse.ShouldGoToAnimate(awards));
+    bonus.winMeter = 200;
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), "BonusComplete");
+    bonus.winMeter = 301;
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), "Mathscreen");
 }
 
 TEST_F(BonusTest, ATransitionThatTheHostPlaysLeavesTheBonusGoingOnBeneathIt) {

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/State.h"
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainStates/Paytable.h"
@@ -11,6 +14,7 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
 
@@ -156,6 +160,19 @@ TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInput
     }
 }
 
+// On the development platform a pay table whose return button the layout gives no area is an error, not a pay table that is
+// never left.
+TEST_F(SideStatesTest, ThePayTableWithAReturnButtonOfNoAreaIsAnErrorOnTheDevelopmentPlatform) {
+    Area& back = game.Platform->Settings->returnToGameButton;
+    for (const double width : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        back.width = width;
+        game.CurrentMainState = game.MainStates.Find("paytable");
+        EXPECT_THROW(Frame(1), Error) << width;
+        game.CurrentMainState = game.MainStates.Find("idle");
+        Frame(2);
+    }
+}
+
 TEST_F(SideStatesTest, PaylineSelectWaitsForASpinThePayTableOrItsTimeOut) {
     PaylineSelect& select = *game.MainStates.paylineSelect;
     select.Duration = 2;
@@ -188,6 +205,33 @@ TEST_F(SideStatesTest, PaylineSelectWaitsForASpinThePayTableOrItsTimeOut) {
     Frame(1003);
     EXPECT_EQ(Current(), "spin") << "the new bet's answer";
     EXPECT_FALSE(select.shouldDraw) << "no paylines outside real-money builds";
+}
+
+// On the development platform the bet keys act while the lines show, and a further line change starts the time-out again.
+TEST_F(SideStatesTest, PaylineSelectOnTheDevelopmentPlatformRestartsItsTimeOutOnALineChange) {
+    game.MainStates.paylineSelect->Duration = 2;
+    double t = 10;
+    for (const std::string_view platformName : {"PROTOTYPE", "MOBILE"}) {
+        SCOPED_TRACE(platformName);
+        const bool prototype = platformName == "PROTOTYPE";
+        game.PLATFORM = platformName;
+        testHost.betLevel = 1;
+        game.CurrentMainState = game.MainStates.Find("paylineSelect");
+        Frame(t);
+        testHost.keysPressed = {KEY_3, KEY_7};
+        Frame(t + 1);
+        EXPECT_EQ(testHost.betLevel, prototype ? 3 : 1);
+        EXPECT_EQ(testHost.keysPressed.empty(), prototype) << "the multiplier key is read as well";
+        Frame(t + 2.5);
+        EXPECT_EQ(Current(), prototype ? "paylineSelect" : "idle");
+        if (prototype) {
+            Frame(t + 3.01);
+            EXPECT_EQ(Current(), "idle") << "two seconds after the line change";
+        }
+        Frame(t + 4);
+        testHost.keysPressed.clear();
+        t += 10;
+    }
 }
 
 TEST_F(SideStatesTest, ThePreShowBucketsAwardsWithoutSplittingThem) {

@@ -126,6 +126,13 @@ TEST_F(WaitTest, AnAnswerWhoseStopLiesOutsideItsStripIsRefusedNamingTheActAndRee
     EXPECT_EQ(FrameAt(2).first, "spin");
 }
 
+TEST_F(WaitTest, AnAnswerThatWinsLessThanNothingIsRefusedNamingTheAct) {
+    FrameAt(0);
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    Result({ActOf(0, {}), ActOf(-5000, {})});
+    EXPECT_THAT([&] { FrameAt(1); }, testing::ThrowsMessage<Error>(testing::HasSubstr("act 2 wins -5000, less than nothing")));
+}
+
 TEST_F(MainRoadTest, NewBetChoosesBetweenIdleLowCreditsWaitAndSpin) {
     StageUtility& main = *game.MainUtility;
     testHost.credits = 50;

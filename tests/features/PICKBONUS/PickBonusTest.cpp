@@ -153,10 +153,9 @@ TEST(PickBonus, APickInTheFreeSpinsIsOfferedAndPaysIntoTheBonusOnce) {
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }
 
-// The pick of the last free spin asks the host for a transition of its name too; the host plays it without taking the spent
-// bonus back to the main stage, so the whole pick plays in the free spins and the main stage then draws its own symbols.
-TEST(PickBonus, APickOnTheLastFreeSpinPlaysWholeBeforeTheBonusEnds) {
-    Play play(PackConfig("pickbonus", R"(
+// A pick on the last free spin of a bonus of one ("last-pick").
+dev::Config LastPickConfig() {
+    return PackConfig("pickbonus", R"(
 [maths.scatter]
 spins = [0, 0, 1, 1, 1]
 [gaffes.last-pick]
@@ -164,7 +163,13 @@ stops = [9, 9, 9, 6, 6]
 bonus = [[31, 31, 31, 31, 31]]
 bonus_options = [2, 5, 1, 10, 1, -2, 5, 2, 1]
 bonus_picked = [0, 3, 6]
-)"));
+)");
+}
+
+// The pick of the last free spin asks the host for a transition of its name too; the host plays it without taking the spent
+// bonus back to the main stage, so the whole pick plays in the free spins and the main stage then draws its own symbols.
+TEST(PickBonus, APickOnTheLastFreeSpinPlaysWholeBeforeTheBonusEnds) {
+    Play play(LastPickConfig());
     play.Start("last-pick");
     ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
     std::vector<std::string> states = From(play.States(), "Bonus:PickIntro");
@@ -175,6 +180,35 @@ bonus_picked = [0, 3, 6]
     const std::vector<std::string> frame(play.trace.begin() + static_cast<std::ptrdiff_t>(before), play.trace.end());
     EXPECT_THAT(frame, Contains(HasSubstr("draw Main.sprite \"F5\" 160 ")));
     EXPECT_THAT(frame, Not(Contains(HasSubstr("draw Bonus.sprite"))));
+}
+
+// A pick in the free spins counts its win up against the bonus's own bet where a layer gives the bonus one.
+struct PickRollupBets {
+    std::vector<Money> bets;
+};
+
+void RecordPickRollupBet(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet,
+                         std::optional<double> ratio) {
+    Game& game = self.game;
+    if (game.InBonus() && game.CurrentBonusState && game.CurrentBonusState->Name == "PickRollup")
+        game.Ext<PickRollupBets>().bets.push_back(bet);
+    previous(self, win, bet, ratio);
+}
+
+Money TripleBet(StageUtility& self) {
+    return self.game.Stage->GetBet() * 3;
+}
+
+TEST(PickBonus, APickInTheFreeSpinsRollsUpAgainstTheBonusBet) {
+    Play play(LastPickConfig());
+    Game& game = play.game();
+    game.BonusUtility->GetBet = TripleBet;
+    game.RollupPlayer->Start.Wrap(RecordPickRollupBet);
+    play.Start("last-pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    const std::vector<Money>& bets = game.Ext<PickRollupBets>().bets;
+    ASSERT_FALSE(bets.empty());
+    for (const Money& bet : bets) EXPECT_EQ(bet, game.MainStage->GetBet() * 3);
 }
 
 // Options (5, 10, -2, 0), picks (2, 3): the option that a later pick names follows the swap that moves it.

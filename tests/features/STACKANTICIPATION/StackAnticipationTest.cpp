@@ -110,16 +110,20 @@ TEST(StackAnticipation, OffForTheStageItStillPreparesEachSpin) {
     EXPECT_THAT(play.Lines({"StackAnticipation"}), IsEmpty());
 }
 
+// Without a number, or with one that is no stack length (far below, the spin's start would count up from it for ever).
 TEST(StackAnticipation, ALayoutWithoutANumericThresholdStopsWithAnErrorNamingTheKey) {
-    Play play(PackConfig("stackanticipation", "[layout.GAME_FEATURE.STACK_ANTICIPATION_CONFIG]\nTHRESHOLD = \"\"\n"));
-    std::string error;
-    try {
-        play.Start("stack-anticipation");
-        for (int frame = 0; frame < 300; ++frame) play.session.Step();
-    } catch (const Error& failure) {
-        error = failure.what();
+    for (const std::string_view threshold : {"", "-1e308", "nan", "1e308"}) {
+        Play play(
+            PackConfig("stackanticipation", Cat("[layout.GAME_FEATURE.STACK_ANTICIPATION_CONFIG]\nTHRESHOLD = \"", threshold, "\"\n")));
+        std::string error;
+        try {
+            play.Start("stack-anticipation");
+            for (int frame = 0; frame < 300; ++frame) play.session.Step();
+        } catch (const Error& failure) {
+            error = failure.what();
+        }
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr("STACK_ANTICIPATION_CONFIG"), testing::HasSubstr("THRESHOLD"))) << threshold;
     }
-    EXPECT_THAT(error, testing::AllOf(testing::HasSubstr("STACK_ANTICIPATION_CONFIG"), testing::HasSubstr("THRESHOLD")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
+#include "devhost/Run.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -433,6 +434,37 @@ TEST(Reveal, AResultWithoutAValueForAnExplodingCellIsAnErrorNamingTheField) {
         ADD_FAILURE() << "no error";
     } catch (const Error& error) {
         EXPECT_THAT(error.what(), HasSubstr("RevealMatrix"));
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// With symbol assets shared by both stages the explosions play on the shared surface, and the state ends with them.
+TEST(Explode, OnSharedSymbolAssetsTheExplosionsEndTheState) {
+    const dev::Config config = PackConfig("tumbling-reveal", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n");
+    for (const std::string_view platform : {"CANVAS", "PROTOTYPE/VRX"}) {
+        const dev::RunOutcome outcome = dev::Run(config, {.platform = std::string(platform), .spins = 2, .gaffe = "bonus"});
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+    }
+}
+
+// A transition of the host's own holds the act, so its win cycle goes back through the explosion and the reveal: the values
+// show again, and are paid once.
+TEST(Reveal, AnActThatATransitionOfTheHostsSendsBackThroughTheRevealPaysItsValuesOnce) {
+    const dev::Config config = PackConfig("tumbling-reveal");
+    dev::RunOptions options{.platform = "CANVAS", .spins = 2, .seed = 8708, .gaffe = "reveal"};
+    options.spoilFrame = [](int frame, Game& game) {
+        if (frame == 268) game.TransitionPlaying = true;
+        if (frame == 710) game.TransitionPlaying = false;
+    };
+    for (const dev::PlayerKind player : {dev::PlayerKind::Patient, dev::PlayerKind::Impatient, dev::PlayerKind::Monkey}) {
+        options.player = player;
+        const dev::RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
     }
 }
 

@@ -82,6 +82,17 @@ TEST_F(FernwickTest, TheFortuneButtonHiddenByTheLayoutStartsNothing) {
     EXPECT_THAT(testHost.log.lines, Contains("SetBetCharmedChoice 0"));
 }
 
+// The stake pick goes on to the side game only by its confirm button: a layout that gives it no area is refused at load.
+TEST(Fernwick, AStakeConfirmButtonThatNoPressCanReachIsRefusedAtLoad) {
+    for (const std::string_view key : {"WIDTH", "HEIGHT"}) {
+        TestHost testHost;
+        MakeFernwickHost(testHost);
+        testHost.scene[Cat("FORTUNE_STAKE_CONFIRM/", key)] = "TRUE";
+        EXPECT_THAT([&] { host::LoadGame(testHost.host, {.layers = {{"common"}}}); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(Cat("layout FORTUNE_STAKE_CONFIRM.", key, " is 0"))));
+    }
+}
+
 TEST_F(FernwickTest, AGroupedLineWinReadsAsOneLineTimesTheLines) {
     host::Award award;
     award.win = 500;

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/TransitionState.h"
+#include "core/Error.h"
 #include "tests/common/Platform/Prototype/FernwickFixture.h"
 
 namespace rw::test {
@@ -217,6 +220,20 @@ TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpin) {
     testHost.log.clear();
     EXPECT_EQ(idle()->Name, "fortuneSpinwait");
     EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+}
+
+// The wheel's answer queues feature spins that have no wait of their own, so it is refused as a spin's is: here for a bonus of
+// more free spins than any game has.
+TEST_F(FernwickTest, TheWheelsAnswerIsCheckedAsASpinsIs) {
+    FortuneState& wait = state("fortuneSpinwait");
+    Act act;
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 1;
+    Result({act});
+    game.SPIN_RESPONSE_RECEIVED = true;
+    EXPECT_EQ(wait()->Name, "fortuneSpin");
+    game.CurrentAct().nextStageSpins = std::numeric_limits<int>::max();
+    EXPECT_THROW(wait(), Error);
 }
 
 TEST_F(FernwickTest, AWildFeatureSpinsOnTheActsOwnStripsAndFallsBackWithoutThem) {

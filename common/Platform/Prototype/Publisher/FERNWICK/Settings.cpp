@@ -1,4 +1,5 @@
 // The cabinet's button rectangles, read once: where each button is, the layer it is drawn on, and its tint.
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "host/Host.h"
@@ -44,6 +45,8 @@ void Load(Game& game) {
         settings.rects[std::string(name)] = rect;
         settings.layers[std::string(name)] = scenes.GetSceneInt(tag, "Z");
     }
+    // The stake pick goes on to the side game's spins by its confirm button alone, so one that cannot be pressed is refused.
+    ReadPressableArea(game, "FORTUNE_STAKE_CONFIRM", "the stake pick's confirm button");
     // The prototype's touch areas and the pay table's buttons take the cabinet's places.
     PrototypeSettings& touch = game.Platform->Settings->Ext<PrototypeSettings>();
     touch.gaffeButton = FernwickArea(game, "gaffeButton");

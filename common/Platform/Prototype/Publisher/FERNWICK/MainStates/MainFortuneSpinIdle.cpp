@@ -3,6 +3,7 @@
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Wait.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 
@@ -25,6 +26,13 @@ void OnStateStart(FortuneState& self, State*) {
     game.Slot->PlaySound("FWUnderscore", "loop");
 }
 
+// The wheel's answer holds the feature spins it queues, which play without a wait of their own: it is checked as the main
+// wait checks a spin's.
+std::string AcceptAnswer(Game& game) {
+    CheckAnswer(*game.MainStates.Slot<rw::Wait>("wait"), game.CurrentResult());
+    return "fortuneSpin";
+}
+
 std::string SpinPressed(Game& game) {
     StageUtility& stage = game.Utility();
     std::string next = "invalid";
@@ -38,7 +46,7 @@ std::string SpinPressed(Game& game) {
             game.Print("Waiting for server...");
             next = "fortuneSpinwait";
         } else if (game.SPIN_RESPONSE_RECEIVED) {
-            next = "fortuneSpin";
+            next = AcceptAnswer(game);
         }
     }
     stage.flags.gaffes = false;
@@ -71,7 +79,7 @@ Ref<State> Wait(FortuneState& self) {
         game.SERVER_ERROR_MESSAGE.reset();
         return self.DeriveNextState("fortuneSpinIdle");
     }
-    return self.DeriveNextState("fortuneSpin");
+    return self.DeriveNextState(AcceptAnswer(game));
 }
 
 void Load(Game& game) {
