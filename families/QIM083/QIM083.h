@@ -58,6 +58,11 @@ struct FeatureLanding : Extension<AnticipationHandler> {
     std::map<int, bool> featureSymbol;
 };
 
+// Of each reel record: the landing callback that the spinner installed, which the family's runs first.
+struct RemixLanding : Extension<SpinRecord> {
+    BodyOf<&SpinRecord::OnReelLand> CommonOnReelLand;
+};
+
 // "remix" of the main states, which serves both stages: the feature symbols play their movie and turn wild, then the next act spins.
 struct Remix : Kind<Remix, State> {
     using Kind::Kind;

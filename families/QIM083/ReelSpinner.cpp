@@ -7,8 +7,8 @@
 namespace rw {
 namespace {
 
-void AnnounceRemix(Previous<&SpinRecord::OnReelLand> previous, SpinRecord& self) {
-    previous(self);
+void AnnounceRemix(SpinRecord& self) {
+    self.Ext<RemixLanding>().CommonOnReelLand(self);
     Game& game = self.game;
     const AnticipationHandler* const record = game.AnticipationHandler.get();
     const FeatureLanding* const landing = record ? record->FindExt<FeatureLanding>() : nullptr;
@@ -20,8 +20,10 @@ void AnnounceRemix(Previous<&SpinRecord::OnReelLand> previous, SpinRecord& self)
 void WrapLandings(Previous<&SpinnerInit::OnReelLand> previous, SpinnerInit& self, int numReels) {
     previous(self, numReels);
     for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel); record && !record->OnReelLand.Is(AnnounceRemix))
-            record->OnReelLand.Wrap(AnnounceRemix);
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel); record && !record->OnReelLand.Is(AnnounceRemix)) {
+            record->Ext<RemixLanding>().CommonOnReelLand = record->OnReelLand;
+            record->OnReelLand = AnnounceRemix;
+        }
 }
 
 void Load(Game& game) {
