@@ -18,6 +18,8 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
 }
 
 void Load(Game& game) {
+    // The feature wraps the draw as its library loads; the family's draw replaces that too.
+    game.Load("Library/SuperSymbols");
     Symbol& symbol = *game.Symbol;
     symbol.Draw = Draw;
     symbol.Animate = Animate;

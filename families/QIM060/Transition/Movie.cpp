@@ -2,8 +2,8 @@
 // no delay, colour or place of its own.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/TransitionState.h"
 #include "common/Transition/Components.h"
+#include "common/TransitionState.h"
 
 namespace rw {
 namespace {
@@ -25,11 +25,8 @@ void Present(MovieComponent& self, double t, int layer) {
     }
 }
 
-// A movie that the game lacks counts as done, or the transition waiting on it would never end.
 bool IsPresentationDone(Component& self, double) {
-    SlotObject& slot = *self.game.Slot;
-    const std::string asset = self.GetAsset();
-    return !slot.MovieExists(asset) || slot.MovieIsDone(asset);
+    return self.game.Slot->MovieIsDone(self.GetAsset());
 }
 
 std::string AssetOf(Component& self) {
