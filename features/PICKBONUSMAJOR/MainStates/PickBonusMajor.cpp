@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
 #include "common/TransitionState.h"
 #include "host/Host.h"
 
@@ -241,6 +242,14 @@ void Load(Game& game) {
 const Module module{"MainStates/PickBonusMajor", Load};
 
 }  // namespace
+
+Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    Game& game = self.game;
+    const Animate& animate = self.As<Animate>();
+    if ((animate.Finished || animate.Slammed) && game.StageName() == "Main" && game.CurrentAct().nextStageKey == "Bonus")
+        return previous(self, "PickLoop");
+    return previous(self, name);
+}
 
 PBMajor& PBMajorOf(Game& game) {
     const Ref<PBMajor>& record = game.Ext<MajorGlobals>().record;
