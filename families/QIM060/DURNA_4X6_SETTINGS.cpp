@@ -1,5 +1,6 @@
 // Six reels of four rows with art drawn at 196 x 148 a cell, and without the template's meter panel.
 #include "common/Library/Settings.h"
+#include "families/QIM060/QIM060.h"
 
 namespace rw {
 namespace {
@@ -11,11 +12,7 @@ void Load(Game& game) {
     settings.symbolImageHeight = settings.symbolAnimationHeight = 148;
     // Both corners are read with the x query, as the cabinets' scenes give them.
     settings.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneX("REELS_TOP_LEFT", "Y")};
-    settings.leftGauge = settings.rightGauge = std::nullopt;
-    settings.creditDisplay = settings.creditMeter = settings.creditLabel = std::nullopt;
-    settings.winDisplay = settings.winMeter = settings.winLabel = std::nullopt;
-    settings.betDisplay = settings.betMeter = settings.betLabel = std::nullopt;
-    settings.informationMeter = std::nullopt;
+    WithoutMeterPoints(settings);
     settings.creditsSummary = std::nullopt;
     settings.messageArea = MessageAreas{{228, 653}, {550, 653}, {895, 653}};
     // The free-games symbol's movie is authored larger than its cell.

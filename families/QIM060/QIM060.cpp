@@ -45,6 +45,14 @@ bool ZoomOn(Game& game) {
 
 }  // namespace
 
+void WithoutMeterPoints(Settings& settings) {
+    settings.leftGauge = settings.rightGauge = std::nullopt;
+    settings.creditDisplay = settings.creditMeter = settings.creditLabel = std::nullopt;
+    settings.winDisplay = settings.winMeter = settings.winLabel = std::nullopt;
+    settings.betDisplay = settings.betMeter = settings.betLabel = std::nullopt;
+    settings.informationMeter = std::nullopt;
+}
+
 bool TakesSingleSourceArt(Game& game, std::optional<int> symbol) {
     return !Supers(game).UseMultipleMovies && HasSingleSourceAttribute(game, symbol);
 }
@@ -155,6 +163,12 @@ void InstallSuperSymbolBell(Bell& bell) {
     bell.SymbolShouldDim = SymbolShouldDim;
     bell.Ext<SuperSymbolBell>().AddSuperSymbol = AddSuperSymbol;
     bell.OnStateStart.Wrap(EmptyTable);
+}
+
+void DrawReelFade(Bell& self, int layer) {
+    Game& game = self.game;
+    const Point at = ActiveSettings(game).reelStripStart;
+    game.Stage->DrawSprite("ReelFade", at.x, at.y, layer, DimColor(self), nullptr, 1, 1);
 }
 
 void DrawBrightCell(Bell& self, int reel, int segment) {

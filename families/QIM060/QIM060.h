@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
@@ -17,6 +18,9 @@ namespace rw {
 struct SingleSourceArt {
     std::vector<std::string> attributes{"Major", "Wild"};
 };
+
+// The super-symbol families' games have no meter points of the template: their host draws the meters.
+void WithoutMeterPoints(Settings& settings);
 
 // The symbol takes single-source art: one of those attributes, while the feature keeps one picture per symbol.
 bool TakesSingleSourceArt(Game& game, std::optional<int> symbol);
@@ -50,6 +54,8 @@ struct SuperSymbolBell : Extension<Bell> {
 
 // Sets the bell's SymbolShouldDim and AddSuperSymbol and empties its table on entry.
 void InstallSuperSymbolBell(Bell& bell);
+// "ReelFade" of the stage over the reels, tinted with the bell's dim, on the layer.
+void DrawReelFade(Bell& self, int layer);
 // The bright cell above a dim: its smart-loop movie where the layout asks for one, else its static on ReelFade + 1.
 void DrawBrightCell(Bell& self, int reel, int segment);
 // "common_Dim" over the whole reel area, scaled by a quarter of it, then the cells that stay bright on top.

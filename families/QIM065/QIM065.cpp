@@ -10,4 +10,9 @@ int ActMultiplier(Game& game) {
     return static_cast<int>(std::lround(game.CurrentAct().multiplier));
 }
 
+void LetGoOfTheBanner(Previous<&State::OnStateEnd> previous, State& state, State* next) {
+    previous(state, next);
+    state.game.BannerManager->Ext<MultipliedBanners>().ResetWinQuantity();
+}
+
 }  // namespace rw

@@ -5,6 +5,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 
 // The stack-multiplier family: a winning super stack gets a border and, with an act multiplier, a multiplier movie cropped
 // to the stack's width; the banner strip carries the multiplier.
@@ -33,6 +34,9 @@ struct MultipliedBanners : Extension<BannerManager> {
     // Every multiplied banner off, the logo, and no quantity.
     HOOK(ResetWinQuantity, void());
 };
+
+// A win cycle's end that lets go of the multiplied banner after the earlier end: `winCycle.OnStateEnd.Wrap(LetGoOfTheBanner)`.
+void LetGoOfTheBanner(Previous<&State::OnStateEnd> previous, State& state, State* next);
 
 // The act multiplier, as a whole number for the banner and the texts.
 int ActMultiplier(Game& game);

@@ -1,5 +1,6 @@
 // Five reels of three rows with art drawn at 224 x 224 a cell, and without the template's meter panel.
 #include "common/Library/Settings.h"
+#include "families/QIM060/QIM060.h"
 
 namespace rw {
 namespace {
@@ -12,11 +13,7 @@ void Load(Game& game) {
     settings.animationsLayout = false;
     // Both corners are read with the x query, as the family's scenes give them.
     settings.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneX("REELS_TOP_LEFT", "Y")};
-    settings.leftGauge = settings.rightGauge = std::nullopt;
-    settings.creditDisplay = settings.creditMeter = settings.creditLabel = std::nullopt;
-    settings.winDisplay = settings.winMeter = settings.winLabel = std::nullopt;
-    settings.betDisplay = settings.betMeter = settings.betLabel = std::nullopt;
-    settings.informationMeter = std::nullopt;
+    WithoutMeterPoints(settings);
     settings.messageArea = MessageAreas{{125, 780}, {720, 780}, {1287, 780}};
     settings.doubleUpButton = PanelPoint{118, 819};
     settings.denomButton = PanelPoint{1304, 819};

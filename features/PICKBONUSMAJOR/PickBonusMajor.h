@@ -47,7 +47,8 @@ struct PBMajor : Kind<PBMajor> {
 PBMajor& PBMajorOf(Game& game);
 
 // A wrapper of the main animate state's DeriveNextState: once the animation is finished or slammed, an act of the main stage
-// that leads into the bonus goes to the pick, "PickLoop". A retrigger in the bonus goes on to its win cycle.
+// that leads into the bonus goes to the pick, "PickLoop", with its win on the meters. A retrigger in the bonus goes on to its
+// win cycle, which rolls its win up.
 // `animate.DeriveNextState.Wrap(IntoThePick)`.
 Ref<struct State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 

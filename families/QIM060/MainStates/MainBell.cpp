@@ -2,7 +2,6 @@
 // else one shared dim over the whole area, else a dim on each cell with super symbols dimmed as blocks. Bonus symbols
 // stay bright.
 #include "common/Library/Helper.h"
-#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "families/QIM060/QIM060.h"
 
@@ -11,9 +10,7 @@ namespace {
 
 void DimByReelFade(Bell& self) {
     Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
-    const host::Color color = self.GetDimColor(game.Now() - game.Utility().timer);
-    game.Stage->DrawSprite("ReelFade", settings.reelStripStart.x, settings.reelStripStart.y, game.Layer("WinBox"), color, nullptr, 1, 1);
+    DrawReelFade(self, game.Layer("WinBox"));
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell&) {
         if (self.SymbolShouldNotDim(reel, segment)) DrawBrightCell(self, reel, segment);
     });

@@ -11,9 +11,8 @@ namespace {
 void DimByReelFade(Bell& self) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    const host::Color color = self.GetDimColor(game.Now() - game.Utility().timer);
     const int layer = game.Layer("WinBox");
-    game.Stage->DrawSprite("ReelFade", settings.reelStripStart.x, settings.reelStripStart.y, layer, color, nullptr, 1, 1);
+    DrawReelFade(self, layer);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
         if (!game.Symbol->Attr(cell.index, "Bonus")) return;
         const CellPoint& at = settings.Cell(reel, segment);

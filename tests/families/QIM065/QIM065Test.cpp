@@ -170,18 +170,22 @@ TEST_F(QIM065Test, TheWinCycleStepOfParsingFindsTheStacksToo) {
     EXPECT_EQ(checks, 1) << "a stage without stacks";
 }
 
-// The pick is the main stage's way into the bonus: a retrigger's animation goes on to its win cycle and its win rolls up.
+// The pick is the main stage's way into the bonus, and passes the win cycle by: the act's win goes onto the meters as the
+// animation hands on. A retrigger's animation goes on to its win cycle, which rolls its win up.
 TEST_F(QIM065Test, AnActIntoTheBonusGoesFromItsAnimationToThePickInTheMainStageOnly) {
     Animate& animate = *game.MainStates.animate;
+    const Money before = main().winMeter;
     for (const char* stage : {"Main", "Bonus"}) {
         game.Stage = std::string_view(stage) == "Main" ? game.MainStage : game.BonusStage;
-        game.GameResults[stage].acts = {host::Act{.nextStageKey = "Bonus"}};
+        game.GameResults[stage].acts = {host::Act{.win = Money(10000), .nextStageKey = "Bonus"}};
         Animate& state = std::string_view(stage) == "Main" ? animate : *game.BonusStates.animate;
         state.Finished = true;
         const Ref<State> next = state.DeriveNextState("winCycle");
         ASSERT_TRUE(next) << stage;
         EXPECT_EQ(next->Name, std::string_view(stage) == "Main" ? "PickLoop" : "winCycle") << stage;
     }
+    EXPECT_EQ(main().winMeter, before + Money(10000));
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, Money(0)) << "the retrigger's win waits for its win cycle";
 }
 
 TEST_F(QIM065Test, TheIntoBonusTransitionPlaysOneSoundForEveryMajor) {

@@ -5,11 +5,6 @@
 namespace rw {
 namespace {
 
-void LetGoOfTheBanner(Previous<&State::OnStateEnd> previous, State& state, State* next) {
-    previous(state, next);
-    state.game.BannerManager->Ext<MultipliedBanners>().ResetWinQuantity();
-}
-
 void Load(Game& game) {
     game.BonusStates.winCycle->OnStateEnd.Wrap(LetGoOfTheBanner);
 }
