@@ -12,8 +12,9 @@ void Load(Game& game) {
     settings.symbolImageWidth = settings.symbolAnimationWidth = scenes.GetSceneFloat("SYMBOL", "IMAGEWIDTH");
     settings.symbolImageHeight = settings.symbolAnimationHeight = scenes.GetSceneFloat("SYMBOL", "IMAGEHEIGHT");
     settings.animationsLayout = true;
-    settings.Ext<MultiplierMovie>() = {scenes.GetSceneX("MULTIPLIER_MOVIE", "X"), scenes.GetSceneY("MULTIPLIER_MOVIE", "Y"),
-                                       scenes.GetSceneFloat("MULTIPLIER_MOVIE", "SCALE")};
+    settings.Ext<MultiplierSettings>().multiplierMovie = {scenes.GetSceneX("MULTIPLIER_MOVIE", "X"),
+                                                          scenes.GetSceneY("MULTIPLIER_MOVIE", "Y"),
+                                                          scenes.GetSceneFloat("MULTIPLIER_MOVIE", "SCALE")};
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

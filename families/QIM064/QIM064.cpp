@@ -13,7 +13,7 @@ BonusAdvance& AdvanceOf(Game& game) {
 }
 
 void DrawMeterMovie(Game& game, std::string_view prefix, int above) {
-    const MultiplierMovie& meter = ActiveSettings(game).Ext<MultiplierMovie>();
+    const auto& meter = ActiveSettings(game).Ext<MultiplierSettings>().multiplierMovie;
     game.Stage->DrawMovie(Cat(prefix, AdvanceOf(game).CurrentCount), meter.x, meter.y, game.Layer("MultiplierMovie") + above, meter.scale,
                           meter.scale, {}, nullptr);
 }

@@ -29,9 +29,12 @@ struct BonusAdvance : Kind<BonusAdvance, InsertedState> {
 
 BonusAdvance& AdvanceOf(Game& game);
 
-// Where the meter and its spin and idle movies stand: `settings.Ext<MultiplierMovie>()`.
-struct MultiplierMovie {
-    double x = 0, y = 0, scale = 1;
+// What the family's settings add: `settings.Ext<MultiplierSettings>()`.
+struct MultiplierSettings {
+    // Where the meter and its spin and idle movies stand, and their scale on both axes.
+    struct Meter {
+        double x = 0, y = 0, scale = 1;
+    } multiplierMovie;
 };
 
 // Draws "<prefix><level>" at the meter, at the meter's depth plus `above`.

@@ -80,7 +80,7 @@ TEST_F(QIM064Test, TheSettingsTakeTheArtsSizeAndTheMetersPlaceFromTheLayout) {
     EXPECT_EQ(std::pair(settings.symbolImageWidth, settings.symbolImageHeight), std::pair(240.0, 200.0));
     EXPECT_EQ(std::pair(settings.symbolAnimationWidth, settings.symbolAnimationHeight), std::pair(240.0, 200.0));
     EXPECT_TRUE(settings.animationsLayout);
-    const MultiplierMovie& meter = settings.Ext<MultiplierMovie>();
+    const auto& meter = settings.Ext<MultiplierSettings>().multiplierMovie;
     EXPECT_EQ(std::tuple(meter.x, meter.y, meter.scale), std::tuple(40.0, 20.0, 0.5));
 }
 
