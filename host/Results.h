@@ -42,6 +42,8 @@ struct Act : Extensible {
     // "Bonus" into the bonus, "Main" back out of it; absent when the act stays.
     std::optional<std::string> nextStageKey;
     int nextStageSpins = 0;
+    // What the act's wins were multiplied by; 1 where no multiplier applies.
+    double multiplier = 1;
 
     // Per reel, the symbols that the act replaces, and the same for the position before the act.
     struct Replacement {

@@ -5,6 +5,7 @@
 #include "common/Library/Easing.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -108,13 +109,20 @@ bool CheckForSkip(Animate& self) {
     return !self.game.LITE;
 }
 
+// The win cycle, or a state inserted before or after on the way to it, which enters the win cycle in turn.
+bool BoundForWinCycle(State* next) {
+    if (IsNamed(next, "winCycle")) return true;
+    InsertedState* const inserted = next ? next->TryAs<InsertedState>() : nullptr;
+    return inserted && inserted->afterState == "winCycle";
+}
+
 void OnStateEnd(Animate& self, State* next) {
     Game& game = self.game;
     game.VisibleSymbolAttr->ShowAll();
     Surface& owner = SymbolSurface(game);
     for (const std::string& movie : std::exchange(self.MoviesToRewind, {})) owner.RewindMovie(movie);
     // The pre-show starts the roll-up itself, later.
-    if (IsNamed(next, "winCycle")) (*game.Utility().GoToWinCycle)();
+    if (BoundForWinCycle(next)) (*game.Utility().GoToWinCycle)();
     game.Symbol->RewindAllSymbolAnimation("", "");
     self.zoomScale.reset();
 }

@@ -6,6 +6,7 @@
 // [features.SUPERSYMBOLS]
 // symbols = ["M1", "M2"]     # what super symbols show, chosen by position and stop
 // A gaffe's `super = "M1"` makes every super symbol of its spin show that symbol.
+// rest_whole = true            # the game puts broken-up super symbols back when the win cycle ends
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 #include <map>
@@ -118,9 +119,10 @@ void Shape(PackSpin& spin) {
 }
 
 // With singles in the win cycle a winning super symbol rests broken up into its own symbol, unless the act leads to the bonus,
-// whose bell keeps it whole.
+// whose bell keeps it whole, or the game puts it back as its win cycle ends.
 bool Broken(DevHost& host, const host::Act& act, const Cover& cover, int first, int last) {
     if (host.GetSceneString("SUPERSYMBOLS", "SINGLES_IN_WINCYCLE") != "TRUE" || act.nextStageKey) return false;
+    if (host.config.features.At("SUPERSYMBOLS").Is("rest_whole", "TRUE")) return false;
     for (const host::Award& award : act.awards)
         for (const host::Cell& cell : award.involved)
             if (cell.reel >= cover.reel && cell.reel < cover.reel + cover.size.width && cell.segment >= first && cell.segment <= last)

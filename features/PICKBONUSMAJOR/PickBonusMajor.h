@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Game.h"
+#include "common/Library/State.h"
 #include "common/Transition/Components.h"
 #include "core/Functor.h"
 
@@ -44,5 +45,11 @@ struct PBMajor : Kind<PBMajor> {
     ScaleValues GetSymbolScale;
 };
 PBMajor& PBMajorOf(Game& game);
+
+// A wrapper of the main animate state's DeriveNextState: once the animation is finished or slammed, an act of the main stage
+// that leads into the bonus goes to the pick, "PickLoop", with its win on the meters. A retrigger in the bonus goes on to its
+// win cycle, which rolls its win up.
+// `animate.DeriveNextState.Wrap(IntoThePick)`.
+Ref<struct State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
 }  // namespace rw

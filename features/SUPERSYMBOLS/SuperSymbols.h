@@ -77,6 +77,8 @@ struct PanDecision {
 
 // What the families' pan state (`pan` of MainStates) keeps: `state.Ext<PanClock>()`. Absent until a pan begins.
 struct PanClock {
+    // Seconds of the clock at which the pan began; 0 once it has ended.
+    std::optional<double> panTimer;
     std::optional<double> panDelta;
     double PanDuration = 2;
 };

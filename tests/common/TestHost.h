@@ -38,8 +38,11 @@ public:
     std::map<std::string, int, std::less<>> movieDraws;
     std::set<std::string, std::less<>> playing;
 
+    // The last draw of each sprite, for its scale and tint.
+    std::map<std::string, host::SpriteDraw, std::less<>> spriteDrawn;
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override {
         Write("DrawSprite", name, fmt::format(" {} {} {}", draw.x, draw.y, draw.layer));
+        spriteDrawn[std::string(name)] = draw;
     }
     bool SpriteExists(std::string_view name) override { return sprites.contains(name); }
     void DrawPayline(int payline) override { Write("DrawPayline", std::to_string(payline)); }

@@ -57,7 +57,7 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
         if (act.awards.empty()) act.awards.push_back(host::Award{.type = 1, .involved = {{0, 1}}, .ofAKindCount = 1});
         return act.awards[pick(1, act.awards.size())];
     };
-    switch (pick(0, 9)) {
+    switch (pick(0, 10)) {
         case 0: {
             if (act.stops.empty()) return "a stop out of range, of no stops";
             // The value first, as the cases' seeds were drawn.
@@ -96,10 +96,14 @@ inline std::string SpoilResult(std::mt19937& random, host::StageResult& result) 
             // Which a pick's award has, unlike the award of no symbol (-1).
             award().type.reset();
             return "an award without a type";
-        default:
+        case 9:
             act.nextStageKey = pick(0, 1) ? "Nowhere" : "Bonus";
             act.nextStageSpins = wild();
             return Cat("next stage ", *act.nextStageKey, " of ", act.nextStageSpins, " spins");
+        default: {
+            static constexpr double multipliers[] = {0, -3, std::numeric_limits<double>::quiet_NaN(), 1e308};
+            return Cat("a multiplier of ", NumberText(act.multiplier = multipliers[pick(0, std::size(multipliers) - 1)]));
+        }
     }
 }
 

@@ -9,6 +9,9 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "host/Host.h"
 
@@ -241,6 +244,17 @@ void Load(Game& game) {
 const Module module{"MainStates/PickBonusMajor", Load};
 
 }  // namespace
+
+// The pick passes the win cycle by, so the act's own win goes onto the meters as the animation hands on.
+Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    Game& game = self.game;
+    const Animate& animate = self.As<Animate>();
+    if (!(animate.Finished || animate.Slammed) || game.StageName() != "Main" || game.CurrentAct().nextStageKey != "Bonus")
+        return previous(self, name);
+    const Ref<State> next = previous(self, "PickLoop");
+    if (next && next.get() != &self) game.Utility().GoToWinCycle->AddToMeters(game.CurrentAct().win);
+    return next;
+}
 
 PBMajor& PBMajorOf(Game& game) {
     const Ref<PBMajor>& record = game.Ext<MajorGlobals>().record;

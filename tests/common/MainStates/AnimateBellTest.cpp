@@ -1,3 +1,4 @@
+#include "common/Library/ShadowState.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
@@ -41,6 +42,17 @@ TEST_F(AnimateTest, WithoutAnimatedCellsTheStatePassesInOneFrameAndStopsTheWinSo
     EXPECT_EQ(Current(), "winCycle");
     EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound M1Win"));
     Frame(0.1);
+    EXPECT_THAT(Printed("GoToWinCycle"), ElementsAre("GoToWinCycle"));
+}
+
+// A state inserted before the win cycle is entered first; the win is rolled up all the same.
+TEST_F(AnimateTest, HandingOnToTheWinCycleThroughAnInsertedStateStartsItsRollup) {
+    const Ref<InsertedState> before = game.Make<InsertedState>("beforeWinCycle");
+    before->afterState = "winCycle";
+    animate.OnStateEnd(before.get());
+    before->afterState = "idle";
+    animate.OnStateEnd(before.get());
+    animate.OnStateEnd(game.Make<State>("preShow").get());
     EXPECT_THAT(Printed("GoToWinCycle"), ElementsAre("GoToWinCycle"));
 }
 

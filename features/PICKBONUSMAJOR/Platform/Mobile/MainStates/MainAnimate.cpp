@@ -2,15 +2,10 @@
 // cycle.
 #include "common/Game.h"
 #include "common/MainStates/Animate.h"
+#include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 
 namespace rw {
 namespace {
-
-Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    const Animate& animate = self.As<Animate>();
-    if ((animate.Finished || animate.Slammed) && self.game.CurrentAct().nextStageKey == "Bonus") return previous(self, "PickLoop");
-    return previous(self, name);
-}
 
 void Load(Game& game) {
     game.MainStates.animate->DeriveNextState.Wrap(IntoThePick);
