@@ -38,19 +38,10 @@ Money TournamentBet(Game& game) {
 
 void PlayLoop(RollupPlayer& self) {
     Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    const std::string rollupStage = self.GetCurrentStage();
-    const bool sync = RollupSetting(game, rollupStage, "SYNC").IsSet();
+    const bool sync = RollupSetting(game, self.GetCurrentStage(), "SYNC").IsSet();
     const bool loop = (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP");
-    stage.PlaySound(self.rollupName, loop ? std::optional<std::string_view>("loop") : std::nullopt);
-    const double underscoreAt = stage.GetSoundPosition(self.UnderscoreName);
-    if (sync && !self.celebration) stage.SetSoundPosition(self.rollupName, underscoreAt);
-    const std::optional<int>& major = game.Utility().highestWin;
-    if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && game.StageName() == "Bonus" && major) {
-        const std::string name = Cat(stage.GetSymbolName(*major), "Sync");
-        stage.PlaySound(name, std::nullopt);
-        stage.SetSoundPosition(name, underscoreAt);
-    }
+    game.Stage->PlaySound(self.rollupName, loop ? std::optional<std::string_view>("loop") : std::nullopt);
+    SyncRollupToUnderscore(self, game.StageName(), sync);
 }
 
 void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
