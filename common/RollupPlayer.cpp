@@ -13,13 +13,6 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro", BeatCheck = "CheckCurrentBeatRollUp";
 
-List<double> Thresholds(Game& game, std::string_view stage) {
-    List<double> thresholds;
-    const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
-    for (int tier = 1; tier < tiers; ++tier) thresholds.push_back(game.LYT.Number(Cat("ROLLUP.", stage, ".ROLLUP_", tier)));
-    return thresholds;
-}
-
 bool QEPTimedBySound(RollupPlayer& self) {
     Game& game = self.game;
     return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
@@ -61,7 +54,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     if (share <= 0) return;
 
     const std::string type = RollupType(game), stage = self.GetCurrentStage();
-    TakeTier(self, share, Thresholds(game, stage), win, bet);
+    TakeTier(self, share, RollupThresholds(game, stage), win, bet);
     if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
     self.targetTime = EndTime(self, type, stage, win, share, now);
@@ -264,6 +257,13 @@ const Module module{"RollupPlayer", Load};
 
 std::string RollupType(Game& game) {
     return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+}
+
+List<double> RollupThresholds(Game& game, std::string_view stage) {
+    List<double> thresholds;
+    const int tiers = game.LYT.Int(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
+    for (int tier = 1; tier < tiers; ++tier) thresholds.push_back(game.LYT.Number(Cat("ROLLUP.", stage, ".ROLLUP_", tier)));
+    return thresholds;
 }
 
 void ResetRollup(RollupPlayer& player, const Money& win, double now) {

@@ -82,6 +82,8 @@ struct RollupPlayer : Kind<RollupPlayer> {
     GAME_HOOK(CheckCurrentBeatRollUp, void(const EventArgs& event));
 };
 
+// The ratios ROLLUP_1 to ROLLUP_<NUM_ROLLUP - 1> of the stage's ROLLUP section, in order: the tiers' lower limits.
+List<double> RollupThresholds(Game& game, std::string_view stage);
 // The first steps of every Start: the clock and the target set, the term sound unmuted, and the roll-up taken as cut short
 // until it runs its time.
 void ResetRollup(RollupPlayer& player, const Money& win, double now);

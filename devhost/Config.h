@@ -46,6 +46,9 @@ struct StageMaths {
     std::string flags;
     // The most free spins that retriggers may reach; 0 for no limit.
     int spinCap = 0;
+    // A retrigger that the cap leaves without spins still leads into the bonus, with 0 spins, as the hosts of games that
+    // show a pop-up for it report one; otherwise it is no retrigger.
+    bool retriggerAtCap = false;
     // Reels stop only on every so many strip positions: 2 where each symbol is two cells tall, drawn in two pieces.
     int stopStep = 1;
     // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when

@@ -874,9 +874,10 @@ void DevHost::SpinBonus() {
     act.JackpotCreditsValue.reset();
     act.jackpotPairs.reset();
     if (act.nextStageKey) {
-        const int cap = Reels("Bonus").spinCap;
+        const StageMaths& reels = Reels("Bonus");
+        const int cap = reels.spinCap;
         if (cap > 0) act.nextStageSpins = std::min(act.nextStageSpins, std::max(0, cap - bonusTotal_));
-        if (act.nextStageSpins == 0) act.nextStageKey.reset();
+        if (act.nextStageSpins == 0 && !reels.retriggerAtCap) act.nextStageKey.reset();
     }
     if (!act.nextStageKey && spin >= bonusTotal_) act.nextStageKey = "Main";
     host::StageResult result;

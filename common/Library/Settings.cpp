@@ -25,6 +25,14 @@ double ScaleTo(double size, double source, std::string_view field) {
 }  // namespace
 
 // Writes the derived fields; the console lines mark the steps, as hosts and tools expect them.
+namespace {
+
+double RowStep(double step, const CellRules& rules) {
+    return rules.wholeRowSteps ? std::floor(step) : step;
+}
+
+}  // namespace
+
 void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
@@ -60,7 +68,7 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
         const double lowered = rules.lowered.Contains(r) ? H / 2 : 0;
         for (int s = 1; s <= reels[r]; ++s)
             cells.push_back({self.reelStripStart.x + (stepX + dW) * (r - 1),
-                             self.reelStripStart.y + stepY * (s - 1) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
+                             self.reelStripStart.y + RowStep(stepY * (s - 1), rules) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
         longest = std::max(longest, reels[r]);
     }
 

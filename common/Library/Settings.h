@@ -145,6 +145,9 @@ struct CellRules {
     List<int> lowered;
     int dividerRowsReel = 1;
     bool reportReels = false;
+    // Each row's distance from the first is rounded down to a whole pixel, so that a fractional cell height never lands a
+    // row between pixels.
+    bool wholeRowSteps = false;
 };
 
 // The calculation of the templates, by the rules of a geometry: what a settings module of another geometry installs as

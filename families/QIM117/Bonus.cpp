@@ -29,25 +29,10 @@ void Draw(FreeSpinMeterRollup& self) {
     if (bonus.tumbling) self.game.BonusStates.winCycle->DoContinuousAnimation(nullptr);
 }
 
-// Unlike the common preparation, the host's spin count and the free-games meter carry on, the bet level is always 1 and
-// the win meter is always carried over.
+// Unlike the common preparation, the host's spin count and the free-games meter carry on.
 void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
     Game& game = self.game;
-    StageUtility& bonus = *game.BonusUtility;
-    GameStage& stage = *game.BonusStage;
-    if (previousStage.GetName() == stage.GetName()) {
-        game.Print("Transitioning to self: retrigger! ({})", stage.GetName());
-        bonus.justRetriggered = true;
-        return;
-    }
-    const StageUtility& main = *game.MainUtility;
-    for (MessageLine* line : {&bonus.messages.left, &bonus.messages.center, &bonus.messages.right}) *line = {};
-    Mystery(bonus).bonusSpinsPlayed = stage.spinsPlayed();
-    bonus.winMeter = main.winMeter;
-    bonus.CurrentAct = 1;
-    stage.SetBetLevel(1);
-    stage.SetBetMultiplier(static_cast<int>(previousStage.GetBetMultiplier()));
-    bonus.credits = main.credits;
+    if (EnterFreeGamesFromMain(self, previousStage)) Mystery(*game.BonusUtility).bonusSpinsPlayed = game.BonusStage->spinsPlayed();
 }
 
 void Load(Game& game) {

@@ -8,45 +8,18 @@
 namespace rw {
 namespace {
 
-double Unit(const RevealSettings& reveal) {
-    return reveal.mysterySymbolWidth / 65;
-}
-
-double GetNumberMovieWidth(StageUtility& self, std::string_view text) {
-    const RevealSettings& reveal = self.game.Settings2->Ext<RevealSettings>();
-    double width = text.size() * reveal.mysterySymbolWidth + 15;
-    for (const char c : text)
-        if (c == ',' || c == '.') width -= 15 * Unit(reveal);
-    return width;
-}
-
-Point GetNumberMovieScale(StageUtility& self, std::string_view text) {
-    Settings& settings = *self.game.Settings2;
-    const double width = self.Ext<MysteryDrawing>().GetNumberMovieWidth(text), most = 0.75 * settings.symbolWidth;
-    return {width > most ? most / width : 1, settings.Ext<RevealSettings>().mysterySymbolHeightScale};
-}
-
+// A separator is drawn the layout's offset to the left of its place.
 void DrawNumberMovie(StageUtility& self, const Money& amount, double x, double y, int layer) {
     Game& game = self.game;
     const RevealSettings& reveal = game.Settings2->Ext<RevealSettings>();
     const std::string text = game.SHORTNUM_FORMAT(amount);
     const Point scale = self.Ext<MysteryDrawing>().GetNumberMovieScale(text);
-    const double u = Unit(reveal), shift = reveal.mysterySymbolOffset * u;
+    const double shift = reveal.mysterySymbolOffset * reveal.mysterySymbolWidth / 65;
     double pen = x;
     for (const char c : text) {
-        double advance = reveal.mysterySymbolWidth, at = pen;
-        std::string suffix(1, c);
-        if (c == ',' || c == '.') {
-            advance = c == ',' ? 25 * u : 15 * u;
-            suffix = c == ',' ? "COMMA" : "PERIOD";
-            at = pen - shift;
-        } else if (c == 'K' || c == 'M') {
-            advance = 40 * u;
-        }
-        const std::string movie = Cat("Number_", suffix);
-        game.Stage->DrawMovie(movie, at, y + 80, layer, scale.x, scale.y);
-        if (game.Stage->MovieIsDone(movie)) game.Stage->RewindMovie(movie);
-        pen += advance * scale.x;
+        const DigitMovie digit = DigitMovieOf(reveal, c);
+        DrawDigitMovie(game, digit.movie, digit.separator ? pen - shift : pen, y, layer, scale);
+        pen += digit.advance * scale.x;
     }
 }
 
@@ -77,8 +50,8 @@ void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     Mystery(main).MysteryWin = 0;
     MysteryDrawing& drawing = main.Ext<MysteryDrawing>();
-    drawing.GetNumberMovieWidth = GetNumberMovieWidth;
-    drawing.GetNumberMovieScale = GetNumberMovieScale;
+    drawing.GetNumberMovieWidth = NumberMovieWidth;
+    drawing.GetNumberMovieScale = NumberMovieScale;
     drawing.DrawNumberMovie = DrawNumberMovie;
     drawing.DrawMysteryTallex = DrawMysteryTallex;
     drawing.MysteryTallexFormat = MysteryTallexFormat;

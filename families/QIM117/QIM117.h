@@ -5,6 +5,8 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "core/Money.h"
 
@@ -44,6 +46,26 @@ int GamesPlayed(Game& game);
 // The symbol index of the stage that carries "MysteryTallex".
 int MysterySymbol(Game& game);
 bool IsMysteryAward(Game& game, const host::Award& award);
+// The act's mystery win: the sum of its mystery awards' wins.
+Money MysteryWinOf(Game& game, const host::Act& act);
+// The order of two awards when either is a mystery award, which never comes first; none when neither is.
+std::optional<bool> MysteryAwardsLast(Game& game, const host::Award& a, const host::Award& b);
+// The win cycle's award cycling, wrapped: mystery awards are passed over, for one full pass at most, so that an act whose
+// awards are all mystery awards ends on one of them rather than cycling for ever.
+host::Award* SkipMysteryAwards(Previous<&CycleAward::exec> previous, CycleAward& self, WinCycle& state);
+// The win cycle's end, wrapped: a highest win of "N2", which has no explode sound, becomes the second award's.
+void SecondAwardForN2(Previous<&State::OnStateEnd> previous, State& state, State* next);
+// The symbol drawing, wrapped: while a level-up pop-up interrupts the reveal, the exploded reveal cells stay empty.
+std::optional<Point> HideExplodedCells(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
+                                       std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                       std::optional<double> scaleY, std::optional<double> x, std::optional<double> y);
+// The reveal loop's frame on touch screens, after the family's: a press slams the roll-up, the meta-game updates, and a
+// level that went up in this act opens the level-up pop-up once the roll-up is done.
+Ref<State> LevelUpAfterRollup(State& self, Ref<State> next);
+// The free games' stage preparation shared by the mystery families: a retrigger only sets `justRetriggered` and gives
+// false; from the main stage the message lines clear, the win meter is always carried over, the act is the first, the bet
+// level is 1 at the main stage's multiplier, and the credits are the main stage's.
+bool EnterFreeGamesFromMain(struct PrepStage& self, GameStage& previousStage);
 // The current act leads to the free games.
 bool BonusAct(Game& game);
 // The value that the act reveals at a cell; 0 when the act has none there.
@@ -77,6 +99,21 @@ struct MysteryReveal : Kind<MysteryReveal, State> {
 
 // The reveal runs after the free games: revealExplode explodes the free-game cells.
 bool& ComingFromBonus(Game& game);
+
+// The drawn width of a value's text in digit movies, and the scales that keep it within 0.75 of a cell's width: the
+// bodies of GetNumberMovieWidth and GetNumberMovieScale.
+double NumberMovieWidth(StageUtility& self, std::string_view text);
+Point NumberMovieScale(StageUtility& self, std::string_view text);
+// The digit movie of one character of a value's text, and how far it moves the pen before the scale.
+struct DigitMovie {
+    std::string movie;
+    double advance = 0;
+    // A comma or a period.
+    bool separator = false;
+};
+DigitMovie DigitMovieOf(const RevealSettings& reveal, char c);
+// Draws a digit movie 80 pixels below y, and starts it again once done: the digits loop.
+void DrawDigitMovie(Game& game, std::string_view movie, double x, double y, int layer, Point scale);
 
 // The value drawing of the reveal, members of the main utility.
 struct MysteryDrawing : Extension<StageUtility> {

@@ -238,6 +238,8 @@ struct RevealState : Kind<RevealState, State> {
 
     // revealExplode.
     HOOK(PlayExplodeSound, void());
+    // One cell's explode movie: true while it still plays.
+    HOOK(AnimateRevealCell, bool(int reel, int segment, std::string_view movie));
     std::string creditExplodeMovie = "CreditExplode";
     std::string creditExplodeSound = "CreditExplode";
 };

@@ -321,17 +321,6 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
     return self.DeriveNextState(next);
 }
 
-// While a level-up pop-up interrupts the chain the exploded reveal cells stay empty.
-std::optional<Point> HideExplodedCells(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                       std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
-                                       std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    Game& game = self.game;
-    const Grid<Money>* const values = game.SYMBOLS_HAVE_EXPLODED ? RevealMatrixOf(game) : nullptr;
-    const List<Money>* const column = values ? values->Find(reel) : nullptr;
-    if (column && column->Find(segment) && game.Utility().AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) return std::nullopt;
-    return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
-}
-
 Ref<MysteryReveal> MakeState(Game& game, std::string_view name, Ref<State> (*frame)(MysteryReveal&),
                              void (*start)(MysteryReveal&, State*)) {
     const Ref<MysteryReveal> state = game.Make<MysteryReveal>(name);

@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view Id = "QIM117.parseAwards";
 
 bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
-    Game& game = self.game;
-    if (IsMysteryAward(game, a)) return false;
-    if (IsMysteryAward(game, b)) return true;
+    if (const std::optional<bool> order = MysteryAwardsLast(self.game, a, b)) return *order;
     return self.Parent(Id).SortAwards.Get()(self, a, b);
 }
 
@@ -38,9 +36,7 @@ Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     Act& act = game.CurrentAct();
     Money& mystery = Mystery(game.Utility()).MysteryWin;
-    mystery = 0;
-    for (const host::Award& award : act.awards)
-        if (IsMysteryAward(game, award)) mystery += award.win;
+    mystery = MysteryWinOf(game, act);
     return act.win - mystery;
 }
 

@@ -193,6 +193,10 @@ void ExplodeStart(RevealState& self, State*) {
     self.PlayExplodeSound();
 }
 
+bool AnimateRevealCell(RevealState& self, int reel, int segment, std::string_view movie) {
+    return self.game.Symbol->Animate(reel, segment, movie, false);
+}
+
 void ExplodeEnd(RevealState& self, State*) {
     self.game.MainUtility->returnFromBonus = false;
 }
@@ -203,7 +207,7 @@ Ref<State> ExplodeFrame(RevealState& self) {
     (*utility.CommonRender)();
     bool allDone = true;
     ForEachRevealCell(game, [&](int reel, int segment, const Money& value) {
-        if (game.Symbol->Animate(reel, segment, value == 0 ? self.untriggeredMovie : self.creditExplodeMovie, false)) allDone = false;
+        if (self.AnimateRevealCell(reel, segment, value == 0 ? self.untriggeredMovie : self.creditExplodeMovie)) allDone = false;
     });
     (*utility.DrawSymbols)();
     if (SpinOrSlam(game)) {
@@ -246,6 +250,7 @@ void Load(Game& game) {
     explode->OnStateStart = ExplodeStart;
     explode->OnStateEnd = ExplodeEnd;
     explode->PlayExplodeSound = PlayExplodeSound;
+    explode->AnimateRevealCell = AnimateRevealCell;
     explode->untriggeredMovie = "UntriggeredExplode";
 }
 

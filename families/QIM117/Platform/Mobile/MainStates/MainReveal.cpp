@@ -12,13 +12,7 @@ namespace {
 constexpr std::string_view Id = "QIM117.Mobile.revealLoop";
 
 Ref<State> Frame(MysteryReveal& self) {
-    Game& game = self.game;
-    RollupPlayer& rollup = *game.RollupPlayer;
-    Ref<State> next = self.Parent(Id).CallFor(self);
-    if (game.Platform->Input->SpinPressed() && rollup.IsRollingUp()) rollup.Slam();
-    game.MetaGame->Update();
-    if (!rollup.IsRollingUp() && game.MetaGame->Metagame.AdvancedDuringThisAct()) next = self.DeriveNextState("levelUp");
-    return next;
+    return LevelUpAfterRollup(self, self.Parent(Id).CallFor(self));
 }
 
 // Back from the level-up pop-up the reveal resumes: no new win cycle for the meta-game.

@@ -1,0 +1,40 @@
+// Transitions whose stages swap at 1.5 s, and a retrigger pop-up that shows whether the free games have reached their cap.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+
+// Chosen as the retrigger starts, before the meter counts the spins it adds: at the cap no more are added.
+int RetriggerBranch(Game& game) {
+    return game.BonusUtility->totalFreeSpinsMeter >= game.Stage->spinCap() ? 2 : 1;
+}
+
+void Load(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    game.TransitionStates["TransitionIntro"] =
+        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["Mathscreen"] =
+        t.FromBonus({t.Movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
+                     t.EnduringSound("BonusToMathscreen")},
+                    when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["BonusComplete"] =
+        t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+
+    t.GetRetriggerBranch = RetriggerBranch;
+    const Ref<ComponentList> more = game.Make<ComponentList>(Components{t.Movie("Retrigger5"), t.EnduringSound("Retrigger")});
+    const Ref<ComponentList> capped = game.Make<ComponentList>(Components{t.Movie("RetriggerMax"), t.EnduringSound("NoRetrigger")});
+    const Ref<ComponentList> never = game.Make<ComponentList>();
+    game.TransitionStates["Retrigger"] =
+        t.Retrigger(t.GetRetriggerBranch.Get(), more, capped, never, never, when.AssetComplete(1), when.AssetComplete(1));
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

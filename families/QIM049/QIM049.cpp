@@ -1,0 +1,29 @@
+// What the family's modules share.
+#include "families/QIM049/QIM049.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+
+namespace rw {
+
+SideBetUtility& SideBet(StageUtility& utility) {
+    return utility.Ext<SideBetUtility>();
+}
+
+bool DrawBonusSymbolMovie(Game& game, int reel, int segment, std::string_view movie, int depth, Point scale, Point shift) {
+    Settings& settings = *game.Settings2;
+    const BonusSymbolSettings& bonus = settings.Ext<BonusSymbolSettings>();
+    const Point offset = settings.symbolOffsets.at("B1").animationOffset.value_or(Point{});
+    const CellPoint& cell = settings.reel[reel][segment];
+    game.Stage->DrawMovie(movie, cell.x + offset.x + shift.x, cell.y + offset.y + shift.y, depth,
+                          bonus.bonusHorizontalAnimationScale * scale.x, bonus.bonusVerticalAnimationScale * scale.y);
+    return !game.Stage->MovieIsDone(movie);
+}
+
+std::string FormatFunc(Game& game, const Money& value) {
+    if (TournamentEnabled(game)) return game.PUT_COMMAS(game.SOCIAL_CONCISE_FORMAT(value, 4, true, true, false), std::nullopt, false);
+    return game.SHORTNUM_FORMAT(value);
+}
+
+}  // namespace rw
