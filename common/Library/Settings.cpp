@@ -379,6 +379,11 @@ host::Scenes& LayoutScenes(Game& game) {
     return Require(game.host.scenes, "the host's layout scenes");
 }
 
+void SetPointKey(Settings& settings, std::string_view key, Point point) {
+    settings.Keys.Set(Cat(key, ".x"), point.x);
+    settings.Keys.Set(Cat(key, ".y"), point.y);
+}
+
 Settings& ActiveSettings(Game& game) {
     return Require(game.Settings2.get(), "Settings2");
 }

@@ -204,6 +204,9 @@ inline Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
     return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
 }
 
+// A game's own point key in `Keys`, as a table of "x" and "y": for keys that travel to the host and the games unread.
+void SetPointKey(Settings& settings, std::string_view key, Point point);
+
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);
 
