@@ -362,6 +362,15 @@ void PlacePanelOf(Settings& settings, Geometry geometry) {
     }
 }
 
+void DropMeterPanel(Settings& settings) {
+    for (std::optional<PanelPoint>* point :
+         {&settings.leftGauge, &settings.rightGauge, &settings.creditDisplay, &settings.creditMeter, &settings.creditLabel,
+          &settings.winDisplay, &settings.winMeter, &settings.winLabel, &settings.betDisplay, &settings.betMeter, &settings.betLabel,
+          &settings.informationMeter, &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.doubleUpButton,
+          &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton})
+        point->reset();
+}
+
 void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                          std::optional<std::string_view> stageName) {
     while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});

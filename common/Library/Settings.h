@@ -172,6 +172,10 @@ Settings& MakeSettings(Game& game, Geometry geometry);
 // that it has none of: what a game does whose panel is another template's.
 void PlacePanelOf(Settings& settings, Geometry geometry);
 
+// Drops the template's gauges, meters, labels, free-spin counters and buttons, keeping its message areas and banner: for a
+// game whose meter panel is drawn by other means, or not at all.
+void DropMeterPanel(Settings& settings);
+
 // How a settings module of the scene-key style names its layout items.
 struct SceneNames {
     // Put before every item, as in "INTERFACE.METER.CREDIT".

@@ -16,12 +16,7 @@ void Load(Game& game) {
     settings.animationsLoop = true;
     settings.animationsLayout = true;
     settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge, &settings.rightGauge, &settings.creditDisplay, &settings.creditMeter, &settings.creditLabel,
-          &settings.winDisplay, &settings.winMeter, &settings.winLabel, &settings.betDisplay, &settings.betMeter, &settings.betLabel,
-          &settings.informationMeter, &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.doubleUpButton,
-          &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton})
-        point->reset();
+    DropMeterPanel(settings);
     settings.banner = PanelPoint{.x = 80, .y = -20, .z = 5};
 }
 
