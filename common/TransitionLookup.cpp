@@ -44,12 +44,16 @@ std::string TableLookup(Game& game, std::string_view current, std::string_view n
     return Table(game).Find(current, next);
 }
 
-namespace {
-
-void Load(Game& game) {
+void UseCommonTransitionLookup(Game& game) {
     game.Transition->Lookup = game.Make<TransitionLookupTable>();
     Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", BonusToMain}}}};
     game.TransitionLookup = TableLookup;
+}
+
+namespace {
+
+void Load(Game& game) {
+    UseCommonTransitionLookup(game);
 }
 
 const Module module{"TransitionLookup", Load};

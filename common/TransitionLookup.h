@@ -27,4 +27,8 @@ struct TransitionLookupTable : Kind<TransitionLookupTable> {
 // The framework's `TransitionLookup`: the table's entry, which a layer binds again over another layer's lookup.
 std::string TableLookup(Game& game, std::string_view current, std::string_view next);
 
+// Makes the framework's table and lookup the game's, dropping what layers changed in them: main to bonus the intro, bonus to
+// bonus the retrigger, bonus to main the end screen when the bonus won more than the bet and the bonus complete screen else.
+void UseCommonTransitionLookup(Game& game);
+
 }  // namespace rw

@@ -370,6 +370,15 @@ void PlacePanelOf(Settings& settings, Geometry geometry) {
     }
 }
 
+void DropMeterPanel(Settings& settings) {
+    for (std::optional<PanelPoint>* point :
+         {&settings.leftGauge, &settings.rightGauge, &settings.creditDisplay, &settings.creditMeter, &settings.creditLabel,
+          &settings.winDisplay, &settings.winMeter, &settings.winLabel, &settings.betDisplay, &settings.betMeter, &settings.betLabel,
+          &settings.informationMeter, &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.doubleUpButton,
+          &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton})
+        point->reset();
+}
+
 void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                          std::optional<std::string_view> stageName) {
     while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});
@@ -385,6 +394,11 @@ void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& 
 
 host::Scenes& LayoutScenes(Game& game) {
     return Require(game.host.scenes, "the host's layout scenes");
+}
+
+void SetPointKey(Settings& settings, std::string_view key, Point point) {
+    settings.Keys.Set(Cat(key, ".x"), point.x);
+    settings.Keys.Set(Cat(key, ".y"), point.y);
 }
 
 Settings& ActiveSettings(Game& game) {

@@ -175,6 +175,10 @@ Settings& MakeSettings(Game& game, Geometry geometry);
 // that it has none of: what a game does whose panel is another template's.
 void PlacePanelOf(Settings& settings, Geometry geometry);
 
+// Drops the template's gauges, meters, labels, free-spin counters and buttons, keeping its message areas and banner: for a
+// game whose meter panel is drawn by other means, or not at all.
+void DropMeterPanel(Settings& settings);
+
 // How a settings module of the scene-key style names its layout items.
 struct SceneNames {
     // Put before every item, as in "INTERFACE.METER.CREDIT".
@@ -206,6 +210,9 @@ host::Scenes& LayoutScenes(Game& game);
 inline Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
     return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
 }
+
+// A game's own point key in `Keys`, as a table of "x" and "y": for keys that travel to the host and the games unread.
+void SetPointKey(Settings& settings, std::string_view key, Point point);
 
 // `Settings2`; an Error before the host has published it.
 Settings& ActiveSettings(Game& game);

@@ -5,11 +5,6 @@
 
 namespace rw {
 
-void SetPointKey(Settings& settings, std::string_view key, Point point) {
-    settings.Keys.Set(Cat(key, ".x"), point.x);
-    settings.Keys.Set(Cat(key, ".y"), point.y);
-}
-
 void ApplyFamilySettings(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
     // The height through the width query: the host answers the key whatever the axis.

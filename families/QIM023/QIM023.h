@@ -9,6 +9,4 @@ namespace rw {
 // tables of "x" and "y".
 void ApplyFamilySettings(Game& game, Settings& settings);
 
-void SetPointKey(Settings& settings, std::string_view key, Point point);
-
 }  // namespace rw

@@ -22,12 +22,7 @@ void Load(Game& game) {
     settings.banner = PanelPoint{.x = 0, .y = 0, .z = 5};
     settings.FeatureIndicators = 2;
     // The family's meter panel draws none of the template's gauges, meters, labels or buttons.
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge, &settings.rightGauge, &settings.creditDisplay, &settings.creditMeter, &settings.creditLabel,
-          &settings.winDisplay, &settings.winMeter, &settings.winLabel, &settings.betDisplay, &settings.betMeter, &settings.betLabel,
-          &settings.informationMeter, &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.doubleUpButton,
-          &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton})
-        point->reset();
+    DropMeterPanel(settings);
 
     RevealSettings& reveal = settings.Ext<RevealSettings>();
     reveal.revealNumOffset = {scenes.GetSceneX("MYSTERY_TALLEX", "OFFSET_X"), scenes.GetSceneY("MYSTERY_TALLEX", "OFFSET_Y")};

@@ -70,6 +70,9 @@ struct MobileInput : Extension<PlatformInput> {
 // The host's word on the credits, taken only in the main stage with nothing holding the interface.
 void OnCreditsSync(Game& game, const Money& credits);
 
+// The publisher's root module as a stage's overload list names it, "Publisher/<folder>/PUBLISHER_<folder>".
+std::string PublisherRoot(const Platform& platform);
+
 // Whether the host should hold off whatever would interrupt the game now.
 bool MobileBusy(Game& game);
 
@@ -118,6 +121,8 @@ struct MobileUI : Extension<PlatformUI> {
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
     HOOK(ShouldDrawTransitionEnvelopes, bool());
     HOOK(DrawTransitionEnvelopes, void());
+    // The progressive jackpot meters, last in the frame, where the game runs progressives.
+    HOOK(DrawProgressiveMeters, void());
     // The per-line or multiplier text.
     HOOK(BetOptionFormatter, std::string(double value, std::string_view currency));
 

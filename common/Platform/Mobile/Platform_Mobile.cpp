@@ -17,6 +17,12 @@ void OnCreditsSync(Game& game, const Money& credits) {
     game.MainUtility->credits = credits;
 }
 
+// Mobile keeps several publishers' modules in the social publisher's folder.
+std::string PublisherRoot(const Platform& platform) {
+    const std::string folder = platform.PublisherFolder();
+    return fmt::format("Publisher/{}/PUBLISHER_{}", folder, folder);
+}
+
 namespace {
 
 // The common concise format, which the tournament version falls back on.
@@ -35,12 +41,6 @@ std::string FormattedAsCredits(Game& game, const Amount& amount) {
 std::string ConciseFormat(Game& game, const Amount& number, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols) {
     if (TournamentEnabled(game)) return number.Written();
     return game.Ext<MobileFormats>().SOCIAL_CONCISE_FORMAT_ORIG(game, number, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
-}
-
-// Mobile keeps several publishers' modules in the social publisher's folder.
-std::string PublisherRoot(const Platform& platform) {
-    const std::string folder = platform.PublisherFolder();
-    return fmt::format("Publisher/{}/PUBLISHER_{}", folder, folder);
 }
 
 void Load(Game& game) {

@@ -62,6 +62,11 @@ void Render(PlatformUI& self, std::optional<int>) {
     // Games raise the base layer for a frame; it goes back here.
     game.LYT.Set("LAYERS.UIBase", uiBase);
     if (game.Utility().flags.symbols) ui.DrawSymbolNames();
+    ui.DrawProgressiveMeters();
+}
+
+void DrawProgressiveMeters(PlatformUI& owner) {
+    Game& game = owner.game;
     if (game.PROGRESSIVE_ENABLED && game.ProgressiveHelper) game.ProgressiveHelper->DrawProgressives();
 }
 
@@ -388,6 +393,7 @@ void Load(Game& game) {
     ui.GetEval = GetEval;
     ui.ShouldDrawTransitionEnvelopes = ShouldDrawTransitionEnvelopes;
     ui.DrawTransitionEnvelopes = DrawTransitionEnvelopes;
+    ui.DrawProgressiveMeters = DrawProgressiveMeters;
     game.SPIN_BUTTON_WAIT = false;
     game.Platform->Input->Ext<MobileInput>().ShortcutList = MobileShortcutRows();
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace rw {
+
+// What the family adds to `MainUtility`: until when, in process-clock seconds, the pop-up of the scatter feature switched
+// on or off shows; 0 when none does. The later switch's pop-up replaces the earlier one.
+struct ScatterPopUps {
+    double scatterOn = 0, scatterOff = 0;
+};
+
+// What the family adds to each stage record: the bet level that the bet-level handler saw last; none before its first call.
+struct SeenBetLevel {
+    std::optional<int> betLevel;
+};
+
+}  // namespace rw
