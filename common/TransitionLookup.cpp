@@ -47,12 +47,17 @@ std::string TableLookup(Game& game, std::string_view current, std::string_view n
 namespace {
 
 void Load(Game& game) {
-    game.Transition->Lookup = game.Make<TransitionLookupTable>();
-    Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", BonusToMain}}}};
-    game.TransitionLookup = TableLookup;
+    SetCommonTransitionLookup(game);
 }
 
 const Module module{"TransitionLookup", Load};
 
 }  // namespace
+
+void SetCommonTransitionLookup(Game& game) {
+    game.Transition->Lookup = game.Make<TransitionLookupTable>();
+    Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", BonusToMain}}}};
+    game.TransitionLookup = TableLookup;
+}
+
 }  // namespace rw

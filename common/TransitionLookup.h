@@ -26,5 +26,7 @@ struct TransitionLookupTable : Kind<TransitionLookupTable> {
 
 // The framework's `TransitionLookup`: the table's entry, which a layer binds again over another layer's lookup.
 std::string TableLookup(Game& game, std::string_view current, std::string_view next);
+// Gives the game the framework's lookup again, names and all, over whatever earlier layers made of it.
+void SetCommonTransitionLookup(Game& game);
 
 }  // namespace rw
