@@ -171,6 +171,9 @@ Settings& MakeSettings(Game& game, Geometry geometry);
 // Places the meters, labels, message areas and buttons where the template of that geometry has them, and drops those
 // that it has none of: what a game does whose panel is another template's.
 void PlacePanelOf(Settings& settings, Geometry geometry);
+// Drops every meter, label, message area and button point and the banner point: what a game does whose touch layer places
+// them from its own layout tags, and whose banners draw at the origin.
+void DropPanelPoints(Settings& settings);
 
 // How a settings module of the scene-key style names its layout items.
 struct SceneNames {

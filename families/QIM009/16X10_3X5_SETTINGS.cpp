@@ -25,14 +25,7 @@ void Load(Game& game) {
     settings.animationsLayout = true;
     settings.symbolAnimationScale = {scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "Y")};
     settings.symbolOffsets.clear();
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge,     &settings.rightGauge,       &settings.creditDisplay,     &settings.creditMeter, &settings.creditLabel,
-          &settings.winDisplay,    &settings.winMeter,         &settings.winLabel,          &settings.betDisplay,  &settings.betMeter,
-          &settings.betLabel,      &settings.informationMeter, &settings.totalSpins,        &settings.spinsPlayed, &settings.spinsMeter,
-          &settings.banner,        &settings.doubleUpButton,   &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton,
-          &settings.creditsSummary})
-        point->reset();
-    settings.messageArea.reset();
+    DropPanelPoints(settings);
     settings.CalculateSettings.Wrap(ThenPickButtons);
 }
 

@@ -25,8 +25,8 @@ void ReadPickButtons(Settings& settings) {
 void ReadFSWinPoints(Settings& settings) {
     host::Scenes& scenes = LayoutScenes(settings.game);
     PickSettings& pick = settings.Ext<PickSettings>();
-    pick.FSWinStart = {scenes.GetSceneX("PICK_FSWIN_TEXT_START", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_START", "Y")};
-    pick.FSWinFinish = {scenes.GetSceneX("PICK_FSWIN_TEXT_END", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_END", "Y")};
+    pick.PickBonus.FSWin.Start = {scenes.GetSceneX("PICK_FSWIN_TEXT_START", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_START", "Y")};
+    pick.PickBonus.FSWin.Finish = {scenes.GetSceneX("PICK_FSWIN_TEXT_END", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_END", "Y")};
 }
 
 PickProgression& PickProgressionOf(Game& game) {

@@ -19,8 +19,12 @@ inline constexpr int PickRegions = 6;
 struct PickSettings : Extension<Settings> {
     // The touch regions in order, from the layout's "PICK_REGION_<i>"; read afresh by every settings calculation.
     List<Area> PickButtons;
-    // `FSWin` of `PickBonus`: where the free-spins win text starts on the pick screen, and where it moves to.
-    Point FSWinStart, FSWinFinish;
+    // Where the free-spins win text starts on the pick screen, and where it moves to.
+    struct {
+        struct {
+            Point Start, Finish;
+        } FSWin;
+    } PickBonus;
 };
 
 // Reads the six regions from the layout into the settings: a settings calculation calls it after the dividers.

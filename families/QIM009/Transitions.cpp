@@ -100,16 +100,16 @@ std::string RevealedValue(Game& game) {
 }
 
 double StartX(Game& game) {
-    return game.Settings2->Ext<PickSettings>().FSWinStart.x;
+    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Start.x;
 }
 double StartY(Game& game) {
-    return game.Settings2->Ext<PickSettings>().FSWinStart.y;
+    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Start.y;
 }
 double FinishX(Game& game) {
-    return game.Settings2->Ext<PickSettings>().FSWinFinish.x;
+    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Finish.x;
 }
 double FinishY(Game& game) {
-    return game.Settings2->Ext<PickSettings>().FSWinFinish.y;
+    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Finish.y;
 }
 
 void PlayPickUnderscore(Previous<&State::OnStateStart> previous, State& self, State* from) {

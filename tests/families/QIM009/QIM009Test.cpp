@@ -186,7 +186,7 @@ TEST_F(QIM009Test, ARollupIsSilentDuringATransitionChain) {
 TEST_F(QIM009Test, EveryCalculationReadsTheRegionsAfresh) {
     Settings& settings = *game.Settings2;
     EXPECT_EQ(settings.Ext<PickSettings>().PickButtons[2].x, 200);
-    EXPECT_EQ(settings.Ext<PickSettings>().FSWinStart, (Point{700, 200}));
+    EXPECT_EQ(settings.Ext<PickSettings>().PickBonus.FSWin.Start, (Point{700, 200}));
     testHost.SetScene({{"PICK_REGION_2/X", "250"}});
     settings.CalculateSettings({3, 3, 3, 3, 3}, std::nullopt);
     EXPECT_EQ(settings.Ext<PickSettings>().PickButtons[2].x, 250);
