@@ -46,7 +46,7 @@ void SetMeterPanelMessages(PrepStage& self, GameStage&) {
     else
         main.credits = bonus.credits;
     game.SystemText->Update->ReturnFromBonus();
-    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus) returnFromBonus->freeGamesWin = FreeGamesWin(game);
+    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus) returnFromBonus->freeGamesWin = WonInFreeGames(game);
     main.winMeter = bonus.winMeter;
 }
 

@@ -16,7 +16,7 @@ std::optional<std::string> StartPick(Game& game) {
     const auto results = game.GameResults.find(game.StageName());
     if (results == game.GameResults.end() || results->second.acts.empty() || !IsPickAct(results->second.acts[1])) return std::nullopt;
     Awarded(game);
-    game.Utility().Ext<MultiplierPickUtility>().BonusWin = FreeGamesWin(game);
+    game.Utility().Ext<MultiplierPickUtility>().BonusWin = WonInFreeGames(game);
     game.Stage->StopSound("Underscore");
     return "IntoPick";
 }
