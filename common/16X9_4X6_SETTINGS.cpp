@@ -7,6 +7,11 @@
 namespace rw {
 namespace {
 
+// The record's per-reel point lists, which the calculation empties and no layer reads.
+void EmptyReelPoints(Settings& self) {
+    for (const std::string_view key : {"reelX", "reelY"}) self.Keys.Set(key, Tree::Table(key));
+}
+
 void Calculate(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
@@ -18,6 +23,7 @@ void Calculate(Settings& self, const List<int>& reels, std::optional<std::string
     self.scale.reset();
     game.Print("Re-initializing tables...");
     self.reel.clear();
+    EmptyReelPoints(self);
     self.dividerX.clear();
     self.dividerY.clear();
     game.Print("Recalculating reel X and Y offsets...");
@@ -80,6 +86,7 @@ void Load(Game& game) {
     self.creditsSummary = At(640, 430, 6);
 
     // What travels to the host with the record, and no layer reads.
+    EmptyReelPoints(self);
     self.Keys.Set("backgroundZ", 1);
     self.Keys.Set("reelScale", 1);
     self.Keys.Set("hasEventSound", false);

@@ -51,4 +51,9 @@ bool PaylineActive(const List<List<int>>& paylines, const List<int>& rows, int a
     return PaylineActive(paylines, cells, active);
 }
 
+Money WonInFreeGames(Game& game) {
+    const Money& won = game.BonusUtility->winMeter;
+    return game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") ? won : won - game.MainUtility->winMeter;
+}
+
 }  // namespace rw

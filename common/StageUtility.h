@@ -202,6 +202,10 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(formBetMessage, std::string());
 };
 
+// What the free games won so far: the bonus win meter less the main stage's win that it carried in, which it does not
+// where the layout rolls that win up before the bonus.
+Money WonInFreeGames(Game& game);
+
 // The surface that plays the coin sounds and shows the coin prompts: the stage, or `Slot` where the stage's "CoinIn" sound
 // has no length. SetupCoinObject chooses it at the first coin action or prompt, and it is kept.
 Surface& CoinObject(Game& game);

@@ -353,6 +353,17 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     return self;
 }
 
+void DropPanelPoints(Settings& settings) {
+    for (std::optional<PanelPoint>* point :
+         {&settings.leftGauge,     &settings.rightGauge,       &settings.creditDisplay,     &settings.creditMeter, &settings.creditLabel,
+          &settings.winDisplay,    &settings.winMeter,         &settings.winLabel,          &settings.betDisplay,  &settings.betMeter,
+          &settings.betLabel,      &settings.informationMeter, &settings.totalSpins,        &settings.spinsPlayed, &settings.spinsMeter,
+          &settings.banner,        &settings.doubleUpButton,   &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton,
+          &settings.creditsSummary})
+        point->reset();
+    settings.messageArea.reset();
+}
+
 void PlacePanelOf(Settings& settings, Geometry geometry) {
     switch (geometry) {
         case Geometry::k16x10_4x6:

@@ -174,6 +174,9 @@ Settings& MakeSettings(Game& game, Geometry geometry);
 // Places the meters, labels, message areas and buttons where the template of that geometry has them, and drops those
 // that it has none of: what a game does whose panel is another template's.
 void PlacePanelOf(Settings& settings, Geometry geometry);
+// Drops every meter, label, message area and button point and the banner point: what a game does whose touch layer places
+// them from its own layout tags, and whose banners draw at the origin.
+void DropPanelPoints(Settings& settings);
 
 // Drops the template's gauges, meters, labels, free-spin counters and buttons, keeping its message areas and banner: for a
 // game whose meter panel is drawn by other means, or not at all.

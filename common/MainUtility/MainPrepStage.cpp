@@ -46,8 +46,7 @@ void SetMeterPanelMessages(PrepStage& self, GameStage&) {
     else
         main.credits = bonus.credits;
     game.SystemText->Update->ReturnFromBonus();
-    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus)
-        returnFromBonus->freeGamesWin = game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") ? bonus.winMeter : bonus.winMeter - main.winMeter;
+    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus) returnFromBonus->freeGamesWin = WonInFreeGames(game);
     main.winMeter = bonus.winMeter;
 }
 

@@ -75,14 +75,7 @@ void Load(Game& game) {
     settings.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")};
     settings.reelOffsets = List<Point>::Filled(Columns);
     // The touch layer places the meters, buttons and message areas from its own tags, and banners draw at the origin.
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge,     &settings.rightGauge,       &settings.creditDisplay,     &settings.creditMeter, &settings.creditLabel,
-          &settings.winDisplay,    &settings.winMeter,         &settings.winLabel,          &settings.betDisplay,  &settings.betMeter,
-          &settings.betLabel,      &settings.informationMeter, &settings.totalSpins,        &settings.spinsPlayed, &settings.spinsMeter,
-          &settings.banner,        &settings.doubleUpButton,   &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton,
-          &settings.creditsSummary})
-        point->reset();
-    settings.messageArea.reset();
+    DropPanelPoints(settings);
     settings.FeatureIndicators = -1;
 
     BlockGeometry& blocks = settings.Ext<BlockGeometry>();

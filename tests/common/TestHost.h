@@ -439,7 +439,8 @@ public:
     void SocialShare(std::string_view kind, std::string_view parameters) override { log.Add(Cat("SocialShare ", kind, " ", parameters)); }
     bool tournament = false;
     bool IsInTournament() override { return tournament; }
-    bool IsTimeLeft() override { return true; }
+    bool timeLeft = true;
+    bool IsTimeLeft() override { return timeLeft; }
     bool HasMaxSpins() override { return false; }
     Money GetTournamentBet() override { return bet; }
     double GetScoreMultiplier() override { return 1; }

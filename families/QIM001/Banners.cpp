@@ -1,0 +1,18 @@
+// The family's banner lists, in cycling order; the free games' sign banners wait to be enabled.
+#include "common/Library/Banners.h"
+
+#include "common/Game.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    banners.MainBanners = {{"LogoBanner"}, {"3InitiatesBanner"}, {"ChooseLamp"}, {"MoreWins"}};
+    banners.BonusBanners = {{"Sandrel"}, {"BannerU1", false}, {"BannerU2", false}, {"BannerU3", false}};
+}
+
+const Module module{"Banners", Load};
+
+}  // namespace
+}  // namespace rw

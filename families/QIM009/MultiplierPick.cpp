@@ -1,0 +1,114 @@
+// The parts of the six-region multiplier pick that every family with the pick plays alike.
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
+#include "families/QIM009/QIM009.h"
+
+namespace rw {
+
+void ReadPickButtons(Settings& settings) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
+    List<Area>& buttons = settings.Ext<PickSettings>().PickButtons;
+    buttons.clear();
+    for (int region = 1; region <= PickRegions; ++region) {
+        const std::string tag = Cat("PICK_REGION_", region);
+        buttons.push_back({.x = scenes.GetSceneX(tag, "X"),
+                           .y = scenes.GetSceneY(tag, "Y"),
+                           .width = scenes.GetSceneWidth(tag, "WIDTH"),
+                           .height = scenes.GetSceneHeight(tag, "HEIGHT")});
+    }
+}
+
+void ReadFSWinPoints(Settings& settings) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
+    PickSettings& pick = settings.Ext<PickSettings>();
+    pick.PickBonus.FSWin.Start = {scenes.GetSceneX("PICK_FSWIN_TEXT_START", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_START", "Y")};
+    pick.PickBonus.FSWin.Finish = {scenes.GetSceneX("PICK_FSWIN_TEXT_END", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_END", "Y")};
+}
+
+PickProgression& PickProgressionOf(Game& game) {
+    return game.Ext<PickProgression>();
+}
+
+bool IsPickAct(const host::Act& act) {
+    return act.stops.empty();
+}
+
+bool LastIsPickGame(Game& game) {
+    const List<host::StageResult>& stored = game.StoredBonusSpins;
+    if (stored.empty()) return false;
+    const List<host::Act>& acts = stored[stored.size()].acts;
+    return !acts.empty() && IsPickAct(acts[1]);
+}
+
+int RealFreeGames(Game& game) {
+    return game.StoredBonusSpins.size() - (LastIsPickGame(game) ? 1 : 0);
+}
+
+AwardedOption Awarded(Game& game) {
+    const host::Act& act = game.CurrentAct();
+    if (act.optionsList.size() < PickRegions) Fail("the pick act has {} options; the pick shows {}", act.optionsList.size(), PickRegions);
+    if (act.pickedList.empty()) Fail("the pick act names no awarded option");
+    const int option = act.pickedList[1] + 1;
+    if (option < 1 || option > PickRegions) Fail("the pick act awards option {} of its {}", option - 1, PickRegions);
+    return {.option = option, .multiplier = static_cast<int>(act.optionsList[option])};
+}
+
+int TouchRegion(Game& game, Point) {
+    const List<Area>& buttons = game.Settings2->Ext<PickSettings>().PickButtons;
+    for (int region = 1; region <= buttons.size(); ++region) {
+        if (!game.ButtonPressed(&buttons[region])) continue;
+        List<int>& shows = PickProgressionOf(game).IndexToOption;
+        shows = {1, 2, 3, 4, 5, 6};
+        const int awarded = Awarded(game).option;
+        std::swap(shows[region], shows[awarded]);
+        return region;
+    }
+    return 0;
+}
+
+int CountedMultiplier(Game& game, std::string_view bounce, int component) {
+    const Ref<State> state = game.TransitionStates.Find(bounce);
+    const Owned<Component>* const movie = state ? state->As<TransitionState>().Components.Find(component) : nullptr;
+    const int loops = movie ? (*movie)->Innermost().LoopCount : 0;
+    return std::min(loops + 1, Awarded(game).multiplier);
+}
+
+std::string PickMoney(Game& game, const Money& amount) {
+    return TournamentEnabled(game) ? MobileMoney(game, amount) : game.MONETARY_FORMAT(amount, false);
+}
+
+namespace {
+
+std::vector<Area> PickRegionTargets(Previous<&Game::PickTargets> previous, Game& game) {
+    std::vector<Area> targets = previous(game);
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    if (!loop || game.CurrentState().get() != loop.get()) return targets;
+    for (const Area& region : game.Settings2->Ext<PickSettings>().PickButtons) targets.push_back(region);
+    return targets;
+}
+
+template <int Region>
+double RegionAlpha(Game& game) {
+    return LayoutScenes(game).GetSceneFloat(Cat("PICK_REGION_", Region), "ALPHA");
+}
+
+}  // namespace
+
+void OfferPickRegions(Game& game) {
+    game.PickTargets.Wrap(PickRegionTargets);
+}
+
+Components RegionSprites(Transition& t) {
+    const auto sprite = [&t](std::string_view name, Number alpha, double red, double green, double blue) {
+        return t.Sprite(std::string(name), ColorValues{alpha, red, green, blue});
+    };
+    return {sprite("PickRegion1", RegionAlpha<1>, 1, 0, 0), sprite("PickRegion2", RegionAlpha<2>, 0, 1, 0),
+            sprite("PickRegion3", RegionAlpha<3>, 0, 0, 1), sprite("PickRegion4", RegionAlpha<4>, 0, 1, 1),
+            sprite("PickRegion5", RegionAlpha<5>, 1, 0, 1), sprite("PickRegion6", RegionAlpha<6>, 1, 1, 0)};
+}
+
+}  // namespace rw

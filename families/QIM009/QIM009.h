@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/Settings.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "core/Money.h"
+
+// Family QIM009: free spins that end with a six-region multiplier pick. The pick act, the last stored bonus game, carries
+// no stops, six multipliers and the awarded one; the touch only decides where the awarded value shows. The pick's parts
+// below serve every family that plays this pick.
+namespace rw {
+
+inline constexpr int PickRegions = 6;
+
+// The pick's keys of the screen settings.
+struct PickSettings : Extension<Settings> {
+    // The touch regions in order, from the layout's "PICK_REGION_<i>"; read afresh by every settings calculation.
+    List<Area> PickButtons;
+    // Where the free-spins win text starts on the pick screen, and where it moves to.
+    struct {
+        struct {
+            Point Start, Finish;
+        } FSWin;
+    } PickBonus;
+};
+
+// Reads the six regions from the layout into the settings: a settings calculation calls it after the dividers.
+void ReadPickButtons(Settings& settings);
+// Reads the free-spins win's two points from the layout.
+void ReadFSWinPoints(Settings& settings);
+
+// `PickProgression`: for each touch region from 1, the option (from 1) that it shows in the reveal.
+struct PickProgression {
+    List<int> IndexToOption = {1, 2, 3, 4, 5, 6};
+};
+PickProgression& PickProgressionOf(Game& game);
+
+// An act without stops is the pick act.
+bool IsPickAct(const host::Act& act);
+
+// The awarded option of the current act, from 1, and its multiplier. An act with fewer than six options, or whose first
+// picked index names none of them, is refused whole, as the wait state refuses an answer that no game could show.
+struct AwardedOption {
+    int option = 1;
+    int multiplier = 1;
+};
+AwardedOption Awarded(Game& game);
+
+// The pick condition's choice: the first region in which the left button was released, strictly inside; 0 for none. The
+// touched region shows the awarded option, and the region that would have shown it shows the touched region's own.
+int TouchRegion(Game& game, Point pointer);
+
+// The multiplier shown while it counts up: one more than the loops that the bounce movie has completed, at most the
+// awarded one. `bounce` is the transition state that plays the movie, `component` its place there from 1.
+int CountedMultiplier(Game& game, std::string_view bounce, int component);
+
+// Money in the host's format during a tournament, else in the common one.
+std::string PickMoney(Game& game, const Money& amount);
+
+// While the pick loop ("PickLoop" of the transition states) waits for a touch, the game offers its regions to be picked.
+void OfferPickRegions(Game& game);
+
+// The six region sprites "PickRegion1" to "PickRegion6", tinted red, green, blue, cyan, magenta and yellow, each at the
+// layout's alpha of its region read every frame: invisible unless the layout lines them up with the art.
+Components RegionSprites(Transition& transition);
+
+// The last of the host's stored bonus games is a pick game; and the real free games, which leave it out.
+bool LastIsPickGame(Game& game);
+int RealFreeGames(Game& game);
+
+// What the family adds to the bonus stage's utility.
+struct MultiplierPickUtility : Extension<StageUtility> {
+    // The free-spins win that the multiplier multiplies, in cents; -1 from each start of the bonus until the pick act.
+    Money BonusWin = -1;
+};
+Money& BonusWin(Game& game);
+
+// When the stage's act is the pick act: the free-spins win is taken, the bonus underscore stops, and the pick starts;
+// none otherwise. Both the new bet and the wait for the host's answer ask it.
+std::optional<std::string> StartPick(Game& game);
+
+}  // namespace rw
