@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
@@ -121,6 +123,25 @@ TEST_F(QIM065Test, WithoutAMultiplierOrACropOnlyTheBorderShows) {
         SuperStacksOf(animate).DrawSuperStackOverlay((*main().stackMovies)[1], "M2");
         EXPECT_EQ(testHost.log.Starting("Main.DrawSprite Border").size(), 1u) << multiplier;
         EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty()) << multiplier << " " << width;
+    }
+}
+
+// A multiplier that the host spoilt shows as none: no banner number, sound or movie of a multiplier that cannot be.
+TEST_F(QIM065Test, AMultiplierNoWholeNumberCanShowReadsAsNone) {
+    Animate& animate = *game.MainStates.animate;
+    for (const auto& [multiplier, shown] : {std::pair(2.0, 2),
+                                            {2.6, 3},
+                                            {0.0, 1},
+                                            {-3.0, 1},
+                                            {0.4, 1},
+                                            {std::numeric_limits<double>::quiet_NaN(), 1},
+                                            {std::numeric_limits<double>::infinity(), 1},
+                                            {1e308, 1}}) {
+        Act(multiplier);
+        testHost.log.clear();
+        animate.OnStateStart(nullptr);
+        EXPECT_EQ(banners().WIN_BANNER_QTY, shown) << multiplier;
+        EXPECT_THAT(testHost.log.Starting("Main.PlaySound x"), ElementsAre(Cat("Main.PlaySound x", shown, "Multiplier"))) << multiplier;
     }
 }
 
