@@ -75,7 +75,8 @@ void OnRemixStart(State& state, State*) {
     for (int row = 1; row <= stage.GetSegmentCount(1); ++row)
         for (int symbol = 0; symbol < OutroSymbols; ++symbol) movies.RewindMovie(Cat(stage.GetSymbolName(symbol), "RemixOutro", row));
     RemixOf(game).RemixIntroSoundsPlayed.clear();
-    stage.PlaySound("SF1");
+    // Without a feature symbol the act spins at once: its sound would play over the rows, and duck the music, for nothing.
+    if (AnyFeatureSymbol(game)) stage.PlaySound("SF1");
     for (const std::string_view movie : {"SF1Transform", "SF1"}) movies.RewindMovie(movie);
     for (const std::string_view movie : {"RemixActivated", "RemixIntro"}) stage.RewindMovie(movie);
     DuckUnderscore(game);
