@@ -22,7 +22,8 @@ namespace {
 constexpr int Wild = 0;
 // Symbols whose outro movies the rows may play.
 constexpr int OutroSymbols = 6;
-// The fade over the reels grows from a third to full over this many seconds, and stays full while the movie plays on.
+// The fade over the reels, 1 / (3 - t), grows from a third to full over this many seconds, and stays full while the movie
+// plays on: past them the curve would pass 1, break at 3 s and turn negative.
 constexpr double FadeSeconds = 2;
 
 bool IsFeature(Game& game, int symbol) {
@@ -30,7 +31,7 @@ bool IsFeature(Game& game, int symbol) {
 }
 
 double FadeAlpha(double seconds) {
-    return std::clamp((1 + seconds) / (1 + FadeSeconds), 1 / (1 + FadeSeconds), 1.0);
+    return 1 / (1 + FadeSeconds - std::clamp(seconds, 0.0, FadeSeconds));
 }
 
 // Each cell of the stage, reel by reel and segment by segment.
@@ -74,7 +75,8 @@ void OnRemixStart(State& state, State*) {
     for (int row = 1; row <= stage.GetSegmentCount(1); ++row)
         for (int symbol = 0; symbol < OutroSymbols; ++symbol) movies.RewindMovie(Cat(stage.GetSymbolName(symbol), "RemixOutro", row));
     RemixOf(game).RemixIntroSoundsPlayed.clear();
-    stage.PlaySound("SF1");
+    // Without a feature symbol the act spins at once: its sound would play over the rows, and duck the music, for nothing.
+    if (AnyFeatureSymbol(game)) stage.PlaySound("SF1");
     for (const std::string_view movie : {"SF1Transform", "SF1"}) movies.RewindMovie(movie);
     for (const std::string_view movie : {"RemixActivated", "RemixIntro"}) stage.RewindMovie(movie);
     DuckUnderscore(game);

@@ -106,8 +106,8 @@ void PrintFade(Previous<&Surface::DrawSprite> previous, Surface& self, std::stri
     previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
 }
 
-// The fade over the reels grows from a third to full in two seconds and stays full, once for each feature cell, while the
-// feature movie plays; its formula would pass 1, fail at 3 s and turn negative.
+// The fade over the reels grows as 1 / (3 - t) from a third to full in two seconds and stays full, once for each feature cell,
+// while the feature movie plays; past two seconds the curve would pass 1, fail at 3 s and turn negative.
 TEST_F(QIM083Test, TheFadeOverTheReelsGrowsToFullAndStays) {
     testHost.main.movies = testHost.slot.movies = {"SF1"};
     testHost.main.movieFrames = 100000;
@@ -124,7 +124,7 @@ TEST_F(QIM083Test, TheFadeOverTheReelsGrowsToFullAndStays) {
         alphas.push_back(testHost.printed.empty() ? "none" : testHost.printed.back());
     }
     EXPECT_EQ(testHost.printed.size() % 2, 0u) << "twice a frame";
-    EXPECT_THAT(alphas, ElementsAre("0.33", "0.67", "1.00", "1.00", "1.00"));
+    EXPECT_THAT(alphas, ElementsAre("0.33", "0.50", "1.00", "1.00", "1.00"));
     EXPECT_EQ(game.CurrentMainState->Name, "remix") << "while the movie plays";
 }
 

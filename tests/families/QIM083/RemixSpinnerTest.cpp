@@ -4,7 +4,9 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM083/QIM083.h"
 #include "tests/common/LayerTest.h"
 
@@ -119,6 +121,26 @@ TEST_F(RemixSpinnerTest, ASlamOnlySpeedsTheRowsUp) {
     EXPECT_LT(frames * 2, unslammed);
     EXPECT_EQ(slammed.Row(4), Row(4));
     EXPECT_EQ(Row(4), (List<int>{44, 45, 46, 41, 42, 43}));
+}
+
+// The row spin ducks the music and keeps the base underscore from starting; at rest the layout's own choice is back, and
+// the common spin sound's handler is registered once again.
+TEST_F(RemixSpinnerTest, TheRowSpinHoldsTheUnderscoreBackUntilTheRowsRest) {
+    for (const bool onSpin : {true, false}) {
+        RemixGame remix;
+        Game& game = remix.game;
+        game.LYT.Set("SOUND.UNDERSCORE_DUCKING_REMIX_SPIN", Tree("0.4"));
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_SPIN", Tree(onSpin));
+        remix.testHost.main.sounds.insert("Underscore");
+        game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+        remix.Lay(8, {0, 0, 0, 0});
+        game.MainStates.spin->Ext<RemixSpin>().RemixOnStateStart();
+        EXPECT_FALSE(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN")) << onSpin;
+        EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.4);
+        ASSERT_GT(remix.SpinToRest(), 0);
+        EXPECT_EQ(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN"), onSpin);
+        EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1);
+    }
 }
 
 // The row waits for every outro movie that exists; a symbol without one rests at once.

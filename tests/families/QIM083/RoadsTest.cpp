@@ -98,6 +98,7 @@ TEST(QIM083Roads, ARemixWithoutFeatureSymbolsGoesOnAtOnce) {
     ASSERT_NE(next, after.end());
     EXPECT_LE(std::stoi(*next) - remixes[1], 2);
     EXPECT_EQ(play.Lines({"PlaySound \"SF1Transform\""}).size(), 1u) << "nothing transforms the second time";
+    EXPECT_EQ(play.Lines({"PlaySound \"SF1\""}).size(), 1u) << "nor sounds";
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
