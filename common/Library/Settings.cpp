@@ -44,14 +44,18 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
 
     StageScale scale;
     if (rules.perStageScale) {
+        // A background's source of no size would scale everything drawn over it past any number.
         for (const auto& [stage, size] : self.backgroundDimensions)
-            scale.stages[stage] = {size.Width / size.SrcImageWidth, size.Height / size.SrcImageHeight};
+            scale.stages[stage] = {ScaleTo(size.Width, size.SrcImageWidth, Cat(stage, " background's SrcImageWidth")),
+                                   ScaleTo(size.Height, size.SrcImageHeight, Cat(stage, " background's SrcImageHeight"))};
     } else {
         // A game that supplies no one-pair background takes the main stage's.
         const BackgroundSize main =
             self.backgroundDimensions.contains("Main") ? self.backgroundDimensions.find("Main")->second : BackgroundSize{};
-        scale.pair = Point{self.backgroundWidth.value_or(main.Width) / self.backgroundImageWidth.value_or(main.SrcImageWidth),
-                           self.backgroundHeight.value_or(main.Height) / self.backgroundImageHeight.value_or(main.SrcImageHeight)};
+        scale.pair = Point{ScaleTo(self.backgroundWidth.value_or(main.Width), self.backgroundImageWidth.value_or(main.SrcImageWidth),
+                                   "backgroundImageWidth"),
+                           ScaleTo(self.backgroundHeight.value_or(main.Height), self.backgroundImageHeight.value_or(main.SrcImageHeight),
+                                   "backgroundImageHeight")};
     }
     self.scale = scale;
 

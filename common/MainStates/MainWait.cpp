@@ -52,8 +52,6 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
 
 namespace {
 
-// The answer is in place: the spin starts.
-
 constexpr double CountdownThreshold = 1000;
 constexpr double ErrorThreshold = 1;
 
@@ -72,6 +70,7 @@ std::string TimedMessage(Wait& self, std::string_view text, bool blinking, doubl
     return "wait";
 }
 
+// The answer is in place: the spin starts.
 std::string AcceptAnswer(Wait& self) {
     Game& game = self.game;
     CheckAnswer(self, game.CurrentResult());

@@ -162,7 +162,8 @@ bool SpinPressOutsidePostSlamWindow(Previous<&PlatformInput::SpinPressed> previo
 // The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
 bool ExplodeExit(Game& game);
 // The state after an explosion: finish act's; for the spin's last act, which a cut cascade or the return from the bonus
-// explodes and after which finish act names nothing, "idle", with the act's symbols in place.
+// explodes and after which finish act names nothing, "idle", with the act's symbols in place; while the host plays a
+// transition of its own, "invalid".
 std::string AfterExplosion(Game& game);
 // The current stage's explode state, else the main stage's; null before the pack's states are made.
 struct Explode* StageExplode(Game& game);

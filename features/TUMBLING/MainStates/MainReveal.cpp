@@ -216,9 +216,10 @@ Ref<State> ExplodeFrame(RevealState& self) {
         allDone = true;
     }
     std::string next = self.Name;
+    // As after an explosion, the act waits for the end of a transition of the host's rather than go back to the win cycle.
     if (allDone) {
         game.VisibleSymbolAttr->ShowAll();
-        next = (*utility.finishAct)(true);
+        if (!game.TransitionPlaying) next = (*utility.finishAct)(true);
     }
     return self.DeriveNextState(next);
 }

@@ -179,6 +179,16 @@ TEST_F(SettingsTest, MoreReelsThanOffsetsOrASourceOfNoSizeIsAnError) {
     // A scene-key layout without "SYMBOL" "IMAGEWIDTH".
     Settings& scened = MakeSceneSettings(game);
     EXPECT_THROW(scened.CalculateSettings({3, 3, 3, 3, 3}), Error);
+    // A background's source of no size, by each stage and by the one pair, would scale what is drawn over it without end.
+    for (const Geometry geometry : {Geometry::k16x10_3x5, Geometry::k16x9_4x5}) {
+        Settings& bezel = Make(geometry);
+        bezel.backgroundDimensions["Main"] = {.Width = 1440, .Height = 900, .SrcImageWidth = 1440, .SrcImageHeight = 0};
+        EXPECT_THAT(
+            [&] {
+                bezel.CalculateSettings({4, 4, 4, 4, 4});
+            },
+            testing::ThrowsMessage<Error>(testing::HasSubstr("a source size must be above 0")));
+    }
 }
 
 }  // namespace

@@ -470,3 +470,40 @@ TEST(Reveal, AnActThatATransitionOfTheHostsSendsBackThroughTheRevealPaysItsValue
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A transition of the host's own that starts while an act explodes, or its revealed values explode, holds the act's end
+// until it is over: finish act answers the win cycle meanwhile, which would present the act again and pay its win twice.
+// How often the summary says the state was entered.
+int Entered(const std::string& summary, std::string_view state) {
+    const std::size_t at = summary.find(Cat("\"", state, "\": "));
+    return at == std::string::npos ? 0 : std::atoi(summary.c_str() + at + state.size() + 4);
+}
+
+TEST(Cascade, AnActThatExplodesDuringATransitionOfTheHostsEndsOnceAfterIt) {
+    struct Case {
+        std::string pack, gaffe, platform, state;
+    };
+    const Case cases[] = {{"tumbling", "cascade", "CANVAS", "Main:explode"},
+                          {"tumbling", "bonus", "TABLET/VRX", "Bonus:explode"},
+                          {"tumbling-reveal", "reveal", "CANVAS", "Main:revealExplode"}};
+    for (const Case& one : cases) {
+        dev::RunOptions options{.platform = one.platform, .spins = 2, .gaffe = one.gaffe};
+        const dev::RunOutcome plain = dev::Run(PackConfig(one.pack), options);
+        options.spoilFrame = [state = one.state, from = -1](int frame, Game& game) mutable {
+            const Ref<State>& current = game.InBonus() ? game.CurrentBonusState : game.CurrentMainState;
+            if (from < 0 && current && Cat(game.StageName(), ":", current->Name) == state) from = frame, game.TransitionPlaying = true;
+            if (from >= 0 && frame == from + 400) game.TransitionPlaying = false;
+        };
+        const dev::RunOutcome held = dev::Run(PackConfig(one.pack), options);
+        EXPECT_EQ(held.exitCode, 0) << one.pack << " " << one.state << ": " << held.failure;
+        ASSERT_GT(Entered(held.summary, one.state), 0) << one.pack;
+        const std::string winCycle = Cat(one.state.substr(0, one.state.find(':')), ":winCycle");
+        EXPECT_EQ(Entered(held.summary, winCycle), Entered(plain.summary, winCycle)) << one.pack << " " << one.state;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -184,7 +184,25 @@ TEST_F(FernwickTest, AWheelActThatWinsIsRefusedUnlessItsPrizeIsThePick) {
     EXPECT_THAT([&] { state("fortuneSpinAnimate").DetermineNextState(); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("wins 0.001, but its prize leads to \"freeSpinMeterRollup\"")));
     game.CurrentAct().win = 0;
+    fortune().visibleSymbols = {0, 0, 0, 7, 0};
     EXPECT_NO_THROW(state("fortuneSpinAnimate").DetermineNextState());
+}
+
+// Only the bonus prize's transition swaps to the bonus stage: a bonus act on any other prize would name the bonus's first
+// state on the main stage, which has none, and the wheel would stop there.
+TEST_F(FernwickTest, AWheelActThatLeadsToTheBonusIsRefusedUnlessItsPrizeIsTheBonus) {
+    Act act;
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 5;
+    Result({act});
+    for (const int prize : {0, 5, 6}) {
+        fortune().visibleSymbols = {0, 0, 0, prize, 0};
+        EXPECT_THAT([&] { state("fortuneSpinAnimate").DetermineNextState(); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("leads to the bonus, but its prize")))
+            << prize;
+    }
+    fortune().visibleSymbols = {0, 0, 0, 7, 0};
+    EXPECT_EQ(state("fortuneSpinAnimate").DetermineNextState(), "FortuneSpinIntoBonus");
 }
 
 // A key beyond the act's options could never open a chest, and the pick would wait for it for ever.

@@ -54,6 +54,9 @@ std::string DetermineNextState(FortuneState& self) {
         Fail("the fortune wheel's act wins {}, but its prize leads to \"{}\": only the key-and-chest pick pays credits", act.win, next);
     fortune.currentFeature = game.Stage->GetSymbolAttr(symbol);
     const std::string transition = fortune.currentFeature.starts_with("FortuneBonus") ? "FortuneSpinIntoBonus" : "FortuneSpinFeature";
+    // Only the bonus prize's transition swaps to the bonus stage, whose first state the bonus road names.
+    if (next == "freeSpinMeterRollup" && transition != "FortuneSpinIntoBonus")
+        Fail("the fortune wheel's act leads to the bonus, but its prize \"{}\" is no bonus", fortune.currentFeature);
     return Fortune(game).GoToFeatureTransition(next, fortune.currentFeature, transition);
 }
 
