@@ -106,9 +106,11 @@ void Draw(BannerManager& self) {
         }
     }
     if (!pistons.PistonsActive) return DrawBanner(self);
-    if (stage.MovieIsDone(Movie)) pistons.DeactivatePistons(false);
-    // Once closed there is no multiplier left to write.
     const double now = game.Now();
+    // Without the movie, which a host reports done at once, the pistons run their times before they close.
+    const bool ended = stage.MovieExists(Movie) ? stage.MovieIsDone(Movie) : now > pistons.pistonsClosing;
+    if (ended) pistons.DeactivatePistons(false);
+    // Once closed there is no multiplier left to write.
     if (pistons.PistonsActive && now >= pistons.pistonsDelay && now <= pistons.pistonsClosing) pistons.DrawMultiplierFont();
 }
 

@@ -1,7 +1,8 @@
 // Ending the act or slamming its roll-up closes the pistons at once and cuts their sound.
+#include "common/MainUtility/MainFinishAct.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
-#include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
 #include "families/QIM088/QIM088.h"
 

@@ -1,7 +1,8 @@
 // An act that goes straight to the win cycle opens the pistons as the cycle starts.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 
 namespace rw {

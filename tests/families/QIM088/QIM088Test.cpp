@@ -114,6 +114,19 @@ TEST_F(QIM088Test, TheMovieEndingClosesThePistonsAndLetsTheSoundPlayOut) {
     EXPECT_TRUE(pistons().PistonsActive) << "the next award change opens them again";
 }
 
+TEST_F(QIM088Test, WithoutTheMovieThePistonsStillHoldForTheirTimes) {
+    testHost.main.movies.clear();
+    Multiplier(2);
+    banners().SetWinBanner(host::Award{});
+    TextsAt(1);
+    EXPECT_FALSE(pistons().ArePistonsOpen()) << "the animate state still waits";
+    EXPECT_THAT(TextsAt(1.4), testing::SizeIs(1));
+    TextsAt(7.1);
+    EXPECT_TRUE(pistons().PistonsActive);
+    TextsAt(7.2);
+    EXPECT_FALSE(pistons().PistonsActive) << "closed once their times have run";
+}
+
 TEST_F(QIM088Test, ASlamOrTheActsEndClosesThePistonsAndCutsTheSound) {
     for (const bool slam : {true, false}) {
         Multiplier(3);
@@ -227,16 +240,7 @@ TEST(QIM088Phone, TheCelebrationSoundStartsWithEachRunOfItsMovie) {
 
 TEST_F(QIM088Test, TheBonusTotalIsFullyShownFromNoughtPointSixToFourPointOneSeconds) {
     testHost.slot.fonts.insert("TotalBonusWin");
-    game.Slot->DrawString.Wrap([](Previous<&Surface::DrawString>, Surface& self, std::string_view font, std::string_view, double, double,
-                                  int, Align, const Tint& color, std::optional<double>, std::optional<double>,
-                                  const StringOptions&) { self.game.Print("{} {:.2f}", font, color ? color->alpha : 1.0); });
-    TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
-    std::vector<std::string> alphas;
-    for (const double t : {0.4, 0.5, 0.6, 4.1, 4.35, 4.6}) {
-        testHost.printed.clear();
-        for (const Owned<Component>& component : mathscreen.Components) component->Present(t, 1);
-        alphas.push_back(testHost.printed.empty() ? "none" : testHost.printed.back());
-    }
+    const std::vector<std::string> alphas = TextAlphas("Mathscreen", {0.4, 0.5, 0.6, 4.1, 4.35, 4.6});
     EXPECT_THAT(alphas, testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 1.00",
                                              "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
 }
