@@ -238,6 +238,18 @@ TEST(QIM088Phone, TheCelebrationSoundStartsWithEachRunOfItsMovie) {
     EXPECT_TRUE(phone.testHost.log.Starting("Slot.DrawMovie").empty()) << "the stage's movie";
 }
 
+TEST_F(QIM088Test, TheIntroSwapsAtOneAndAHalfSecondsAndEndsWithItsMovie) {
+    testHost.slot.movies.insert("TransitionIntro");
+    testHost.slot.movieFrames = 30;
+    StartIntro(8);
+    RunUntil(1.4);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    RunUntil(1.6);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    RunUntil(3.2);
+    EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
+}
+
 TEST_F(QIM088Test, TheBonusTotalIsFullyShownFromNoughtPointSixToFourPointOneSeconds) {
     testHost.slot.fonts.insert("TotalBonusWin");
     const std::vector<std::string> alphas = TextAlphas("Mathscreen", {0.4, 0.5, 0.6, 4.1, 4.35, 4.6});
