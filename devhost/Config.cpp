@@ -279,6 +279,14 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
             if (symbol < 0) reader.Fail(key, "names no symbol");
             maths.attributes[symbol] = reader.Text(&value, key);
         }
+    if (const auto* basic = table["basic"].as_table())
+        for (const auto& [name, value] : *basic) {
+            const std::string key = Cat("maths.basic.", name.str());
+            const int symbol = maths.SymbolIndex(name.str());
+            const int of = maths.SymbolIndex(reader.Text(&value, key));
+            if (symbol < 0 || of < 0) reader.Fail(key, "names no symbol");
+            maths.basic[symbol] = of;
+        }
     if (const auto* pays = table["pays"].as_table())
         for (const auto& [name, value] : *pays) {
             if (value.is_boolean() && !value.as_boolean()->get()) continue;  // an extension's way to drop an inherited symbol's pays

@@ -65,6 +65,8 @@ struct StageMaths {
 struct Maths {
     std::vector<std::string> symbols;
     std::map<int, std::string> attributes;
+    // A variant's basic symbol, where it is not the symbol itself.
+    std::map<int, int> basic;
     // Pays by symbol, for 1, 2, ... of a kind: multiples of the bet unit.
     std::map<int, std::vector<long long>> pays;
     // The scatter symbol, which also triggers free spins; -1 for none.

@@ -554,7 +554,8 @@ std::string DevHost::GetSymbolName(std::string_view, int symbol) {
 }
 
 int DevHost::GetBasicSymbolType(int symbol) {
-    return symbol;
+    const auto found = config.maths.basic.find(symbol);
+    return found == config.maths.basic.end() ? symbol : found->second;
 }
 
 int DevHost::GetSymbolQuantity(int symbol) {

@@ -69,7 +69,7 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
     int longest = 1;
     for (int r = 1; r <= reels.size(); ++r) {
         List<CellPoint>& cells = self.reel.push_back({});
-        const double lowered = rules.lowered.Contains(r) ? H / 2 : 0;
+        const double lowered = (rules.lowered.Contains(r) ? H / 2 : 0) + (rules.lowering.Has(r) ? rules.lowering[r] * H : 0);
         for (int s = 1; s <= reels[r]; ++s)
             cells.push_back({self.reelStripStart.x + (stepX + dW) * (r - 1),
                              self.reelStripStart.y + RowStep(stepY * (s - 1), rules) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
@@ -79,7 +79,12 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
     game.Print("Recalculating divider X and Y offsets...");
     for (const List<CellPoint>& cells : self.reel) self.dividerX.push_back(cells[1].x - dW);
     if (rules.reportReels) game.Print("reels calculated");
-    for (int s = 1; s <= longest; ++s) self.dividerY.push_back(self.reel[rules.dividerRowsReel][s].y - dH);
+    if (rules.dividerPerCell) {
+        for (const List<CellPoint>& cells : self.reel)
+            for (const CellPoint& cell : cells) self.dividerY.push_back(cell.y - dH);
+    } else {
+        for (int s = 1; s <= longest; ++s) self.dividerY.push_back(self.reel[rules.dividerRowsReel][s].y - dH);
+    }
     game.Print("====== Settings calculated! ======");
 }
 

@@ -143,7 +143,11 @@ struct CellRules {
     double shrinkX = 1, shrinkY = 1;
     // Reels lowered by half a cell, and the reel whose rows give the divider rows.
     List<int> lowered;
+    // Per reel from the first, in cell heights: how far its cells are lowered besides. Reels past the list are not.
+    List<double> lowering;
     int dividerRowsReel = 1;
+    // One divider row above every cell, reel by reel and top to bottom, in place of the rows of one reel.
+    bool dividerPerCell = false;
     bool reportReels = false;
     // Each row's distance from the first is rounded down to a whole pixel, so that a fractional cell height never lands a
     // row between pixels.

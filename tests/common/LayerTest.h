@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/TransitionState.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -28,6 +30,23 @@ struct LayerGame {
         rollup->exec = [](State& self) { return Ref<State>(self); };
         game.MainStates.Add(rollup);
         game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    }
+
+    // What the shared assets' texts of a transition show at each of these seconds: "<font> <alpha>" of the last text drawn,
+    // "none" where none is. The font must be among the shared assets.
+    std::vector<std::string> TextAlphas(std::string_view transition, std::initializer_list<double> times) {
+        Game& game = *owned;
+        game.Slot->DrawString.Wrap([](Previous<&Surface::DrawString>, Surface& self, std::string_view font, std::string_view, double,
+                                      double, int, Align, const Tint& color, std::optional<double>, std::optional<double>,
+                                      const StringOptions&) { self.game.Print("{} {:.2f}", font, color ? color->alpha : 1.0); });
+        TransitionState& state = *game.TransitionStates.Slot<TransitionState>(transition);
+        std::vector<std::string> alphas;
+        for (const double t : times) {
+            testHost.printed.clear();
+            for (const Owned<Component>& component : state.Components) component->Present(t, 1);
+            alphas.push_back(testHost.printed.empty() ? "none" : testHost.printed.back());
+        }
+        return alphas;
     }
 
     // Runs frames of the current state, a tenth of a second apart, until the clock reads the given time.

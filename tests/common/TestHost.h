@@ -313,6 +313,8 @@ public:
     std::optional<int> picture;
     // A symbol's one attribute, in place of the defaults (0 "Wild", 1 "Bonus").
     std::map<int, std::string> attributes;
+    // A variant's basic symbol, where it is not the symbol itself.
+    std::map<int, int> basicTypes;
     // The host's subfolder of the platform, where it is not the platform's name.
     std::string subDirectory;
     // Without evaluation of its own, the host evaluates elsewhere.
@@ -358,7 +360,10 @@ public:
     std::string GetSymbolName(std::string_view, int symbol) override {
         return symbol >= 0 && symbol < int(symbolNames.size()) ? symbolNames[symbol] : "";
     }
-    int GetBasicSymbolType(int symbol) override { return symbol; }
+    int GetBasicSymbolType(int symbol) override {
+        const auto found = basicTypes.find(symbol);
+        return found == basicTypes.end() ? symbol : found->second;
+    }
     int GetSymbolQuantity(int) override { return 1; }
     int GetSymbolWildQuantity(int) override { return 1; }
     bool CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) override {

@@ -89,16 +89,7 @@ TEST_F(QIM052Test, TheIntroSwapsAtOneAndAHalfSecondsAndEndsWithItsMovie) {
 // The total win fades in from 0.7 s to 2.4 s and out from 3.5 s to 4.2 s of the way back.
 TEST_F(QIM052Test, TheBonusTotalIsFullyShownFromTwoPointFourToThreePointFiveSeconds) {
     testHost.slot.fonts.insert("TotalBonusWin");
-    game.Slot->DrawString.Wrap([](Previous<&Surface::DrawString>, Surface& self, std::string_view font, std::string_view, double, double,
-                                  int, Align, const Tint& color, std::optional<double>, std::optional<double>,
-                                  const StringOptions&) { self.game.Print("{} {:.2f}", font, color ? color->alpha : 1.0); });
-    TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
-    std::vector<std::string> alphas;
-    for (const double t : {0.5, 1.55, 2.4, 3.5, 3.85, 4.2}) {
-        testHost.printed.clear();
-        for (const Owned<Component>& component : mathscreen.Components) component->Present(t, 1);
-        alphas.push_back(testHost.printed.empty() ? "none" : testHost.printed.back());
-    }
+    const std::vector<std::string> alphas = TextAlphas("Mathscreen", {0.5, 1.55, 2.4, 3.5, 3.85, 4.2});
     EXPECT_THAT(alphas, testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 1.00",
                                              "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
 }

@@ -1,0 +1,37 @@
+// Ending the act or slamming its roll-up closes the pistons at once and cuts their sound.
+#include "common/MainUtility/MainFinishAct.h"
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/StageUtility.h"
+#include "families/QIM088/QIM088.h"
+
+namespace rw {
+namespace {
+
+void ClosePistons(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    if (banners.WIN_BANNER_QTY > 0) banners.Ext<Pistons>().DeactivatePistons(true);
+}
+
+// In place of moving the banners on: the pistons hold no banner.
+void DisableWinBanners(FinishAct& self) {
+    ClosePistons(self.game);
+}
+
+std::string SlamPistons(Previous<&FinishAct::HandleUserSlam> previous, FinishAct& self) {
+    std::string next = previous(self);
+    ClosePistons(self.game);
+    return next;
+}
+
+void Load(Game& game) {
+    FinishAct& finishAct = *game.MainUtility->finishAct;
+    finishAct.DisableWinBanners = DisableWinBanners;
+    finishAct.HandleUserSlam.Wrap(SlamPistons);
+}
+
+const Module module{"MainUtility/MainFinishAct", Load};
+
+}  // namespace
+}  // namespace rw
