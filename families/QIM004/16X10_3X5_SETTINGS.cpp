@@ -1,5 +1,5 @@
 // The common five-by-three template with square movies that loop and keep their layout scale, transitions placed at the
-// reels, the banner higher up, and no meter, gauge or button of the template's panel.
+// reels, and no meter, gauge or button of the template's panel.
 #include "common/Library/Settings.h"
 #include "families/QIM002/FamilyScreen.h"
 
@@ -17,7 +17,6 @@ void Load(Game& game) {
     settings.animationsLayout = true;
     settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
     DropMeterPanel(settings);
-    settings.banner = PanelPoint{.x = 80, .y = -20, .z = 5};
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

@@ -1,5 +1,5 @@
-// The common five-by-three template with square movies, the bonus background on a bezel of its own, touching rows, a win
-// box scale and the banner's text placed from the layout, and the banner higher up.
+// The common five-by-three template with square movies, the bonus background on a bezel of its own, touching rows, and a
+// win box scale and the banner's text placed from the layout.
 #include "common/Library/Settings.h"
 #include "families/QIM002/FamilyScreen.h"
 
@@ -14,7 +14,6 @@ void Load(Game& game) {
     settings.dividerHeight = 0;
     settings.Keys.Set("horizontalWinboxScale", scenes.GetSceneFloat("WINBOX_SCALE", "SCALEX"));
     settings.Keys.Set("verticalWinboxScale", scenes.GetSceneFloat("WINBOX_SCALE", "SCALEY"));
-    settings.banner = PanelPoint{.x = 80, .y = -20, .z = 5};
     SetBannerFont(settings, {scenes.GetSceneX("BANNER_TEXT", "X"), scenes.GetSceneY("BANNER_TEXT", "Y")});
     settings.Keys.Set("bannerFont.scale", scenes.GetSceneFloat("BANNER_TEXT", "SCALE"));
 }

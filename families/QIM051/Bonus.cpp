@@ -2,9 +2,9 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/StageUtility.h"
+#include "families/QIM051/QIM051.h"
 
 namespace rw {
-namespace {
 
 // The tags are the main list's: the family's own bonus list has none of them, and a game whose bonus list does gets them
 // switched.
@@ -16,6 +16,8 @@ void StartOnLogo(Previous<&StageUtility::OnStageStart> previous, StageUtility& s
     banners.EnableBanner("LogoBanner", true);
     banners.GoTo("LogoBanner", false);
 }
+
+namespace {
 
 void Load(Game& game) {
     game.BonusUtility->OnStageStart.Wrap(StartOnLogo);

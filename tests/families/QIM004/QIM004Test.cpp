@@ -32,7 +32,7 @@ TEST_F(QIM004Test, TheSettingsDefineNoPointOfTheTemplatesPanel) {
          {&settings.leftGauge, &settings.creditDisplay, &settings.winLabel, &settings.betMeter, &settings.informationMeter,
           &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.denomButton})
         EXPECT_FALSE(point->has_value());
-    EXPECT_EQ(std::pair(settings.banner->x, settings.banner->y), std::pair(80.0, -20.0));
+    EXPECT_EQ(std::pair(settings.banner->x, settings.banner->y), std::pair(200.0, 0.0)) << "the template's, not QIM002's";
     EXPECT_EQ(settings.messageArea->left.x, 95) << "the template's";
 }
 

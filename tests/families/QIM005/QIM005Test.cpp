@@ -34,6 +34,7 @@ TEST_F(QIM005Test, TheSettingsMoveOnlyTheBonusBackgroundToItsBezel) {
         std::tuple(settings.Keys.Number("bannerFont.x"), settings.Keys.Number("bannerFont.y"), settings.Keys.Number("bannerFont.scale")),
         std::tuple(700.0, 12.0, 0.75));
     EXPECT_TRUE(settings.doubleUpButton.has_value()) << "the template's buttons stay";
+    EXPECT_EQ(std::pair(settings.banner->x, settings.banner->y), std::pair(200.0, 0.0)) << "the template's banner too";
 }
 
 TEST_F(QIM005Test, OnlyTheMainBannerListIsTheFamilys) {

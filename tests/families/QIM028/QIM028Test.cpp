@@ -67,6 +67,7 @@ TEST(QIM028Retrigger, ShowsTheSpinsAddedOrTheLimitForThreeSeconds) {
         std::string sprite, text;
     };
     for (const Case& c : {Case{91, "RetriggerMessagePrompt01", "Slot.DrawString PopUpLarge \"7\""},
+                          {97, "RetriggerMessagePrompt01", "Slot.DrawString PopUpLarge \"7\""},
                           {98, "RetriggerMessagePrompt02", "Slot.DrawString PopUpSmall \"98\""},
                           {120, "RetriggerMessagePrompt02", "Slot.DrawString PopUpSmall \"98\""}}) {
         QIM028 fresh;
