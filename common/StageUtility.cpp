@@ -1,5 +1,6 @@
 #include "common/StageUtility.h"
 
+#include "common/BonusUtility/BonusWinMeter.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 
@@ -52,8 +53,10 @@ bool PaylineActive(const List<List<int>>& paylines, const List<int>& rows, int a
 }
 
 Money WonInFreeGames(Game& game) {
-    const Money& won = game.BonusUtility->winMeter;
-    return game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") ? won : won - game.MainUtility->winMeter;
+    const StageUtility& bonus = *game.BonusUtility;
+    const CarriedWinMeter* const carry = bonus.FindExt<CarriedWinMeter>();
+    if (game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") && !(carry && carry->carried)) return bonus.winMeter;
+    return bonus.winMeter - game.MainUtility->winMeter;
 }
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 // What the family's states share: the mystery utility, the revealed values and their drawing, and the reveal's flags.
 #include "families/QIM117/QIM117.h"
 
+#include "common/BonusUtility/BonusWinMeter.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -119,6 +120,8 @@ bool EnterFreeGamesFromMain(PrepStage& self, GameStage& previousStage) {
     const StageUtility& main = *game.MainUtility;
     for (MessageLine* line : {&bonus.messages.left, &bonus.messages.center, &bonus.messages.right}) *line = {};
     bonus.winMeter = main.winMeter;
+    // So that the return does not count the carried win again as the free games'.
+    bonus.Ext<CarriedWinMeter>().carried = true;
     bonus.CurrentAct = 1;
     stage.SetBetLevel(1);
     stage.SetBetMultiplier(static_cast<int>(previousStage.GetBetMultiplier()));

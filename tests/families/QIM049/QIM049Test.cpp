@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "families/QIM049/QIM049.h"
 #include "families/QIM117/QIM117.h"
@@ -58,6 +59,21 @@ TEST(QIM049Bet, TheFreeGamesBetCarriesTheSideBetOnlyWhenThePlayerPlaysIt) {
         game.BonusStage->GetBetMultiplier = [](GameStage&) { return 2.0; };
         game.BonusStage->GetLinesInBetLevel = [](GameStage&, int first) { return first == 0 ? 30 : 10; };
         EXPECT_EQ(game.BonusUtility->GetBet(), Money(bet)) << level;
+    }
+}
+
+// The free games carry the main win into their meter even where the layout rolls it up before them; what they won leaves
+// it out all the same, or the return counts it twice on the win meter.
+TEST(QIM049Bet, WhatTheFreeGamesWonLeavesOutTheMainWinThatTheirMeterCarriedIn) {
+    for (const bool preRollUp : {false, true}) {
+        QIM049 fresh;
+        Game& game = fresh.game;
+        if (preRollUp) game.LYT.Set("PRESENTATION.PRE_ROLL_UP", true);
+        game.MainUtility->winMeter = 100;
+        game.BonusUtility->PrepStage->SetMeterPanelMessages(*game.MainStage);
+        EXPECT_EQ(game.BonusUtility->winMeter, Money(100)) << preRollUp;
+        game.BonusUtility->winMeter += 500;
+        EXPECT_EQ(WonInFreeGames(game), Money(500)) << preRollUp;
     }
 }
 
