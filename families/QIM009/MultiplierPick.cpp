@@ -1,5 +1,7 @@
 // The parts of the six-region multiplier pick that every family with the pick plays alike.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/Game.h"
 #include "common/MetaGame.h"
@@ -54,7 +56,12 @@ AwardedOption Awarded(Game& game) {
     if (act.pickedList.empty()) Fail("the pick act names no awarded option");
     const int option = act.pickedList[1] + 1;
     if (option < 1 || option > PickRegions) Fail("the pick act awards option {} of its {}", option - 1, PickRegions);
-    return {.option = option, .multiplier = static_cast<int>(act.optionsList[option])};
+    // The count-up steps by whole loops and the chain pays (m - 1) times the win: a fraction would be cut off, and a
+    // multiplier below 1 would take money back.
+    const double multiplier = act.optionsList[option];
+    if (!(multiplier >= 1) || multiplier != std::floor(multiplier) || multiplier > std::numeric_limits<int>::max())
+        Fail("the pick act awards the multiplier {}, which is no whole number of at least 1", multiplier);
+    return {.option = option, .multiplier = static_cast<int>(multiplier)};
 }
 
 int TouchRegion(Game& game, Point) {

@@ -42,7 +42,8 @@ PickProgression& PickProgressionOf(Game& game);
 bool IsPickAct(const host::Act& act);
 
 // The awarded option of the current act, from 1, and its multiplier. An act with fewer than six options, or whose first
-// picked index names none of them, is refused whole, as the wait state refuses an answer that no game could show.
+// picked index names none of them, or whose awarded multiplier is no whole number of at least 1, is refused whole, as the
+// wait state refuses an answer that no game could show.
 struct AwardedOption {
     int option = 1;
     int multiplier = 1;

@@ -116,8 +116,9 @@ TEST_F(QIM009Test, ThePickActStartsThePickWithTheFreeGamesWin) {
 }
 
 TEST(QIM009PickAct, AnActThatNoPickCouldShowIsRefused) {
-    for (const host::Act& bad : {PickAct({2, 3, 5, 10, 4}), PickAct({2, 3, 5, 10, 4, 1}, {}), PickAct({2, 3, 5, 10, 4, 1}, {6}),
-                                 PickAct({2, 3, 5, 10, 4, 1}, {-1})}) {
+    for (const host::Act& bad :
+         {PickAct({2, 3, 5, 10, 4}), PickAct({2, 3, 5, 10, 4, 1}, {}), PickAct({2, 3, 5, 10, 4, 1}, {6}),
+          PickAct({2, 3, 5, 10, 4, 1}, {-1}), PickAct({2, 3, 5, 2.5, 4, 1}), PickAct({2, 3, 5, 0, 4, 1}), PickAct({2, 3, 5, -3, 4, 1})}) {
         QIM009 fresh;
         fresh.AtPickAct(bad);
         EXPECT_THROW(fresh.game.BonusUtility->newBet->StartSpin(), Error);
