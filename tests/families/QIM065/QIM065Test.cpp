@@ -223,6 +223,7 @@ TEST(QIM065Phone, LineWinTextsSpellTheMultiplicationOut) {
     test.testHost.subDirectory = "Mobile";
     test.testHost.slot.movies.insert("B1");
     PickLayout(test.testHost);
+    test.testHost.SetScene({{"BEZEL_SIZE/WIDTH", "1400"}, {"BEZEL_SIZE/HEIGHT", "800"}});
     Game& game = test.Boot({{"features/STACKS"}, {"features/PICKBONUSMAJOR"}, {"families/QIM065"}});
     Rest(game);
     DescribeAward& describe = *game.MainUtility->DescribeAward;
