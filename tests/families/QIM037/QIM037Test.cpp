@@ -126,7 +126,8 @@ TEST_F(QIM037Test, LandingBonusSymbolsSoundWhileTheThresholdCanBePassedAndNoReel
         std::vector<int> bonusReels, sounding;
     };
     for (const Case& c : {Case{"11111", {1, 2, 5}, {1, 2, 5}}, Case{"01110", {2, 4}, {2}}}) {
-        AnticipationHandler& record = *game.Make<AnticipationHandler>();
+        const Ref<AnticipationHandler> handler = game.Make<AnticipationHandler>();
+        AnticipationHandler& record = *handler;
         record.threshold = 2;
         record.symbol = 1;
         for (int reel = 1; reel <= 5; ++reel) {
