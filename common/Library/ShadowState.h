@@ -29,6 +29,9 @@ struct InsertedState : Kind<InsertedState, State> {
 
     bool Complete = false;
     std::string afterState;
+    // Stands in the win cycle's way without rolling the win up itself, so the state before starts the roll-up for it. A
+    // pick that rolls up its own win does not.
+    bool rollsUpForWinCycle = false;
 };
 
 struct ShadowRun;

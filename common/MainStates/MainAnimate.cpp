@@ -113,7 +113,7 @@ bool CheckForSkip(Animate& self) {
 bool BoundForWinCycle(State* next) {
     if (IsNamed(next, "winCycle")) return true;
     InsertedState* const inserted = next ? next->TryAs<InsertedState>() : nullptr;
-    return inserted && inserted->afterState == "winCycle";
+    return inserted && inserted->rollsUpForWinCycle && inserted->afterState == "winCycle";
 }
 
 void OnStateEnd(Animate& self, State* next) {

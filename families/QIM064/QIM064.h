@@ -12,7 +12,7 @@ namespace rw {
 // `BonusAdvance` of `game.ShadowStates`: the state "bonusAdvance" inserted before the bonus win cycle. The bonus table holds a
 // copy of it; every member reads and writes the data of this record, reached by `AdvanceOf(game)`.
 struct BonusAdvance : Kind<BonusAdvance, InsertedState> {
-    using Kind::Kind;
+    BonusAdvance(Game& game, std::string_view name) : Kind(game, name) { rollsUpForWinCycle = true; }
 
     // The level shown, from 1: it names the meter, spin and idle movies, the advance sounds and the pop-up images.
     int CurrentCount = 1;

@@ -49,6 +49,9 @@ TEST_F(AnimateTest, WithoutAnimatedCellsTheStatePassesInOneFrameAndStopsTheWinSo
 TEST_F(AnimateTest, HandingOnToTheWinCycleThroughAnInsertedStateStartsItsRollup) {
     const Ref<InsertedState> before = game.Make<InsertedState>("beforeWinCycle");
     before->afterState = "winCycle";
+    // A pick inserted there rolls up its own win.
+    animate.OnStateEnd(before.get());
+    before->rollsUpForWinCycle = true;
     animate.OnStateEnd(before.get());
     before->afterState = "idle";
     animate.OnStateEnd(before.get());
