@@ -78,10 +78,19 @@ std::string_view Session::StageName() const {
     return game ? game->StageName() : "Main";
 }
 
-std::string Session::StateName() const {
-    if (!game) return "";
-    const Ref<State>& state = game->InBonus() ? game->CurrentBonusState : game->CurrentMainState;
-    return state ? Cat(game->StageName(), ":", state->Name) : std::string(game->StageName());
+const std::string& Session::StateName() const {
+    // Asked several times a frame, and the name seldom changes: composed again only when it does.
+    std::string_view stage, name;
+    bool inState = false;
+    if (game) {
+        const Ref<State>& state = game->InBonus() ? game->CurrentBonusState : game->CurrentMainState;
+        stage = game->StageName();
+        if (state) inState = true, name = state->Name;
+    }
+    const bool same = stateName_.size() == stage.size() + (inState ? name.size() + 1 : 0) && stateName_.starts_with(stage) &&
+                      stateName_.ends_with(name) && (!inState || stateName_[stage.size()] == ':');
+    if (!same) stateName_ = inState ? Cat(stage, ":", name) : std::string(stage);
+    return stateName_;
 }
 
 bool Session::AtRest() const {

@@ -44,8 +44,8 @@ public:
     // One frame: the clock, the host's answers, the game's frame or transition, and the end of this frame's input.
     void Step();
 
-    // "Main:idle"; the stage alone when it has no state.
-    std::string StateName() const;
+    // "Main:idle"; the stage alone when it has no state. Lasts until the next call.
+    const std::string& StateName() const;
     std::string_view StageName() const;
     // Whether the current stage had a state before the last frame and none after it.
     bool LostState() const { return lostState_; }
@@ -63,6 +63,7 @@ public:
 private:
     void Observe();
     std::string lastState_;
+    mutable std::string stateName_;
     double stateSince_ = 0;
     bool lostState_ = false;
 };

@@ -99,9 +99,11 @@ bool IsEnabled(PlatformInput& self) {
 
 bool ShortcutPressed(PlatformInput& self, std::string_view key) {
     Game& game = self.game;
+    // Asked for every shortcut every frame, and nearly always with no row chosen.
     const int row = game.MainUtility->shortcutSelected;
+    if (row <= 0) return false;
     const std::vector<Prototype::Shortcut>& list = game.Ext<Prototype>().ShortcutList;
-    return row > 0 && row <= static_cast<int>(list.size()) && list[row - 1].key == key;
+    return row <= static_cast<int>(list.size()) && list[row - 1].key == key;
 }
 
 void ButtonUpdate(PlatformInput&) {}
