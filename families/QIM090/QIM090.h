@@ -18,11 +18,6 @@ struct CollectionAwardParse : Extension<ParseAwards> {
     HOOK(RemoveCollectionAward, void(ParseAwards::Awards& awards, int position));
 };
 
-// Takes the award at the position (from 1) out of the current act: the act's win drops by the award's, and, where the
-// meta-game counts experience and no tournament runs, the act's experience keeps only the share of the win left in it while
-// the main act that led into the bonus takes the values the host gave. Gives the award's win.
-Money TakeAwardOutOfAct(Game& game, ParseAwards::Awards& awards, int position);
-
 // `game.Ext<MathScreens>()`: the two versions of the mathscreen; the multiplied one shows the free-games win and the total
 // with the collection award, and is chosen when the bonus holds one.
 struct MathScreens {

@@ -1,5 +1,6 @@
 // The free games' award parsing: the collection award (type -1) leaves the act's awards and its win, to be paid after the
 // bonus; a retrigger's scatter award is not presented; and no act goes to the bell or the pre-show.
+#include "common/BonusUtility/HeldAward.h"
 #include "common/Game.h"
 #include "common/Library/Symbol.h"
 #include "common/MetaGame.h"

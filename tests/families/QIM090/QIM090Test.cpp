@@ -1,5 +1,8 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MetaGame.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -85,6 +88,24 @@ TEST(QIM090, TheAwardLeavesTheFreeSpinWithItsShareOfExperience) {
     EXPECT_EQ(play.game().GameResults["Main"].acts[1].gameXP, given.gameXP);
 }
 
+// A retrigger's scatter award leaves the list, the walk stops at the collection award, and what stands behind it stays
+// unexamined: the act's win drops by the collection award alone.
+TEST(QIM090, TheWalkDropsScattersUpToTheCollectionAwardAndStopsThere) {
+    Play play(PackConfig("family-QIM090"));
+    play.Start("mathscreen");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    host::Act& act = play.game().CurrentAct();
+    const int scatter = play.game().Stage->GetBonusSymbol();
+    act.awards = {{.win = Money(100), .type = scatter}, {.win = Money(500), .type = -1}, {.win = Money(300), .type = scatter}};
+    act.win = Money(900);
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    const host::Act& parsed = play.game().GameResults["Bonus"].acts[1];
+    EXPECT_EQ(parsed.win, Money(400));
+    EXPECT_EQ(play.game().BonusUtility->extraWin, Money(500));
+    ASSERT_EQ(parsed.awards.size(), 1);
+    EXPECT_EQ(parsed.awards[1].win, Money(300));
+}
+
 // On the phone the return's messages read the free-games win with the award.
 TEST(QIM090, ThePhoneReadsTheReturnWithTheAward) {
     Play play(PackConfig("family-QIM090"), "SMARTPHONE/VRX");
@@ -93,6 +114,10 @@ TEST(QIM090, ThePhoneReadsTheReturnWithTheAward) {
     const std::string currency = play.game().Platform->UI->Ext<MobileUI>().CurrencyAbbrev;
     const std::string sum = play.game().SystemText->MoneyFormatFunc(bonus.winMeter + bonus.extraWin, currency);
     EXPECT_THAT(play.Lines({"\"common_MsgAreaRight\" \"Game pays ", sum}), Not(IsEmpty())) << sum;
+    // The free games' own award, described in the win cycle after the return, carries the collection award too.
+    const Money freeGames = play.game().MainStates.returnFromBonus->freeGamesWin + bonus.extraWin;
+    const std::string described = play.game().MainUtility->DescribeAward->MoneyFormatFunc(freeGames, currency);
+    EXPECT_THAT(play.Lines({"\"Free games pay ", described}), Not(IsEmpty())) << described;
 }
 
 // Below the cap after the spins added, the plain pop-up; reaching it, the cap's. Each empties the collection meter.

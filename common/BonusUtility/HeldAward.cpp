@@ -1,5 +1,4 @@
-// The award that free games hold out of an act, to be paid after the bonus: its win and its share of experience leave the act.
-#include "families/QIM090/QIM090.h"
+#include "common/BonusUtility/HeldAward.h"
 
 #include "common/Game.h"
 #include "common/MetaGame.h"
