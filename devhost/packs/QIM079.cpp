@@ -9,6 +9,7 @@
 // Gaffe keys: `options` (sixteen values) and `picked` (0-based indexes into them, in the order of the touches) make the main
 // act a tier-pick act outright.
 #include <algorithm>
+#include <cmath>
 
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 

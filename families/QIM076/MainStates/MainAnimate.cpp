@@ -32,8 +32,9 @@ void HandleAnimateCallForPanning(Game& game, const EventArgs&) {
 // The cells whose index differs from the one saved before super symbols were broken.
 void PlayOverlaysOnBrokenCells(Game& game) {
     auto* const stacks = game.VisibleSymbolAttr->StacksOfStage();
-    const auto saved = stacks ? stacks->find(&CellFieldOf<&SymbolCell::index>()) : decltype(stacks->end()){};
-    if (!stacks || saved == stacks->end() || saved->second.empty()) return;
+    if (!stacks) return;
+    const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    if (saved == stacks->end() || saved->second.empty()) return;
     const Grid<std::any>& before = saved->second[1];
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     GameStage& stage = *game.Stage;

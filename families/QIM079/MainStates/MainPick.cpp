@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM079/QIM079.h"

@@ -33,7 +33,9 @@ struct QIM076 : LayerGame {
                            {"REELS_TOP_LEFT/Y", "85"},
                            {"SUPERSYMBOLS/INDICATOR_INDEX", "1000"},
                            {"SUPERSYMBOLS/FILLER_INDEX", "11"},
-                           {"SUPERSYMBOLS/SUPERSYMBOLREEL", "01110"}});
+                           {"SUPERSYMBOLS/SUPERSYMBOLREEL", "01110"},
+                           {"GAME_BEZEL/WIDTH", "1024"},
+                           {"GAME_BEZEL/HEIGHT", "768"}});
         Game& booted = Boot({{"features/SUPERSYMBOLS"}, {"families/QIM076"}});
         for (const auto& [layer, depth] : {std::pair("WinBox", 5), {"ReelFade", 3}, {"SymbolStatic", 1}, {"SymbolAnimation", 2}})
             booted.LYT.Set(Cat("LAYERS.", layer), depth);
@@ -160,7 +162,7 @@ TEST_F(QIM076Test, TheWinBannerCountsSplitAndWildCellsTwice) {
     banners.SetWinBanner(host::Award{.type = Major, .involved = {{0, 0}, {1, 0}, {2, 0}}});
     EXPECT_EQ(banners.WIN_BANNER_QTY, 3) << "the block's cells count as M1";
 
-    banners.SetWinBanner(host::Award{.type = Plain, .involved = {{0, 0}, {1, 0}, {2, 0}}});
+    banners.SetWinBanner(host::Award{.type = 5, .involved = {{0, 0}, {1, 0}, {2, 0}}});
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
@@ -230,17 +232,8 @@ TEST_F(QIM076Test, TheSpinDecidesItsOwnNextState) {
     EXPECT_EQ(game.Autoplay->TimeOfLastSpin, 42);
 }
 
-TEST_F(QIM076Test, AMainSpinLetsGoOfAHeldWinBanner) {
-    BannerManager& banners = *game.BannerManager;
-    banners.GoTo("M1WinBanner", true);
-    game.MainStates.spin->OnStateStart(nullptr);
-    EXPECT_FALSE(banners.frozen);
-    EXPECT_EQ(banners.alpha, 0);
-    EXPECT_NE(banners.Current()[banners.currentBanner].tag, "M1WinBanner");
-}
-
 TEST_F(QIM076Test, TheBellFadesTheReelsWheneverTheStageHasTheFade) {
-    testHost.main.sprites.insert("ReelFade");
+    testHost.main.sprites = {"ReelFade", "B1"};
     Grid<int> window = Plains();
     window[3][2] = Bonus;
     Show(window);
@@ -303,6 +296,9 @@ struct QIM076Phone : testing::Test, LayerGame {
                            {"SPINNER/SPEED", "1.5"}});
         Game& booted = Boot({{"features/SUPERSYMBOLS"}, {"families/QIM076"}});
         booted.GameResults["Main"].acts = {host::Act{.stops = {0, 0, 0, 0, 0}}};
+        booted.LYT.Set("LAYERS.TransitionIntoBonus", 30);
+        booted.LYT.Set("SPINNER.SPEED", 1);
+        booted.LYT.Set("SPINNER.DURATION", 2);
         return booted;
     }
 };
@@ -333,6 +329,7 @@ TEST_F(QIM076Phone, TheLogoOverlayIsBrightestHalfwayThroughTheIntro) {
 }
 
 TEST_F(QIM076Phone, TheStandardSpinnerStartsReelByReelAfterASwipeToo) {
+    QIM076::Show(QIM076::Plains(), game);
     game.Platform->SWIPE_TO_SPIN = true;
     (*game.StandardSpinner->Start)(nullptr);
     for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) {

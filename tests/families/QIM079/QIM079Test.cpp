@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
@@ -18,13 +19,13 @@
 namespace rw::test {
 namespace {
 
-using QIM079::PickProgression;
+using rw::QIM079::PickProgression;
 using Types = PickProgression::Types;
 
 // Tier 1: two credits and an advance; tier 2 an advance; tier 3 an advance; tier 4 a multiplier of 3.
 const List<double> Options{2, 3, -1, 5, -2, 1, 1, 1, 1, -3, 2, 2, 3, -1, 0, 2};
 
-struct QIM079 : LayerGame {
+struct TierPick : LayerGame {
     Game& game = BootFamily();
 
     Game& BootFamily() {
@@ -39,10 +40,20 @@ struct QIM079 : LayerGame {
         testHost.slot.movies.insert("B1");
         Game& booted = Boot({{"families/QIM079"}}, "16X10_4X5_SETTINGS");
         booted.GameResults["Main"].acts = {host::Act{}};
+        booted.LYT.Set("LAYERS.PickLayer", 40);
+        booted.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 3);
+        booted.LYT.Set("ROLLUP.Main.ROLLUP_1", 1);
+        booted.LYT.Set("ROLLUP.Main.ROLLUP_2", 5);
+        booted.LYT.Set("ROLLUP.Main.TERM_OFFSET", 0);
+        booted.LYT.Set("ROLLUP.CELEBRATION.CAP", 50);
+        booted.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
+        booted.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        // The pick's states are under test, not the interface around them.
+        booted.MainUtility->CommonRender->exec = [](CommonRender&) {};
         return booted;
     }
 
-    PickProgression& pick() { return QIM079::PickProgressionOf(game); }
+    PickProgression& pick() { return rw::QIM079::PickProgressionOf(game); }
     StageUtility& main() { return *game.MainUtility; }
 
     void TierPickAct(List<int> picked, List<double> options = Options) {
@@ -51,11 +62,11 @@ struct QIM079 : LayerGame {
         act.optionsList = std::move(options);
         act.pickedList = std::move(picked);
     }
-    // Touches pick `index` in this frame.
+    // Touches pick `index` in this frame: every rectangle asked in the frame hears the same release, as on a real host.
+    static inline const Area* touched = nullptr;
     void Touch(int index) {
-        const Area& button = game.Settings2->Ext<QIM079::TierPickSettings>().PickButtons[index];
-        testHost.mouse = {button.x + button.width / 2, button.y + button.height / 2};
-        testHost.buttonsReleased.insert(0);
+        touched = &game.Settings2->Ext<rw::QIM079::TierPickSettings>().PickButtons[index];
+        game.ButtonPressed = [](Game&, const Area* button) { return button == touched; };
     }
     // Runs frames of the main stage until its state is `name`, or fails after many.
     void RunUntil(std::string_view name) {
@@ -63,7 +74,7 @@ struct QIM079 : LayerGame {
             if (game.CurrentMainState && game.CurrentMainState->Name == name) return;
             testHost.now += 1.0 / 30;
             host::Frame(game);
-            testHost.buttonsReleased.clear();
+            touched = nullptr;
         }
         FAIL() << "never reached " << name << ", in " << game.CurrentMainState->Name;
     }
@@ -73,7 +84,7 @@ struct QIM079 : LayerGame {
             RunUntil("PickLoop");
             Touch(index);
             host::Frame(game);
-            testHost.buttonsReleased.clear();
+            touched = nullptr;
             ASSERT_EQ(game.CurrentMainState->Name, "PickReveal");
         }
         RunUntil("UnChosenReveal");
@@ -85,12 +96,12 @@ struct QIM079 : LayerGame {
     }
 };
 
-struct QIM079Test : testing::Test, QIM079 {};
+struct QIM079Test : testing::Test, TierPick {};
 
 TEST_F(QIM079Test, TheSettingsReadTheFourPickRectanglesWithTheXQuery) {
     testHost.SetScene({{"TIER_1_PICK_2/Y", "123"}});
     game.Settings_Definition->CalculateSettings({4, 4, 4, 4, 4}, std::nullopt);
-    const QIM079::TierPickSettings& settings = game.Settings_Definition->Ext<QIM079::TierPickSettings>();
+    const rw::QIM079::TierPickSettings& settings = game.Settings_Definition->Ext<rw::QIM079::TierPickSettings>();
     ASSERT_EQ(settings.PickButtons.size(), 4);
     EXPECT_EQ(settings.PickButtons[2].x, 200);
     EXPECT_EQ(settings.PickButtons[2].y, 123);
@@ -125,7 +136,7 @@ TEST_F(QIM079Test, PicksTakeTheHostsPicksInTouchOrderAndTheRestInOptionOrder) {
     TierPickAct({2, 7});
     pick().ResetPickBonus();
     pick().InitPickTier();
-    QIM079::PickReveal& reveal = QIM079::PickRevealOf(game);
+    rw::QIM079::PickReveal& reveal = rw::QIM079::PickRevealOf(game);
     reveal.MakeChoice(4, true);
     EXPECT_EQ(pick().Choices[4].Type, Types::Advance);
     EXPECT_EQ(pick().Choices[4].Amount, 1);
@@ -172,7 +183,12 @@ TEST_F(QIM079Test, AWholePickPaysTierByTierAndTheMultiplierTriplesTheTotal) {
     EXPECT_EQ(*pick().TotalWin, bet * Money(33));
     EXPECT_EQ(main().winMeter - meter, bet * Money(33));
     testHost.log.clear();
-    RunUntil("Transition");
+    for (int frame = 0; frame < 400 && game.CurrentMainState->Name == "UnChosenReveal"; ++frame) {
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+    EXPECT_EQ(game.CurrentMainState.get(), game.TransitionStates.Find("PickOutro").get());
+    host::Frame(game);
     EXPECT_EQ(testHost.log.Starting("Main.PlaySound PBUnderscoreTerm").size(), 1u);
 }
 
@@ -181,7 +197,7 @@ TEST_F(QIM079Test, AGrobbleEndsThePickWithItsTier) {
     EnterTheBoard();
     PlayFromTheBoard({2});
     EXPECT_EQ(pick().TierWin, Money(0));
-    EXPECT_TRUE(QIM079::PickEndsWithTier(game));
+    EXPECT_TRUE(rw::QIM079::PickEndsWithTier(game));
     const Ref<State> outro = game.TransitionStates.Find("PickOutro");
     for (int frame = 0; frame < 400 && game.CurrentMainState->Name == "UnChosenReveal"; ++frame) {
         testHost.now += 0.1;
@@ -239,6 +255,9 @@ struct QIM079Mobile : LayerGame, testing::Test {
         testHost.main.sounds = {"PBUnderscore", "PBUnderscoreTerm"};
         Game& booted = Boot({{"families/QIM079"}}, "16X10_4X5_SETTINGS");
         booted.GameResults["Main"].acts = {host::Act{}};
+        booted.LYT.Set("LAYERS.PickLayer", 40);
+        booted.MainUtility->CommonRender->exec = [](CommonRender&) {};
+        booted.MetaGame->Update = [](MetaGame&) {};
         return booted;
     }
 };
@@ -246,7 +265,8 @@ struct QIM079Mobile : LayerGame, testing::Test {
 // A level reached during a tier's result shows its pop-ups over the board first; the music ends only as the outro begins.
 TEST_F(QIM079Mobile, ALevelReachedShowsItsPopUpsBeforeThePickGoesOn) {
     ASSERT_TRUE(game.MetaGame && game.MetaGame->Game);
-    PickProgression& pick = QIM079::PickProgressionOf(game);
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, 3));
+    PickProgression& pick = rw::QIM079::PickProgressionOf(game);
     pick.CurrentTier = pick.NumberOfTiers;
     const Ref<State> reveal = game.MainStates.Find("UnChosenReveal");
     game.CurrentMainState = reveal;

@@ -169,7 +169,7 @@ Ref<State> ResolveAsCopy(Previous<&State::DeriveNextState> previous, State& self
     return previous(self, next == "levelUp" ? std::string_view(self.Name) : next);
 }
 
-void CopysPopupClosed(Game& game) {
+void PickEndLevelupPopupDisplay(Game& game) {
     LevelUp& state = *game.MainStates.Slot<LevelUp>(game.Ext<RunningLevelUpCopy>().name);
     state.numPopups = std::max(0, state.numPopups - 1);
     if (state.numPopups == 0) state.endState = true;
@@ -181,7 +181,7 @@ void StartCopy(Previous<&State::OnStateStart> previous, State& self, State* last
     RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
     running.name = self.Name;
     running.earlier = game.EndLevelupPopupDisplay.Get();
-    game.EndLevelupPopupDisplay = CopysPopupClosed;
+    game.EndLevelupPopupDisplay = PickEndLevelupPopupDisplay;
 }
 
 void EndCopy(Previous<&State::OnStateEnd> previous, State& self, State* next) {
@@ -195,7 +195,8 @@ void EndCopy(Previous<&State::OnStateEnd> previous, State& self, State* next) {
 }  // namespace
 
 Ref<LevelUp> ExtendLevelUpOver(Game& game, std::string_view name, void (*drawOver)(Game& game)) {
-    const Ref<LevelUp> state = extend(name, game.MainStates.Slot<LevelUp>("levelUp"));
+    const Ref<LevelUp> levelUp = game.MainStates.Slot<LevelUp>("levelUp");
+    const Ref<LevelUp> state = extend(name, levelUp);
     state->Ext<LevelUpOver>().drawOver = drawOver;
     state->exec.Wrap(FrameOfCopy);
     state->DeriveNextState.Wrap(ResolveAsCopy);

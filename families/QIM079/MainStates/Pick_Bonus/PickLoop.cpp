@@ -2,6 +2,7 @@
 // from the pick's own states, it goes on.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "families/QIM079/QIM079.h"
 

@@ -1,6 +1,8 @@
 // "PickMove": the board moves up one tier, a movement movie for each step still to climb, over the new tier's background.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "families/QIM079/QIM079.h"
 
@@ -11,7 +13,7 @@ constexpr std::string_view Last = "Movement21";
 
 void OnStateStart(State& self, State*) {
     GameStage& stage = *self.game.Stage;
-    for (const std::string_view movie : {"Movement43", "Movement32", Last}) stage.RewindMovie(movie);
+    for (const std::string_view movie : {std::string_view("Movement43"), std::string_view("Movement32"), Last}) stage.RewindMovie(movie);
     stage.PlaySound("TierMovement");
 }
 

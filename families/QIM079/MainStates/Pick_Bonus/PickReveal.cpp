@@ -5,6 +5,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM079/QIM079.h"

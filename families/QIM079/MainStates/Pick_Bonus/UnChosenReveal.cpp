@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM079/QIM079.h"
@@ -31,11 +32,12 @@ Ref<State> Frame(State& state) {
     return self.DeriveNextState(PickEndsWithTier(game) ? "PickOutro" : "PickMove");
 }
 
-// The music ends as the outro takes over, and only then: a level-up shown first returns here.
+// The music ends as the outro takes over, and only then: a level-up shown first returns here. The outro runs as its inner
+// state, under a name of its own.
 void OnStateEnd(State& self, State* next) {
     Game& game = self.game;
     if (IsNamed(next, "PickMove")) PickProgressionOf(game).InitPickTier();
-    if (!IsNamed(next, "PickOutro")) return;
+    if (IsNamed(next, "PickMove") || IsNamed(next, "PickLevelUp") || !PickEndsWithTier(game)) return;
     game.Stage->StopSound("PBUnderscore");
     game.Stage->PlaySound("PBUnderscoreTerm");
 }

@@ -35,7 +35,8 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
 }
 
 void Load(Game& game) {
-    const Ref<UnChosenReveal> reveal = extend("UnChosenReveal", game.MainStates.Slot<UnChosenReveal>("UnChosenReveal"));
+    const Ref<UnChosenReveal> base = game.MainStates.Slot<UnChosenReveal>("UnChosenReveal");
+    const Ref<UnChosenReveal> reveal = extend("UnChosenReveal", base);
     reveal->exec.Wrap(Frame);
     reveal->OnStateStart.Wrap(OnStateStart);
     game.MainStates.Slot<UnChosenReveal>("UnChosenReveal") = reveal;
