@@ -524,6 +524,30 @@ void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, in
                           settings.symbolWidth, cell.height.value_or(settings.symbolHeight), {});
 }
 
+}  // namespace
+
+BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment) {
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    host::Point offset, scale{1, 1};
+    const auto stageOffset = settings.backgroundOffsets ? settings.backgroundOffsets->find(game.StageName())
+                                                        : std::map<std::string, Point, std::less<>>::const_iterator();
+    if (settings.backgroundOffsets && stageOffset != settings.backgroundOffsets->end()) {
+        offset = stageOffset->second;
+        if (settings.scale) scale = settings.scale->For(game.StageName());
+    } else if (settings.reelTexture) {
+        offset = {settings.reelTexture->x, settings.reelTexture->y};
+    }
+    BackgroundPiece piece{.scale = scale};
+    piece.source.left = (cell.x - offset.x) / scale.x;
+    piece.source.right = piece.source.left + settings.symbolWidth / scale.x;
+    piece.source.top = (cell.y - offset.y) / scale.y;
+    piece.source.bottom = piece.source.top + settings.symbolHeight / scale.y;
+    return piece;
+}
+
+namespace {
+
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
@@ -536,24 +560,11 @@ void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     }
     const std::string& asset = self.BackgroundOverlayAsset;
     if (asset.empty()) return;
-    host::Point offset, scale{1, 1};
-    const auto stageOffset = settings.backgroundOffsets ? settings.backgroundOffsets->find(game.StageName())
-                                                        : std::map<std::string, Point, std::less<>>::const_iterator();
-    if (settings.backgroundOffsets && stageOffset != settings.backgroundOffsets->end()) {
-        offset = stageOffset->second;
-        if (settings.scale) scale = settings.scale->For(game.StageName());
-    } else if (settings.reelTexture) {
-        offset = {settings.reelTexture->x, settings.reelTexture->y};
-    }
-    host::Rect source;
-    source.left = (cell.x - offset.x) / scale.x;
-    source.right = source.left + settings.symbolWidth / scale.x;
-    source.top = (cell.y - offset.y) / scale.y;
-    source.bottom = source.top + settings.symbolHeight / scale.y;
+    const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);
     if (game.Stage->SpriteExists(asset))
-        game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &source, scale.x, scale.y, {});
+        game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &piece.source, piece.scale.x, piece.scale.y, {});
     else
-        game.Stage->DrawMovie(asset, cell.x, cell.y, layer, scale.x, scale.y, {}, &source);
+        game.Stage->DrawMovie(asset, cell.x, cell.y, layer, piece.scale.x, piece.scale.y, {}, &piece.source);
 }
 
 std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {

@@ -177,4 +177,12 @@ inline host::Color WayColor(int award) {
     return WAY_COLORS[Modulo(award - 1, int(WAY_COLORS.size()))];
 }
 
+// The part of the stage background behind a cell, as a source rectangle of the background art, and the art's scale: for
+// drawing the background again over a winning cell.
+struct BackgroundPiece {
+    host::Rect source;
+    host::Point scale{1, 1};
+};
+BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment);
+
 }  // namespace rw

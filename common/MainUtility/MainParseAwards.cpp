@@ -52,16 +52,24 @@ bool ProgressiveHoldsAwards(Game& game, std::string_view next) {
     return progressive && progressive->Admits(next);
 }
 
-std::string Parse(ParseAwards& self) {
+}  // namespace
+
+std::string SortDecideAndPrepare(ParseAwards& self, ParseAwards::Awards& awards, bool evenWhileHeld) {
     Game& game = self.game;
-    Awards& awards = game.CurrentAct().awards;
-    if (awards.empty()) return "invalid";
     SortInPresentationOrder(self, awards);
     game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
     game.Utility().CurrentAward = 1;
     const std::string next = self.DetermineNextState(awards);
-    if (!ProgressiveHoldsAwards(game, next)) self.Prepare(next, awards);
+    if (evenWhileHeld || !ProgressiveHoldsAwards(game, next)) self.Prepare(next, awards);
     return next;
+}
+
+namespace {
+
+std::string Parse(ParseAwards& self) {
+    Awards& awards = self.game.CurrentAct().awards;
+    if (awards.empty()) return "invalid";
+    return SortDecideAndPrepare(self, awards, false);
 }
 
 void GetAudioControlInvolved(ParseAwards& self, Awards& awards) {

@@ -70,5 +70,8 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
 
 // Sorts the awards in place by the functor's SortAwards, as the framework's parse does before it chooses a state.
 void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards);
+// The framework's parse of a non-empty award list: sorted, its cells converted, the current award the first, the state chosen
+// and prepared; its name. A progressive win that holds the awards prepares them itself, unless `evenWhileHeld`.
+std::string SortDecideAndPrepare(ParseAwards& self, ParseAwards::Awards& awards, bool evenWhileHeld);
 
 }  // namespace rw

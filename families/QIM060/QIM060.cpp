@@ -53,6 +53,14 @@ void WithoutMeterPoints(Settings& settings) {
     settings.informationMeter = std::nullopt;
 }
 
+void ThreeRowSuperSymbolPanel(Settings& settings, host::Scenes& scenes) {
+    settings.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneX("REELS_TOP_LEFT", "Y")};
+    WithoutMeterPoints(settings);
+    settings.messageArea = MessageAreas{{125, 780}, {720, 780}, {1287, 780}};
+    settings.doubleUpButton = PanelPoint{118, 819};
+    settings.denomButton = PanelPoint{1304, 819};
+}
+
 bool TakesSingleSourceArt(Game& game, std::optional<int> symbol) {
     return !Supers(game).UseMultipleMovies && HasSingleSourceAttribute(game, symbol);
 }

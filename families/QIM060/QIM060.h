@@ -21,6 +21,9 @@ struct SingleSourceArt {
 
 // The super-symbol families' games have no meter points of the template: their host draws the meters.
 void WithoutMeterPoints(Settings& settings);
+// The five-reel, three-row games' panel: both corners of the reels read with the x query, as their scenes give them, no meter
+// points, and the message lines and the double-up and denomination buttons where their bezel has them.
+void ThreeRowSuperSymbolPanel(Settings& settings, host::Scenes& scenes);
 
 // The symbol takes single-source art: one of those attributes, while the feature keeps one picture per symbol.
 bool TakesSingleSourceArt(Game& game, std::optional<int> symbol);

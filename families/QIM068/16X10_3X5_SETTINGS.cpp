@@ -7,16 +7,10 @@ namespace {
 
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
-    host::Scenes& scenes = LayoutScenes(game);
     settings.symbolImageWidth = settings.symbolImageHeight = 224;
     settings.symbolAnimationWidth = settings.symbolAnimationHeight = 224;
     settings.animationsLayout = false;
-    // Both corners are read with the x query, as the family's scenes give them.
-    settings.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneX("REELS_TOP_LEFT", "Y")};
-    WithoutMeterPoints(settings);
-    settings.messageArea = MessageAreas{{125, 780}, {720, 780}, {1287, 780}};
-    settings.doubleUpButton = PanelPoint{118, 819};
-    settings.denomButton = PanelPoint{1304, 819};
+    ThreeRowSuperSymbolPanel(settings, LayoutScenes(game));
     settings.symbolOffsets.clear();
     for (const char* symbol : {"WW", "M1", "M2", "M3", "M4", "B1"}) settings.symbolOffsets[symbol] = {Point{}, Point{}};
 }

@@ -34,4 +34,9 @@ struct LevelUp : Kind<LevelUp, State> {
     bool uiWasEnabled = true;
 };
 
+// A copy of the level-up state under `name` for the pop-ups over a screen of a layer's own: each frame the level-up's body,
+// then `drawOver`; "levelUp" resolves to the copy; and while it runs, the host's word that a pop-up closed counts on the copy,
+// whose pop-ups the platform's own callback does not know. The caller adds it to a state table.
+Ref<LevelUp> ExtendLevelUpOver(Game& game, std::string_view name, void (*drawOver)(Game& game));
+
 }  // namespace rw

@@ -1,5 +1,6 @@
 // A winning super symbol plays one movie over its visible part. With singles in the win cycle it is broken up into ordinary
-// symbols half a second before its movie ends, while the movie fades out, or at the state's end after a slam.
+// symbols half a second before its movie ends, while the movie fades out, or at the state's end after a slam. The routines
+// beside the state end when it finishes or is slammed.
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -105,6 +106,8 @@ std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self,
             self.game.Print("Slam Animate -- SuperSymbol Replace");
         }
         supers.SuperSymbolMovies.clear();
+        // Whatever plays beside the state ends with it.
+        self.game.SlotState->DropRoutines(self);
     }
     return previous(self, next);
 }

@@ -149,6 +149,64 @@ void EndPopupDisplay(Game& game) {
     game.MainStates.Slot<LevelUp>("levelUp")->endState = true;
 }
 
+// What a copy made by ExtendLevelUpOver keeps: its drawing over the pop-ups; and, on the game while the copy runs, its name
+// and the host's callback that it stands in for.
+struct LevelUpOver {
+    void (*drawOver)(Game& game) = nullptr;
+};
+struct RunningLevelUpCopy {
+    std::string name;
+    BodyOf<&Game::EndLevelupPopupDisplay> earlier;
+};
+
+Ref<State> FrameOfCopy(Previous<&State::exec> previous, State& self) {
+    const Ref<State> next = previous(self);
+    if (void (*const drawOver)(Game&) = self.Ext<LevelUpOver>().drawOver) drawOver(self.game);
+    return next;
+}
+
+Ref<State> ResolveAsCopy(Previous<&State::DeriveNextState> previous, State& self, std::string_view next) {
+    return previous(self, next == "levelUp" ? std::string_view(self.Name) : next);
+}
+
+void PickEndLevelupPopupDisplay(Game& game) {
+    LevelUp& state = *game.MainStates.Slot<LevelUp>(game.Ext<RunningLevelUpCopy>().name);
+    state.numPopups = std::max(0, state.numPopups - 1);
+    if (state.numPopups == 0) state.endState = true;
+}
+
+void StartCopy(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    if (previous) previous(self, last);
+    Game& game = self.game;
+    RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
+    running.name = self.Name;
+    running.earlier = game.EndLevelupPopupDisplay.Get();
+    game.EndLevelupPopupDisplay = PickEndLevelupPopupDisplay;
+}
+
+void EndCopy(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    if (previous) previous(self, next);
+    Game& game = self.game;
+    RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
+    game.EndLevelupPopupDisplay = running.earlier;
+    running = {};
+}
+
+}  // namespace
+
+Ref<LevelUp> ExtendLevelUpOver(Game& game, std::string_view name, void (*drawOver)(Game& game)) {
+    const Ref<LevelUp> levelUp = game.MainStates.Slot<LevelUp>("levelUp");
+    const Ref<LevelUp> state = extend(name, levelUp);
+    state->Ext<LevelUpOver>().drawOver = drawOver;
+    state->exec.Wrap(FrameOfCopy);
+    state->DeriveNextState.Wrap(ResolveAsCopy);
+    state->OnStateStart.Wrap(StartCopy);
+    state->OnStateEnd.Wrap(EndCopy);
+    return state;
+}
+
+namespace {
+
 void Load(Game& game) {
     const Ref<LevelUp> state = game.Make<LevelUp>("levelUp");
     state->exec = Body;

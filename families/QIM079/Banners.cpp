@@ -1,0 +1,19 @@
+// The family's banner lists, in cycling order.
+#include "common/Library/Banners.h"
+
+#include "common/Game.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    banners.MainBanners = {{"Logo"},        {"VorpelBanner", false}, {"12SymbolsTrigger"},
+                           {"MoreStacked"}, {"SuperStacks"},         {"FGAwardedBanner", false}};
+    banners.BonusBanners = {{"Logo"}, {"SuperStacks"}};
+}
+
+const Module module{"Banners", Load};
+
+}  // namespace
+}  // namespace rw
