@@ -77,7 +77,7 @@ Ref<State> Fly(Previous<&State::exec> previous, State& self) {
     Game& game = self.game;
     Animate& animate = self.As<Animate>();
     LetterFlight& flight = FlightOf(self);
-    const Settings& settings = ActiveSettings(game);
+    Settings& settings = ActiveSettings(game);
     const List<Point>& destinations = settings.Ext<CrownSettings>().FlyDestination;
     const double share = std::min((game.Now() - CrownOf(game).FlyTime) / flight.FlyDuration, 1.0);
     for (const LetterCell& cell : LetterCells(game)) {

@@ -6,6 +6,8 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM074/QIM074.h"
