@@ -25,7 +25,7 @@ void ShowCrossing(Previous<&StageUtility::OnBetLevelChange> previous, StageUtili
         const bool on = level == 1;
         WaysToggleOf(game.Utility()).messageTimer = game.Now();
         WaysToggleOf(*game.MainUtility).waysEnabled = on;
-        game.Print(on ? "ON" : "OFF");
+        game.Print("{}", on ? "ON" : "OFF");
     }
     before = level;
 }
