@@ -103,5 +103,7 @@ double& MultiplierOf(Game& game);
 // The free-spins win times the multiplier less once: what the pick adds to the win meter and the credits. 0 without a
 // multiplier above 0.
 Money MultipliedExtra(Game& game);
+// Pays that part: to the win meters, the credits, and the bonus awards that carry the free spins' win. Gives the part.
+Money PayMultipliedWin(Game& game);
 
 }  // namespace rw

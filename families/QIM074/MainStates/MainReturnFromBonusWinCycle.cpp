@@ -22,6 +22,19 @@ Money MultipliedExtra(Game& game) {
     return BonusWin(game) * Money(static_cast<int>(multiplier) - 1);
 }
 
+Money PayMultipliedWin(Game& game) {
+    const double multiplier = MultiplierOf(game);
+    StageUtility& main = *game.MainUtility;
+    const Money extra = MultipliedExtra(game);
+    main.winMeter += extra;
+    main.credits += extra;
+    game.BonusUtility->winMeter = main.winMeter;
+    const int bonusSymbol = game.Stage->GetBonusSymbol();
+    for (host::Award& award : game.CurrentAct().awards)
+        if (award.type == bonusSymbol && award.bonusexplicit) award.win = award.win * Money(static_cast<int>(multiplier));
+    return extra;
+}
+
 namespace {
 
 constexpr std::string_view Id = "QIM074.returnFromBonusWinCycle";
@@ -40,20 +53,11 @@ void CarryExperience(Game& game) {
 
 void ApplyMultiplier(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
-    const double multiplier = MultiplierOf(game);
-    if (multiplier > 0) {
+    if (MultiplierOf(game) > 0) {
         game.Platform->Input->Enable(false);
         if (!TournamentEnabled(game)) CarryExperience(game);
         if (game.MetaGame) game.MetaGame->WinCycleStart();
-        StageUtility& main = *game.MainUtility;
-        const Money extra = MultipliedExtra(game);
-        game.RollupPlayer->Start(extra, main.GetBet());
-        main.winMeter += extra;
-        main.credits += extra;
-        game.BonusUtility->winMeter = main.winMeter;
-        const int bonusSymbol = game.Stage->GetBonusSymbol();
-        for (host::Award& award : game.CurrentAct().awards)
-            if (award.type == bonusSymbol && award.bonusexplicit) award.win = award.win * Money(static_cast<int>(multiplier));
+        game.RollupPlayer->Start(PayMultipliedWin(game), game.MainUtility->GetBet());
     }
     previous(self, from);
 }

@@ -6,6 +6,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -289,6 +290,23 @@ TEST(QIM074Return, TheMultiplierAddsToTheFreeSpinsWinOnly) {
         state->OnStateStart(nullptr);
         EXPECT_EQ(game.MainUtility->winMeter, 6500) << "a later visit applies nothing";
     }
+}
+
+// A return that the player leaves for another state, as for a bet change, pays the multiplied win all the same.
+TEST_F(QIM074Test, AReturnPassedByStillPaysTheMultiplier) {
+    game.GameResults["Main"].acts = {{}};
+    game.GameResults["Bonus"].acts = {PickAct()};
+    game.Stage = game.BonusStage;
+    game.BonusUtility->winMeter = 2000;
+    EnterPick(game);
+    MultiplierOf(game) = 10;
+    BackInMain();
+    game.MainUtility->winMeter = 2000;
+    const Money credits = game.MainUtility->credits;
+    game.MainStates.returnFromBonus->OnStateEnd(game.MainStates.Find("paylineSelect").get());
+    EXPECT_EQ(game.MainUtility->winMeter, 20000);
+    EXPECT_EQ(game.MainUtility->credits - credits, 18000);
+    EXPECT_EQ(MultiplierOf(game), 0);
 }
 
 // X1 adds nothing, and starts no roll-up.
