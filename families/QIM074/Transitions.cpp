@@ -41,7 +41,7 @@ void BuildBonusTransitions(Game& game) {
 
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
 
-int Counted(Game& game) {
+int GetMultiplier(Game& game) {
     return CountedMultiplier(game, "PickBounce", BounceComponent);
 }
 
@@ -54,7 +54,7 @@ std::string Times(int multiplier) {
 }
 
 std::string CountedText(Game& game) {
-    return Times(Counted(game));
+    return Times(GetMultiplier(game));
 }
 
 std::string AwardedText(Game& game) {
@@ -62,7 +62,7 @@ std::string AwardedText(Game& game) {
 }
 
 std::string CountedTotal(Game& game) {
-    return PickMoney(game, BonusWin(game) * Money(Counted(game)));
+    return PickMoney(game, BonusWin(game) * Money(GetMultiplier(game)));
 }
 
 std::string TouchedAwardFont(Game& game) {
@@ -74,7 +74,7 @@ std::string BounceMovie(Game& game) {
 }
 
 std::string BounceSound(Game& game) {
-    return Cat("PickBounce", Counted(game));
+    return Cat("PickBounce", GetMultiplier(game));
 }
 
 // What region n shows, dimmed, in the reveal; the touched region shows the won value at full colour instead.
