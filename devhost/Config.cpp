@@ -250,6 +250,7 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
         }
     }
     if (const auto* ways = table["ways"].node()) reels.ways = reader.Flag(ways, key + ".ways");
+    if (const auto* featureWays = table["feature_ways"].node()) reels.featureWays = reader.Flag(featureWays, key + ".feature_ways");
     // A host's maths name the way they pay, and games ask for it by this flag.
     if (reels.ways && !Contains(reels.flags, "Ways")) reels.flags += reels.flags.empty() ? "Ways" : " Ways";
     if (!reels.ways && reels.paylines.empty()) reader.Fail(key + ".paylines", "a lines game needs paylines");

@@ -41,6 +41,8 @@ struct StageMaths {
     int RowsOf(std::size_t reel) const { return reel < reelRows.size() ? reelRows[reel] : rows; }
     std::vector<std::vector<int>> paylines;
     bool ways = false;
+    // A lines stage that pays ways besides while the host's maximum-bet feature is on.
+    bool featureWays = false;
     // What the bet is divided by to give the amount that a pay multiplies: the lines, or a ways game's own figure.
     int betUnits = 1;
     std::string flags;

@@ -657,7 +657,9 @@ host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stop
                     Print(Cat("the development host has no ", module, "; it evaluates the ", stage, " stage by its maths alone"));
         }
     }
-    return dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
+    host::Act act = dev::Evaluate(config.maths, key, stops, roundBet_, GetActivePaylines());
+    if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, act, roundBet_);
+    return act;
 }
 
 void DevHost::Shape(std::string_view stage, host::StageResult& result) {

@@ -166,6 +166,13 @@ host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Pict
     return act;
 }
 
+void AddFeatureWays(const Maths& maths, std::string_view stage, host::Act& act, const Money& bet) {
+    const StageMaths& reels = maths.Stage(stage);
+    const int before = act.awards.size();
+    AddWaysWins(maths, PictureOf(reels, act), bet / Money(reels.betUnits), act);
+    for (int award = before + 1; award <= act.awards.size(); ++award) act.win += act.awards[award].win;
+}
+
 void PayShownPicture(const Maths& maths, std::string_view stage, host::Act& act, const Picture& shown, const Money& bet, int activeLines) {
     host::Act evaluated = EvaluatePicture(maths, stage, shown, bet, activeLines);
     List<host::Award> awards;

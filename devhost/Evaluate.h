@@ -17,6 +17,8 @@ Picture PictureOf(const StageMaths& reels, const host::Act& act);
 // Pays what the picture of these stops shows at this bet, on the first `activeLines` paylines: line or ways wins, scatter
 // wins, and free spins when enough scatters land. The act leads into the bonus ("Bonus") when it awards spins.
 host::Act Evaluate(const Maths& maths, std::string_view stage, const std::vector<int>& stops, const Money& bet, int activeLines);
+// Adds to a lines act the ways wins of its picture, as a stage pays them besides while the maximum-bet feature is on.
+void AddFeatureWays(const Maths& maths, std::string_view stage, host::Act& act, const Money& bet);
 // The same for a picture that no stops show, as a cascade leaves it; the act has no stops.
 host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Picture& picture, const Money& bet, int activeLines);
 

@@ -41,11 +41,6 @@ void Draw(FreeSpinMeterRollup& self) {
     if (const host::Award* award = game.CurrentAct().awards.Find(stage.CurrentAward)) winCycle->DrawAward(*award);
 }
 
-// The bonus was retriggered on its last free spin without a spin added: the act keeps the "Main" that PrepStage gave it.
-bool EndsAfterRetrigger(Game& game) {
-    return game.Utility().CurrentAct == game.CurrentResult().acts.size() && game.BonusStage->spinsPlayed() == game.Stage->totalSpins();
-}
-
 Ref<State> Count(FreeSpinMeterRollup& self) {
     Game& game = self.game;
     self.Draw();
@@ -88,4 +83,9 @@ void Load(Game& game) {
 const Module module{"BonusStates/BonusFreeSpinMeterRollup", Load};
 
 }  // namespace
+
+bool EndsAfterRetrigger(Game& game) {
+    return game.Utility().CurrentAct == game.CurrentResult().acts.size() && game.BonusStage->spinsPlayed() == game.Stage->totalSpins();
+}
+
 }  // namespace rw

@@ -21,4 +21,8 @@ struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
     HOOK(GetMeterTarget, int());
 };
 
+// The bonus was retriggered on its last free spin without a spin added: the act keeps the "Main" that PrepStage gave it,
+// and the meter's count must not clear it.
+bool EndsAfterRetrigger(Game& game);
+
 }  // namespace rw

@@ -3,8 +3,13 @@
 // once, the part that the game's pick rolls up.
 //
 // Gaffe keys: `multipliers`, the six options; `awarded`, the awarded option from 0; `pick = 0` for a bonus without one.
+//
+// The spelling-crown family QIM074 plays the same pick. Its letter symbols pay the bet as they land in the free spins, in
+// an award of their own; and with `pick = 2` no pick game follows the free spins: their last act carries the pick, which
+// the game opens when the crown is complete, and the host pays its multiplied win beside the acts.
 #include "common/Game.h"
 #include "devhost/DevHost.h"
+#include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
 
 namespace rw::dev {
@@ -13,9 +18,33 @@ namespace {
 constexpr int Options = 6;
 constexpr int Multipliers[Options] = {2, 3, 5, 10, 4, 1};
 
+constexpr int LetterSymbols[] = {11, 12, 13, 14, 15};
+
+// The six options and the awarded one, from the gaffe where it has them, on the act.
+void DealPick(PackSpin& spin, host::Act& pick) {
+    const Tree* const options = spin.gaffe && spin.gaffe->options.Has("multipliers") ? &spin.gaffe->options : nullptr;
+    if (options)
+        for (const Tree& option : options->Items("multipliers")) pick.optionsList.push_back(option.Number());
+    else
+        for (const int option : Multipliers) pick.optionsList.push_back(option);
+    const int awarded = spin.Setting("awarded", std::min(Options - 1, static_cast<int>(spin.host.uniform() * Options)));
+    if (!pick.optionsList.Has(awarded + 1)) Fail("the pick's gaffe awards option {} of {}", awarded, pick.optionsList.size());
+    pick.pickedList.push_back(awarded);
+}
+
+Money Multiplied(const Money& freeGames, const host::Act& pick) {
+    return freeGames * Money(static_cast<int>(pick.optionsList[pick.pickedList[1] + 1]) - 1);
+}
+
+Money FreeGamesWin(Game& game) {
+    Money won = 0;
+    for (const host::StageResult& played : game.StoredBonusSpins) won += played.win;
+    return won;
+}
+
 void Shape(PackSpin& spin) {
     host::StageResult& result = spin.result;
-    if (!spin.Setting("pick", 1)) return;
+    if (spin.Setting("pick", 1) != 1) return;
     if (spin.stage == "Main") {
         for (host::Act& act : result.acts)
             if (act.nextStageKey == "Bonus") ++act.nextStageSpins;
@@ -24,25 +53,52 @@ void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     Game* const game = host.game();
     if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus")) return;
-    Money freeGames = 0;
-    for (const host::StageResult& played : game->StoredBonusSpins) freeGames += played.win;
-
     host::Act pick;
-    const Tree* const options = spin.gaffe && spin.gaffe->options.Has("multipliers") ? &spin.gaffe->options : nullptr;
-    if (options)
-        for (const Tree& option : options->Items("multipliers")) pick.optionsList.push_back(option.Number());
-    else
-        for (const int option : Multipliers) pick.optionsList.push_back(option);
-    const int awarded = spin.Setting("awarded", std::min(Options - 1, static_cast<int>(host.uniform() * Options)));
-    if (!pick.optionsList.Has(awarded + 1)) Fail("the pick's gaffe awards option {} of {}", awarded, pick.optionsList.size());
-    pick.pickedList.push_back(awarded);
-    pick.win = freeGames * Money(static_cast<int>(pick.optionsList[awarded + 1]) - 1);
+    DealPick(spin, pick);
+    pick.win = Multiplied(FreeGamesWin(*game), pick);
     pick.nextStageKey = "Main";
     result.acts = {std::move(pick)};
     result.win = result.acts[1].win;
 }
 
+// Each letter on the free spins' reels: one award of its cells, which pays the bet.
+void PayLetters(PackSpin& spin) {
+    const Maths& maths = spin.host.config.maths;
+    for (host::Act& act : spin.result.acts) {
+        if (act.stops.empty()) continue;
+        const Picture picture = PictureOf(spin.host.Reels(spin.stage), act);
+        for (const int letter : LetterSymbols) {
+            host::Award award{.win = spin.host.GetBet(), .type = letter, .outcomeType = "ScatterRecord"};
+            for (std::size_t reel = 0; reel < picture.size(); ++reel)
+                for (std::size_t row = 0; row < picture[reel].size(); ++row)
+                    if (picture[reel][row] == letter) award.involved.push_back({static_cast<int>(reel), static_cast<int>(row)});
+            if (award.involved.empty() || !maths.Carries(letter, "Bonus")) continue;
+            award.ofAKindCount = award.involved.size();
+            act.awards.push_back(std::move(award));
+        }
+    }
+    SumWins(spin.result);
+}
+
+// The last free game's last act carries the pick, which the host pays beside the acts.
+void PickOnLastAct(PackSpin& spin) {
+    DevHost& host = spin.host;
+    Game* const game = host.game();
+    if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus") || spin.result.acts.empty()) return;
+    host::Act& last = spin.result.acts[spin.result.acts.size()];
+    if (last.nextStageKey && *last.nextStageKey == "Bonus") return;
+    DealPick(spin, last);
+    host.PayBesideActs(Multiplied(FreeGamesWin(*game) + spin.result.win, last));
+}
+
+void ShapeCrown(PackSpin& spin) {
+    if (spin.stage == "Bonus") PayLetters(spin);
+    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin);
+    Shape(spin);
+}
+
 const PackRegistration registration{{.layer = "families/QIM009", .shape = Shape}};
+const PackRegistration crown{{.layer = "families/QIM074", .shape = ShapeCrown}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
@@ -50,18 +51,25 @@ int RealFreeGames(Game& game) {
     return game.StoredBonusSpins.size() - (LastIsPickGame(game) ? 1 : 0);
 }
 
-AwardedOption Awarded(Game& game) {
-    const host::Act& act = game.CurrentAct();
-    if (act.optionsList.size() < PickRegions) Fail("the pick act has {} options; the pick shows {}", act.optionsList.size(), PickRegions);
-    if (act.pickedList.empty()) Fail("the pick act names no awarded option");
+std::optional<std::string> PickActFault(const host::Act& act) {
+    if (act.optionsList.size() < PickRegions)
+        return fmt::format("the pick act has {} options; the pick shows {}", act.optionsList.size(), PickRegions);
+    if (act.pickedList.empty()) return "the pick act names no awarded option";
     const int option = act.pickedList[1] + 1;
-    if (option < 1 || option > PickRegions) Fail("the pick act awards option {} of its {}", option - 1, PickRegions);
+    if (option < 1 || option > PickRegions) return fmt::format("the pick act awards option {} of its {}", option - 1, PickRegions);
     // The count-up steps by whole loops and the chain pays (m - 1) times the win: a fraction would be cut off, and a
     // multiplier below 1 would take money back.
     const double multiplier = act.optionsList[option];
     if (!(multiplier >= 1) || multiplier != std::floor(multiplier) || multiplier > std::numeric_limits<int>::max())
-        Fail("the pick act awards the multiplier {}, which is no whole number of at least 1", multiplier);
-    return {.option = option, .multiplier = static_cast<int>(multiplier)};
+        return fmt::format("the pick act awards the multiplier {}, which is no whole number of at least 1", multiplier);
+    return std::nullopt;
+}
+
+AwardedOption Awarded(Game& game) {
+    const host::Act& act = game.CurrentAct();
+    if (const std::optional<std::string> fault = PickActFault(act)) Fail("{}", *fault);
+    const int option = act.pickedList[1] + 1;
+    return {.option = option, .multiplier = static_cast<int>(act.optionsList[option])};
 }
 
 int TouchRegion(Game& game, Point) {
@@ -88,6 +96,24 @@ std::string PickMoney(Game& game, const Money& amount) {
     return TournamentEnabled(game) ? MobileMoney(game, amount) : game.MONETARY_FORMAT(amount, false);
 }
 
+int Touched(Game& game) {
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    return loop ? loop->As<TransitionState>().PickIndex : 0;
+}
+
+std::string FreeSpinsWinText(Game& game) {
+    return PickMoney(game, BonusWin(game));
+}
+
+void PickGameCounter(SystemTextUpdate& self) {
+    Game& game = self.game;
+    const int played = game.Stage->spinsPlayed(), total = game.BonusUtility->totalFreeSpinsMeter;
+    const bool pick = LastIsPickGame(game);
+    game.Stage->SetVarValue("REMAINING_GAMES", std::to_string(pick && played >= total ? played - 1 : played));
+    game.Stage->SetVarValue("TOTAL_GAMES", std::to_string(pick ? std::max(0, total - 1) : total));
+    Say(game, SystemText::Left, "InGame.FreeGameNofN");
+}
+
 namespace {
 
 std::vector<Area> PickRegionTargets(Previous<&Game::PickTargets> previous, Game& game) {
@@ -98,12 +124,37 @@ std::vector<Area> PickRegionTargets(Previous<&Game::PickTargets> previous, Game&
     return targets;
 }
 
+const Point& FSWin(Game& game, bool finish) {
+    const auto& points = game.Settings2->Ext<PickSettings>().PickBonus.FSWin;
+    return finish ? points.Finish : points.Start;
+}
+double StartX(Game& game) {
+    return FSWin(game, false).x;
+}
+double StartY(Game& game) {
+    return FSWin(game, false).y;
+}
+double FinishX(Game& game) {
+    return FSWin(game, true).x;
+}
+double FinishY(Game& game) {
+    return FSWin(game, true).y;
+}
+
 template <int Region>
 double RegionAlpha(Game& game) {
     return LayoutScenes(game).GetSceneFloat(Cat("PICK_REGION_", Region), "ALPHA");
 }
 
 }  // namespace
+
+PointValues FSWinStart() {
+    return {StartX, StartY};
+}
+
+PointValues FSWinFinish() {
+    return {FinishX, FinishY};
+}
 
 void OfferPickRegions(Game& game) {
     game.PickTargets.Wrap(PickRegionTargets);

@@ -5,6 +5,7 @@
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/TransitionState.h"
 #include "core/Money.h"
 
@@ -49,6 +50,8 @@ struct AwardedOption {
     int multiplier = 1;
 };
 AwardedOption Awarded(Game& game);
+// Why no pick could show the act, or none when one can.
+std::optional<std::string> PickActFault(const host::Act& act);
 
 // The pick condition's choice: the first region in which the left button was released, strictly inside; 0 for none. The
 // touched region shows the awarded option, and the region that would have shown it shows the touched region's own.
@@ -61,6 +64,14 @@ int CountedMultiplier(Game& game, std::string_view bounce, int component);
 // Money in the host's format during a tournament, else in the common one.
 std::string PickMoney(Game& game, const Money& amount);
 
+// The region that the pick loop ("PickLoop" of the transition states) took, from 1; 0 before a touch.
+int Touched(Game& game);
+// The free-spins win, as the pick shows it.
+std::string FreeSpinsWinText(Game& game);
+// Where the free-spins win text starts on the pick screen and where it moves to, read every frame from the settings.
+PointValues FSWinStart();
+PointValues FSWinFinish();
+
 // While the pick loop ("PickLoop" of the transition states) waits for a touch, the game offers its regions to be picked.
 void OfferPickRegions(Game& game);
 
@@ -72,6 +83,9 @@ Components RegionSprites(Transition& transition);
 bool LastIsPickGame(Game& game);
 int RealFreeGames(Game& game);
 
+// The free-game counter, which leaves the pick game out: on it the counter reads n of n, n being the real free games.
+void PickGameCounter(SystemTextUpdate& self);
+
 // What the family adds to the bonus stage's utility.
 struct MultiplierPickUtility : Extension<StageUtility> {
     // The free-spins win that the multiplier multiplies, in cents; -1 from each start of the bonus until the pick act.
@@ -82,5 +96,10 @@ Money& BonusWin(Game& game);
 // When the stage's act is the pick act: the free-spins win is taken, the bonus underscore stops, and the pick starts;
 // none otherwise. Both the new bet and the wait for the host's answer ask it.
 std::optional<std::string> StartPick(Game& game);
+// The same for an act known to carry the pick: gives the pick's first state.
+std::string EnterPick(Game& game);
+// The wait state's next-state step: a pick act that came while the host's answer was outstanding starts the pick once the
+// answer is in; spun, it would land on no stops and never pay the multiplied win.
+Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
 }  // namespace rw

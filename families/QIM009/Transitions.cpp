@@ -51,21 +51,12 @@ void BuildBonusTransitions(Game& game) {
 
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
 
-int Touched(Game& game) {
-    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
-    return loop ? loop->As<TransitionState>().PickIndex : 0;
-}
-
 int Counted(Game& game) {
     return CountedMultiplier(game, "PickBounce", BounceComponent);
 }
 
 int AwardedMultiplier(Game& game) {
     return Awarded(game).multiplier;
-}
-
-std::string FreeSpinsWinText(Game& game) {
-    return PickMoney(game, BonusWin(game));
 }
 
 std::string CountedText(Game& game) {
@@ -99,19 +90,6 @@ std::string RevealedValue(Game& game) {
     return Cat(static_cast<int>(game.CurrentAct().optionsList[option]), "X");
 }
 
-double StartX(Game& game) {
-    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Start.x;
-}
-double StartY(Game& game) {
-    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Start.y;
-}
-double FinishX(Game& game) {
-    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Finish.x;
-}
-double FinishY(Game& game) {
-    return game.Settings2->Ext<PickSettings>().PickBonus.FSWin.Finish.y;
-}
-
 void PlayPickUnderscore(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
@@ -132,7 +110,7 @@ void StopRollupSound(Previous<&State::OnStateEnd> previous, State& self, State* 
 void BuildPick(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    const PointValues start{StartX, StartY}, finish{FinishX, FinishY};
+    const PointValues start = FSWinStart(), finish = FSWinFinish();
     const auto freeSpinsWin = [&t](const PointValues& at) { return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {}); };
     const auto counted = [&t] { return Components{t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)}; };
     const auto fading = [&t](std::string_view sprite, double in, double inDone, double out, double outDone, bool loop) {

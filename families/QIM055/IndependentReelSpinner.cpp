@@ -2,16 +2,17 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "families/QIM055/QIM055.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
-namespace {
 
-constexpr int BottomRow = 4;
-
-std::string ColumnStopSound(IndependentSpinner&, int reel, int segment) {
+std::string BottomRowStopSound(IndependentSpinner&, int reel, int segment) {
+    constexpr int BottomRow = 4;
     return segment == BottomRow ? Cat("ReelStop", reel) : "";
 }
+
+namespace {
 
 bool DrawAtCell(Game& game, const DisplayCell& cell, std::string_view movie) {
     return game.Symbol->Animate(cell.reel, cell.segment, movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
@@ -34,7 +35,7 @@ void DrawSmartMovies(IndependentUpdate& self, int reel) {
 
 void Load(Game& game) {
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    spinner.GetReelStopSound = ColumnStopSound;
+    spinner.GetReelStopSound = BottomRowStopSound;
     spinner.update().DrawSmartAnimation = DrawSmartMovies;
 }
 

@@ -18,4 +18,8 @@ struct QIM055UI : Extension<PlatformUI> {
     bool IndependentReels = false;
 };
 
+// The stop sound of an independent cell: "ReelStop<reel>" for the bottom cell of a column of four, so that each column
+// sounds once; none for the others.
+std::string BottomRowStopSound(struct IndependentSpinner& spinner, int reel, int segment);
+
 }  // namespace rw

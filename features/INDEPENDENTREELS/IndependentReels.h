@@ -113,8 +113,12 @@ struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
 
 // The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.
 struct IndependentReel : Extension<Reel> {
+    // The bodies that a stage of whole reels keeps.
     HOOK(independent_DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
     HOOK(independent_ShouldDrawOversizedAboveBelow, bool());
+    HOOK(independent_GetYWindow, YWindow(int reel));
+    HOOK(independent_GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
+    HOOK(independent_GetSegCount, int(int reel, int segment));
     // The clip of the cell that DrawSymbol drew last, which the window getter answers for every reel.
     YWindow window;
 };

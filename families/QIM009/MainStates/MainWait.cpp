@@ -7,12 +7,6 @@
 namespace rw {
 namespace {
 
-Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    if (name == "spin")
-        if (const std::optional<std::string> pick = StartPick(self.game)) return previous(self, *pick);
-    return previous(self, name);
-}
-
 void Load(Game& game) {
     game.MainStates.wait->DeriveNextState.Wrap(PickAfterWait);
 }

@@ -15,10 +15,20 @@ Money& BonusWin(Game& game) {
 std::optional<std::string> StartPick(Game& game) {
     const auto results = game.GameResults.find(game.StageName());
     if (results == game.GameResults.end() || results->second.acts.empty() || !IsPickAct(results->second.acts[1])) return std::nullopt;
+    return EnterPick(game);
+}
+
+std::string EnterPick(Game& game) {
     Awarded(game);
     game.Utility().Ext<MultiplierPickUtility>().BonusWin = WonInFreeGames(game);
     game.Stage->StopSound("Underscore");
     return "IntoPick";
+}
+
+Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    if (name == "spin")
+        if (const std::optional<std::string> pick = StartPick(self.game)) return previous(self, *pick);
+    return previous(self, name);
 }
 
 namespace {

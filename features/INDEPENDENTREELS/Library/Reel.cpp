@@ -1,5 +1,6 @@
 // The reel library on independent reels: a symbol is addressed by its independent reel and the segment within it, drawn at
-// its display cell and clipped to that cell alone, and its animations are clipped to the cell too.
+// its display cell and clipped to that cell alone, and its animations are clipped to the cell too. A stage of whole reels
+// keeps the library as it was.
 #include "common/Library/Reel.h"
 
 #include "common/Library/Settings.h"
@@ -14,6 +15,7 @@ IndependentReel& Earlier(Reel& reel) {
 
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
+    if (!IsIndependentStage(game)) return Earlier(self).independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset);
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
     const Settings& settings = ActiveSettings(game);
@@ -22,7 +24,8 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     return Earlier(self).independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset);
 }
 
-YWindow GetYWindow(Reel& self, int) {
+YWindow GetYWindow(Reel& self, int reel) {
+    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetYWindow(reel);
     return Earlier(self).window;
 }
 
@@ -30,7 +33,8 @@ bool ShouldDrawOversizedAboveBelow(Reel& self) {
     return !IsIndependentStage(self.game) && Earlier(self).independent_ShouldDrawOversizedAboveBelow();
 }
 
-std::pair<int, int> GetTopAndBottomSegment(Reel& self, const Column&) {
+std::pair<int, int> GetTopAndBottomSegment(Reel& self, const Column& visible) {
+    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetTopAndBottomSegment(visible);
     return {1, IndependentSpinnerOf(self.game).NumSegmentsPerIndReel};
 }
 
@@ -41,7 +45,8 @@ WindowCell SymbolPositionAdjustments(Reel& self, int reel, int segment) {
     return {cell.segment - segment + 1, cell.reel, cell.segment};
 }
 
-int GetSegCount(Reel&, int, int segment) {
+int GetSegCount(Reel& self, int reel, int segment) {
+    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetSegCount(reel, segment);
     return segment;
 }
 
@@ -50,6 +55,9 @@ void Load(Game& game) {
     IndependentReel& earlier = Earlier(reel);
     earlier.independent_DrawSymbol = reel.DrawSymbol.Get();
     earlier.independent_ShouldDrawOversizedAboveBelow = reel.ShouldDrawOversizedAboveBelow.Get();
+    earlier.independent_GetYWindow = reel.GetYWindow.Get();
+    earlier.independent_GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get();
+    earlier.independent_GetSegCount = reel.GetSegCount.Get();
     reel.DrawSymbol = DrawSymbol;
     reel.SetYWindowGetter(GetYWindow);
     reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;

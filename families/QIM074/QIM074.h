@@ -1,0 +1,109 @@
+#pragma once
+
+#include <set>
+#include <utility>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/Animate.h"
+#include "common/StageUtility.h"
+#include "core/List.h"
+#include "host/Screen.h"
+
+// Family QIM074: free spins that spell a five-letter crown above the reels, and the six-region multiplier pick after them
+// (the pick parts of families/QIM009).
+namespace rw {
+
+// Stored as numbers, which other code compares.
+enum LetterState : int { Inactive = 0, Rising = 1, Active = 2 };
+enum CrownState : int { Incomplete = 0, Animating = 1, Complete = 2 };
+
+inline constexpr int CrownLetters = 5;
+// A letter symbol's index less this is its letter: the symbols 11 to 15 are the letters 1 to 5.
+inline constexpr int LetterSymbolBase = 10;
+
+// The letter that a symbol spells, 1 to 5; 0 for any other symbol, such as a bonus symbol that retriggers.
+int LetterOf(int symbol);
+
+// One letter of the crown.
+struct Letter {
+    int _index = 1;
+    LetterState _state = Inactive;
+
+    static Letter Make(int index) { return {._index = index}; }
+    // Draws the letter as `animating` says; gives its state afterwards.
+    LetterState Render(Game& game, bool animating);
+    void Rise() { _state = Rising; }
+    void MakeActive() { _state = Active; }
+    // Inactive, with its movies rewound.
+    void Reset(Game& game);
+    LetterState GetState() const { return _state; }
+};
+
+// `SpellingCrown`: the five letters that the free spins collect, and the crown that they complete.
+struct SpellingCrown {
+    List<Letter> _letters = {Letter::Make(1), Letter::Make(2), Letter::Make(3), Letter::Make(4), Letter::Make(5)};
+    // While set, collected letters show their rise and shake movies in place of their loops.
+    bool _animating = false;
+    CrownState _completed = Incomplete;
+
+    // At the start of every bonus animate state, and at its end.
+    void BeginAnimating(Game& game);
+    void FinishAnimating() {}
+    // Once a frame in every bonus state.
+    void Render(Game& game);
+    // When a letter's flight ends, or the animate state is slammed.
+    void RaiseLetter(int index);
+    void CheckCompletion();
+    // When the main stage starts and at every swap into the bonus stage.
+    void Reset(Game& game);
+    // The crown state's number.
+    int IsComplete() const { return _completed; }
+    int GetLetterState(int index) const { return _letters[index].GetState(); }
+    void EndAnimation() { _animating = false; }
+
+private:
+    bool AnyInactive() const;
+};
+SpellingCrown& SpellingCrownOf(Game& game);
+
+// The screen settings' key of the crown: where each letter's flight ends, in letter order, from "LETTER_FLY_<n>".
+struct CrownSettings : Extension<Settings> {
+    List<Point> FlyDestination;
+};
+
+// What the family adds to the bonus stage's utility.
+struct CrownUtility : Extension<StageUtility> {
+    // The incomplete crown's banner shows: from the end of the free-spin meter's count until the next swap into the bonus.
+    bool RenderBanner = false;
+    // When the letters of the animate state in play took off.
+    double FlyTime = -1;
+};
+CrownUtility& CrownOf(Game& game);
+
+// What the family adds to the bonus animate state: its letters' flights.
+struct LetterFlight : Extension<Animate> {
+    // Some letter of the state is still in flight and draws its fly movie.
+    bool DrawFlyMovie = true;
+    // Added to each cell's corner where a flight starts, in design pixels.
+    Point FlyOffset;
+    // Seconds from the cell to the crown.
+    double FlyDuration = 1;
+    // The letters, 1 to 5, whose flight has not yet ended in this state: each ends with its own fly movie.
+    std::set<int> InFlight;
+};
+
+struct PickMultiplier : Extension<StageUtility> {
+    double Multiplier = -1;
+};
+// `Multiplier` of the main utility: the multiplier that the pick won, applied to the bonus win back in the main stage.
+// -1 for none, the won value from the reveal until the main stage has rolled it up, 0 once its win cycle has ended.
+double& MultiplierOf(Game& game);
+
+// The free-spins win times the multiplier less once: what the pick adds to the win meter and the credits. 0 without a
+// multiplier above 0.
+Money MultipliedExtra(Game& game);
+// Pays that part: to the win meters, the credits, and the bonus awards that carry the free spins' win. Gives the part.
+Money PayMultipliedWin(Game& game);
+
+}  // namespace rw

@@ -1,0 +1,151 @@
+// The family's transitions: the intro with the real free games won, the math screen and the plain bonus end, and the
+// six-region multiplier pick in six chained states, whose won multiplier the main stage applies to the bonus win.
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+#include "families/QIM009/QIM009.h"
+#include "families/QIM074/QIM074.h"
+
+namespace rw {
+namespace {
+
+// The bounce movie is the second component of PickBounce.
+constexpr int BounceComponent = 2;
+
+// --- The free spins' intro and ends ---------------------------------------------------------------------------------
+
+std::string IntroSpins(Game& game) {
+    return std::to_string(RealFreeGames(game));
+}
+
+void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
+    state->Name = name;
+    game.TransitionStates[name] = state;
+}
+
+void BuildBonusTransitions(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    Register(game, "TransitionIntro",
+             t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
+                          t.EnduringSound("TransitionIntro")},
+                         when.AssetComplete(1), when.TimeElapsed(1.5)));
+    Register(game, "Mathscreen",
+             t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
+                          t.EnduringSound("BonusToMathscreen")},
+                         when.AssetComplete(1), when.TimeElapsed(1.5)));
+    Register(game, "BonusComplete",
+             t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
+}
+
+// --- The multiplier pick ---------------------------------------------------------------------------------------------
+
+int GetMultiplier(Game& game) {
+    return CountedMultiplier(game, "PickBounce", BounceComponent);
+}
+
+int AwardedMultiplier(Game& game) {
+    return Awarded(game).multiplier;
+}
+
+std::string Times(int multiplier) {
+    return Cat("X", multiplier);
+}
+
+std::string CountedText(Game& game) {
+    return Times(GetMultiplier(game));
+}
+
+std::string AwardedText(Game& game) {
+    return Times(AwardedMultiplier(game));
+}
+
+std::string CountedTotal(Game& game) {
+    return PickMoney(game, BonusWin(game) * Money(GetMultiplier(game)));
+}
+
+std::string TouchedAwardFont(Game& game) {
+    return Cat("PickAward", Touched(game));
+}
+
+std::string BounceMovie(Game& game) {
+    return Cat("PickBounce", Touched(game));
+}
+
+std::string BounceSound(Game& game) {
+    return Cat("PickBounce", GetMultiplier(game));
+}
+
+// What region n shows, dimmed, in the reveal; the touched region shows the won value at full colour instead.
+template <int Region>
+std::string DimmedValue(Game& game) {
+    if (Region == Touched(game)) return "";
+    const int option = PickProgressionOf(game).IndexToOption[Region];
+    return Times(static_cast<int>(game.CurrentAct().optionsList[option]));
+}
+
+void KeepMultiplier(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    MultiplierOf(self.game) = AwardedMultiplier(self.game);
+}
+
+void BuildPick(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    const PointValues start = FSWinStart(), finish = FSWinFinish();
+    const auto freeSpinsWin = [&t](const PointValues& at) { return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {}); };
+    const auto fading = [&t](const Ref<Component>& shown) { return t.AlphaBlend(shown, 0.0, 0.0, 4.0, 5.0, false); };
+
+    const Ref<TransitionState> intro = t.New({t.Movie("PickInit"), t.EnduringSound("PickInit")}, when.AssetComplete(1), {});
+
+    Components loopParts{t.Movie("PickLoop", true), freeSpinsWin(start), t.Sound("PickLoop", true)};
+    for (const Ref<Component>& region : RegionSprites(t)) loopParts.push_back(region);
+    const Ref<TransitionState> loop = t.New(loopParts, when.Pick(TouchRegion), {});
+
+    const Ref<TransitionState> trans =
+        t.New({t.Movie("PickTrans"), t.Movie(BounceMovie), t.Move(t.Text("PickFSWin", FreeSpinsWinText), start, finish, 1.0, {}),
+               t.EnduringSound("PickTrans")},
+              when.TimeElapsed(1.0), {});
+
+    const Ref<TransitionState> bounce =
+        t.New({t.Movie("PickBG", true), t.Movie(BounceMovie, true), freeSpinsWin(finish), t.Text(TouchedAwardFont, CountedText),
+               t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal), t.Sound(BounceSound, true)},
+              when.MovieIterations(BounceComponent, AwardedMultiplier), {});
+
+    const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
+    const auto dim = [&](std::string_view font, Word value) {
+        return fading(t.Text(std::string(font), std::move(value), "center", dimmed));
+    };
+    const Ref<TransitionState> reveal =
+        t.New({t.Movie("PickBG", true), t.Sound("PickReveal"), freeSpinsWin(finish), t.Text("PickMultiplier", AwardedText),
+               t.Text("PickTotalWin", CountedTotal), dim("PickDim1", DimmedValue<1>), dim("PickDim2", DimmedValue<2>),
+               dim("PickDim3", DimmedValue<3>), dim("PickDim4", DimmedValue<4>), dim("PickDim5", DimmedValue<5>),
+               dim("PickDim6", DimmedValue<6>), fading(t.Text(TouchedAwardFont, AwardedText))},
+              when.TimeElapsed(5.0), {});
+    reveal->OnStateStart.Wrap(KeepMultiplier);
+
+    const Ref<TransitionState> outro =
+        t.FromBonus({t.Movie("PickOutro"), t.EnduringSound("PickOutro")}, when.AssetComplete(1), when.TimeElapsed(1.0));
+
+    intro->Chain(loop->Chain(trans->Chain(bounce->Chain(reveal->Chain(*outro)))));
+    for (const auto& [name, state] : {std::pair{"IntoPick", intro},
+                                      {"PickLoop", loop},
+                                      {"PickTrans", trans},
+                                      {"PickBounce", bounce},
+                                      {"PickReveal", reveal},
+                                      {"FromPick", outro}})
+        Register(game, name, state);
+    OfferPickRegions(game);
+}
+
+void Load(Game& game) {
+    UseCommonTransitionLookup(game);
+    BuildBonusTransitions(game);
+    BuildPick(game);
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

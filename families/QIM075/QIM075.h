@@ -1,0 +1,39 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/StageUtility.h"
+
+// Family QIM075: ways pays beside the lines while the bet level is 1, switched by the host's maximum-bet feature.
+namespace rw {
+
+// What the family adds to the stage utility records: `utility.Ext<WaysToggle>()`.
+struct WaysToggle : Extension<StageUtility> {
+    // The ways pays are on; unset until launch. Kept on the main record.
+    std::optional<bool> waysEnabled;
+    // When the bet level last crossed level 1: the switch's sprite shows for two seconds from then.
+    double messageTimer = -std::numeric_limits<double>::infinity();
+};
+// The functor id of the common render that draws the sprite.
+inline constexpr std::string_view CommonRenderId = "QIM075.CommonRender";
+
+// The family's globals: `game.Ext<WaysToggleGlobals>()`.
+struct WaysToggleGlobals {
+    // The bet level of the last bet-level call, or of the launch; unset before either.
+    std::optional<int> PREVIOUS_BET_LEVEL;
+};
+
+WaysToggle& WaysToggleOf(StageUtility& utility);
+
+// The family's key of the screen settings: `transitions.MaxTime`, when the transitions' texts end, in seconds.
+struct WaysSettings : Extension<Settings> {
+    struct {
+        double MaxTime = 0;
+    } transitions;
+};
+
+}  // namespace rw

@@ -1,0 +1,126 @@
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "common/TransitionState.h"
+#include "families/QIM075/QIM075.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM075 : LayerGame {
+    explicit QIM075(std::string platform = "PROTOTYPE", bool tournament = false) : game(BootWith(platform, tournament)) {}
+
+    Game& BootWith(const std::string& platform, bool tournament) {
+        testHost.rows = 4;
+        testHost.tournament = tournament;
+        testHost.SetScene({{"TRANSITIONS/MAXTIME", "4.5"}});
+        testHost.platform = platform;
+        if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
+        return Boot({{"features/INDEPENDENTREELS"}, {"families/QIM075"}}, "16X10_4X5_SETTINGS");
+    }
+    Game& game;
+
+    std::vector<std::string> Toggles() { return testHost.log.Starting("ToggleFeature"); }
+    void ChangeLevel(int level) { game.MainUtility->OnBetLevelChange(level); }
+};
+
+struct QIM075Test : testing::Test, QIM075 {};
+
+// The launch sets the host's feature for its level; then only a crossing of level 1 shows the switch, for two seconds, and
+// the click sounds only when the last change was more than 0.3 s ago.
+TEST_F(QIM075Test, CrossingLevelOneSwitchesTheWaysPays) {
+    testHost.main.sprites = {"WaysEnabled", "WaysDisabled"};
+    testHost.slot.sounds = {"LineSelect1"};
+    testHost.betLevel = 2;
+    host::OnGameLaunch(game);
+    EXPECT_EQ(Toggles().back(), "ToggleFeature 0") << "the level the game opens at";
+    ASSERT_TRUE(game.MainUtility->Ext<WaysToggle>().waysEnabled);
+    EXPECT_FALSE(*game.MainUtility->Ext<WaysToggle>().waysEnabled);
+    const auto sprite = [this] {
+        testHost.log.clear();
+        game.MainUtility->CommonRender();
+        const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite Ways");
+        return drawn.empty() ? std::string("none") : drawn.back();
+    };
+    EXPECT_EQ(sprite(), "none");
+
+    testHost.now = 10;
+    ChangeLevel(1);
+    EXPECT_EQ(Toggles().back(), "ToggleFeature 1");
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
+    testHost.now = 10.2;
+    ChangeLevel(3);
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Slot.PlaySound LineSelect1"))) << "0.2 s after the last";
+    testHost.now = 11;
+    ChangeLevel(4);
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled")) << "2 to 3 shows the last switch still";
+    testHost.now = 12.5;
+    EXPECT_EQ(sprite(), "none") << "two seconds after the crossing";
+    EXPECT_TRUE(game.MainUtility->BetLevelChanged);
+}
+
+// A ways award takes the colour of its place in the act, past the tenth too; a line award its payline's; a scatter white.
+TEST_F(QIM075Test, AwardsAreColouredByTheirOwnPaylines) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    game.MainUtility->CurrentLine = 1;
+    for (const int award : {2, 12}) {
+        game.MainUtility->CurrentAward = award;
+        EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "Ways"}), WayColor(award)) << award;
+    }
+    EXPECT_EQ(winCycle.GetAwardColor({.paylines = {4}}), game.Stage->GetPaylineColor(3));
+    EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "ScatterRecord"}), (host::Color{1, 1, 1, 1}));
+}
+
+// Each winning cell plays its symbol's own movie over a hidden static, at or below the bet too; the bonus symbol its loop.
+TEST_F(QIM075Test, WinningCellsPlayTheirOwnMovies) {
+    testHost.main.movies = {"M1", "B1Loop"};
+    game.MainUtility->VisibleSymbols.clear();
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({2, 1, 3, 2});
+    game.MainUtility->BuildSymbolAttr();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "M1");
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 2), "B1Loop");
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 3), std::nullopt);
+    winCycle.MarkWinningSegments(nullptr);
+    const host::Award award{.involved = {{.reel = 0, .segment = 0}, {.reel = 9, .segment = 0}}};
+    winCycle.MarkWinningSegments(&award);
+    EXPECT_TRUE(game.MainUtility->SymbolAttr()[1][1].winningSymbol);
+    EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][1].show);
+}
+
+// Below the cap the pop-up shows the spins added; reaching or passing it, the spins up to it; at it, the cap alone.
+TEST_F(QIM075Test, RetriggersStopAt130FreeSpins) {
+    game.GameResults["Bonus"].acts = {{}};
+    struct Case {
+        int shown, added, branch;
+    };
+    for (const Case& c : {Case{120, 5, 1}, {120, 10, 2}, {125, 10, 2}, {130, 5, 4}}) {
+        game.BonusUtility->totalFreeSpinsMeter = c.shown;
+        game.GameResults["Bonus"].acts[1].nextStageSpins = c.added;
+        EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.shown << " + " << c.added;
+    }
+}
+
+TEST_F(QIM075Test, EachColumnSoundsOnceAsItsBottomCellLands) {
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    EXPECT_EQ(spinner.GetReelStopSound(3, 4), "ReelStop3");
+    EXPECT_EQ(spinner.GetReelStopSound(3, 2), "");
+}
+
+// In a tournament the bet message names lines, ways or not.
+TEST(QIM075Phone, TheTournamentBetMessageSpeaksOfLines) {
+    QIM075 fixture("SMARTPHONE", true);
+    fixture.testHost.mathFlags["Main"] = "Ways";
+    EXPECT_EQ(fixture.game.SystemText->BetMessage(), "InGame.PlayingNLinesNoBet");
+    EXPECT_THAT(fixture.testHost.log.lines, testing::Contains(testing::StartsWith("Main.SetVarValue PAYLINES")));
+}
+
+}  // namespace
+}  // namespace rw::test
