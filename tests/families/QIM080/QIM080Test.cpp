@@ -4,6 +4,8 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM080/QIM080.h"
@@ -184,6 +186,31 @@ TEST_F(QIM080Play, EachStagesSettingsPlaceItsOwnReels) {
     EXPECT_EQ(game.Settings2->Cell(1, 1).y, 85);
     EXPECT_EQ(game.Settings2->symbolAnimationWidth, 256);
     EXPECT_FALSE(game.Settings2->animationsShouldScale);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// The real-money publisher reports the game busy while the award rolls up after the return, and no longer once it is done.
+TEST(QIM080Busy, TheGameIsBusyWhileTheAwardRollsUpAfterTheReturn) {
+    Play play(PackConfig("family-QIM080"), "SMARTPHONE/TALVO");
+    Game& game = play.game();
+    play.Start("multiplier");
+    bool busyWhileRolling = false;
+    for (int frame = 0; frame < 30000 && !busyWhileRolling; ++frame) {
+        const std::string state = play.session.StateName();
+        if (state == "Main:PickLoop") TapCell(play, 3, 2);
+        if (state == "Main:returnFromBonusWinCycle" && game.RollupPlayer->IsRollingUp())
+            busyWhileRolling = PostBonusRollupOf(game) == true && game.Platform->Input->Ext<PublisherInput>().BusyCheck();
+        play.session.Step();
+    }
+    EXPECT_TRUE(busyWhileRolling);
+    for (int frame = 0; frame < 3000 && game.RollupPlayer->IsRollingUp(); ++frame) play.session.Step();
+    EXPECT_EQ(PostBonusRollupOf(game), false);
+    EXPECT_FALSE(game.Platform->Input->Ext<PublisherInput>().BusyCheck());
 }
 
 }  // namespace
