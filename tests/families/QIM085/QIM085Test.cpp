@@ -133,3 +133,25 @@ TEST_F(QIM085Play, AnticipatedReelsLandOnTheActsStops) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// The paylines move into the bonus reel window with the bonus, and back with the main stage.
+TEST_F(QIM085Play, ThePaylinesFollowTheReelWindowOfTheStage) {
+    play.Start("anticipated-bonus");
+    ASSERT_TRUE(Until("Main:returnFromBonusWinCycle"));
+    const std::vector<std::string> bonus = play.Lines({"draw Bonus.line \"Payline1\""});
+    ASSERT_FALSE(bonus.empty());
+    EXPECT_THAT(bonus.front(), testing::HasSubstr(" 272,446 "));
+    for (int frame = 0; frame < 3000 && !play.session.AtRestInWinCycle(); ++frame) play.session.Step();
+    play.trace.clear();
+    play.Start("small-win");
+    for (int frame = 0; frame < 3000 && play.Lines({"draw Main.line \"Payline1\""}).empty(); ++frame) play.session.Step();
+    const std::vector<std::string> main = play.Lines({"draw Main.line \"Payline1\""});
+    ASSERT_FALSE(main.empty());
+    EXPECT_THAT(main.front(), testing::HasSubstr(" 272,421 "));
+}
+
+}  // namespace
+}  // namespace rw::test
