@@ -10,7 +10,7 @@ namespace {
 void StartTheBonusMusic(Previous<&State::OnStateStart> previous, State& self, State* last) {
     previous(self, last);
     Game& game = self.game;
-    game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+    if (game.BonusStage) game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
 }
 
 void Load(Game& game) {
