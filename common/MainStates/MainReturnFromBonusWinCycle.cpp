@@ -20,6 +20,11 @@
 #include "host/Host.h"
 
 namespace rw {
+
+bool IsFirstReturnEntry(const State* previous) {
+    return !(previous && previous->SuspendedState) && !IsNamed(previous, "paytable") && !IsNamed(previous, "levelUp");
+}
+
 namespace {
 
 WinCycle& MainWinCycle(Game& game) {
@@ -36,11 +41,6 @@ bool PartialPostRollUp(const Game& game) {
 
 void ShowWin(Game& game, const host::Award& award) {
     game.SystemText->Update->ShowWin(award, game.Utility().CurrentLine, MainWinCycle(game).GetAwardColor(award));
-}
-
-// Coming back from the pay table or a level-up pop-up credits nothing a second time.
-bool IsFirstEntry(const State* previous) {
-    return !(previous && previous->SuspendedState) && !IsNamed(previous, "paytable") && !IsNamed(previous, "levelUp");
 }
 
 void CreditBonusWin(ReturnFromBonus& self) {
@@ -81,7 +81,7 @@ void MarkWinningCells(Game& game) {
 void OnStateStart(WinCycle& self, State* previous) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
-    if (IsFirstEntry(previous)) game.MainStates.returnFromBonus->CreditBonusWin();
+    if (IsFirstReturnEntry(previous)) game.MainStates.returnFromBonus->CreditBonusWin();
     main.CurrentAward = main.CurrentLine = 1;
     self.animateStartTime = game.Now();
     if (main.HasPaylines()) game.Stage->SetPaylineDepth(game.Layer("Payline"));

@@ -119,9 +119,15 @@ std::string DetermineNextState(Spin& self) {
     StageUtility& utility = game.Utility();
     game.Event->Trigger("MainSpin:DetermineNextState");
     self.GrabCaptureWins();
-    if (self.HasAwards()) {
+    bool hasAwards = self.HasAwards();
+    if (hasAwards) {
         Spin& main = MainSpin(game);
-        if (main.ModifyAwardList) main.ModifyAwardList(game.CurrentAct().awards);
+        List<host::Award>& awards = game.CurrentAct().awards;
+        if (main.ModifyAwardList) main.ModifyAwardList(awards);
+        // A layer that took every award out leaves an act without awards.
+        hasAwards = !awards.empty();
+    }
+    if (hasAwards) {
         const std::string peeked = self.peekParseAwards();
         if (InsertedState* const taker = TakerOfAwards(self, peeked)) {
             taker->afterFunctor = RunAwardParsing;

@@ -29,4 +29,8 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     std::string BonusMovie;
 };
 
+// Whether the return win cycle is entered afresh, from the return, rather than coming back from the pay table, a level-up
+// pop-up or a suspended state: only then does it credit what the bonus left to pay.
+bool IsFirstReturnEntry(const State* previous);
+
 }  // namespace rw

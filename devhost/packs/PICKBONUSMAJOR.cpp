@@ -1,5 +1,5 @@
-// The major pick's results: the main act that leads into the free spins names the major that its pick reveals, in
-// `targetSymbol`, whichever cell the player touches.
+// The major pick's results: an act that leads into the free spins, from the main stage or retriggering them, names the
+// major that a pick reveals, in `targetSymbol`, whichever cell the player touches.
 //
 // [features.PICKBONUSMAJOR]: `majors`, the symbol names to choose from (every symbol whose name begins with "M" by default).
 // Gaffe key: `major`, the symbol name that the pick reveals.
@@ -18,7 +18,6 @@ int SymbolNamed(const DevHost& host, std::string_view name) {
 }
 
 void Shape(PackSpin& spin) {
-    if (spin.stage != "Main") return;
     DevHost& host = spin.host;
     for (host::Act& act : spin.result.acts) {
         if (act.nextStageKey != "Bonus") continue;

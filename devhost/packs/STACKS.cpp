@@ -2,7 +2,8 @@
 // the symbol wins across them and the stack check finds a superstack; the act is evaluated again from its new stops.
 //
 // [features.STACKS]: `symbol` (the stacked symbol, "M1" by default; its strips need a run as tall as the window), `chance` (of
-// a random spin landing a stack, 0.2 by default). Gaffe key: `stack_width`, the reels that the stack covers (0: none).
+// a random spin landing a stack, 0.2 by default). Gaffe keys: `stack_width`, the reels that the stack covers (0: none), and
+// `symbol`, the stacked symbol of its spin.
 #include <algorithm>
 
 #include "core/Numbers.h"
@@ -63,7 +64,8 @@ int StackWidth(PackSpin& spin, std::string_view gaffeKey, double chance, int lea
 }
 
 int StackSymbol(const PackSpin& spin, std::string_view key, std::string_view fallback) {
-    const std::string_view name = spin.options.Text(key, fallback);
+    const bool forced = spin.gaffe && spin.gaffe->options.Has(key);
+    const std::string_view name = forced ? spin.gaffe->options.Text(key) : spin.options.Text(key, fallback);
     const int symbol = spin.host.config.maths.SymbolIndex(name);
     if (symbol < 0) Fail("[features] {} \"{}\" is no symbol", key, name);
     return symbol;

@@ -13,7 +13,7 @@ void LandStack(PackSpin& spin, int symbol, int width);
 // fallback where none is given), from `least` to every reel.
 int StackWidth(PackSpin& spin, std::string_view gaffeKey, double chance, int least);
 
-// The symbol that a pack's option names, or the fallback; an Error for a name that is no symbol.
+// The symbol that the gaffe's key names, else the pack's option, else the fallback; an Error for a name that is no symbol.
 int StackSymbol(const PackSpin& spin, std::string_view key, std::string_view fallback);
 
 }  // namespace rw::dev

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/State.h"
@@ -12,6 +13,9 @@
 // reveals the major that the host named in the act's `targetSymbol`; the intro into the bonus is themed by it. Three
 // transition states in a chain: "PickLoop", "PickOutro" and "TransitionIntro".
 namespace rw {
+
+struct Area;
+struct TransitionState;
 
 // What the host adds to the act that triggers the bonus: `act.Ext<PBMajorAct>()`.
 struct PBMajorAct {
@@ -45,6 +49,21 @@ struct PBMajor : Kind<PBMajor> {
     ScaleValues GetSymbolScale;
 };
 PBMajor& PBMajorOf(Game& game);
+
+// The pick over the cells of reels first to last (from 1): the first, reel by reel and top to bottom, that the released
+// pointer lies strictly inside becomes `pickPosition`, and the current act's target symbol `pickSymbol`. False where the
+// release hit none of them.
+bool PickCellOfReels(Game& game, int first, int last);
+// Those cells, for the players that touch what a pick offers.
+void OfferPickCells(Game& game, int first, int last, std::vector<Area>& targets);
+// Every cell of those reels shows the bonus symbol's one loop movie, "<bonus>PickLoop", rewound when done.
+void AnimatePickCells(Game& game, int first, int last);
+// A pick loop's start over those reels: "PickOneBanner" held, their resting symbols hidden where the stage has a movie
+// "PickLoop", and the transition no longer counted as playing.
+void StartPickOnReels(Game& game, int first, int last);
+// The movie outro: the picked cell's movie "PickAnim<reel><segment>" where it is placed, with neither a delay nor a report of
+// a transition to the host; the looping pick sound and the selection sound. Done with the movie.
+Ref<TransitionState> MakeMovieOutro(Game& game);
 
 // A wrapper of the main animate state's DeriveNextState: once the animation is finished or slammed, an act of the main stage
 // that leads into the bonus goes to the pick, "PickLoop", with its win on the meters. A retrigger in the bonus goes on to its

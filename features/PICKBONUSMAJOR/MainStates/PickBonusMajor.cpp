@@ -44,21 +44,14 @@ std::pair<int, int> PickReels(Game& game) {
     return {reels[1].Int(), reels[2].Int()};
 }
 
-// The first cell of the pick reels that the released pointer lies strictly inside picks the target symbol.
+Area CellArea(const Settings& settings, int reel, int segment) {
+    const CellPoint& cell = settings.Cell(reel, segment);
+    return {cell.x, cell.y, settings.symbolWidth, settings.symbolHeight};
+}
+
 int PickTest(Game& game, Point) {
-    PBMajor& major = PBMajorOf(game);
-    const Settings& settings = *game.Settings2;
     const auto [first, last] = PickReels(game);
-    for (int reel = first; reel <= last; ++reel)
-        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
-            const CellPoint& cell = settings.Cell(reel, segment);
-            const Area area{cell.x, cell.y, settings.symbolWidth, settings.symbolHeight};
-            if (!game.ButtonPressed(&area)) continue;
-            major.pickPosition = PBMajor::Cell{reel, segment};
-            major.pickSymbol = game.Stage->GetSymbolName(TargetSymbol(game.CurrentAct()));
-            return 1;
-        }
-    return 0;
+    return PickCellOfReels(game, first, last) ? 1 : 0;
 }
 
 // Where the loop offers picks: every cell of the pick reels.
@@ -66,13 +59,8 @@ std::vector<Area> OfferCells(Previous<&Game::PickTargets> previous, Game& game) 
     std::vector<Area> targets = previous(game);
     const Ref<State> current = game.CurrentState();
     if (!current || current->Name != "PickLoop" || !current->TryAs<TransitionState>()) return targets;
-    const Settings& settings = *game.Settings2;
     const auto [first, last] = PickReels(game);
-    for (int reel = first; reel <= last; ++reel)
-        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
-            const CellPoint& cell = settings.Cell(reel, segment);
-            targets.push_back({cell.x, cell.y, settings.symbolWidth, settings.symbolHeight});
-        }
+    OfferPickCells(game, first, last, targets);
     return targets;
 }
 
@@ -82,32 +70,15 @@ void StartQuietly(TransitionState& self, State* previous) {
     self.SubState = previous;
 }
 
-std::string BonusName(Game& game) {
-    return game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
-}
-
-// Every cell of the pick reels shows the one shared loop movie, rewound when done.
-void AnimatePickCells(TransitionState& self) {
-    Game& game = self.game;
-    const std::string movie = Cat(BonusName(game), "PickLoop");
-    const auto [first, last] = PickReels(game);
-    bool done = false;
-    for (int reel = first; reel <= last; ++reel)
-        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment)
-            done = !game.Symbol->Animate(reel, segment, movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-    if (done) game.SymbolDrawObject->RewindMovie(movie);
+void AnimateThePickReels(TransitionState& self) {
+    const auto [first, last] = PickReels(self.game);
+    AnimatePickCells(self.game, first, last);
 }
 
 void LoopStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
     previous(self, last);
-    Game& game = self.game;
-    game.BannerManager->GoTo("PickOneBanner", true);
-    if (game.Stage->MovieExists("PickLoop")) {
-        const auto [first, last_] = PickReels(game);
-        for (int reel = first; reel <= last_; ++reel)
-            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
-    }
-    game.TransitionPlaying = false;
+    const auto [first, final] = PickReels(self.game);
+    StartPickOnReels(self.game, first, final);
 }
 
 void LoopEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
@@ -178,14 +149,6 @@ void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     if (game.host.bridge) Quillon(game, "OnTransitionStart", {game.LYT.IsSet("PRESENTATION.SHOW_METER_IN_TRANSITION")});
 }
 
-Ref<TransitionState> MakeMovieOutro(Game& game) {
-    Transition& t = *game.Transition;
-    const Ref<Component> movie = t.Movie(Word(CellMovie), false, {}, {});
-    movie->As<MovieComponent>().Present = PresentCellMovie;
-    return t.New({movie, t.Sound("PickLoop", true, {}, false), t.Sound("PickSelection", false, {}, false)}, t.Condition->AssetComplete(1),
-                 std::nullopt);
-}
-
 Ref<TransitionState> MakeMovingOutro(Game& game) {
     Transition& t = *game.Transition;
     PBMajor& major = PBMajorOf(game);
@@ -228,7 +191,7 @@ void Load(Game& game) {
     const Ref<TransitionState> loop = t.New({t.Sound("PickLoop", true, {}, false)}, t.Condition->Pick(PickTest), std::nullopt);
     loop->Name = "PickLoop";
     loop->StartTransitionChain = StartQuietly;
-    loop->OnStateUpdate = AnimatePickCells;
+    loop->OnStateUpdate = AnimateThePickReels;
     loop->OnStateStart.Wrap(LoopStart);
     loop->OnStateEnd.Wrap(LoopEnd);
     game.TransitionStates["PickLoop"] = loop;
@@ -245,9 +208,57 @@ const Module module{"MainStates/PickBonusMajor", Load};
 
 }  // namespace
 
-// The pick passes the win cycle by, so the act's own win goes onto the meters as the animation hands on.
+bool PickCellOfReels(Game& game, int first, int last) {
+    PBMajor& major = PBMajorOf(game);
+    const Settings& settings = *game.Settings2;
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
+            const Area area = CellArea(settings, reel, segment);
+            if (!game.ButtonPressed(&area)) continue;
+            major.pickPosition = PBMajor::Cell{reel, segment};
+            major.pickSymbol = game.Stage->GetSymbolName(TargetSymbol(game.CurrentAct()));
+            return true;
+        }
+    return false;
+}
+
+void OfferPickCells(Game& game, int first, int last, std::vector<Area>& targets) {
+    const Settings& settings = *game.Settings2;
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) targets.push_back(CellArea(settings, reel, segment));
+}
+
+void AnimatePickCells(Game& game, int first, int last) {
+    const std::string movie = Cat(game.Stage->GetSymbolName(game.Stage->GetBonusSymbol()), "PickLoop");
+    bool done = false;
+    for (int reel = first; reel <= last; ++reel)
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment)
+            done = !game.Symbol->Animate(reel, segment, movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    if (done) game.SymbolDrawObject->RewindMovie(movie);
+}
+
+void StartPickOnReels(Game& game, int first, int last) {
+    game.BannerManager->GoTo("PickOneBanner", true);
+    if (game.Stage->MovieExists("PickLoop"))
+        for (int reel = first; reel <= last; ++reel)
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+    game.TransitionPlaying = false;
+}
+
+Ref<TransitionState> MakeMovieOutro(Game& game) {
+    Transition& t = *game.Transition;
+    const Ref<Component> movie = t.Movie(Word(CellMovie), false, {}, {});
+    movie->As<MovieComponent>().Present = PresentCellMovie;
+    return t.New({movie, t.Sound("PickLoop", true, {}, false), t.Sound("PickSelection", false, {}, false)}, t.Condition->AssetComplete(1),
+                 std::nullopt);
+}
+
+// The pick passes the win cycle by, so the act's own win goes onto the meters as the animation hands on. A family that takes
+// the pick on every platform wraps it as the touch platforms do; the outer wrapper then finds the pick named already, and the
+// win goes onto the meters once.
 Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
+    if (name == "PickLoop") return previous(self, name);
     const Animate& animate = self.As<Animate>();
     if (!(animate.Finished || animate.Slammed) || game.StageName() != "Main" || game.CurrentAct().nextStageKey != "Bonus")
         return previous(self, name);

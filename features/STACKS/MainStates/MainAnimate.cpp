@@ -58,7 +58,9 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
     }
     SuperStackDrawing& drawing = SuperStackDrawingOf(game);
     if (!self.CropAnimation) {
-        drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x, scale.y, shift.x, shift.y);
+        SuperStackAnimate& stacks = SuperStacksOf(self);
+        const Point own = stacks.GetUncroppedStackScale ? stacks.GetUncroppedStackScale(stack) : Point{1, 1};
+        drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x * own.x, scale.y * own.y, shift.x, shift.y);
         return;
     }
     const double fromCentre = self.SuperAnimationOffset ? offset.value_or(0) : 0;
