@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/Transition/RetriggerTexts.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 
@@ -24,6 +25,10 @@ double Presentation(Game& game, std::string_view key) {
     return game.LYT.Find(Cat("PRESENTATION.", key)).Number({}, 0);
 }
 
+int SpinCap(Game& game) {
+    return game.BonusStage ? game.BonusStage->spinCap() : 0;
+}
+
 }  // namespace
 
 Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix, Word orientation) {
@@ -33,30 +38,6 @@ Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, W
     const double fadeOutDuration = Presentation(game, Cat(prefix, "FADEOUT_DURATION"));
     return transition.AlphaText(std::string(font), std::move(text), fadeIn, fadeIn + fadeInDuration, fadeOut, fadeOut + fadeOutDuration,
                                 std::move(orientation), {}, false);
-}
-
-namespace {
-
-// At the origin, on a layer of its own.
-Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
-    return transition.Position(component, {0.0, 0.0}, Number(layer), {});
-}
-
-std::string GetMathscreenString(Transition& self, std::optional<Money> win) {
-    Game& game = self.game;
-    return game.MONETARY_FORMAT(win ? *win : game.BonusUtility->winMeter, false);
-}
-
-int SpinCap(Game& game) {
-    return game.BonusStage ? game.BonusStage->spinCap() : 0;
-}
-
-int GetRetriggerBranch(Game& game) {
-    const int awarded = game.BonusUtility->totalFreeSpinsMeter, cap = SpinCap(game), added = game.CurrentAct().nextStageSpins;
-    if (awarded == cap) return 4;
-    if (awarded + added <= cap) return 1;
-    if (cap - awarded == 1) return 3;
-    return 2;
 }
 
 std::string RetriggerSpins(Game& game) {
@@ -71,12 +52,31 @@ std::string SpinsUnderCap(Game& game) {
     return Cat(SpinCap(game) - game.BonusUtility->totalFreeSpinsMeter);
 }
 
-// A text of the retrigger pop-up at a placement of the settings, with the placement's alignment.
 Ref<Component> PlacedText(Transition& transition, std::string_view font, Word text, const std::optional<PanelPoint>& place) {
     Game& game = transition.game;
     const Ref<Component> component =
         transition.Text(std::string(font), std::move(text), place && place->alignment ? Word(*place->alignment) : Word("center"));
     return transition.Position(component, {place ? place->x : 0.0, place ? place->y : 0.0}, Number(TransitionLayer(game, "Retrigger")), {});
+}
+
+namespace {
+
+// At the origin, on a layer of its own.
+Ref<Component> OnLayer(Transition& transition, const Ref<Component>& component, int layer) {
+    return transition.Position(component, {0.0, 0.0}, Number(layer), {});
+}
+
+std::string GetMathscreenString(Transition& self, std::optional<Money> win) {
+    Game& game = self.game;
+    return game.MONETARY_FORMAT(win ? *win : game.BonusUtility->winMeter, false);
+}
+
+int GetRetriggerBranch(Game& game) {
+    const int awarded = game.BonusUtility->totalFreeSpinsMeter, cap = SpinCap(game), added = game.CurrentAct().nextStageSpins;
+    if (awarded == cap) return 4;
+    if (awarded + added <= cap) return 1;
+    if (cap - awarded == 1) return 3;
+    return 2;
 }
 
 void SetUpRetriggerComponents(Transition& self) {
