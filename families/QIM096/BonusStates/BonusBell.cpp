@@ -1,5 +1,6 @@
 // A retrigger's bell in the free games silences their music while it rings; the common bonus bell gives it back as it ends.
 #include "common/Game.h"
+#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "common/UnderscoreMusic.h"

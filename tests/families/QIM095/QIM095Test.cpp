@@ -59,8 +59,8 @@ TEST(QIM095Pick, TouchesShowThePicksInOrderAndTheRestIsRevealedDimmed) {
     EXPECT_TRUE(play.List().choices[2].isPicked);
 
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
-    EXPECT_THAT(play.Lines({"PickRevealedDim "}), testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(play.Lines({"StartTransition", "PickRevealAll"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"sprite \"PickRevealedDim\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"transition PickRevealAll"}), SizeIs(1));
     EXPECT_EQ(play.game().Stage->totalSpins(), 20) << "the bonus gives the picked spins";
     EXPECT_TRUE(play.Until("Bonus:idle"));
 }
@@ -109,7 +109,7 @@ TEST(QIM095Pick, TheMainStageEntersThePickChainWithTheTriggeringAct) {
 TEST(QIM095Awards, ATypelessAwardBecomesSymbolElevenOnItsCells) {
     Play play(PackConfig("family-QIM095"));
     play.Start("typeless-award");
-    ASSERT_TRUE(play.Until("Main:animate"));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
     const host::Award& award = play.game().GameResults["Main"].acts[1].awards[1];
     EXPECT_EQ(award.type, 11);
     EXPECT_THAT(award.involved, ElementsAre(host::Cell{0, 1}, host::Cell{2, 1}, host::Cell{4, 1}));
@@ -124,7 +124,8 @@ TEST(QIM095Reels, AReelLandsWithOneStopSoundAndTheNextAnticipates) {
     ASSERT_TRUE(play.Until("Main:idle"));
     for (int reel = 1; reel <= 5; ++reel) EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")}), SizeIs(1)) << reel;
     EXPECT_THAT(play.Lines({"PlaySound \"Anticipation3\""}), SizeIs(1));
-    EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), SizeIs(2));
+    // Reels 3, 4 and 5 anticipate in turn, since the third scatter could still land; the last lands without it.
+    EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), SizeIs(3));
     EXPECT_THAT(play.Lines({"event AnticipationCancelled"}), SizeIs(1));
 }
 

@@ -4,6 +4,7 @@
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -34,6 +35,7 @@ struct QIM096 : LayerGame {
                            {"SYMBOL_ANIM_SCALE/Y", "1"},
                            {"GAME_BG/WIDTH", "1440"},
                            {"GAME_BG/HEIGHT", "900"},
+                           {"PRESENTATION/RETRIGGER_POPUP_DURATION", "2"},
                            {"RETRIGGER_ADD_SPIN_FONT/X", "720"},
                            {"RETRIGGER_LIMIT_FONT/X", "700"},
                            {"RETRIGGER_CAP_FONT/X", "740"},
@@ -138,6 +140,7 @@ TEST_F(QIM096Test, ASmartStopIsNamedByItsReel) {
 TEST_F(QIM096Test, TheBellDimsEachCellButTheBonusSymbols) {
     Game& game = this->game();
     testHost.slot.sprites.insert("common_Dim");
+    game.LYT.Set("LAYERS.WinBox", 50);
     Show({{1, 1, 1}});
     game.Utility().timer = testHost.now;
     testHost.now += 2;
@@ -166,6 +169,7 @@ TEST(QIM096Retrigger, RetriggersRunUpToTheCapAndThenShowTheLimit) {
     play.Start("retrigger-to-the-cap");
     for (int frame = 0; frame < 40000 && play.FrameOf("FGRetriggerNoAddSpins") < 0; ++frame) play.session.Step();
     ASSERT_GE(play.FrameOf("FGRetriggerNoAddSpins"), 0);
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"PlaySound \"AdditionalSpins\""}), SizeIs(5));
     EXPECT_THAT(play.Lines({"string \"LargeRetriggerFont\" \"8\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"NoAdditionalSpins\""}), SizeIs(1));
