@@ -138,7 +138,10 @@ void StartPickLoop(Previous<&State::OnStateStart> previous, State& self, State* 
                    list.NumChoices);
         list.MaxPicks = 0;
     }
-    if (list.MaxPicks == 0) BeginReveal(game, list, host::Act{.optionsList = act.optionsList});
+    if (list.MaxPicks == 0) {
+        BeginReveal(game, list, host::Act{.optionsList = act.optionsList});
+        game.Slot->RewindMovie("PickReveal");
+    }
 
     game.Slot->RewindMovie("PickIntroTransition");
     game.Slot->RewindMovie("PickBackground");
