@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/Transition/RetriggerComponents.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 
@@ -81,34 +82,14 @@ Ref<Component> PlacedText(Transition& transition, std::string_view font, Word te
 
 void SetUpRetriggerComponents(Transition& self) {
     Game& game = self.game;
-    const Settings* const settings = game.Settings2.get();
-    const bool placed = settings && settings->reel.Has(1) && settings->reel[1].Has(1);
-    const PointValues reelOne{placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
-    const std::optional<PanelPoint> none;
-    const std::optional<PanelPoint>& font = settings ? settings->retriggerFont : none;
-    const std::optional<PanelPoint>& capFont = settings ? settings->retriggerCapFont : none;
-    const std::optional<PanelPoint>& limitFont = settings ? settings->retriggerLimitFont : none;
+    const PointValues reelOne = RetriggerAnchor(game);
     const auto sprite = [&](std::string_view name) {
         return self.Position(self.Sprite(std::string(name)), reelOne, Number(TransitionLayer(game, "Retrigger")), {});
     };
-
-    Components addSpins{sprite("FGRetriggerAddSpins")}, withCap{sprite("FGRetriggerAddSpinsWithCap")};
-    Components oneSpin{sprite("FGRetriggerOneAddSpin")}, limitReached{sprite("FGRetriggerNoAddSpins")};
-    if (font) addSpins.push_back(PlacedText(self, "LargeRetriggerFont", RetriggerSpins, font));
-    if (capFont) {
-        withCap.push_back(PlacedText(self, "SmallRetriggerFont", CapText, limitFont));
-        withCap.push_back(PlacedText(self, "LargeRetriggerFont", SpinsUnderCap, capFont));
-    }
-    if (limitFont) {
-        // One text serves both pop-ups that show the cap.
-        const Ref<Component> cap = PlacedText(self, "SmallRetriggerFont", CapText, limitFont);
-        oneSpin.push_back(cap);
-        limitReached.push_back(cap);
-    }
-    self.RetriggerComponents = {{"AddSpins", game.Make<ComponentList>(std::move(addSpins))},
-                                {"AddSpinsWithCap", game.Make<ComponentList>(std::move(withCap))},
-                                {"AddOneSpin", game.Make<ComponentList>(std::move(oneSpin))},
-                                {"LimitReached", game.Make<ComponentList>(std::move(limitReached))}};
+    SetRetriggerComponents(self, {.addSpins = {sprite("FGRetriggerAddSpins")},
+                                  .addSpinsWithCap = {sprite("FGRetriggerAddSpinsWithCap")},
+                                  .addOneSpin = {sprite("FGRetriggerOneAddSpin")},
+                                  .limitReached = {sprite("FGRetriggerNoAddSpins")}});
 }
 
 void Build(Game& game) {
@@ -152,4 +133,34 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
+
+PointValues RetriggerAnchor(Game& game) {
+    const Settings* const settings = game.Settings2.get();
+    const bool placed = settings && settings->reel.Has(1) && settings->reel[1].Has(1);
+    return {placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
+}
+
+void SetRetriggerComponents(Transition& transition, RetriggerParts parts) {
+    Game& game = transition.game;
+    const Settings* const settings = game.Settings2.get();
+    const std::optional<PanelPoint> none;
+    const std::optional<PanelPoint>& font = settings ? settings->retriggerFont : none;
+    const std::optional<PanelPoint>& capFont = settings ? settings->retriggerCapFont : none;
+    const std::optional<PanelPoint>& limitFont = settings ? settings->retriggerLimitFont : none;
+    if (font) parts.addSpins.push_back(PlacedText(transition, "LargeRetriggerFont", RetriggerSpins, font));
+    if (capFont) {
+        parts.addSpinsWithCap.push_back(PlacedText(transition, "SmallRetriggerFont", CapText, limitFont));
+        parts.addSpinsWithCap.push_back(PlacedText(transition, "LargeRetriggerFont", SpinsUnderCap, capFont));
+    }
+    if (limitFont) {
+        // One text serves both pop-ups that show the cap.
+        const Ref<Component> cap = PlacedText(transition, "SmallRetriggerFont", CapText, limitFont);
+        parts.addOneSpin.push_back(cap);
+        parts.limitReached.push_back(cap);
+    }
+    transition.RetriggerComponents = {{"AddSpins", game.Make<ComponentList>(std::move(parts.addSpins))},
+                                      {"AddSpinsWithCap", game.Make<ComponentList>(std::move(parts.addSpinsWithCap))},
+                                      {"AddOneSpin", game.Make<ComponentList>(std::move(parts.addOneSpin))},
+                                      {"LimitReached", game.Make<ComponentList>(std::move(parts.limitReached))}};
+}
 }  // namespace rw

@@ -27,4 +27,8 @@ struct Bell : Kind<Bell, State> {
     HOOK(SymbolShouldDim, bool(int reel, int segment));
 };
 
+// The second half of the common dim: the cells that SymbolShouldNotDim keeps bright, drawn on the layer, each as its smart
+// loop where the layout's BELL DRAW_SMART_LOOP asks and the stage has it, else as its still.
+void DrawUndimmedSymbols(Bell& self, int layer);
+
 }  // namespace rw

@@ -60,15 +60,7 @@ void DrawDim(Bell& self) {
     Game& game = self.game;
     const int fade = game.Layer("ReelFade");
     if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(fade);
-    const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
-    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
-        if (!self.SymbolShouldNotDim(reel, segment)) return;
-        const std::string movie = SmartLoopName(game, cell);
-        if (smartLoop && game.Stage->MovieExists(movie))
-            LoopOnCell(game, reel, segment, movie, fade + 1);
-        else
-            game.Symbol->Draw(reel, segment, cell.name, fade + 1);
-    });
+    DrawUndimmedSymbols(self, fade + 1);
 }
 
 void DrawSmartLoop(Bell& self, int reel, int segment) {
@@ -116,4 +108,18 @@ void Load(Game& game) {
 const Module module{"MainStates/MainBell", Load};
 
 }  // namespace
+
+void DrawUndimmedSymbols(Bell& self, int layer) {
+    Game& game = self.game;
+    const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
+        if (!self.SymbolShouldNotDim(reel, segment)) return;
+        const std::string movie = SmartLoopName(game, cell);
+        if (smartLoop && game.Stage->MovieExists(movie))
+            LoopOnCell(game, reel, segment, movie, layer);
+        else
+            game.Symbol->Draw(reel, segment, cell.name, layer);
+    });
+}
+
 }  // namespace rw

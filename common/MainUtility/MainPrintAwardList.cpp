@@ -1,4 +1,6 @@
 // The stage's whole spin result on the console, at the start of every spin.
+#include "common/MainUtility/MainPrintAwardList.h"
+
 #include "common/Game.h"
 #include "common/Library/Debug.h"
 #include "common/StageUtility.h"
@@ -6,7 +8,7 @@
 namespace rw {
 namespace {
 
-void PrintAward(Game& game, const Award& award) {
+void PrintAward(Game& game, const Award& award, const AwardListStyle& style) {
     game.Print("paylineSize: {}", award.paylines.size());
     if (!award.paylines.empty()) {
         std::string lines;
@@ -14,7 +16,7 @@ void PrintAward(Game& game, const Award& award) {
         game.Print("Paylines: {}", lines);
     }
     game.Print("Win: {}", award.win.ToText());
-    game.Print("Type: {}", award.type ? NumberText(*award.type) : "none");
+    if (style.printTypes) game.Print("Type: {}", award.type ? NumberText(*award.type) : "none");
     std::string cells;
     for (const host::Cell& cell : award.involved) cells += Cat(" (", cell.reel, ", ", cell.segment, ")");
     game.Print("Involved: {}", cells);
@@ -22,7 +24,19 @@ void PrintAward(Game& game, const Award& award) {
 }
 
 void PrintAwardList(StageUtility& self) {
-    Game& game = self.game;
+    PrintAwardListWith(self.game, {});
+}
+
+void Load(Game& game) {
+    // One function serves both stages.
+    game.MainUtility->_printAwardList = PrintAwardList;
+}
+
+const Module module{"MainUtility/MainPrintAwardList", Load};
+
+}  // namespace
+
+void PrintAwardListWith(Game& game, const AwardListStyle& style) {
     const std::string_view stage = game.StageName();
     game.Print("==================");
     game.Print("GameResults[{}]:", stage);
@@ -36,21 +50,13 @@ void PrintAwardList(StageUtility& self) {
             std::string stops;
             for (const int stop : act.stops) stops += Cat(stop, " ");
             game.Print("Stops: {}", stops);
-            if (game.Debug->Flags.SuppressPrintAwards) continue;
+            if (style.obeySuppressFlag && game.Debug->Flags.SuppressPrintAwards) continue;
             game.Print("- Awards: {} -", act.awards.size());
             if (act.awards.empty()) game.Print("------------------");
-            for (const Award& award : act.awards) PrintAward(game, award);
+            for (const Award& award : act.awards) PrintAward(game, award, style);
         }
     }
     game.Print("==================");
 }
 
-void Load(Game& game) {
-    // One function serves both stages.
-    game.MainUtility->_printAwardList = PrintAwardList;
-}
-
-const Module module{"MainUtility/MainPrintAwardList", Load};
-
-}  // namespace
 }  // namespace rw

@@ -1,0 +1,43 @@
+// The landing hook of each reel: whatever the layout's anticipation switch says, a reel that triggers slows the next one,
+// which plays its own anticipation sound and keeps its motion state. The stop and smart sounds are the common landing's,
+// which runs first.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+
+namespace rw {
+namespace {
+
+void AnticipateNext(SpinRecord& self) {
+    Game& game = self.game;
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    const int reel = self.reelIndex;
+    // The anticipation record never marks the last reel as a trigger.
+    if (anticipation.antiTrigger.ValueOr(reel) && !self.slammed && game.SpinnerState.Has(reel + 1)) {
+        game.Print("*****Aniticipation triggered on reel {}", reel);
+        game.Event->Trigger("AnticipationTriggered", reel);
+        game.Stage->PlaySound(Cat("Anticipation", reel + 1));
+        SpinRecord& next = *game.SpinnerState[reel + 1];
+        next.speed = anticipation.speed;
+        next.anticipating = true;
+        SpinOnFor(game, next, anticipation.advance);
+    } else if (self.anticipating && self.speed == anticipation.speed) {
+        // The held reels are planned anew, so that each still lands on the act's stop.
+        game.StandardSpinner->CancelAnticipation(self);
+    }
+}
+
+void InstallAnticipateNext(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateNext;
+}
+
+void Load(Game& game) {
+    game.StandardSpinner->Start->Init->OnSpinDone = InstallAnticipateNext;
+}
+
+const Module module{"ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,77 @@
+// The win cycle, which the bonus copies: a winning symbol 1, or a minor, plays its plain movie; the winning cells' stills
+// give way to their movies; the win box marks them; the celebration is the family's.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+constexpr int AnimatedSymbol = 1;
+
+// Only movies that the stage has, except a bonus symbol's "Loop" movie, which is taken without asking.
+std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const int symbol = game.Utility().VisibleSymbols[reel][segment];
+    const std::string name = stage.GetSymbolName(symbol);
+    std::string movie;
+    if (ActiveSettings(game).animationsLoop) {
+        movie = name;
+    } else if (symbol == stage.GetBonusSymbol()) {
+        if (stage.MovieExists(Cat(name, "Loop"))) return Cat(name, "Loop");
+        movie = Cat(name, "WinCycle");
+    } else if (symbol == AnimatedSymbol || game.Symbol->Attr(symbol, "Minor")) {
+        movie = name;
+    } else {
+        movie = Cat(name, self.UseLoopMovie() ? "Loop" : "WinCycle");
+    }
+    if (!stage.MovieExists(movie)) return std::nullopt;
+    return movie;
+}
+
+// A cell of the award shown stands alone: its still is hidden under its win movie.
+void HideWinningStills(Previous<&WinCycle::MarkWinningSegments> previous, WinCycle& self, const Award* award) {
+    previous(self, award);
+    if (!award) return;
+    Game& game = self.game;
+    for (const host::Cell& cell : award->involved)
+        if (FindCell(game.Utility().SymbolAttr(), cell.reel + 1, cell.segment + 1))
+            game.VisibleSymbolAttr->Hide(cell.reel + 1, cell.segment + 1);
+}
+
+// Every animating cell plays its movie over a hidden still: the award's cells on the animation layer, the others on the
+// static one.
+void DoContinuousAnimation(WinCycle& self, const Award*) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const int animationLayer = game.Layer("SymbolAnimation"), staticLayer = game.Layer("SymbolStatic");
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            const bool* const animates = FindCell(utility.AnimateMatrix, reel, segment);
+            if (!animates || !*animates) continue;
+            const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+            if (!movie) continue;
+            game.VisibleSymbolAttr->Hide(reel, segment);
+            self.DrawSymbolMovieAtPosition(reel, segment, *movie, cells[reel][segment].winningSymbol ? animationLayer : staticLayer);
+        }
+}
+
+void Load(Game& game) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.GetMovieForPosition = GetMovieForPosition;
+    winCycle.MarkWinningSegments.Wrap(HideWinningStills);
+    winCycle.DoContinuousAnimation = DoContinuousAnimation;
+    winCycle.DrawWinIndicator = winCycle.DrawWinBox.Get();
+    winCycle.CelebrationMovie = "MobileCelebration_Ornavel";
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw
