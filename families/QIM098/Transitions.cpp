@@ -16,9 +16,9 @@ namespace {
 std::vector<Area> CountedAreas(Game& game) {
     std::vector<Area> areas = SettingsChoiceAreas(game);
     const int count = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
-    if (count > static_cast<int>(areas.size()))
-        throw LayoutError("FEATURE.CHOICE_COUNT", Cat("FEATURE.CHOICE_COUNT is ", count, ", but the settings define ", areas.size(),
-                                                      " choice areas"));
+    if (const int defined = static_cast<int>(areas.size()); count > defined)
+        throw LayoutError("FEATURE.CHOICE_COUNT",
+                          Cat("FEATURE.CHOICE_COUNT is ", count, ", but the settings define ", defined, " choice areas"));
     areas.resize(std::max(0, count));
     return areas;
 }

@@ -40,7 +40,7 @@ struct QIM098 : LayerGame {
         game.Event->New(name);
         game.Event->Register(name, Callback::Capturing([this, name = std::string(name)](Game& game, const EventArgs&) {
             events.push_back(Cat(name, " ", game.MainUtility->pickChoice, game.WAIT_FOR_SERVER_RESPONSE ? " waiting" : "",
-                                 " ", testHost.log.Starting("DoPickProcess").size()));
+                                 " ", static_cast<int>(testHost.log.Starting("DoPickProcess").size())));
         }));
     }
     void InChoiceLoop() {
@@ -96,7 +96,7 @@ TEST(QIM098Choice, TheLayoutsCountLimitsTheAreas) {
 }
 
 TEST_F(QIM098Test, TheSettingsCarryTheAreasAndTheFamilysDifferences) {
-    const Settings& settings = *game.Settings2;
+    Settings& settings = *game.Settings2;
     const List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
     ASSERT_EQ(areas.size(), 3);
     EXPECT_EQ(areas[3].left, 700);
