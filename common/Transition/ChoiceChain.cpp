@@ -73,8 +73,8 @@ void ReopenWhenLost(Game& game, const ChoiceLoop& loop) {
     int& choice = game.MainUtility->pickChoice;
     if (choice == 0) return;
     const bool failed = !game.WAIT_FOR_SERVER_RESPONSE && RequestFailed(game);
-    const bool overdue = game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit &&
-                         game.Now() - game.Ext<HeldResults>().sentAt > *loop.answerTimeLimit;
+    const bool overdue =
+        game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - game.Ext<HeldResults>().sentAt > *loop.answerTimeLimit;
     if (!failed && !overdue) return;
     game.SERVER_ERROR_MESSAGE.reset();
     game.WAIT_FOR_SERVER_RESPONSE = false;
@@ -97,15 +97,11 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     return targets;
 }
 
-// The option whose area the press falls in, the first that holds it; 0 for none.
+// The option whose area the press (or the release) falls in, the first that holds it; 0 for none. The button is read once
+// for all the areas, since a host may hand each release out only once.
 int PressedOption(Game& game, const ChoiceLoop& loop) {
+    if (!(loop.chooseOnRelease ? game.Input->GetMouseButtonReleased(MOUSE_LEFT) : game.Input->GetBufferedMouseButton(MOUSE_LEFT))) return 0;
     const std::vector<Area> areas = loop.areas(game);
-    if (loop.chooseOnRelease) {
-        for (std::size_t option = 0; option < areas.size(); ++option)
-            if (game.ButtonPressed(&areas[option])) return static_cast<int>(option) + 1;
-        return 0;
-    }
-    if (!game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return 0;
     const Point pointer = game.Input->GetMouseCoords();
     for (std::size_t option = 0; option < areas.size(); ++option)
         if (StrictlyInside(areas[option], pointer)) return static_cast<int>(option) + 1;

@@ -8,8 +8,9 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},         {"YouChooseBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false},
-                           {"MultiplierBanner", false}, {"PickBanner"},      {"VorpelBanner", false}};
+    banners.MainBanners = {
+        {"LogoBanner"}, {"YouChooseBanner"},    {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"MultiplierBanner", false},
+        {"PickBanner"}, {"VorpelBanner", false}};
     banners.BonusBanners = {{"LogoBanner"}, {"BonusSelect"}, {"MultiplierBanner", false}, {"FGAwardedBanner", false}};
     banners.BannerFont = "Banner";
 }

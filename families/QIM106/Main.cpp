@@ -2,6 +2,8 @@
 // prepared outside a transition begins in, and the win cycle's end puts the banners right.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM106/QIM106.h"
 

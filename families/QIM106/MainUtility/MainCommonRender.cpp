@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view Id = "QIM106.CommonRender";
 
-void DrawAnimatedBackground(AnimatedBackgroundRender& self) {
+void DrawAnimatedBackground(CommonRender& self) {
     Game& game = self.game;
     game.Stage->DrawMovie("Background", 0, 0, game.Layer("Background"), 1, 1, {}, nullptr);
     if (game.Stage->MovieIsDone("Background")) game.Stage->RewindMovie("Background");

@@ -1,10 +1,9 @@
 // The choice chain that families build into the transition to the free games: what it does when the host fails the
 // request, never answers it, or answers within it.
-#include "common/Transition/ChoiceChain.h"
-
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/StageUtility.h"
+#include "common/Transition/ChoiceChain.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {

@@ -23,12 +23,23 @@ struct QIM098 : LayerGame {
     Game& BootWith(const std::string& count, const std::string& platform) {
         testHost.platform = platform;
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
-        testHost.SetScene({{"PICK_CHOICE_1/LEFT", "100"}, {"PICK_CHOICE_1/RIGHT", "300"}, {"PICK_CHOICE_1/TOP", "100"},
-                           {"PICK_CHOICE_1/BOTTOM", "300"}, {"PICK_CHOICE_2/LEFT", "400"}, {"PICK_CHOICE_2/RIGHT", "600"},
-                           {"PICK_CHOICE_2/TOP", "100"}, {"PICK_CHOICE_2/BOTTOM", "300"}, {"PICK_CHOICE_3/LEFT", "700"},
-                           {"PICK_CHOICE_3/RIGHT", "900"}, {"PICK_CHOICE_3/TOP", "100"}, {"PICK_CHOICE_3/BOTTOM", "300"},
-                           {"FEATURE/CHOICE_COUNT", count}, {"ANIMATION_OFFSET/X", "12"}, {"ANIMATION_OFFSET/Y", "-8"},
-                           {"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "168"}});
+        testHost.SetScene({{"PICK_CHOICE_1/LEFT", "100"},
+                           {"PICK_CHOICE_1/RIGHT", "300"},
+                           {"PICK_CHOICE_1/TOP", "100"},
+                           {"PICK_CHOICE_1/BOTTOM", "300"},
+                           {"PICK_CHOICE_2/LEFT", "400"},
+                           {"PICK_CHOICE_2/RIGHT", "600"},
+                           {"PICK_CHOICE_2/TOP", "100"},
+                           {"PICK_CHOICE_2/BOTTOM", "300"},
+                           {"PICK_CHOICE_3/LEFT", "700"},
+                           {"PICK_CHOICE_3/RIGHT", "900"},
+                           {"PICK_CHOICE_3/TOP", "100"},
+                           {"PICK_CHOICE_3/BOTTOM", "300"},
+                           {"FEATURE/CHOICE_COUNT", count},
+                           {"ANIMATION_OFFSET/X", "12"},
+                           {"ANIMATION_OFFSET/Y", "-8"},
+                           {"SYMBOL/WIDTH", "224"},
+                           {"SYMBOL/HEIGHT", "168"}});
         testHost.slot.movies = {"TransitionIntro1", "TransitionIntro2", "TransitionIntro3"};
         testHost.slot.sounds = {"PickOutro1", "PickOutro2", "PickOutro3"};
         return Boot({{"features/WILDMULTIPLIERS"}, {"families/QIM098"}}, "16X10_4X5_SETTINGS");
@@ -38,10 +49,11 @@ struct QIM098 : LayerGame {
 
     void Listen(std::string_view name) {
         game.Event->New(name);
-        game.Event->Register(name, Callback::Capturing([this, name = std::string(name)](Game& game, const EventArgs&) {
-            events.push_back(Cat(name, " ", game.MainUtility->pickChoice, game.WAIT_FOR_SERVER_RESPONSE ? " waiting" : "",
-                                 " ", static_cast<int>(testHost.log.Starting("DoPickProcess").size())));
-        }));
+        game.Event->Register(
+            name, Callback::Capturing([this, name = std::string(name)](Game& game, const EventArgs&) {
+                events.push_back(Cat(name, " ", game.MainUtility->pickChoice, game.WAIT_FOR_SERVER_RESPONSE ? " waiting" : "", " ",
+                                     static_cast<int>(testHost.log.Starting("DoPickProcess").size())));
+            }));
     }
     void InChoiceLoop() {
         StartIntro(10);
@@ -173,6 +185,8 @@ TEST_F(QIM098Test, ASlammedAnimationStopsItsStagesOverlaySounds) {
 TEST_F(QIM098Test, TheWinningSymbolsLoopSoundFollowsItsWinSound) {
     testHost.main.sounds = {"M1", "M1Loop"};
     game.MainUtility->highestWin = 2;
+    // The common animation itself is not under test here.
+    game.MainStates.animate->Parent("QIM098.animate").exec = [](State& self) { return Ref<State>(self); };
     for (const int freeGames : {10, 0}) {
         game.GameResults["Main"].acts = {};
         game.GameResults["Main"].acts.push_back({.nextStageSpins = freeGames});
@@ -181,6 +195,9 @@ TEST_F(QIM098Test, TheWinningSymbolsLoopSoundFollowsItsWinSound) {
         EXPECT_EQ(testHost.main.playing.contains("M1Loop"), freeGames == 0) << freeGames;
     }
     testHost.main.playing.clear();
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 4; ++segment) game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = 6;
     game.MainStates.winCycle->OnStateStart(nullptr);
     EXPECT_TRUE(testHost.main.playing.contains("M1Loop"));
 }

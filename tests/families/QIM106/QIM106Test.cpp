@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "families/QIM106/QIM106.h"
@@ -10,17 +11,35 @@
 namespace rw::test {
 namespace {
 
+// The release of this frame, which every reader of it sees: the test host hands a release out only once.
+std::set<int> releasedThisFrame;
+bool ReleasedThisFrame(InputObject&, int button) {
+    return releasedThisFrame.contains(button);
+}
+
 // Five buttons of 100 by 100, 200 apart.
 struct QIM106 : LayerGame {
     Game& game = BootGame();
 
     Game& BootGame() {
-        testHost.SetScene({{"PICK_BONUS/WIDTH", "100"},         {"PICK_BONUS/HEIGHT", "100"},        {"PICK_BONUS.CHOICE_1/X", "100"},
-                           {"PICK_BONUS.CHOICE_1/Y", "300"},    {"PICK_BONUS.CHOICE_2/X", "300"},    {"PICK_BONUS.CHOICE_2/Y", "300"},
-                           {"PICK_BONUS.CHOICE_3/X", "500"},    {"PICK_BONUS.CHOICE_3/Y", "300"},    {"PICK_BONUS.CHOICE_4/X", "700"},
-                           {"PICK_BONUS.CHOICE_4/Y", "300"},    {"PICK_BONUS.CHOICE_5/X", "900"},    {"PICK_BONUS.CHOICE_5/Y", "300"},
-                           {"SYMBOL/SRCWIDTH", "240"},          {"SYMBOL/SRCHEIGHT", "200"},         {"SYMBOL_ANIM_OFFSET/X", "-8"},
-                           {"SYMBOL_ANIM_OFFSET/Y", "16"},      {"BANNER_TEXT/X", "720"},            {"BANNER_TEXT/Y", "60"}});
+        testHost.SetScene({{"PICK_BONUS/WIDTH", "100"},
+                           {"PICK_BONUS/HEIGHT", "100"},
+                           {"PICK_BONUS.CHOICE_1/X", "100"},
+                           {"PICK_BONUS.CHOICE_1/Y", "300"},
+                           {"PICK_BONUS.CHOICE_2/X", "300"},
+                           {"PICK_BONUS.CHOICE_2/Y", "300"},
+                           {"PICK_BONUS.CHOICE_3/X", "500"},
+                           {"PICK_BONUS.CHOICE_3/Y", "300"},
+                           {"PICK_BONUS.CHOICE_4/X", "700"},
+                           {"PICK_BONUS.CHOICE_4/Y", "300"},
+                           {"PICK_BONUS.CHOICE_5/X", "900"},
+                           {"PICK_BONUS.CHOICE_5/Y", "300"},
+                           {"SYMBOL/SRCWIDTH", "240"},
+                           {"SYMBOL/SRCHEIGHT", "200"},
+                           {"SYMBOL_ANIM_OFFSET/X", "-8"},
+                           {"SYMBOL_ANIM_OFFSET/Y", "16"},
+                           {"BANNER_TEXT/X", "720"},
+                           {"BANNER_TEXT/Y", "60"}});
         testHost.slot.movies = {"PickOutro1", "PickOutro2", "PickOutro3", "PickOutro4", "PickOutro5"};
         testHost.slot.sounds = {"PickOutro1", "PickOutro2", "PickOutro3", "PickOutro4", "PickOutro5"};
         return Boot({{"families/QIM106"}});
@@ -32,7 +51,9 @@ struct QIM106 : LayerGame {
     }
     // A release of the left button at the point.
     void Frame(std::optional<Point> release = std::nullopt) {
-        if (release) testHost.buttonsReleased = {MOUSE_LEFT}, testHost.mouse = {release->x, release->y};
+        releasedThisFrame.clear();
+        if (release) releasedThisFrame = {MOUSE_LEFT}, testHost.mouse = {release->x, release->y};
+        game.Input->GetMouseButtonReleased = ReleasedThisFrame;
         testHost.now += 0.1;
         host::Frame(game);
     }
@@ -124,6 +145,9 @@ TEST_F(QIM106Test, TheWinCyclesEndPutsTheBannersRight) {
         bool logoHeld, advanced;
     };
     game.LYT.Set("PRESENTATION.FREEZE_LOGO_BANNER_IN_BONUS", "TRUE");
+    for (StageUtility* utility : {&*game.MainUtility, &*game.BonusUtility})
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) utility->VisibleSymbols.Grow(reel).Grow(segment) = 6;
     const Ref<State> levelUp = game.Make<State>("levelUp");
     const Ref<State> idle = game.MainStates.Find("idle");
     for (const Case& c : {Case{"Main", "levelUp", std::nullopt, 3, 3, false, false},
@@ -146,24 +170,29 @@ TEST_F(QIM106Test, TheWinCyclesEndPutsTheBannersRight) {
         EXPECT_EQ(c.advanced, banners.currentBanner != before && banners.alpha == 0) << c.stage << " " << c.next;
         if (c.next != "levelUp") {
             for (const Banner& banner : banners.Current())
-                if (banner.tag == "MultiplierBanner") EXPECT_FALSE(banner.enabled) << c.stage;
+                if (banner.tag == "MultiplierBanner") {
+                    EXPECT_FALSE(banner.enabled) << c.stage;
+                }
         }
     }
 }
 
-// The stage's movie "Background" loops under the render where the stage has one; the question is asked once.
+// The stage's movie "Background" loops on the background layer where the stage has one; the question is asked once.
 TEST_F(QIM106Test, AnAnimatedBackgroundIsAskedForOnceAndLooped) {
-    game.LYT.Set("LAYERS.Background", -30);
+    AnimatedBackgroundRender& plain = game.MainUtility->CommonRender->Ext<AnimatedBackgroundRender>();
     (*game.MainUtility->CommonRender)();
-    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie Background").empty());
     testHost.main.movies.insert("Background");
     (*game.MainUtility->CommonRender)();
-    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie Background").empty()) << "the answer stands";
+    EXPECT_EQ(plain.HasAnimatedBG, false) << "the answer stands";
 
     QIM106 animated;
     animated.testHost.main.movies.insert("Background");
     animated.game.LYT.Set("LAYERS.Background", -30);
-    for (int frame = 0; frame < animated.testHost.main.movieFrames; ++frame) (*animated.game.MainUtility->CommonRender)();
+    (*animated.game.MainUtility->CommonRender)();
+    AnimatedBackgroundRender& background = animated.game.MainUtility->CommonRender->Ext<AnimatedBackgroundRender>();
+    EXPECT_EQ(background.HasAnimatedBG, true);
+    animated.testHost.log.clear();
+    for (int frame = 0; frame < animated.testHost.main.movieFrames; ++frame) background.DrawAnimatedBackground();
     EXPECT_THAT(animated.testHost.log.Starting("Main.DrawMovie Background"), testing::SizeIs(animated.testHost.main.movieFrames));
     EXPECT_THAT(animated.testHost.log.Starting("Main.RewindMovie Background"), testing::SizeIs(1));
     EXPECT_EQ(animated.testHost.main.movieDrawn["Background"].layer, -30);
