@@ -926,13 +926,27 @@ void DevHost::IncrementSpin() {
     if (platform != "PROTOTYPE" && bonusPlayed_ < bonusTotal_) ++bonusPlayed_;
 }
 
+// A flaky server fails some picks outright, and answers others only long after a game would have stopped waiting.
 void DevHost::DoPickProcess(int choice) {
     Note(Cat("pick ", choice));
+    const double roll = network == Network::Flaky ? uniform() : 1;
+    if (roll < 0.08) {
+        Note("the server fails the pick");
+        Answer([this] {
+            game_->SERVER_ERROR_MESSAGE = "The server did not answer";
+            game_->WAIT_FOR_SERVER_RESPONSE = false;
+        });
+        return;
+    }
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
     });
+    if (roll < 0.14) {
+        Note("the server answers the pick late");
+        pending_.back().due += LateAnswerFrames;
+    }
 }
 
 // Evaluates the act's picture again, as a pick may have changed what it pays.

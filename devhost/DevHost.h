@@ -423,6 +423,8 @@ private:
         int due = 0;
         std::function<void()> deliver;
     };
+    // How much later than its latency a late pick answer comes: longer than a game waits for one.
+    static constexpr int LateAnswerFrames = 1200;
 
     // Fills the stage's visible window, and the symbols just above and below it, from the strips at these stops.
     void ShowStops(std::string_view stage, const std::vector<int>& stops);

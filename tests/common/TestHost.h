@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -296,6 +297,8 @@ public:
     }
     std::map<std::string, std::string, std::less<>> mathFlags{{"Main", ""}, {"Bonus", ""}};
     std::set<int> keysHeld, keysPressed, buttonsHeld, buttonsPressed, buttonsReleased;
+    // Where a test gives one, how the host answers a pick within the request.
+    std::function<void(int)> answerPick;
     host::Point mouse;
     std::map<std::string, std::string, std::less<>> registry;
     std::string platform = "PROTOTYPE", publisher = "VRX", partner;
@@ -401,7 +404,10 @@ public:
     void SetTotalSpins(std::string_view, int spins) override { totalSpins = spins; }
     int SpinCap(std::string_view) override { return 0; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }
-    void DoPickProcess(int choice) override { log.Add(Cat("DoPickProcess ", choice)); }
+    void DoPickProcess(int choice) override {
+        log.Add(Cat("DoPickProcess ", choice));
+        if (answerPick) answerPick(choice);
+    }
     void RedoChoiceEvaluation(std::string_view stage, int act) override { log.Add(Cat("RedoChoiceEvaluation ", stage, " ", act)); }
     void DoReplayProcess(int replay) override { log.Add(Cat("DoReplayProcess ", replay)); }
     void AddPresentationComponent(std::string_view name) override { log.Add(Cat("AddPresentationComponent ", name)); }

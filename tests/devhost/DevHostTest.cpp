@@ -974,6 +974,40 @@ TEST(Wallet, AFlakyServerOnTheDevelopmentPlatformLosesRequestsButNeverTheBet) {
     EXPECT_GT(lost, 10);
 }
 
+// A flaky server fails some picks with a message and answers others only long after a game stops waiting; every pick that
+// it does not fail is answered in the end, with the choice made.
+TEST(Wallet, AFlakyServerFailsSomePicksAndAnswersOthersLate) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 7);
+    session.Boot();
+    DevHost& host = session.host;
+    host.network = Network::Flaky;
+    Game& game = *session.game;
+    game.GameResults["Main"].acts.push_back({});
+    int failed = 0, late = 0, answered = 0;
+    for (int pick = 1; pick <= 200; ++pick) {
+        game.SERVER_ERROR_MESSAGE.reset();
+        const std::size_t picked = game.GameResults["Main"].acts[1].pickedList.size();
+        game.WAIT_FOR_SERVER_RESPONSE = true;
+        host.DoPickProcess(2);
+        int frames = 0;
+        for (; frames < 2000 && game.WAIT_FOR_SERVER_RESPONSE; ++frames) session.Step();
+        ASSERT_FALSE(game.WAIT_FOR_SERVER_RESPONSE) << "every pick is answered or failed";
+        if (game.SERVER_ERROR_MESSAGE) {
+            ++failed;
+            EXPECT_EQ(game.GameResults["Main"].acts[1].pickedList.size(), picked) << "a failed pick chooses nothing";
+            continue;
+        }
+        ++answered;
+        EXPECT_EQ(game.GameResults["Main"].acts[1].pickedList.back(), 1);
+        if (frames > 600) ++late;
+    }
+    EXPECT_GT(failed, 5);
+    EXPECT_GT(late, 3);
+    EXPECT_GT(answered, 150);
+}
+
 TEST(Wallet, BetsLevelsAndARefusedBet) {
     const Configs configs;
     const Config config = configs.Game("[wallet]\ncredits = 150\nbet_level = 5\n");

@@ -1,0 +1,184 @@
+// The player's choice goes to the host, which may rewrite the main stage's results while it answers; the chain holds a copy
+// and puts it back. A host that reports the request failed, or one that never answers where the family sets a limit, gives
+// the choice back to the player rather than leaving the loop waiting for good.
+#include "common/Transition/ChoiceChain.h"
+
+#include <utility>
+
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+// The main stage's results and act number as the intro found them, until the host has answered.
+struct HeldResults {
+    std::optional<host::StageResult> TableHolder;
+    std::optional<int> act;
+    // When the outstanding choice was sent.
+    double sentAt = 0;
+};
+
+// The loop's part of the family's chain.
+struct ChoiceLoop {
+    std::vector<Area> (*areas)(Game& game) = SettingsChoiceAreas;
+    bool chooseOnRelease = false;
+    void (*onChosen)(Game& game) = nullptr;
+    void (*onAnswer)(Game& game) = nullptr;
+    std::optional<double> answerTimeLimit;
+};
+
+// The intro's part.
+struct ChoiceIntro {
+    bool holdAct = true;
+    void (*onIntroStart)(Game& game) = nullptr;
+};
+
+bool StrictlyInside(const Area& area, const Point& point) {
+    return point.x > area.x && point.x < area.x + area.width && point.y > area.y && point.y < area.y + area.height;
+}
+
+void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    Game& game = self.game;
+    const ChoiceIntro& intro = self.Ext<ChoiceIntro>();
+    HeldResults& held = game.Ext<HeldResults>();
+    held.TableHolder = game.CurrentResult();
+    held.act.reset();
+    if (intro.holdAct) held.act = game.Utility().CurrentAct;
+    game.MainUtility->pickChoice = 0;
+    if (intro.onIntroStart) intro.onIntroStart(game);
+}
+
+// Once the host has answered, the main stage's results are the triggering spin's again; runs once for each pick, whether
+// the answer comes in a later frame or within the request itself.
+void TakeAnswer(Game& game, const ChoiceLoop& loop) {
+    HeldResults& held = game.Ext<HeldResults>();
+    if (game.WAIT_FOR_SERVER_RESPONSE || game.MainUtility->pickChoice == 0 || !held.TableHolder) return;
+    game.GameResults["Main"] = *std::exchange(held.TableHolder, std::nullopt);
+    if (held.act) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
+    if (loop.onAnswer) loop.onAnswer(game);
+}
+
+bool RequestFailed(const Game& game) {
+    const std::optional<std::string>& error = game.SERVER_ERROR_MESSAGE;
+    return error && !error->empty() && *error != "RELEASE MODE ERROR. IGNORE";
+}
+
+// A failed or lost request chose nothing: the player may choose again, and the held results stay held.
+void ReopenWhenLost(Game& game, const ChoiceLoop& loop) {
+    int& choice = game.MainUtility->pickChoice;
+    if (choice == 0) return;
+    const bool failed = !game.WAIT_FOR_SERVER_RESPONSE && RequestFailed(game);
+    const bool overdue =
+        game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - game.Ext<HeldResults>().sentAt > *loop.answerTimeLimit;
+    if (!failed && !overdue) return;
+    game.SERVER_ERROR_MESSAGE.reset();
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    choice = 0;
+}
+
+Ref<State> ChoiceFrame(Previous<&State::exec> previous, State& self) {
+    const ChoiceLoop& loop = self.Ext<ChoiceLoop>();
+    ReopenWhenLost(self.game, loop);
+    TakeAnswer(self.game, loop);
+    return previous(self);
+}
+
+// While the loop waits for a choice, its areas.
+std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game) {
+    std::vector<Area> targets = previous(game);
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    if (!loop || game.CurrentState().get() != loop.get() || game.MainUtility->pickChoice != 0) return targets;
+    for (Area& area : loop->Ext<ChoiceLoop>().areas(game)) targets.push_back(std::move(area));
+    return targets;
+}
+
+// The option whose area the press (or the release) falls in, the first that holds it; 0 for none. The button is read once
+// for all the areas, since a host may hand each release out only once.
+int PressedOption(Game& game, const ChoiceLoop& loop) {
+    if (!(loop.chooseOnRelease ? game.Input->GetMouseButtonReleased(MOUSE_LEFT) : game.Input->GetBufferedMouseButton(MOUSE_LEFT))) return 0;
+    const std::vector<Area> areas = loop.areas(game);
+    const Point pointer = game.Input->GetMouseCoords();
+    for (std::size_t option = 0; option < areas.size(); ++option)
+        if (StrictlyInside(areas[option], pointer)) return static_cast<int>(option) + 1;
+    return 0;
+}
+
+double OffsetX(Game& game) {
+    return game.Settings2->transitionOffset.x;
+}
+
+double OffsetY(Game& game) {
+    return game.Settings2->transitionOffset.y;
+}
+
+}  // namespace
+
+std::vector<Area> SettingsChoiceAreas(Game& game) {
+    std::vector<Area> areas;
+    for (const ChoiceArea& area : game.Settings2->Ext<ChoiceSettings>().PickActivator)
+        areas.push_back({.x = area.left, .y = area.top, .width = area.Width(), .height = area.Height()});
+    return areas;
+}
+
+// Neither the spin key nor a plain click ends the loop: only a choice that the host has answered. One touch sends one
+// request, for the first area that holds the point.
+bool ChooseArea(TransitionState& self) {
+    Game& game = self.game;
+    const ChoiceLoop& loop = self.Ext<ChoiceLoop>();
+    int& choice = game.MainUtility->pickChoice;
+    if (choice == 0) {
+        if (const int option = PressedOption(game, loop); option != 0) {
+            game.WAIT_FOR_SERVER_RESPONSE = true;
+            game.SERVER_ERROR_MESSAGE.reset();
+            choice = option;
+            game.Ext<HeldResults>().sentAt = game.Now();
+            if (loop.onChosen) loop.onChosen(game);
+            game.host.evaluator->DoPickProcess(option);
+            // A host that answers within the request: the results come back before the loop ends, as they would later.
+            ReopenWhenLost(game, loop);
+            TakeAnswer(game, loop);
+        }
+    }
+    return !game.WAIT_FOR_SERVER_RESPONSE && choice != 0;
+}
+
+std::string WithChoice(Game& game, std::string_view asset) {
+    return Cat(asset, game.MainUtility->pickChoice);
+}
+
+void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    const auto placed = [&](const Ref<Component>& movie) {
+        return assets.atTransitionOffset ? t.Position(movie, PointValues{OffsetX, OffsetY}, {}, {}) : movie;
+    };
+    const Ref<TransitionState> intro =
+        t.New({placed(t.Movie(assets.introMovie)), t.Sound(assets.introSound)}, when.AssetComplete(1), std::nullopt);
+    const Ref<TransitionState> loop =
+        t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
+    const Ref<TransitionState> reveal =
+        t.IntoBonus({t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)}, when.AssetComplete(1),
+                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+    intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onIntroStart = assets.onIntroStart};
+    intro->OnStateStart.Wrap(HoldResults);
+    loop->Ext<ChoiceLoop>() = {.areas = assets.areas ? assets.areas : SettingsChoiceAreas,
+                               .chooseOnRelease = assets.chooseOnRelease,
+                               .onChosen = assets.onChosen,
+                               .onAnswer = assets.onAnswer,
+                               .answerTimeLimit = assets.answerTimeLimit};
+    loop->Acknowledge = ChooseArea;
+    loop->exec.Wrap(ChoiceFrame);
+    intro->Chain(loop->Chain(*reveal));
+    game.PickTargets.Wrap(OfferChoices);
+    for (const auto& [name, state] : {std::pair{"TransitionIntro", intro}, {"PickLoop", loop}, {"PickReveal", reveal}}) {
+        state->Name = name;
+        game.TransitionStates[name] = state;
+    }
+}
+
+}  // namespace rw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Library/Settings.h"
+#include "common/Platform.h"
+#include "common/TransitionState.h"
+#include "host/Screen.h"
+
+// The bonus choice inside the transition into the free games: an intro, a looping choice screen that sends the player's
+// choice to the host and ends once it has answered, and an into-bonus reveal of the choice that swaps the stages. The
+// families that offer such a choice build it with their own areas, assets and steps.
+namespace rw {
+
+// One choice area in design-screen pixels; a point is inside only strictly within its four edges.
+struct ChoiceArea : host::Rect {
+    // Where the layout gives one, how visible the area is drawn.
+    std::optional<double> alpha;
+};
+
+// The settings' choice areas, one per option in order: as many areas as the choice has options.
+struct ChoiceSettings : Extension<Settings> {
+    List<ChoiceArea> PickActivator;
+};
+
+// What a family's choice chain shows, takes and keeps. The reveal's assets are read every frame, from the choice made.
+struct ChoiceChainAssets {
+    std::string introMovie, introSound, loopMovie, loopSound;
+    Word revealMovie, revealSound;
+    // The main stage's act number is kept with its results and put back with them.
+    bool holdAct = true;
+    // The intro and loop movies are drawn at the settings' transition offset; else at the screen's corner.
+    bool atTransitionOffset = true;
+    // The areas offered, by option from 1: the settings' choice areas unless the family says otherwise.
+    std::vector<Area> (*areas)(Game& game) = nullptr;
+    // A choice is made where the left button is let go; else where it goes down.
+    bool chooseOnRelease = false;
+    // The family's own steps: after the intro's start has held the results, once a choice is made (before it is sent),
+    // and once the host's answer is in and the results are back.
+    void (*onIntroStart)(Game& game) = nullptr;
+    void (*onChosen)(Game& game) = nullptr;
+    void (*onAnswer)(Game& game) = nullptr;
+    // A choice whose answer has not come in this many seconds is given up, and the player chooses again; none waits on.
+    std::optional<double> answerTimeLimit;
+};
+
+// Builds "TransitionIntro", "PickLoop" and "PickReveal", chained in that order.
+void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets);
+
+// The choice loop's own acknowledge rule: a press inside an area sends the choice to the host; true once it has answered.
+bool ChooseArea(TransitionState& self);
+
+// The digit of the choice, for assets named by it: "Bezel2".
+std::string WithChoice(Game& game, std::string_view asset);
+
+// The areas as the settings' choice areas give them.
+std::vector<Area> SettingsChoiceAreas(Game& game);
+
+}  // namespace rw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "common/Library/Settings.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+
+// Family QIM106: a choice of five buttons inside the transition into the free games, over an animated background.
+namespace rw {
+
+inline constexpr int PickButtonCount = 5;
+
+// The choice's buttons in the settings, by option from 1; computed by every settings calculation.
+struct PickButtonSettings : Extension<Settings> {
+    List<Area> PickButtons;
+};
+
+// What the family adds to the main utility: the pick that the main stage's pick module may show, 0 at load.
+struct PickUtility : Extension<StageUtility> {
+    int PickedIndex = 0;
+};
+
+// The common render's animated background: asked of the stage once, then drawn under everything else.
+struct AnimatedBackgroundRender : Extension<CommonRender> {
+    HOOK(DrawAnimatedBackground, void());
+    // None until first asked.
+    std::optional<bool> HasAnimatedBG;
+};
+
+// The state in which the bonus stage begins when it is prepared while no transition runs: it shows the chosen option's
+// reveal, where the stage has it, and goes on to the state that the preparation named.
+struct PickOutro : Extension<State> {
+    std::string next = "freeSpinMeterRollup";
+};
+
+}  // namespace rw

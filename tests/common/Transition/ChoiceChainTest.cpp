@@ -1,0 +1,98 @@
+// The choice chain that families build into the transition to the free games: what it does when the host fails the
+// request, never answers it, or answers within it.
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/StageUtility.h"
+#include "common/Transition/ChoiceChain.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+int answers = 0;
+
+void CountAnswer(Game&) {
+    ++answers;
+}
+
+// Two areas side by side, a ten-second limit on the answer, and the results' restoring counted.
+struct ChoiceChain : LayerTest {
+    Game& game = Boot({});
+
+    void SetUp() override {
+        answers = 0;
+        List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
+        areas.clear();
+        areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
+        areas.push_back({{.left = 400, .top = 100, .right = 600, .bottom = 300}});
+        BuildChoiceChain(game, {.introMovie = "Intro",
+                                .introSound = "Intro",
+                                .loopMovie = "Loop",
+                                .loopSound = "Loop",
+                                .revealMovie = "Reveal",
+                                .revealSound = "Reveal",
+                                .holdAct = false,
+                                .onAnswer = CountAnswer,
+                                .answerTimeLimit = 10});
+        StartIntro(10);
+        for (int frame = 0; frame < 3 && Current() != "PickLoop"; ++frame) Frame();
+        ASSERT_EQ(Current(), "PickLoop");
+    }
+    void Frame(std::optional<Point> press = std::nullopt) {
+        if (press) testHost.buttonsPressed = {MOUSE_LEFT}, testHost.mouse = {press->x, press->y};
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+    std::vector<std::string> Requests() { return testHost.log.Starting("DoPickProcess"); }
+};
+
+// A failed request chose nothing: the player chooses again, and the second choice goes to the host.
+TEST_F(ChoiceChain, AFailedRequestGivesTheChoiceBack) {
+    Frame(Point{200, 200});
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    game.SERVER_ERROR_MESSAGE = "The server did not answer";
+    Frame();
+    EXPECT_EQ(Current(), "PickLoop");
+    EXPECT_EQ(game.MainUtility->pickChoice, 0);
+    EXPECT_FALSE(game.SERVER_ERROR_MESSAGE);
+    EXPECT_EQ(answers, 0);
+    Frame(Point{500, 200});
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1", "DoPickProcess 2"));
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    Frame();
+    EXPECT_EQ(Current(), "PickReveal");
+    EXPECT_EQ(answers, 1);
+}
+
+// An answer that never comes is given up at the limit, and not before.
+TEST_F(ChoiceChain, AnAnswerThatNeverComesIsGivenUpAtTheLimit) {
+    Frame(Point{200, 200});
+    const double sent = testHost.now;
+    RunUntil(sent + 9.9);
+    EXPECT_EQ(game.MainUtility->pickChoice, 1);
+    EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE);
+    RunUntil(sent + 10.2);
+    EXPECT_EQ(Current(), "PickLoop");
+    EXPECT_EQ(game.MainUtility->pickChoice, 0);
+    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
+    ASSERT_EQ(game.PickTargets().size(), 2u) << "the areas are offered again";
+}
+
+// A host that answers within the request: the results come back, once, before the loop hands over in that frame.
+TEST_F(ChoiceChain, AnAnswerWithinTheRequestPutsTheResultsBackBeforeTheLoopEnds) {
+    game.GameResults["Main"].acts[1].nextStageSpins = 10;
+    testHost.answerPick = [this](int) {
+        game.GameResults["Main"].acts[1].nextStageSpins = 99;
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    Frame(Point{500, 200});
+    EXPECT_EQ(Current(), "PickReveal");
+    EXPECT_EQ(game.GameResults["Main"].acts[1].nextStageSpins, 10);
+    EXPECT_EQ(answers, 1);
+    Frame();
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace rw::test
