@@ -18,7 +18,7 @@ constexpr int Bet = 5000;
 
 // Plays the gaffe's round into the free games and back to the main stage, touching the first position of every tier.
 void PlayRound(Play& play, std::string_view gaffe) {
-    play.Start(gaffe);
+    if (!gaffe.empty()) play.Start(gaffe);
     for (int frame = 0; frame < 40000 && play.session.StateName() != "Main:returnFromBonus"; ++frame) {
         if (play.session.StateName() == "Bonus:jackpotLoop") {
             const Area target = play.game().PickTargets().front();
@@ -64,6 +64,19 @@ TEST(QIM101, TheLadderClimbsToTheHostsTierAndPaysTheActsWinOnEveryPlatform) {
                 << road.gaffe << " " << platform << " " << Money(play, road.prize * Bet);
             EXPECT_FALSE(InJackpot(play.game()));
         }
+}
+
+// A level gained during the ladder's act shows its pop-ups after the roll-up, over the board, and before the summary.
+TEST(QIM101, ALevelGainedDuringTheLadderComesBeforeTheSummary) {
+    Play play(PackConfig("family-QIM101"), "TABLET/VRX");
+    play.Start("ladder-collect");
+    ASSERT_TRUE(play.Until("Bonus:jackpotLoop", 40000));
+    play.game().MetaGame->Metagame.Game.AdvancedDuringThisAct = true;
+    PlayRound(play, "");
+    std::vector<std::string> states = LadderStates(play);
+    states.erase(std::remove(states.begin(), states.end(), "Bonus:jackpotLoop"), states.end());
+    EXPECT_THAT(states, ElementsAre("Bonus:jackpotIntro", "Bonus:Collect", "Bonus:jackpotRollup", "Bonus:levelUp", "Bonus:jackpotRollup",
+                                    "Bonus:JackpotMathscreen", "Main:JackpotMathscreen", "Main:returnFromBonus"));
 }
 
 TEST(QIM101, TheTopPrizeGlowsAndLightsTheTenthTierValue) {
