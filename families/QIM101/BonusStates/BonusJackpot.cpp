@@ -136,7 +136,7 @@ int PickedPosition(const Jackpot& jackpot, int tier) {
     return jackpot.pickedList.Has(tier) ? jackpot.pickedList[tier] : 0;
 }
 
-// The tier's five options; `blink` lights the picked arrow, and `collectLit` the picked collect.
+// The tier's five options, the picked one lit where its kind is: an arrow with `arrowLit`, a collect with `collectLit`.
 void DrawOptions(Game& game, int tier, bool arrowLit, bool collectLit) {
     const Jackpot& jackpot = JackpotOf(game);
     const int picked = PickedPosition(jackpot, tier);
