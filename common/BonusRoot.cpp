@@ -1,24 +1,31 @@
 // The bonus stage's root: its states and steps, most of them copies or the very objects of the main stage's, then the
 // values of its utility record and the entry points that the host calls on it.
+#include "common/BonusRoot.h"
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 
 namespace rw {
+
+void StartBonusUnderscore(Game& game) {
+    StageUtility& bonus = *game.BonusUtility;
+    GameStage& stage = *game.BonusStage;
+    if (bonus.UnderscoreVoice || !stage.SoundExists("Underscore")) return;
+    bonus.UnderscoreVoice = stage.PlaySound("Underscore", "loop");
+    const std::optional<double> start = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_START");
+    const std::optional<double> end = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_END");
+    if (start && end && *start > 0) stage.SetSoundLoopPoints(bonus.UnderscoreVoice, *start, *end);
+}
+
 namespace {
 
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
     game.Event->Trigger("OnStageStart:Bonus");
     self.totalBonusWin = 0;
-    GameStage& stage = *game.Stage;
-    if (!self.UnderscoreVoice && stage.SoundExists("Underscore")) {
-        self.UnderscoreVoice = stage.PlaySound("Underscore", "loop");
-        const std::optional<double> start = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_START");
-        const std::optional<double> end = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_END");
-        if (start && end && *start > 0) stage.SetSoundLoopPoints(self.UnderscoreVoice, *start, *end);
-    }
+    StartBonusUnderscore(game);
     self.CurrentAct = 1;
     StageUtility& current = game.Utility();
     if (!current.symbolAttr) current.BuildSymbolAttr();

@@ -24,4 +24,8 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
     return copy;
 }
 
+// Starts the bonus stage's underscore looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START and _END, when
+// both are there and the start is above 0), unless one is playing already or the stage has none.
+void StartBonusUnderscore(Game& game);
+
 }  // namespace rw

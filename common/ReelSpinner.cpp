@@ -100,6 +100,17 @@ void InstallSpinDone(SpinnerInit& self, int numReels) {
         if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
 }
 
+void NoAnticipation(SpinRecord&) {}
+
+}  // namespace
+
+void InstallSpinDoneWithoutAnticipation(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NoAnticipation;
+}
+
+namespace {
+
 void InstallReelLand(SpinnerInit& self, int numReels) {
     for (int reel = 1; reel <= numReels; ++reel)
         if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;

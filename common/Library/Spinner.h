@@ -143,6 +143,10 @@ struct SpinnerInit : Kind<SpinnerInit> {
     HOOK(VisibleSymbols, void());
 };
 
+// An OnSpinDone of the initialisers that gives every record an end-of-spin step that does nothing: a landing reel never
+// starts, nor cancels, an anticipation, so the reels spin without one.
+void InstallSpinDoneWithoutAnticipation(SpinnerInit& self, int numReels);
+
 // The four calls that every spinner answers. Each is a functor, so layers replace bodies, derive, and add members.
 struct SpinnerStep : Functor<SpinnerStep, void()> {
     using Functor::Functor;

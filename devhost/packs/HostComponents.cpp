@@ -2,6 +2,7 @@
 // "LockingWildPC": in the free games every wild (symbol 0) that lands locks for the rest of the bonus, and each free game pays
 // its lines as its reels would with a wild on every locked cell. The host draws the locked wilds over the reels, which rest
 // on what they landed.
+// "SorrelindWildPC": the locked-wild families' name for the same locking.
 // "BonusMulPC": each free game's wins are multiplied by the bonus multiplier, 1 in the bonus's first free game and one more
 // after each free game that won, up to [features.BonusMulPC] `max` (5).
 #include "common/Game.h"
@@ -47,6 +48,7 @@ void MultiplyBonusWins(PackSpin& spin) {
 }
 
 const PackRegistration lockingWilds{{.shape = LockWilds, .component = "LockingWildPC"}};
+const PackRegistration sorrelindWilds{{.shape = LockWilds, .component = "SorrelindWildPC"}};
 const PackRegistration bonusMultiplier{{.shape = MultiplyBonusWins, .component = "BonusMulPC"}};
 
 }  // namespace

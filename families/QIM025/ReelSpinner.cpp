@@ -5,15 +5,8 @@
 namespace rw {
 namespace {
 
-void NothingWhenDone(SpinRecord&) {}
-
-void InstallNothingWhenDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NothingWhenDone;
-}
-
 void Load(Game& game) {
-    game.StandardSpinner->Start->Init->OnSpinDone = InstallNothingWhenDone;
+    game.StandardSpinner->Start->Init->OnSpinDone = InstallSpinDoneWithoutAnticipation;
 }
 
 const Module module{"ReelSpinner", Load};

@@ -74,12 +74,16 @@ struct SuperStackAnimate : Extension<Animate> {
     HOOK(LoadLayoutSettings, void());
 };
 SuperStackAnimate& SuperStacksOf(Animate& animate);
+// One cell of the animate state's frame: its win movie while it plays (holding the state), then its last frame or the win
+// cycle's; a zoomed winner without a movie shows its static. The reels that no stack covers go to the overlay hook.
+void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int, bool>& uncovered);
 
 // What the pack adds to `Symbol`: one movie over the reels of a stack, scaled to them or cropped from a movie as wide as the
-// reel window. Both answer the host's DrawMovie: true while the movie plays.
+// reel window. Both answer the host's DrawMovie: true while the movie plays. An opacity fades the whole movie.
 struct SuperStackDrawing : Extension<Symbol> {
     HOOK(AnimateSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer, std::optional<double> scaleX,
-                                 std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY));
+                                 std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY,
+                                 std::optional<double> opacity));
     HOOK(AnimateCroppedSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer,
                                         std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
                                         std::optional<double> addX, std::optional<double> addY));

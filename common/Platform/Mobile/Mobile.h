@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "core/List.h"
@@ -65,6 +66,11 @@ struct MobileInput : Extension<PlatformInput> {
     std::vector<Shortcut> ShortcutList;
     // The last value that Enable accepted.
     bool enabled = true;
+};
+
+// `game.Ext<MobileFormats>()`: the common concise format, which the tournament version falls back on, kept for later layers.
+struct MobileFormats {
+    BodyOf<&Game::SOCIAL_CONCISE_FORMAT> SOCIAL_CONCISE_FORMAT_ORIG;
 };
 
 // The host's word on the credits, taken only in the main stage with nothing holding the interface.

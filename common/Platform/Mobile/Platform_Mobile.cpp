@@ -25,11 +25,6 @@ std::string PublisherRoot(const Platform& platform) {
 
 namespace {
 
-// The common concise format, which the tournament version falls back on.
-struct MobileFormats {
-    BodyOf<&Game::SOCIAL_CONCISE_FORMAT> SOCIAL_CONCISE_FORMAT_ORIG;
-};
-
 // In a tournament amounts are whole credits.
 std::string FormattedAsCredits(Game& game, const Amount& amount) {
     const std::optional<Money>& cents = amount.ToMoney();

@@ -27,11 +27,13 @@ const Area& ReelWindow(Game& game) {
 }
 
 bool AnimateSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,
-                       std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY) {
+                       std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY,
+                       std::optional<double> opacity) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
     Surface& owner = SymbolSurface(game);
     const int depth = StackLayer(game, layer);
+    const Tint color = opacity ? Tint(Color{*opacity, 1, 1, 1}) : Tint();
     const CellPoint& top = settings.Cell(stack.startReel, 1);
     double sx = scaleX.value_or(1), sy = scaleY.value_or(1);
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.SCALE_UNCROPPED_SUPERSTACK_ANIMATION")) {
@@ -42,9 +44,9 @@ bool AnimateSuperStack(Symbol& self, const SuperStack& stack, std::string_view m
             sx *= (stack.width * settings.symbolWidth + (stack.width - 1) * settings.dividerWidth) / width;
             sy *= ReelWindow(game).height / height;
         }
-        return owner.DrawMovie(movie, top.x + addX.value_or(0), top.y + addY.value_or(0), depth, sx, sy, {}, nullptr);
+        return owner.DrawMovie(movie, top.x + addX.value_or(0), top.y + addY.value_or(0), depth, sx, sy, color, nullptr);
     }
-    return owner.DrawMovie(movie, top.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), depth, sx, sy, {}, nullptr);
+    return owner.DrawMovie(movie, top.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), depth, sx, sy, color, nullptr);
 }
 
 bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,

@@ -94,37 +94,13 @@ std::map<int, bool> ProcessSuperStacks(Animate& self) {
 
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
-    Animate& main = *game.MainStates.animate;
-    const bool underStacks = SuperStacksOf(main).ShowUnderSuperstack;
-    const bool zoom = ZoomOn(game);
+    const bool underStacks = SuperStacksOf(*game.MainStates.animate).ShowUnderSuperstack;
     const std::map<int, bool> uncovered = SuperStacksOf(self).ProcessSuperStacks();
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel) {
         const auto found = uncovered.find(reel);
         if (found != uncovered.end() && !found->second && !underStacks) continue;
-        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
-            const SymbolCell& cell = cells[reel][segment];
-            if (cell.animatedWin) {
-                if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
-                const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-                if (!movie) continue;
-                if (main.IsStillAnimating(*movie)) {
-                    self.Finished = false;
-                    self.DrawSymbolMovieAtPosition(reel, segment, *movie);
-                    if (self.DrawSymbolMovieOverlay) self.DrawSymbolMovieOverlay(reel, segment, *movie, &uncovered);
-                } else if (self.ShouldShowWinCycleAnimOnLastFrame()) {
-                    self.ShowWinCycleAnimOnLastFrame(reel, segment);
-                } else {
-                    self.DrawSymbolMovieAtPosition(reel, segment, *movie);
-                }
-                self.MoviesToRewind.insert(*movie);
-            } else if (cell.win && zoom) {
-                game.VisibleSymbolAttr->Hide(reel, segment);
-                self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-                // A zoomed sprite holds the state until the zoom's time-out.
-                self.Finished = false;
-            }
-        }
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) AnimateWinningCell(self, reel, segment, uncovered);
     }
 }
 
@@ -185,6 +161,32 @@ void Load(Game& game) {
 const Module module{"MainStates/MainAnimate", Load};
 
 }  // namespace
+
+void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int, bool>& uncovered) {
+    Game& game = self.game;
+    const bool zoom = ZoomOn(game);
+    const SymbolCell& cell = game.Utility().SymbolAttr()[reel][segment];
+    if (cell.animatedWin) {
+        if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+        const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+        if (!movie) return;
+        if (game.MainStates.animate->IsStillAnimating(*movie)) {
+            self.Finished = false;
+            self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+            if (self.DrawSymbolMovieOverlay) self.DrawSymbolMovieOverlay(reel, segment, *movie, &uncovered);
+        } else if (self.ShouldShowWinCycleAnimOnLastFrame()) {
+            self.ShowWinCycleAnimOnLastFrame(reel, segment);
+        } else {
+            self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+        }
+        self.MoviesToRewind.insert(*movie);
+    } else if (cell.win && zoom) {
+        game.VisibleSymbolAttr->Hide(reel, segment);
+        self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
+        // A zoomed sprite holds the state until the zoom's time-out.
+        self.Finished = false;
+    }
+}
 
 SuperStackAnimate& SuperStacksOf(Animate& animate) {
     return animate.Ext<SuperStackAnimate>();

@@ -1,0 +1,60 @@
+#include "common/Library/Settings.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+// The layers that the stage's win movies were drawn on.
+std::set<std::string> WinMovieLayers(const Play& play, std::string_view stage) {
+    std::set<std::string> layers;
+    for (const std::string& line : play.Lines({Cat(stage, ".movie"), "WinCycle\""})) {
+        std::istringstream words(line);
+        std::string frame, time, kind, what, name, x, y, layer;
+        words >> frame >> time >> kind >> what >> name >> x >> y >> layer;
+        layers.insert(layer);
+    }
+    return layers;
+}
+
+// The free games' win cycle animates every winner: the award shown on the win-cycle layer, the rest on the locked-wild layer
+// beneath. The main stage's keeps the common layers.
+TEST(QIM100, TheShownAwardAnimatesOverTheLockedWilds) {
+    Play play(PackConfig("family-QIM100"));
+    play.Start("mixed-awards");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 20000));
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    const std::set<std::string> layers = WinMovieLayers(play, "Bonus");
+    EXPECT_TRUE(layers.contains("-4")) << "SymbolAnimation_WinCycle";
+    EXPECT_TRUE(layers.contains("-6")) << "LockedWild";
+
+    Play main(PackConfig("family-QIM100"));
+    main.Start("big-win");
+    ASSERT_TRUE(main.Until("Main:winCycle", 5000));
+    for (int frame = 0; frame < 300; ++frame) main.session.Step();
+    EXPECT_FALSE(WinMovieLayers(main, "Main").contains("-6"));
+}
+
+// Off the phone the free games loop the bezel movie over the common bezel; the phone and the main stage keep the common one.
+TEST(QIM100, TheBezelMovieLoopsInTheFreeGamesOffThePhone) {
+    for (const auto& [platform, bonusDraws] : {std::pair{"TABLET/VRX", 2u}, {"SMARTPHONE/VRX", 1u}}) {
+        Play play(PackConfig("family-QIM100"), platform);
+        play.Start("bonus");
+        ASSERT_TRUE(play.Until("Bonus:idle", 20000));
+        play.trace.clear();
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"Bonus.movie \"Bezel\""}).size(), bonusDraws) << platform;
+    }
+}
+
+TEST(QIM100, TheHostsWildComponentIsRegisteredAndTheBezelSizeIsTheMainBezels) {
+    Play play(PackConfig("family-QIM100", "[layout.MAIN_BEZEL]\nWIDTH = \"2048\"\nHEIGHT = \"1536\"\n"));
+    EXPECT_TRUE(play.session.host.Registered("SorrelindWildPC"));
+    const Settings& settings = *play.game().Settings2;
+    for (const std::string_view stage : {"Main", "Bonus"}) EXPECT_EQ(settings.scale->stages.at(std::string(stage)), (Point{2, 2})) << stage;
+}
+
+}  // namespace
+}  // namespace rw::test
