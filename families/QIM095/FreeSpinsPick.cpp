@@ -195,7 +195,7 @@ std::vector<Area> OfferSpinsChoices(Previous<&Game::PickTargets> previous, Game&
     return targets;
 }
 
-void DrawSpinsPicks(DrawPicks& self) {
+void DrawSpinsPicks(SpinsPickDraw& self) {
     Game& game = self.game;
     SlotObject& slot = *game.Slot;
     const SpinsPickList& list = SpinsPickOf(game);

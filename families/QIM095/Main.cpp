@@ -10,7 +10,7 @@ void Load(Game& game) {
     QIM095Utility& family = QIM095Of(game);
     family.FGBanner = false;
     family.InPayTableState = false;
-    family.DrawPicks = game.Make<DrawPicks>();
+    family.DrawPicks = game.Make<SpinsPickDraw>();
     family.DrawPicks->exec = DrawSpinsPicks;
 }
 

@@ -46,14 +46,14 @@ struct QIM095Utility : Extension<StageUtility> {
     bool InPayTableState = false;
     std::optional<SpinsPickList> pList;
     // Draws the pick screen from pList.
-    Ref<struct DrawPicks> DrawPicks;
+    Ref<struct SpinsPickDraw> DrawPicks;
 };
 QIM095Utility& QIM095Of(Game& game);
 // pList; an Error before the first pick has started.
 SpinsPickList& SpinsPickOf(Game& game);
 
 // `DrawPicks` of the main stage record.
-struct DrawPicks : Functor<DrawPicks, void()> {
+struct SpinsPickDraw : Functor<SpinsPickDraw, void()> {
     using Functor::Functor;
 };
 
@@ -72,6 +72,6 @@ void EndPickLoop(State& self, State* next);
 bool TouchChoices(struct TransitionState& self);
 // While the pick takes touches, a square about each choice not yet picked.
 std::vector<struct Area> OfferSpinsChoices(Previous<&Game::PickTargets> previous, Game& game);
-void DrawSpinsPicks(DrawPicks& self);
+void DrawSpinsPicks(SpinsPickDraw& self);
 
 }  // namespace rw

@@ -31,7 +31,7 @@ struct AnimatedBackgroundRender : Extension<CommonRender> {
 
 // The state in which the bonus stage begins when it is prepared while no transition runs: it shows the chosen option's
 // reveal, where the stage has it, and goes on to the state that the preparation named.
-struct PickOutro : Extension<State> {
+struct PickOutroNext : Extension<State> {
     std::string next = "freeSpinMeterRollup";
 };
 

@@ -20,7 +20,7 @@ Ref<State> BeginInPickOutro(PrepStage& self, std::string_view name) {
     if (game.CurrentTransition) return game.CurrentTransition;
     const Ref<State> outro = game.BonusStates.Find("pickOutro");
     if (!outro) return game.BonusStates.Find(name);
-    outro->Ext<PickOutro>().next = std::string(name);
+    outro->Ext<PickOutroNext>().next = std::string(name);
     return outro;
 }
 

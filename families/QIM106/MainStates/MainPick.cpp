@@ -19,7 +19,7 @@ Ref<State> ShowOutro(State& self) {
     Game& game = self.game;
     const std::string movie = Cat("PickOutro", ChosenOption(game));
     const bool playing = game.Slot->DrawMovie(movie, 0, 0, TransitionLayer(game, "TransitionIntoBonus"), 1, 1, {}, nullptr);
-    return self.DeriveNextState(playing ? std::string_view("invalid") : std::string_view(self.Ext<PickOutro>().next));
+    return self.DeriveNextState(playing ? std::string_view("invalid") : std::string_view(self.Ext<PickOutroNext>().next));
 }
 
 void RewindOutro(State& self, State*) {
