@@ -102,6 +102,21 @@ struct CollectionRecord {
     double flashDelayAfterIntro = 0.60;
 };
 
+// `parseAwards->Ext<SideScreenParse>()` of either stage: the framework's preparation of "animate", which the family's
+// runs after silencing the side screens.
+struct SideScreenParse : Extension<ParseAwards> {
+    BodyOf<&ParseAwards::HandleAnimate> common_HandleAnimate;
+};
+
+// The side screens' sounds "ScreenLeft" and "ScreenRight": silent while wins animate and during the intro into the bonus,
+// back at full volume when a roll-up ends. Each only while it plays.
+void SilenceSideScreens(Game& game);
+// `game.Ext<SideScreens>()`: true until the main stage's first idle frame starts them.
+struct SideScreens {
+    bool FIRST_UPDATE = true;
+};
+void RestoreSideScreens(Game& game);
+
 // `game.Ext<AlternateStatics>()`: the framework's choice of a resting cell's sprite, which both stages' statics add "b" to.
 struct AlternateStatics {
     BodyOf<&DrawSymbols::GetSpriteForSegment> common_GetSpriteForSegment;

@@ -1,0 +1,111 @@
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "core/Text.h"
+#include "families/QIM091/QIM091.h"
+#include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "tests/families/QIM032/PickPlay.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+// Five bets of the lowest bet level, the configuration's award.
+Money Award(Play& play, int count) {
+    return play.session.host.RoundBet() * Money(5 * count);
+}
+
+void PlayRound(Play& play, std::string_view gaffe) {
+    play.Round(gaffe);
+    ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle") << gaffe;
+    for (int frame = 0; frame < 3000 && play.game().RollupPlayer->IsRollingUp(); ++frame) play.session.Step();
+}
+
+// Every bonus multiplier award is paid once after the free spins: a later award used to replace an earlier one that had
+// already left its act's win. The win meter shows them at once, the credits take them through the return's roll-up.
+TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
+    struct Case {
+        std::string_view gaffe;
+        int awards;
+    };
+    for (const Case& test : {Case{"multiplier-award", 2}, Case{"mathscreen", 0}}) {
+        Play play(PackConfig("family-QIM091"));
+        PlayRound(play, test.gaffe);
+        Game& game = play.game();
+        EXPECT_EQ(BonusOf(game).bonusMultAward, Award(play, test.awards)) << test.gaffe;
+        EXPECT_EQ(CreditsGap(play), Money()) << test.gaffe;
+        EXPECT_EQ(game.MainUtility->winMeter, game.BonusUtility->winMeter) << test.gaffe;
+        EXPECT_TRUE(MainFlagsOf(game).justReturnedFromBonus) << test.gaffe;
+    }
+}
+
+// A filled meter ends the bonus with the summary: the win before the multiplier, "x3" and the multiplied total; a meter
+// that never filled with the plain mathscreen.
+TEST(QIM091, TheSummaryShowsTheMultipliedWinOnlyWhenTheMeterFilled) {
+    Play summary(PackConfig("family-QIM091"));
+    PlayRound(summary, "multiplier-award");
+    const Mathscreens& screens = summary.game().Ext<Mathscreens>();
+    EXPECT_GT(screens.preMultiplied, Money());
+    EXPECT_EQ(screens.totalWin, screens.preMultiplied * Money(3));
+    EXPECT_THAT(summary.Lines({"\"SummaryScreen\""}), Not(IsEmpty()));
+    EXPECT_THAT(summary.Lines({"\"MultiplierFont\"", "\"x3\""}), Not(IsEmpty()));
+    EXPECT_THAT(summary.Lines({"\"SummaryFont\"", Cat("\"", summary.game().MONETARY_FORMAT(screens.preMultiplied, false), "\"")}),
+                Not(IsEmpty()));
+    EXPECT_THAT(summary.Lines({"\"BonusToMathscreen\""}), IsEmpty());
+
+    Play plain(PackConfig("family-QIM091"));
+    PlayRound(plain, "mathscreen");
+    EXPECT_THAT(plain.Lines({"movie \"BonusToMathscreen\""}), Not(IsEmpty()));
+    EXPECT_THAT(plain.Lines({"\"SummaryScreen\""}), IsEmpty());
+}
+
+// What a later layer does to enter the fly sequence: the activators of the spin fly, then the presentation goes on.
+std::string EnterFlySequence(Previous<&ParseAwards::exec> previous, ParseAwards& self) {
+    Game& game = self.game;
+    const std::string next = previous(self);
+    if (game.CurrentAct().Ext<CollectionAct>().collection->activators.value_or(0) == 0) return next;
+    MultiplierBonus& bonus = BonusOf(game);
+    bonus.flyMovies = {{1, 1}, {2, 1}};
+    bonus.savedState = next == "invalid" ? "idle" : next;
+    bonus.savedAnimateMatrix = game.Utility().AnimateMatrix;
+    for (const char* movie : {"U1", "U1FlyIntro", "U1FlyOutro", "MultiplierMeterUpdate"}) game.Stage->RewindMovie(movie);
+    return "flyIntro";
+}
+
+// The sequence counts the meter once a spin and ends, with its movies or, in a game that has none of them, without: seven activators fill
+// the five steps, so the reels reset and the two beyond colour again.
+TEST(QIM091, TheFlySequenceCountsTheMeterAndEndsWithOrWithoutItsMovies) {
+    const std::string activators =
+        "[maths.attributes]\nC1 = \"Collection Activator\"\nC2 = \"Collection Activator\"\n"
+        "C3 = \"Collection Activator\"\nC4 = \"Collection Activator\"\nC5 = \"Collection Activator\"\n";
+    struct Case {
+        std::string_view config, gaffe;
+        std::string extra;
+    };
+    const std::string bare =
+        "layers = [\"common\", \"features/COLLECTION\", \"families/QIM091\"]\n"
+        "[layout.SYMBOL]\nSRCWIDTH = \"256\"\nSRCHEIGHT = \"256\"\n"
+        "[layout.LAYERS]\nU1FlyIntro = \"70\"\nactivatorFly = \"70\"\n" +
+        activators;
+    for (const Case& test : {Case{"family-QIM091", "multiplier-award", ""}, Case{"collection-collecttomultiplier", "multiplier", bare}}) {
+        Play play(PackConfig(std::string(test.config), test.extra));
+        play.game().BonusUtility->parseAwards->exec.Wrap(EnterFlySequence);
+        play.Start(test.gaffe);
+        for (const std::string_view state : {"Bonus:flyIntro", "Bonus:flyOutro", "Bonus:reelReset", "Bonus:reelOverflow"})
+            ASSERT_TRUE(play.Until(state)) << state << test.config;
+        const MultiplierBonus& bonus = BonusOf(play.game());
+        EXPECT_EQ(bonus.activatorsCollected, 7) << test.config;
+        EXPECT_EQ(bonus.bonusMultiplier, 2) << test.config;
+        EXPECT_EQ(bonus.netCollected, 7) << test.config;
+        EXPECT_EQ(play.game().Ext<MultiplierFlash>().MULTIPLIER_FLASH, 1) << test.config;
+        ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle")) << test.config;
+        EXPECT_EQ(play.session.host.reelColours.rollover, 0) << test.config;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
