@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
@@ -18,6 +19,44 @@ struct ReelCell {
     int r = 0, s = 0;
     bool operator==(const ReelCell&) const = default;
 };
+
+// `StandardSpinner->Ext<BonusReels>()`: the free spins' own reels, which always move up, land after a fixed number of
+// advances and slow into anticipation after three bonus symbols. The main stage keeps the common spinner.
+struct BonusReels : Extension<Spinner> {
+    // One character a reel: "1" where a finished reel tests whether the bonus is still possible.
+    std::string bonusSymbolsByReel = "11111";
+    int anticipateThreshold = 3;
+    // Bonus symbols that count as one for the stop sounds.
+    int bonusFactor = 1;
+    int masterAdvanceCount = 18;
+    double spinSpeed = 1;
+
+    // The spin in progress.
+    bool runningBonus = true;
+    int anticipateMode = 0;
+    int scatterCount = 0;
+    double lastUpdateTime = 0;
+    // Reels up to this one always play the bonus stop sound.
+    double bonusSoundThreshold = 0;
+    int currentAdvanceCount = 18;
+    List<ReelCell> smartActivators;
+    // Per reel: advances made, for the alternate statics.
+    List<int> altStaticAdvances;
+    // The last reel's one extra pass under anticipation is still to be granted.
+    bool extensionArmed = false;
+
+    struct Reel {
+        double splineTime = 0;
+        std::string state = "Done";
+        int advances = 0;
+        int splineIndex = 1;
+    };
+    List<Reel> reels;
+};
+
+// One symbol of a free spins' reel at (x, y), cut to the reel window; segment 0 is the cell above the window and the
+// segment count + 1 the cell below.
+void DrawBonusReelSymbol(Game& game, int index, int reel, int segment, double x, double y);
 
 // `BonusUtility->Ext<MultiplierBonus>()`: the bonus multiplier award and the activator fly sequence of the free spins.
 struct MultiplierBonus : Extension<StageUtility> {
