@@ -63,6 +63,28 @@ TEST(QIM091, TheSummaryShowsTheMultipliedWinOnlyWhenTheMeterFilled) {
     EXPECT_THAT(plain.Lines({"\"SummaryScreen\""}), IsEmpty());
 }
 
+// The free spins' reels land on the act's stops: three bonus symbols on reels 1 to 3 sound one after another, the third
+// slows the reels into anticipation, and the last reel, whose first landing only stops, goes round once more.
+TEST(QIM091, TheBonusReelsSoundTheirBonusSymbolsAndLandOnTheActsStops) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.trace.clear();
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    ASSERT_NE(play.session.StateName(), "Bonus:spin");
+    for (const std::string_view sound : {"\"BonusStop1\"", "\"BonusStop2\"", "\"BonusStop3\"", "\"FGSmart\"", "\"ReelStop5\""})
+        EXPECT_THAT(play.Lines({"PlaySound", sound}), Not(IsEmpty())) << sound;
+    EXPECT_THAT(play.Lines({"PlaySound", "\"ReelStop1\""}), IsEmpty());
+    Game& game = play.game();
+    const BonusReels& reels = game.StandardSpinner->Ext<BonusReels>();
+    EXPECT_EQ(reels.anticipateMode, 1);
+    EXPECT_FALSE(reels.extensionArmed);
+    const int act = game.BonusUtility->CurrentAct;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
+}
+
 // What a later layer does to enter the fly sequence: the activators of the spin fly, then the presentation goes on.
 std::string EnterFlySequence(Previous<&ParseAwards::exec> previous, ParseAwards& self) {
     Game& game = self.game;
