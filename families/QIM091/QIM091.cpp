@@ -12,19 +12,17 @@ bool MarkedForAnimation(const Grid<bool>& matrix, int reel, int segment) {
 
 namespace {
 
-void SetSideScreens(Game& game, double volume) {
-    for (const char* screen : {"ScreenLeft", "ScreenRight"})
-        if (game.Stage->IsSoundPlaying(screen)) game.Stage->SetSoundVolume(screen, volume);
-}
+constexpr const char* SideScreenSounds[] = {"ScreenLeft", "ScreenRight"};
 
 }  // namespace
 
 void SilenceSideScreens(Game& game) {
-    SetSideScreens(game, 0);
+    for (const char* screen : SideScreenSounds)
+        if (game.Stage->IsSoundPlaying(screen)) game.Stage->SetSoundVolume(screen, 0);
 }
 
 void RestoreSideScreens(Game& game) {
-    SetSideScreens(game, 1);
+    for (const char* screen : SideScreenSounds) game.Stage->SetSoundVolume(screen, 1);
 }
 
 }  // namespace rw

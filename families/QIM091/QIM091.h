@@ -147,8 +147,8 @@ struct SideScreenParse : Extension<ParseAwards> {
     BodyOf<&ParseAwards::HandleAnimate> common_HandleAnimate;
 };
 
-// The side screens' sounds "ScreenLeft" and "ScreenRight": silent while wins animate and during the intro into the bonus,
-// back at full volume when a roll-up ends. Each only while it plays.
+// The side screens' sounds "ScreenLeft" and "ScreenRight": silent while wins animate (each only while it plays) and during
+// the intro into the bonus, back at full volume when a roll-up ends.
 void SilenceSideScreens(Game& game);
 // `game.Ext<SideScreens>()`: true until the main stage's first idle frame starts them.
 struct SideScreens {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
@@ -83,6 +85,42 @@ TEST(QIM091, TheBonusReelsSoundTheirBonusSymbolsAndLandOnTheActsStops) {
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
+}
+
+// The position of the first trace line after `from` that holds every text; the trace's size when none does.
+std::size_t Next(const Play& play, std::size_t from, std::initializer_list<std::string_view> texts) {
+    for (std::size_t line = from; line < play.trace.size(); ++line)
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](std::string_view text) { return play.trace[line].find(text) != std::string::npos; }))
+            return line;
+    return play.trace.size();
+}
+
+// The side screens start on the first idle frame, fall silent while a win animates and come back at the roll-up's own end,
+// with no slam. The bell of a bonus-triggering spin plays "BellTerm" and marks the winning cells, which keep their plain
+// statics because the act leads into the bonus.
+TEST(QIM091, TheSideScreensFollowTheWinsAndTheBellMarksItsCells) {
+    Play play(PackConfig("family-QIM091"));
+    play.Round("big-win");
+    const std::size_t started = Next(play, 0, {"PlaySound \"ScreenLeft\""});
+    const std::size_t silent = Next(play, started, {"SetSoundVolume \"ScreenLeft\" 0"});
+    const std::size_t back = Next(play, silent, {"SetSoundVolume \"ScreenLeft\" 1"});
+    EXPECT_LT(back, play.trace.size());
+    EXPECT_THAT(play.Lines({"\"Slam\""}), IsEmpty());
+
+    Play bell(PackConfig("family-QIM091"));
+    bell.Start("bonus");
+    ASSERT_TRUE(bell.Until("Main:winCycle"));
+    EXPECT_THAT(bell.Lines({"PlaySound \"BellTerm\""}), Not(IsEmpty()));
+    Game& game = bell.game();
+    int marked = 0;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            if (MarkedForAnimation(game.MainUtility->AnimateMatrix, reel, row)) {
+                ++marked;
+                EXPECT_NE(game.MainUtility->DrawSymbols->GetSpriteForSegment(reel, row).back(), 'b') << reel << row;
+            }
+    EXPECT_EQ(marked, 3);
 }
 
 // What a later layer does to enter the fly sequence: the activators of the spin fly, then the presentation goes on.
