@@ -28,13 +28,14 @@ void PlayRound(Play& play, std::string_view gaffe) {
 }
 
 // Every bonus multiplier award is paid once after the free spins: a later award used to replace an earlier one that had
-// already left its act's win. The win meter shows them at once, the credits take them through the return's roll-up.
+// already left its act's win. A last free spin whose only award it is still ends the bonus. The win meter shows them at
+// once, the credits take them through the return's roll-up.
 TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
     struct Case {
         std::string_view gaffe;
         int awards;
     };
-    for (const Case& test : {Case{"multiplier-award", 2}, Case{"mathscreen", 0}}) {
+    for (const Case& test : {Case{"multiplier-award", 2}, Case{"award-last", 1}, Case{"mathscreen", 0}}) {
         Play play(PackConfig("family-QIM091"));
         PlayRound(play, test.gaffe);
         Game& game = play.game();
@@ -85,6 +86,16 @@ TEST(QIM091, TheBonusReelsSoundTheirBonusSymbolsAndLandOnTheActsStops) {
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
+}
+
+// A phone draws the layout's custom background over the application background; a tablet does not.
+TEST(QIM091, OnlyAPhoneDrawsTheCustomBackground) {
+    const std::string layout = "[layout.PRESENTATION]\nCUSTOM_BACKGROUND = \"PanelBG\"\n[assets.sprites]\nPanelBG = [1440, 900]\n";
+    for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("family-QIM091", layout), platform);
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"\"PanelBG\" 0 0"}).empty(), platform != "SMARTPHONE/VRX") << platform;
+    }
 }
 
 // The position of the first trace line after `from` that holds every text; the trace's size when none does.
