@@ -98,6 +98,34 @@ TEST(QIM091, OnlyAPhoneDrawsTheCustomBackground) {
     }
 }
 
+// Each activator cell sounds "BonusStop<reel>" once as it lands and shows its smart movie until the spin ends; a slam starts
+// the waiting reels at once, and every reel still lands on the act's stops after its last few advances.
+TEST(QIM091, ActivatorsSoundOnceAndASlamStillLandsOnTheStops) {
+    Play play(PackConfig("family-QIM091", "[assets.movies]\nC1Smart1 = [224, 224, 1]\n"));
+    Game& game = play.game();
+    for (int symbol = 0; symbol < 16; ++symbol)
+        if (game.MainStage->GetSymbolName(symbol) == "C1") MainFlagsOf(game).activatorID = symbol;
+    ASSERT_TRUE(MainFlagsOf(game).activatorID);
+    play.Start("multiplier-award");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.trace.clear();
+    for (int frame = 0; frame < 6; ++frame) play.session.Step();
+    (*game.BonusUtility->ReelSpinner->Slam)();
+    int frames = 0;
+    for (; frames < 2000 && play.session.StateName() == "Bonus:spin"; ++frames) play.session.Step();
+    EXPECT_LT(frames, 60);
+    const BonusReels& reels = game.StandardSpinner->Ext<BonusReels>();
+    // The window shows C1 twice on reel 1.
+    ASSERT_EQ(reels.smartActivators.size(), 2);
+    for (const ReelCell& cell : reels.smartActivators) EXPECT_EQ(cell.r, 1);
+    EXPECT_EQ(play.Lines({"PlaySound", "\"BonusStop1\""}).size(), 2);
+    EXPECT_THAT(play.Lines({"movie \"C1Smart1\""}), Not(IsEmpty()));
+    const int act = game.BonusUtility->CurrentAct;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
+}
+
 // The position of the first trace line after `from` that holds every text; the trace's size when none does.
 std::size_t Next(const Play& play, std::size_t from, std::initializer_list<std::string_view> texts) {
     for (std::size_t line = from; line < play.trace.size(); ++line)
