@@ -6,7 +6,6 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
-#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM091/QIM091.h"
@@ -26,10 +25,10 @@ void HandleAnimate(ParseAwards& self, Awards& awards) {
     self.Ext<SideScreenParse>().common_HandleAnimate(self, awards);
 }
 
-void HandleWinCycle(ParseAwards& self, Awards&) {
-    Game& game = self.game;
-    game.Print("Not enough to animate");
-    (*game.Utility().GoToWinCycle)();
+// Straight to the win cycle, through the member that layers holding the roll-up back replace.
+void HandleWinCycle(ParseAwards& self, Awards& awards) {
+    self.game.Print("Not enough to animate");
+    self.EnterWinCycle(awards);
 }
 
 void HandleBell(ParseAwards& self, Awards& awards) {
