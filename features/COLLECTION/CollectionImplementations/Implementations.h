@@ -81,10 +81,12 @@ struct CollectionPlaces {
     } bonusMultiplier;
 };
 
-// The act's collection record: the multiplier in step with the meter.
+// The act's collection record: the multiplier in step with the meter, and the activators collected in the bonus so far,
+// where the game counts them.
 struct CollectionAct {
     struct Record {
         std::optional<double> multiplier;
+        std::optional<int> activators;
     };
     std::optional<Record> collection;
 };
