@@ -874,15 +874,13 @@ void DevHost::SpinBonus() {
     const auto leads = [](const host::Act& act) { return act.nextStageKey.has_value(); };
     if (spin <= stored.size() && spin >= bonusTotal_ && std::none_of(stored[spin].acts.begin(), stored[spin].acts.end(), leads))
         stored.resize(spin - 1);
-    host::StageResult result = spin <= stored.size() ? stored[spin] : EvaluateBonusSpin(spin);
-    Spoil("Bonus", result);
+    const bool fresh = spin > stored.size();
+    host::StageResult result = fresh ? EvaluateBonusSpin(spin) : stored[spin];
+    if (fresh) Spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
     if (!spins_.empty()) spins_.AddBonus(result);
-    if (spin <= stored.size())
-        stored[spin] = result;
-    else
-        stored.push_back(result);
+    if (fresh) stored.push_back(result);
     game.GameResults["Bonus"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;
 }
@@ -932,6 +930,8 @@ void DevHost::StoreBonus(const host::StageResult& main) {
     storingBonus_ = true;
     while (stored.size() < std::min(bonusTotal_, MostStoredSpins)) {
         host::StageResult& result = stored.push_back(EvaluateBonusSpin(stored.size() + 1));
+        // Spoilt as it is stored, so that the later spins are shaped by what the game will be shown.
+        Spoil("Bonus", result);
         const host::Act* const next = LeadingAct(result);
         if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, next->nextStageSpins);
         if (next && next->nextStageKey == "Main") break;
