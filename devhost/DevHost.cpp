@@ -872,7 +872,7 @@ void DevHost::SpinBonus() {
     // The count is the one that the game swapped for: where it ends the bonus before the stored results do (the game passed
     // over a retrigger), this spin is evaluated again as the last, and what was stored after it is dropped.
     const auto leads = [](const host::Act& act) { return act.nextStageKey.has_value(); };
-    if (spin <= stored.size() && spin >= bonusTotal_ && std::none_of(stored[spin].acts.begin(), stored[spin].acts.end(), leads))
+    if (spin <= stored.size() && bonusPlayed_ >= bonusTotal_ && std::none_of(stored[spin].acts.begin(), stored[spin].acts.end(), leads))
         stored.resize(spin - 1);
     const bool fresh = spin > stored.size();
     host::StageResult result = fresh ? EvaluateBonusSpin(spin) : stored[spin];
@@ -951,8 +951,12 @@ int DevHost::SpinsPlayed(std::string_view stage) {
     return stage == "Bonus" ? bonusPlayed_ : 0;
 }
 
+// The spins left stay as they are: a game that starts the count again on entering the bonus plays the spins awarded.
 void DevHost::SetSpinsPlayed(std::string_view stage, int spins) {
-    if (stage == "Bonus") bonusPlayed_ = std::clamp(spins, 0, bonusTotal_);
+    if (stage != "Bonus") return;
+    const int left = std::max(0, bonusTotal_ - bonusPlayed_);
+    bonusPlayed_ = std::max(0, spins);
+    bonusTotal_ = bonusPlayed_ + left;
 }
 
 int DevHost::TotalSpins(std::string_view stage) {
@@ -1274,7 +1278,8 @@ bool DevHost::Swap() {
         // gathered afresh as it plays.
         if (previous == "Main") {
             bonusAnswered_ = 0;
-            bonusTotal_ = leading->nextStageSpins;
+            // The count carries on from the last bonus, for a game that does not start it again.
+            bonusTotal_ = bonusPlayed_ + leading->nextStageSpins;
             if (!std::exchange(bonusStored_, false)) game.StoredBonusSpins.clear();
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();
