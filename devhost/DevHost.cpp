@@ -506,6 +506,7 @@ int DevHost::GetSymbolFromAuxReel(int strip, int reel, int position) {
 
 host::StageResult* DevHost::Result(std::string_view stage) {
     if (!game_) return nullptr;
+    if (storingBonus_ && stage == "Bonus" && !game_->StoredBonusSpins.empty()) return &game_->StoredBonusSpins.back();
     const auto found = game_->GameResults.find(stage);
     return found == game_->GameResults.end() ? nullptr : &found->second;
 }
@@ -860,6 +861,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     Progressives(jackpot, packJackpot);
     spins_.push_back({.startCredits = start, .bet = bet, .main = result});
     game.GameResults["Main"] = std::move(result);
+    StoreBonus(game.GameResults["Main"]);
     game.SPIN_RESPONSE_RECEIVED = true;
 }
 
@@ -867,6 +869,32 @@ void DevHost::SpinBonus() {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
     const int spin = ++bonusAnswered_;
+    List<host::StageResult>& stored = game.StoredBonusSpins;
+    // The bonus was stored at its trigger; a game that plays more spins than were stored gets each of the rest as it asks.
+    // The count is the one that the game swapped for: where it ends the bonus before the stored results do (the game passed
+    // over a retrigger), this spin is evaluated again as the last, and what was stored after it is dropped.
+    const auto leads = [](const host::Act& act) { return act.nextStageKey.has_value(); };
+    if (spin <= stored.size() && bonusPlayed_ >= bonusTotal_ && std::none_of(stored[spin].acts.begin(), stored[spin].acts.end(), leads))
+        stored.resize(spin - 1);
+    const bool fresh = spin > stored.size();
+    host::StageResult result = fresh ? EvaluateBonusSpin(spin) : stored[spin];
+    if (fresh) Spoil("Bonus", result);
+    credits_ += result.win;
+    if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
+    if (!spins_.empty()) spins_.AddBonus(result);
+    if (fresh) stored.push_back(result);
+    game.GameResults["Bonus"] = std::move(result);
+    game.SPIN_RESPONSE_RECEIVED = true;
+}
+
+const host::Act* DevHost::LeadingAct(const host::StageResult& result) {
+    const host::Act* leading = nullptr;
+    for (const host::Act& act : result.acts)
+        if (act.nextStageKey == "Main" || act.nextStageKey == "Bonus") leading = &act;
+    return leading;
+}
+
+host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     std::vector<int> stops;
     if (inPlay_ && gaffeBonusSpin_ < inPlay_->bonusStops.size())
         stops = inPlay_->bonusStops[gaffeBonusSpin_++];
@@ -887,27 +915,50 @@ void DevHost::SpinBonus() {
     result.win = act.win;
     result.acts.push_back(std::move(act));
     Shape("Bonus", result);
-    Spoil("Bonus", result);
-    credits_ += result.win;
-    if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
-    if (!spins_.empty()) spins_.AddBonus(result);
-    game.StoredBonusSpins.push_back(result);
-    game.GameResults["Bonus"] = std::move(result);
-    game.SPIN_RESPONSE_RECEIVED = true;
+    return result;
+}
+
+// A host evaluates the whole bonus when a spin triggers it, retriggers included, and stores its results for the game to
+// read from then on (the intro names their count); it answers the free spins from them one by one.
+void DevHost::StoreBonus(const host::StageResult& main) {
+    const host::Act* const leading = LeadingAct(main);
+    bonusStored_ = false;
+    if (!game_ || !config.hasBonus || !leading || leading->nextStageKey != "Bonus") return;
+    List<host::StageResult>& stored = game_->StoredBonusSpins;
+    stored.clear();
+    // While storing, the count and the stage's previous result are those of the bonus as far as it is stored, which is what
+    // the packs shape each spin by.
+    const int shownTotal = std::exchange(bonusTotal_, leading->nextStageSpins);
+    storingBonus_ = true;
+    while (stored.size() < std::min(bonusTotal_, MostStoredSpins)) {
+        host::StageResult& result = stored.push_back(EvaluateBonusSpin(stored.size() + 1));
+        // Spoilt as it is stored, so that the later spins are shaped by what the game will be shown.
+        Spoil("Bonus", result);
+        const host::Act* const next = LeadingAct(result);
+        if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, next->nextStageSpins);
+        if (next && next->nextStageKey == "Main") break;
+    }
+    storingBonus_ = false;
+    bonusStored_ = true;
+    bonusTotal_ = shownTotal;
 }
 
 // The game stores a bonus's results from its start to the start of the next, which may be several spins later.
 const List<host::StageResult>& DevHost::BonusResults() const {
     static const List<host::StageResult> none;
-    return game_ && !spins_.empty() && spins_.back().bonusSpins > 0 ? game_->StoredBonusSpins : none;
+    return game_ && (storingBonus_ || (!spins_.empty() && spins_.back().bonusSpins > 0)) ? game_->StoredBonusSpins : none;
 }
 
 int DevHost::SpinsPlayed(std::string_view stage) {
     return stage == "Bonus" ? bonusPlayed_ : 0;
 }
 
+// The spins left stay as they are: a game that starts the count again on entering the bonus plays the spins awarded.
 void DevHost::SetSpinsPlayed(std::string_view stage, int spins) {
-    if (stage == "Bonus") bonusPlayed_ = std::clamp(spins, 0, bonusTotal_);
+    if (stage != "Bonus") return;
+    const int left = std::max(0, bonusTotal_ - bonusPlayed_);
+    bonusPlayed_ = std::max(0, spins);
+    bonusTotal_ = bonusPlayed_ + left;
 }
 
 int DevHost::TotalSpins(std::string_view stage) {
@@ -989,6 +1040,7 @@ void DevHost::DoReplayProcess(int replay) {
     replaying_ = true;
     roundBet_ = record.bet;
     game_->GameResults["Main"] = record.main;
+    StoreBonus(game_->GameResults["Main"]);
     game_->REPLAY_START_CREDITS = record.startCredits;
     game_->WAIT_FOR_SERVER_RESPONSE = false;
 }
@@ -1224,10 +1276,7 @@ bool DevHost::Swap() {
     Game& game = *game_;
     const std::string previous(game.StageName());
     const host::StageResult* result = Result(previous);
-    const host::Act* leading = nullptr;
-    if (result)
-        for (const host::Act& act : result->acts)
-            if (act.nextStageKey == "Main" || act.nextStageKey == "Bonus") leading = &act;
+    const host::Act* const leading = result ? LeadingAct(*result) : nullptr;
     // The presentation clears an act's key once it has acted on it, so a bonus whose spins are spent goes back by the count.
     const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
     if (!leading && !bonusSpent) {
@@ -1241,11 +1290,13 @@ bool DevHost::Swap() {
             return false;
         }
         // Entering starts a count of free spins, which the game sets back to 0 itself; a retrigger raises it.
-        // The stored results are the bonus's own, so they start afresh with it.
+        // The stored results are the bonus's own: stored at its trigger, or, for a bonus that the host did not trigger,
+        // gathered afresh as it plays.
         if (previous == "Main") {
             bonusAnswered_ = 0;
-            bonusTotal_ = leading->nextStageSpins;
-            game.StoredBonusSpins.clear();
+            // The count carries on from the last bonus, for a game that does not start it again.
+            bonusTotal_ = bonusPlayed_ + leading->nextStageSpins;
+            if (!std::exchange(bonusStored_, false)) game.StoredBonusSpins.clear();
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();
         } else {

@@ -444,6 +444,17 @@ private:
     void ChooseBaseBet(const Money& bet);
     void SpinMain(const Gaffe* gaffe);
     void SpinBonus();
+    // The act of a result that leads to another stage: the last with a stage key.
+    static const host::Act* LeadingAct(const host::StageResult& result);
+    // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones.
+    host::StageResult EvaluateBonusSpin(int spin);
+    // Stores the whole bonus that a main result triggers into the game's StoredBonusSpins.
+    void StoreBonus(const host::StageResult& main);
+    // More free spins than a bonus could play: a spoilt count stores no more.
+    static constexpr int MostStoredSpins = 1000;
+    bool storingBonus_ = false;
+    // The stored results were made at the trigger for the bonus about to be entered.
+    bool bonusStored_ = false;
     // A fortune game (in Fortune.cpp): the wheel's act, then the acts of each feature spin it awards, each shaped by the packs.
     host::StageResult SpinFortune(const Gaffe* gaffe);
     void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);

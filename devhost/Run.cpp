@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+#include "common/BonusUtility/BonusWinMeter.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
@@ -486,9 +487,13 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const auto [paid, jackpots] = Totals(spin);
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
-            // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards.
+            // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards, unless its
+            // free games carried the main win meter in all the same.
             Money shownWin = paid;
-            if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) shownWin = paid - spin.main.win;
+            const CarriedWinMeter* const carried =
+                session.game->BonusUtility ? session.game->BonusUtility->FindExt<CarriedWinMeter>() : nullptr;
+            if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !(carried && carried->carried))
+                shownWin = paid - spin.main.win;
             for (const PackMaker* pack : PackMakersOf(config))
                 if (pack->winMeterShowsBonusJackpots) shownWin += spin.bonusJackpots;
             // A later request that came to nothing has cleared the win meter for a spin that never was.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/Library/LowPanel.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
 
@@ -388,6 +389,16 @@ void PlacePanelOf(Settings& settings, Geometry geometry) {
         default:
             PlacePanel(settings, Panel16x10, true);
     }
+}
+
+void PlaceLowPanel3x5(Settings& settings) {
+    settings.creditDisplay = At(412, 812), settings.creditMeter = At(320, 800);
+    settings.winDisplay = At(712, 812), settings.winMeter = At(570, 800);
+    settings.betDisplay = At(978, 812), settings.betMeter = At(888, 800);
+    settings.totalSpins = At(248, 27), settings.spinsPlayed = At(195, 27);
+    settings.messageArea = MessageAreas{At(75, 750), At(660, 750), At(1287, 750)};
+    settings.doubleUpButton = At(118, 819);
+    if (settings.denomButton) settings.denomButton->x = 1304;
 }
 
 void DropMeterPanel(Settings& settings) {

@@ -1,5 +1,7 @@
 // "returnFromBonus": the main stage under the end of the transition out of the bonus, and the bonus win put on the award
 // that triggered it.
+#include <utility>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -66,6 +68,9 @@ Ref<State> Return(ReturnFromBonus& self) {
         main.returnFromBonus = true;
         main.highestWin = game.Stage->GetBonusSymbol();
         main.allAwardsShown = true;
+        // The ordinary win cycle credits nothing of the bonus: what the post-roll-up switches held back is paid in here,
+        // once, as the return win cycle would have paid it.
+        if (self.CreditBonusWin && !std::exchange(self.bonusWinCredited, true)) self.CreditBonusWin();
     }
     // With the win credited during the bonus no roll-up is left to wait for.
     if (!game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") && !game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE"))

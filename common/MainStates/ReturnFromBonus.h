@@ -25,6 +25,8 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
 
     // The bonus's own win, set by the main stage's PrepStage as the bonus ends.
     Money freeGamesWin;
+    // Whether this return has paid in what the post-roll-up switches hold back, on its way to either win cycle.
+    bool bonusWinCredited = false;
     // The movie or sprite on bonus symbols in the return win cycle.
     std::string BonusMovie;
 };

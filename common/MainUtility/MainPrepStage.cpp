@@ -46,7 +46,10 @@ void SetMeterPanelMessages(PrepStage& self, GameStage&) {
     else
         main.credits = bonus.credits;
     game.SystemText->Update->ReturnFromBonus();
-    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus) returnFromBonus->freeGamesWin = WonInFreeGames(game);
+    if (const Ref<ReturnFromBonus> returnFromBonus = game.MainStates.returnFromBonus) {
+        returnFromBonus->freeGamesWin = WonInFreeGames(game);
+        returnFromBonus->bonusWinCredited = false;
+    }
     main.winMeter = bonus.winMeter;
 }
 

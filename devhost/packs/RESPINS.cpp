@@ -1,10 +1,12 @@
-// The respins pack's results: three or more symbols with the attribute "Respin" anywhere in the main stage's act award
+// The respins pack's results: three or more symbols with the attribute "Respin" anywhere in a stage's first act award
 // respins; each respin is a further act whose reels spin on the respin strips of [features.RESPINS], evaluated afresh, and
 // three more there award one respin more, up to `most` respins. Every act of every stage says how many it awards.
 //
 // [features.RESPINS]: `strips` (a list of symbol names for each reel), `respins` (awarded by a trigger, 2 by default), `most`
 // (6 by default), `pays` (the trigger award, in multiples of the bet; 0 by default, which the fade-in cannot present).
-// Gaffe keys: `respins` awards that many whatever the trigger, 0 none; `respin_stops` gives the stops of the respins in turn.
+// With `free_games = true` the free spins respin the same way, on the same respin strips.
+// Gaffe keys: `respins` awards that many whatever the trigger, 0 none; `respin_stops` gives the stops of the respins in turn;
+// `bonus_respins` gives the respins of each free spin in turn, and `bonus_respin_stops` the stops of a free spin's respins.
 // The first act of a spin that awards respins is marked `respinTriggered`.
 #include "features/RESPINS/Respins.h"
 
@@ -83,28 +85,42 @@ void ShowRespinSymbols(DevHost& host, const host::StageResult& result) {
     }
 }
 
+// The respins that a gaffe forces on this spin: `respins` for the main stage's, `bonus_respins` (one count a free spin, in
+// turn) for the free spins'.
+std::optional<int> ForcedRespins(const PackSpin& spin) {
+    if (!spin.gaffe) return std::nullopt;
+    const Tree& options = spin.gaffe->options;
+    if (spin.stage == "Main") return options.Has("respins") ? std::optional(options.Int("respins")) : std::nullopt;
+    if (!options.Has("bonus_respins")) return std::nullopt;
+    const List<Tree>& counts = options.Items("bonus_respins");
+    const int freeSpin = spin.host.BonusResults().size() + 1;
+    return counts.Has(freeSpin) ? std::optional(counts[freeSpin].Int()) : std::nullopt;
+}
+
 void Shape(PackSpin& spin) {
     host::StageResult& result = spin.result;
     for (host::Act& act : result.acts) act.Ext<RespinAct>().RespinsAwarded = 0;
-    if (spin.stage != "Main" || result.acts.empty() || result.acts[1].nextStageKey) return;
+    // A spin that leads to another stage does not respin: the last free spin, a trigger or a retrigger.
+    if (result.acts.empty() || result.acts[1].nextStageKey) return;
+    const std::optional<int> forced = ForcedRespins(spin);
+    if (spin.stage != "Main" && !(spin.stage == "Bonus" && (forced || spin.options.Is("free_games", "TRUE")))) return;
     DevHost& host = spin.host;
-    const StageMaths& reels = host.Reels("Main");
+    const StageMaths& reels = host.Reels(spin.stage);
     const Money pays = host.RoundBet() * Money(spin.Setting("pays", 0));
     const int most = spin.Setting("most", 6), awarded = spin.options.Has("respins") ? spin.options.Int("respins") : 2;
 
     host::Act& first = result.acts[1];
     std::vector<int> stops(first.stops.begin(), first.stops.end());
     std::optional<host::Award> trigger = Trigger(host, PictureOf(reels, stops), pays);
-    const bool forced = spin.gaffe && spin.gaffe->options.Has("respins");
-    int remaining = forced ? spin.gaffe->options.Int("respins") : trigger ? awarded : 0;
+    int remaining = forced ? *forced : trigger ? awarded : 0;
     if (remaining <= 0) return;
     if (trigger) Award(first, std::move(*trigger));
     first.Ext<RespinAct>().RespinsAwarded = remaining;
     first.Ext<RespinAct>().respinTriggered = true;
 
     const List<List<int>> strips = Strips(host, spin.options, reels.strips.size());
-    const List<Tree>* forcedStops =
-        spin.gaffe && spin.gaffe->options.Has("respin_stops") ? &spin.gaffe->options.Items("respin_stops") : nullptr;
+    const std::string_view stopsKey = spin.stage == "Main" ? "respin_stops" : "bonus_respin_stops";
+    const List<Tree>* forcedStops = spin.gaffe && spin.gaffe->options.Has(stopsKey) ? &spin.gaffe->options.Items(stopsKey) : nullptr;
     for (int played = 1; remaining > 0 && played <= most; ++played, --remaining) {
         std::vector<int> respinStops;
         Picture picture;
@@ -117,7 +133,7 @@ void Shape(PackSpin& spin) {
             std::vector<int>& column = picture.emplace_back();
             for (int row = 0; row < reels.rows; ++row) column.push_back(strip[Modulo(stop + row, strip.size()) + 1]);
         }
-        host::Act act = EvaluatePicture(host.config.maths, "Main", picture, host.RoundBet(), host.GetActivePaylines());
+        host::Act act = EvaluatePicture(host.config.maths, spin.stage, picture, host.RoundBet(), host.GetActivePaylines());
         // A respin never leads into the bonus.
         act.nextStageKey.reset();
         act.nextStageSpins = 0;
@@ -133,7 +149,7 @@ void Shape(PackSpin& spin) {
         result.acts.push_back(std::move(act));
     }
     Total(result);
-    ShowRespinSymbols(host, result);
+    if (spin.stage == "Main") ShowRespinSymbols(host, result);
 }
 
 const PackRegistration registration{{.layer = "features/RESPINS", .shape = Shape, .stripSymbol = StripSymbol}};

@@ -1,6 +1,7 @@
 // Reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle reel, with the
 // family's art sizes, movies at scale 1 and a background sized by the layout's own tags.
 #include "common/CentredReels.h"
+#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 #include "host/Control.h"
 #include "host/Host.h"
@@ -46,13 +47,7 @@ void Load(Game& game) {
     settings.dividerHeight = 0;
     settings.transitionOffset = At(0, -80);
     settings.groupedPaylines.reset();
-    settings.creditDisplay = At(412, 812), settings.creditMeter = At(320, 800);
-    settings.winDisplay = At(712, 812), settings.winMeter = At(570, 800);
-    settings.betDisplay = At(978, 812), settings.betMeter = At(888, 800);
-    settings.totalSpins = At(248, 27), settings.spinsPlayed = At(195, 27);
-    settings.messageArea = MessageAreas{At(75, 750), At(660, 750), At(1287, 750)};
-    settings.doubleUpButton = At(118, 819);
-    settings.denomButton->x = 1304;
+    PlaceLowPanel3x5(settings);
     settings.FeatureIndicators = -1;
     settings.symbolOffsets.clear();
     settings.CalculateSettings = CalculateCentredReels;

@@ -1,6 +1,7 @@
 // The common five-by-three template on reels of 3, 4, 5, 4 and 3 rows, each centred on the middle row, with the family's
 // art sizes, movies offset from the cell's centre, and a panel set lower.
 #include "common/Game.h"
+#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 
 namespace rw {
@@ -23,13 +24,7 @@ void Load(Game& game) {
     settings.symbolAnimationOffset = {-scenes.GetSceneWidth("SYMBOL", "WIDTH") / 2 - 3, -scenes.GetSceneHeight("SYMBOL", "HEIGHT") / 2};
     settings.transitionOffset = At(0, 0);
     settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
-    settings.creditDisplay = At(412, 812), settings.creditMeter = At(320, 800);
-    settings.winDisplay = At(712, 812), settings.winMeter = At(570, 800);
-    settings.betDisplay = At(978, 812), settings.betMeter = At(888, 800);
-    settings.totalSpins = At(248, 27), settings.spinsPlayed = At(195, 27);
-    settings.messageArea = MessageAreas{At(75, 750), At(660, 750), At(1287, 750)};
-    settings.doubleUpButton = At(118, 819);
-    settings.denomButton->x = 1304;
+    PlaceLowPanel3x5(settings);
     settings.FeatureIndicators = -1;
     settings.symbolOffsets.clear();
     settings.CalculateSettings = CentreOnTheMiddleRow;

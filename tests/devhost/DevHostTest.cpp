@@ -1188,6 +1188,37 @@ TEST(Gaffes, TheSpinLogKeepsWhatEachSpinsFreeSpinsPaid) {
     }
 }
 
+// The host stores a bonus whole when a spin triggers it, the retrigger's spins included, so that the intro already reads
+// this bonus's count and not the last one's; the free spins are then answered from the stored results, one by one.
+TEST(Gaffes, TheWholeBonusIsStoredAtItsTrigger) {
+    const Configs configs;
+    const Config config = configs.Game();
+    for (const std::string gaffe : {"bonus", "retrigger"}) {
+        SCOPED_TRACE(gaffe);
+        Session session(config, "PROTOTYPE/VRX", 3);
+        session.Boot();
+        DevHost& host = session.host;
+        host.ArmGaffe(gaffe);
+        ASSERT_TRUE(host.DoGame("Main"));
+        session.Step();
+        const List<host::StageResult> stored = session.game->StoredBonusSpins;
+        EXPECT_GE(stored.size(), gaffe == "retrigger" ? 20 : 10) << "before the swap";
+        host.SwapStages();
+        int spin = 0;
+        while (host.DoGame("Bonus")) {
+            session.Step();
+            const host::StageResult& answered = session.game->GameResults["Bonus"];
+            ASSERT_TRUE(stored.Has(++spin));
+            EXPECT_EQ(answered.win, stored[spin].win) << spin;
+            EXPECT_EQ(answered.acts[1].stops, stored[spin].acts[1].stops) << spin;
+            if (answered.acts[1].nextStageKey == "Bonus") host.SwapStages();
+        }
+        EXPECT_EQ(spin, stored.size());
+        EXPECT_EQ(spin, host.TotalSpins("Bonus"));
+        EXPECT_EQ(session.game->StoredBonusSpins.size(), stored.size());
+    }
+}
+
 // Touch builds count a free spin as they ask for it, the prototype when the host takes the request: either way only the
 // last free spin leads back to the main game.
 TEST(Gaffes, OnlyTheLastFreeSpinLeadsBack) {
@@ -1780,6 +1811,25 @@ std::vector<std::string> Traced(const fs::path& trace, std::string_view kind, st
         if (own == kind && rest.starts_with(start) && (lines.empty() || lines.back() != rest || kind != "host")) lines.push_back(rest);
     }
     return lines;
+}
+
+// The intros that name the stored free games show the count of the bonus that they present, from the first bonus on: the host
+// stores it at the trigger, before the intro plays, a retrigger's spins included; QIM009's pick game is not one of them.
+TEST(Runs, AnIntroNamesTheCountOfTheBonusThatItPresents) {
+    const Configs configs;
+    for (const auto& [id, gaffe, movie] : {std::tuple{"family-QIM004", "bonus", "TransitionIntro10"},
+                                           {"family-QIM004", "retrigger", "TransitionIntro20"},
+                                           {"family-QIM009", "bonus", "TransitionIntro10"}}) {
+        SCOPED_TRACE(Cat(id, " ", gaffe));
+        RunOptions options = Options(1, PlayerKind::Patient, gaffe);
+        options.trace = (configs.folder / Cat(id, "-intro.trace")).string();
+        const RunOutcome outcome = dev::Run(configs.Load(id), options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        std::set<std::string> intros;
+        for (const std::string& line : Traced(options.trace, "draw", "Slot.movie \"TransitionIntro"))
+            intros.insert(line.substr(12, line.find('"', 12) - 12));
+        EXPECT_THAT(intros, testing::ElementsAre(movie));
+    }
 }
 
 // A spin that wins the bonus, its free spins and the way back, as the presentation bridge hears them: in order, with their

@@ -42,7 +42,9 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && respins.RespinState == "loop") {
+    // Only the main stage draws the frame, whose fade brings the phase to "loop": a free spin's respins wait for none.
+    const bool framed = respins.RespinState == "loop" || game.StageName() != "Main";
+    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && framed) {
         if (respins.TotalRespins > 0) --respins.TotalRespins;
         respins.ShowAwardedBanner = false;
         ++utility.CurrentAct;
