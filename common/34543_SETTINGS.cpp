@@ -8,9 +8,11 @@
 
 namespace rw {
 
+namespace {
+
 // The template's cells with the middle reel's divider rows, then each reel lowered by half the rows that it lacks of the
-// longest, every row from a floored strip start, and each cell as tall as the step to the next.
-void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+// longest, and each cell as tall as the step to the next.
+void CentreReels(Settings& self, const List<int>& reels, bool flooredStep) {
     const int middle = (reels.size() + 1) / 2;
     CalculateCells(self, reels, {.dividerRowsReel = std::max(middle, 1)});
     Game& game = self.game;
@@ -22,7 +24,11 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
         game.Print("Reel {}", r);
         List<CellPoint>& cells = self.reel[r];
         const double lowered = (longest - cells.size()) / 2.0 * self.symbolHeight;
-        for (int s = 1; s <= cells.size(); ++s) cells[s].y = std::floor(self.reelStripStart.y + pitch * (s - 1)) + lowered;
+        for (int s = 1; s <= cells.size(); ++s) {
+            const double row = flooredStep ? std::floor(self.reelStripStart.y) + std::floor(pitch) * (s - 1)
+                                           : std::floor(self.reelStripStart.y + pitch * (s - 1));
+            cells[s].y = row + lowered;
+        }
         for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;
     }
     game.Print("Longest reel: {}", longest);
@@ -32,6 +38,16 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
         self.dividerY.push_back((*centre)[s].y - self.dividerHeight);
         game.Print("Divider row {}: {}", s, self.dividerY[s]);
     }
+}
+
+}  // namespace
+
+void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CentreReels(self, reels, false);
+}
+
+void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CentreReels(self, reels, true);
 }
 
 namespace {

@@ -11,5 +11,8 @@ namespace rw {
 // it lacks of the longest, every row from a floored strip start, each cell as tall as the step to the next, and the divider
 // rows of the middle reel. What a record of another template installs to centre its reels so.
 void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName);
+// The same with the strip start and the row step floored apart, y = floor(start) + floor(step) x (s - 1), as the family
+// QIM058 places its rows: a fractional step then loses its fraction at every row, not once.
+void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName);
 
 }  // namespace rw

@@ -50,7 +50,7 @@ void Load(Game& game) {
     PlaceLowPanel3x5(settings);
     settings.FeatureIndicators = -1;
     settings.symbolOffsets.clear();
-    settings.CalculateSettings = CalculateCentredReels;
+    settings.CalculateSettings = CalculateCentredReelsOnAFlooredStep;
     settings.CalculateSettings.Wrap(FamilyCalculation);
 }
 

@@ -62,6 +62,14 @@ TEST_F(QIM058Test, TheShorterReelsAreCentredOnTheMiddleReelOfTheFiveReelTemplate
     EXPECT_EQ(settings.FeatureIndicators, -1);
 }
 
+TEST_F(QIM058Test, TheStripStartAndTheRowStepAreFlooredApart) {
+    Settings& settings = *game.Settings2;
+    settings.symbolHeight = 136.5;
+    settings.CalculateSettings({3, 4, 5, 4, 3}, "Main");
+    EXPECT_EQ(settings.Cell(3, 3).y, 50 + 2 * 136) << "each step loses its half, where the floor of the sum would keep one";
+    EXPECT_EQ(settings.Cell(1, 1).y, 50 + 136.5) << "the centring is not floored";
+}
+
 TEST(QIM058Phone, ThePhonesBackgroundFitsItsBezel) {
     QIM058 phone("SMARTPHONE");
     EXPECT_EQ(phone.game.Settings2->scale->For("Bonus"), (Point{0.5, 0.5}));
