@@ -257,10 +257,11 @@ TEST_F(QIM079Test, AwardTextsAreForLinesWaysAndFreeGames) {
     describe.DescribeWaysWin = [](DescribeAward&, const host::Award&, int ways) { return Cat("ways ", ways); };
     describe.DescribeFreeGamesAward = [](DescribeAward&) { return std::string("awarded"); };
     const int bonus = game.Stage->GetBonusSymbol();
-    game.GameResults["Main"].acts = {host::Act{.ways = std::map<int, int>{{3, 12}}}};
+    game.GameResults["Main"].acts = {host::Act{.ways = std::map<int, int>{{3, 12}, {5, 0}}}};
     EXPECT_EQ(describe(host::Award{.type = 2, .paylines = {1}}, 1), "line");
     EXPECT_EQ(describe(host::Award{.type = 3}, 1), "ways 12");
     EXPECT_EQ(describe(host::Award{.type = 4}, 1), "");
+    EXPECT_EQ(describe(host::Award{.type = 5}, 1), "") << "no ways";
     EXPECT_EQ(describe(host::Award{.win = Money(100), .type = bonus}, 1), "") << "no scatter text";
     game.GameResults["Main"].acts[1].nextStageKey = "Bonus";
     EXPECT_EQ(describe(host::Award{.type = bonus}, 1), "awarded");
