@@ -68,6 +68,7 @@ void Deal(PackSpin& spin, host::Act& act) {
 }
 
 // What the picks pay, as the family's board counts it: credits and advances at the bet, a last-tier multiplier of the total.
+// A Grobble pays nothing; picks listed after it are played on the next tier.
 Money PickWin(const host::Act& act, const Money& bet) {
     Money total;
     double multiplier = 1;
@@ -78,7 +79,6 @@ Money PickWin(const host::Act& act, const Money& bet) {
             multiplier = value;
         else
             total += Money::FromNumber(std::abs(value)) * bet;
-        if (value == 0) break;
     }
     return total * Money::FromNumber(multiplier);
 }

@@ -1,6 +1,8 @@
 // What the four-tier pick's modules share: the bookkeeping's place, the kinds of options, and the end of the pick.
 #include "families/QIM079/QIM079.h"
 
+#include <algorithm>
+
 #include "common/Game.h"
 
 namespace rw::QIM079 {
@@ -24,13 +26,19 @@ PickReveal& PickRevealOf(Game& game) {
     return *game.MainStates.Slot<PickReveal>("PickReveal");
 }
 
-// A Grobble on an earlier tier ends the pick as the last tier does: the host's pick list has nothing after it.
+// A Grobble on an earlier tier ends the tier like an advance; the pick goes on while the host's pick list holds further
+// picks, and ends with the tier where it holds none, as the last tier does.
 bool PickEndsWithTier(Game& game) {
     const PickProgression& pick = PickProgressionOf(game);
     if (pick.CurrentTier >= pick.NumberOfTiers) return true;
-    for (const PickProgression::Choice& choice : pick.Choices)
-        if (choice.Revealed && choice.Type == PickProgression::Types::Grobble) return true;
-    return false;
+    const bool grobble = std::any_of(pick.Choices.begin(), pick.Choices.end(), [](const PickProgression::Choice& choice) {
+        return choice.Revealed && choice.Type == PickProgression::Types::Grobble;
+    });
+    return grobble && !(pick.PickedList && pick.PickedList->Has(pick.ChoiceIndex + 1));
+}
+
+bool FaceDownPickLeft(const PickProgression& pick) {
+    return std::any_of(pick.Choices.begin(), pick.Choices.end(), [](const PickProgression::Choice& choice) { return !choice.Revealed; });
 }
 
 }  // namespace rw::QIM079

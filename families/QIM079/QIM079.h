@@ -9,7 +9,8 @@
 #include "core/Money.h"
 
 // The four-tier pick: an act that carries an option list becomes a pick of four tiers of four picks, played on a board in
-// the main stage. What the family's game folders read and replace.
+// the main stage. What the family's game folders read and replace. Its names live in a namespace of their own: family QIM009
+// has a PickProgression and the pick-bonus pack a PickReveal, of other shapes. Game folders write QIM079::PickProgression.
 namespace rw::QIM079 {
 
 // `PickProgressionOf(game)`: the pick's bookkeeping, made when "MainStates/MainPick" loads.
@@ -86,7 +87,10 @@ struct UnChosenReveal : Kind<UnChosenReveal, State> {
 
 PickReveal& PickRevealOf(Game& game);
 
-// The pick ends with this tier: the last one, or one that a Grobble ended.
+// The pick ends with this tier: the last one, or one that a Grobble ended with nothing left in the host's pick list.
 bool PickEndsWithTier(Game& game);
+
+// A pick of the current tier is still face down.
+bool FaceDownPickLeft(const PickProgression& pick);
 
 }  // namespace rw::QIM079

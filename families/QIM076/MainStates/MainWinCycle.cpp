@@ -41,7 +41,7 @@ void DrawWinIndicator(WinCycle& self, std::optional<int> symbol, int reel, int s
         const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
         if (found.reel) symbol = supers.GetSuperSymbol(*found.reel, found.segment).symbol;
         const host::Award* const award = game.CurrentAct().awards.Find(game.Utility().CurrentAward);
-        split = award && game.Symbol->Attr(award->type, "Major") && game.Symbol->Attr(*symbol, "Wild");
+        split = split || (award && game.Symbol->Attr(award->type, "Major") && game.Symbol->Attr(*symbol, "Wild"));
     }
     self.Ext<SuperSymbolWinCycle>().common_DrawWinIndicator(self, symbol, reel, segment, color, split, false);
 }

@@ -19,7 +19,8 @@ std::string Describe(DescribeAward& self, const host::Award& award, int line) {
             return game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") ? self.DescribeGroupedLineWin(award, line) : self.DescribeLineWin(award, line);
         if (act.ways && award.type) {
             const auto ways = act.ways->find(*award.type);
-            if (ways != act.ways->end()) return self.DescribeWaysWin(award, ways->second);
+            // A count of 0 describes nothing: the ways text divides the win by it.
+            if (ways != act.ways->end() && ways->second > 0) return self.DescribeWaysWin(award, ways->second);
         }
         return "";
     }

@@ -287,7 +287,7 @@ struct QIM076Phone : testing::Test, LayerGame {
         testHost.platform = "SMARTPHONE";
         testHost.subDirectory = "Mobile";
         testHost.attributes = {{0, "Wild"}, {1, "Bonus"}, {2, "Major"}};
-        testHost.slot.movies = {"B1", "TransitionIntro"};
+        testHost.slot.movies = {"B1", "TransitionIntro", "BonusToMathscreen"};
         testHost.slot.sprites.insert("LogoTransitionOverLay");
         testHost.main.sounds = {"MainUnderScore", "Underscore"};
         testHost.SetScene({{"SUPERSYMBOLS/INDICATOR_INDEX", "1000"},
@@ -312,7 +312,7 @@ TEST_F(QIM076Phone, TheMainMusicLoopsAloneInTheMainStage) {
     EXPECT_FALSE(testHost.main.IsSoundPlaying("MainUnderScore")) << "the framework's underscore plays";
 }
 
-// The logo fades in over the first half of the intro's movie and out over the second.
+// The logo fades in over the first half of the length of "BonusToMathscreen" and out over the second.
 TEST_F(QIM076Phone, TheLogoOverlayIsBrightestHalfwayThroughTheIntro) {
     testHost.slot.movieFrames = 60;
     testHost.now = 10;

@@ -207,6 +207,26 @@ TEST_F(QIM079Test, AGrobbleEndsThePickWithItsTier) {
     EXPECT_EQ(pick().CurrentTier, 1);
 }
 
+// With further picks in the host's list a Grobble ends only its tier, and the pick goes on to the next.
+TEST_F(QIM079Test, AGrobbleWithPicksStillToComeEndsOnlyItsTier) {
+    TierPickAct({0, 4}, {0, -1, 1, 1, -2, 1, 1, 1, 1, -3, 2, 2, 3, -1, 0, 2});
+    EnterTheBoard();
+    PlayFromTheBoard({2});
+    EXPECT_FALSE(rw::QIM079::PickEndsWithTier(game));
+    RunUntil("PickLoop");
+    EXPECT_EQ(pick().CurrentTier, 2);
+}
+
+// A tier dealt credits alone ends with its fourth pick instead of waiting for a touch that no pick can take.
+TEST_F(QIM079Test, ATierOfCreditsAloneEndsWithItsLastPick) {
+    TierPickAct({0, 1, 2, 3}, {1, 1, 1, 1, -2, 1, 1, 1, 1, -3, 2, 2, 3, -1, 0, 2});
+    const Money bet = pick().GetBet();
+    EnterTheBoard();
+    PlayFromTheBoard({1, 2, 3, 4});
+    EXPECT_EQ(pick().TierWin, bet * Money(4));
+    EXPECT_EQ(*pick().TotalWin, bet * Money(4));
+}
+
 // The intro's last step draws the first tier face down beneath it, holds the banners, and tells the bridge both of its ends.
 TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndEndsWithTheBridgesTransitionEnd) {
     TestBridge bridge{testHost.log, {"OnRetriggerTransStart", "OnTransitionEnd", "OnTransitionStart"}};
@@ -237,10 +257,11 @@ TEST_F(QIM079Test, AwardTextsAreForLinesWaysAndFreeGames) {
     describe.DescribeWaysWin = [](DescribeAward&, const host::Award&, int ways) { return Cat("ways ", ways); };
     describe.DescribeFreeGamesAward = [](DescribeAward&) { return std::string("awarded"); };
     const int bonus = game.Stage->GetBonusSymbol();
-    game.GameResults["Main"].acts = {host::Act{.ways = std::map<int, int>{{3, 12}}}};
+    game.GameResults["Main"].acts = {host::Act{.ways = std::map<int, int>{{3, 12}, {5, 0}}}};
     EXPECT_EQ(describe(host::Award{.type = 2, .paylines = {1}}, 1), "line");
     EXPECT_EQ(describe(host::Award{.type = 3}, 1), "ways 12");
     EXPECT_EQ(describe(host::Award{.type = 4}, 1), "");
+    EXPECT_EQ(describe(host::Award{.type = 5}, 1), "") << "no ways";
     EXPECT_EQ(describe(host::Award{.win = Money(100), .type = bonus}, 1), "") << "no scatter text";
     game.GameResults["Main"].acts[1].nextStageKey = "Bonus";
     EXPECT_EQ(describe(host::Award{.type = bonus}, 1), "awarded");

@@ -1,5 +1,5 @@
 // The app background keeps the main music looping in the main stage, and on phones fades the logo in and out over the intro
-// transition: brightest halfway through the intro's movie, gone once it has played.
+// transition: brightest halfway through its length, gone once that has passed.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view MainMusic = "MainUnderScore";
 constexpr std::string_view IntroMovie = "TransitionIntro";
+// The logo's fade lasts as long as this movie; the intro's own length where a game lacks it.
+constexpr std::string_view LengthMovie = "BonusToMathscreen";
 
 // The logo's fade: its length, and when the intro began; set in every frame without the intro.
 struct LogoOverlay {
@@ -32,7 +34,8 @@ void DrawLogoOverlay(Game& game) {
     LogoOverlay& logo = game.Ext<LogoOverlay>();
     SlotObject& slot = *game.Slot;
     if (!game.TransitionPlaying || slot.MovieIsDone(IntroMovie)) {
-        logo.length = slot.GetMovieDuration(IntroMovie);
+        const double length = slot.GetMovieDuration(LengthMovie);
+        logo.length = length > 0 ? length : slot.GetMovieDuration(IntroMovie);
         logo.start = game.Now();
         return;
     }

@@ -112,7 +112,8 @@ Ref<State> Frame(State& state) {
     if (!game.Stage->MovieIsDone(movie)) return self.DeriveNextState(self.Name);
     PickProgression::Choice& choice = pick.Choices[self.PickIndex];
     choice.Revealed = true;
-    if (choice.Type == Types::Credits) return self.DeriveNextState("PickLoop");
+    // A tier dealt credits alone ends with its last pick: the board would wait for a touch that no pick can take.
+    if (choice.Type == Types::Credits && FaceDownPickLeft(pick)) return self.DeriveNextState("PickLoop");
     EndTier(game);
     return self.DeriveNextState("UnChosenReveal");
 }
