@@ -1,5 +1,6 @@
 // The standard reel spinner: starts every reel towards the act's stops, steps and draws them until all have landed, plays the
 // stop and smart sounds, slows the reel after a promising landing for anticipation, and slams.
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -140,11 +141,15 @@ int GetStopCount(StandardStart& self, int reel) {
 
 // The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
 // symbols enter from: above it going "Down", below it going "Up".
-// The reel's symbol for an entry of a strip of `count` entries; entries before the first reach further along the reel.
-int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int entry) {
+// The strip position, from 1, of an entry of a strip of `count` entries; entries before the first reach further along the reel.
+int StripPosition(StandardStart& self, const SpinRecord& record, int count, int entry) {
     const int position =
         record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
-    return self.GetSymbolFromReel(record.reelIndex, Modulo(position, self.GetStopCount(record.reelIndex)) + 1);
+    return Modulo(position, self.GetStopCount(record.reelIndex)) + 1;
+}
+
+int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int entry) {
+    return self.GetSymbolFromReel(record.reelIndex, StripPosition(self, record, count, entry));
 }
 
 List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
@@ -543,7 +548,15 @@ void SeedEnteringRow(Game& game, SpinRecord& record) {
     ColumnOf column(game, record.reelIndex);
     List<int>& entering = up ? column.below : column.above;
     if (entering.empty()) return;
-    (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, strip[Modulo(record.advances - 1, strip.size()) + 1]);
+    (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, strip[PulledEntry(record, strip.size())]);
+}
+
+int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry) {
+    return StripPosition(start, record, record.currentAdvanceCount, entry);
+}
+
+int PulledEntry(const SpinRecord& record, int length) {
+    return Modulo(record.advances - 1, length) + 1;
 }
 
 void SpinOnFor(Game& game, SpinRecord& next, int advances) {

@@ -1,4 +1,5 @@
 // The motion half of the reel library: time steps along the spline table, column shifts, pulls and the slam.
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -89,7 +90,7 @@ void ShiftSymbolMatrix(Reel& self, SpinRecord& record, Column& visible, Column& 
 PulledSymbol PullNewSymbol(Reel& self, SpinRecord& record) {
     self.game.Event->Trigger("Spinner:PullNewSymbol");
     const List<int>& strip = record.advanceReelStrip;
-    const int symbol = strip[Modulo(record.advances - 1, strip.size()) + 1];
+    const int symbol = strip[PulledEntry(record, strip.size())];
     return record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
 }
 

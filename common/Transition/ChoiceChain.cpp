@@ -34,6 +34,7 @@ struct ChoiceLoop {
 // The intro's part.
 struct ChoiceIntro {
     bool holdAct = true;
+    void (*onSetup)(Game& game) = nullptr;
     void (*onIntroStart)(Game& game) = nullptr;
 };
 
@@ -42,9 +43,10 @@ bool StrictlyInside(const Area& area, const Point& point) {
 }
 
 void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
     Game& game = self.game;
     const ChoiceIntro& intro = self.Ext<ChoiceIntro>();
+    if (intro.onSetup) intro.onSetup(game);
+    previous(self, from);
     HeldResults& held = game.Ext<HeldResults>();
     held.TableHolder = game.CurrentResult();
     held.act.reset();
@@ -164,7 +166,7 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
     const Ref<TransitionState> reveal =
         t.IntoBonus({t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)}, when.AssetComplete(1),
                     when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
-    intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onIntroStart = assets.onIntroStart};
+    intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onSetup = assets.onSetup, .onIntroStart = assets.onIntroStart};
     intro->OnStateStart.Wrap(HoldResults);
     loop->Ext<ChoiceLoop>() = {.areas = assets.areas ? assets.areas : SettingsChoiceAreas,
                                .chooseOnRelease = assets.chooseOnRelease,

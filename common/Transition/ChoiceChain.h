@@ -37,8 +37,10 @@ struct ChoiceChainAssets {
     std::vector<Area> (*areas)(Game& game) = nullptr;
     // A choice is made where the left button is let go; else where it goes down.
     bool chooseOnRelease = false;
-    // The family's own steps: after the intro's start has held the results, once a choice is made (before it is sent),
+    // The family's own steps: before the intro's start, where the family may rebuild the intro's and the loop's components
+    // (the chain's start rewinds them); after that start has held the results; once a choice is made (before it is sent);
     // and once the host's answer is in and the results are back.
+    void (*onSetup)(Game& game) = nullptr;
     void (*onIntroStart)(Game& game) = nullptr;
     void (*onChosen)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;

@@ -2,10 +2,10 @@
 // drawn over it wherever the reel drawer draws a scatter.
 #include "common/Library/Reel.h"
 
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
-#include "core/Numbers.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 
 namespace rw {
@@ -23,7 +23,7 @@ PulledSymbol PullValue(Previous<&Reel::PullNewSymbol> previous, Reel& self, Spin
     Game& game = self.game;
     const List<int>& strip = record.advanceReelStrip;
     if (UsesPresentationComponent(game) && !strip.empty()) {
-        record.advances = Modulo(record.advances - 1, strip.size()) + 1;
+        record.advances = PulledEntry(record, strip.size());
         const int symbol = strip[record.advances];
         pulled.symbol = record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
         const List<std::string>& values = record.Ext<ScatterTallexReel>().advanceWYSIWYG;

@@ -9,10 +9,25 @@
 namespace rw::test {
 namespace {
 
-int answers = 0;
+int answers = 0, rewinds = 0;
 
 void CountAnswer(Game&) {
     ++answers;
+}
+
+void CountRewind(Component&) {
+    ++rewinds;
+}
+
+// Rebuilds the intro's and the loop's lists at every intro: their movie and sound, then one counted component each.
+void AddCountedComponents(Game& game) {
+    for (const std::string_view name : {"TransitionIntro", "PickLoop"}) {
+        List<Owned<Component>>& components = game.TransitionStates.Find(name)->As<TransitionState>().Components;
+        components.resize(2);
+        const Ref<Component> counted = game.Transition->Sprite("Counted", {});
+        counted->Reset = CountRewind;
+        components.push_back(Owned<Component>(counted));
+    }
 }
 
 // Two areas side by side, a ten-second limit on the answer, and the results' restoring counted.
@@ -20,7 +35,7 @@ struct ChoiceChain : LayerTest {
     Game& game = Boot({});
 
     void SetUp() override {
-        answers = 0;
+        answers = rewinds = 0;
         List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
         areas.clear();
         areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
@@ -32,6 +47,7 @@ struct ChoiceChain : LayerTest {
                                 .revealMovie = "Reveal",
                                 .revealSound = "Reveal",
                                 .holdAct = false,
+                                .onSetup = AddCountedComponents,
                                 .onAnswer = CountAnswer,
                                 .answerTimeLimit = 10});
         StartIntro(10);
@@ -92,6 +108,17 @@ TEST_F(ChoiceChain, AnAnswerWithinTheRequestPutsTheResultsBackBeforeTheLoopEnds)
     EXPECT_EQ(answers, 1);
     Frame();
     EXPECT_EQ(answers, 1);
+}
+
+// Components that the family builds as the intro starts are in place when the chain's start rewinds them, and a second
+// intro rebuilds them rather than adding to them.
+TEST_F(ChoiceChain, ComponentsBuiltAsTheIntroStartsAreRewoundWithTheChain) {
+    EXPECT_EQ(rewinds, 2);
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro"), loop = game.TransitionStates.Find("PickLoop");
+    intro->OnStateStart(loop.get());
+    EXPECT_EQ(rewinds, 4);
+    EXPECT_EQ(intro->As<TransitionState>().Components.size(), 3u);
+    EXPECT_EQ(loop->As<TransitionState>().Components.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/Library/Spinner.h"
+
+// Lists that run beside a reel's advance strip, one entry per advance (a value that each pulled symbol carries in with it),
+// are built and read in the strip's own order, so that every entry enters with its symbol.
+namespace rw {
+
+// The strip position, from 1, that entry `entry` of the reel's advance strip brings in, as the standard start builds the
+// strip towards the act's stop.
+int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry);
+
+// The entry, from 1, of a strip of `length` entries that the reel's current advance pulls. Past the planned advances the
+// pull goes round the strip, so that a reel spun on for an anticipation still lands on the strip's last entry.
+int PulledEntry(const SpinRecord& record, int length);
+
+}  // namespace rw
