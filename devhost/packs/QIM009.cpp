@@ -5,8 +5,11 @@
 // Gaffe keys: `multipliers`, the six options; `awarded`, the awarded option from 0; `pick = 0` for a bonus without one.
 //
 // The spelling-crown family QIM074 plays the same pick. Its letter symbols pay the bet as they land in the free spins, in
-// an award of their own; and with `pick = 2` no pick game follows the free spins: their last act carries the pick, which
-// the game opens when the crown is complete, and the host pays its multiplied win beside the acts.
+// an award of their own; and with `pick = 2` no pick game follows the free spins: when they spelled the crown, their last
+// act carries the pick, which the game opens, and the host pays its multiplied win beside the acts.
+#include <algorithm>
+#include <set>
+
 #include "common/Game.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -80,13 +83,28 @@ void PayLetters(PackSpin& spin) {
     SumWins(spin.result);
 }
 
-// The last free game's last act carries the pick, which the host pays beside the acts.
+// The free games spelled the crown: all five letters since the last swap into them, a retrigger's swap clearing them.
+bool CrownSpelled(Game& game, const host::StageResult& current) {
+    std::set<int> letters;
+    const auto read = [&letters](const host::StageResult& spin) {
+        for (const host::Act& act : spin.acts) {
+            for (const host::Award& award : act.awards)
+                if (award.type && std::ranges::find(LetterSymbols, *award.type) != std::end(LetterSymbols)) letters.insert(*award.type);
+            if (act.nextStageKey == "Bonus") letters.clear();
+        }
+    };
+    for (const host::StageResult& played : game.StoredBonusSpins) read(played);
+    read(current);
+    return letters.size() == std::size(LetterSymbols);
+}
+
+// The last free game's last act carries the pick when the crown is spelled, and the host pays it beside the acts.
 void PickOnLastAct(PackSpin& spin) {
     DevHost& host = spin.host;
     Game* const game = host.game();
     if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus") || spin.result.acts.empty()) return;
     host::Act& last = spin.result.acts[spin.result.acts.size()];
-    if (last.nextStageKey && *last.nextStageKey == "Bonus") return;
+    if ((last.nextStageKey && *last.nextStageKey == "Bonus") || !CrownSpelled(*game, spin.result)) return;
     DealPick(spin, last);
     host.PayBesideActs(Multiplied(FreeGamesWin(*game) + spin.result.win, last));
 }

@@ -6,17 +6,10 @@
 namespace rw {
 namespace {
 
-// The regions follow a reloaded layout: each calculation reads them afresh, after the reels and dividers.
-void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                     std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    ReadPickButtons(self);
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    ReadFSWinPoints(settings);
+    UsePickSettings(settings);
     settings.symbolAnimationWidth = settings.symbolAnimationHeight = 216;
     settings.dividerHeight = 0;
     settings.symbolAnimationOffset = {scenes.GetSceneFloat("SYMBOL_ANIM_OFFSET", "X"), scenes.GetSceneFloat("SYMBOL_ANIM_OFFSET", "Y")};
@@ -26,7 +19,6 @@ void Load(Game& game) {
     settings.symbolAnimationScale = {scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "Y")};
     settings.symbolOffsets.clear();
     DropPanelPoints(settings);
-    settings.CalculateSettings.Wrap(ThenPickButtons);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

@@ -12,6 +12,8 @@
 
 namespace rw {
 
+namespace {
+
 void ReadPickButtons(Settings& settings) {
     host::Scenes& scenes = LayoutScenes(settings.game);
     List<Area>& buttons = settings.Ext<PickSettings>().PickButtons;
@@ -30,6 +32,19 @@ void ReadFSWinPoints(Settings& settings) {
     PickSettings& pick = settings.Ext<PickSettings>();
     pick.PickBonus.FSWin.Start = {scenes.GetSceneX("PICK_FSWIN_TEXT_START", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_START", "Y")};
     pick.PickBonus.FSWin.Finish = {scenes.GetSceneX("PICK_FSWIN_TEXT_END", "X"), scenes.GetSceneY("PICK_FSWIN_TEXT_END", "Y")};
+}
+
+void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                     std::optional<std::string_view> stageName) {
+    previous(self, reels, stageName);
+    ReadPickButtons(self);
+}
+
+}  // namespace
+
+void UsePickSettings(Settings& settings) {
+    ReadFSWinPoints(settings);
+    settings.CalculateSettings.Wrap(ThenPickButtons);
 }
 
 PickProgression& PickProgressionOf(Game& game) {

@@ -28,10 +28,9 @@ struct PickSettings : Extension<Settings> {
     } PickBonus;
 };
 
-// Reads the six regions from the layout into the settings: a settings calculation calls it after the dividers.
-void ReadPickButtons(Settings& settings);
-// Reads the free-spins win's two points from the layout.
-void ReadFSWinPoints(Settings& settings);
+// Gives the settings the pick's keys: the free-spins win's two points from the layout now, and the six regions at every
+// settings calculation, after the reels and dividers, so that they follow a reloaded layout.
+void UsePickSettings(Settings& settings);
 
 // `PickProgression`: for each touch region from 1, the option (from 1) that it shows in the reveal.
 struct PickProgression {

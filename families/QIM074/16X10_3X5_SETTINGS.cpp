@@ -9,17 +9,10 @@ namespace rw {
 
 namespace {
 
-// The regions follow a reloaded layout: each calculation reads them afresh, after the reels and dividers.
-void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                     std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    ReadPickButtons(self);
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    ReadFSWinPoints(settings);
+    UsePickSettings(settings);
     List<Point>& destinations = settings.Ext<CrownSettings>().FlyDestination;
     destinations.clear();
     for (int letter = 1; letter <= CrownLetters; ++letter) destinations.push_back(ScenePoint(scenes, Cat("LETTER_FLY_", letter)));
@@ -32,7 +25,6 @@ void Load(Game& game) {
     settings.animationsLayout = true;
     settings.symbolOffsets.clear();
     DropPanelPoints(settings);
-    settings.CalculateSettings.Wrap(ThenPickButtons);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};
