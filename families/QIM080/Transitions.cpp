@@ -77,6 +77,7 @@ void Load(Game& game) {
 
     const Ref<TransitionState> intro =
         t.IntoBonus(IntroComponents(game), when.AssetComplete(1), when.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
+    intro->Name = "TransitionIntro";
     intro->Chain(postIntro);
     game.TransitionStates["TransitionIntro"] = intro;
 

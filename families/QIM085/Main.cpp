@@ -7,6 +7,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "families/QIM085/QIM085.h"
 #include "host/Keys.h"
@@ -42,10 +43,11 @@ void Choose(Game& game, int choice) {
 }
 
 // The buttons choose in the main stage only: a touch between free spins would change the host's choice under the bonus,
-// whose frames keep the choice taken into it, and the return would take that one back over the player's.
+// whose frames keep the choice taken into it, and the return would take that one back over the player's. Nor do they choose
+// while the game waits for the answer to a spin: the bet went with the choice before, and the spin plays with that one.
 void HandleChoice(SpecialFunction& self, int) {
     Game& game = self.game;
-    if (game.InBonus() || !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
+    if (game.InBonus() || IsNamed(game.CurrentState().get(), "wait") || !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
     const int count = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
     if (const int choice = ChoiceAt(game, game.Input->GetMouseCoords(), count)) Choose(game, choice);
 }

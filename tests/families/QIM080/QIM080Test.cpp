@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -83,6 +84,22 @@ TEST_F(QIM080Play, ANewBonusStartsWithoutTheLastOnesAwardAndItsPostIntroFollowsT
     EXPECT_EQ(BonusMultAward(game), Money(0));
     EXPECT_FALSE(HasMultiplierAward(game));
     EXPECT_EQ(game.MainUtility->credits, HostCredits());
+}
+
+// Coming back to the return's win cycle from the pay table or a level-up pop-up pays nothing again and starts no roll-up.
+TEST_F(QIM080Play, ComingBackToTheReturnFromASideStatePaysTheAwardNoMore) {
+    ASSERT_TRUE(PlayRound(play, "multiplier"));
+    ASSERT_EQ(game.MainUtility->credits, HostCredits());
+    const Money winMeter = game.MainUtility->winMeter;
+    State& winCycle = *game.MainStates.returnFromBonusWinCycle;
+    for (const std::string_view side : {"paytable", "levelUp"}) {
+        const Ref<State> sideState = game.Make<State>(side);
+        winCycle.OnStateStart(sideState.get());
+        EXPECT_EQ(game.MainUtility->credits, HostCredits()) << side;
+        EXPECT_EQ(game.MainUtility->winMeter, winMeter) << side;
+        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << side;
+        EXPECT_EQ(PostBonusRollupOf(game), false) << side;
+    }
 }
 
 // A bonus that wins no more than the bet ends without a mathscreen, and its award is paid all the same.

@@ -70,6 +70,40 @@ TEST_F(QIM085Play, TheButtonsRestDuringASpinAndThroughoutTheFreeSpins) {
     EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 1"));
 }
 
+// Every spin starts with the host holding the choice in force, and after the free spins the buttons choose again.
+TEST_F(QIM085Play, EverySpinStartsWithTheHostHoldingTheChoiceAndTheButtonsChooseAgainAfterTheBonus) {
+    const auto held = [this] { return Sent().back().substr(Sent().back().find("charmed choice ")); };
+    Choose(3);
+    play.Start("anticipated-bonus");
+    ASSERT_TRUE(Until("Main:spin"));
+    EXPECT_EQ(held(), "charmed choice 2");
+    ASSERT_TRUE(Until("Main:returnFromBonusWinCycle"));
+    for (int frame = 0; frame < 3000 && !play.session.AtRestInWinCycle(); ++frame) play.session.Step();
+    EXPECT_EQ(held(), "charmed choice 2");
+    Choose(4);
+    EXPECT_EQ(MainChoice(game), 4);
+    EXPECT_EQ(held(), "charmed choice 3");
+    play.Start("small-win");
+    ASSERT_TRUE(Until("Main:spin"));
+    EXPECT_EQ(held(), "charmed choice 3");
+}
+
+// Once the spin has gone to the host with the choice, a touch while the answer is awaited changes nothing.
+TEST_F(QIM085Play, ATouchWhileTheSpinsAnswerIsAwaitedChangesNothing) {
+    play.session.host.network = dev::Network::Slow;
+    Choose(2);
+    const std::size_t sent = Sent().size();
+    play.Start("small-win");
+    ASSERT_TRUE(Until("Main:wait"));
+    Choose(4);
+    ASSERT_EQ(play.session.StateName(), "Main:wait");
+    EXPECT_EQ(MainChoice(game), 2);
+    EXPECT_EQ(Sent().size(), sent);
+    ASSERT_TRUE(Until("Main:spin"));
+    play.session.Step();
+    EXPECT_EQ(ButtonsOf(game).prevcharmedChoice, 2);
+}
+
 // A replay restores the choice that its spin started with; before any spin there is none, and the choice in force stays.
 TEST_F(QIM085Play, AReplayRestoresTheChoiceItsSpinStartedWithOnlyOnceThereIsOne) {
     Choose(3);
