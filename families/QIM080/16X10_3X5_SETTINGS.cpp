@@ -1,6 +1,7 @@
 // The common five-by-three template with larger unscaled movies placed by the layout, a bezel and a reel window of the bonus
 // stage's own, and the points that the family's presentations draw at.
 #include "common/Library/Settings.h"
+#include "common/Library/StageReelStrip.h"
 #include "families/QIM080/QIM080.h"
 
 namespace rw {
@@ -14,15 +15,7 @@ Point Floats(host::Scenes& scenes, std::string_view tag, std::string_view x, std
 void PlaceReelsOfTheStage(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                           std::optional<std::string_view> stageName) {
     Game& game = self.game;
-    host::Scenes& scenes = LayoutScenes(game);
-    const bool bonus = stageName ? *stageName == "Bonus" : game.Stage && game.StageName() == "Bonus";
-    if (bonus) {
-        self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "BONUS_X"), scenes.GetSceneY("REELS_TOP_LEFT", "BONUS_Y")};
-        game.Print("Loading bonus reel strip positions");
-    } else {
-        self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")};
-        game.Print("Loading main reel strip positions");
-    }
+    PlaceReelStripForStage(self, stageName ? *stageName == "Bonus" : game.Stage && game.StageName() == "Bonus");
     previous(self, reels, stageName);
 }
 

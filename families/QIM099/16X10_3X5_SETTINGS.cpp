@@ -2,6 +2,7 @@
 // placed separately for the free games when the settings are worked out for them.
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/StageReelStrip.h"
 #include "families/QIM099/QIM099.h"
 
 namespace rw {
@@ -12,15 +13,7 @@ constexpr double MovieSize = 768;
 void PlaceReelsForStage(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                         std::optional<std::string_view> stageName) {
     Game& game = self.game;
-    host::Scenes& scenes = LayoutScenes(game);
-    const bool bonus = (game.Stage && game.Stage->GetName() == "Bonus") || stageName == "Bonus";
-    if (bonus) {
-        self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "BONUS_X"), scenes.GetSceneY("REELS_TOP_LEFT", "BONUS_Y")};
-        game.Print("Loading bonus reel strip positions");
-    } else {
-        self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")};
-        game.Print("Loading main reel strip positions");
-    }
+    PlaceReelStripForStage(self, (game.Stage && game.Stage->GetName() == "Bonus") || stageName == "Bonus");
     previous(self, reels, stageName);
 }
 

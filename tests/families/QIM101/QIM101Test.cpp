@@ -52,7 +52,7 @@ struct LadderCase {
 // The ladder ends the same way on the development platform as on phones: the roll-up, then the summary, then the main stage.
 TEST(QIM101, TheLadderClimbsToTheHostsTierAndPaysTheActsWinOnEveryPlatform) {
     for (const LadderCase& road : {LadderCase{"ladder-collect", 0, 5}, {"ladder-climb", 4, 100}, {"ladder-top", 8, 1000}})
-        for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/VRX"}) {
             Play play(PackConfig("family-QIM101"), platform);
             PlayRound(play, road.gaffe);
             const std::vector<std::string> states = LadderStates(play);
