@@ -48,12 +48,14 @@ TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
 }
 
 // The return's win cycle credits the award as it is entered from the return, never when the pay table or a level-up pop-up
-// hands back to it.
+// hands back to it: a level gained in the bonus shows its pop-up after the roll-up, and the credits stay the host's.
 TEST(QIM091, TheMultiplierAwardIsNotPaidAgainAfterThePaytableOrALevelUp) {
-    Play play(PackConfig("family-QIM091"), "TABLET/VRX");
-    PlayRound(play, "multiplier-award");
+    Play play(PackConfig("family-QIM091", "[wallet]\nxp_per_level = 1000\n"), "TABLET/VRX");
+    play.Round("multiplier-award");
+    EXPECT_TRUE(InOrder(play.States(), {"Main:returnFromBonusWinCycle", "Main:levelUp", "Main:returnFromBonusWinCycle"}));
     Game& game = play.game();
     ASSERT_GT(BonusOf(game).bonusMultAward, Money());
+    EXPECT_EQ(CreditsGap(play), Money());
     const Money credits = game.MainUtility->credits;
     State& cycle = *game.MainStates.returnFromBonusWinCycle;
     for (const char* from : {"paytable", "levelUp"}) {
