@@ -41,8 +41,10 @@ int MeterPosition(int before, int added) {
     return ((before % MeterSteps) + MeterSteps) % MeterSteps + added;
 }
 
-bool MoviePlayed(GameStage& stage, std::string_view movie) {
-    return !stage.MovieExists(movie) || stage.MovieIsDone(movie);
+// A movie advances only while it is drawn: one that is missing, or that nothing draws (no cell to fly, no host to play the
+// reel colours), counts as played.
+bool MoviePlayed(GameStage& stage, std::string_view movie, bool drawn) {
+    return !drawn || !stage.MovieExists(movie) || stage.MovieIsDone(movie);
 }
 
 void DrawAtRest(Game& game) {
@@ -107,7 +109,7 @@ Ref<State> FlyIntro(State& self) {
         stage.DrawMovie("U1FlyIntro", target.x + (start.x - target.x) * (1 - f), target.y + (start.y - target.y) * (1 - f), layer, 1, 1);
     }
     DrawActivators(game);
-    if (!MoviePlayed(stage, "U1FlyIntro")) return self.DeriveNextState("invalid");
+    if (!MoviePlayed(stage, "U1FlyIntro", !BonusOf(game).flyMovies.empty())) return self.DeriveNextState("invalid");
     const ActCollection act = CollectionOfAct(game);
     if (NetCount(game) > 0 && act.multiplier > BonusOf(game).bonusMultiplier) FlashMultiplier(game);
     return self.DeriveNextState("flyOutro");
@@ -148,7 +150,7 @@ Ref<State> FlyOutro(State& self) {
     const bool due = !stage.MovieExists("U1FlyOutro") || stage.GetMovieTime("U1FlyOutro") > collection.incrementDelay;
     if (due && added > 0) CountIntoMeter(game, added);
     DrawActivators(game);
-    if (!MoviePlayed(stage, "U1")) return self.DeriveNextState("invalid");
+    if (!MoviePlayed(stage, "U1", !bonus.flyMovies.empty())) return self.DeriveNextState("invalid");
     bonus.flyMovies.clear();
     const int position = MeterPosition(bonus.activatorsCollected - bonus.netCollected, bonus.netCollected);
     game.Print("Result: {}", position);
@@ -162,8 +164,8 @@ Ref<State> ReelReset(State& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     DrawAtRest(game);
-    if (!MoviePlayed(stage, "BlueReel")) return self.DeriveNextState("invalid");
     host::ReelManager* const reels = Reels(game);
+    if (!MoviePlayed(stage, "BlueReel", reels != nullptr)) return self.DeriveNextState("invalid");
     if (reels && reels->rollover > 0) {
         stage.RewindMovie("GreenReel");
         stage.PlaySound("ReelChange");
@@ -178,8 +180,9 @@ Ref<State> ReelReset(State& self) {
 Ref<State> ReelOverflow(State& self) {
     Game& game = self.game;
     DrawAtRest(game);
-    if (!MoviePlayed(*game.Stage, "GreenReel")) return self.DeriveNextState("invalid");
-    if (host::ReelManager* const reels = Reels(game)) reels->rollover = 0;
+    host::ReelManager* const reels = Reels(game);
+    if (!MoviePlayed(*game.Stage, "GreenReel", reels != nullptr)) return self.DeriveNextState("invalid");
+    if (reels) reels->rollover = 0;
     return EndSequence(self);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Text.h"
@@ -44,6 +45,26 @@ TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
         EXPECT_EQ(game.MainUtility->winMeter, game.BonusUtility->winMeter) << test.gaffe;
         EXPECT_TRUE(MainFlagsOf(game).justReturnedFromBonus) << test.gaffe;
     }
+}
+
+// The return's win cycle credits the award as it is entered from the return, never when the pay table or a level-up pop-up
+// hands back to it: a level gained in the bonus shows its pop-up after the roll-up, and the credits stay the host's.
+TEST(QIM091, TheMultiplierAwardIsNotPaidAgainAfterThePaytableOrALevelUp) {
+    Play play(PackConfig("family-QIM091", "[wallet]\nxp_per_level = 1000\n"), "TABLET/VRX");
+    play.Round("multiplier-award");
+    EXPECT_TRUE(InOrder(play.States(), {"Main:returnFromBonusWinCycle", "Main:levelUp", "Main:returnFromBonusWinCycle"}));
+    Game& game = play.game();
+    ASSERT_GT(BonusOf(game).bonusMultAward, Money());
+    EXPECT_EQ(CreditsGap(play), Money());
+    const Money credits = game.MainUtility->credits;
+    State& cycle = *game.MainStates.returnFromBonusWinCycle;
+    for (const char* from : {"paytable", "levelUp"}) {
+        cycle.OnStateEnd(nullptr);
+        cycle.OnStateStart(game.Make<State>(from).get());
+        EXPECT_EQ(game.MainUtility->credits, credits) << from;
+        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << from;
+    }
+    EXPECT_EQ(CreditsGap(play), Money());
 }
 
 // A filled meter ends the bonus with the summary: the win before the multiplier, "x3" and the multiplied total; a meter
@@ -173,6 +194,30 @@ std::string EnterFlySequence(Previous<&ParseAwards::exec> previous, ParseAwards&
     bonus.savedAnimateMatrix = game.Utility().AnimateMatrix;
     for (const char* movie : {"U1", "U1FlyIntro", "U1FlyOutro", "MultiplierMeterUpdate"}) game.Stage->RewindMovie(movie);
     return "flyIntro";
+}
+
+// A layer that enters the fly sequence with no cell to fly.
+std::string FlyNothing(Previous<&ParseAwards::exec> previous, ParseAwards& self) {
+    const std::string next = EnterFlySequence(previous, self);
+    BonusOf(self.game).flyMovies.clear();
+    return next;
+}
+
+// A movie plays only while it is drawn: with no cell to fly, or no host to play the reel colours, the sequence does not wait
+// for the movies that nothing draws, and the free spins go on to their end.
+TEST(QIM091, TheFlySequenceDoesNotWaitForMoviesThatNothingPlays) {
+    Play cells(PackConfig("family-QIM091"));
+    cells.game().BonusUtility->parseAwards->exec.Wrap(FlyNothing);
+    cells.Start("multiplier-award");
+    for (const std::string_view state : {"Bonus:flyIntro", "Bonus:flyOutro", "Main:returnFromBonusWinCycle"})
+        ASSERT_TRUE(cells.Until(state, 3000)) << state;
+
+    Play colours(PackConfig("family-QIM091"));
+    colours.game().BonusUtility->parseAwards->exec.Wrap(EnterFlySequence);
+    colours.game().host.reelManager = nullptr;
+    colours.Start("multiplier-award");
+    for (const std::string_view state : {"Bonus:flyIntro", "Bonus:reelReset", "Main:returnFromBonusWinCycle"})
+        ASSERT_TRUE(colours.Until(state, 3000)) << state;
 }
 
 // The sequence counts the meter once a spin and ends, with its movies or, in a game that has none of them, without: seven activators fill
