@@ -105,6 +105,18 @@ TEST(QIM095Pick, TheMainStageEntersThePickChainWithTheTriggeringAct) {
     EXPECT_THAT(held->pickedList, ElementsAre(2, 0));
 }
 
+// The pick's intro, which games name for themselves, plays in place of the pick chain: it swaps the stages and leads on to
+// the free-spin meter, even where its movie is missing.
+TEST(QIM095Pick, ThePickIntroThatGamesNameLeadsOnToTheMeter) {
+    PickPlay play;
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    StateTable& states = play.game().TransitionStates;
+    states["TransitionIntro"] = states["PickIntro"];
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup")) << play.session.StateName();
+}
+
 // An award without a symbol stands on the visible cells of symbol 11, reel by reel, and keeps the win it carries.
 TEST(QIM095Awards, ATypelessAwardBecomesSymbolElevenOnItsCells) {
     Play play(PackConfig("family-QIM095"));
