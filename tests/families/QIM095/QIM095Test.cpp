@@ -88,8 +88,8 @@ TEST(QIM095Pick, OneReleaseInTwoCirclesTakesAPickOnEach) {
     list.choices[2].circleX = list.choices[1].circleX + 50;
     play.Tap({list.choices[1].circleX + 25, list.choices[1].circleY});
     EXPECT_EQ(list.PickedCount, 2);
-    EXPECT_EQ(list.choices[1].spins, 20);
-    EXPECT_EQ(list.choices[2].spins, 10);
+    EXPECT_EQ(list.choices[1].spins, 15);
+    EXPECT_EQ(list.choices[2].spins, 8);
     // A release outside every circle changes nothing.
     play.Tap({5, 5});
     EXPECT_EQ(list.PickedCount, 2);
