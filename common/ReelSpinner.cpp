@@ -1,6 +1,7 @@
 // The standard reel spinner: starts every reel towards the act's stops, steps and draws them until all have landed, plays the
 // stop and smart sounds, slows the reel after a promising landing for anticipation, and slams.
 #include "common/Library/AdvanceStrip.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -403,10 +404,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
                               ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
                               : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
     }
-    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
-    game.Reel->AnimateStartTimer.erase(reel);
-    game.Reel->Fade = true;
-    game.Reel->FadeStart.reset();
+    RestartAnticipationFade(game, reel);
 }
 
 void SpinDone(SpinRecord& self) {
@@ -603,6 +601,25 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
     return record;
+}
+
+void RestartAnticipationFade(Game& game, int reel) {
+    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
+    game.Reel->AnimateStartTimer.erase(reel);
+    game.Reel->Fade = true;
+    game.Reel->FadeStart.reset();
+}
+
+void ReleaseByStartDelays(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    SpinnerConfig& config = *game.SpinnerConfig;
+    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) {
+        SpinRecord& record = *game.SpinnerState[later];
+        const double gap = ReelStartDelay(game, later) - ReelStartDelay(game, reel);
+        record.dontStop = false;
+        record.advances = record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false);
+    }
+    RestartAnticipationFade(game, reel);
 }
 
 }  // namespace rw

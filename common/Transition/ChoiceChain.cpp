@@ -93,9 +93,8 @@ Ref<State> ChoiceFrame(Previous<&State::exec> previous, State& self) {
 // While the loop waits for a choice, its areas.
 std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game) {
     std::vector<Area> targets = previous(game);
-    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
-    if (!loop || game.CurrentState().get() != loop.get() || game.MainUtility->pickChoice != 0) return targets;
-    for (Area& area : loop->Ext<ChoiceLoop>().areas(game)) targets.push_back(std::move(area));
+    if (!InChoiceLoop(game) || game.MainUtility->pickChoice != 0) return targets;
+    for (Area& area : game.TransitionStates.Find("PickLoop")->Ext<ChoiceLoop>().areas(game)) targets.push_back(std::move(area));
     return targets;
 }
 
@@ -119,6 +118,11 @@ double OffsetY(Game& game) {
 }
 
 }  // namespace
+
+bool InChoiceLoop(Game& game) {
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    return loop && game.CurrentState().get() == loop.get();
+}
 
 std::vector<Area> SettingsChoiceAreas(Game& game) {
     std::vector<Area> areas;

@@ -57,6 +57,9 @@ bool ChooseArea(TransitionState& self);
 // The digit of the choice, for assets named by it: "Bezel2".
 std::string WithChoice(Game& game, std::string_view asset);
 
+// Whether the game is in the choice loop, "PickLoop", the state that offers the choice's areas to a player.
+bool InChoiceLoop(Game& game);
+
 // The areas as the settings' choice areas give them.
 std::vector<Area> SettingsChoiceAreas(Game& game);
 

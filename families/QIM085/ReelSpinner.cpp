@@ -2,6 +2,7 @@
 // allow it, and holds the later ones; a reel landing at anticipation speed without a trigger releases every later reel,
 // each by its own start delay after the landed one.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -29,20 +30,9 @@ void Anticipate(Game& game, SpinRecord& landed) {
 
 // Each later reel lands as long after the landed one as it starts after it.
 void Release(Game& game, SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    game.Print("Anticipation cancelled on reel {}", reel);
-    game.Event->Trigger("AnticipationCancelled", reel);
-    SpinnerConfig& config = *game.SpinnerConfig;
-    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) {
-        SpinRecord& record = *game.SpinnerState[later];
-        const double gap = ReelStartDelay(game, later) - ReelStartDelay(game, reel);
-        record.dontStop = false;
-        record.advances = record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false);
-    }
-    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
-    game.Reel->AnimateStartTimer.erase(reel);
-    game.Reel->Fade = true;
-    game.Reel->FadeStart.reset();
+    game.Print("Anticipation cancelled on reel {}", landed.reelIndex);
+    game.Event->Trigger("AnticipationCancelled", landed.reelIndex);
+    ReleaseByStartDelays(game, landed);
 }
 
 void SpinDone(SpinRecord& self) {

@@ -1,6 +1,7 @@
 // Anticipation is decided as a reel lands, not when it has finished: a triggering reel slows the next reel alone, and holds
 // every later one spinning until a later landing releases it. The landing plays the stage's own stop and smart sounds.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
@@ -32,20 +33,9 @@ void Anticipate(Game& game, SpinRecord& landed) {
 // Every held reel lands by the difference of its start delay from the landed reel's.
 void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
     Game& game = self.game;
-    const int reel = landed.reelIndex;
     game.Print("*****Aniticipation Cancelled ******* ");
-    game.Event->Trigger("AnticipationCancelled", reel);
-    SpinnerConfig& config = *game.SpinnerConfig;
-    for (int later = reel + 1; later <= ReelCount(game); ++later) {
-        SpinRecord& record = *game.SpinnerState[later];
-        const double gap = ReelStartDelay(game, later) - ReelStartDelay(game, reel);
-        record.dontStop = false;
-        record.advances = record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false);
-    }
-    if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
-    game.Reel->AnimateStartTimer.erase(reel);
-    game.Reel->Fade = true;
-    game.Reel->FadeStart.reset();
+    game.Event->Trigger("AnticipationCancelled", landed.reelIndex);
+    ReleaseByStartDelays(game, landed);
 }
 
 void ReelLand(SpinRecord& self) {

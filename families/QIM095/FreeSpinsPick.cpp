@@ -13,6 +13,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/Transition/ChoiceChain.h"
 #include "common/TransitionState.h"
 #include "families/QIM095/QIM095.h"
 
@@ -183,9 +184,8 @@ void EndPickLoop(State& self, State* next) {
 
 std::vector<Area> OfferSpinsChoices(Previous<&Game::PickTargets> previous, Game& game) {
     std::vector<Area> targets = previous(game);
-    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
     const std::optional<SpinsPickList>& list = QIM095Of(game).pList;
-    if (!loop || game.CurrentState().get() != loop.get() || !list || list->PickedCount >= list->MaxPicks) return targets;
+    if (!InChoiceLoop(game) || !list || list->PickedCount >= list->MaxPicks) return targets;
     for (const SpinsChoice& choice : list->choices) {
         // The square inside the circle, so that a touch anywhere in it lands on the choice.
         const double half = choice.circleR / 1.5;

@@ -45,13 +45,7 @@ std::string Parse(ParseAwards& self) {
     Awards& awards = act.awards;
     TakeOutFeatureAwards(self, awards);
     if (awards.empty() && act.nextStageKey != "Bonus") return "invalid";
-    if (!awards.empty()) {
-        SortInPresentationOrder(self, awards);
-        game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
-        game.Utility().CurrentAward = 1;
-    }
-    const std::string next = self.DetermineNextState(awards);
-    self.Prepare(next, awards);
+    const std::string next = SortDecideAndPrepare(self, awards, true);
     if (next == "animate") {
         SystemTextUpdate& update = *game.SystemText->Update;
         update.ShowLines();

@@ -41,11 +41,8 @@ std::string Parse(ParseAwards& self) {
     Awards& awards = game.CurrentAct().awards;
     if (awards.empty()) return "invalid";
     GiveTypelessAwardsTheirSymbol(game, awards);
-    SortInPresentationOrder(self, awards);
-    game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
-    game.Utility().CurrentAward = 1;
-    const std::string next = self.DetermineNextState(awards);
-    self.Prepare(next, awards);
+    // The handler runs even while progressive symbols are replaced.
+    const std::string next = SortDecideAndPrepare(self, awards, true);
     if (next == "animate") {
         SystemTextUpdate& update = *game.SystemText->Update;
         update.ShowLines();

@@ -31,15 +31,19 @@ void PlayRound(Play& play, std::string_view gaffe) {
 }
 
 // Every collection award of a bonus is paid once after it, whatever the layout's roll-up switches say: a second award used
-// to replace the first, which had already left its act's win, and without PARTIAL_POST_ROLL_UP no award was paid at all.
+// to replace the first, which had already left its act's win, without PARTIAL_POST_ROLL_UP no award was paid at all, and
+// with POST_ROLL_UP the return, which starts from the host's balance, paid it a second time.
 TEST(QIM090, EveryCollectionAwardIsPaidOnceAfterTheBonus) {
     struct Case {
         std::string_view gaffe, layout;
         int awards;
     };
-    for (const Case& test : {Case{"collection-award", "", 1}, Case{"collection-twice", "", 2},
-                             Case{"collection-award", "[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n", 1},
-                             Case{"collection-twice", "[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n", 2}}) {
+    for (const Case& test :
+         {Case{"collection-award", "", 1}, Case{"collection-twice", "", 2},
+          Case{"collection-award", "[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n", 1},
+          Case{"collection-twice", "[layout.PRESENTATION]\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n", 2},
+          Case{"collection-twice", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n", 2},
+          Case{"collection-award", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\nPARTIAL_POST_ROLL_UP = \"FALSE\"\n", 1}}) {
         Play play(PackConfig("family-QIM090", std::string(test.layout)));
         PlayRound(play, test.gaffe);
         EXPECT_EQ(play.game().BonusUtility->extraWin, Award(play, test.awards)) << test.gaffe << test.layout;

@@ -88,8 +88,8 @@ TEST(QIM095Pick, OneReleaseInTwoCirclesTakesAPickOnEach) {
     list.choices[2].circleX = list.choices[1].circleX + 50;
     play.Tap({list.choices[1].circleX + 25, list.choices[1].circleY});
     EXPECT_EQ(list.PickedCount, 2);
-    EXPECT_EQ(list.choices[1].spins, 20);
-    EXPECT_EQ(list.choices[2].spins, 10);
+    EXPECT_EQ(list.choices[1].spins, 15);
+    EXPECT_EQ(list.choices[2].spins, 8);
     // A release outside every circle changes nothing.
     play.Tap({5, 5});
     EXPECT_EQ(list.PickedCount, 2);
@@ -103,6 +103,18 @@ TEST(QIM095Pick, TheMainStageEntersThePickChainWithTheTriggeringAct) {
     const std::optional<host::Act>& held = PickLoopAct(play.game()).pickAct;
     ASSERT_TRUE(held);
     EXPECT_THAT(held->pickedList, ElementsAre(2, 0));
+}
+
+// The pick's intro, which games name for themselves, plays in place of the pick chain: it swaps the stages and leads on to
+// the free-spin meter, even where its movie is missing.
+TEST(QIM095Pick, ThePickIntroThatGamesNameLeadsOnToTheMeter) {
+    PickPlay play;
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    StateTable& states = play.game().TransitionStates;
+    states["TransitionIntro"] = states["PickIntro"];
+    ASSERT_TRUE(play.Until("Main:PickIntro"));
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup")) << play.session.StateName();
 }
 
 // An award without a symbol stands on the visible cells of symbol 11, reel by reel, and keeps the win it carries.

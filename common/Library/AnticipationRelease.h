@@ -1,0 +1,16 @@
+#pragma once
+
+namespace rw {
+
+struct Game;
+struct SpinRecord;
+
+// A layer's own end of an anticipation that a landed reel passed on to no other: every later reel may stop again and lands
+// as long after the landed one as it starts after it (its start delay less the landed reel's); the trigger before the
+// landed reel is cleared and the anticipation's zoom and fade start over.
+void ReleaseByStartDelays(Game& game, const SpinRecord& landed);
+
+// The common end's last steps, which the layer's own ends share: the trigger before the reel, its zoom timer and the fade.
+void RestartAnticipationFade(Game& game, int reel);
+
+}  // namespace rw
