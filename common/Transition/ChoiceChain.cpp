@@ -1,7 +1,8 @@
 // The player's choice goes to the host, which may rewrite the main stage's results while it answers; the chain holds a copy
 // and puts it back. A host that reports the request failed gives the choice back to the player. One that does not answer
 // within the family's limit is asked again for the same choice: its answer to the first request may still come, and must
-// not be taken for the answer to another choice, so the choice stays made.
+// not be taken for the answer to another choice, so the choice stays made. The host is expected to answer only the latest
+// of the requests sent: the flag it clears does not say which request it answers.
 #include "common/Transition/ChoiceChain.h"
 
 #include <utility>
