@@ -977,9 +977,13 @@ void DevHost::IncrementSpin() {
     if (platform != "PROTOTYPE" && bonusPlayed_ < bonusTotal_) ++bonusPlayed_;
 }
 
-// A flaky server fails some picks outright, and answers others only long after a game would have stopped waiting.
+// A flaky server fails some picks outright, and answers others only long after a game would have stopped waiting. A pick
+// sent while an earlier one is unanswered supersedes it: only the latest is answered, so an answer is never taken for
+// another request's.
 void DevHost::DoPickProcess(int choice) {
     Note(Cat("pick ", choice));
+    if (std::erase_if(pending_, [](const struct Answer& answer) { return answer.pick; }) > 0)
+        Note("the pick supersedes the unanswered one");
     const double roll = network == Network::Flaky ? uniform() : 1;
     if (roll < 0.08) {
         Note("the server fails the pick");
@@ -987,6 +991,7 @@ void DevHost::DoPickProcess(int choice) {
             game_->SERVER_ERROR_MESSAGE = "The server did not answer";
             game_->WAIT_FOR_SERVER_RESPONSE = false;
         });
+        pending_.back().pick = true;
         return;
     }
     Answer([this, choice] {
@@ -994,6 +999,7 @@ void DevHost::DoPickProcess(int choice) {
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
     });
+    pending_.back().pick = true;
     if (roll < 0.14) {
         Note("the server answers the pick late");
         pending_.back().due += LateAnswerFrames;

@@ -422,6 +422,8 @@ private:
     struct Answer {
         int due = 0;
         std::function<void()> deliver;
+        // The answer to a pick, which a later pick supersedes.
+        bool pick = false;
     };
     // How much later than its latency a late pick answer comes: longer than a game waits for one.
     static constexpr int LateAnswerFrames = 1200;

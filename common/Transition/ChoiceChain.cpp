@@ -1,6 +1,8 @@
 // The player's choice goes to the host, which may rewrite the main stage's results while it answers; the chain holds a copy
-// and puts it back. A host that reports the request failed, or one that never answers where the family sets a limit, gives
-// the choice back to the player rather than leaving the loop waiting for good.
+// and puts it back. A host that reports the request failed gives the choice back to the player. One that does not answer
+// within the family's limit is asked again for the same choice: its answer to the first request may still come, and must
+// not be taken for the answer to another choice, so the choice stays made. The host is expected to answer only the latest
+// of the requests sent: the flag it clears does not say which request it answers.
 #include "common/Transition/ChoiceChain.h"
 
 #include <utility>
@@ -18,8 +20,10 @@ namespace {
 struct HeldResults {
     std::optional<host::StageResult> TableHolder;
     std::optional<int> act;
-    // When the outstanding choice was sent.
+    // When the outstanding choice was last sent.
     double sentAt = 0;
+    // A request for the outstanding choice went past the limit: the host may answer it yet.
+    bool overdueOnce = false;
 };
 
 // The loop's part of the family's chain.
@@ -50,6 +54,7 @@ void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* fr
     HeldResults& held = game.Ext<HeldResults>();
     held.TableHolder = game.CurrentResult();
     held.act.reset();
+    held.overdueOnce = false;
     if (intro.holdAct) held.act = game.Utility().CurrentAct;
     game.MainUtility->pickChoice = 0;
     if (intro.onIntroStart) intro.onIntroStart(game);
@@ -60,6 +65,7 @@ void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* fr
 void TakeAnswer(Game& game, const ChoiceLoop& loop) {
     HeldResults& held = game.Ext<HeldResults>();
     if (game.WAIT_FOR_SERVER_RESPONSE || game.MainUtility->pickChoice == 0 || !held.TableHolder) return;
+    held.overdueOnce = false;
     game.GameResults["Main"] = *std::exchange(held.TableHolder, std::nullopt);
     if (held.act) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
     if (loop.onAnswer) loop.onAnswer(game);
@@ -70,22 +76,35 @@ bool RequestFailed(const Game& game) {
     return error && !error->empty() && *error != "RELEASE MODE ERROR. IGNORE";
 }
 
-// A failed or lost request chose nothing: the player may choose again, and the held results stay held.
-void ReopenWhenLost(Game& game, const ChoiceLoop& loop) {
+void Send(Game& game, int choice) {
+    game.WAIT_FOR_SERVER_RESPONSE = true;
+    game.SERVER_ERROR_MESSAGE.reset();
+    game.Ext<HeldResults>().sentAt = game.Now();
+    game.host.evaluator->DoPickProcess(choice);
+}
+
+// A failed request chose nothing: the player may choose again, and the held results stay held. A request past the limit is
+// sent again with the same choice. Once one has been, a failure is no longer the last word on the choice (the first request
+// may still be answered): the loop waits on and sends again at the next limit.
+void RecoverLostRequest(Game& game, const ChoiceLoop& loop) {
     int& choice = game.MainUtility->pickChoice;
     if (choice == 0) return;
+    HeldResults& held = game.Ext<HeldResults>();
     const bool failed = !game.WAIT_FOR_SERVER_RESPONSE && RequestFailed(game);
-    const bool overdue =
-        game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - game.Ext<HeldResults>().sentAt > *loop.answerTimeLimit;
-    if (!failed && !overdue) return;
-    game.SERVER_ERROR_MESSAGE.reset();
-    game.WAIT_FOR_SERVER_RESPONSE = false;
-    choice = 0;
+    const bool overdue = game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - held.sentAt > *loop.answerTimeLimit;
+    if (overdue) {
+        held.overdueOnce = true;
+        Send(game, choice);
+    } else if (failed) {
+        game.SERVER_ERROR_MESSAGE.reset();
+        game.WAIT_FOR_SERVER_RESPONSE = held.overdueOnce;
+        if (!held.overdueOnce) choice = 0;
+    }
 }
 
 Ref<State> ChoiceFrame(Previous<&State::exec> previous, State& self) {
     const ChoiceLoop& loop = self.Ext<ChoiceLoop>();
-    ReopenWhenLost(self.game, loop);
+    RecoverLostRequest(self.game, loop);
     TakeAnswer(self.game, loop);
     return previous(self);
 }
@@ -98,10 +117,17 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     return targets;
 }
 
-// The option whose area the press (or the release) falls in, the first that holds it; 0 for none. The button is read once
-// for all the areas, since a host may hand each release out only once.
+// The option whose area the press (or the release) falls in, the first that holds it; 0 for none. A release is tested with
+// the layers' button test, which also shows each area tested where the click areas are drawn; a press is read once for all
+// the areas, since the host hands each press out only once.
 int PressedOption(Game& game, const ChoiceLoop& loop) {
-    if (!(loop.chooseOnRelease ? game.Input->GetMouseButtonReleased(MOUSE_LEFT) : game.Input->GetBufferedMouseButton(MOUSE_LEFT))) return 0;
+    if (loop.chooseOnRelease) {
+        const std::vector<Area> areas = loop.areas(game);
+        for (std::size_t option = 0; option < areas.size(); ++option)
+            if (game.ButtonPressed(&areas[option])) return static_cast<int>(option) + 1;
+        return 0;
+    }
+    if (!game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return 0;
     const std::vector<Area> areas = loop.areas(game);
     const Point pointer = game.Input->GetMouseCoords();
     for (std::size_t option = 0; option < areas.size(); ++option)
@@ -140,13 +166,11 @@ bool ChooseArea(TransitionState& self) {
     if (choice == 0) {
         if (const int option = PressedOption(game, loop); option != 0) {
             game.WAIT_FOR_SERVER_RESPONSE = true;
-            game.SERVER_ERROR_MESSAGE.reset();
             choice = option;
-            game.Ext<HeldResults>().sentAt = game.Now();
             if (loop.onChosen) loop.onChosen(game);
-            game.host.evaluator->DoPickProcess(option);
+            Send(game, option);
             // A host that answers within the request: the results come back before the loop ends, as they would later.
-            ReopenWhenLost(game, loop);
+            RecoverLostRequest(game, loop);
             TakeAnswer(game, loop);
         }
     }

@@ -44,7 +44,8 @@ struct ChoiceChainAssets {
     void (*onIntroStart)(Game& game) = nullptr;
     void (*onChosen)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
-    // A choice whose answer has not come in this many seconds is given up, and the player chooses again; none waits on.
+    // A choice whose answer has not come in this many seconds is sent again, and again at each such limit; the choice
+    // stays made, since the host may still answer the first request. None waits on.
     std::optional<double> answerTimeLimit;
 };
 

@@ -1008,6 +1008,27 @@ TEST(Wallet, AFlakyServerFailsSomePicksAndAnswersOthersLate) {
     EXPECT_GT(answered, 150);
 }
 
+// A pick sent again before the answer supersedes the first: one answer comes, for the latest, and none after it.
+TEST(Wallet, APickSentAgainSupersedesTheUnansweredOne) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 7);
+    session.Boot();
+    DevHost& host = session.host;
+    host.network = Network::Slow;
+    Game& game = *session.game;
+    game.GameResults["Main"].acts.push_back({});
+    const std::size_t before = game.GameResults["Main"].acts[1].pickedList.size();
+    host.DoPickProcess(1);
+    session.Step();
+    host.DoPickProcess(3);
+    for (int frame = 0; frame < 200; ++frame) session.Step();
+    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
+    const List<int>& picked = game.GameResults["Main"].acts[1].pickedList;
+    ASSERT_EQ(picked.size(), before + 1);
+    EXPECT_EQ(picked.back(), 2);
+}
+
 TEST(Wallet, BetsLevelsAndARefusedBet) {
     const Configs configs;
     const Config config = configs.Game("[wallet]\ncredits = 150\nbet_level = 5\n");

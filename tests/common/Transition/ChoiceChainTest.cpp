@@ -1,5 +1,5 @@
 // The choice chain that families build into the transition to the free games: what it does when the host fails the
-// request, never answers it, or answers within it.
+// request, answers it late or never, or answers within it.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/StageUtility.h"
@@ -81,18 +81,33 @@ TEST_F(ChoiceChain, AFailedRequestGivesTheChoiceBack) {
     EXPECT_EQ(answers, 1);
 }
 
-// An answer that never comes is given up at the limit, and not before.
-TEST_F(ChoiceChain, AnAnswerThatNeverComesIsGivenUpAtTheLimit) {
+// An answer not come at the limit is asked for again, with the same choice and at each limit, and the choice stays made:
+// the first request's late answer is the answer to that choice, whatever the player touches or the host fails meanwhile.
+TEST_F(ChoiceChain, AnOverdueAnswerIsAskedForAgainAndALateOneAnswersTheSameChoice) {
     Frame(Point{200, 200});
     const double sent = testHost.now;
     RunUntil(sent + 9.9);
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1"));
+    RunUntil(sent + 10.2);
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1", "DoPickProcess 1"));
     EXPECT_EQ(game.MainUtility->pickChoice, 1);
     EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE);
-    RunUntil(sent + 10.2);
+    EXPECT_TRUE(game.PickTargets().empty()) << "no other choice is offered";
+    Frame(Point{500, 200});
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    game.SERVER_ERROR_MESSAGE = "The server did not answer";
+    Frame();
     EXPECT_EQ(Current(), "PickLoop");
-    EXPECT_EQ(game.MainUtility->pickChoice, 0);
-    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
-    ASSERT_EQ(game.PickTargets().size(), 2u) << "the areas are offered again";
+    EXPECT_EQ(game.MainUtility->pickChoice, 1);
+    EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE) << "the first request may still be answered";
+    EXPECT_FALSE(game.SERVER_ERROR_MESSAGE);
+    RunUntil(sent + 20.4);
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1", "DoPickProcess 1", "DoPickProcess 1"));
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    Frame();
+    EXPECT_EQ(Current(), "PickReveal");
+    EXPECT_EQ(game.MainUtility->pickChoice, 1);
+    EXPECT_EQ(answers, 1);
 }
 
 // A host that answers within the request: the results come back, once, before the loop hands over in that frame.
