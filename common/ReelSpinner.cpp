@@ -372,16 +372,9 @@ void ReelLand(SpinRecord& self) {
 
 // The next reel spins on slowly for exactly `advance` more symbols, and every later reel waits for it.
 void Anticipate(Game& game, SpinRecord& landed) {
-    StandardSpinner& spinner = Standard(game);
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    if (landed.smartReel) ++spinner.AnticipationNumber;
-    const std::string numbered = Cat("Anticipation", spinner.AnticipationNumber);
-    game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
-
-    SpinRecord& next = *game.SpinnerState[reel + 1];
+    AnnounceAnticipation(game, landed);
+    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
     next.speed = anticipation.speed;
     next.state = "Advance";
     next.splineIndex = 1;
@@ -601,6 +594,16 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
     return record;
+}
+
+void AnnounceAnticipation(Game& game, const SpinRecord& landed) {
+    StandardSpinner& spinner = Standard(game);
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    if (landed.smartReel) ++spinner.AnticipationNumber;
+    const std::string numbered = Cat("Anticipation", spinner.AnticipationNumber);
+    game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
 }
 
 void RestartAnticipationFade(Game& game, int reel) {

@@ -16,15 +16,9 @@ int ReelCount(Game& game) {
 }
 
 void Anticipate(Game& game, SpinRecord& landed) {
-    StandardSpinner& spinner = *game.StandardSpinner;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    if (landed.smartReel) ++spinner.AnticipationNumber;
-    const std::string numbered = Cat("Anticipation", spinner.AnticipationNumber);
-    game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
+    AnnounceAnticipation(game, landed);
+    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
     next.speed = anticipation.speed;
     // Where too few advances are left it goes round its strip, so that it still lands on the act's stop.
     SpinOnFor(game, next, anticipation.advance);
