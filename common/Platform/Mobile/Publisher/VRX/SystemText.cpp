@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/TournamentBetMessage.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -25,4 +26,13 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/Publisher/VRX/SystemText", Load};
 
 }  // namespace
+
+void UseTournamentBetMessage(Game& game, std::string (*tournament)(SystemText&)) {
+    SystemText& text = *game.SystemText;
+    if (game.MetaGame->Tournament.IsEnabled)
+        text.BetMessage = tournament;
+    else
+        text.BetMessage = text.BetMessageDef.Get();
+}
+
 }  // namespace rw

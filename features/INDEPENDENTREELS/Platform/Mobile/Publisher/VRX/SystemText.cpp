@@ -5,6 +5,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/TournamentBetMessage.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -33,11 +34,7 @@ std::string BetMessageTournament(SystemText& self) {
 }
 
 void Load(Game& game) {
-    SystemText& text = *game.SystemText;
-    if (game.MetaGame->Tournament.IsEnabled)
-        text.BetMessage = BetMessageTournament;
-    else
-        text.BetMessage = text.BetMessageDef.Get();
+    UseTournamentBetMessage(game, BetMessageTournament);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/SystemText", Load};
