@@ -43,6 +43,14 @@ int LevelUpsThisAct(MetaGameMeter& self) {
     return self.game.MetaGame->Metagame.LevelUpsThisAct;
 }
 
+void GameLevelUpOnly(Game& game, int level, const Money&, const Money& previousXP, const Money& nextXP) {
+    if (level != game.MetaGame->Metagame.Game.Level) game.GameLevelUp(level, previousXP, nextXP, 0, 0);
+}
+
+void PlayerLevelUpOnly(Game& game, int level, const Money&, const Money& previousXP, const Money& nextXP) {
+    if (level != game.MetaGame->Metagame.Player.Level) game.PlayerLevelUp(level, previousXP, nextXP, 0, 0, false);
+}
+
 }  // namespace
 
 bool TournamentEnabled(const Game& game) {
@@ -51,6 +59,21 @@ bool TournamentEnabled(const Game& game) {
 
 bool MeterAdvanced(const Ref<MetaGameMeter>& meter) {
     return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
+}
+
+void MoveExperienceByShare(MetaGame& self, const host::Act& act, const Money& amount) {
+    if (self.Tournament.IsEnabled || act.win <= 0) return;
+    const auto moved = [&](const std::optional<Money>& final, const std::optional<Money>& before) {
+        const Money start = before.value_or(0);
+        return start + (final.value_or(start) - start) * amount / act.win;
+    };
+    self.XP_PACKET.game.currentXP = moved(act.gameXP, self.Metagame.Game.PreviousXP);
+    self.XP_PACKET.player.currentXP = moved(act.playerXP, self.Metagame.Player.PreviousXP);
+}
+
+void QueueAsynchronousLevelUpsOnly(Game& game) {
+    game.ASynchGameXPUp = GameLevelUpOnly;
+    game.ASynchPlayerXPUp = PlayerLevelUpOnly;
 }
 
 bool HostTournament(const Game& game) {

@@ -135,5 +135,12 @@ bool TournamentEnabled(const Game& game);
 bool HostTournament(const Game& game);
 // The bar advanced during this act; false for an absent meter or one whose publisher gives the question no body.
 bool MeterAdvanced(const Ref<MetaGameMeter>& meter);
+// A partial roll-up of `amount` out of the act's win moves each experience meter by that share of its remaining way, from
+// the value where the last roll-up ended to the act's final experience. An act without a win moves nothing, so a zero win
+// never divides; in a tournament nothing moves.
+void MoveExperienceByShare(MetaGame& self, const host::Act& act, const Money& amount);
+// Experience earned elsewhere only queues a level-up, without award, when its level differs from the meter's; the values
+// passed in are not applied.
+void QueueAsynchronousLevelUpsOnly(Game& game);
 
 }  // namespace rw
