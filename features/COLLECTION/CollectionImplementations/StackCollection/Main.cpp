@@ -1,4 +1,4 @@
-// The stack collection, main side: the meter, its reset as the main stage starts, and the main stage's award parsing,
+// The stack collection, main side: the meter, its reset as the main stage starts, and the award parsing of both stages,
 // which moves the collection award into the first main act so that it is presented in the main game after the bonus.
 #include "common/Game.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -8,6 +8,7 @@ namespace rw {
 namespace {
 
 constexpr std::string_view ParseId = "COLLECTION.StackCollection.parseAwards";
+constexpr std::string_view BonusParseId = "COLLECTION.StackCollection.BonusParseAwards";
 
 void Reset(Game& game) {
     StackCollectionOf(game).Reset();
@@ -37,11 +38,20 @@ std::string Parse(ParseAwards& self) {
     return self.Parent(ParseId).CallFor(self);
 }
 
+std::string BonusParse(ParseAwards& self) {
+    MoveCollectionAward(self.game);
+    return self.Parent(BonusParseId).CallFor(self);
+}
+
+// The bonus stage's copy was made before this loads; the free spin that pays the award parses with it.
 void Load(Game& game) {
     LoadMainSide(game, "CollectionImplementations/StackCollection/Meter", Reset);
     const Ref<ParseAwards> parse = extendWithId(game.MainUtility->parseAwards, ParseId);
     parse->exec = Parse;
     game.MainUtility->parseAwards = parse;
+    const Ref<ParseAwards> bonus = extendWithId(game.BonusUtility->parseAwards, BonusParseId);
+    bonus->exec = BonusParse;
+    game.BonusUtility->parseAwards = bonus;
 }
 
 const Module module{"CollectionImplementations/StackCollection/Main", Load};
