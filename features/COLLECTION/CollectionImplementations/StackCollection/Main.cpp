@@ -1,4 +1,4 @@
-// The stack collection, main side: the meter, its reset as the main stage starts, and the award parsing of both stages,
+// The stack collection, main side: the meter, its reset as the main stage starts, and the main stage's award parsing,
 // which moves the collection award into the first main act so that it is presented in the main game after the bonus.
 #include "common/Game.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -8,13 +8,13 @@ namespace rw {
 namespace {
 
 constexpr std::string_view ParseId = "COLLECTION.StackCollection.parseAwards";
-constexpr std::string_view BonusParseId = "COLLECTION.StackCollection.BonusParseAwards";
 
 void Reset(Game& game) {
     StackCollectionOf(game).Reset();
 }
 
-// Each award without a symbol goes to the end of the first main act's list; the last one's win is the collection award.
+}  // namespace
+
 void MoveCollectionAward(Game& game) {
     Money& collectionAward = game.BonusUtility->Ext<StackCollectionAward>().collectionAward;
     collectionAward = 0;
@@ -33,25 +33,18 @@ void MoveCollectionAward(Game& game) {
     }
 }
 
+namespace {
+
 std::string Parse(ParseAwards& self) {
     MoveCollectionAward(self.game);
     return self.Parent(ParseId).CallFor(self);
 }
 
-std::string BonusParse(ParseAwards& self) {
-    MoveCollectionAward(self.game);
-    return self.Parent(BonusParseId).CallFor(self);
-}
-
-// The bonus stage's copy was made before this loads; the free spin that pays the award parses with it.
 void Load(Game& game) {
     LoadMainSide(game, "CollectionImplementations/StackCollection/Meter", Reset);
     const Ref<ParseAwards> parse = extendWithId(game.MainUtility->parseAwards, ParseId);
     parse->exec = Parse;
     game.MainUtility->parseAwards = parse;
-    const Ref<ParseAwards> bonus = extendWithId(game.BonusUtility->parseAwards, BonusParseId);
-    bonus->exec = BonusParse;
-    game.BonusUtility->parseAwards = bonus;
 }
 
 const Module module{"CollectionImplementations/StackCollection/Main", Load};
