@@ -198,6 +198,34 @@ TEST(QIM145Background, ThePanoramaStandsStillWhileAWinCelebrates) {
     EXPECT_THAT(phone.Lines({"\"common_GameBG\""}), Not(IsEmpty()));
 }
 
+// While the pay table shows, the message lines, "Couple" and the left banner are not drawn; the free games draw their meter
+// with the spins left, and show the host's widget as the layout asks.
+TEST(QIM145Background, ThePayTableHidesTheMessagesAndTheFreeGamesDrawTheirMeter) {
+    Play play(PackConfig("family-QIM145"), "TABLET/VRX");
+    Game& game = play.game();
+    const auto frame = [&play] {
+        const std::size_t lines = play.trace.size();
+        play.session.Step();
+        return std::vector<std::string>(play.trace.begin() + lines, play.trace.end());
+    };
+    EXPECT_THAT(frame(), Contains(HasSubstr("\"Couple\"")));
+    QIM095Of(game).InPayTableState = true;
+    const std::vector<std::string> hidden = frame();
+    for (const std::string_view absent : {"\"Couple\"", "\"LogoBanner\"", "common_MsgArea"})
+        EXPECT_THAT(hidden, Not(Contains(HasSubstr(absent)))) << absent;
+    EXPECT_THAT(hidden, Contains(HasSubstr("\"PanoramicBackground\"")));
+    QIM095Of(game).InPayTableState = false;
+
+    play.Start("pick-stacks");
+    ASSERT_TRUE(TouchTheFirst(play, 3));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    const std::vector<std::string> bonus = frame();
+    EXPECT_THAT(bonus, Contains(HasSubstr("\"FreeGamesMeter\"")));
+    const int left = game.Stage->totalSpins() - game.Stage->spinsPlayed();
+    EXPECT_THAT(bonus, Contains(HasSubstr(Cat("\"TopMeterFont\" \"", left, "\""))));
+    EXPECT_THAT(bonus, Not(Contains(HasSubstr("\"Couple\""))));
+}
+
 // A missing movie counts as still playing; a missing sprite draws nothing where no super symbol covers the cell.
 TEST(QIM145Symbol, OnTopDrawingOfMissingArt) {
     Play play(PackConfig("family-QIM145"), "TABLET/VRX");
