@@ -39,6 +39,19 @@ struct SpinsPickList {
     List<SpinsChoice> choices;
 };
 
+// A panorama that scrolls behind the bezel off the phone, by the layout's BACKGROUND_PANNING: what the interface keeps of
+// it between frames, `ui.Ext<Panorama>()`.
+struct Panorama {
+    // The left edge of the window in source pixels, and when the background was last drawn.
+    double left = 0;
+    double lastCall = 0;
+    // The time since the last call, which becomes now.
+    double FrameTime(Game& game);
+};
+// "PanoramicBackground" through this frame's window, which moves on by the frame time and a step on every frame unless it
+// stands still, and starts again at the image's left edge once it reaches the right one.
+void DrawPanoramicBackground(Game& game, Panorama& panorama, double elapsed, bool still);
+
 // `game.MainUtility->Ext<QIM095Utility>()`: the family's members of the main stage record, which both stages read.
 struct QIM095Utility : Extension<StageUtility> {
     // The bezel shows the free-games-awarded sprite in place of the logo.

@@ -67,6 +67,9 @@ struct SuperSelect {
     // A pick's outro went straight into the bonus: the rest of its act's win rolls up as the return from the bonus ends. An act
     // that led into the bonus without a pick has had its win cycle already, and returns the common way.
     bool winAfterBonus = false;
+    // The credits that the pick paid before the bonus it led into. They stay out of the roll-up after the return, whatever a
+    // later layer did to pickWinAmount in between.
+    Money paidBeforeBonus;
 };
 SuperSelect& SuperSelectOf(Game& game);
 // The running pick; an Error before the first pick.

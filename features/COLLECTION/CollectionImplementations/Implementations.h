@@ -159,5 +159,8 @@ CollectionMeter& StackCollectionOf(Game& game);
 struct StackCollectionAward : Extension<StageUtility> {
     Money collectionAward;
 };
+// The main stage's parse step: each award without a symbol of the current act goes to the end of the first main act's list,
+// and the last one's win is the collection award; zero without one.
+void MoveCollectionAward(Game& game);
 
 }  // namespace rw

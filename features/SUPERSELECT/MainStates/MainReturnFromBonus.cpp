@@ -1,8 +1,7 @@
 // On the return from a bonus that a pick led into, the main stage's win cycle rolls up the trigger's win less the pick's
-// credits, on top of the bonus stage's meters, as the return ends; the bonus win is not written into the award list. Until
-// then the return takes no spin on any platform whose return takes idle input, or the next round would start first and the
-// rest roll up into it. A trigger without a pick had its win cycle before the bonus, and returns the common way, so that its win
-// counts once.
+// credits, which the pick has paid, on top of the bonus stage's meters, as the return ends; the bonus win is not written into the award
+// list. Until then the return takes no spin on any platform whose return takes idle input, or the next round would start first and the rest
+// roll up into it. A trigger without a pick had its win cycle before the bonus, and returns the common way, so that its win counts once.
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -17,7 +16,9 @@ struct PickReturn : Extension<ReturnFromBonus> {
 
 void OnStateEnd(ReturnFromBonus& self, State* next) {
     Game& game = self.game;
-    if (!std::exchange(SuperSelectOf(game).winAfterBonus, false)) return self.Ext<PickReturn>().common_OnStateEnd(self, next);
+    SuperSelect& pick = SuperSelectOf(game);
+    if (!std::exchange(pick.winAfterBonus, false)) return self.Ext<PickReturn>().common_OnStateEnd(self, next);
+    SuperSelectOf(*game.MainUtility).pickWinAmount = std::exchange(pick.paidBeforeBonus, Money());
     (*game.MainUtility->GoToWinCycle)();
 }
 

@@ -54,7 +54,9 @@ Ref<State> Frame(SelectOutro& self) {
     // An outro shorter than its swap point still takes the board down.
     TakeBoardDown(game);
     if (game.CurrentAct().nextStageKey == "Bonus") {
-        SuperSelectOf(game).winAfterBonus = !game.InBonus();
+        SuperSelect& pick = SuperSelectOf(game);
+        pick.winAfterBonus = !game.InBonus();
+        if (pick.winAfterBonus) pick.paidBeforeBonus = PickStageOf(game).pickWinAmount;
         return self.DeriveNextState("TransitionIntro");
     }
     if (!game.InBonus()) game.Platform->Input->Enable(true);

@@ -13,26 +13,38 @@
 namespace rw {
 namespace {
 
-// Kept between calls: the left edge of the panorama's window in source pixels, and when the background was last drawn.
-struct Panorama {
-    double left = 0;
-    double lastCall = 0;
-};
-
 // The window moves on by the time since the last call and a step on every call, and starts again at the image's left edge
 // once it reaches the right one.
-Rect NextWindow(Game& game, Panorama& panorama, double elapsed, bool celebrating) {
+Rect NextWindow(Game& game, Panorama& panorama, double elapsed, bool still) {
     host::Scenes& scenes = LayoutScenes(game);
     const auto value = [&scenes](std::string_view key) { return scenes.GetSceneFloat("BACKGROUND_PANNING", key); };
     const double scaleX = value("ASSETSCALE_X");
     const double width = scaleX != 0 ? value("WINDOW_WIDTH") / scaleX : 0;
-    const double step = celebrating ? 0 : elapsed * value("DELTA") + value("DELTA_CONST");
+    const double step = still ? 0 : elapsed * value("DELTA") + value("DELTA_CONST");
     Rect window{.left = panorama.left + step, .top = 0, .bottom = value("WINDOW_HEIGHT")};
     window.right = window.left + width;
     if (window.right >= value("IMG_SOURCE_WIDTH")) window.left = 0, window.right = width;
     panorama.left = window.left;
     return window;
 }
+
+}  // namespace
+
+double Panorama::FrameTime(Game& game) {
+    const double now = game.Now(), elapsed = now - lastCall;
+    lastCall = now;
+    return elapsed;
+}
+
+void DrawPanoramicBackground(Game& game, Panorama& panorama, double elapsed, bool still) {
+    const Rect window = NextWindow(game, panorama, elapsed, still);
+    host::Scenes& scenes = LayoutScenes(game);
+    game.Stage->DrawSprite("PanoramicBackground", 0, 0, game.Layer("Background"), {}, &window,
+                           scenes.GetSceneFloat("BACKGROUND_PANNING", "ASSETSCALE_X"),
+                           scenes.GetSceneFloat("BACKGROUND_PANNING", "ASSETSCALE_Y"));
+}
+
+namespace {
 
 void DrawPanorama(Game& game, Panorama& panorama, double elapsed) {
     GameStage& stage = *game.Stage;
@@ -42,11 +54,7 @@ void DrawPanorama(Game& game, Panorama& panorama, double elapsed) {
         stage.DrawSprite("TreeStatic", 0, 0, 1, {}, nullptr, 1, 1);
         game.BannerManager->GoTo("NoBanner", false);
     }
-    const Rect window = NextWindow(game, panorama, elapsed, celebrating);
-    host::Scenes& scenes = LayoutScenes(game);
-    stage.DrawSprite("PanoramicBackground", 0, 0, game.Layer("Background"), {}, &window,
-                     scenes.GetSceneFloat("BACKGROUND_PANNING", "ASSETSCALE_X"),
-                     scenes.GetSceneFloat("BACKGROUND_PANNING", "ASSETSCALE_Y"));
+    DrawPanoramicBackground(game, panorama, elapsed, celebrating);
     const QIM095Utility& family = QIM095Of(game);
     if (main && !family.InPayTableState && !celebrating) {
         stage.DrawSprite("Couple", 0, 0, bezel, {}, nullptr, 1, 1);
@@ -59,8 +67,7 @@ void DrawPanorama(Game& game, Panorama& panorama, double elapsed) {
 void DrawAppBackground(PlatformUI& self, std::optional<int>) {
     Game& game = self.game;
     Panorama& panorama = self.Ext<Panorama>();
-    const double now = game.Now(), elapsed = now - panorama.lastCall;
-    panorama.lastCall = now;
+    const double elapsed = panorama.FrameTime(game);
     const int bezel = game.Layer("Bezel");
     if (game.OnPhone())
         game.Stage->DrawSprite("LogoBanner", 0, 0, bezel + 2, {}, nullptr, 1, 1);

@@ -13,7 +13,8 @@ void Reset(Game& game) {
     StackCollectionOf(game).Reset();
 }
 
-// Each award without a symbol goes to the end of the first main act's list; the last one's win is the collection award.
+}  // namespace
+
 void MoveCollectionAward(Game& game) {
     Money& collectionAward = game.BonusUtility->Ext<StackCollectionAward>().collectionAward;
     collectionAward = 0;
@@ -31,6 +32,8 @@ void MoveCollectionAward(Game& game) {
         first.push_back(std::move(award));
     }
 }
+
+namespace {
 
 std::string Parse(ParseAwards& self) {
     MoveCollectionAward(self.game);
