@@ -5,6 +5,9 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM108/QIM108.h"
@@ -192,6 +195,27 @@ TEST_F(QIM108Test, ARestingSymbolShowsItsCellsValueInTheChosenFont) {
     game.Symbol->Draw(1, 2, "M1", std::nullopt, 0.5, {}, {}, {}, {});
     EXPECT_THAT(testHost.log.Starting("Bonus.DrawString"),
                 testing::ElementsAre(testing::StartsWith("Bonus.DrawString HP2Feature \"10.06\"")));
+}
+
+// The chosen major (2, "M1") wears its feature sprite, movie and spinning art in the free games only.
+TEST_F(QIM108Test, OnlyTheChosenMajorWearsItsFeatureArtAndOnlyInTheFreeGames) {
+    testHost.bonus.movies = {"M1Feature", "M2"};
+    InFreeGame({0, 0, 0, 0, 0});
+    game.BonusUtility->VisibleSymbols[1][1] = 2;
+    game.BonusUtility->VisibleSymbols[1][2] = 3;
+    game.BonusUtility->BuildSymbolAttr();
+    EXPECT_EQ(game.BonusUtility->DrawSymbols->GetSpriteForSegment(1, 1), "M1Feature");
+    EXPECT_EQ(game.BonusUtility->DrawSymbols->GetSpriteForSegment(1, 2), "M2");
+    EXPECT_EQ(game.BonusStates.animate->GetMovieForPosition(1, 1), "M1Feature");
+    EXPECT_EQ(game.BonusStates.winCycle->GetMovieForPosition(1, 2), "M2");
+    EXPECT_EQ(game.BonusStates.animate->GetMovieForPosition(1, 3), std::nullopt) << "the stage has no F6 movie";
+    SymbolDrawInfo info{.name = "M1"};
+    game.Reel->ModifySymbolInfo(2, info);
+    EXPECT_EQ(info.name, "M1Feature");
+    game.Stage = game.MainStage;
+    info.name = "M1";
+    game.Reel->ModifySymbolInfo(2, info);
+    EXPECT_EQ(info.name, "M1");
 }
 
 // A slammed reel never anticipates; a landing at the anticipation speed lets the held reels stop again.
