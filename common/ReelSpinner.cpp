@@ -614,6 +614,11 @@ void RestartAnticipationFade(Game& game, int reel) {
 }
 
 void ReleaseByStartDelays(Game& game, const SpinRecord& landed) {
+    ReleaseHeldReels(game, landed);
+    RestartAnticipationFade(game, landed.reelIndex);
+}
+
+void ReleaseHeldReels(Game& game, const SpinRecord& landed) {
     const int reel = landed.reelIndex;
     SpinnerConfig& config = *game.SpinnerConfig;
     for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) {
@@ -622,7 +627,6 @@ void ReleaseByStartDelays(Game& game, const SpinRecord& landed) {
         record.dontStop = false;
         record.advances = record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false);
     }
-    RestartAnticipationFade(game, reel);
 }
 
 }  // namespace rw

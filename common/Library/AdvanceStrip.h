@@ -14,4 +14,16 @@ int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int ent
 // pull goes round the strip, so that a reel spun on for an anticipation still lands on the strip's last entry.
 int PulledEntry(const SpinRecord& record, int length);
 
+// A list beside the reel's advance strip: for each of its entries, the value that `byPosition` gives the strip position it
+// brings in (from 1), or `none` where it gives none.
+template <class Value>
+List<Value> AdvanceStripValues(StandardStart& start, const SpinRecord& record, const List<Value>& byPosition, const Value& none) {
+    List<Value> strip;
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry) {
+        const int position = AdvanceStripPosition(start, record, entry);
+        strip.push_back(byPosition.Has(position) ? byPosition[position] : none);
+    }
+    return strip;
+}
+
 }  // namespace rw

@@ -13,6 +13,8 @@ void AnnounceAnticipation(Game& game, const SpinRecord& landed);
 // as long after the landed one as it starts after it (its start delay less the landed reel's); the trigger before the
 // landed reel is cleared and the anticipation's zoom and fade start over.
 void ReleaseByStartDelays(Game& game, const SpinRecord& landed);
+// Its first step alone: every later reel may stop again, by the difference of its start delay from the landed reel's.
+void ReleaseHeldReels(Game& game, const SpinRecord& landed);
 
 // The common end's last steps, which the layer's own ends share: the trigger before the reel, its zoom timer and the fade.
 void RestartAnticipationFade(Game& game, int reel);

@@ -3,6 +3,8 @@
 // presentation component the values are the act's `wilds`, one per reel ("0" where the reel shows none); with it they are
 // `WYSIWYGData`, one per strip position of every scatter.
 //
+// "WYSIWYGReelsPC", the host's component of the credit-value families, gives every cell of the free games a value the same way.
+//
 // [features.SCATTERTALLEX]: `values` (the multiples of the bet that a value is chosen from; 1, 2, 5 and 10 by default), `count`
 // (3 by default). Gaffe key: `values`, the multiple of the bet for each reel in turn, in place of the chosen ones.
 #include "features/SCATTERTALLEX/ScatterTallex.h"
@@ -38,13 +40,14 @@ Money ReelValue(PackSpin& spin, const std::vector<int>& multiples, int reel) {
     return spin.host.RoundBet() * Money(multiples[pick]);
 }
 
-// Per strip position from 1, a value for every scatter: the multiples in turn along the strip.
-List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<int>& multiples) {
+// Per strip position from 1, a value for every scatter (or, with `everyCell`, for every position): the multiples in turn
+// along the strip.
+List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<int>& multiples, bool everyCell = false) {
     List<List<std::string>> values;
     for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
         List<std::string>& strip = values.push_back({});
         for (std::size_t position = 0; position < reels.strips[reel].size(); ++position)
-            strip.push_back(IsScatter(spin.host, reels.strips[reel][position])
+            strip.push_back(everyCell || IsScatter(spin.host, reels.strips[reel][position])
                                 ? (spin.host.RoundBet() * Money(multiples[(position + reel) % multiples.size()])).ToText()
                                 : "");
     }
@@ -91,7 +94,18 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
+// The credit-value families' component: in the free games every cell carries a value, and the values pay nothing themselves.
+// [features.WYSIWYGReelsPC]: `values`, the multiples of the bet (1, 2, 5 and 10 by default).
+void ShapeCreditCells(PackSpin& spin) {
+    if (spin.stage != "Bonus") return;
+    const StageMaths& reels = spin.host.Reels(spin.stage);
+    const std::vector<int> multiples = Multiples(spin);
+    for (host::Act& act : spin.result.acts)
+        if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, multiples, true);
+}
+
 const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};
+const PackRegistration creditCells{{.shape = ShapeCreditCells, .component = "WYSIWYGReelsPC"}};
 
 }  // namespace
 }  // namespace rw::dev

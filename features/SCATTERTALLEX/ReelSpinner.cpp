@@ -15,11 +15,7 @@ void StartWithStripValues(Previous<&StandardStart::SpinnerStart> previous, Stand
         SpinRecord& record = *game.SpinnerState[reel];
         List<std::string>& strip = record.Ext<ScatterTallexReel>().advanceWYSIWYG;
         strip.clear();
-        if (!values.Has(reel)) continue;
-        for (int entry = 1; entry <= record.currentAdvanceCount; ++entry) {
-            const int position = AdvanceStripPosition(self, record, entry);
-            strip.push_back(values[reel].Has(position) ? values[reel][position] : "");
-        }
+        if (values.Has(reel)) strip = AdvanceStripValues(self, record, values[reel], std::string());
     }
 }
 
