@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM125/QIM125.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string StateOfTransition(Game& game, std::string_view name) {
+    return Cat("state Bonus:", game.TransitionStates.Find(name)->Name);
+}
+
+// Whether the states come in this order, others between them allowed.
+bool InOrder(const std::vector<std::string>& states, std::initializer_list<std::string_view> wanted) {
+    auto at = states.begin();
+    for (const std::string_view state : wanted) {
+        at = std::find(at, states.end(), state);
+        if (at == states.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Plays the round, touching the first choice that the board offers on every other frame and pressing spin where nothing is
+// offered and a state lingers; true once it rests.
+bool PlayRoundPicking(Play& play) {
+    Game& game = play.game();
+    dev::Session& session = play.session;
+    for (int frame = 0; frame < 80000; ++frame) {
+        if (frame > 3 && session.AtRest()) return true;
+        const std::vector<Area> offered = game.PickTargets();
+        if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
+        offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
+        session.host.ReleaseKey(dev::KeySpace);
+        if (offered.empty() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+        session.Step();
+    }
+    return false;
+}
+
+void ExpectPaidAsTheHost(Play& play) {
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    Money paid = spin.main.win;
+    for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
+    EXPECT_EQ(play.game().MainUtility->winMeter, paid);
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
+// The whole road on each platform: the pick after the free spins, its states in order, the multipliers of 2 and 3 making the
+// total 6, the math screen, and every cent the host paid on the meters.
+TEST(QIM125, APickWithMultipliersPlaysThroughItsStatesAndPaysAsTheHost) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("family-QIM125"), platform);
+        Game& game = play.game();
+        play.Start("pick-multipliers");
+        ASSERT_TRUE(PlayRoundPicking(play)) << platform;
+        EXPECT_TRUE(InOrder(play.States(), {"Bonus:pickIntro", "Bonus:pickLoop", "Bonus:pickRollup", "Bonus:pickReveal",
+                                            StateOfTransition(game, "FeatureMathscreen").substr(6), "Main:returnFromBonus"}))
+            << platform;
+        const PickRecord& pick = PickOf(game);
+        EXPECT_EQ(pick.totalMultiplier, 6) << platform;
+        EXPECT_EQ(pick.totalWin, Money(15) * game.MainStage->GetBet()) << platform;
+        // The pick's roll-ups have their own sounds.
+        EXPECT_GT(play.FrameOf("PlaySound \"PBRollup\""), play.FrameOf("state Bonus:pickLoop")) << platform;
+        ExpectPaidAsTheHost(play);
+        // The math screen's total is the win meter at the pick start plus the host's pick award.
+        const CollectToPickStage& stage = CollectToPickOf(game);
+        EXPECT_EQ(game.MainUtility->winMeter, stage.freeSpinsWin + stage.pickWin) << platform;
+    }
+}
+
+// Credits alone: no multiplier roll-up, and the k-th touch reveals the k-th option that the host picked, whichever choice
+// it lands on.
+TEST(QIM125, WithoutMultipliersTheBoardGoesStraightToTheRevealWithTheHostsPicks) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(PlayRoundPicking(play));
+    EXPECT_FALSE(InOrder(play.States(), {"Bonus:pickRollup"}));
+    std::vector<double> picked;
+    for (const PickChoice& choice : PickOf(game).choices)
+        if (choice.picked) picked.push_back(choice.data->fValue);
+    // Options 3, 0, 6 and 1 of the gaffe: 10, 1, 5 and 2, on the first four choices that the board offered.
+    EXPECT_THAT(picked, ElementsAre(10, 1, 5, 2));
+    // The rest of the options fill the untouched choices, each shown as often as it stands in the list.
+    std::multiset<double> filled;
+    for (const PickChoice& choice : PickOf(game).choices)
+        if (!choice.picked) filled.insert(choice.data->fValue);
+    EXPECT_EQ(filled, (std::multiset<double>{1, 1, 2, 2, 2, 5, 5, 5, 10, 10, 1}));
+    ExpectPaidAsTheHost(play);
+}
+
+// A host whose lists fall short: the pick neither crashes nor pays what the host did not; choices without an option stay
+// covered.
+TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick-short");
+    ASSERT_TRUE(PlayRoundPicking(play));
+    const PickRecord& pick = PickOf(game);
+    int shown = 0;
+    for (const PickChoice& choice : pick.choices) shown += choice.data.has_value();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(pick.numPicksRemaining, 0);
+    ExpectPaidAsTheHost(play);
+}
+
+// The touch: strictly inside a choice, the first in list order where areas overlap, and none on a picked choice or while a
+// reveal movie plays.
+TEST(QIM125, ATouchPicksTheFirstChoiceStrictlyInsideIt) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Bonus:pickLoop", 40000));
+    PickRecord& pick = PickOf(game);
+    const PickChoice first = pick.choices[1];
+    pick.choices[2].position = first.position;
+    play.Tap({first.position.x, first.position.y + 1});
+    EXPECT_EQ(pick.numPicksRemaining, 4);
+    play.Tap({first.position.x + 1, first.position.y + 1});
+    EXPECT_TRUE(pick.choices[1].picked);
+    EXPECT_FALSE(pick.choices[2].picked);
+    EXPECT_EQ(pick.numPicksRemaining, 3);
+    // While the reveal plays, and then on the picked choice, a touch does nothing.
+    play.Tap({first.position.x + 10, first.position.y + 10});
+    for (int frame = 0; frame < 200 && pick.revealMovieDrawing; ++frame) play.session.Step();
+    play.Tap({first.position.x + 10, first.position.y + 10});
+    EXPECT_EQ(pick.numPicksRemaining, 3);
+}
+
+// The free spins present each act without its pick award, and a return flag left set by an earlier return takes nothing
+// off the bonus credits.
+TEST(QIM125, TheFreeSpinsPresentActsWithoutThePickAwardAndCreditEveryOtherWin) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    StageUtility& bonus = *game.BonusUtility;
+    host::Act act{.win = Money(700)};
+    act.awards = {host::Award{.win = Money(500)}, host::Award{.win = Money(200), .involved = {{0, 0}, {1, 0}, {2, 0}}}};
+    std::swap(game.CurrentAct(), act);
+    game.MainUtility->returnFromBonus = true;
+    const Money credits = bonus.credits, meter = bonus.winMeter;
+    (*bonus.GoToWinCycle)();
+    EXPECT_EQ(CollectToPickOf(game).pickWin, Money(500));
+    EXPECT_EQ(bonus.credits - credits, Money(200));
+    EXPECT_EQ(bonus.winMeter - meter, Money(200));
+    EXPECT_EQ(bonus.CurrentAward, 2);
+    std::swap(game.CurrentAct(), act);
+    game.MainUtility->returnFromBonus = false;
+}
+
+// The award cycling: a lone award without cells stays; among others such awards are passed over, and an act of several of
+// them alone ends its step.
+TEST(QIM125, TheWinCyclePassesOverAwardsWithoutCellsAndNeverCyclesForEver) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    WinCycle& winCycle = *game.BonusStates.winCycle;
+    StageUtility& bonus = *game.BonusUtility;
+    const host::Award cellLess{.win = Money(100)}, withCells{.win = Money(100), .involved = {{0, 0}}};
+    struct Case {
+        List<host::Award> awards;
+        int from, shown;
+    };
+    for (const auto& [awards, from, shown] :
+         {Case{{cellLess}, 1, 1}, Case{{withCells, cellLess, withCells}, 1, 3}, Case{{cellLess, cellLess}, 1, 2}}) {
+        host::Act act{.win = Money(300), .awards = awards};
+        std::swap(game.CurrentAct(), act);
+        bonus.CurrentAward = from;
+        bonus.CurrentLine = 1;
+        (*winCycle.CycleAward)(winCycle);
+        EXPECT_EQ(bonus.CurrentAward, shown) << awards.size();
+        std::swap(game.CurrentAct(), act);
+    }
+}
+
+// An act with a pick list enters the pick whatever transition the lookup names; without one, the bonus leaves as ever.
+TEST(QIM125, AnActWithAPickListEntersThePick) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    FinishAct& finish = *game.BonusUtility->finishAct;
+    host::Act& act = game.CurrentAct();
+    const List<int> kept = act.pickedList;
+    act.pickedList = {0, 1, 2, 3};
+    act.nextStageKey = "Main";
+    EXPECT_EQ(finish.HandleTransition("NoSuchTransition"), "pickIntro");
+    EXPECT_EQ(act.nextStageKey, "Main");
+    act.pickedList = kept;
+    act.nextStageKey.reset();
+}
+
+// The free spins have their own symbol size and reel origin; the main stage's come back with it.
+TEST(QIM125, TheSettingsFollowTheStage) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    Settings& settings = *game.Settings_Definition;
+    settings.CalculateSettings(SegmentCounts(game, "Bonus"), "Bonus");
+    EXPECT_EQ(settings.symbolWidth, 220);
+    EXPECT_EQ(settings.reelStripStart.x, 170);
+    settings.CalculateSettings(SegmentCounts(game, "Main"), "Main");
+    EXPECT_EQ(settings.symbolWidth, 236);
+    EXPECT_EQ(settings.reelStripStart.y, 110);
+    EXPECT_EQ(settings.transitionOffset.x, 130);
+}
+
+// The short money text of the social publisher on touch screens.
+TEST(QIM125, TheShortMoneyTextKeepsThreeDigitsFromAThousand) {
+    Play play(PackConfig("family-QIM125"), "TABLET/VRX");
+    Game& game = play.game();
+    const std::pair<long long, std::string_view> cases[] = {{99'999, "999.99"},    {123'456, "1.23K"},   {1'234'567, "12.3K"},
+                                                            {12'345'678, "123K"},  {99'999'999, "999K"}, {100'000'000, "1.00M"},
+                                                            {123'456'789, "1.23M"}};
+    for (const auto& [cents, text] : cases) EXPECT_EQ(game.SHORTNUM_FORMAT(Money(cents)), text) << cents;
+}
+
+}  // namespace
+}  // namespace rw::test
