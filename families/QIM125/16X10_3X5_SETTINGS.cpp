@@ -5,7 +5,7 @@
 #include "families/QIM002/FamilyScreen.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 Point Numbers(host::Scenes& scenes, std::string_view tag) {
@@ -93,4 +93,4 @@ void Load(Game& game) {
 const Module module{"16X10_3X5_SETTINGS", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

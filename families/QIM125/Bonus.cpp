@@ -4,7 +4,7 @@
 #include "common/PrizeBet.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void Load(Game& game) {
@@ -19,4 +19,4 @@ void Load(Game& game) {
 const Module module{"Bonus", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -2,7 +2,7 @@
 #include "common/Game.h"
 #include "common/PrizeBet.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void Load(Game& game) {
@@ -12,4 +12,4 @@ void Load(Game& game) {
 const Module module{"Main", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

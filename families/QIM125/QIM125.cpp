@@ -6,7 +6,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/PrizeBet.h"
 
-namespace rw {
+namespace rw::QIM125 {
 
 PickSettings& PickSettingsOf(Game& game) {
     return ActiveSettings(game).Ext<PickSettings>();
@@ -58,4 +58,4 @@ std::string MoneyText(Game& game, const Money& value) {
     return game.MONETARY_FORMAT(value, false);
 }
 
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -12,7 +12,7 @@
 
 // Family QIM125: free games with a collection meter, and a four-pick credit and multiplier bonus after the free games whose
 // last act carries a pick list. Game layers replace the pick states and "FeatureMathscreen" by name.
-namespace rw {
+namespace rw::QIM125 {
 
 // The family's keys of the screen settings: the pick board, its texts, the feature math screen and the collection banner.
 struct PickSettings : Extension<Settings> {
@@ -137,4 +137,4 @@ struct CollectionBanner : Extension<BannerManager> {
     HOOK(DrawCollectionBanner, void());
 };
 
-}  // namespace rw
+}  // namespace rw::QIM125

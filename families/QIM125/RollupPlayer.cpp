@@ -4,7 +4,7 @@
 #include "common/Game.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 RollupSounds GetRollupSounds(RollupPlayer& self, const Money&, const Money&) {
@@ -20,4 +20,4 @@ void Load(Game& game) {
 const Module module{"RollupPlayer", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

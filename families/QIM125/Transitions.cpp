@@ -6,7 +6,7 @@
 #include "common/TransitionState.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 std::string FormatFunc(Game& game, const Money& value, bool concise) {
@@ -73,4 +73,4 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -13,7 +13,7 @@
 #include "families/QIM125/QIM125.h"
 #include "host/Host.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 constexpr int Picks = 4;
@@ -377,4 +377,4 @@ void Load(Game& game) {
 const Module module{"BonusStates/BonusPick", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

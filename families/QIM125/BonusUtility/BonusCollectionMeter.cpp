@@ -5,7 +5,7 @@
 #include "families/QIM125/QIM125.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 struct EarlierBannerDraw : Extension<BannerManager> {
@@ -45,4 +45,4 @@ void Load(Game& game) {
 const Module module{"BonusUtility/BonusCollectionMeter", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -13,7 +13,7 @@
 #include "common/SystemText.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 // An act with a pick list enters the pick whatever the lookup named; it keeps its next stage, which the pick's reveal clears.
@@ -139,4 +139,4 @@ void Load(Game& game) {
 const Module module{"BonusUtility/BonusPickFlow", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -7,7 +7,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 using host::Award;
@@ -59,4 +59,4 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

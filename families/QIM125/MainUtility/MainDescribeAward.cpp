@@ -6,7 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 std::string Describe(DescribeAward& self, const host::Award& award, int line) {
@@ -35,4 +35,4 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainDescribeAward", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -7,7 +7,7 @@
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
@@ -33,4 +33,4 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainParseAwards", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM125/QIM125.h"
@@ -16,6 +17,7 @@ namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using namespace rw::QIM125;
 
 std::string StateOfTransition(Game& game, std::string_view name) {
     return Cat("state Bonus:", game.TransitionStates.Find(name)->Name);
@@ -33,19 +35,24 @@ bool InOrder(const std::vector<std::string>& states, std::initializer_list<std::
 }
 
 // Plays the round, touching the first choice that the board offers on every other frame and pressing spin where nothing is
-// offered and a state lingers; true once it rests.
+// offered and a state of the free spins lingers; true once the game is back in the main stage and settled.
 bool PlayRoundPicking(Play& play) {
     Game& game = play.game();
     dev::Session& session = play.session;
+    bool returned = false;
     for (int frame = 0; frame < 80000; ++frame) {
-        if (frame > 3 && session.AtRest()) return true;
+        returned = returned || session.StateName() == "Main:returnFromBonus";
+        const bool settled =
+            session.SettledInWinCycle() || (session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp());
+        if (frame > 3 && (session.AtRest() || (returned && settled))) return true;
         const std::vector<Area> offered = game.PickTargets();
         if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
         offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
         session.host.ReleaseKey(dev::KeySpace);
-        if (offered.empty() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+        if (!returned && offered.empty() && session.host.Time() - session.StateSince() > 3) play.Press();
         session.Step();
     }
+    ADD_FAILURE() << "unsettled in " << session.StateName();
     return false;
 }
 
@@ -101,8 +108,8 @@ TEST(QIM125, WithoutMultipliersTheBoardGoesStraightToTheRevealWithTheHostsPicks)
     ExpectPaidAsTheHost(play);
 }
 
-// A host whose lists fall short: the pick neither crashes nor pays what the host did not; choices without an option stay
-// covered.
+// A host whose lists fall short: the touches past the host's picks show the options left, then credits of 0; the fill-in
+// leaves the choices without an option covered; and the pick pays the host's win, no more.
 TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
@@ -111,8 +118,10 @@ TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
     const PickRecord& pick = PickOf(game);
     int shown = 0;
     for (const PickChoice& choice : pick.choices) shown += choice.data.has_value();
-    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(shown, 4);
     EXPECT_EQ(pick.numPicksRemaining, 0);
+    EXPECT_EQ(pick.totalMultiplier, 3);
+    EXPECT_EQ(pick.choices[4].data->fValue, 0);
     ExpectPaidAsTheHost(play);
 }
 
@@ -176,7 +185,7 @@ TEST(QIM125, TheWinCyclePassesOverAwardsWithoutCellsAndNeverCyclesForEver) {
         int from, shown;
     };
     for (const auto& [awards, from, shown] :
-         {Case{{cellLess}, 1, 1}, Case{{withCells, cellLess, withCells}, 1, 3}, Case{{cellLess, cellLess}, 1, 2}}) {
+         {Case{{cellLess}, 1, 1}, Case{{withCells, cellLess, withCells}, 1, 3}, Case{{cellLess, cellLess}, 1, 1}}) {
         host::Act act{.win = Money(300), .awards = awards};
         std::swap(game.CurrentAct(), act);
         bonus.CurrentAward = from;

@@ -8,7 +8,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void ShowTotalWin(Previous<&SystemTextUpdate::ShowTotalWin> previous, SystemTextUpdate& self, const Money& win, bool wholeActWin) {
@@ -42,4 +42,4 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/SystemText", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -2,7 +2,7 @@
 #include "common/Game.h"
 #include "common/Platform.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void Load(Game& game) {
@@ -14,4 +14,4 @@ void Load(Game& game) {
 const Module module{"Platform/Prototype/Platform_Prototype", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -10,7 +10,7 @@
 #include "families/QIM125/Platform/Mobile/PickLevelUp.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 constexpr std::string_view LoopId = "QIM125.pickLoop", RollupId = "QIM125.pickRollup";
@@ -56,4 +56,4 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/BonusStates/BonusPick", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

@@ -8,7 +8,7 @@
 #include "common/Platform/Mobile/LevelUp.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void DrawBoard(Game& game) {
@@ -49,4 +49,4 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/BonusStates/PickLevelUp", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

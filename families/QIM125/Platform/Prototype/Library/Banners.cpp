@@ -6,7 +6,7 @@
 #include "common/Library/Stage.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 void DrawLooping(GameStage& stage, const std::string& movie, double x, double y, int layer, double scaleX, double scaleY) {
@@ -49,4 +49,4 @@ void Load(Game& game) {
 const Module module{"Platform/Prototype/Library/Banners", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125

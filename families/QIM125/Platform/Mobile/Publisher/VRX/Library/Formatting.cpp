@@ -4,7 +4,7 @@
 #include "common/Game.h"
 #include "families/QIM125/QIM125.h"
 
-namespace rw {
+namespace rw::QIM125 {
 namespace {
 
 const Money Thousand = 1'000, Million = 1'000'000;
@@ -39,4 +39,4 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/Publisher/VRX/Library/Formatting", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM125
