@@ -6,10 +6,13 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/LevelUp.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "families/QIM125/Platform/Mobile/PickLevelUp.h"
 #include "families/QIM125/QIM125.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -225,6 +228,28 @@ TEST(QIM125, TheSettingsFollowTheStage) {
     EXPECT_EQ(settings.symbolWidth, 236);
     EXPECT_EQ(settings.reelStripStart.y, 110);
     EXPECT_EQ(settings.transitionOffset.x, 130);
+}
+
+// On touch screens a level passed during the pick shows its pop-ups over the dimmed board, counts the host's closes on its
+// own state, and goes back to the pick.
+TEST(QIM125, ALevelUpDuringThePickShowsOverTheBoardAndReturnsToIt) {
+    Play play(PackConfig("family-QIM125"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Bonus:pickLoop", 40000));
+    game.MetaGame->Metagame.Game.AdvancedDuringThisAct = true;
+    ASSERT_TRUE(play.Until("Bonus:pickLevelUp", 10));
+    LevelUp& levelUp = *game.BonusStates.Slot<LevelUp>("pickLevelUp");
+    EXPECT_FALSE(levelUp.Ext<PickLevelUpFlags>().revealed);
+    play.session.Step();
+    const int layer = game.Layer("LevelUpPopup");
+    EXPECT_FALSE(play.Lines({"sprite \"PickBackground\"", Cat(" 0 0 ", layer, " ")}).empty());
+    levelUp.numPopups = 1;
+    levelUp.endState = false;
+    game.EndLevelupPopupDisplay();
+    EXPECT_TRUE(levelUp.endState);
+    ASSERT_TRUE(play.Until("Bonus:pickLoop", 2000));
+    EXPECT_FALSE(MeterAdvanced(game.MetaGame->Game));
 }
 
 // The short money text of the social publisher on touch screens.
