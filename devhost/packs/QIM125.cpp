@@ -1,8 +1,9 @@
 // Family QIM125's results: the pick act that the collection pack makes at the end of a complete meter's free spins pays the
 // pick as the family presents it. Each credit pick is worth its value times the bet, and the multipliers picked, added to
 // 1, multiply the whole bonus win as the pick starts (the free spins' wins and the credit picks), so that the pick award is
-// the credit picks times the total multiplier plus the free spins' win times the multiplier less 1. The family's board
-// shows the first four picks of the picked list.
+// the credit picks times the total multiplier plus the bonus win times the multiplier less 1. The bonus win holds the
+// triggering spin's win where the layout carries it into the bonus meter (no PRE_ROLL_UP). The family's board shows the
+// first four picks of the picked list.
 //
 // Gaffe keys: `pick_options` (the whole option list) and `pick_picked` (0-based indexes into it), for the pick act; a gaffe
 // may give lists shorter than the board needs, or indexes that the options lack, which the family survives.
@@ -20,9 +21,11 @@ host::Award* PickAward(host::Act& act) {
     return nullptr;
 }
 
-// The round's free-spin wins before this act, and this act's, less their pick awards.
-Money FreeSpinsWin(DevHost& host, host::Act& current, const host::Award& pick) {
+// The bonus win meter as the pick starts: the triggering spin's win where the meter starts from it, the round's free-spin
+// wins before this act, and this act's, less their pick awards.
+Money BonusWin(DevHost& host, host::Act& current, const host::Award& pick) {
     Money win = current.win - pick.win;
+    if (!host.config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !host.spins().empty()) win += host.spins().back().main.win;
     for (const host::StageResult& result : host.BonusResults())
         for (const host::Act& act : result.acts) {
             win += act.win;
@@ -53,8 +56,8 @@ void Shape(PackSpin& spin) {
             multiplier -= *option;
     }
     const Money bet = spin.host.RoundBet();
-    const Money freeSpins = FreeSpinsWin(spin.host, act, *pick);
-    const Money win = (bet * Money::FromNumber(credits * multiplier) + freeSpins * Money::FromNumber(multiplier - 1)).Round();
+    const Money bonusWin = BonusWin(spin.host, act, *pick);
+    const Money win = (bet * Money::FromNumber(credits * multiplier) + bonusWin * Money::FromNumber(multiplier - 1)).Round();
     act.win += win - pick->win;
     pick->win = win;
     Total(spin.result);
