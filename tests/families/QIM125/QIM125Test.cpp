@@ -2,18 +2,23 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/LevelUp.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/TransitionState.h"
 #include "families/QIM125/Platform/Mobile/PickLevelUp.h"
 #include "families/QIM125/QIM125.h"
+#include "features/COLLECTION/CollectionImplementations/Implementations.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -171,6 +176,61 @@ TEST(QIM125, TheFreeSpinsPresentActsWithoutThePickAwardAndCreditEveryOtherWin) {
     EXPECT_EQ(bonus.CurrentAward, 2);
     std::swap(game.CurrentAct(), act);
     game.MainUtility->returnFromBonus = false;
+}
+
+// In the free games the messages leave the pick award out: the payout is the act's win less the pick win, none for an act
+// of the pick award alone, which also shows no scatter payout and no description.
+TEST(QIM125, TheFreeSpinsMessagesLeaveThePickAwardOut) {
+    Play play(PackConfig("family-QIM125"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    static std::vector<std::string> variables;
+    variables.clear();
+    game.Stage->SetVarValue = [](Surface&, std::string_view name, std::string_view text) { variables.push_back(Cat(name, "=", text)); };
+    SystemTextUpdate& update = *game.SystemText->Update;
+    Messages& messages = game.BonusUtility->messages;
+    const host::Award pick{.win = Money(500)}, line{.win = Money(200), .involved = {{0, 0}, {1, 0}, {2, 0}}};
+    host::Act act{.win = Money(700), .awards = {pick, line}};
+    std::swap(game.CurrentAct(), act);
+    CollectToPickOf(game).pickWin = Money(500);
+    update.ShowTotalWin(Money(700), true);
+    ASSERT_FALSE(variables.empty());
+    EXPECT_EQ(variables.back(), Cat("BONUS_PAYOUT=", MobileMoney(game, Money(200))));
+    EXPECT_EQ(messages.right.text, "InGame.WinBonus");
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(pick, 1), "");
+    EXPECT_NE((*game.MainUtility->DescribeAward)(line, 1), "");
+    game.CurrentAct().awards = {pick};
+    game.CurrentAct().win = Money(500);
+    variables.clear();
+    messages.left.text = messages.right.text = "";
+    update.ShowTotalWin(Money(500), true);
+    update.ShowLines();
+    EXPECT_TRUE(variables.empty());
+    EXPECT_EQ(messages.left.text, "");
+    EXPECT_EQ(messages.right.text, "");
+    std::swap(game.CurrentAct(), act);
+}
+
+// Once the meter stands complete the free games' banners give way, for the rest of the run, to the all-collected banner that
+// the family's slots, filled by the meter's elements, show on the development platform.
+TEST(QIM125, TheBannersGiveWayToTheCollectionBannerOnceTheMeterIsComplete) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    CollectionMeter& meter = PickMeterOf(game);
+    for (int frame = 0; frame < 2000 && !meter.IsComplete(); ++frame) play.session.Step();
+    ASSERT_TRUE(meter.IsComplete());
+    const CollectToPickStage& records = CollectToPickOf(game);
+    EXPECT_THAT(records.collectionStates, testing::Each("collected"));
+    EXPECT_TRUE(records.allCollected);
+    const std::size_t banners = play.Lines({"sprite \"GameFeatureBanner\""}).size();
+    EXPECT_GT(banners, 0u);
+    const std::size_t collected = play.Lines({"CollectAll"}).size();
+    game.BannerManager->Draw();
+    EXPECT_EQ(play.Lines({"sprite \"GameFeatureBanner\""}).size(), banners);
+    EXPECT_GT(play.Lines({"CollectAll"}).size(), collected);
 }
 
 // The award cycling: a lone award without cells stays; among others such awards are passed over, and an act of several of
