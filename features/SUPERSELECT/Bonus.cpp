@@ -1,4 +1,5 @@
 // The bonus stage's pick members: a pick may run in the free games, on the bonus record's own values and board drawer.
+#include "common/PrizeBet.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
@@ -9,7 +10,7 @@ void Load(Game& game) {
     SuperSelectStage& bonus = SuperSelectOf(*game.BonusUtility);
     bonus.pickWinAmount = 0;
     bonus.InPickBonus = false;
-    bonus.GetBetNew = main.GetBetNew.Get();
+    ShareGetBetNewWithBonus(game);
     bonus.DrawPicks = extendWithId(main.DrawPicks, "SuperSelect.BonusDrawPicks");
 }
 

@@ -3,18 +3,11 @@
 #include "common/Library/Events.h"
 #include "common/Library/Layout.h"
 #include "common/Library/Stage.h"
-#include "common/MetaGame.h"
+#include "common/PrizeBet.h"
 #include "features/SUPERSELECT/SuperSelect.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
-
-Money GetBetNew(StageUtility& self) {
-    Game& game = self.game;
-    if (HostTournament(game)) return game.host.metaGame->GetTournamentBet();
-    return game.Stage->GetBet();
-}
 
 void LoadOptions(Game& game) {
     PickOptionsOf(game).keys = ConvertTableTypes(TagAsTable(game, "GAME_FEATURE.SUPER_SELECT_CONFIG"));
@@ -28,7 +21,7 @@ void Load(Game& game) {
     SuperSelectStage& main = SuperSelectOf(*game.MainUtility);
     main.pickWinAmount = 0;
     main.InPickBonus = false;
-    main.GetBetNew = GetBetNew;
+    InstallGetBetNew(game);
     SuperSelectOf(game).pList.reset();
     game.Event->Register("JustBootedUp", LoadOptions);
     game.Event->Register("RefreshLayout", LoadOptions);

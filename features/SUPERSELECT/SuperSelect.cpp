@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MetaGame.h"
+#include "common/PrizeBet.h"
 #include "features/STACKS/Stacks.h"
 #include "host/Host.h"
 
@@ -98,7 +99,7 @@ const SuperStack& PickStack(Game& game) {
 
 void SetPrize(Game& game, SelectChoice& choice, double value) {
     if (value > 0) {
-        const Money credits = Money::FromNumber(value) * PickStageOf(game).GetBetNew();
+        const Money credits = Money::FromNumber(value) * PrizeBetOf(game.Utility()).GetBetNew();
         choice.credits = game.SOCIAL_CONCISE_FORMAT(credits, 4, true, !HostTournament(game), false);
         choice.bonus = false;
         return;

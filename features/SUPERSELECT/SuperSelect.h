@@ -88,8 +88,6 @@ struct SuperSelectStage : Extension<StageUtility> {
     struct XPRemoval {
         Money gameXP, playerXP;
     } xpRemoval;
-    // The bet that prizes are multiplied by: the tournament's in a tournament, else the stage's.
-    HOOK(GetBetNew, Money());
     // Draws the board for this frame; the game's render calls it while InPickBonus holds.
     Ref<struct DrawPicks> DrawPicks;
 };

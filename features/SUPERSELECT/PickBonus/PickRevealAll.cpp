@@ -1,6 +1,7 @@
 // "PickRevealAll": the untouched choices play their reveals; then, once the pick's credits are known or after REVEAL_TIME,
 // the roll-up of the pick's credits starts, which enter the win meter and the credits at once.
 #include "common/Library/Stage.h"
+#include "common/PrizeBet.h"
 #include "common/RollupPlayer.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 
@@ -51,7 +52,7 @@ Ref<State> Frame(SelectRevealAll& self) {
     game.Stage->RewindMovie(movie);
     if (credits) {
         StageUtility& utility = game.Utility();
-        game.RollupPlayer->Start(stage.pickWinAmount, stage.GetBetNew(), std::nullopt);
+        game.RollupPlayer->Start(stage.pickWinAmount, PrizeBetOf(utility).GetBetNew(), std::nullopt);
         utility.winMeter += stage.pickWinAmount;
         utility.credits += stage.pickWinAmount;
     }

@@ -155,7 +155,8 @@ struct LevelUpOver {
     void (*drawOver)(Game& game) = nullptr;
 };
 struct RunningLevelUpCopy {
-    std::string name;
+    // The copy's name and the stage whose table holds it.
+    std::string name, stage;
     BodyOf<&Game::EndLevelupPopupDisplay> earlier;
 };
 
@@ -170,7 +171,8 @@ Ref<State> ResolveAsCopy(Previous<&State::DeriveNextState> previous, State& self
 }
 
 void PickEndLevelupPopupDisplay(Game& game) {
-    LevelUp& state = *game.MainStates.Slot<LevelUp>(game.Ext<RunningLevelUpCopy>().name);
+    const RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
+    LevelUp& state = *game.States(running.stage).Slot<LevelUp>(running.name);
     state.numPopups = std::max(0, state.numPopups - 1);
     if (state.numPopups == 0) state.endState = true;
 }
@@ -180,6 +182,7 @@ void StartCopy(Previous<&State::OnStateStart> previous, State& self, State* last
     Game& game = self.game;
     RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
     running.name = self.Name;
+    running.stage = game.MainStates.NameOf(self).empty() ? "Bonus" : "Main";
     running.earlier = game.EndLevelupPopupDisplay.Get();
     game.EndLevelupPopupDisplay = PickEndLevelupPopupDisplay;
 }
