@@ -12,6 +12,7 @@ namespace {
 void RandomPicture(Game& game) {
     GameStage& stage = *game.Stage;
     StageUtility& utility = game.Utility();
+    if (utility.VisibleSymbols.empty()) return;
     Grid<SymbolCell>& attributes = utility.SymbolAttr();
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {

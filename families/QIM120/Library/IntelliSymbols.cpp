@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Symbol.h"
 #include "families/QIM120/QIM120.h"
 
 namespace rw {

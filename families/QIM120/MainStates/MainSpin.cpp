@@ -6,6 +6,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
 #include "families/QIM120/QIM120.h"

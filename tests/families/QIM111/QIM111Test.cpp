@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "tests/common/LayerTest.h"
 
@@ -64,7 +65,7 @@ TEST_F(QIM111Test, TheTopBackgroundLoopsAfterTheRenderInBothStages) {
     testHost.main.movies.insert("BackgroundTop");
     testHost.bonus.movies.insert("BackgroundTop");
     testHost.main.movieFrames = 2;
-    for (int frame = 0; frame < 3; ++frame) game.MainUtility->CommonRender();
+    for (int frame = 0; frame < 3; ++frame) (*game.MainUtility->CommonRender)();
     EXPECT_THAT(TopBackground(), testing::ElementsAre("Main.DrawMovie BackgroundTop", "Main.DrawMovie BackgroundTop",
                                                       "Main.RewindMovie BackgroundTop", "Main.DrawMovie BackgroundTop"));
     EXPECT_EQ(testHost.main.movieDrawn.at("BackgroundTop").layer, game.Layer("Background"));
@@ -72,7 +73,7 @@ TEST_F(QIM111Test, TheTopBackgroundLoopsAfterTheRenderInBothStages) {
 
     testHost.log.clear();
     game.Stage = game.BonusStage;
-    game.BonusUtility->CommonRender();
+    (*game.BonusUtility->CommonRender)();
     EXPECT_THAT(TopBackground(), testing::ElementsAre("Bonus.DrawMovie BackgroundTop"));
 }
 

@@ -29,8 +29,7 @@ struct QIM114 : LayerGame {
     }
 
     void Show(int symbol) {
-        for (List<int>& reel : game.Utility().VisibleSymbols)
-            for (int& cell : reel) cell = symbol;
+        static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, symbol));
     }
 };
 

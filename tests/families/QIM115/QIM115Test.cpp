@@ -39,8 +39,7 @@ struct QIM115 : LayerGame {
     }
 
     void Show(int symbol) {
-        for (List<int>& reel : game.Utility().VisibleSymbols)
-            for (int& cell : reel) cell = symbol;
+        static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, symbol));
     }
 };
 
@@ -110,6 +109,8 @@ TEST_F(QIM115Test, AWinningCellPlaysItsPlainMovieSymbolEightPlaysB1AndTheEarlier
 
 // The movie is queued for rewinding once it stops playing, the bonus symbol's too; without one the sprite is drawn.
 TEST_F(QIM115Test, ACellsMovieLoopsAndFallsBackToTheSprite) {
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
+    Show(M1);
     WinCycle& winCycle = *game.MainStates.winCycle;
     testHost.main.movies = {"B1"};
     testHost.main.sprites = {"M1"};
@@ -120,22 +121,25 @@ TEST_F(QIM115Test, ACellsMovieLoopsAndFallsBackToTheSprite) {
     EXPECT_TRUE(winCycle.MoviesToRewind.contains("B1"));
     EXPECT_EQ(testHost.main.movieDrawn.at("B1").layer, game.Layer("SymbolAnimation"));
     winCycle.DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
-    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), testing::Contains("Main.DrawSprite M1"));
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), testing::Contains(testing::StartsWith("Main.DrawSprite M1 ")));
 }
 
 TEST_F(QIM115Test, ZoomedMoviesDrawOneLayerAboveTheSymbolsEvenUnderATransition) {
-    Tree zoom = Tree::Table("ZOOM");
-    zoom.Set("ZOOM", Tree("TRUE"));
-    game.LYT.Set("WINCYCLE.ZOOM", zoom);
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetScale = [](WinCycle&, std::optional<std::string_view>) { return host::Point{1.25, 9}; };
     winCycle.GetOffset = [](WinCycle&, int, int, double, double) { return host::Point{-7, -9}; };
-    game.TransitionPlaying = true;
+    Show(M1);
     testHost.main.movies = {"M1"};
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
     winCycle.DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
-    const host::MovieDraw& draw = testHost.main.movieDrawn.at("M1");
-    EXPECT_EQ(draw.layer, game.Layer("SymbolAnimation") + 1);
-    EXPECT_EQ(draw.scaleX / draw.scaleY, 1) << "one scale for both axes";
+    const host::MovieDraw plain = testHost.main.movieDrawn.at("M1");
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", "TRUE");
+    game.TransitionPlaying = true;
+    winCycle.DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
+    const host::MovieDraw& zoomed = testHost.main.movieDrawn.at("M1");
+    EXPECT_EQ(zoomed.layer, game.Layer("SymbolAnimation") + 1);
+    EXPECT_DOUBLE_EQ(zoomed.scaleX, 1.25 * plain.scaleX);
+    EXPECT_DOUBLE_EQ(zoomed.scaleY, 1.25 * plain.scaleY) << "the x scale on both axes";
 }
 
 TEST(QIM115Phone, TheLeftMessageNamesLinesWithAScatterAwardWhateverItPaid) {
@@ -164,7 +168,9 @@ TEST(QIM115Phone, TheLeftMessageNamesLinesWithAScatterAwardWhateverItPaid) {
         game.SystemText->Update->ShowLines();
         EXPECT_EQ(game.MainUtility->messages.left.text, c.left) << c.left;
         EXPECT_EQ(game.MainUtility->messages.center.text, "");
-        if (!c.lines.empty()) EXPECT_THAT(phone.testHost.log.lines, testing::Contains("Main.SetVarValue WINLINES " + c.lines));
+        if (!c.lines.empty()) {
+            EXPECT_THAT(phone.testHost.log.lines, testing::Contains("Main.SetVarValue WINLINES " + c.lines));
+        }
     }
 }
 
@@ -176,12 +182,12 @@ TEST(QIM115Phone, TheBackgroundPrefersTheSpriteThenLoopsTheMovieAndTheBezelFollo
     main.movies = {"Background"};
     main.movieFrames = 1;
     game.Platform->UI->DrawAppBackground(std::nullopt);
-    EXPECT_THAT(phone.testHost.log.lines, testing::ElementsAre("Main.DrawSprite Background", "Main.DrawSprite Bezel"));
+    EXPECT_THAT(phone.testHost.log.lines, testing::ElementsAre(testing::StartsWith("Main.DrawSprite Background"), testing::StartsWith("Main.DrawSprite Bezel")));
     phone.testHost.log.clear();
     main.sprites = {"Bezel"};
     game.Platform->UI->DrawAppBackground(7);
     EXPECT_THAT(phone.testHost.log.lines,
-                testing::ElementsAre("Main.DrawMovie Background", "Main.RewindMovie Background", "Main.DrawSprite Bezel"));
+                testing::ElementsAre("Main.DrawMovie Background", "Main.RewindMovie Background", testing::StartsWith("Main.DrawSprite Bezel")));
     EXPECT_EQ(main.movieDrawn.at("Background").layer, game.Layer("Background")) << "no layer of the caller's";
 }
 
@@ -192,6 +198,7 @@ TEST_F(QIM115Test, TheLookupIsTheFrameworksTableAndTheIntroSwapsAtOneAndAHalfSec
 
     testHost.slot.movies.insert("TransitionIntro");
     testHost.slot.sounds.insert("TransitionIntro");
+    testHost.slot.soundDurations["TransitionIntro"] = 10;
     testHost.slot.movieFrames = 40;
     StartIntro(8);
     RunUntil(1.4);
@@ -200,7 +207,7 @@ TEST_F(QIM115Test, TheLookupIsTheFrameworksTableAndTheIntroSwapsAtOneAndAHalfSec
     EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
     RunUntil(4.5);
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
-    EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.StopSound TransitionIntro")) << "a plain sound stops with it";
+    EXPECT_THAT(testHost.log.Starting("Slot.StopVoice"), testing::SizeIs(1)) << "a plain sound stops with it";
 }
 
 TEST_F(QIM115Test, TheBonusTotalFadesInFromPointEightToOneAndAHalfAndOutFromThreePointNineToFourPointThree) {

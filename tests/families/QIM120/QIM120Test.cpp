@@ -31,11 +31,17 @@ struct QIM120 : LayerGame {
         game.Stage = stage == "Bonus" ? game.BonusStage : game.MainStage;
         game.GameResults[std::string(stage)].acts = List<host::Act>::Filled(count);
         game.Utility().CurrentAct = current;
-        for (List<int>& reel : game.Utility().VisibleSymbols)
-            for (int& cell : reel) cell = symbol;
+        static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, symbol));
     }
 
     RespinSymbols& respins() { return RespinSymbolsOf(game); }
+
+    // Reel records and an anticipation record, as a start leaves them.
+    void Records() {
+        game.AnticipationHandler = game.Make<AnticipationHandler>();
+        game.SpinnerState.clear();
+        for (int reel = 1; reel <= 5; ++reel) game.SpinnerState.push_back(game.Make<SpinRecord>())->reelIndex = reel;
+    }
     Spin& spin() { return *game.StageState(&StageStates::spin)->TryAs<Spin>(); }
 };
 
@@ -105,7 +111,7 @@ TEST_F(QIM120Test, EmptyAwardsCountAsNoneAndAreNotPresented) {
 
 TEST_F(QIM120Test, NoReelAnticipatesInARespin) {
     StandardSpinner& spinner = *game.StandardSpinner;
-    spinner.start().Init->SpinnerState();
+    Records();
     game.AnticipationHandler->antiTrigger = List<bool>::Filled(5, true);
     Acts("Main", 2, 1);
     EXPECT_TRUE(spinner.ShouldAnticipate(*game.SpinnerState[2], 2));
@@ -116,6 +122,7 @@ TEST_F(QIM120Test, NoReelAnticipatesInARespin) {
 // The final picture's respin symbols mark their reels, and such a reel sounds them as it lands, on every act.
 TEST_F(QIM120Test, AReelThatLandsARespinSymbolSoundsIt) {
     testHost.main.sounds = {"RespinAnti4", "ReSpin1", "ReelStop4"};
+    Records();
     AnticipationHandler& record = *game.AnticipationHandler;
     record.ReelPicture = Grid<int>::Filled(5, List<int>::Filled(3, M1));
     record.ReelPicture[4][3] = Respin;
@@ -124,7 +131,6 @@ TEST_F(QIM120Test, AReelThatLandsARespinSymbolSoundsIt) {
 
     Acts("Main", 1, 1);
     StandardSpinner& spinner = *game.StandardSpinner;
-    spinner.start().Init->SpinnerState();
     spinner.start().Init->OnReelLand(5);
     spinner.start().Init->OnReelLand(5);
     testHost.log.clear();
@@ -143,11 +149,11 @@ TEST_F(QIM120Test, TheRespinBannerShowsTheCountDrawnOnTheSharedAssetsWhereTheyHa
     banners.GoTo("RespinBanner", true);
     testHost.main.fonts = {"RespinFont"};
     banners.Draw();
-    EXPECT_THAT(testHost.log.Starting("Main.DrawString"), testing::ElementsAre("Main.DrawString RespinFont X7"));
+    EXPECT_THAT(testHost.log.Starting("Main.DrawString"), testing::ElementsAre("Main.DrawString RespinFont \"X7\" 200 200"));
     testHost.slot.fonts = {"RespinFont"};
     testHost.log.clear();
     banners.Draw();
-    EXPECT_THAT(testHost.log.Starting("Slot.DrawString"), testing::ElementsAre("Slot.DrawString RespinFont X7"));
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString"), testing::ElementsAre("Slot.DrawString RespinFont \"X7\" 200 200"));
     EXPECT_THAT(testHost.log.Starting("Main.DrawString"), testing::IsEmpty());
     banners.GoTo("LogoBanner", false);
     testHost.log.clear();
