@@ -38,9 +38,7 @@ struct QIM115 : LayerGame {
         return Boot({{"features/RESPINS"}, {"families/QIM115"}});
     }
 
-    void Show(int symbol) {
-        static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, symbol));
-    }
+    void Show(int symbol) { static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, symbol)); }
 };
 
 struct QIM115Test : testing::Test, QIM115 {};
@@ -182,12 +180,13 @@ TEST(QIM115Phone, TheBackgroundPrefersTheSpriteThenLoopsTheMovieAndTheBezelFollo
     main.movies = {"Background"};
     main.movieFrames = 1;
     game.Platform->UI->DrawAppBackground(std::nullopt);
-    EXPECT_THAT(phone.testHost.log.lines, testing::ElementsAre(testing::StartsWith("Main.DrawSprite Background"), testing::StartsWith("Main.DrawSprite Bezel")));
+    EXPECT_THAT(phone.testHost.log.lines,
+                testing::ElementsAre(testing::StartsWith("Main.DrawSprite Background"), testing::StartsWith("Main.DrawSprite Bezel")));
     phone.testHost.log.clear();
     main.sprites = {"Bezel"};
     game.Platform->UI->DrawAppBackground(7);
-    EXPECT_THAT(phone.testHost.log.lines,
-                testing::ElementsAre("Main.DrawMovie Background", "Main.RewindMovie Background", testing::StartsWith("Main.DrawSprite Bezel")));
+    EXPECT_THAT(phone.testHost.log.lines, testing::ElementsAre("Main.DrawMovie Background", "Main.RewindMovie Background",
+                                                               testing::StartsWith("Main.DrawSprite Bezel")));
     EXPECT_EQ(main.movieDrawn.at("Background").layer, game.Layer("Background")) << "no layer of the caller's";
 }
 
