@@ -52,7 +52,7 @@ struct RespinLanding : Extension<SpinRecord> {
 
 // On every act, the first one included.
 void RespinLand(SpinRecord& self) {
-    if (const BodyOf<& SpinRecord::OnReelLand>& earlier = self.Ext<RespinLanding>().common_OnReelLand) earlier(self);
+    if (const auto& earlier = self.Ext<RespinLanding>().common_OnReelLand) earlier(self);
     Game& game = self.game;
     if (!LandingSoundsRespin(game, self)) return;
     game.Stage->PlaySound(Cat("RespinAnti", self.reelIndex));

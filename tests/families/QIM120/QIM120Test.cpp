@@ -119,6 +119,27 @@ TEST_F(QIM120Test, NoReelAnticipatesInARespin) {
     EXPECT_FALSE(spinner.ShouldAnticipate(*game.SpinnerState[2], 2));
 }
 
+// A respin starts the listed reels without their start delay, and any other whose stop the host moved; the rest stay done.
+TEST_F(QIM120Test, ARespinStartsTheListedReelsAloneWithNoStartDelay) {
+    game.LYT.Set("SPINNER.SPEED", Tree("20"));
+    game.LYT.Set("SPINNER.DURATION", Tree("1"));
+    game.LYT.Set("SPINNER.START_DELAY.REEL3", Tree("0.5"));
+    Acts("Main", 2, 1);
+    game.GameResults["Main"].acts[1].stops = {1, 2, 3, 4, 5};
+    game.GameResults["Main"].acts[2].stops = {1, 2, 9, 4, 7};
+    (*game.StandardSpinner->Start)();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->state = "Done";
+    game.Utility().CurrentAct = 2;
+    respins().ReSpinReels = {3, 3};
+    testHost.log.clear();
+    (*game.StandardSpinner->Start)();
+    std::vector<std::string> states;
+    for (const Ref<SpinRecord>& record : game.SpinnerState) states.push_back(record->state);
+    EXPECT_THAT(states, testing::ElementsAre("Done", "Done", "BuckUp", "Done", "BuckUp"));
+    EXPECT_EQ(game.SpinnerState[3]->splineTime, 0);
+    EXPECT_EQ(game.SpinnerState[3]->targetStop, 9);
+}
+
 // The final picture's respin symbols mark their reels, and such a reel sounds them as it lands, on every act.
 TEST_F(QIM120Test, AReelThatLandsARespinSymbolSoundsIt) {
     testHost.main.sounds = {"RespinAnti4", "ReSpin1", "ReelStop4"};
