@@ -19,19 +19,23 @@ void StartBonusUnderscore(Game& game) {
     if (start && end && *start > 0) stage.SetSoundLoopPoints(bonus.UnderscoreVoice, *start, *end);
 }
 
-namespace {
-
-void OnStageStart(StageUtility& self) {
+void BeginBonusStage(StageUtility& self) {
     Game& game = self.game;
     game.Event->Trigger("OnStageStart:Bonus");
     self.totalBonusWin = 0;
-    StartBonusUnderscore(game);
     self.CurrentAct = 1;
     StageUtility& current = game.Utility();
     if (!current.symbolAttr) current.BuildSymbolAttr();
     // The main stage's start puts its own section back.
     if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
     self.messages.CurrentGaffe = game.MainUtility->messages.CurrentGaffe;
+}
+
+namespace {
+
+void OnStageStart(StageUtility& self) {
+    BeginBonusStage(self);
+    StartBonusUnderscore(self.game);
 }
 
 void LYTOverride(StageUtility& self) {

@@ -8,6 +8,8 @@
 
 namespace rw {
 
+struct StageUtility;
+
 // The bonus copy of a main step, through whose id ("BonusUtility.finishAct") a later layer reaches the main body. The copy
 // is taken as the bonus root loads: later changes to the main step do not reach it. None while the main stage has none.
 template <class T>
@@ -27,5 +29,10 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
 // Starts the bonus stage's underscore looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START and _END, when
 // both are there and the start is above 0), unless one is playing already or the stage has none.
 void StartBonusUnderscore(Game& game);
+
+// The bonus stage's start without its music, which the framework's start then begins: "OnStageStart:Bonus" raised, the
+// total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus spinner section
+// in force where it has a speed, and the main stage's gaffe message carried over.
+void BeginBonusStage(StageUtility& bonus);
 
 }  // namespace rw

@@ -3,6 +3,7 @@
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -160,6 +161,33 @@ List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
     return strip;
 }
 
+}  // namespace
+
+void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    const int reel = record.reelIndex;
+    // Every reel counts from reel 1's count, which already holds reel 1's own stop delay.
+    record.currentAdvanceCount = game.SpinnerState[1]->currentAdvanceCount + record.stopDelay;
+    record.segCount = Cells(game)[reel].size();
+    record.targetStop = spinner.targetStops[reel];
+    record.smartReel = false;
+    record.advanceReelStrip = AdvanceStrip(self, record);
+    record.replacementData =
+        spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
+    record.state = "BuckUp";
+    record.advances = 1;
+    SeedEnteringRow(game, record);
+    record.splineIndex = 1;
+    record.lastUpdateTime = now;
+    record.slammed = record.dontStop = false;
+    record.splineTime = startDelay;
+    record.speed = self.GetSpeed();
+    game.Event->Trigger("ReelSpinnerBuckUp", reel);
+}
+
+namespace {
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -170,23 +198,8 @@ void SpinnerStart(StandardStart& self) {
 
     for (int reel = 1; reel <= Cells(game).size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
-        // Every reel counts from reel 1's count, which already holds reel 1's own stop delay.
-        record.currentAdvanceCount = game.SpinnerState[1]->currentAdvanceCount + record.stopDelay;
-        record.segCount = Cells(game)[reel].size();
-        record.targetStop = spinner.targetStops[reel];
-        record.smartReel = false;
-        record.advanceReelStrip = AdvanceStrip(self, record);
-        record.replacementData =
-            spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
-        record.state = "BuckUp";
-        record.advances = 1;
-        SeedEnteringRow(game, record);
-        record.splineIndex = 1;
-        record.lastUpdateTime = now;
-        record.slammed = record.dontStop = record.anticipating = record.isAnticipating = false;
-        record.splineTime = ReelStartDelay(game, reel);
-        record.speed = self.GetSpeed();
-        game.Event->Trigger("ReelSpinnerBuckUp", reel);
+        record.anticipating = record.isAnticipating = false;
+        StartReelRecord(self, record, now, ReelStartDelay(game, reel));
     }
     game.Reel->DidBigSlam = game.Reel->ShouldBigSlam = false;
     game.Event->Trigger("ReelSpinnerStart");

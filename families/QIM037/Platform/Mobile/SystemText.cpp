@@ -3,8 +3,7 @@
 #include "common/SystemText.h"
 
 #include "common/Game.h"
-#include "common/Library/Stage.h"
-#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/LinesAndScatter.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -17,15 +16,8 @@ bool HasScatterPay(const host::Act& act) {
 }
 
 void LinesAndScatter(SystemTextUpdate& self) {
-    Game& game = self.game;
-    const host::Act& act = game.Utility().GetCurrentAct();
-    if (const int lines = WinningLines(game, act); lines > 0) {
-        game.Stage->SetVarValue("WINLINES", std::to_string(lines));
-        Say(game, SystemText::Left, HasScatterPay(act) ? "InGame.WinScatterAndLines" : "InGame.WinLine");
-    } else if (!SayWaysOrCapture(game, act) && act.win > 0) {
-        Say(game, SystemText::Left, "InGame.WinScatterNoPayout");
-    }
-    Say(game, SystemText::Center, "");
+    const host::Act& act = self.game.Utility().GetCurrentAct();
+    SayLinesAndScatter(self.game, act, HasScatterPay(act));
 }
 
 void Load(Game& game) {

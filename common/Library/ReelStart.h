@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/Library/Spinner.h"
+
+namespace rw {
+
+// Sets one reel's record off towards the spinner's target stop for it, as the standard start sets every reel: its advance
+// count from reel 1's plus its stop delay, its strip and replacement, "BuckUp" (raising "ReelSpinnerBuckUp"), not slammed
+// nor held, at the start speed, moving `startDelay` seconds after `now`. The other records, their anticipation flags and
+// the big-slam flags stay as they are: what a start of some reels alone needs.
+void StartReelRecord(StandardStart& start, SpinRecord& record, double now, double startDelay);
+
+}  // namespace rw

@@ -1,0 +1,32 @@
+// The common five-by-three template with the family's symbol art size, the movies' scale read as real values, and the
+// four points of the respin pack's fade-in presentation.
+#include <cmath>
+
+#include "common/Library/Settings.h"
+
+namespace rw {
+namespace {
+
+// z is the draw layer.
+PanelPoint RespinPoint(host::Scenes& scenes, std::string_view tag) {
+    return {.x = scenes.GetSceneX(tag, "X"),
+            .y = scenes.GetSceneY(tag, "Y"),
+            .z = static_cast<int>(std::lround(scenes.GetSceneFloat(tag, "Z")))};
+}
+
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    host::Scenes& scenes = LayoutScenes(game);
+    settings.symbolImageWidth = settings.symbolAnimationWidth = 236;
+    settings.symbolImageHeight = settings.symbolAnimationHeight = 188;
+    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
+    settings.respinPosition = RespinPoint(scenes, "RESPIN_POSITION");
+    settings.respinPulse = RespinPoint(scenes, "RESPIN_PULSE");
+    settings.respinBanner = RespinPoint(scenes, "RESPIN_BANNER");
+    settings.respinFont = RespinPoint(scenes, "RESPIN_FONT");
+}
+
+const Module module{"16X10_3X5_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw

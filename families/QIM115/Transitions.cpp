@@ -1,0 +1,31 @@
+// Three plain transitions with fixed timing: each swaps the stages at 1.5 s, or when its movie ends first, and ends with its
+// movie; their sounds stop with them. The intro shows no count of spins, and the bonus total fades by fixed times. The
+// lookup is the framework's table, whatever lookup an earlier layer bound.
+#include "common/Game.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+
+void Load(Game& game) {
+    game.Load("TransitionLookup");
+    game.TransitionLookup = TableLookup;
+
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    game.TransitionStates["TransitionIntro"] =
+        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["Mathscreen"] = t.FromBonus(
+        {t.Movie("BonusToMathscreen"), t.Sound("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 0.8, 1.5, 3.9, 4.3)},
+        when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["BonusComplete"] =
+        t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw
