@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr int Choices = 5;
 
 Point ScenePair(host::Scenes& scenes, std::string_view tag, std::string_view x, std::string_view y) {

@@ -4,6 +4,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void Load(Game& game) {
     PickStageOf(game) = {};
     game.Load({"MainStates/MainPick", "MainStates/MainRespinTransitions"});

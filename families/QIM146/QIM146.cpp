@@ -6,7 +6,7 @@
 #include "common/Library/Stage.h"
 #include "features/RESPINS/Respins.h"
 
-namespace rw {
+namespace rw::QIM146 {
 
 PickProgression& PickProgressionOf(Game& game) {
     return game.Ext<PickProgression>();
@@ -53,4 +53,4 @@ bool AwardsPick(const host::Act& act) {
     return !act.optionsList.empty();
 }
 
-}  // namespace rw
+}  // namespace rw::QIM146

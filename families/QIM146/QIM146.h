@@ -14,8 +14,14 @@
 
 // The three-tier pick of family QIM146, played on the main stage after the spin that awards it: five closed choices a tier,
 // each touch revealing the next value that the host picked: credits, credits and the next tier, or the end of the pick.
-// Respins of the respins pack may come first; the return win cycle then starts the pending pick.
+// Respins of the respins pack may come first; the return win cycle then starts the pending pick. Its names live in a
+// namespace of their own, as family QIM079's four-tier pick has a PickProgression and a PickReveal of other shapes: game
+// folders write QIM146::PickProgression.
 namespace rw {
+struct ParseAwards;
+}  // namespace rw
+
+namespace rw::QIM146 {
 
 // `game.Ext<PickProgression>()`, through `PickProgressionOf(game)`: the one pick of the game.
 struct PickProgression : Extension<Game> {
@@ -71,7 +77,7 @@ struct PickAwardTaken {
 };
 
 // The family's steps of the award parse: `parseAwards->Ext<PickParse>()`.
-struct PickParse : Extension<struct ParseAwards> {
+struct PickParse : Extension<ParseAwards> {
     // An award without involved cells.
     HOOK(IsFeatureAward, bool(const host::Award& award));
     // Takes the award's win out of the act as the pending pick win, prepares the pick and gives the award the pick-bonus cells.
@@ -137,4 +143,4 @@ bool InRespin(Game& game);
 // The act holds the feature award of a pick.
 bool AwardsPick(const host::Act& act);
 
-}  // namespace rw
+}  // namespace rw::QIM146

@@ -7,6 +7,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void SilentInRespin(Previous<&ReelSpinSound::PlayReelSpinSound> previous, Game& game, const EventArgs& event) {
     if (!InRespin(game)) previous(game, event);
 }

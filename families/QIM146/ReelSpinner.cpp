@@ -5,6 +5,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 struct EarlierLanding : Extension<SpinRecord> {
     BodyOf<&SpinRecord::OnReelLand> earlier;
 };

@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 std::string GetCurrentStage(RollupPlayer& self) {
     Game& game = self.game;
     if (InRespin(game) || PickStageOf(game).inPick) return "Bonus";

@@ -11,6 +11,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 enum class Mode { Normal, Pick, Respin };
 
 Mode ModeOf(Game& game) {

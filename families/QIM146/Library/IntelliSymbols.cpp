@@ -7,6 +7,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void MarkLandings(Previous<&IntelliSymbols::ProcessBySymbol> previous, IntelliSymbols& self, AnticipationHandler& record) {
     previous(self, record);
     Game& game = self.game;

@@ -10,6 +10,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 int RespinsOfAct(const host::Act& act) {
     const RespinAct* const respins = act.FindExt<RespinAct>();
     return respins ? respins->RespinsAwarded.value_or(0) : 0;

@@ -8,6 +8,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr std::string_view Id = "QIM146.paytable";
 
 Ref<State> Frame(Paytable& self) {

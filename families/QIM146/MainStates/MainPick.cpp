@@ -15,7 +15,7 @@
 #include "host/Control.h"
 #include "host/Host.h"
 
-namespace rw {
+namespace rw::QIM146 {
 
 PickReveal& PickRevealOf(Game& game) {
     return *game.MainStates.Slot<PickReveal>("PickReveal");
@@ -409,4 +409,4 @@ void Load(Game& game) {
 const Module module{"MainStates/MainPick", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM146

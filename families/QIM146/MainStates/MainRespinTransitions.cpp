@@ -11,6 +11,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr double SwapAfter = 1.5;
 
 // Shared by both states.

@@ -15,6 +15,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr std::string_view Id = "QIM146.returnFromBonusWinCycle";
 
 void OnStateStart(WinCycle& self, State*) {

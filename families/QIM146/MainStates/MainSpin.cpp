@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
     previous(self, last);
     if (!InRespin(self.game)) PickStageOf(self.game).pickWin = 0;

@@ -9,6 +9,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     std::optional<std::string> movie = previous(self, reel, segment);

@@ -8,6 +8,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 std::string GetSpriteForSegment(Previous<&DrawSymbols::GetSpriteForSegment> previous, DrawSymbols& self, int reel, int segment) {
     Game& game = self.game;
     if (!InRespin(game)) return previous(self, reel, segment);

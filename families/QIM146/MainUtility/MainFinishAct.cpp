@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr std::string_view Id = "QIM146.finishAct";
 
 // A finish that holds the act ("invalid", while a roll-up runs) still holds it; the pick starts once the act may end.

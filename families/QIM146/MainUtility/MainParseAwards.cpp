@@ -9,6 +9,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 constexpr std::string_view Id = "QIM146.parseAwards";
 
 bool IsFeatureAward(ParseAwards&, const host::Award& award) {

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "common/Library/Banners.h"
@@ -6,15 +7,17 @@
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "families/QIM146/QIM146.h"
+#include "features/RESPINS/Respins.h"
 #include "tests/families/QIM032/PickPlay.h"
 
 namespace rw::test {
 namespace {
 
+using namespace QIM146;
 using Types = PickProgression::Types;
 
-// Plays the gaffe's round, touching the first closed choice whenever the loop waits, until the return after the pick has
-// settled; false when it never does.
+// Plays the gaffe's round, touching the first closed choice whenever the loop waits and pressing spin once a win cycle has
+// rolled up, until the return after the pick has settled; false when it never does.
 bool PlayTieredPick(Play& play, std::string_view gaffe, int frames = 20000) {
     play.Start(gaffe);
     bool picked = false;
@@ -22,6 +25,10 @@ bool PlayTieredPick(Play& play, std::string_view gaffe, int frames = 20000) {
         const std::string state = play.session.StateName();
         if (state == "Main:PickOutro") picked = true;
         if (picked && Settled(play)) return true;
+        if (state == "Main:winCycle" && !play.game().RollupPlayer->IsRollingUp() && frame % 50 == 0) {
+            play.Start("");
+            continue;
+        }
         if (state == "Main:PickLoop") {
             const std::vector<Area> targets = play.game().PickTargets();
             if (!targets.empty()) {
@@ -62,7 +69,10 @@ TEST(QIM146Pick, EveryRoadPlaysThePickAndPaysWhatTheHostCounted) {
              Case{"pick-respin-win", {"Main:winCycle", "Main:RespinIntro", "Main:RespinOutro", "Main:PickIntro"}, 2, 4},
          }) {
         Play play(PackConfig("family-QIM146"));
-        ASSERT_TRUE(PlayTieredPick(play, test.gaffe)) << test.gaffe;
+        if (!PlayTieredPick(play, test.gaffe)) {
+            ADD_FAILURE() << test.gaffe << " never settles after its pick: " << fmt::format("{}", fmt::join(play.States(), " "));
+            continue;
+        }
         EXPECT_TRUE(InOrder(play.States(), test.states)) << test.gaffe;
         const PickProgression& pick = PickProgressionOf(play.game());
         EXPECT_EQ(pick.CurrentTier, test.tiers) << test.gaffe;
@@ -90,6 +100,7 @@ TEST(QIM146Pick, TheUntouchedSlotsShowTheTiersRemainingValuesInPositionOrder) {
     ASSERT_EQ(targets.size(), 5u);
     play.Tap({targets[2].x + 1, targets[2].y + 1});
     ASSERT_TRUE(play.Until("Main:UnChosenReveal"));
+    play.session.Step();
     const PickProgression& pick = PickProgressionOf(play.game());
     const std::vector<std::pair<double, Types>> wanted = {
         {5, Types::Credits}, {3, Types::Credits}, {4, Types::Advance}, {2, Types::Credits}, {8, Types::Credits}};

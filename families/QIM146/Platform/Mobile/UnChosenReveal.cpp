@@ -5,7 +5,7 @@
 #include "common/RollupPlayer.h"
 #include "families/QIM146/QIM146.h"
 
-namespace rw {
+namespace rw::QIM146 {
 namespace {
 
 struct UnChosenVariant {
@@ -35,4 +35,4 @@ void ExtendUnChosenReveal(Game& game, std::string_view id, bool levelUps) {
     game.MainStates.Add(state);
 }
 
-}  // namespace rw
+}  // namespace rw::QIM146

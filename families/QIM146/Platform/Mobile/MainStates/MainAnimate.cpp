@@ -8,6 +8,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 bool RespinSoundPlaying(Game& game) {
     const std::optional<int> respin = RespinSymbol(game);
     return respin && game.Stage->IsSoundPlaying(game.Stage->GetSymbolName(*respin));

@@ -7,6 +7,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 std::string DescribeScatterWin(DescribeAward& self, const host::Award& award) {
     Game& game = self.game;
     if (award.type == game.Stage->GetBonusSymbol() && PickStageOf(game).pickWin == 0) return self.DescribePickBonusTotalWin(award);

@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 std::string StartPendingPick(Previous<&RespinOutro::StateAfterPresentation> previous, RespinOutro& self) {
     std::string next = previous(self);
     if (!SwapSymbols(self.game) && PickStageOf(self.game).pickWin > 0) return "PickIntro";

@@ -6,6 +6,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 bool BusyInPick(Previous<&PublisherInput::BusyCheck> previous, PlatformInput& self) {
     return PickStageOf(self.game).inPick || previous(self);
 }

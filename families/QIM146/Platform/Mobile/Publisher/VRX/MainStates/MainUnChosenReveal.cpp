@@ -4,6 +4,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void Load(Game& game) {
     ExtendUnChosenReveal(game, "QIM146.VRX.UnChosenReveal", true);
 }

@@ -5,6 +5,8 @@
 namespace rw {
 namespace {
 
+using namespace QIM146;
+
 void DrawDimmedPick(Game& game) {
     PickProgression& pick = PickProgressionOf(game);
     pick.DrawBackground(false);

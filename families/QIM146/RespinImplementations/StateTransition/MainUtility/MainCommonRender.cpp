@@ -1,5 +1,6 @@
 // Behind the base game a background pans sideways, a step a frame; the family's respin pair shows its respin counts in
-// its place; the pick draws its own backdrop.
+// its place; the pick draws its own backdrop. It is derived once the respins pack has given the common render its body,
+// which it then wraps.
 #include "common/MainUtility/MainCommonRender.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 
 namespace rw {
 namespace {
+
+using namespace QIM146;
 
 constexpr std::string_view Id = "QIM146.CommonRender";
 
@@ -69,7 +72,7 @@ void Load(Game& game) {
     game.MainUtility->CommonRender = render;
 }
 
-const Module module{"MainUtility/MainCommonRender", Load};
+const Module module{"RespinImplementations/StateTransition/MainUtility/MainCommonRender", Load};
 
 }  // namespace
 }  // namespace rw
