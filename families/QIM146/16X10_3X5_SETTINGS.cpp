@@ -30,8 +30,12 @@ void CalculatePickButtons(Previous<&Settings::CalculateSettings> previous, Setti
     buttons.clear();
     for (int i = 1; i <= Choices; ++i) {
         const std::string tag = Cat("PICK_BONUS.CHOICE_", i);
-        buttons.push_back({.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y"), .width = width, .height = height,
-                           .scaleX = scale.x, .scaleY = scale.y});
+        buttons.push_back({.x = scenes.GetSceneX(tag, "X"),
+                           .y = scenes.GetSceneY(tag, "Y"),
+                           .width = width,
+                           .height = height,
+                           .scaleX = scale.x,
+                           .scaleY = scale.y});
     }
 }
 

@@ -7,7 +7,8 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    game.BannerManager->MainBanners = {{"1OrMore"}, {"EvenMore"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"RespinsAwarded", false}};
+    game.BannerManager->MainBanners = {
+        {"1OrMore"}, {"EvenMore"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"RespinsAwarded", false}};
 }
 
 const Module module{"Banners", Load};

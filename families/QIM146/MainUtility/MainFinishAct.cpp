@@ -1,6 +1,7 @@
 // A single-act spin that awards the pick enters it once its win cycle ends.
 #include "common/MainUtility/MainFinishAct.h"
 
+#include "common/RollupPlayer.h"
 #include "families/QIM146/QIM146.h"
 
 namespace rw {
@@ -10,19 +11,29 @@ using namespace QIM146;
 
 constexpr std::string_view Id = "QIM146.finishAct";
 
-// A finish that holds the act ("invalid", while a roll-up runs) still holds it; the pick starts once the act may end.
+bool PickFollowsAct(Game& game) {
+    return AwardsPick(game.CurrentAct()) && PickStageOf(game).pickWin > 0 && game.CurrentResult().acts.size() <= 1;
+}
+
+// The act's roll-up finishes first: the pick's reveals start roll-ups of their own.
 std::string Finish(FinishAct& self, bool userInitiated) {
     std::string next = self.Parent(Id).CallFor(self, userInitiated);
     Game& game = self.game;
-    if (next == "invalid" || !AwardsPick(game.CurrentAct()) || PickStageOf(game).pickWin <= 0) return next;
-    if (game.CurrentResult().acts.size() <= 1) return "PickIntro";
-    return next;
+    if (!PickFollowsAct(game) || game.RollupPlayer->IsRollingUp()) return next;
+    return "PickIntro";
+}
+
+// A spin press that ends the act asks the host for no new spin while the pick is still to play.
+std::string CallNewBet(Previous<&FinishAct::CallNewBet> previous, FinishAct& self) {
+    if (PickFollowsAct(self.game)) return "PickIntro";
+    return previous(self);
 }
 
 void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     main.finishAct = extendWithId(main.finishAct, Id);
     main.finishAct->exec = Finish;
+    main.finishAct->CallNewBet.Wrap(CallNewBet);
 }
 
 const Module module{"MainUtility/MainFinishAct", Load};

@@ -45,13 +45,14 @@ Money Bet(Play& play) {
     return play.game().MainUtility->GetBet();
 }
 
-const std::vector<std::string_view> FullPick = {"Main:PickIntro", "Main:PickLoop",  "Main:PickReveal",   "Main:UnChosenReveal",
-                                                "Main:PickMove",  "Main:PickLoop",  "Main:UnChosenReveal", "Main:PickMove",
-                                                "Main:PickOutro", "Main:returnFromBonusWinCycle"};
+const std::vector<std::string_view> FullPick = {
+    "Main:PickIntro", "Main:PickLoop",       "Main:PickReveal", "Main:UnChosenReveal", "Main:PickMove",
+    "Main:PickLoop",  "Main:UnChosenReveal", "Main:PickMove",   "Main:PickOutro",      "Main:returnFromBonusWinCycle"};
 
 // Every road into the pick ends in the return win cycle with the credits exact: the pick pays its reveals, the act the rest.
 // A tier of five credit picks used to leave the loop with nothing to touch; a pick list shorter than the touches now loses
-// at its end rather than paying past what the host counted.
+// at its end rather than paying past what the host counted; a spin press at the end of a win cycle before the pick used to
+// ask the host for a new paid spin that the pick then hid.
 TEST(QIM146Pick, EveryRoadPlaysThePickAndPaysWhatTheHostCounted) {
     struct Case {
         std::string_view gaffe;
