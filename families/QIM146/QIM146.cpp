@@ -53,4 +53,9 @@ bool AwardsPick(const host::Act& act) {
     return !act.optionsList.empty();
 }
 
+bool PickFollowsAct(Game& game) {
+    const host::Act* const act = game.FindCurrentAct("Main");
+    return game.StageName() == "Main" && act && AwardsPick(*act) && PickStageOf(game).pickWin > 0 && game.CurrentResult().acts.size() <= 1;
+}
+
 }  // namespace rw::QIM146

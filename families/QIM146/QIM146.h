@@ -138,6 +138,8 @@ void ExtendUnChosenReveal(Game& game, std::string_view id, bool levelUps);
 std::optional<int> PickBonusSymbol(Game& game);
 std::optional<int> RespinSymbol(Game& game);
 bool IsPickBonusCell(Game& game, int reel, int segment);
+// The current act is a single-act spin's whose pick is still to play: its end leads into the pick.
+bool PickFollowsAct(Game& game);
 // The respins pack's flag: respins show on the reels.
 bool InRespin(Game& game);
 // The act holds the feature award of a pick.

@@ -111,9 +111,12 @@ CommonBanners& Common(BannerManager& self) {
 
 void Update(BannerManager& self) {
     switch (ModeOf(self.game)) {
-        case Mode::Normal: return Common(self).Update(self);
-        case Mode::Pick: return PickUpdate(self);
-        case Mode::Respin: return;
+        case Mode::Normal:
+            return Common(self).Update(self);
+        case Mode::Pick:
+            return PickUpdate(self);
+        case Mode::Respin:
+            return;
     }
 }
 
@@ -122,24 +125,32 @@ void Draw(BannerManager& self) {
         case Mode::Normal:
             if (!self.game.RollupPlayer->IsCelebrating()) Common(self).Draw(self);
             return;
-        case Mode::Pick: return PickDraw(self);
-        case Mode::Respin: return;
+        case Mode::Pick:
+            return PickDraw(self);
+        case Mode::Respin:
+            return;
     }
 }
 
 void Next(BannerManager& self) {
     switch (ModeOf(self.game)) {
-        case Mode::Normal: return Common(self).Next(self);
-        case Mode::Pick: return PickNext(self);
-        case Mode::Respin: return;
+        case Mode::Normal:
+            return Common(self).Next(self);
+        case Mode::Pick:
+            return PickNext(self);
+        case Mode::Respin:
+            return;
     }
 }
 
 std::optional<int> GoTo(BannerManager& self, std::string_view tag, bool freeze) {
     switch (ModeOf(self.game)) {
-        case Mode::Normal: return Common(self).GoTo(self, tag, freeze);
-        case Mode::Pick: return PickGoTo(self, tag, freeze);
-        case Mode::Respin: return std::nullopt;
+        case Mode::Normal:
+            return Common(self).GoTo(self, tag, freeze);
+        case Mode::Pick:
+            return PickGoTo(self, tag, freeze);
+        case Mode::Respin:
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,8 +1,7 @@
 // An act of nothing but pick awards leads from its animation into the pick, or first into the respins it triggers; the
 // animation holds the banner of what the act awards.
-#include "common/MainStates/Animate.h"
-
 #include "common/Library/Banners.h"
+#include "common/MainStates/Animate.h"
 #include "common/SystemText.h"
 #include "families/QIM146/QIM146.h"
 #include "features/RESPINS/Respins.h"

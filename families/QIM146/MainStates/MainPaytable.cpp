@@ -1,8 +1,7 @@
 // The pay table may draw a backdrop of its own under its pages, as the layout says each frame.
-#include "common/MainStates/Paytable.h"
-
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Paytable.h"
 #include "families/QIM146/QIM146.h"
 
 namespace rw {

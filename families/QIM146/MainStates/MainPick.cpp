@@ -48,7 +48,8 @@ void InitPickTier(Game& game) {
     ++pick.CurrentTier;
     pick.Choices = ClosedChoices(pick);
     pick.TierOptions.clear();
-    for (int slot = 1; slot <= pick.ChoicesPerTier; ++slot) pick.TierOptions.push_back(pick.ChoicesPerTier * (pick.CurrentTier - 1) + slot - 1);
+    for (int slot = 1; slot <= pick.ChoicesPerTier; ++slot)
+        pick.TierOptions.push_back(pick.ChoicesPerTier * (pick.CurrentTier - 1) + slot - 1);
 }
 
 void InitPickBonus(Game& game) {
@@ -78,9 +79,12 @@ void DrawBackground(Game& game, bool hideStaticTiers) {
 
 std::string FaceOf(const PickProgression& pick, const PickProgression::Choice& choice) {
     switch (choice.Type) {
-        case Types::Credits: return "PickCredits";
-        case Types::Advance: return Cat("PickContinueTier", pick.CurrentTier);
-        case Types::Grobble: return "PickGrobble";
+        case Types::Credits:
+            return "PickCredits";
+        case Types::Advance:
+            return Cat("PickContinueTier", pick.CurrentTier);
+        case Types::Grobble:
+            return "PickGrobble";
     }
     return "PickCredits";
 }

@@ -1,6 +1,5 @@
 // A paid spin forgets a pending pick win; a respin keeps it for the pick after the respins.
 #include "common/MainStates/Spin.h"
-
 #include "families/QIM146/QIM146.h"
 
 namespace rw {

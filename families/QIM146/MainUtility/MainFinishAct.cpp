@@ -11,10 +11,6 @@ using namespace QIM146;
 
 constexpr std::string_view Id = "QIM146.finishAct";
 
-bool PickFollowsAct(Game& game) {
-    return AwardsPick(game.CurrentAct()) && PickStageOf(game).pickWin > 0 && game.CurrentResult().acts.size() <= 1;
-}
-
 // The act's roll-up finishes first: the pick's reveals start roll-ups of their own.
 std::string Finish(FinishAct& self, bool userInitiated) {
     std::string next = self.Parent(Id).CallFor(self, userInitiated);

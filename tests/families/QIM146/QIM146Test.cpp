@@ -91,6 +91,16 @@ TEST(QIM146Pick, ThePickAfterRespinsStartsWhetherOrNotTheOutroSwapsTheSymbolsBac
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
+// The payline selection used to leave a win cycle before its pick for idle, and the pick's win was lost.
+TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-with-lines", "Main:winCycle"));
+    State& winCycle = *play.game().CurrentState();
+    for (const std::string_view leaving : {"paylineSelect", "idle"})
+        EXPECT_EQ(winCycle.DeriveNextState(leaving)->Name, "PickIntro") << leaving;
+    EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
+}
+
 // Whichever slot is touched first shows the advance at position 2; the untouched slots show positions 0, 1, 3 and 4 in slot
 // order, dimmed, and the touched one cannot be touched again.
 TEST(QIM146Pick, TheUntouchedSlotsShowTheTiersRemainingValuesInPositionOrder) {
