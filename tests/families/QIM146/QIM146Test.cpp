@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
@@ -152,6 +153,24 @@ TEST(QIM146Banners, ThePickAndTheRespinsKeepTheirOwnBanners) {
     RespinsOf(play.game()).InRespin = true;
     EXPECT_EQ(banners.GoTo("1OrMore", true), std::nullopt);
     EXPECT_EQ(banners.currentBanner, 2);
+}
+
+// Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
+// with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
+TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
+    Play play(PackConfig("family-QIM146"));
+    Game& game = play.game();
+    game.AnticipationHandler->Ext<LandingSmarts>() = {.PickSmart = {false, false, true, true, false},
+                                                      .RespinSmart = {false, true, false, true, false}};
+    StandardSpinner& spinner = *game.StandardSpinner;
+    const auto sounds = [&] {
+        std::vector<std::string> names;
+        for (int reel = 1; reel <= 5; ++reel) names.push_back(spinner.GetSmartSound(reel, std::nullopt));
+        return names;
+    };
+    EXPECT_THAT(sounds(), testing::ElementsAre("", "RTSmart1", "BonusStop1", "BonusStop2", ""));
+    RespinsOf(game).InRespin = true;
+    EXPECT_THAT(sounds(), testing::ElementsAre("", "RSRTSmart1", "BonusStop1", "BonusStop2", ""));
 }
 
 // Moving left by 2 over a 1024-wide image, the 512th step reaches -1024, which wraps to 0 in the same step.
