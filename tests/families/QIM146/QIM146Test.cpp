@@ -159,6 +159,7 @@ TEST(QIM146Banners, ThePickAndTheRespinsKeepTheirOwnBanners) {
 // with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
 TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
     Play play(PackConfig("family-QIM146"));
+    play.Round("no-win");
     Game& game = play.game();
     game.AnticipationHandler->Ext<LandingSmarts>() = {.PickSmart = {false, false, true, true, false},
                                                       .RespinSmart = {false, true, false, true, false}};
