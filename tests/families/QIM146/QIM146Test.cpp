@@ -124,6 +124,20 @@ TEST(QIM146Pick, TheUntouchedSlotsShowTheTiersRemainingValuesInPositionOrder) {
     EXPECT_THAT(play.Lines({"\"PickOptionDim\""}), testing::Not(testing::IsEmpty()));
 }
 
+// With both curves linear the outro's total is transparent at the start and end of its movie and opaque at its middle.
+TEST(QIM146Pick, TheOutroTotalFadesInAndOutOverItsMovie) {
+    Play play(PackConfig("family-QIM146", "[layout.PRESENTATION.EASING_FUNCTION]\nTRANSITION_FADE_OUT_TEXT = \"linear\"\n"));
+    ASSERT_TRUE(PlayTieredPick(play, "pick-lose"));
+    std::vector<double> alphas;
+    for (const std::string& line : play.Lines({"\"PickTotalWin\""}))
+        alphas.push_back(std::stod(line.substr(line.rfind(' ', line.find(",1,1,1")) + 1)));
+    ASSERT_GT(alphas.size(), 10u);
+    EXPECT_NEAR(alphas.front(), 0, 0.02);
+    EXPECT_NEAR(alphas.back(), 0, 0.02);
+    EXPECT_NEAR(*std::max_element(alphas.begin(), alphas.end()), 1, 0.02);
+    EXPECT_NEAR(alphas[alphas.size() / 2], 1, 0.05);
+}
+
 // The parse takes the pick's win out of the act, gives the award the pick-bonus cells, and does so once.
 TEST(QIM146Pick, TheParseLeavesThePickWinToThePickOnce) {
     Play play(PackConfig("family-QIM146"));
