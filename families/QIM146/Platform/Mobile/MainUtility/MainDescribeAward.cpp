@@ -1,7 +1,8 @@
 // On touch builds only the finished pick's award is described among the scatter-style wins: a pending pick's award waits
 // for the pick, and other scatter wins show no message.
-#include "common/Library/Stage.h"
 #include "common/MainUtility/MainDescribeAward.h"
+
+#include "common/Library/Stage.h"
 #include "families/QIM146/QIM146.h"
 
 namespace rw {

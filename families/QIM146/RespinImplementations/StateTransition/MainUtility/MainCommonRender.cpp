@@ -39,7 +39,8 @@ void DrawPanningBackground(CommonRender& self) {
     for (const double at : {x, x + width})
         game.Stage->DrawSprite("PanningBackground", at, panning.panningYPosition, layer, {}, nullptr, panning.panningScale,
                                panning.panningScale, {});
-    if (game.RollupPlayer->IsCelebrating()) game.Stage->DrawSprite("CelebrationBackground", 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1, {});
+    if (game.RollupPlayer->IsCelebrating())
+        game.Stage->DrawSprite("CelebrationBackground", 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1, {});
 }
 
 void DrawRespinBanners(Game& game) {
