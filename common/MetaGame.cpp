@@ -63,12 +63,13 @@ bool MeterAdvanced(const Ref<MetaGameMeter>& meter) {
 
 void MoveExperienceByShare(MetaGame& self, const host::Act& act, const Money& amount) {
     if (self.Tournament.IsEnabled || act.win <= 0) return;
-    const auto moved = [&](const std::optional<Money>& final, const std::optional<Money>& before) {
-        const Money start = before.value_or(0);
-        return start + (final.value_or(start) - start) * amount / act.win;
-    };
-    self.XP_PACKET.game.currentXP = moved(act.gameXP, self.Metagame.Game.PreviousXP);
-    self.XP_PACKET.player.currentXP = moved(act.playerXP, self.Metagame.Player.PreviousXP);
+    self.XP_PACKET.game.currentXP = ExperienceShare(act.gameXP, self.Metagame.Game.PreviousXP, amount, act.win);
+    self.XP_PACKET.player.currentXP = ExperienceShare(act.playerXP, self.Metagame.Player.PreviousXP, amount, act.win);
+}
+
+Money ExperienceShare(const std::optional<Money>& final, const std::optional<Money>& before, const Money& amount, const Money& win) {
+    const Money start = before.value_or(0);
+    return start + (final.value_or(start) - start) * amount / win;
 }
 
 void QueueAsynchronousLevelUpsOnly(Game& game) {

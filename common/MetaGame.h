@@ -139,6 +139,9 @@ bool MeterAdvanced(const Ref<MetaGameMeter>& meter);
 // the value where the last roll-up ended to the act's final experience. An act without a win moves nothing, so a zero win
 // never divides; in a tournament nothing moves.
 void MoveExperienceByShare(MetaGame& self, const host::Act& act, const Money& amount);
+// The experience that `amount` out of `win` earns on the way from `before` (0 when absent) to `final` (no move when absent).
+// The caller sees to a win above zero.
+Money ExperienceShare(const std::optional<Money>& final, const std::optional<Money>& before, const Money& amount, const Money& win);
 // Experience earned elsewhere only queues a level-up, without award, when its level differs from the meter's; the values
 // passed in are not applied.
 void QueueAsynchronousLevelUpsOnly(Game& game);

@@ -1,0 +1,14 @@
+// The family's real-money layer: the unchosen reveal slams its roll-up on the spin button; the host owns the level-ups.
+#include "common/Game.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    game.Load("Platform/Mobile/Publisher/TALVO/MainStates/MainUnChosenReveal");
+}
+
+const Module module{"Platform/Mobile/Publisher/TALVO/PUBLISHER_TALVO", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,229 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "families/QIM146/QIM146.h"
+#include "features/RESPINS/Respins.h"
+#include "tests/families/QIM032/PickPlay.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM146;
+using Types = PickProgression::Types;
+
+// Plays the gaffe's round, touching the first closed choice whenever the loop waits and pressing spin once a win cycle has
+// rolled up, until the return after the pick has settled; false when it never does.
+bool PlayTieredPick(Play& play, std::string_view gaffe, int frames = 20000) {
+    play.Start(gaffe);
+    bool picked = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::string state = play.session.StateName();
+        if (state == "Main:PickOutro") picked = true;
+        if (picked && Settled(play)) return true;
+        if (state == "Main:winCycle" && !play.game().RollupPlayer->IsRollingUp() && frame % 50 == 0) {
+            play.Start("");
+            continue;
+        }
+        if (state == "Main:PickLoop") {
+            const std::vector<Area> targets = play.game().PickTargets();
+            if (!targets.empty()) {
+                play.Tap({targets[0].x + targets[0].width / 2, targets[0].y + targets[0].height / 2});
+                continue;
+            }
+        }
+        play.session.Step();
+    }
+    return false;
+}
+
+Money Bet(Play& play) {
+    return play.game().MainUtility->GetBet();
+}
+
+const std::vector<std::string_view> FullPick = {
+    "Main:PickIntro", "Main:PickLoop",       "Main:PickReveal", "Main:UnChosenReveal", "Main:PickMove",
+    "Main:PickLoop",  "Main:UnChosenReveal", "Main:PickMove",   "Main:PickOutro",      "Main:returnFromBonusWinCycle"};
+
+// Every road into the pick ends in the return win cycle with the credits exact: the pick pays its reveals, the act the rest.
+// A tier of five credit picks used to leave the loop with nothing to touch; a pick list shorter than the touches now loses
+// at its end rather than paying past what the host counted; a spin press at the end of a win cycle before the pick used to
+// ask the host for a new paid spin that the pick then hid.
+TEST(QIM146Pick, EveryRoadPlaysThePickAndPaysWhatTheHostCounted) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string_view> states;
+        int tiers;
+        double pickWin;
+    };
+    for (const Case& test : {
+             Case{"pick", FullPick, 3, 20},
+             Case{"pick-lose", {"Main:animate", "Main:PickIntro", "Main:PickMove", "Main:UnChosenReveal", "Main:PickOutro"}, 2, 4},
+             Case{"pick-all-credits", {"Main:PickIntro", "Main:UnChosenReveal", "Main:PickMove", "Main:PickOutro"}, 2, 15},
+             Case{"pick-short-list", {"Main:PickIntro", "Main:PickReveal", "Main:UnChosenReveal", "Main:PickOutro"}, 1, 5},
+             Case{"pick-with-lines", {"Main:winCycle", "Main:PickIntro", "Main:PickOutro"}, 2, 4},
+             Case{"pick-respins", {"Main:RespinIntro", "Main:RespinOutro", "Main:returnFromBonusWinCycle", "Main:PickIntro"}, 2, 4},
+             Case{"pick-respin-win", {"Main:winCycle", "Main:RespinIntro", "Main:RespinOutro", "Main:PickIntro"}, 2, 4},
+         }) {
+        Play play(PackConfig("family-QIM146"));
+        if (!PlayTieredPick(play, test.gaffe)) {
+            ADD_FAILURE() << test.gaffe << " never settles after its pick: " << fmt::format("{}", fmt::join(play.States(), " "));
+            continue;
+        }
+        EXPECT_TRUE(InOrder(play.States(), test.states)) << test.gaffe;
+        const PickProgression& pick = PickProgressionOf(play.game());
+        EXPECT_EQ(pick.CurrentTier, test.tiers) << test.gaffe;
+        EXPECT_EQ(pick.TotalWin, Money::FromNumber(test.pickWin) * Bet(play)) << test.gaffe;
+        EXPECT_EQ(PickStageOf(play.game()).pickWin, Money()) << test.gaffe;
+        EXPECT_EQ(CreditsGap(play), Money()) << test.gaffe;
+    }
+}
+
+// With the reels keeping the respins' symbols after the outro, the pending pick used to be lost to the next spin.
+TEST(QIM146Pick, ThePickAfterRespinsStartsWhetherOrNotTheOutroSwapsTheSymbolsBack) {
+    Play play(PackConfig("family-QIM146", "[layout.GAME_FEATURE.RESPINS]\nSWAP_SYMBOLS = \"FALSE\"\n"));
+    ASSERT_TRUE(PlayTieredPick(play, "pick-respins"));
+    EXPECT_TRUE(InOrder(play.States(), {"Main:RespinOutro", "Main:PickIntro", "Main:PickOutro"}));
+    EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// The payline selection used to leave a win cycle before its pick for idle, and the pick's win was lost.
+TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-with-lines", "Main:winCycle"));
+    State& winCycle = *play.game().CurrentState();
+    for (const std::string_view leaving : {"paylineSelect", "idle"})
+        EXPECT_EQ(winCycle.DeriveNextState(leaving)->Name, "PickIntro") << leaving;
+    EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
+}
+
+// Whichever slot is touched first shows the advance at position 2; the untouched slots show positions 0, 1, 3 and 4 in slot
+// order, dimmed, and the touched one cannot be touched again.
+TEST(QIM146Pick, TheUntouchedSlotsShowTheTiersRemainingValuesInPositionOrder) {
+    Play play(PackConfig("family-QIM146"));
+    play.Start("pick-lose");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const std::vector<Area> targets = play.game().PickTargets();
+    ASSERT_EQ(targets.size(), 5u);
+    play.Tap({targets[2].x + 1, targets[2].y + 1});
+    ASSERT_TRUE(play.Until("Main:UnChosenReveal"));
+    play.session.Step();
+    const PickProgression& pick = PickProgressionOf(play.game());
+    const std::vector<std::pair<double, Types>> wanted = {
+        {5, Types::Credits}, {3, Types::Credits}, {4, Types::Advance}, {2, Types::Credits}, {8, Types::Credits}};
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_EQ(pick.Choices[slot].Amount, wanted[slot - 1].first) << slot;
+        EXPECT_EQ(pick.Choices[slot].Type, wanted[slot - 1].second) << slot;
+        EXPECT_EQ(pick.Choices[slot].Revealed, slot == 3) << slot;
+    }
+    EXPECT_THAT(play.Lines({"\"PickOptionDim\""}), testing::Not(testing::IsEmpty()));
+}
+
+// With both curves linear the outro's total is transparent at the start and end of its movie and opaque at its middle.
+TEST(QIM146Pick, TheOutroTotalFadesInAndOutOverItsMovie) {
+    Play play(PackConfig("family-QIM146", "[layout.PRESENTATION.EASING_FUNCTION]\nTRANSITION_FADE_OUT_TEXT = \"linear\"\n"));
+    ASSERT_TRUE(PlayTieredPick(play, "pick-lose"));
+    std::vector<double> alphas;
+    for (const std::string& line : play.Lines({"\"PickTotalWin\""}))
+        alphas.push_back(std::stod(line.substr(line.rfind(' ', line.find(",1,1,1")) + 1)));
+    ASSERT_GT(alphas.size(), 10u);
+    EXPECT_NEAR(alphas.front(), 0, 0.02);
+    EXPECT_NEAR(alphas.back(), 0, 0.02);
+    EXPECT_NEAR(*std::max_element(alphas.begin(), alphas.end()), 1, 0.02);
+    EXPECT_NEAR(alphas[alphas.size() / 2], 1, 0.05);
+}
+
+// The parse takes the pick's win out of the act, gives the award the pick-bonus cells, and does so once.
+TEST(QIM146Pick, TheParseLeavesThePickWinToThePickOnce) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick", "Main:animate"));
+    Game& game = play.game();
+    const host::Act& act = game.CurrentAct();
+    EXPECT_EQ(PickStageOf(game).pickWin, Money::FromNumber(20) * Bet(play));
+    EXPECT_EQ(act.win, Money());
+    ASSERT_EQ(act.awards.size(), 1);
+    EXPECT_EQ(act.awards[1].involved, (List<host::Cell>{{0, 1}, {1, 1}, {2, 1}}));
+    (*game.MainUtility->parseAwards)();
+    EXPECT_EQ(act.win, Money());
+    EXPECT_EQ(act.awards[1].involved.size(), 3);
+}
+
+// In the pick the banners cycle the tier's list: a main-list tag changes nothing but the hold; in respins nothing moves.
+TEST(QIM146Banners, ThePickAndTheRespinsKeepTheirOwnBanners) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
+    BannerManager& banners = *play.game().BannerManager;
+    const int current = banners.currentBanner;
+    EXPECT_EQ(banners.GoTo("1OrMore", true), std::nullopt);
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_EQ(banners.currentBanner, current);
+    EXPECT_EQ(banners.GoTo("NextTier_Tier1", false), 2);
+    PickStageOf(play.game()).inPick = false;
+    RespinsOf(play.game()).InRespin = true;
+    EXPECT_EQ(banners.GoTo("1OrMore", true), std::nullopt);
+    EXPECT_EQ(banners.currentBanner, 2);
+}
+
+// Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
+// with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
+TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
+    Play play(PackConfig("family-QIM146"));
+    play.Round("no-win");
+    Game& game = play.game();
+    game.AnticipationHandler->Ext<LandingSmarts>() = {.PickSmart = {false, false, true, true, false},
+                                                      .RespinSmart = {false, true, false, true, false}};
+    StandardSpinner& spinner = *game.StandardSpinner;
+    const auto sounds = [&] {
+        std::vector<std::string> names;
+        for (int reel = 1; reel <= 5; ++reel) names.push_back(spinner.GetSmartSound(reel, std::nullopt));
+        return names;
+    };
+    EXPECT_THAT(sounds(), testing::ElementsAre("", "RTSmart1", "BonusStop1", "BonusStop2", ""));
+    RespinsOf(game).InRespin = true;
+    EXPECT_THAT(sounds(), testing::ElementsAre("", "RSRTSmart1", "BonusStop1", "BonusStop2", ""));
+}
+
+// Moving left by 2 over a 1024-wide image, the 512th step reaches -1024, which wraps to 0 in the same step.
+TEST(QIM146Render, ThePanningBackgroundWrapsAtItsWidth) {
+    Play play(PackConfig("family-QIM146", "[layout.PANNING_BG]\nSRC_WIDTH = \"1024\"\n"));
+    Game& game = play.game();
+    CommonRender& render = *game.MainUtility->CommonRender;
+    render();
+    PanningBackground& panning = render.Ext<PanningBackground>();
+    panning.panningXPosition = 0;
+    for (int frame = 1; frame <= 511; ++frame) render();
+    EXPECT_EQ(panning.panningXPosition, -1022);
+    render();
+    EXPECT_EQ(panning.panningXPosition, 0);
+}
+
+// The social layer scales the act's experience to the part of its win that is not the pick's: 1000 with 750 for the pick
+// moves a quarter of the way from 200 to 600.
+TEST(QIM146Publishers, TheActsExperienceFollowsTheShareThatIsNotThePicks) {
+    Play play(PackConfig("family-QIM146"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    host::Act& act = game.CurrentAct();
+    act.win = Money::FromNumber(1000);
+    act.gameXP = Money::FromNumber(600);
+    act.awards.push_back({.win = Money::FromNumber(750)});
+    game.MetaGame->Metagame.Game.PreviousXP = Money::FromNumber(200);
+    game.MainUtility->parseAwards->Ext<PickParse>().ProcessFeatureAward(act.awards, act.awards.size());
+    EXPECT_EQ(act.win, Money::FromNumber(250));
+    EXPECT_EQ(act.gameXP, Money::FromNumber(300));
+}
+
+// The real-money host hears that the game is busy for the whole pick.
+TEST(QIM146Publishers, TheRealMoneyHostIsBusyDuringThePick) {
+    Play play(PackConfig("family-QIM146"), "TABLET/TALVO");
+    ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
+    EXPECT_TRUE(play.game().Platform->Input->Ext<PublisherInput>().BusyCheck());
+}
+
+}  // namespace
+}  // namespace rw::test
