@@ -1,0 +1,37 @@
+// An act that leads into the free games hands its high and low symbols to the pick, each time its awards are parsed; the
+// next state is then decided as before.
+#include "common/MainUtility/MainParseAwards.h"
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "families/QIM119/QIM119.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Id = "QIM119.parseAwards";
+
+std::string DetermineNextState(ParseAwards& self, ParseAwards::Awards& awards) {
+    Game& game = self.game;
+    host::Act& act = game.CurrentAct();
+    if (act.nextStageKey == "Bonus") {
+        HighLowPick& pick = HighLowPickOf(game);
+        // Whatever the act carries: a retriggering free game may carry none, and the pick keeps its symbols.
+        const HighLowAct& fields = act.Ext<HighLowAct>();
+        if (fields.HiSymbol) pick.HiSymbol = *fields.HiSymbol;
+        if (fields.LoSymbol) pick.LoSymbol = *fields.LoSymbol;
+        pick.PickingState = pick.FirstPick;
+    }
+    return self.Parent(Id).DetermineNextState.Get()(self, awards);
+}
+
+void Load(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    main.parseAwards = extendWithId(main.parseAwards, Id);
+    main.parseAwards->DetermineNextState = DetermineNextState;
+}
+
+const Module module{"MainUtility/MainParseAwards", Load};
+
+}  // namespace
+}  // namespace rw
