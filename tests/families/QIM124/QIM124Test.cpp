@@ -45,6 +45,15 @@ struct QIM124 {
     const dev::DrawCall& LastDraw() { return play.session.host.recorder.draws.back(); }
 };
 
+// The pick's three touches, each once the loop waits for it.
+void PickThree(Play& play) {
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        const SelectChoice& choice = PickListOf(play.game()).choices[pick];
+        play.Tap({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
+    }
+}
+
 TEST(QIM124, ARunOfMajorStacksBeginsOnAWinningReelAndIsKeptFromThreeReels) {
     using Stack = std::tuple<int, int, std::string>;
     struct Case {
@@ -120,18 +129,14 @@ TEST(QIM124, TheBonusTotalLeavesOutTheMainPickWinWhenChoosingTheMathScreen) {
     }
 }
 
-// A pick that leads into the free games: its outro names the free games, the bonus shows only its own win, and back in the
-// main stage the rotation that the pick froze runs from the logo, with the pick banners out of it.
-TEST(QIM124, APickIntoTheFreeGamesReturnsToTheLogoBannerAndItsTotalLeavesThePickOut) {
+// A pick that leads into the free games: the intro shows the games won beside the common text, and back in the main stage the
+// rotation that the pick froze runs from the logo, with the pick banners out of it.
+TEST(QIM124, APickIntoTheFreeGamesNamesItsGamesAndReturnsToTheLogoBanner) {
     QIM124 family;
     Play& play = family.play;
     Game& game = family.game;
     play.Start("pick-free-games");
-    for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
-        const SelectChoice& choice = PickListOf(game).choices[pick];
-        play.Tap({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
-    }
+    PickThree(play);
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(play.Lines({"string \"TranIntroFont\" \"5\""}), Not(IsEmpty()));
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
@@ -142,6 +147,29 @@ TEST(QIM124, APickIntoTheFreeGamesReturnsToTheLogoBannerAndItsTotalLeavesThePick
         if (entry.tag.starts_with("PickBanner") || entry.tag == "NoBanner" || entry.tag == "FGAwardedBanner") {
             EXPECT_FALSE(entry.enabled) << entry.tag;
         }
+}
+
+// Off the phone the free-games indicator shows as soon as the bonus stage is current, while the transition into it still
+// plays; a phone keeps the platform's drawer, which waits for the transition.
+TEST(QIM124, OffThePhoneTheFreeGamesIndicatorShowsAsSoonAsTheBonusIsCurrent) {
+    struct Widgets {
+        std::optional<bool> indicator;
+    };
+    for (const auto& [platform, shown] : {std::pair{"TABLET/VRX", true}, {"SMARTPHONE/VRX", false}}) {
+        Play play(PackConfig("family-QIM124", "[layout.PRESENTATION]\nSHOW_FREE_GAMES_WIDGET = \"TRUE\"\n"), platform);
+        Game& game = play.game();
+        game.Slot->ShowWidget.Wrap([](Previous<&SlotObject::ShowWidget> previous, SlotObject& self, std::string_view widget, bool on) {
+            if (widget == "FreeSpinsIndicator") self.game.Ext<Widgets>().indicator = on;
+            previous(self, widget, on);
+        });
+        play.Start("pick-free-games");
+        PickThree(play);
+        for (int frame = 0; frame < 20000 && !(game.InBonus() && game.TransitionPlaying); ++frame) play.session.Step();
+        ASSERT_TRUE(game.InBonus() && game.TransitionPlaying) << platform;
+        game.Ext<Widgets>().indicator.reset();
+        play.session.Step();
+        EXPECT_EQ(game.Ext<Widgets>().indicator, shown) << platform;
+    }
 }
 
 }  // namespace
