@@ -35,6 +35,14 @@ HighLowPick& HighLowPickOf(Game& game) {
     return game.Ext<HighLowPick>();
 }
 
+void TakeChosenSymbols(Game& game, host::Act& act) {
+    HighLowPick& pick = HighLowPickOf(game);
+    const HighLowAct& fields = act.Ext<HighLowAct>();
+    if (fields.HiSymbol) pick.HiSymbol = *fields.HiSymbol;
+    if (fields.LoSymbol) pick.LoSymbol = *fields.LoSymbol;
+    pick.PickingState = pick.FirstPick;
+}
+
 int ChosenSymbol(GameStage& stage, int symbol) {
     if (stage.CheckSymbolAttr(symbol, "HiSymbol")) return HighLowPickOf(stage.game).HiSymbol;
     if (stage.CheckSymbolAttr(symbol, "LoSymbol")) return HighLowPickOf(stage.game).LoSymbol;

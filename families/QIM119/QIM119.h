@@ -53,10 +53,9 @@ struct HighLowSettings {
     List<PickChoice> choices;
 };
 
-// `NEXT_STAGE_SPINS`: the free games that the act starting the intro awards.
-struct HighLowGlobals {
-    int NEXT_STAGE_SPINS = 0;
-};
+// Step one of the pick: an act that leads into the free games hands the pick its high and low symbols, where it carries them
+// (a retriggering free game may carry none), and the pick starts with the kind picked first.
+void TakeChosenSymbols(Game& game, host::Act& act);
 
 // What the family adds to the intro: `intro.Ext<HighLowIntro>()`. The earlier start step, and the substitution of the visible
 // symbols at the swap.

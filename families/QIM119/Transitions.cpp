@@ -14,14 +14,16 @@ namespace rw {
 namespace {
 
 std::string IntroMovie(Game& game) {
-    return Cat("TransitionIntro", game.Ext<HighLowGlobals>().NEXT_STAGE_SPINS);
+    return Cat("TransitionIntro", game.NEXT_STAGE_SPINS);
 }
 
 // The spins are taken first, so that the component reset rewinds the movie of the right name.
 void OnStateStart(State& self, State* previous) {
     Game& game = self.game;
-    const host::Act* const act = game.FindCurrentAct("Main");
-    game.Ext<HighLowGlobals>().NEXT_STAGE_SPINS = act ? act->nextStageSpins : 0;
+    host::Act* const act = game.FindCurrentAct("Main");
+    game.NEXT_STAGE_SPINS = act ? act->nextStageSpins : 0;
+    // An act that leads into the free games without any award never reaches the parse that hands over its symbols.
+    if (act) TakeChosenSymbols(game, *act);
     self.As<TransitionState>().Ext<HighLowIntro>().common_OnStateStart(self, previous);
 }
 

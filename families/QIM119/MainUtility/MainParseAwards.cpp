@@ -14,14 +14,7 @@ constexpr std::string_view Id = "QIM119.parseAwards";
 std::string DetermineNextState(ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
     host::Act& act = game.CurrentAct();
-    if (act.nextStageKey == "Bonus") {
-        HighLowPick& pick = HighLowPickOf(game);
-        // Whatever the act carries: a retriggering free game may carry none, and the pick keeps its symbols.
-        const HighLowAct& fields = act.Ext<HighLowAct>();
-        if (fields.HiSymbol) pick.HiSymbol = *fields.HiSymbol;
-        if (fields.LoSymbol) pick.LoSymbol = *fields.LoSymbol;
-        pick.PickingState = pick.FirstPick;
-    }
+    if (act.nextStageKey == "Bonus") TakeChosenSymbols(game, act);
     return self.Parent(Id).DetermineNextState.Get()(self, awards);
 }
 

@@ -45,6 +45,27 @@ TEST(QIM119, TheUnchosenPositionsDimTheOtherOptionsInAscendingOrder) {
     }
 }
 
+// An act that leads into the free games without any award never reaches the parse: the intro hands over its symbols, and a
+// free game that names none leaves them as they were.
+TEST(QIM119, TheIntroTakesTheSymbolsOfAnActWithoutAwards) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    HighLowPick& pick = HighLowPickOf(game);
+    pick.HiSymbol = 1, pick.LoSymbol = 4, pick.PickingState = "Lo";
+    host::Act& act = game.GameResults["Main"].acts.push_back({});
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 8;
+    act.Ext<HighLowAct>() = {.HiSymbol = 3, .LoSymbol = 6};
+    game.MainUtility->CurrentAct = game.GameResults["Main"].acts.size();
+    State& intro = *game.TransitionStates.Find("TransitionIntro");
+    intro.OnStateStart(nullptr);
+    EXPECT_EQ(std::tuple(pick.HiSymbol, pick.LoSymbol, pick.PickingState, game.NEXT_STAGE_SPINS), std::tuple(3, 6, std::string("Hi"), 8));
+    act.Ext<HighLowAct>() = {};
+    pick.HiSymbol = 2;
+    intro.OnStateStart(nullptr);
+    EXPECT_EQ(pick.HiSymbol, 2);
+}
+
 // The act's symbols are revealed wherever the player touches; the free games then show them on every placeholder, under the
 // pair's banner and backgrounds.
 TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
