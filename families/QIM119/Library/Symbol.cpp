@@ -30,6 +30,8 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
     const double width = stage.GetMovieWidth(movie), height = stage.GetMovieHeight(movie);
     if (width <= 0 || height <= 0) return false;
     const Point scale = StackScale(game, movie, width, height);
+    // No reel window yet: nothing to cut.
+    if (scale.x <= 0 || scale.y <= 0) return false;
     const CellPoint& first = settings.Cell(stack.startReel, 1);
     const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
     const double length = (last.x + settings.symbolWidth - first.x) / scale.x;

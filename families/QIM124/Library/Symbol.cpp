@@ -27,6 +27,8 @@ std::optional<CropWindow> Crop(Game& game, const SuperStack& stack, double width
     const Settings& settings = *game.Settings2;
     const Area& window = game.Platform->Settings->reelArea;
     const double sx = window.width / width, sy = window.height / height;
+    // No reel window yet: nothing to cut.
+    if (sx <= 0 || sy <= 0) return std::nullopt;
     const CellPoint& first = settings.Cell(stack.startReel, 1);
     const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
     const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);

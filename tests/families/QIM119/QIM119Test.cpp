@@ -4,8 +4,10 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM119/QIM119.h"
+#include "features/STACKS/Stacks.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -122,6 +124,28 @@ TEST(QIM119, TheReturnShowsTheLogoBannerAgain) {
     BannerManager& banners = *play.game().BannerManager;
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_FALSE(banners.frozen);
+}
+
+// A stack's movie is cut from reel-wide art at the reel window's scale, except the bonus symbol's (symbol 0), which takes the
+// settings' stack scale; a width without a movie of its own plays the symbol's reel-wide movie.
+TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackScale) {
+    Play play(PackConfig("family-QIM119", "[assets.movies]\nB1SuperStack = [1152, 664, 2]\n"));
+    Game& game = play.game();
+    play.session.Step();
+    const SuperStack stack{.startReel = 2, .width = 3, .symbolName = "M1"};
+    EXPECT_EQ(SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack).name, "M1SuperStack");
+    const Settings& settings = *game.Settings2;
+    const Area& window = game.Platform->Settings->reelArea;
+    const double span = settings.Cell(4, 1).x + settings.symbolWidth - settings.Cell(2, 1).x;
+    for (const auto& [movie, scale] : {std::pair{"M1SuperStack", window.width / 1152}, {"B1SuperStack", 1.5}}) {
+        SuperStackDrawingOf(game).AnimateCroppedSuperStack(stack, movie, std::nullopt, 40.0, 1.0, 1.0, 0.0, 0.0);
+        const dev::DrawCall& draw = play.session.host.recorder.draws.back();
+        ASSERT_TRUE(draw.source) << movie;
+        EXPECT_DOUBLE_EQ(draw.place.scaleX, scale) << movie;
+        EXPECT_DOUBLE_EQ(draw.source->right - draw.source->left, span / scale) << movie;
+        EXPECT_DOUBLE_EQ(draw.source->left + draw.source->right, 1152) << movie << ": centred, whatever the offset";
+        EXPECT_DOUBLE_EQ(draw.place.x, settings.Cell(2, 1).x) << movie;
+    }
 }
 
 // The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.

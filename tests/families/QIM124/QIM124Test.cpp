@@ -83,6 +83,8 @@ TEST(QIM124, ARunOfMajorStacksBeginsOnAWinningReelAndIsKeptFromThreeReels) {
 TEST(QIM124, StacksAreCutFromReelWideArtByTheLayoutsOffsetForTheStageSymbolAndWidth) {
     QIM124 family;
     Game& game = family.game;
+    // The platform places the reel window on the first frame.
+    family.play.session.Step();
     Surface& owner = SymbolSurface(game);
     const Settings& settings = *game.Settings2;
     const Area& window = game.Platform->Settings->reelArea;
@@ -95,6 +97,7 @@ TEST(QIM124, StacksAreCutFromReelWideArtByTheLayoutsOffsetForTheStageSymbolAndWi
     // MAIN_M1_3 is 12; the offset argument is not used.
     drawing.AnimateCroppedSuperStack({.startReel = 1, .width = 3, .symbolName = "M1"}, "M1SuperStack", std::nullopt, 99.0, 1.0, 1.0, 0.0,
                                      0.0);
+    ASSERT_GT(window.width, 0);
     const dev::DrawCall three = family.LastDraw();
     ASSERT_TRUE(three.source);
     EXPECT_DOUBLE_EQ(three.source->left, width / 2 - length / 2 + 12);
