@@ -1,6 +1,8 @@
 // The free games reveal through the main stage's very objects; the meter counts up to the games that the
 // triggering act awarded, continuing from where the last free games left it; and the games of one bonus are counted from
 // the host's spin count at entry, which the family never resets.
+#include <algorithm>
+
 #include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -14,11 +16,15 @@
 namespace rw {
 namespace {
 
-// The triggering act's award: the target stays the same through a retrigger.
+// The triggering act's award. A retrigger adds the games that the host added: the meter then holds every game of this bonus,
+// as the host counts them from the entry, so that the counter and the games left stay right after it.
 int MeterTarget(FreeSpinMeterRollup& self) {
     Game& game = self.game;
     const host::Act* const act = game.FindCurrentAct("Main");
-    return act ? act->nextStageSpins : 0;
+    const int award = act ? act->nextStageSpins : 0;
+    StageUtility& bonus = *game.BonusUtility;
+    if (!bonus.justRetriggered) return award;
+    return std::max(award, game.BonusStage->totalSpins() - Mystery(bonus).bonusSpinsPlayed);
 }
 
 // A retrigger keeps the reels' win animations while the meter counts, and draws no retriggered award of its own.

@@ -1,5 +1,7 @@
 // The explosion of a mystery act: the winning symbols explode while their cells show the reveal's first asset, then the bell
 // of a free-games act or the reveal follows. The bonus stage explodes through the same object.
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
@@ -51,7 +53,8 @@ bool DrawRevealAsset(Explode& self, int reel, int segment) {
                  fadeOutDuration = lyt.Number("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_DURATION", 0);
     if (elapsed <= fadeOutStart) return true;
     const bool fading = elapsed < fadeOutStart + fadeOutDuration;
-    const double alpha = fading ? (elapsed - fadeInStart) / fadeInDuration : 1;
+    // The fade-in never passes full opacity.
+    const double alpha = fading ? std::clamp((elapsed - fadeInStart) / fadeInDuration, 0.0, 1.0) : 1;
     const CellPoint& cell = game.Settings2->reel[reel][segment];
     const Point scale = RevealScale(game);
     stage.DrawSprite(asset, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, scale.x, scale.y);

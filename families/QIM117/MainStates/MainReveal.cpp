@@ -1,6 +1,8 @@
 // The family's mystery reveal, in place of the tumbling pack's: the exploded cells turn into credit, free-game or blank
 // values ("revealIntro"), the credits roll up or the free games begin ("revealLoop"), and the values blow away
 // ("revealExplode"). After the free games the main stage shows its free-game cells once more ("revealFromBonus").
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -290,9 +292,10 @@ Ref<State> ExplodeFrame(MysteryReveal& self) {
         if (stage.MovieExists(asset.name)) {
             if (!DrawRevealAsset(game, asset.name, reel, segment, false).done) done = false;
         } else if (stage.SpriteExists(asset.name)) {
-            const double alpha = elapsed < fadeStart ? 1 : (1 - elapsed + fadeStart) / fadeDuration;
+            // From 1 at the fade's start down to 0 once its duration has passed, without a jump at the start.
+            const double alpha = elapsed < fadeStart ? 1 : 1 - (elapsed - fadeStart) / fadeDuration;
             const CellPoint& cell = game.Settings2->reel[reel][segment];
-            stage.DrawSprite(asset.name, cell.x, cell.y, 3, Surface::GenerateColor(alpha, 1, 1, 1), nullptr, 1, 1);
+            stage.DrawSprite(asset.name, cell.x, cell.y, 3, Surface::GenerateColor(std::max(alpha, 0.0), 1, 1, 1), nullptr, 1, 1);
             // Gone: the frame is finished, whatever the cells before it still play.
             if (alpha <= 0) done = true;
         }

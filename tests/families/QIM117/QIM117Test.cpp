@@ -109,6 +109,7 @@ TEST_F(QIM117Test, AFadedExplodeSpriteFinishesTheCellsBeforeIt) {
     testHost.featureEnabled = true;
     testHost.main.movies.insert("UntriggeredExplode");
     testHost.main.sprites.insert("FGUntriggered");
+    testHost.main.sprites.insert("FGReveal");
     Act& act = ActWith({Line(3, 500, 1)}, 500);
     State& explode = *game.MainStates["revealExplode"];
     const struct Case {
@@ -124,6 +125,51 @@ TEST_F(QIM117Test, AFadedExplodeSpriteFinishesTheCellsBeforeIt) {
         explode.OnStateStart(nullptr);
         testHost.now += 2;
         EXPECT_EQ(explode.exec()->Name != "revealExplode", c.finished) << c.freeGameReel;
+    }
+}
+
+// The reveal's explode sprite fades from full at FADE_OUT_START to nothing FADE_OUT_DURATION later, with no jump where the fade
+// starts; the explosion's reveal sprite fades in by the FADE_IN keys and never passes full opacity.
+TEST_F(QIM117Test, TheRevealSpritesFadeWithinFullOpacity) {
+    struct Alphas {
+        std::vector<double> drawn;
+    };
+    game.MainStage->DrawSprite.Wrap([](Previous<&GameStage::DrawSprite> previous, GameStage& self, std::string_view name, double x,
+                                       double y, int layer, const Tint& color, const Rect* source, double scaleX, double scaleY,
+                                       const SpriteOptions& options) {
+        if (name == "FGUntriggered" || name == "FGReveal") self.game.Ext<Alphas>().drawn.push_back(color ? color->alpha : 1);
+        previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+    });
+    testHost.main.sprites.insert("FGUntriggered");
+    testHost.main.sprites.insert("FGReveal");
+    game.LYT.Set("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_START", 1);
+    game.LYT.Set("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_DURATION", 2);
+    Act& act = ActWith({Line(3, 500, 1)}, 500);
+    Grid<Money>& values = act.Ext<TumbleAct>().RevealMatrix.emplace(Grid<Money>::Filled(5, List<Money>::Filled(3, Money(0))));
+    values[2][1] = -1;
+    game.MainUtility->AnimateMatrix = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
+    game.MainUtility->AnimateMatrix[2][1] = true;
+    State& explode = *game.MainStates["revealExplode"];
+    for (const auto& [elapsed, alpha] : std::vector<std::pair<double, double>>{{0.5, 1}, {1, 1}, {1.5, 0.75}, {2, 0.5}, {3, 0}}) {
+        explode.OnStateStart(nullptr);
+        testHost.now += elapsed;
+        game.Ext<Alphas>().drawn.clear();
+        explode.exec();
+        ASSERT_EQ(game.Ext<Alphas>().drawn.size(), 1u) << elapsed;
+        EXPECT_DOUBLE_EQ(game.Ext<Alphas>().drawn[0], alpha) << elapsed;
+        testHost.now -= elapsed;
+    }
+
+    game.LYT.Set("PRESENTATION.MYSTERY_TALLEX.FADE_IN_START", 1);
+    game.LYT.Set("PRESENTATION.MYSTERY_TALLEX.FADE_IN_DURATION", 1);
+    game.LYT.Set("PRESENTATION.MYSTERY_TALLEX.FADE_OUT_DURATION", 3);
+    Explode& blast = *game.MainStates.Slot<Explode>("explode");
+    for (const auto& [elapsed, alpha] : std::vector<std::pair<double, double>>{{1.5, 0.5}, {2, 1}, {3.5, 1}}) {
+        blast.explodeStart = testHost.now - elapsed;
+        game.Ext<Alphas>().drawn.clear();
+        blast.exec();
+        ASSERT_EQ(game.Ext<Alphas>().drawn.size(), 1u) << elapsed;
+        EXPECT_DOUBLE_EQ(game.Ext<Alphas>().drawn[0], alpha) << elapsed;
     }
 }
 

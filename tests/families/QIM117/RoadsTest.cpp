@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "families/QIM117/QIM117.h"
@@ -79,6 +81,26 @@ TEST(QIM117Roads, ARetriggerPaysTheMysteryCreditsOnce) {
                                     {"Bonus:freeSpinMeterRollup", "Bonus:revealIntro", "Bonus:revealLoop", "Bonus:revealExplode"}));
             }
         }
+}
+
+// The meter takes the retrigger's games as the host adds them: the counter never shows a game past its total, and once the
+// free games are over it holds every game that they played.
+TEST(QIM117Roads, AfterARetriggerTheCounterCountsTheAddedGames) {
+    Play play(PackConfig("family-QIM117"), "TABLET/VRX");
+    play.Round("retrigger");
+    ASSERT_TRUE(play.session.AtRest());
+    Game& game = play.game();
+    const int award = 10, played = game.BonusStage->spinsPlayed() - Mystery(*game.BonusUtility).bonusSpinsPlayed;
+    EXPECT_GT(played, award);
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, played);
+    int shown = 0;
+    for (const std::string& line : play.Lines({"\"Free game "})) {
+        int game = 0, total = 0;
+        ASSERT_EQ(std::sscanf(line.substr(line.find("\"Free game ")).c_str(), "\"Free game %d of %d", &game, &total), 2) << line;
+        EXPECT_LE(game, total) << line;
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // The prototype's win cycle sends the free-games act straight into the transition, so no reveal pays its mystery credits

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "families/QIM119/QIM119.h"
+#include "features/STACKS/Stacks.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+
+void TouchPosition(Play& play, int position) {
+    const PickChoice& choice = play.game().Settings2->Ext<HighLowSettings>().choices[position];
+    play.Tap({choice.x + choice.width / 2, choice.y + choice.height / 2});
+}
+
+// The two other options go to the other positions, both in ascending order, whichever position was touched.
+TEST(QIM119, TheUnchosenPositionsDimTheOtherOptionsInAscendingOrder) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    HighLowPick& pick = HighLowPickOf(game);
+    struct Case {
+        std::string kind;
+        int symbol, position;
+        std::vector<std::string> dims;
+    } const cases[] = {
+        {"Hi", 2, 3, {"PickHiDim1", "PickHiDim3", ""}},
+        {"Lo", 4, 1, {"", "PickLoDim2", "PickLoDim3"}},
+        {"Hi", 1, 2, {"PickHiDim2", "", "PickHiDim3"}},
+    };
+    for (const Case& c : cases) {
+        pick.PickingState = c.kind;
+        (c.kind == "Hi" ? pick.HiSymbol : pick.LoSymbol) = c.symbol;
+        pick.PickedPosition = c.position;
+        pick.Movie.Dim = List<std::string>::Filled(3);
+        game.BonusStates["UnchosenReveal"]->OnStateStart(nullptr);
+        EXPECT_EQ(std::vector<std::string>(pick.Movie.Dim.begin(), pick.Movie.Dim.end()), c.dims) << c.kind << c.symbol;
+    }
+}
+
+// An act that leads into the free games without any award never reaches the parse: the intro hands over its symbols, and a
+// free game that names none leaves them as they were.
+TEST(QIM119, TheIntroTakesTheSymbolsOfAnActWithoutAwards) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    HighLowPick& pick = HighLowPickOf(game);
+    pick.HiSymbol = 1, pick.LoSymbol = 4, pick.PickingState = "Lo";
+    host::Act& act = game.GameResults["Main"].acts.push_back({});
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 8;
+    act.Ext<HighLowAct>() = {.HiSymbol = 3, .LoSymbol = 6};
+    game.MainUtility->CurrentAct = game.GameResults["Main"].acts.size();
+    State& intro = *game.TransitionStates.Find("TransitionIntro");
+    intro.OnStateStart(nullptr);
+    EXPECT_EQ(std::tuple(pick.HiSymbol, pick.LoSymbol, pick.PickingState, game.NEXT_STAGE_SPINS), std::tuple(3, 6, std::string("Hi"), 8));
+    act.Ext<HighLowAct>() = {};
+    pick.HiSymbol = 2;
+    intro.OnStateStart(nullptr);
+    EXPECT_EQ(pick.HiSymbol, 2);
+}
+
+// The act's symbols are revealed wherever the player touches; the free games then show them on every placeholder, under the
+// pair's banner and backgrounds.
+TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:PickLoop"));
+    EXPECT_THAT(play.Lines({"movie \"TransitionIntro10\""}), Not(IsEmpty()));
+    const std::vector<std::string> states = play.States();
+    EXPECT_THAT(states, Not(Contains("Main:winCycle")));
+    // Without its win cycle the trigger's scatter win still reached the meters, which the free games carry on.
+    EXPECT_GT(game.FindCurrentAct("Main")->win, 0);
+    EXPECT_EQ(game.BonusUtility->winMeter, game.FindCurrentAct("Main")->win);
+    // At the swap every visible cell took one of the two symbols.
+    for (const List<int>& reel : game.BonusUtility->VisibleSymbols)
+        EXPECT_THAT(std::vector<int>(reel.begin(), reel.end()), Each(testing::AnyOf(2, 5)));
+
+    TouchPosition(play, 3);
+    ASSERT_TRUE(play.Until("Bonus:UnchosenReveal"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"movie \"PickHiReveal2\""}), Not(IsEmpty()));
+    EXPECT_EQ(HighLowPickOf(game).Movie.Dim[1], "PickHiDim1");
+    ASSERT_TRUE(play.Until("Bonus:PickLoop"));
+    EXPECT_EQ(HighLowPickOf(game).PickingState, "Lo");
+    TouchPosition(play, 1);
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_THAT(play.Lines({"movie \"PickLoReveal5\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"TransitionPickOutro\""}), Not(IsEmpty()));
+    BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "FGBanner25");
+    EXPECT_TRUE(banners.frozen);
+
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    for (int reel = 1; reel <= game.BonusStage->GetReelCount(); ++reel)
+        for (int stop = 0; stop < game.BonusStage->GetStopCount(reel); ++stop) {
+            const int symbol = game.BonusStage->GetSymbolFromReel(reel, stop);
+            EXPECT_TRUE(symbol == 2 || symbol == 5 || symbol == 0) << reel << " " << stop << " " << symbol;
+        }
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"sprite \"Background2\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"BackgroundTop5\""}), Not(IsEmpty()));
+}
+
+// Back from the free games the main stage's banners show the logo, unheld.
+TEST(QIM119, TheReturnShowsTheLogoBannerAgain) {
+    Play play(PackConfig("family-QIM119"));
+    play.Start("bonus");
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(play.Until("Bonus:PickLoop"));
+        TouchPosition(play, 2);
+    }
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    play.session.Step();
+    BannerManager& banners = *play.game().BannerManager;
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    EXPECT_FALSE(banners.frozen);
+}
+
+// A stack's movie is cut from reel-wide art at the reel window's scale, except the bonus symbol's (symbol 0), which takes the
+// settings' stack scale; a width without a movie of its own plays the symbol's reel-wide movie.
+TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackScale) {
+    Play play(PackConfig("family-QIM119", "[assets.movies]\nB1SuperStack = [1152, 664, 2]\n"));
+    Game& game = play.game();
+    play.session.Step();
+    const SuperStack stack{.startReel = 2, .width = 3, .symbolName = "M1"};
+    EXPECT_EQ(SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack).name, "M1SuperStack");
+    const Settings& settings = *game.Settings2;
+    const Area& window = game.Platform->Settings->reelArea;
+    const double span = settings.Cell(4, 1).x + settings.symbolWidth - settings.Cell(2, 1).x;
+    for (const auto& [movie, scale] : {std::pair{"M1SuperStack", window.width / 1152}, {"B1SuperStack", 1.5}}) {
+        SuperStackDrawingOf(game).AnimateCroppedSuperStack(stack, movie, std::nullopt, 40.0, 1.0, 1.0, 0.0, 0.0);
+        const dev::DrawCall& draw = play.session.host.recorder.draws.back();
+        ASSERT_TRUE(draw.source) << movie;
+        EXPECT_DOUBLE_EQ(draw.place.scaleX, scale) << movie;
+        EXPECT_DOUBLE_EQ(draw.source->right - draw.source->left, span / scale) << movie;
+        EXPECT_DOUBLE_EQ(draw.source->left + draw.source->right, 1152) << movie << ": centred, whatever the offset";
+        EXPECT_DOUBLE_EQ(draw.place.x, settings.Cell(2, 1).x) << movie;
+    }
+}
+
+// The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.
+TEST(QIM119, AFourthReelTriggerGivesTheFifthItsOwnAnticipation) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    play.Start("anticipation");
+    for (int frame = 0; frame < 2000 && !game.SpinnerState.ValueOr(5); ++frame) play.session.Step();
+    const int expected = game.SpinnerConfig->CalculateAdvanceCount(2.5, 0, game.AnticipationHandler->speed, false);
+    EXPECT_EQ(game.AnticipationHandler->Ext<Reel4Anticipation>().advanceReel4, expected);
+    bool anticipated = false;
+    for (int frame = 0; frame < 4000 && !play.session.AtRest(); ++frame) {
+        play.session.Step();
+        if (const Ref<SpinRecord> fifth = game.SpinnerState.ValueOr(5);
+            fifth && fifth->speed == game.AnticipationHandler->speed && game.AnticipationHandler->antiTrigger.ValueOr(4))
+            anticipated = true;
+    }
+    EXPECT_TRUE(anticipated);
+}
+
+}  // namespace
+}  // namespace rw::test
