@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Numbers.h"
+#include "host/WaysAward.h"
 
 namespace rw::dev {
 namespace {
@@ -89,6 +90,7 @@ void AddWaysWins(const Maths& maths, const Picture& picture, const Money& unit, 
         host::Award& award = act.awards.push_back({});
         award.type = symbol;
         award.ofAKindCount = count;
+        award.Ext<host::WaysSpan>().reelCount = count;
         award.win = unit * Money(pay) * Money(product);
         award.involved = std::move(cells);
         award.outcomeType = "Ways";

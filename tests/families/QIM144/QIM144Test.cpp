@@ -1,0 +1,64 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "families/QIM144/QIM144.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+constexpr int HP2 = 3, HP3 = 4, F5 = 5;
+
+struct QIM144Test : LayerTest {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.symbolNames[HP2] = "HP2";
+        testHost.symbolNames[HP3] = "HP3";
+        testHost.attributes = {{F5, "Royal"}};
+        Game& booted = Boot({{"families/QIM144"}});
+        booted.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
+        return booted;
+    }
+};
+
+TEST_F(QIM144Test, AWinBannersCountTakesTheFontOfItsSymbol) {
+    BannerManager& banners = *game.BannerManager;
+    static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP2));
+    host::Award award{.type = HP2, .involved = {{.reel = 0, .segment = 0}, {.reel = 1, .segment = 0}, {.reel = 2, .segment = 0}}};
+    banners.SetWinBanner(award);
+    ASSERT_GT(banners.WIN_BANNER_QTY, 0);
+    EXPECT_EQ(banners.BannerFont, "BannerFontHP2");
+
+    static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, F5));
+    banners.SetWinBanner({.type = F5, .involved = award.involved});
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0) << "F5 has no win banner in the lists";
+    EXPECT_EQ(banners.BannerFont, "BannerFontHP2") << "kept until an award sets it again";
+}
+
+TEST_F(QIM144Test, RoyalCellsLoopTheirSoundThroughTheWinCycleAndOnlyForTheirOwnAct) {
+    game.GameResults["Main"].acts.push_back({});
+    static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP3));
+    game.Utility().VisibleSymbols[2][2] = F5;
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.PrepMovie("HP3", 1, 1);
+    EXPECT_FALSE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound);
+    parse.PrepMovie("F5", 2, 2);
+    EXPECT_TRUE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound);
+
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    game.MainUtility->highestWin = HP3;
+    winCycle.OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound LP1Loop loop"));
+    winCycle.OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound LP1Loop"), testing::SizeIs(1));
+
+    parse();
+    EXPECT_FALSE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound) << "a later act without royals loops nothing";
+}
+
+}  // namespace
+}  // namespace rw::test
