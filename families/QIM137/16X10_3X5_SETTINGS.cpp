@@ -1,8 +1,7 @@
 // The common five-by-three template with the symbol art at the layout's source size, a bezel of each stage's own, and
 // the reels of the free games where the layout places them apart from the main game's.
-#include "common/Library/Settings.h"
-
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 
 namespace rw {

@@ -8,8 +8,8 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},          {"3InitiatesBanner"},     {"Banner02"},
-                           {"FGAwardedBanner", false}, {"VorpelBanner", false}, {"NoBanner", false}};
+    banners.MainBanners = {{"LogoBanner"},          {"3InitiatesBanner"}, {"Banner02"}, {"FGAwardedBanner", false},
+                           {"VorpelBanner", false}, {"NoBanner", false}};
     banners.BonusBanners = {{"Vostrelle"}};
 }
 

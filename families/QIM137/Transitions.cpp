@@ -69,9 +69,9 @@ void PlayWindow(TransitionState& self) {
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    const Ref<TransitionState> intro = t.IntoBonus(
-        {t.Movie("TransitionIntro"), t.CreditRollup(RollupStartTime, HeldBonusAward, 0.0), t.Sound("TranIntro")}, when.AssetComplete(1),
-        when.Or({when.TimeElapsed(RollupEndTime), when.AssetComplete(1)}));
+    const Ref<TransitionState> intro =
+        t.IntoBonus({t.Movie("TransitionIntro"), t.CreditRollup(RollupStartTime, HeldBonusAward, 0.0), t.Sound("TranIntro")},
+                    when.AssetComplete(1), when.Or({when.TimeElapsed(RollupEndTime), when.AssetComplete(1)}));
     intro->OnStateStart.Wrap(StartIntro);
     intro->OnStateUpdate = PlayWindow;
     game.TransitionStates["TransitionIntro"] = intro;

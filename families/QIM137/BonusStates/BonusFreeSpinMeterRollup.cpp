@@ -1,6 +1,5 @@
 // A level reached while the intro paid the trigger's award shows its pop-up before the meter finishes counting.
 #include "common/BonusStates/FreeSpinMeterRollup.h"
-
 #include "common/Game.h"
 #include "common/MetaGame.h"
 

@@ -41,8 +41,7 @@ void StartPhase(Game& game) {
 }
 
 void DrawBackdrop(Game& game) {
-    if (game.PLATFORM == "SMARTPHONE")
-        game.Slot->DrawSprite("common_PaytableBackdrop", 0, 0, SceneLayer(game) - 1, {}, nullptr, 1, 1);
+    if (game.PLATFORM == "SMARTPHONE") game.Slot->DrawSprite("common_PaytableBackdrop", 0, 0, SceneLayer(game) - 1, {}, nullptr, 1, 1);
 }
 
 void DrawOpening(Game& game) {
