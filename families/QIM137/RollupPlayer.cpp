@@ -3,6 +3,8 @@
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -12,8 +14,9 @@ void FitTransitionWindow(Previous<&RollupPlayer::Start> previous, RollupPlayer& 
     previous(self, win, bet, ratio);
     Game& game = self.game;
     if (!game.TransitionPlaying) return;
-    self.targetTime =
-        self.startTime + game.LYT.Number("INTRO_TRANSITION.ROLLUP_END_TIME", 0) - game.LYT.Number("INTRO_TRANSITION.ROLLUP_START_TIME", 0);
+    host::Scenes& scenes = LayoutScenes(game);
+    self.targetTime = self.startTime + scenes.GetSceneFloat("INTRO_TRANSITION", "ROLLUP_END_TIME") -
+                      scenes.GetSceneFloat("INTRO_TRANSITION", "ROLLUP_START_TIME");
     self.rollupName.clear();
     self.rollupTermName.clear();
     self.drawRollupPopUp = false;

@@ -1,6 +1,7 @@
 // The intro into the free games pays the bonus-symbol award that award parsing held out of the trigger: a credit roll-up
 // through the layout's window, with its own loop sound and the amount over the movie. The stages swap as the window ends.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -19,11 +20,11 @@ struct IntroPayment : Extension<State> {
 };
 
 double RollupStartTime(Game& game) {
-    return game.LYT.Number("INTRO_TRANSITION.ROLLUP_START_TIME", 0);
+    return LayoutScenes(game).GetSceneFloat("INTRO_TRANSITION", "ROLLUP_START_TIME");
 }
 
 double RollupEndTime(Game& game) {
-    return game.LYT.Number("INTRO_TRANSITION.ROLLUP_END_TIME", 0);
+    return LayoutScenes(game).GetSceneFloat("INTRO_TRANSITION", "ROLLUP_END_TIME");
 }
 
 Money HeldBonusAward(Game& game) {

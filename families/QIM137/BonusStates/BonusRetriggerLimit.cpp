@@ -1,6 +1,7 @@
 // "RetriggerLimit": over the resting reels, the limit picture and the spin cap for the layout's time; then the win cycle,
 // whose roll-up this state starts, as the animate state did not.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -32,7 +33,7 @@ Ref<State> Frame(State& self) {
 
 Ref<State> DeriveNextState(State& self, std::string_view) {
     Game& game = self.game;
-    if (game.Now() - game.BonusUtility->timer <= game.LYT.Number("RETRIGGER_LIMIT.DURATION", 0))
+    if (game.Now() - game.BonusUtility->timer <= LayoutScenes(game).GetSceneFloat("RETRIGGER_LIMIT", "DURATION"))
         return game.SlotState->DeriveNextState(self, "invalid");
     if (game.Utility().parseAwards->ComputeWin() > 0) (*game.Utility().GoToWinCycle)();
     return game.SlotState->DeriveNextState(self, "winCycle");

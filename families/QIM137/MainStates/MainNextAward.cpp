@@ -2,6 +2,7 @@
 // its text movie, a cross-fade into the closing picture under the credits movie, and the roll-up of the award over the
 // closing picture. A spin press cuts to the roll-up, which always pays. Reached by name from both stages.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -73,7 +74,7 @@ Ref<State> Intro(State& self) {
     (*game.Utility().CommonRender)();
     (*game.Utility().DrawSymbols)();
     stage.DrawMovie("NextAwardIntro", 0, 0, SceneLayer(game) + 1, 1, 1, {}, nullptr);
-    if (SincePhaseStart(game) > game.LYT.Number("NEXT_AWARD.SCENE_IN_START_TIME", 0)) DrawOpening(game);
+    if (SincePhaseStart(game) > LayoutScenes(game).GetSceneFloat("NEXT_AWARD", "SCENE_IN_START_TIME")) DrawOpening(game);
     std::string_view next = self.Name;
     if (stage.MovieIsDone("NextAwardIntro")) {
         next = "SceneIn";
@@ -87,7 +88,7 @@ Ref<State> In(State& self) {
     (*game.Utility().CommonRender)();
     DrawOpening(game);
     std::string_view next = self.Name;
-    if (SincePhaseStart(game) > game.LYT.Number("NEXT_AWARD.SCENE_IN_DURATION", 0)) {
+    if (SincePhaseStart(game) > LayoutScenes(game).GetSceneFloat("NEXT_AWARD", "SCENE_IN_DURATION")) {
         next = "SceneText";
         game.Stage->PlaySound(Asset(game, "Scene"));
     }
