@@ -4,6 +4,8 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM137/QIM137.h"
@@ -21,6 +23,7 @@ struct QIM137 : LayerGame {
 
     Game& BootFamily() {
         testHost.attributes[NextAward] = "NextAward";
+        testHost.tags["LAYERS"].Set("NextAwardUI", Tree("60"));
         testHost.scene = {{"SYMBOL/WIDTH", "224"},        {"SYMBOL/HEIGHT", "200"},          {"SYMBOL/SRCWIDTH", "300"},
                           {"SYMBOL/SRCHEIGHT", "280"},    {"SYMBOL_ANIMATION/WIDTH", "210"}, {"SYMBOL_ANIMATION/HEIGHT", "190"},
                           {"MAIN_BEZEL/WIDTH", "1440"},   {"MAIN_BEZEL/HEIGHT", "900"},      {"BONUS_BEZEL/X", "12"},
@@ -90,6 +93,41 @@ TEST_F(QIM137Test, TheFirstNextAwardAwardIsPaidByItsSceneAloneInEitherStage) {
         EXPECT_EQ(act.win, 700) << "the act's win itself is not changed";
         EXPECT_NE(SceneAwardOf(game).stateAfterSceneAward, "idle") << stage;
     }
+}
+
+bool spinPressed = false;
+Money rolledUp;
+
+// A spin press in the intro cuts to the roll-up, which still pays the scene's award once; the act's other wins follow in
+// the win cycle without it.
+TEST_F(QIM137Test, ASkippedSceneStillPaysItsAwardOnceBeforeTheRestOfTheAct) {
+    testHost.bonus.movies = {"NextAwardIntro", "SceneText1", "CreditsAnim"};
+    testHost.bonus.movieFrames = 60;
+    host::Act& act = Act("Bonus", {.win = 5000});
+    act.awards = {AwardOf(NextAward, 3000), AwardOf(Plain, 2000)};
+    ShowBonusSymbols(0);
+    game.BonusUtility->parseAwards->Prepare("NextAwardIntro", act.awards);
+    const std::string after = SceneAwardOf(game).stateAfterSceneAward;
+    ASSERT_NE(after, "idle");
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return spinPressed; };
+    game.RollupPlayer->Start = [](RollupPlayer&, const Money& win, const Money&, std::optional<double>) { rolledUp += win; };
+    game.RollupPlayer->IsRollingUp = [](RollupPlayer&) { return false; };
+    const Money credits = game.BonusUtility->credits;
+    game.CurrentBonusState = game.MainStates.Find("NextAwardIntro");
+    game.CurrentBonusState->OnStateStart(nullptr);
+    spinPressed = true;
+    RunUntil(testHost.now + 0.1);
+    EXPECT_EQ(game.CurrentBonusState->Name, "SceneOut");
+    EXPECT_FALSE(testHost.log.Starting("Bonus.StopSound Scene1").empty());
+    EXPECT_FALSE(testHost.log.Starting("Bonus.StopSound NextAwardIntro").empty());
+    RunUntil(testHost.now + 0.2);
+    spinPressed = false;
+    for (int frame = 0; frame < 100 && game.CurrentBonusState->Name == "SceneOut"; ++frame) RunUntil(testHost.now + 0.1);
+    const std::string& now = game.CurrentBonusState->Name;
+    EXPECT_TRUE(now == after || now == "winCycle") << now << " after " << after;
+    EXPECT_EQ(game.BonusUtility->credits - credits, 3000) << "the scene pays its award once";
+    EXPECT_EQ(rolledUp, 3000);
+    EXPECT_EQ(game.BonusUtility->parseAwards->ComputeWin(), 2000) << "the win cycle rolls up the rest";
 }
 
 TEST_F(QIM137Test, AnActWithTheSceneAwardAloneRestsAfterItAndTheStoryStopsAtItsLastScene) {
