@@ -8,7 +8,7 @@ namespace rw {
 namespace {
 
 void RollupStart(MetaGame& self, const Money& amount) {
-    MoveExperienceByShare(self, self.game.CurrentAct(), amount);
+    if (const host::Act* const act = self.game.FindCurrentAct()) MoveExperienceByShare(self, *act, amount);
 }
 
 void Load(Game& game) {
