@@ -6,6 +6,18 @@
 #include "common/StageUtility.h"
 
 namespace rw {
+
+std::string DescribeSymbolWin(DescribeAward& self, const host::Award& award, int line) {
+    Game& game = self.game;
+    const host::Act& act = game.CurrentAct();
+    if (!award.paylines.empty())
+        return game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") ? self.DescribeGroupedLineWin(award, line) : self.DescribeLineWin(award, line);
+    if (act.ways)
+        if (const auto ways = act.ways->find(award.type.value_or(-1)); ways != act.ways->end() && ways->second > 0)
+            return self.DescribeWaysWin(award, ways->second);
+    return self.DescribeScatterWin(award);
+}
+
 namespace {
 
 using Award = DescribeAward::Award;
@@ -18,14 +30,7 @@ std::string Describe(DescribeAward& self, const Award& award, int line) {
     Game& game = self.game;
     const Act& act = game.CurrentAct();
     const bool bonusSymbol = award.type == game.Stage->GetBonusSymbol();
-    if (!bonusSymbol && !game.Symbol->Attr(award.type, "Pick")) {
-        if (!award.paylines.empty())
-            return game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") ? self.DescribeGroupedLineWin(award, line) : self.DescribeLineWin(award, line);
-        if (act.ways)
-            if (const auto ways = act.ways->find(award.type.value_or(-1)); ways != act.ways->end() && ways->second > 0)
-                return self.DescribeWaysWin(award, ways->second);
-        return self.DescribeScatterWin(award);
-    }
+    if (!bonusSymbol && !game.Symbol->Attr(award.type, "Pick")) return DescribeSymbolWin(self, award, line);
     if (award.win > 0 && !award.bonusexplicit) return self.DescribeScatterWin(award);
     const StageUtility& main = *game.MainUtility;
     if (act.nextStageKey) {

@@ -30,4 +30,7 @@ struct DescribeAward : Functor<DescribeAward, std::string(const host::Award& awa
     HOOK(MoneyFormatFunc, std::string(const Money& amount, std::string_view currency));
 };
 
+// The message of a symbol's own win: its lines, its ways, or a scatter win.
+std::string DescribeSymbolWin(DescribeAward& self, const host::Award& award, int line);
+
 }  // namespace rw
