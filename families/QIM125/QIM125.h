@@ -85,6 +85,8 @@ struct PickRecord {
     Money totalWin;
     double recentMultiplier = 1;
     int numPicksRemaining = 4;
+    // The picks are done and the board completed: the fill-in and the multiplier win have run.
+    bool completed = false;
     // The options not yet shown.
     List<double> optionsList;
     List<PickChoice> choices;
