@@ -61,7 +61,8 @@ CollectToPickStage& CollectToPickOf(Game& game);
 // One place on the board.
 struct PickChoice {
     Point position;
-    double width = 0, height = 0;
+    // The touch area's size, the same for every choice.
+    Size dimensions;
     // "Credit" or "Multiplier", and a value of 0 or more; absent until the choice is picked or filled in.
     struct Data {
         std::string szType;

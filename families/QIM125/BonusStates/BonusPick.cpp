@@ -45,7 +45,7 @@ void InitChoiceArray(PickIntro& self) {
     const PickSettings::Choices& board = PickSettingsOf(game).choices;
     List<PickChoice>& choices = PickOf(game).choices;
     choices.clear();
-    for (const Point& position : board.positions) choices.push_back({.position = position, .width = board.width, .height = board.height});
+    for (const Point& position : board.positions) choices.push_back({.position = position, .dimensions = {board.width, board.height}});
 }
 
 void IntroStart(PickIntro& self, State*) {
@@ -79,8 +79,9 @@ Ref<State> Intro(PickIntro& self) {
 // pickLoop
 
 bool Hit(const PickChoice& choice, const Point& point) {
-    return choice.position.x < point.x && point.x < choice.position.x + choice.width && choice.position.y < point.y &&
-           point.y < choice.position.y + choice.height;
+    const Point& at = choice.position;
+    const Size& size = choice.dimensions;
+    return at.x < point.x && point.x < at.x + size.width && at.y < point.y && point.y < at.y + size.height;
 }
 
 // The option of the k-th touch: the host's k-th pick, or none where the host's lists fall short.
@@ -289,7 +290,8 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     if (pick.numPicksRemaining <= 0 || pick.revealMovieDrawing) return targets;
     for (const PickChoice& choice : pick.choices)
         if (!choice.picked)
-            targets.push_back({.x = choice.position.x, .y = choice.position.y, .width = choice.width, .height = choice.height});
+            targets.push_back(
+                {.x = choice.position.x, .y = choice.position.y, .width = choice.dimensions.width, .height = choice.dimensions.height});
     return targets;
 }
 
