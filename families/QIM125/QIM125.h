@@ -61,7 +61,8 @@ CollectToPickStage& CollectToPickOf(Game& game);
 // One place on the board.
 struct PickChoice {
     Point position;
-    double width = 0, height = 0;
+    // The touch area's size, the same for every choice.
+    Size dimensions;
     // "Credit" or "Multiplier", and a value of 0 or more; absent until the choice is picked or filled in.
     struct Data {
         std::string szType;
@@ -85,6 +86,8 @@ struct PickRecord {
     Money totalWin;
     double recentMultiplier = 1;
     int numPicksRemaining = 4;
+    // The picks are done and the board completed: the fill-in and the multiplier win have run.
+    bool completed = false;
     // The options not yet shown.
     List<double> optionsList;
     List<PickChoice> choices;

@@ -1,6 +1,8 @@
 // The pick after the free games: an intro over the reels, fifteen covered choices of which the player's k-th touch reveals
 // the k-th option that the host picked, credits paid at once and multipliers flying to the meter; then the rest uncovered
 // at random, a roll-up of the bonus win times the multipliers, and the board held before the feature math screen.
+#include <utility>
+
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
@@ -43,7 +45,7 @@ void InitChoiceArray(PickIntro& self) {
     const PickSettings::Choices& board = PickSettingsOf(game).choices;
     List<PickChoice>& choices = PickOf(game).choices;
     choices.clear();
-    for (const Point& position : board.positions) choices.push_back({.position = position, .width = board.width, .height = board.height});
+    for (const Point& position : board.positions) choices.push_back({.position = position, .dimensions = {board.width, board.height}});
 }
 
 void IntroStart(PickIntro& self, State*) {
@@ -77,19 +79,16 @@ Ref<State> Intro(PickIntro& self) {
 // pickLoop
 
 bool Hit(const PickChoice& choice, const Point& point) {
-    return choice.position.x < point.x && point.x < choice.position.x + choice.width && choice.position.y < point.y &&
-           point.y < choice.position.y + choice.height;
+    const Point& at = choice.position;
+    const Size& size = choice.dimensions;
+    return at.x < point.x && point.x < at.x + size.width && at.y < point.y && point.y < at.y + size.height;
 }
 
-// The option of the k-th touch: the host's k-th pick. Where the host's lists fall short, an option not yet shown, and
-// credits of 0 once none is left, so that a short list never ends the pick.
-double PickedOption(Game& game, int k) {
+// The option of the k-th touch: the host's k-th pick, or none where the host's lists fall short.
+const double* PickedOption(Game& game, int k) {
     const host::Act& act = game.CurrentAct();
-    if (const int* picked = act.pickedList.Find(k))
-        if (const double* option = act.optionsList.Find(*picked + 1)) return *option;
-    const List<double>& left = PickOf(game).optionsList;
-    game.Print("pick {} of act {} has no option of the host's; it shows {}", k, game.Utility().CurrentAct, left.empty() ? 0.0 : left[1]);
-    return left.empty() ? 0 : left[1];
+    if (const int* picked = act.pickedList.Find(k)) return act.optionsList.Find(*picked + 1);
+    return nullptr;
 }
 
 void InitRevealAward(PickLoop& self, int i) {
@@ -102,9 +101,16 @@ void InitRevealAward(PickLoop& self, int i) {
     choice.revealStartTimer = game.Now();
     choice.revealingState = "during";
     --pick.numPicksRemaining;
-    const double option = PickedOption(game, Picks - pick.numPicksRemaining);
-    choice.data = OptionData(option);
-    RemoveFirst(pick.optionsList, option);
+    // A touch that the host's lists give no option shows a multiplier of 0: the host pays nothing for it, so the board shows
+    // nothing won, and the options stay for the fill-in.
+    const int k = Picks - pick.numPicksRemaining;
+    if (const double* const option = PickedOption(game, k)) {
+        choice.data = OptionData(*option);
+        RemoveFirst(pick.optionsList, *option);
+    } else {
+        game.Print("pick {} of act {} has no option of the host's; it shows x0", k, game.Utility().CurrentAct);
+        choice.data = OptionData(0);
+    }
     stage.PlaySound("PickReveal", std::nullopt);
     RollupPlayer& rollup = *game.RollupPlayer;
     if (rollup.IsRollingUp()) rollup.Slam();
@@ -229,16 +235,15 @@ void KeepUnderscore(Game& game) {
 }
 
 // The multiplier roll-up: the whole bonus win meter times the multipliers beyond 1.
-bool StartMultiplierRollup(Game& game) {
+void StartMultiplierRollup(Game& game) {
     const PickRecord& pick = PickOf(game);
-    if (pick.totalMultiplier <= 1) return false;
+    if (pick.totalMultiplier <= 1) return;
     StageUtility& bonus = *game.BonusUtility;
     const Money win = (bonus.winMeter * Money::FromNumber(pick.totalMultiplier - 1)).Round();
     game.RollupPlayer->Start(win, game.Stage->GetBet(), std::nullopt);
     bonus.credits += win;
     bonus.winMeter += win;
     CollectToPickOf(game).pickCredited += win;
-    return true;
 }
 
 Ref<State> Loop(PickLoop& self) {
@@ -260,9 +265,13 @@ Ref<State> Loop(PickLoop& self) {
         }
     }
     if (pick.numPicksRemaining <= 0 && game.Stage->MovieIsDone("Reveal") && !rollup.IsRollingUp()) {
-        self.FillInChoices();
-        next = StartMultiplierRollup(game) ? "pickRollup" : "pickReveal";
-        game.Utility().timer = pick.allRevealedTimer = game.Now();
+        // A level-up shown over the board comes back to the loop, which must not fill in or pay the multipliers again.
+        if (!std::exchange(pick.completed, true)) {
+            self.FillInChoices();
+            StartMultiplierRollup(game);
+            game.Utility().timer = pick.allRevealedTimer = game.Now();
+        }
+        next = pick.totalMultiplier > 1 ? "pickRollup" : "pickReveal";
     }
     if (game.Input->GetBufferedKey(KEY_F5)) {
         if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
@@ -281,7 +290,8 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     if (pick.numPicksRemaining <= 0 || pick.revealMovieDrawing) return targets;
     for (const PickChoice& choice : pick.choices)
         if (!choice.picked)
-            targets.push_back({.x = choice.position.x, .y = choice.position.y, .width = choice.width, .height = choice.height});
+            targets.push_back(
+                {.x = choice.position.x, .y = choice.position.y, .width = choice.dimensions.width, .height = choice.dimensions.height});
     return targets;
 }
 

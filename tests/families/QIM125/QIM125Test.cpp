@@ -64,6 +64,25 @@ bool PlayRoundPicking(Play& play) {
     return false;
 }
 
+// Plays the gaffe's round, touching the first choice that the board offers, until the state is current; false when it never
+// comes.
+bool PickUntil(Play& play, std::string_view gaffe, std::string_view state) {
+    dev::Session& session = play.session;
+    play.Start(gaffe);
+    for (int frame = 0; frame < 80000; ++frame) {
+        if (session.StateName() == state) return true;
+        const std::vector<Area> offered = play.game().PickTargets();
+        if (!offered.empty()) {
+            play.Tap({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
+            continue;
+        }
+        if (session.host.Time() - session.StateSince() > 3) play.Press();
+        session.Step();
+        session.host.ReleaseKey(dev::KeySpace);
+    }
+    return false;
+}
+
 void ExpectPaidAsTheHost(Play& play) {
     const dev::SpinRecord& spin = play.session.host.spins().back();
     Money paid = spin.main.win;
@@ -88,6 +107,8 @@ TEST(QIM125, APickWithMultipliersPlaysThroughItsStatesAndPaysAsTheHost) {
         EXPECT_EQ(pick.totalWin, Money(15) * game.MainStage->GetBet()) << platform;
         // The pick's roll-ups have their own sounds.
         EXPECT_GT(play.FrameOf("PlaySound \"PBRollup\""), play.FrameOf("state Bonus:pickLoop")) << platform;
+        // The pick paid as the host reckons it, so the reveal had nothing to settle.
+        EXPECT_EQ(play.FrameOf("the pick paid"), -1) << platform;
         ExpectPaidAsTheHost(play);
         // The math screen's total is the win meter at the pick start plus the host's pick award.
         const CollectToPickStage& stage = CollectToPickOf(game);
@@ -116,8 +137,8 @@ TEST(QIM125, WithoutMultipliersTheBoardGoesStraightToTheRevealWithTheHostsPicks)
     ExpectPaidAsTheHost(play);
 }
 
-// A host whose lists fall short: the touches past the host's picks show the options left, then credits of 0; the fill-in
-// leaves the choices without an option covered; and the pick pays the host's win, no more.
+// A host whose lists fall short: the touches that the lists give no option show x0 and pay nothing, so the meters never
+// show more than the host pays; the fill-in shows the options left and leaves the other choices covered.
 TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
@@ -126,11 +147,47 @@ TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
     const PickRecord& pick = PickOf(game);
     int shown = 0;
     for (const PickChoice& choice : pick.choices) shown += choice.data.has_value();
-    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(shown, 6);
     EXPECT_EQ(pick.numPicksRemaining, 0);
     EXPECT_EQ(pick.totalMultiplier, 3);
-    EXPECT_EQ(pick.choices[4].data->fValue, 0);
+    EXPECT_EQ(pick.totalWin, Money());
+    for (const int touch : {2, 3, 4}) EXPECT_EQ(pick.choices[touch].data->fValue, 0) << touch;
+    // Nothing shown had to be taken back when the pick settled on the host's win.
+    EXPECT_EQ(play.FrameOf("the pick paid"), -1);
     ExpectPaidAsTheHost(play);
+}
+
+// Where the host's pick win differs from what the board paid (a tournament bet, a multiplier win that the host rounds
+// otherwise), the reveal settles both bonus meters on the host's figure once, before the math screen shows it.
+TEST(QIM125, TheRevealSettlesTheMetersOnTheHostsPickWinOnce) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    ASSERT_TRUE(PickUntil(play, "pick-credits", "Bonus:pickReveal"));
+    StageUtility& bonus = *game.BonusUtility;
+    CollectToPickStage& stage = CollectToPickOf(game);
+    const Money credits = bonus.credits, meter = bonus.winMeter;
+    stage.pickWin += Money(1000);
+    ASSERT_TRUE(play.Until(StateOfTransition(game, "FeatureMathscreen").substr(6), 2000));
+    EXPECT_EQ(bonus.credits - credits, Money(1000));
+    EXPECT_EQ(bonus.winMeter - meter, Money(1000));
+    EXPECT_EQ(bonus.winMeter, stage.freeSpinsWin + stage.pickWin);
+    EXPECT_EQ(play.Lines({"the pick paid"}).size(), 1u);
+}
+
+// A level-up over the completed board goes back to the pick loop: the loop then leaves for the roll-up again without
+// filling in or paying the multipliers a second time.
+TEST(QIM125, TheLoopCompletesTheBoardOnce) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    ASSERT_TRUE(PickUntil(play, "pick-multipliers", "Bonus:pickRollup"));
+    game.RollupPlayer->Slam();
+    const StageUtility& bonus = *game.BonusUtility;
+    const Money credits = bonus.credits, meter = bonus.winMeter;
+    const double completedAt = PickOf(game).allRevealedTimer;
+    EXPECT_EQ(PickLoopOf(game)()->Name, "pickRollup");
+    EXPECT_EQ(bonus.credits, credits);
+    EXPECT_EQ(bonus.winMeter, meter);
+    EXPECT_EQ(PickOf(game).allRevealedTimer, completedAt);
 }
 
 // The touch: strictly inside a choice, the first in list order where areas overlap, and none on a picked choice or while a
