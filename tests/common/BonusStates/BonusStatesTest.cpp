@@ -212,6 +212,26 @@ TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver)
     EXPECT_EQ(newBet(), "BonusComplete");
 }
 
+// A free spin that retriggers without awards comes back to the idle with no win cycle to start its transition: the new bet
+// shows the retrigger before it asks the host for a spin, and only once the roll-up is over.
+TEST_F(BonusTest, ARetriggerWithoutAwardsShowsItsTransitionBeforeTheNextFreeSpin) {
+    NewBet& newBet = *bonus.newBet;
+    newBet.StartSpin = Spin;
+    game.TransitionStates["Retrigger"] = nullptr;
+    bonus.CurrentAct = 1;
+    Act().awards.clear();
+    Act().nextStageKey = "Bonus";
+    game.DELAY_TRANSITION = true;
+    EXPECT_EQ(newBet(), "invalid");
+    game.DELAY_TRANSITION = false;
+    EXPECT_EQ(newBet(), "freeSpinMeterRollup");
+    EXPECT_THAT(testHost.log.Starting("DoGame"), testing::IsEmpty()) << "no spin is asked past the retrigger";
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), ElementsAre("StartTransition Retrigger"));
+    Act().nextStageKey.reset();
+    EXPECT_EQ(newBet(), "spin") << "once shown, the free spins go on";
+    EXPECT_THAT(testHost.log.Starting("DoGame"), ElementsAre("DoGame Bonus"));
+}
+
 // A layer's bonus bet is the bet that the bonus stage measures against: its award parsing's animate test and the way out.
 Money TripleBet(StageUtility& self) {
     return self.game.Stage->GetBet() * 3;
