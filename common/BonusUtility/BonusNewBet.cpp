@@ -24,8 +24,9 @@ std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
     // A retrigger without awards has had no win cycle to start its transition: it is shown before the host is asked for
-    // the next spin, which would play on past it.
-    if (const Act* const played = game.FindCurrentAct(); played && played->nextStageKey == "Bonus") return TakeStageKey(self, "Bonus");
+    // the next spin, which would play on past it. One with awards is the award presentation's to show, or to pass over.
+    if (const Act* const played = game.FindCurrentAct(); played && played->nextStageKey == "Bonus" && played->awards.empty())
+        return TakeStageKey(self, "Bonus");
     if (game.Stage->DoGame()) {
         // The development host counts its free spins itself.
         if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
