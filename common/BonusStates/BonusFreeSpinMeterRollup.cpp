@@ -61,7 +61,8 @@ Ref<State> Count(FreeSpinMeterRollup& self) {
         bonus.totalFreeSpinsMeter = total;
         bonus.timer = game.Now();
         if (std::exchange(bonus.justRetriggered, false)) {
-            next = "winCycle";
+            // A retrigger without awards was shown from the idle: it has no win cycle to resume.
+            next = game.CurrentAct().awards.empty() ? "idle" : "winCycle";
             if (!EndsAfterRetrigger(game)) game.CurrentAct().nextStageKey.reset();
         } else {
             next = "idle";

@@ -10,20 +10,30 @@
 namespace rw {
 namespace {
 
-// "invalid" keeps the calling state, which asks again on a later frame.
+// The transition to the stage that the act names, once the roll-up is over; "invalid" keeps the calling state, which asks
+// again on a later frame.
+std::string TakeStageKey(NewBet& self, std::string_view key) {
+    Game& game = self.game;
+    if (game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
+    const std::string transition = game.TransitionLookup(game.StageName(), key);
+    if (transition.empty()) return "invalid";
+    return game.Utility().finishAct->HandleTransition(transition);
+}
+
 std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
+    // A retrigger without awards has had no win cycle to start its transition: it is shown before the host is asked for
+    // the next spin, which would play on past it. One with awards is the award presentation's to show, or to pass over.
+    if (const Act* const played = game.FindCurrentAct(); played && played->nextStageKey == "Bonus" && played->awards.empty())
+        return TakeStageKey(self, "Bonus");
     if (game.Stage->DoGame()) {
         // The development host counts its free spins itself.
         if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
         return self.StartSpin();
     }
     const std::optional<std::string> next = game.CurrentAct().nextStageKey;
-    if (!next || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
-    const std::string transition = game.TransitionLookup(game.StageName(), *next);
-    if (transition.empty()) return "invalid";
-    return game.Utility().finishAct->HandleTransition(transition);
+    return next ? TakeStageKey(self, *next) : "invalid";
 }
 
 void Load(Game& game) {

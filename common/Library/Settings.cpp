@@ -467,6 +467,12 @@ void CheckLayoutSizes(const Settings& settings) {
         if (!std::isfinite(size) || size <= 0 || size > screen)
             FailSize(settings, Cat("symbol cell's ", ToLower(key)), size, Cat("SYMBOL.", key));
     CheckDividers(settings, settings.dividerWidth, settings.dividerHeight, "DIVIDER");
+    // Every cell is placed from the reels' corner: one of no number, or beyond any screen, puts the reels where none can see them.
+    for (const auto& [axis, place, screen] :
+         {std::tuple{"X", settings.reelStripStart.x, settings.screen.width}, {"Y", settings.reelStripStart.y, settings.screen.height}})
+        if (!std::isfinite(place) || std::abs(place) > screen)
+            Fail("the reels' top left corner has the {} {} (layout REELS_TOP_LEFT.{}): it needs a place on the {} by {} screen",
+                 ToLower(axis), place, axis, settings.screen.width, settings.screen.height);
 }
 
 void PublishSettings(Game& game, std::string_view stage) {

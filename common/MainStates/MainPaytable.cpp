@@ -55,17 +55,19 @@ void DrawButtons(Game& game, const List<PaytableButton>& buttons, int layer) {
                               layer, Align::VCenter, {});
 }
 
-// Pages wrap around both ways.
+// Pages wrap around both ways. The way out is tested first: a page button that a layout lays over it cannot hold the pay
+// table open.
 std::string_view PressedButton(Paytable& self, const PlatformSettings& settings) {
     Game& game = self.game;
+    if (game.ButtonPressed(&settings.returnToGameButton)) {
+        // A request made while the pay table shows is dropped.
+        game.PENDING_PAYTABLE_STATE_REQUEST = false;
+        return self.SuspendedState ? std::string_view(self.SuspendedState->Name) : "idle";
+    }
     if (game.ButtonPressed(&settings.nextPayButton)) {
         game.PAYTABLE_INDEX = game.PAYTABLE_INDEX + 1 > game.PAYTABLE_IMAGES ? 1 : game.PAYTABLE_INDEX + 1;
     } else if (game.ButtonPressed(&settings.backPayButton)) {
         game.PAYTABLE_INDEX = game.PAYTABLE_INDEX - 1 < 1 ? game.PAYTABLE_IMAGES : game.PAYTABLE_INDEX - 1;
-    } else if (game.ButtonPressed(&settings.returnToGameButton)) {
-        // A request made while the pay table shows is dropped.
-        game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        return self.SuspendedState ? std::string_view(self.SuspendedState->Name) : "idle";
     }
     return "paytable";
 }

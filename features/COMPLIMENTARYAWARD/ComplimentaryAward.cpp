@@ -15,6 +15,10 @@ CompAward& CompAwardOf(Game& game) {
     return game.BonusUtility->Ext<CompAward>();
 }
 
+bool IsComplimentaryAward(const host::Act& act, const host::Award& award) {
+    return award.type == -1 && act.nextStageKey == "Main";
+}
+
 Money OneBet(Game& game) {
     return HostTournament(game) ? game.host.metaGame->GetTournamentBet() : game.Stage->GetBet();
 }

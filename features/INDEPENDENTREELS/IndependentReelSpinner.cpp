@@ -16,13 +16,32 @@ bool IsIndependentStage(Game& game) {
     return game.Utility().independent;
 }
 
+namespace {
+
+// The stages whose cells spin alone: a game may mix them with stages of whole reels, which the pack leaves as they are.
+List<std::string_view> IndependentStageNames(Game& game) {
+    List<std::string_view> names;
+    for (const std::string_view name : {"Main", "Bonus"}) {
+        const Ref<StageUtility>& utility = name == "Main" ? game.MainUtility : game.BonusUtility;
+        if (utility && utility->independent) names.push_back(name);
+    }
+    return names;
+}
+
+GameStage& StageNamed(Game& game, std::string_view name) {
+    const Ref<GameStage>& stage = name == "Main" ? game.MainStage : game.BonusStage;
+    return Require(stage.get(), Cat("the stage \"", name, "\""));
+}
+
+}  // namespace
+
 int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount) {
     return rowMajor == "TRUE" ? reel + (segment - 1) * reelCount : segment + (reel - 1) * segmentCount;
 }
 
 void ZeroCellStops(Game& game, StopLists& lists) {
-    for (const std::string_view stage : {"Main", "Bonus"}) {
-        List<int>& stops = lists[std::string(stage)];
+    for (const std::string_view name : IndependentStageNames(game)) {
+        List<int>& stops = lists[std::string(name)];
         const int reels = game.Stage->GetReelCount();
         for (int reel = 1; reel <= reels; ++reel) {
             const int segments = game.Stage->GetSegmentCount(reel);
@@ -161,8 +180,8 @@ void InstallSpinDone(SpinnerInit& self, int numReels) {
 void InitVisibleSymbols(SpinnerInit& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
-    GameStage& stage = *game.Stage;
-    for (const std::string_view name : {"Main", "Bonus"}) {
+    for (const std::string_view name : IndependentStageNames(game)) {
+        GameStage& stage = StageNamed(game, name);
         VisibleSymbolGrid& grid = game.Utility(name).VisibleSymbols;
         for (int reel = 1; reel <= grid.size(); ++reel)
             for (int segment = 1; segment <= grid[reel].size(); ++segment) {
@@ -219,8 +238,11 @@ List<int> AdvanceStrip(Game& game, const SpinRecord& cell) {
 void SpinnerStart(IndependentStart& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
-    // Another spinner of the game may have rebuilt the shared records since.
-    if (!HasCellRecords(game)) InitOf(game).SpinnerState();
+    // Another spinner of the game may have rebuilt the shared records since, and the anticipation record with them.
+    if (!HasCellRecords(game)) {
+        InitOf(game).SpinnerState();
+        InitOf(game).AnticipationHandler();
+    }
     const double now = game.Now();
     const double speed = game.LYT.Number("SPINNER.SPEED");
     for (int reel = 1; reel <= ReelCount(game); ++reel)

@@ -145,6 +145,41 @@ TEST(BadInput, TheShadedPaylinesPlayOnWhateverTheHostAnswersForThem) {
         }
 }
 
+// Layout values that the spoiler found faults with, each set as it set them and played as it played them: the game plays on,
+// or refuses to boot on the layout, and never shows a wrong picture or stays in one state.
+TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
+    struct Case {
+        const char* config;
+        const char* platform;
+        const char* gaffe;
+        const char* path;
+        Tree value;
+        std::uint64_t seed;
+        PlayerKind player;
+        bool plays;
+    };
+    const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
+    // A return button read as 0 lies under the pay table's back button; a reel corner beyond the screen; a transform movie
+    // named by a table, which names none.
+    const Case cases[] = {{"ways", "CANVAS", "anticipation", "PAYTABLE_RETURN_BUTTON.X", Tree("abc"), 862, PlayerKind::Monkey, true},
+                          {"family-QIM064", "TABLET/VRX", "", "REELS_TOP_LEFT.Y", Tree("1e308"), 2219, PlayerKind::Patient, false},
+                          {"mysterystacks", "TABLET/VRX", "", "GAME_FEATURE.MYSTERY_STACKS_CONFIG.TRANSFOM_ASSET", Tree::Table("spoilt"),
+                           6574, PlayerKind::Patient, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Cat(c.config, " ", c.path));
+        Config config = LoadConfig(c.config, folder);
+        config.layout = config.layout.Clone();
+        config.layout.Set(c.path, c.value.Clone());
+        const RunOptions options{.platform = c.platform, .spins = 2, .seed = c.seed, .gaffe = c.gaffe, .player = c.player};
+        if (c.plays) {
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        } else {
+            EXPECT_THROW(dev::Run(config, options), ConfigError) << "a layout that the game does not boot on";
+        }
+    }
+}
+
 TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) GTEST_SKIP() << "played by make bad-input";
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";

@@ -96,6 +96,10 @@ Ref<State> Frame(MysteryStacks& self) {
     (*utility.DrawSymbols)();
     if (!self.DoStackReveal() || game.Now() - self.transformTimer <= self.Duration) return self.DeriveNextState(self.Name);
     ShowRevealed(self);
+    // The symbols were drawn with the mystery cells hidden: the frame that leaves shows what they became, whether or not
+    // a transform movie covered them.
+    for (const MysteryStacks::Cell& cell : self.mysteriousSymbols)
+        game.Symbol->Draw(cell.r, cell.s, utility.DrawSymbols->GetSpriteForSegment(cell.r, cell.s), std::nullopt, 1.0);
     return self.DeriveNextState(self.GetNextState());
 }
 

@@ -109,6 +109,7 @@ TEST_F(BonusTest, AfterARetriggerTheMeterCountsOnFromTheOldTotalAndTheWinCycleRe
         testHost.spinsPlayed = c.spinsPlayed;
         bonus.totalFreeSpinsMeter = c.meter;
         bonus.justRetriggered = true;
+        Act().awards = {host::Award{}};
         Act().nextStageKey = c.spinsPlayed == 10 ? "Main" : "Bonus";
         game.CurrentBonusState = game.BonusStates.Find("freeSpinMeterRollup");
         for (int frame = 1; frame <= 20 && Current() == "freeSpinMeterRollup"; ++frame) Frame(10 * c.meter + 0.16 * frame);
@@ -210,6 +211,35 @@ TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver)
     Act().nextStageKey = "Main";
     bonus.winMeter = 100;
     EXPECT_EQ(newBet(), "BonusComplete");
+}
+
+// A free spin that retriggers without awards comes back to the idle with no win cycle to start its transition: the new bet
+// shows the retrigger before it asks the host for a spin, and only once the roll-up is over.
+TEST_F(BonusTest, ARetriggerWithoutAwardsShowsItsTransitionBeforeTheNextFreeSpin) {
+    NewBet& newBet = *bonus.newBet;
+    newBet.StartSpin = Spin;
+    game.TransitionStates["Retrigger"] = nullptr;
+    bonus.CurrentAct = 1;
+    Act().awards.clear();
+    Act().nextStageKey = "Bonus";
+    game.DELAY_TRANSITION = true;
+    EXPECT_EQ(newBet(), "invalid");
+    game.DELAY_TRANSITION = false;
+    EXPECT_EQ(newBet(), "freeSpinMeterRollup");
+    EXPECT_THAT(testHost.log.Starting("DoGame"), testing::IsEmpty()) << "no spin is asked past the retrigger";
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), ElementsAre("StartTransition Retrigger"));
+    // Counted up, the meter goes back to the idle: there is no win cycle to resume.
+    bonus.justRetriggered = true;
+    game.CurrentBonusState = game.BonusStates.Find("freeSpinMeterRollup");
+    for (int frame = 1; frame <= 20 && Current() == "freeSpinMeterRollup"; ++frame) Frame(0.16 * frame);
+    EXPECT_EQ(Current(), "idle");
+    EXPECT_EQ(Act().nextStageKey, std::nullopt);
+    EXPECT_EQ(newBet(), "spin") << "once shown, the free spins go on";
+    EXPECT_THAT(testHost.log.Starting("DoGame"), ElementsAre("DoGame Bonus"));
+    // A retrigger with awards is the presentation's to show, or to pass over as a layer may.
+    Act().awards = {host::Award{}};
+    Act().nextStageKey = "Bonus";
+    EXPECT_EQ(newBet(), "spin");
 }
 
 // A layer's bonus bet is the bet that the bonus stage measures against: its award parsing's animate test and the way out.

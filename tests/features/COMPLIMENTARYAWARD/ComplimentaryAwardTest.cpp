@@ -155,6 +155,8 @@ TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     play.Start("bonus");
     ASSERT_TRUE(InState(play, "Bonus:spin"));
     host::Act& act = game.CurrentAct();
+    // The host pays the award with the free spin that ends the bonus.
+    act.nextStageKey = "Main";
     act.win = Money(450);
     List<host::Award> list = awards;
     spin.ModifyAwardList(list);
@@ -162,6 +164,13 @@ TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     EXPECT_EQ(list[1].type, 3);
     EXPECT_EQ(list[2].type, 5);
     EXPECT_EQ(act.win, Money(150));
+    // On any other free spin an award of type -1 is no complimentary award: it stays, and its act pays it.
+    act.nextStageKey.reset();
+    act.win = Money(450);
+    list = awards;
+    spin.ModifyAwardList(list);
+    EXPECT_THAT(list, SizeIs(3));
+    EXPECT_EQ(act.win, Money(450));
 }
 
 // On the social publisher the act's experience loses the award's share of its gain; an act that wins nothing loses none.

@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "devhost/DevHost.h"
+#include "devhost/Run.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -342,6 +343,40 @@ TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {
     const auto& variables = play.session.host.Screen("Main").variables();
     ASSERT_TRUE(variables.contains("REELS"));
     EXPECT_EQ(variables.find("REELS")->second, "15");
+}
+
+// Whole main reels beside independent free spins: the free spins' start leaves the main stage's rows as they were, so the
+// first main spin after them lands on its act's picture, on every platform.
+TEST(IndependentReelsTest, AMainStageOfWholeReelsLandsOnItsPictureAfterIndependentFreeSpins) {
+    const dev::Config config = PackConfig("independentreels-mixed");
+    for (const std::string& platform : config.platforms) {
+        const dev::RunOutcome outcome = dev::Run(config, {.platform = platform, .spins = 3, .gaffe = "bonus"});
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+    }
+    Independent play("independentreels-mixed");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    const VisibleSymbolGrid& main = play.main().VisibleSymbols;
+    for (const Grid<int>* rows : {&main.Above, &main.Below})
+        for (const List<int>& reel : *rows) EXPECT_THAT(reel, SizeIs(1)) << "one row beside a whole reel";
+}
+
+// A spin of the standard spinner between two free spins of cells rebuilds the shared records and the anticipation record as
+// its own: the next cell spin makes both again, with a smart-sound digit for every cell.
+TEST(IndependentReelsTest, TheCellSpinRebuildsWhatAWholeReelSpinRebuiltBeforeIt) {
+    Independent play("independentreels-mixed");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    Game& game = play.game();
+    SpinnerInit& standard = *game.StandardSpinner->start().Init;
+    standard.SpinnerState();
+    standard.AnticipationHandler();
+    ASSERT_FALSE(HasCellRecords(game));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_TRUE(HasCellRecords(game));
+    EXPECT_THAT(game.AnticipationHandler->symbolByReel, SizeIs(15));
 }
 
 // The spinners that share the game's layout refresh leave an independent stage's records to the independent spinner.
