@@ -68,6 +68,9 @@ TEST_F(QIM120Test, RespinSymbolsOfAnActThatAnotherFollowsListTheirReelsAndRaiseT
     EXPECT_FALSE(spin().HasAwards());
     EXPECT_THAT(respins().ReSpinReels, testing::ElementsAre(3, 3));
     EXPECT_EQ(respins().MainRespinCount, 5);
+    spin().HasAwards();
+    EXPECT_THAT(respins().ReSpinReels, testing::ElementsAre(3, 3));
+    EXPECT_EQ(respins().MainRespinCount, 5) << "an act decided again while its end waits counts once";
 
     // The last act's respin symbols count for nothing.
     game.Utility().CurrentAct = 2;
