@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/Game.h"
 #include "core/List.h"
 
@@ -21,6 +23,9 @@ struct RespinSymbols {
     int DrawnRespinCount = 1;
     // The respin banner is up.
     bool RespinBannerActive = false;
+    // The act whose respin symbols were counted, by stage: the spin state may decide an act again, while its end waits.
+    std::string countedStage;
+    int countedAct = 0;
 };
 RespinSymbols& RespinSymbolsOf(Game& game);
 

@@ -14,7 +14,9 @@ bool IsRespinAct(Game& game) {
     return game.Utility().CurrentAct > 1;
 }
 
-// The listed reels, and any other whose stop the act moves: a reel left at rest would show the act before's symbols.
+// The listed reels, and any other whose stop the act moves: a reel left at rest would show the act before's symbols. A
+// record that is not at rest was made anew since the act before (a layout reload rebuilds them) and has no strip to rest
+// on, so it starts too.
 void StartRespinningReels(StandardStart& self) {
     Game& game = self.game;
     const StandardSpinner& spinner = *game.StandardSpinner;
@@ -23,7 +25,7 @@ void StartRespinningReels(StandardStart& self) {
     for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
         const bool moved = spinner.targetStops.Has(reel) && record.targetStop != spinner.targetStops[reel];
-        if (listed.Contains(reel) || moved) StartReelRecord(self, record, now, 0);
+        if (listed.Contains(reel) || moved || record.state != "Done") StartReelRecord(self, record, now, 0);
     }
 }
 

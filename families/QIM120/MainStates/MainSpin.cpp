@@ -27,9 +27,13 @@ bool MoreActsFollow(Game& game) {
     return game.Utility().CurrentAct < game.CurrentResult().acts.size();
 }
 
-// Called once as the act's reels stop.
+// As the act's reels stop; an act decided again while its end waits counts its symbols once.
 void CountRespinSymbols(Game& game) {
     RespinSymbols& respins = RespinSymbolsOf(game);
+    const int act = game.Utility().CurrentAct;
+    if (respins.countedAct == act && respins.countedStage == game.StageName()) return;
+    respins.countedStage = game.StageName();
+    respins.countedAct = act;
     respins.ReSpinReels.clear();
     if (!MoreActsFollow(game)) return;
     const Grid<CellPoint>& cells = ActiveSettings(game).reel;
@@ -73,6 +77,7 @@ void StartAct(Previous<&State::OnStateStart> previous, State& self, State* previ
     previous(self, previousState);
     Game& game = self.game;
     RespinSymbols& respins = RespinSymbolsOf(game);
+    respins.countedAct = 0;
     BannerManager& banners = *game.BannerManager;
     const bool respin = game.Utility().CurrentAct > 1;
     if (game.InBonus()) {

@@ -68,6 +68,9 @@ TEST_F(QIM120Test, RespinSymbolsOfAnActThatAnotherFollowsListTheirReelsAndRaiseT
     EXPECT_FALSE(spin().HasAwards());
     EXPECT_THAT(respins().ReSpinReels, testing::ElementsAre(3, 3));
     EXPECT_EQ(respins().MainRespinCount, 5);
+    spin().HasAwards();
+    EXPECT_THAT(respins().ReSpinReels, testing::ElementsAre(3, 3));
+    EXPECT_EQ(respins().MainRespinCount, 5) << "an act decided again while its end waits counts once";
 
     // The last act's respin symbols count for nothing.
     game.Utility().CurrentAct = 2;
@@ -125,8 +128,8 @@ TEST_F(QIM120Test, ARespinStartsTheListedReelsAloneWithNoStartDelay) {
     game.LYT.Set("SPINNER.DURATION", Tree("1"));
     game.LYT.Set("SPINNER.START_DELAY.REEL3", Tree("0.5"));
     Acts("Main", 2, 1);
-    game.GameResults["Main"].acts[1].stops = {1, 2, 3, 4, 5};
-    game.GameResults["Main"].acts[2].stops = {1, 2, 9, 4, 7};
+    game.GameResults["Main"].acts[1].stops = {0, 2, 3, 4, 5};
+    game.GameResults["Main"].acts[2].stops = {0, 2, 9, 4, 7};
     (*game.StandardSpinner->Start)();
     for (const Ref<SpinRecord>& record : game.SpinnerState) record->state = "Done";
     game.Utility().CurrentAct = 2;
@@ -138,6 +141,16 @@ TEST_F(QIM120Test, ARespinStartsTheListedReelsAloneWithNoStartDelay) {
     EXPECT_THAT(states, testing::ElementsAre("Done", "Done", "BuckUp", "Done", "BuckUp"));
     EXPECT_EQ(game.SpinnerState[3]->splineTime, 0);
     EXPECT_EQ(game.SpinnerState[3]->targetStop, 9);
+
+    // A layout reload between the acts makes the records anew: none of them has a strip to rest on, so every reel starts,
+    // reel 1 too, whose stop is the new record's.
+    game.StandardSpinner->start().Init->SpinnerState();
+    (*game.StandardSpinner->Start)();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) {
+        EXPECT_EQ(record->state, "BuckUp") << record->reelIndex;
+        EXPECT_FALSE(record->advanceReelStrip.empty()) << record->reelIndex;
+    }
+    EXPECT_EQ(game.SpinnerState[1]->targetStop, 0);
 }
 
 // The final picture's respin symbols mark their reels, and such a reel sounds them as it lands, on every act.
