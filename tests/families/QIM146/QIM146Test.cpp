@@ -277,6 +277,29 @@ TEST(QIM146Publishers, TheActsExperienceFollowsTheShareThatIsNotThePicks) {
     EXPECT_EQ(act.gameXP, Money::FromNumber(300));
 }
 
+// On the social layer a level gained in the act shows its pop-ups over the dimmed pick once the reveal's roll-up is over;
+// when they close the unchosen reveal runs again.
+TEST(QIM146Publishers, ALevelGainedInTheActShowsOverTheDimmedPickAndReturnsToTheReveal) {
+    Play play(PackConfig("family-QIM146"), "TABLET/VRX");
+    play.Start("pick-lose");
+    for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:UnChosenReveal"; ++frame) {
+        const std::vector<Area> targets = play.game().PickTargets();
+        if (play.session.StateName() == "Main:PickLoop" && !targets.empty())
+            play.Tap({targets[0].x + 1, targets[0].y + 1});
+        else
+            play.session.Step();
+    }
+    MetaGameMeter& meter = *play.game().MetaGame->Game;
+    meter.AdvancedDuringThisAct = [](MetaGameMeter&) { return true; };
+    ASSERT_TRUE(play.Until("Main:PickLevelUp", 2000));
+    meter.AdvancedDuringThisAct = [](MetaGameMeter&) { return false; };
+    const int from = play.trace.size();
+    play.session.Step();
+    EXPECT_TRUE(std::any_of(play.trace.begin() + from, play.trace.end(),
+                            [](const std::string& line) { return line.find("\"PickOptionDim\"") != std::string::npos; }));
+    EXPECT_TRUE(play.Until("Main:UnChosenReveal", 5000));
+}
+
 // The real-money host hears that the game is busy for the whole pick.
 TEST(QIM146Publishers, TheRealMoneyHostIsBusyDuringThePick) {
     Play play(PackConfig("family-QIM146"), "TABLET/TALVO");
