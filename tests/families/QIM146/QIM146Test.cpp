@@ -116,6 +116,10 @@ TEST(QIM146Pick, OnEveryPlatformTheExitsBeforeAPendingPickLeadIntoIt) {
             winCycle.HandleLevelUp = [](WinCycle&, std::string_view next) { return std::string(next); };
             play.game().MainUtility->BetLevelChanged = true;
             EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "PickIntro") << platform;
+            // Nor does the social host hear that the spin is presented.
+            if (platform == "TABLET/VRX") {
+                EXPECT_FALSE(winCycle.IsPresentationComplete("winCycle"));
+            }
         }
         Play play(PackConfig("family-QIM146"), platform);
         play.Start("pick-respins");
@@ -127,6 +131,9 @@ TEST(QIM146Pick, OnEveryPlatformTheExitsBeforeAPendingPickLeadIntoIt) {
         }
         ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle") << platform;
         EXPECT_EQ(play.game().CurrentState()->DeriveNextState("idle")->Name, "PickIntro") << platform;
+        if (platform == "TABLET/VRX") {
+            EXPECT_FALSE(play.game().CurrentState()->As<WinCycle>().IsPresentationComplete("returnFromBonusWinCycle"));
+        }
         const Money wallet = play.session.host.GetCredits();
         play.Press();
         play.session.Step();
