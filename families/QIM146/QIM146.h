@@ -145,4 +145,9 @@ bool InRespin(Game& game);
 // The act holds the feature award of a pick.
 bool AwardsPick(const host::Act& act);
 
+// While a pick is pending, the exits of the win cycle before it and of the return win cycle lead into it. Platforms and
+// publishers that set those exits anew have the family's modules of their paths put these back.
+void WinCycleLeadsIntoPendingPick(Game& game);
+void ReturnLeadsIntoPendingPick(Game& game);
+
 }  // namespace rw::QIM146

@@ -48,18 +48,20 @@ void Start(Game& game, std::string_view movie) {
     SwapOf(game).start = game.Now();
 }
 
-// One frame of either state; true once the movie is done. The swap runs once, past its time.
+// One frame of either state; true once the movie is done. The swap runs once, past its time, or as a movie shorter than
+// that ends: the reels must not keep the other stage's symbols.
 bool Frame(Game& game, std::string_view movie, void (*swap)(Game& game)) {
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
     (*utility.DrawSymbols)();
     game.Stage->DrawMovie(movie, 0, 0, game.Layer("TransitionIntoBonus"), 1, 1, {}, nullptr, {});
     RespinSwap& mark = SwapOf(game);
-    if (!mark.swapped && game.Now() - mark.start > SwapAfter) {
+    const bool done = game.Stage->MovieIsDone(movie);
+    if (!mark.swapped && (done || game.Now() - mark.start > SwapAfter)) {
         swap(game);
         mark.swapped = true;
     }
-    if (!game.Stage->MovieIsDone(movie)) return false;
+    if (!done) return false;
     mark.swapped = false;
     return true;
 }

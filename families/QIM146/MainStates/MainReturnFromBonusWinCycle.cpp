@@ -96,9 +96,12 @@ Ref<State> Frame(WinCycle& self) {
     return self.DeriveNextState(next);
 }
 
+// A spin press starts the pending pick at once.
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    Game& game = self.game;
     const Ref<State> next = previous(self, name);
-    if (!next || next.get() == &self || next->Name == "PickIntro" || PickStageOf(self.game).pickWin <= 0) return next;
+    if (PickStageOf(game).pickWin <= 0 || (next && next->Name == "PickIntro")) return next;
+    if (next && next.get() == &self && !game.Platform->Input->SpinPressed()) return next;
     return previous(self, "PickIntro");
 }
 
@@ -108,11 +111,16 @@ void Load(Game& game) {
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
     state->GetMovieForPosition = GetMovieForPosition;
-    state->DeriveNextState.Wrap(DeriveNextState);
     game.MainStates.returnFromBonusWinCycle = state;
+    ReturnLeadsIntoPendingPick(game);
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};
 
 }  // namespace
+
+void QIM146::ReturnLeadsIntoPendingPick(Game& game) {
+    game.MainStates.returnFromBonusWinCycle->DeriveNextState.Wrap(DeriveNextState);
+}
+
 }  // namespace rw

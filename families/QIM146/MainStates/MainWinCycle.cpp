@@ -46,10 +46,15 @@ void Load(Game& game) {
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
     winCycle.GetSpriteForPosition.Wrap(GetSpriteForPosition);
     winCycle.OnStateEnd.Wrap(OnStateEnd);
-    winCycle.DeriveNextState.Wrap(PickBeforeLeaving);
+    WinCycleLeadsIntoPendingPick(game);
 }
 
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+void QIM146::WinCycleLeadsIntoPendingPick(Game& game) {
+    game.MainStates.winCycle->DeriveNextState.Wrap(PickBeforeLeaving);
+}
+
 }  // namespace rw

@@ -3,6 +3,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
@@ -102,6 +103,45 @@ TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
     EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
 }
 
+// The platforms and publishers set the exits of both win cycles anew. On each, a changed bet level at the end of the win
+// cycle before the pick used to leave it for the payline selection, and a spin press while the pick-bonus symbols animate
+// after respins used to ask the host for a new paid spin: both lost the pick's win.
+TEST(QIM146Pick, OnEveryPlatformTheExitsBeforeAPendingPickLeadIntoIt) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "TABLET/TALVO"}) {
+        if (platform != "PROTOTYPE/VRX") {
+            Play play(PackConfig("family-QIM146"), platform);
+            ASSERT_TRUE(play.Enter("pick-with-lines", "Main:winCycle")) << platform;
+            WinCycle& winCycle = play.game().CurrentState()->As<WinCycle>();
+            // No level-up pop-up first: it returns to the win cycle.
+            winCycle.HandleLevelUp = [](WinCycle&, std::string_view next) { return std::string(next); };
+            play.game().MainUtility->BetLevelChanged = true;
+            EXPECT_EQ(winCycle.DeriveNextState("winCycle")->Name, "PickIntro") << platform;
+            // Nor does the social host hear that the spin is presented.
+            if (platform == "TABLET/VRX") {
+                EXPECT_FALSE(winCycle.IsPresentationComplete("winCycle"));
+            }
+        }
+        Play play(PackConfig("family-QIM146"), platform);
+        play.Start("pick-respins");
+        for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:returnFromBonusWinCycle"; ++frame) {
+            if (play.session.StateName() == "Main:winCycle" && !play.game().RollupPlayer->IsRollingUp() && frame % 50 == 0)
+                play.Start("");
+            else
+                play.session.Step();
+        }
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle") << platform;
+        EXPECT_EQ(play.game().CurrentState()->DeriveNextState("idle")->Name, "PickIntro") << platform;
+        if (platform == "TABLET/VRX") {
+            EXPECT_FALSE(play.game().CurrentState()->As<WinCycle>().IsPresentationComplete("returnFromBonusWinCycle"));
+        }
+        const Money wallet = play.session.host.GetCredits();
+        play.Press();
+        play.session.Step();
+        EXPECT_EQ(play.session.StateName(), "Main:PickIntro") << platform;
+        EXPECT_EQ(play.session.host.GetCredits(), wallet) << platform;
+    }
+}
+
 // Whichever slot is touched first shows the advance at position 2; the untouched slots show positions 0, 1, 3 and 4 in slot
 // order, dimmed, and the touched one cannot be touched again.
 TEST(QIM146Pick, TheUntouchedSlotsShowTheTiersRemainingValuesInPositionOrder) {
@@ -169,6 +209,32 @@ TEST(QIM146Banners, ThePickAndTheRespinsKeepTheirOwnBanners) {
     EXPECT_EQ(banners.currentBanner, 2);
 }
 
+// The family's respin pair, which a later layer enters by name: the intro shows the bonus stage's symbols and keeps the act's
+// awards, the outro puts the main symbols back and leads through the return win cycle into the pending pick.
+TEST(QIM146Respins, TheRespinPairSwapsTheReelsOnceAndBack) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-respins", "Main:animate"));
+    Game& game = play.game();
+    const Grid<int> main = game.MainUtility->VisibleSymbols;
+    for (List<int>& reel : game.BonusUtility->VisibleSymbols)
+        for (int& symbol : reel) symbol = 0;
+    const auto playThrough = [&](std::string_view name) {
+        game.CurrentState() = game.MainStates.Find(name);
+        for (int frame = 0; frame < 2000 && play.game().CurrentState()->Name == name; ++frame) play.session.Step();
+    };
+    playThrough("respinIntro");
+    const PickStage& stage = PickStageOf(game);
+    EXPECT_TRUE(stage.inRespin);
+    EXPECT_TRUE(stage.SavedAwardList.has_value());
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], 0);
+    EXPECT_EQ(stage.savedVisibleSymbols, main);
+    playThrough("respinOutro");
+    EXPECT_FALSE(stage.inRespin);
+    EXPECT_EQ(static_cast<const Grid<int>&>(game.MainUtility->VisibleSymbols), main);
+    EXPECT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+    EXPECT_TRUE(play.Until("Main:PickIntro"));
+}
+
 // Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
 // with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
 TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
@@ -216,6 +282,29 @@ TEST(QIM146Publishers, TheActsExperienceFollowsTheShareThatIsNotThePicks) {
     game.MainUtility->parseAwards->Ext<PickParse>().ProcessFeatureAward(act.awards, act.awards.size());
     EXPECT_EQ(act.win, Money::FromNumber(250));
     EXPECT_EQ(act.gameXP, Money::FromNumber(300));
+}
+
+// On the social layer a level gained in the act shows its pop-ups over the dimmed pick once the reveal's roll-up is over;
+// when they close the unchosen reveal runs again.
+TEST(QIM146Publishers, ALevelGainedInTheActShowsOverTheDimmedPickAndReturnsToTheReveal) {
+    Play play(PackConfig("family-QIM146"), "TABLET/VRX");
+    play.Start("pick-lose");
+    for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:UnChosenReveal"; ++frame) {
+        const std::vector<Area> targets = play.game().PickTargets();
+        if (play.session.StateName() == "Main:PickLoop" && !targets.empty())
+            play.Tap({targets[0].x + 1, targets[0].y + 1});
+        else
+            play.session.Step();
+    }
+    MetaGameMeter& meter = *play.game().MetaGame->Game;
+    meter.AdvancedDuringThisAct = [](MetaGameMeter&) { return true; };
+    ASSERT_TRUE(play.Until("Main:PickLevelUp", 2000));
+    meter.AdvancedDuringThisAct = [](MetaGameMeter&) { return false; };
+    const int from = play.trace.size();
+    play.session.Step();
+    EXPECT_TRUE(std::any_of(play.trace.begin() + from, play.trace.end(),
+                            [](const std::string& line) { return line.find("\"PickOptionDim\"") != std::string::npos; }));
+    EXPECT_TRUE(play.Until("Main:UnChosenReveal", 5000));
 }
 
 // The real-money host hears that the game is busy for the whole pick.

@@ -9,7 +9,7 @@ namespace {
 
 using namespace QIM146;
 
-// An act that won nothing but the pick keeps its experience: there is no share to scale it by.
+// An act that won nothing, the pick included, keeps its experience: there is no share to scale it by.
 void ScaleExperience(Previous<&PickParse::ProcessFeatureAward> previous, ParseAwards& self, List<host::Award>& awards, int index) {
     const Money pick = awards[index].win;
     previous(self, awards, index);
