@@ -664,15 +664,21 @@ host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stop
 }
 
 void DevHost::Shape(std::string_view stage, host::StageResult& result) {
-    for (const PackMaker* pack : packs_) {
-        if (!pack->shape || (!pack->component.empty() && !Registered(pack->component))) continue;
-        static const Tree none = Tree::Table("features");
-        // A component's options are under its own name: [features.BonusMulPC].
-        const std::string_view name = pack->component.empty() ? pack->layer.substr(pack->layer.rfind('/') + 1) : pack->component;
-        const Tree& options = config.features.At(name);
-        PackSpin spin{.host = *this, .stage = stage, .gaffe = inPlay_, .options = options.IsTable() ? options : none, .result = result};
-        pack->shape(spin);
-    }
+    for (const PackMaker* pack : packs_) RunMaker(*pack, pack->shape, stage, result);
+}
+
+void DevHost::ShapeAgain(std::string_view stage, host::StageResult& result) {
+    for (const PackMaker* pack : packs_) RunMaker(*pack, pack->picked, stage, result);
+}
+
+void DevHost::RunMaker(const PackMaker& pack, void (*maker)(PackSpin&), std::string_view stage, host::StageResult& result) {
+    if (!maker || (!pack.component.empty() && !Registered(pack.component))) return;
+    static const Tree none = Tree::Table("features");
+    // A component's options are under its own name: [features.BonusMulPC].
+    const std::string_view name = pack.component.empty() ? pack.layer.substr(pack.layer.rfind('/') + 1) : pack.component;
+    const Tree& options = config.features.At(name);
+    PackSpin spin{.host = *this, .stage = stage, .gaffe = inPlay_, .options = options.IsTable() ? options : none, .result = result};
+    maker(spin);
 }
 
 namespace {
@@ -830,6 +836,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         return;
     }
     roundBet_ = bet;
+    roundPick_.reset();
     requestLost_ = false;
     const Money start = credits_;
     credits_ -= bet;
@@ -997,6 +1004,10 @@ void DevHost::DoPickProcess(int choice) {
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
+        roundPick_ = choice;
+        // A bonus that the pick decides is answered by it: the free spins stored at the trigger are shaped again.
+        if (game_->StageName() == "Main" && bonusStored_)
+            for (host::StageResult& stored : game_->StoredBonusSpins) ShapeAgain("Bonus", stored);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
     });
     pending_.back().pick = true;
@@ -1045,6 +1056,7 @@ void DevHost::DoReplayProcess(int replay) {
     Note(Cat("replay of spin ", index + 1));
     replaying_ = true;
     roundBet_ = record.bet;
+    roundPick_.reset();
     game_->GameResults["Main"] = record.main;
     StoreBonus(game_->GameResults["Main"]);
     game_->REPLAY_START_CREDITS = record.startCredits;

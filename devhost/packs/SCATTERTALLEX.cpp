@@ -40,15 +40,21 @@ Money ReelValue(PackSpin& spin, const std::vector<int>& multiples, int reel) {
     return spin.host.RoundBet() * Money(multiples[pick]);
 }
 
-// Per strip position from 1, a value for every scatter (or, with `everyCell`, for every position): the multiples in turn
+std::vector<Money> BetTimes(const PackSpin& spin, const std::vector<int>& multiples) {
+    std::vector<Money> amounts;
+    for (const int multiple : multiples) amounts.push_back(spin.host.RoundBet() * Money(multiple));
+    return amounts;
+}
+
+// Per strip position from 1, a value for every scatter (or, with `everyCell`, for every position): the amounts in turn
 // along the strip.
-List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<int>& multiples, bool everyCell = false) {
+List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<Money>& amounts, bool everyCell = false) {
     List<List<std::string>> values;
     for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
         List<std::string>& strip = values.push_back({});
         for (std::size_t position = 0; position < reels.strips[reel].size(); ++position)
             strip.push_back(everyCell || IsScatter(spin.host, reels.strips[reel][position])
-                                ? (spin.host.RoundBet() * Money(multiples[(position + reel) % multiples.size()])).ToText()
+                                ? amounts[(position + reel) % amounts.size()].ToText()
                                 : "");
     }
     return values;
@@ -61,7 +67,7 @@ void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels, bool comp
     ScatterTallexAct& fields = act.Ext<ScatterTallexAct>();
     host::Award award;
     award.outcomeType = "ScatterTallex";
-    if (component) fields.WYSIWYGData = StripValues(spin, reels, multiples);
+    if (component) fields.WYSIWYGData = StripValues(spin, reels, BetTimes(spin, multiples));
     fields.wilds.emplace();
     for (std::size_t reel = 0; reel < picture.size(); ++reel) {
         std::optional<Money> value;
@@ -94,18 +100,31 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
+// Once the player has picked a major, its values: the layout's WYSIWYG_MULTS M<major>_1 to M<major>_3, multiples of the bet
+// that may have fractions. Before a pick, or for a major that the layout gives none, the configured multiples.
+std::vector<Money> CellAmounts(const PackSpin& spin) {
+    std::vector<Money> amounts;
+    if (const std::optional<int> major = spin.host.RoundPick())
+        for (int value = 1; value <= 3; ++value)
+            if (const double multiple = spin.host.config.layout.Number(Cat("WYSIWYG_MULTS.M", *major, "_", value), 0); multiple > 0)
+                amounts.push_back((spin.host.RoundBet() * Money::FromNumber(multiple)).Round());
+    return amounts.empty() ? BetTimes(spin, Multiples(spin)) : amounts;
+}
+
 // The credit-value families' component: in the free games every cell carries a value, and the values pay nothing themselves.
-// [features.WYSIWYGReelsPC]: `values`, the multiples of the bet (1, 2, 5 and 10 by default).
+// The host answers the free spins of the major that the player picked, so a bonus stored at its trigger takes the values of
+// that major once the pick is answered.
+// [features.WYSIWYGReelsPC]: `values`, the multiples of the bet before a pick (1, 2, 5 and 10 by default).
 void ShapeCreditCells(PackSpin& spin) {
     if (spin.stage != "Bonus") return;
     const StageMaths& reels = spin.host.Reels(spin.stage);
-    const std::vector<int> multiples = Multiples(spin);
+    const std::vector<Money> amounts = CellAmounts(spin);
     for (host::Act& act : spin.result.acts)
-        if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, multiples, true);
+        if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, amounts, true);
 }
 
 const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};
-const PackRegistration creditCells{{.shape = ShapeCreditCells, .component = "WYSIWYGReelsPC"}};
+const PackRegistration creditCells{{.shape = ShapeCreditCells, .picked = ShapeCreditCells, .component = "WYSIWYGReelsPC"}};
 
 }  // namespace
 }  // namespace rw::dev
