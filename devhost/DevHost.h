@@ -466,9 +466,8 @@ private:
     host::StageResult SpinFortune(const Gaffe* gaffe);
     void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);
     void Shape(std::string_view stage, host::StageResult& result);
-    // Shapes a result that was stored before the player's pick again, by the makers whose results the pick decides.
-    void ShapeAgain(std::string_view stage, host::StageResult& result);
-    void RunMaker(const PackMaker& pack, void (*maker)(PackSpin&), std::string_view stage, host::StageResult& result);
+    // Where the pick answered decides the bonus that the main stage triggered, stores that bonus again as the pick chose it.
+    void StorePickedBonus(int choice);
     // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.
     void Spoil(std::string_view stage, host::StageResult& result);
     // The symbol that the act's stops put in a cell, before any pack's change of it.
@@ -566,6 +565,8 @@ private:
     bool resyncCredits_ = false;
     Money roundBet_;
     std::optional<int> roundPick_;
+    // The free spins of the bonus that the round's pick chose, where a pack's pick decides them.
+    std::optional<int> pickedSpins_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     // The main stage has no free spins of its own, unless a layer sets some.
     int mainTotal_ = 0;

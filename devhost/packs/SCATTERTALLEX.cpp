@@ -9,6 +9,8 @@
 // (3 by default). Gaffe key: `values`, the multiple of the bet for each reel in turn, in place of the chosen ones.
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 
+#include <algorithm>
+
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -112,8 +114,7 @@ std::vector<Money> CellAmounts(const PackSpin& spin) {
 }
 
 // The credit-value families' component: in the free games every cell carries a value, and the values pay nothing themselves.
-// The host answers the free spins of the major that the player picked, so a bonus stored at its trigger takes the values of
-// that major once the pick is answered.
+// The host answers the free spins of the major that the player picked: their count and their values are that major's.
 // [features.WYSIWYGReelsPC]: `values`, the multiples of the bet before a pick (1, 2, 5 and 10 by default).
 void ShapeCreditCells(PackSpin& spin) {
     if (spin.stage != "Bonus") return;
@@ -123,8 +124,30 @@ void ShapeCreditCells(PackSpin& spin) {
         if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, amounts, true);
 }
 
+// The ways of the bonus symbol: the act's, else the product of its count on each reel from the first while the reels show it.
+int BonusWays(DevHost& host, const host::Act& act) {
+    const int bonus = host.GetBonusSymbol("Main");
+    if (act.ways)
+        if (const auto found = act.ways->find(bonus); found != act.ways->end()) return found->second;
+    int ways = 0;
+    for (const std::vector<int>& reel : PictureOf(host.Reels("Main"), act)) {
+        const int count = static_cast<int>(std::count(reel.begin(), reel.end(), bonus));
+        if (count == 0) break;
+        ways = std::max(ways, 1) * count;
+    }
+    return ways;
+}
+
+// The chosen major gives the layout's SPINS_PER_WAY MAJOR<major> free spins for each way of the bonus symbol.
+std::optional<int> MajorSpins(DevHost& host, const host::Act& leading, int major) {
+    const int perWay = host.config.layout.Int(Cat("SPINS_PER_WAY.MAJOR", major), 0);
+    const int ways = BonusWays(host, leading);
+    if (perWay <= 0 || ways <= 0) return std::nullopt;
+    return perWay * ways;
+}
+
 const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};
-const PackRegistration creditCells{{.shape = ShapeCreditCells, .picked = ShapeCreditCells, .component = "WYSIWYGReelsPC"}};
+const PackRegistration creditCells{{.shape = ShapeCreditCells, .pickedSpins = MajorSpins, .component = "WYSIWYGReelsPC"}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -1242,9 +1242,9 @@ TEST(Gaffes, TheWholeBonusIsStoredAtItsTrigger) {
     }
 }
 
-// The credit values of a bonus stored at its trigger are those of the major that the player then picks: the chosen major's
-// multiples of the bet, which pay nothing themselves.
-TEST(Gaffes, TheFreeSpinsStoredAtTheTriggerTakeThePickedMajorsValues) {
+// A bonus stored at its trigger is the one that the player then picks: the chosen major's free spins for each way of the
+// scatters, and its multiples of the bet on every cell.
+TEST(Gaffes, TheFreeSpinsAreThoseOfTheMajorPicked) {
     const Configs configs;
     const Config config = configs.Load("family-QIM108");
     Session session(config, "PROTOTYPE/VRX", 3);
@@ -1265,15 +1265,17 @@ TEST(Gaffes, TheFreeSpinsStoredAtTheTriggerTakeThePickedMajorsValues) {
     const auto times = [&](int multiple) { return (bet * Money(multiple)).ToText(); };
     ASSERT_FALSE(game.StoredBonusSpins.empty());
     EXPECT_THAT(values(), testing::UnorderedElementsAre(times(1), times(2), times(5))) << "before the pick, the configured multiples";
-    std::vector<Money> wins;
-    for (const host::StageResult& stored : game.StoredBonusSpins) wins.push_back(stored.win);
 
     game.WAIT_FOR_SERVER_RESPONSE = true;
-    host.DoPickProcess(3);
+    host.DoPickProcess(4);
     for (int frame = 0; frame < 200 && game.WAIT_FOR_SERVER_RESPONSE; ++frame) session.Step();
     ASSERT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
-    EXPECT_THAT(values(), testing::UnorderedElementsAre(times(2), times(5), times(20)));
-    for (int spin = 1; spin <= game.StoredBonusSpins.size(); ++spin) EXPECT_EQ(game.StoredBonusSpins[spin].win, wins[spin - 1]) << spin;
+    EXPECT_THAT(values(), testing::UnorderedElementsAre(times(5), times(10), times(50)));
+    // Three scatters, one a reel: one way of 15 free spins, not the 10 that three scatters trigger; the gaffe's free spins
+    // come first still.
+    EXPECT_EQ(game.StoredBonusSpins[1].acts[1].stops, (List<int>{0, 0, 0, 0, 0}));
+    host.SwapStages();
+    EXPECT_EQ(host.TotalSpins("Bonus"), 15);
 }
 
 // Touch builds count a free spin as they ask for it, the prototype when the host takes the request: either way only the

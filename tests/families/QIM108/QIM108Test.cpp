@@ -142,8 +142,19 @@ TEST_F(QIM108Test, PickAmountsKeepTheirCentsAndDropOnlyAWholeAmountsDecimals) {
 TEST_F(QIM108Test, CellValuesLandWithTheirSymbolsSlammedOrNot) {
     const List<int> stops{0, 5, 19, 7, 12};
     InFreeGame(stops);
+    // The landing's event and callbacks already see the reel as it lands: its last row holds the act's symbol and value.
+    std::vector<std::string> landings;
+    game.Event->Register("ReelSpinnerBounceDown", Callback::Capturing([&](Game&, const EventArgs& event) {
+                             const int reel = static_cast<int>(event.p1.Number());
+                             landings.push_back(Cat(reel, " ", CreditValues(game).record.values[reel][4].ToText(), " ",
+                                                    game.BonusUtility->VisibleSymbols[reel][4]));
+                         }));
     Spin();
     ExpectLandedValues(stops);
+    std::vector<std::string> landed;
+    for (int reel = 1; reel <= 5; ++reel)
+        landed.push_back(Cat(reel, " ", Expected(reel, stops[reel] + 4).ToText(), " ", Modulo(stops[reel] + 3, testHost.symbolCount)));
+    EXPECT_EQ(landings, landed);
 
     InFreeGame(stops);
     Spin([&](int frame) {
