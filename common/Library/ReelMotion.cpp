@@ -38,7 +38,7 @@ void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
         {"BounceDown", {"BounceUp", "ReelSpinnerBounceUp"}},
         {"BounceUp", {"Done", "ReelSpinnerDone"}},
     };
-    if (record.state == "Advance") return EndAdvance(self, record, visible, above, below);
+    if (record.state == "Advance") return self.EndAdvance(record, visible, above, below);
     for (const auto& [from, to] : next)
         if (record.state == from) {
             record.state = to.first;
@@ -170,6 +170,7 @@ void ResetSlam(ReelSlam& self) {
 void InstallReelMotion(Reel& reel) {
     reel.GetSpinnerState = GetSpinnerState;
     reel.Spin = SpinOneFrame;
+    reel.EndAdvance = EndAdvance;
     reel.Slam = reel.game.Make<ReelSlam>();
     reel.Slam->exec = Slam;
     reel.Slam->Reset = ResetSlam;
