@@ -193,6 +193,8 @@ CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const Ass
 
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);
+// A reel lands: "BounceDown" with its event, then the record's landing and spin-done callbacks.
+void LandReel(Game& game, SpinRecord& record);
 
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
 const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);

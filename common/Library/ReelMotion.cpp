@@ -25,10 +25,7 @@ void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, 
         ++record.advances;
         return;
     }
-    record.state = "BounceDown";
-    Raise(self.game, "ReelSpinnerBounceDown", record);
-    record.OnReelLand();
-    record.OnSpinDone();
+    LandReel(self.game, record);
 }
 
 void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -166,6 +163,13 @@ void ResetSlam(ReelSlam& self) {
 }
 
 }  // namespace
+
+void LandReel(Game& game, SpinRecord& record) {
+    record.state = "BounceDown";
+    Raise(game, "ReelSpinnerBounceDown", record);
+    record.OnReelLand();
+    record.OnSpinDone();
+}
 
 void InstallReelMotion(Reel& reel) {
     reel.GetSpinnerState = GetSpinnerState;

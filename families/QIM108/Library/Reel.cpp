@@ -3,7 +3,6 @@
 // loop for every symbol and reel.
 #include "common/Library/Reel.h"
 
-#include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "core/Numbers.h"
@@ -51,10 +50,7 @@ void LandThenShift(Reel& self, SpinRecord& record, Column& visible, Column& abov
         if (record.dontStop) {
             ++record.advances;
         } else {
-            record.state = "BounceDown";
-            game.Event->Trigger("ReelSpinnerBounceDown", record.reelIndex);
-            record.OnReelLand();
-            record.OnSpinDone();
+            LandReel(game, record);
             landed = true;
         }
     }
