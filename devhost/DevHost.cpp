@@ -830,6 +830,8 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
         return;
     }
     roundBet_ = bet;
+    roundPick_.reset();
+    pickedSpins_.reset();
     requestLost_ = false;
     const Money start = credits_;
     credits_ -= bet;
@@ -928,7 +930,7 @@ void DevHost::StoreBonus(const host::StageResult& main) {
     stored.clear();
     // While storing, the count and the stage's previous result are those of the bonus as far as it is stored, which is what
     // the packs shape each spin by.
-    const int shownTotal = std::exchange(bonusTotal_, leading->nextStageSpins);
+    const int shownTotal = std::exchange(bonusTotal_, pickedSpins_.value_or(leading->nextStageSpins));
     storingBonus_ = true;
     while (stored.size() < std::min(bonusTotal_, MostStoredSpins)) {
         host::StageResult& result = stored.push_back(EvaluateBonusSpin(stored.size() + 1));
@@ -997,6 +999,8 @@ void DevHost::DoPickProcess(int choice) {
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
             result->acts[result->acts.size()].pickedList.push_back(choice - 1);
+        roundPick_ = choice;
+        if (game_->StageName() == "Main" && bonusStored_) StorePickedBonus(choice);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
     });
     pending_.back().pick = true;
@@ -1004,6 +1008,21 @@ void DevHost::DoPickProcess(int choice) {
         Note("the server answers the pick late");
         pending_.back().due += LateAnswerFrames;
     }
+}
+
+// A host whose bonus the pick decides answers the pick with that bonus: its count, and spins shaped after the pick. The
+// gaffe's free spins are forced on it from its first spin again.
+void DevHost::StorePickedBonus(int choice) {
+    const host::StageResult* const main = Result("Main");
+    const host::Act* const leading = main ? LeadingAct(*main) : nullptr;
+    if (!leading || leading->nextStageKey != "Bonus") return;
+    for (const PackMaker* pack : packs_)
+        if (pack->pickedSpins && (pack->component.empty() || Registered(pack->component)))
+            if (const std::optional<int> spins = pack->pickedSpins(*this, *leading, choice)) pickedSpins_ = spins;
+    if (!pickedSpins_) return;
+    Note(Cat("the pick gives ", *pickedSpins_, " free spins"));
+    gaffeBonusSpin_ = 0;
+    StoreBonus(*main);
 }
 
 // Evaluates the act's picture again, as a pick may have changed what it pays.
@@ -1045,6 +1064,8 @@ void DevHost::DoReplayProcess(int replay) {
     Note(Cat("replay of spin ", index + 1));
     replaying_ = true;
     roundBet_ = record.bet;
+    roundPick_.reset();
+    pickedSpins_.reset();
     game_->GameResults["Main"] = record.main;
     StoreBonus(game_->GameResults["Main"]);
     game_->REPLAY_START_CREDITS = record.startCredits;
@@ -1301,7 +1322,7 @@ bool DevHost::Swap() {
         if (previous == "Main") {
             bonusAnswered_ = 0;
             // The count carries on from the last bonus, for a game that does not start it again.
-            bonusTotal_ = bonusPlayed_ + leading->nextStageSpins;
+            bonusTotal_ = bonusPlayed_ + pickedSpins_.value_or(leading->nextStageSpins);
             if (!std::exchange(bonusStored_, false)) game.StoredBonusSpins.clear();
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();

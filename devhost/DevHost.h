@@ -28,6 +28,9 @@ class Game;
 
 namespace rw::dev {
 
+struct PackMaker;
+struct PackSpin;
+
 // A number in [0, 1) from the generator's top 53 bits: the same on every standard library, which its distributions are not.
 inline double Uniform(std::mt19937_64& generator) {
     return static_cast<double>(generator() >> 11) * 0x1p-53;
@@ -154,6 +157,8 @@ public:
     const StageMaths& Reels(std::string_view stage) const;
     host::Act Evaluate(std::string_view stage, const std::vector<int>& stops);
     const Money& RoundBet() const { return roundBet_; }
+    // The player's pick of the round in play that the host has answered (from 1), or none.
+    std::optional<int> RoundPick() const { return roundPick_; }
     // The number that the game last gave as its active paylines, which some games use to tell the host a bet code.
     std::optional<int> ToldActivePaylines() const { return toldPaylines_; }
     // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.
@@ -461,6 +466,8 @@ private:
     host::StageResult SpinFortune(const Gaffe* gaffe);
     void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);
     void Shape(std::string_view stage, host::StageResult& result);
+    // Where the pick answered decides the bonus that the main stage triggered, stores that bonus again as the pick chose it.
+    void StorePickedBonus(int choice);
     // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.
     void Spoil(std::string_view stage, host::StageResult& result);
     // The symbol that the act's stops put in a cell, before any pack's change of it.
@@ -557,6 +564,9 @@ private:
     // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
     Money roundBet_;
+    std::optional<int> roundPick_;
+    // The free spins of the bonus that the round's pick chose, where a pack's pick decides them.
+    std::optional<int> pickedSpins_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
     // The main stage has no free spins of its own, unless a layer sets some.
     int mainTotal_ = 0;

@@ -43,6 +43,10 @@ struct PackMaker {
     // The jackpot (from 1, in the configuration's order) that the player wins with this main spin, which the host reports in
     // its spin response; nullopt for none. The network pays it, so the wallet does not.
     std::optional<int> (*jackpot)(DevHost& host, const host::StageResult& result) = nullptr;
+    // The free spins of the bonus that the player's pick (from 1) chooses, where the pick decides the bonus that the main
+    // stage's leading act triggered; none leaves the bonus stored at the trigger as it is. The host then stores the bonus
+    // again, for that count and with its spins shaped after the pick (`RoundPick`).
+    std::optional<int> (*pickedSpins)(DevHost& host, const host::Act& leading, int choice) = nullptr;
     // The host's presentation component that the maker answers, where it answers one rather than a pack: every configuration
     // has it, and it shapes the spins of a game that registered the component.
     std::string_view component;

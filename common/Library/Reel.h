@@ -102,6 +102,9 @@ struct Reel : Kind<Reel> {
     HOOK(IsAnticipated, bool(int reel));
     // One frame of motion; true for a disabled reel. The anticipation record is for replacements.
     HOOK(Spin, bool(SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler* anticipation));
+    // The step's end of an "Advance": counts it and shifts the reel, and lands it once the planned advances are done (unless
+    // `dontStop` holds it); the common step lands after the last shift.
+    HOOK(EndAdvance, void(SpinRecord& record, Column& visible, Column& above, Column& below));
     Owned<ReelSlam> Slam;
     HOOK(ShiftSymbolMatrix, void(SpinRecord& record, Column& visible, Column& above, Column& below));
     HOOK(PullNewSymbol, PulledSymbol(SpinRecord& record));
@@ -190,6 +193,8 @@ CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const Ass
 
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);
+// A reel lands: "BounceDown" with its event, then the record's landing and spin-done callbacks.
+void LandReel(Game& game, SpinRecord& record);
 
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
 const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);

@@ -25,10 +25,7 @@ void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, 
         ++record.advances;
         return;
     }
-    record.state = "BounceDown";
-    Raise(self.game, "ReelSpinnerBounceDown", record);
-    record.OnReelLand();
-    record.OnSpinDone();
+    LandReel(self.game, record);
 }
 
 void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -38,7 +35,7 @@ void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
         {"BounceDown", {"BounceUp", "ReelSpinnerBounceUp"}},
         {"BounceUp", {"Done", "ReelSpinnerDone"}},
     };
-    if (record.state == "Advance") return EndAdvance(self, record, visible, above, below);
+    if (record.state == "Advance") return self.EndAdvance(record, visible, above, below);
     for (const auto& [from, to] : next)
         if (record.state == from) {
             record.state = to.first;
@@ -167,9 +164,17 @@ void ResetSlam(ReelSlam& self) {
 
 }  // namespace
 
+void LandReel(Game& game, SpinRecord& record) {
+    record.state = "BounceDown";
+    Raise(game, "ReelSpinnerBounceDown", record);
+    record.OnReelLand();
+    record.OnSpinDone();
+}
+
 void InstallReelMotion(Reel& reel) {
     reel.GetSpinnerState = GetSpinnerState;
     reel.Spin = SpinOneFrame;
+    reel.EndAdvance = EndAdvance;
     reel.Slam = reel.game.Make<ReelSlam>();
     reel.Slam->exec = Slam;
     reel.Slam->Reset = ResetSlam;

@@ -9,6 +9,8 @@
 // (3 by default). Gaffe key: `values`, the multiple of the bet for each reel in turn, in place of the chosen ones.
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 
+#include <algorithm>
+
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -40,15 +42,21 @@ Money ReelValue(PackSpin& spin, const std::vector<int>& multiples, int reel) {
     return spin.host.RoundBet() * Money(multiples[pick]);
 }
 
-// Per strip position from 1, a value for every scatter (or, with `everyCell`, for every position): the multiples in turn
+std::vector<Money> BetTimes(const PackSpin& spin, const std::vector<int>& multiples) {
+    std::vector<Money> amounts;
+    for (const int multiple : multiples) amounts.push_back(spin.host.RoundBet() * Money(multiple));
+    return amounts;
+}
+
+// Per strip position from 1, a value for every scatter (or, with `everyCell`, for every position): the amounts in turn
 // along the strip.
-List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<int>& multiples, bool everyCell = false) {
+List<List<std::string>> StripValues(PackSpin& spin, const StageMaths& reels, const std::vector<Money>& amounts, bool everyCell = false) {
     List<List<std::string>> values;
     for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) {
         List<std::string>& strip = values.push_back({});
         for (std::size_t position = 0; position < reels.strips[reel].size(); ++position)
             strip.push_back(everyCell || IsScatter(spin.host, reels.strips[reel][position])
-                                ? (spin.host.RoundBet() * Money(multiples[(position + reel) % multiples.size()])).ToText()
+                                ? amounts[(position + reel) % amounts.size()].ToText()
                                 : "");
     }
     return values;
@@ -61,7 +69,7 @@ void ShapeAct(PackSpin& spin, host::Act& act, const StageMaths& reels, bool comp
     ScatterTallexAct& fields = act.Ext<ScatterTallexAct>();
     host::Award award;
     award.outcomeType = "ScatterTallex";
-    if (component) fields.WYSIWYGData = StripValues(spin, reels, multiples);
+    if (component) fields.WYSIWYGData = StripValues(spin, reels, BetTimes(spin, multiples));
     fields.wilds.emplace();
     for (std::size_t reel = 0; reel < picture.size(); ++reel) {
         std::optional<Money> value;
@@ -94,18 +102,52 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
+// Once the player has picked a major, its values: the layout's WYSIWYG_MULTS M<major>_1 to M<major>_3, multiples of the bet
+// that may have fractions. Before a pick, or for a major that the layout gives none, the configured multiples.
+std::vector<Money> CellAmounts(const PackSpin& spin) {
+    std::vector<Money> amounts;
+    if (const std::optional<int> major = spin.host.RoundPick())
+        for (int value = 1; value <= 3; ++value)
+            if (const double multiple = spin.host.config.layout.Number(Cat("WYSIWYG_MULTS.M", *major, "_", value), 0); multiple > 0)
+                amounts.push_back((spin.host.RoundBet() * Money::FromNumber(multiple)).Round());
+    return amounts.empty() ? BetTimes(spin, Multiples(spin)) : amounts;
+}
+
 // The credit-value families' component: in the free games every cell carries a value, and the values pay nothing themselves.
-// [features.WYSIWYGReelsPC]: `values`, the multiples of the bet (1, 2, 5 and 10 by default).
+// The host answers the free spins of the major that the player picked: their count and their values are that major's.
+// [features.WYSIWYGReelsPC]: `values`, the multiples of the bet before a pick (1, 2, 5 and 10 by default).
 void ShapeCreditCells(PackSpin& spin) {
     if (spin.stage != "Bonus") return;
     const StageMaths& reels = spin.host.Reels(spin.stage);
-    const std::vector<int> multiples = Multiples(spin);
+    const std::vector<Money> amounts = CellAmounts(spin);
     for (host::Act& act : spin.result.acts)
-        if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, multiples, true);
+        if (!act.stops.empty()) act.Ext<ScatterTallexAct>().WYSIWYGData = StripValues(spin, reels, amounts, true);
+}
+
+// The ways of the bonus symbol: the act's, else the product of its count on each reel from the first while the reels show it.
+int BonusWays(DevHost& host, const host::Act& act) {
+    const int bonus = host.GetBonusSymbol("Main");
+    if (act.ways)
+        if (const auto found = act.ways->find(bonus); found != act.ways->end()) return found->second;
+    int ways = 0;
+    for (const std::vector<int>& reel : PictureOf(host.Reels("Main"), act)) {
+        const int count = static_cast<int>(std::count(reel.begin(), reel.end(), bonus));
+        if (count == 0) break;
+        ways = std::max(ways, 1) * count;
+    }
+    return ways;
+}
+
+// The chosen major gives the layout's SPINS_PER_WAY MAJOR<major> free spins for each way of the bonus symbol.
+std::optional<int> MajorSpins(DevHost& host, const host::Act& leading, int major) {
+    const int perWay = host.config.layout.Int(Cat("SPINS_PER_WAY.MAJOR", major), 0);
+    const int ways = BonusWays(host, leading);
+    if (perWay <= 0 || ways <= 0) return std::nullopt;
+    return perWay * ways;
 }
 
 const PackRegistration registration{{.layer = "features/SCATTERTALLEX", .shape = Shape}};
-const PackRegistration creditCells{{.shape = ShapeCreditCells, .component = "WYSIWYGReelsPC"}};
+const PackRegistration creditCells{{.shape = ShapeCreditCells, .pickedSpins = MajorSpins, .component = "WYSIWYGReelsPC"}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numbers>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "common/Game.h"
@@ -28,6 +29,7 @@
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
 #include "devhost/Window.h"
+#include "features/SCATTERTALLEX/ScatterTallex.h"
 
 namespace rw::dev {
 namespace {
@@ -1238,6 +1240,42 @@ TEST(Gaffes, TheWholeBonusIsStoredAtItsTrigger) {
         EXPECT_EQ(spin, host.TotalSpins("Bonus"));
         EXPECT_EQ(session.game->StoredBonusSpins.size(), stored.size());
     }
+}
+
+// A bonus stored at its trigger is the one that the player then picks: the chosen major's free spins for each way of the
+// scatters, and its multiples of the bet on every cell.
+TEST(Gaffes, TheFreeSpinsAreThoseOfTheMajorPicked) {
+    const Configs configs;
+    const Config config = configs.Load("family-QIM108");
+    Session session(config, "PROTOTYPE/VRX", 3);
+    session.Boot();
+    DevHost& host = session.host;
+    Game& game = *session.game;
+    host.ArmGaffe("pick");
+    ASSERT_TRUE(host.DoGame("Main"));
+    session.Step();
+    const auto values = [&] {
+        std::set<std::string> seen;
+        for (const host::StageResult& stored : game.StoredBonusSpins)
+            if (const ScatterTallexAct* const fields = stored.acts[1].FindExt<ScatterTallexAct>(); fields && fields->WYSIWYGData)
+                for (const List<std::string>& reel : *fields->WYSIWYGData) seen.insert(reel.begin(), reel.end());
+        return seen;
+    };
+    const Money bet = host.RoundBet();
+    const auto times = [&](int multiple) { return (bet * Money(multiple)).ToText(); };
+    ASSERT_FALSE(game.StoredBonusSpins.empty());
+    EXPECT_THAT(values(), testing::UnorderedElementsAre(times(1), times(2), times(5))) << "before the pick, the configured multiples";
+
+    game.WAIT_FOR_SERVER_RESPONSE = true;
+    host.DoPickProcess(4);
+    for (int frame = 0; frame < 200 && game.WAIT_FOR_SERVER_RESPONSE; ++frame) session.Step();
+    ASSERT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
+    EXPECT_THAT(values(), testing::UnorderedElementsAre(times(5), times(10), times(50)));
+    // Three scatters, one a reel: one way of 15 free spins, not the 10 that three scatters trigger; the gaffe's free spins
+    // come first still.
+    EXPECT_EQ(game.StoredBonusSpins[1].acts[1].stops, (List<int>{0, 0, 0, 0, 0}));
+    host.SwapStages();
+    EXPECT_EQ(host.TotalSpins("Bonus"), 15);
 }
 
 // Touch builds count a free spin as they ask for it, the prototype when the host takes the request: either way only the

@@ -1,8 +1,11 @@
-// The reel library of the family: values shift down the bonus reels with their symbols, the chosen major spins in its
-// feature art, and the landing movies of bonus symbols are the layout's one intro and one loop for every symbol and reel.
+// The reel library of the family: values shift down the bonus reels with their symbols, a reel lands before its last shift,
+// the chosen major spins in its feature art, and the landing movies of bonus symbols are the layout's one intro and one
+// loop for every symbol and reel.
 #include "common/Library/Reel.h"
 
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "core/Numbers.h"
 #include "families/QIM108/QIM108.h"
 
 namespace rw {
@@ -25,6 +28,36 @@ void ShiftValues(Previous<&Reel::ShiftSymbolMatrix> previous, Reel& self, SpinRe
         column[1] = entering;
     }
     entering = game.StandardSpinner->update().Ext<CreditValueSpinner>().PullNewValue(record);
+}
+
+// A reel released early by a landing before it brought in its last rows from elsewhere on the strip: the value that left the
+// window last is the one below the act's rows.
+void SettleValueBelow(Game& game, const SpinRecord& record) {
+    const host::Act* const act = game.FindCurrentAct();
+    const int stops = game.Stage->GetStopCount(record.reelIndex);
+    if (game.StageName() != "Bonus" || !act || stops <= 0) return;
+    const int rows = CreditValues(game).record.values.Grow(record.reelIndex).size();
+    CreditValues(game).record.Below.Grow(record.reelIndex) = CellValue(*act, record.reelIndex, Modulo(record.targetStop + rows, stops) + 1);
+}
+
+// The landing's event and callbacks come before the last shift, so that a landing handler sees the window one row short of
+// the landed picture; the rows outside the window settle once the shift has completed it.
+void LandThenShift(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    Game& game = self.game;
+    bool landed = false;
+    ++record.advances;
+    if (record.advances > record.currentAdvanceCount - 1) {
+        if (record.dontStop) {
+            ++record.advances;
+        } else {
+            LandReel(game, record);
+            landed = true;
+        }
+    }
+    self.ShiftSymbolMatrix(record, visible, above, below);
+    if (!landed) return;
+    if (StandardSpinner& spinner = *game.StandardSpinner; spinner.SettleTrailingRows) spinner.SettleTrailingRows(record);
+    SettleValueBelow(game, record);
 }
 
 void ChosenMajorArt(Reel& self, int symbol, SymbolDrawInfo& info) {
@@ -60,6 +93,7 @@ bool DrawSmartMovies(SmartAnimation& self, SpinRecord& record, const Column& vis
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.ShiftSymbolMatrix.Wrap(ShiftValues);
+    reel.EndAdvance = LandThenShift;
     reel.SetModifySymbolInfo(ChosenMajorArt);
     reel.DrawSmartAnimation->exec = DrawSmartMovies;
 }

@@ -66,10 +66,7 @@ void EndAdvance(Reel& self, SpinRecord& record) {
         if (record.dontStop) {
             ++record.advances;
         } else {
-            record.state = "BounceDown";
-            game.Event->Trigger("ReelSpinnerBounceDown", record.reelIndex);
-            record.OnReelLand();
-            record.OnSpinDone();
+            LandReel(game, record);
         }
     }
     library.ShiftSymbolMatrix(record);

@@ -142,8 +142,23 @@ TEST_F(QIM108Test, PickAmountsKeepTheirCentsAndDropOnlyAWholeAmountsDecimals) {
 TEST_F(QIM108Test, CellValuesLandWithTheirSymbolsSlammedOrNot) {
     const List<int> stops{0, 5, 19, 7, 12};
     InFreeGame(stops);
+    // The landing's event and callbacks come before the last shift: the first reel's last row still holds what lands just
+    // below the window. The later reels, let go early by each landing, settle their rows below the window as they land.
+    std::vector<std::string> landings;
+    game.Event->Register("ReelSpinnerBounceDown", Callback::Capturing([&](Game&, const EventArgs& event) {
+                             const int reel = static_cast<int>(event.p1.Number());
+                             landings.push_back(Cat(reel, " ", CreditValues(game).record.values[reel][4].ToText(), " ",
+                                                    game.BonusUtility->VisibleSymbols[reel][4]));
+                         }));
     Spin();
     ExpectLandedValues(stops);
+    ASSERT_THAT(landings, testing::SizeIs(5));
+    EXPECT_EQ(landings[0], Cat("1 ", Expected(1, stops[1] + 5).ToText(), " ", Modulo(stops[1] + 4, testHost.symbolCount)));
+    for (int reel = 1; reel <= 5; ++reel) {
+        EXPECT_EQ(CreditValues(game).record.Below[reel], Expected(reel, stops[reel] + 5)) << reel;
+        EXPECT_THAT(game.BonusUtility->VisibleSymbols.Below[reel], testing::ElementsAre(Modulo(stops[reel] + 4, testHost.symbolCount)))
+            << reel;
+    }
 
     InFreeGame(stops);
     Spin([&](int frame) {

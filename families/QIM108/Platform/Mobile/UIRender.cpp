@@ -6,10 +6,12 @@
 namespace rw {
 namespace {
 
+// A bonus entered with no major chosen keeps the plain background, as it keeps the plain banners.
 std::string GetBackgroundAsset(PlatformUI& self) {
     Game& game = self.game;
-    if (game.StageName() != "Bonus") return "Background";
-    return Cat("HP", game.MainUtility->pickChoice, "Background");
+    const int chosen = game.MainUtility->pickChoice;
+    if (game.StageName() != "Bonus" || chosen == 0) return "Background";
+    return Cat("HP", chosen, "Background");
 }
 
 void Load(Game& game) {

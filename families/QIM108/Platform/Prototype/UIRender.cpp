@@ -32,7 +32,7 @@ void DrawWithMovie(PlatformUI& self) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
     stage.DrawSprite("ReelTexture", At(settings.reelTexture).x, At(settings.reelTexture).y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
-    if (game.StageName() == "Bonus") return DrawMajorBackground(game, settings);
+    if (game.StageName() == "Bonus" && game.MainUtility->pickChoice != 0) return DrawMajorBackground(game, settings);
     stage.DrawMovie("Background", At(settings.background).x, At(settings.background).y, game.Layer("Background"), 1, 1, {}, nullptr);
     if (stage.MovieIsDone("Background")) stage.RewindMovie("Background");
     stage.DrawSprite("Bezel", At(settings.bezel).x, At(settings.bezel).y, game.Layer("Bezel"), {}, nullptr, 1, 1);
