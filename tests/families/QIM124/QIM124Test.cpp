@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Platform.h"
+#include "common/PrizeBet.h"
 #include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
@@ -123,7 +124,7 @@ TEST(QIM124, StacksAreCutFromReelWideArtByTheLayoutsOffsetForTheStageSymbolAndWi
 TEST(QIM124, TheBonusTotalLeavesOutTheMainPickWinWhenChoosingTheMathScreen) {
     QIM124 family;
     Game& game = family.game;
-    const Money bet = SuperSelectOf(*game.MainUtility).GetBetNew(), pick = Money(500);
+    const Money bet = PrizeBetOf(*game.MainUtility).GetBetNew(), pick = Money(500);
     SuperSelectOf(*game.MainUtility).pickWinAmount = pick;
     for (const auto& [win, screen] : std::vector<std::pair<Money, std::string>>{
              {bet + pick, "BonusComplete"}, {bet + pick + Money(1), "Mathscreen"}, {pick, "BonusComplete"}}) {
