@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/Text.h"
+#include "host/WaysAward.h"
 
 namespace rw::dev {
 namespace {
@@ -398,6 +399,8 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                 }
                 if (const auto* count = awardTable["ofAKindCount"].node())
                     award.ofAKindCount = reader.Int(count, awardKey + ".ofAKindCount");
+                if (const auto* reels = awardTable["reelCount"].node())
+                    award.Ext<host::WaysSpan>().reelCount = reader.Int(reels, awardKey + ".reelCount");
                 if (const auto* outcome = awardTable["outcomeType"].node())
                     award.outcomeType = reader.Text(outcome, awardKey + ".outcomeType");
             }

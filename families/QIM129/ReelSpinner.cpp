@@ -119,7 +119,8 @@ void SpinDone(SpinRecord& self) {
         next.anticipating = true;
         SpinOnFor(game, next, anticipation.advance + AnticipationRunOn);
         MarkStackTrigger(game, reel);
-    } else if (self.anticipating && self.speed == anticipation.speed) {
+    } else if (self.anticipating && !self.slammed && self.speed == anticipation.speed) {
+        // A slam put the reel back to the normal speed, which may equal the anticipation's: a slammed spin cancels nothing.
         game.Print("Anticipation cancelled on reel {}", reel);
         // The held reels land on their own stops, one after another.
         ReleaseByStartDelays(game, self);

@@ -30,6 +30,7 @@
 #include "devhost/Session.h"
 #include "devhost/Window.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
+#include "host/WaysAward.h"
 
 namespace rw::dev {
 namespace {
@@ -131,6 +132,8 @@ TEST(Evaluator, WildsStandInOnLinesAndWaysMultiply) {
     EXPECT_EQ(act.win, 10 * 10 * 4);
     EXPECT_EQ(act.awards[1].outcomeType, "Ways");
     EXPECT_TRUE(act.awards[1].paylines.empty());
+    ASSERT_TRUE(act.awards[1].FindExt<host::WaysSpan>());
+    EXPECT_EQ(act.awards[1].FindExt<host::WaysSpan>()->reelCount, 3) << "a ways award says how many reels it spans";
 
     // Three scatters: a scatter award that pays the whole bet three times and leads into the bonus.
     maths.stages["Main"] = StageMaths{.strips = {{3}, {3}, {3}}, .rows = 1, .paylines = {{1, 1, 1}}, .betUnits = 1};
@@ -1110,6 +1113,7 @@ type = 10
 paylines = [2]
 involved = [[0, 0], [1, 0], [2, 0]]
 ofAKindCount = 3
+reelCount = 3
 [[gaffes.literal.result.acts.awards]]
 win = "0"
 type = -1
@@ -1131,6 +1135,10 @@ win = "0"
     std::vector<std::optional<int>> types;
     for (const host::Award& award : session.game->GameResults["Main"].acts[1].awards) types.push_back(award.type);
     EXPECT_THAT(types, testing::ElementsAre(10, -1, std::nullopt));
+    std::vector<int> spans;
+    for (const host::Award& award : session.game->GameResults["Main"].acts[1].awards)
+        spans.push_back(award.FindExt<host::WaysSpan>() ? award.FindExt<host::WaysSpan>()->reelCount : 0);
+    EXPECT_THAT(spans, testing::ElementsAre(3, 0, 0)) << "only an award that gives its reel span has one";
 
     // The game clears the menu's choice after asking and before the answer: the asked spin keeps its gaffe.
     host.ArmGaffe("small-win");

@@ -131,6 +131,13 @@ TEST_F(QIM129Test, ALandingThatAnticipatesSlowsTheNextReelAloneAndItsQuietLandin
     AnticipationCancelled(game) = false;
     fifth.OnSpinDone();
     EXPECT_FALSE(AnticipationCancelled(game)) << "only the reel that anticipated cancels";
+
+    // A slam puts the anticipating reel back to the normal speed, here the anticipation's own.
+    fourth.slammed = true;
+    fourth.speed = 0.5;
+    fifth.dontStop = true;
+    fourth.OnSpinDone();
+    EXPECT_FALSE(AnticipationCancelled(game)) << "a slammed spin cancels nothing";
 }
 
 TEST_F(QIM129Test, ALandingMovieTakesThePlaceOfItsReelInTheMainStageUntilTheSpinEnds) {

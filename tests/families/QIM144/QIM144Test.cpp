@@ -3,6 +3,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM144/QIM144.h"
 #include "tests/common/LayerTest.h"
@@ -58,6 +59,30 @@ TEST_F(QIM144Test, RoyalCellsLoopTheirSoundThroughTheWinCycleAndOnlyForTheirOwnA
 
     parse();
     EXPECT_FALSE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound) << "a later act without royals loops nothing";
+}
+
+TEST_F(QIM144Test, WithoutRoyalsOnlyATumblingStageLoopsTheHighestWinsSound) {
+    game.GameResults["Main"].acts.push_back({});
+    static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP3));
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    StageUtility& utility = *game.MainUtility;
+    winCycle.OnStateStart(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty()) << "no highest win";
+
+    utility.highestWin = HP3;
+    winCycle.OnStateStart(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty()) << "not tumbling";
+
+    utility.tumbling = true;
+    game.RollupPlayer->celebration = true;
+    winCycle.OnStateStart(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty()) << "while the roll-up celebrates";
+
+    game.RollupPlayer->celebration = false;
+    winCycle.OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound HP3Loop loop"));
+    winCycle.OnStateEnd(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Main.StopSound LP1Loop").empty());
 }
 
 }  // namespace
