@@ -174,9 +174,11 @@ void OfferMultipliers(Game& game, double least, int (*chosen)(Game& game, const 
     bet.acceptableBetMultipliers.clear();
     for (int i = 1; i <= powers.size(); ++i)
         if (stage.GetBetOption(powers[i]) >= least || i == powers.size()) bet.acceptableBetMultipliers.push_back(powers[i]);
-    if (bet.acceptableBetMultipliers.empty()) return;
-    bet.betMultiplierIndex = chosen(game, bet.acceptableBetMultipliers);
-    WriteBetMultiplier(game);
+    // With no option to offer the host's multiplier stands, but the base bet is still the stakes'.
+    if (!bet.acceptableBetMultipliers.empty()) {
+        bet.betMultiplierIndex = chosen(game, bet.acceptableBetMultipliers);
+        WriteBetMultiplier(game);
+    }
     WriteBaseBet(game);
 }
 

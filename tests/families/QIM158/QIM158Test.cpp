@@ -203,6 +203,21 @@ TEST(QIM158Phone, TheRealMoneyPublisherOffersMultipliersFromAThousandAndTheLarge
     }
 }
 
+// A host without a power of ten to offer keeps its own multiplier, and the bet is still the stakes' from the start.
+TEST(QIM158Phone, WithNoMultiplierToOfferTheHostsStandsAndTheStakesAreTheBaseBet) {
+    Play play = Phone("bet_levels = [3]\nbet_options = [2, 5, 25]\n");
+    play.session.Step();
+    Game& game = play.game();
+    EXPECT_TRUE(ColorBetOf(game).acceptableBetMultipliers.empty());
+    EXPECT_EQ(game.MainStage->GetBetMultiplier(), 2);
+    EXPECT_EQ(game.MainStage->GetBet(), Money(2)) << "Orange's stake of 1 at the host's first option";
+    ColorBetOf(game).ShowStartingPopup = false;
+    game.Platform->Input->Enable(true);
+    play.Round("small-win");
+    EXPECT_THAT(play.States(), testing::Contains("Main:animate"));
+    EXPECT_EQ(game.MainStage->GetBet(), Money(2));
+}
+
 // A spin that levels up comes back to idle, which hands over to the level-up pop-ups, and then to idle again.
 TEST(QIM158Phone, IdleShowsTheLevelUpsOfTheSpinAsTheWinCycleWouldHave) {
     Play play = Phone("xp_per_level = 10000\n");
