@@ -70,9 +70,11 @@ void PlayWindow(TransitionState& self) {
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
+    // A movie that ends before the roll-up has paid waits for it, in the main stage: the held award is never lost.
+    const Ref<Condition> done = when.And({when.AssetComplete(1), when.AssetComplete(2)});
     const Ref<TransitionState> intro =
-        t.IntoBonus({t.Movie("TransitionIntro"), t.CreditRollup(RollupStartTime, HeldBonusAward, 0.0), t.Sound("TranIntro")},
-                    when.AssetComplete(1), when.Or({when.TimeElapsed(RollupEndTime), when.AssetComplete(1)}));
+        t.IntoBonus({t.Movie("TransitionIntro"), t.CreditRollup(RollupStartTime, HeldBonusAward, 0.0), t.Sound("TranIntro")}, done,
+                    when.Or({when.TimeElapsed(RollupEndTime), done}));
     intro->OnStateStart.Wrap(StartIntro);
     intro->OnStateUpdate = PlayWindow;
     game.TransitionStates["TransitionIntro"] = intro;

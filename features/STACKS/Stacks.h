@@ -89,5 +89,9 @@ struct SuperStackDrawing : Extension<Symbol> {
                                         std::optional<double> addX, std::optional<double> addY));
 };
 SuperStackDrawing& SuperStackDrawingOf(Game& game);
+// The cropped form's draw on the layer given: the window of the movie over the stack's reels, centred on the movie's middle
+// shifted by the offset, at the reel window's scale times the scales given, moved by the shifts given.
+bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
+                           double scaleY, double addX, double addY);
 
 }  // namespace rw

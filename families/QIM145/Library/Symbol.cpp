@@ -17,11 +17,11 @@ namespace {
 
 constexpr int OnTopMovieLayer = 6;
 
-bool AnimateCroppedSuperStack(Previous<&SuperStackDrawing::AnimateCroppedSuperStack> previous, Symbol& self, const SuperStack& stack,
-                              std::string_view movie, std::optional<int>, std::optional<double>, std::optional<double>,
-                              std::optional<double>, std::optional<double>, std::optional<double>) {
-    return previous(self, stack, movie, self.game.Layer("SymbolAnimation") + 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                    std::nullopt);
+// The plain crop over the stack's reels, whatever layer, offset or zoom the caller, the layout or an earlier layer asks for.
+bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int>, std::optional<double>,
+                              std::optional<double>, std::optional<double>, std::optional<double>, std::optional<double>) {
+    Game& game = self.game;
+    return DrawCroppedStackMovie(game, stack, movie, game.Layer("SymbolAnimation") + 1, 0, 1, 1, 0, 0);
 }
 
 Point AnimationOffset(const Settings& settings, std::string_view symbol) {
@@ -66,7 +66,7 @@ void DrawOnTop(Symbol& self, int reel, int segment, std::string_view sprite) {
 
 void Load(Game& game) {
     Symbol& symbol = *game.Symbol;
-    SuperStackDrawingOf(game).AnimateCroppedSuperStack.Wrap(AnimateCroppedSuperStack);
+    SuperStackDrawingOf(game).AnimateCroppedSuperStack = AnimateCroppedSuperStack;
     OnTopSymbol& onTop = symbol.Ext<OnTopSymbol>();
     onTop.AnimateOnTop = AnimateOnTop;
     onTop.DrawOnTop = DrawOnTop;

@@ -53,19 +53,8 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
                               std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
                               std::optional<double> addX, std::optional<double> addY) {
     Game& game = self.game;
-    const Settings& settings = *game.Settings2;
-    Surface& owner = SymbolSurface(game);
-    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
-    if (width <= 0 || height <= 0) return false;
-    const Area& window = ReelWindow(game);
-    const double sx = window.width / width, sy = window.height / height;
-    const double centre = width / 2 + offset.value_or(0);
-    const CellPoint& first = settings.Cell(stack.startReel, 1);
-    const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
-    const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);
-    const Rect source{.left = centre - length / 2, .top = 0, .right = centre + length / 2, .bottom = height};
-    return owner.DrawMovie(movie, first.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), StackLayer(game, layer),
-                           sx * scaleX.value_or(1), sy * scaleY.value_or(1), {}, &source);
+    return DrawCroppedStackMovie(game, stack, movie, StackLayer(game, layer), offset.value_or(0), scaleX.value_or(1), scaleY.value_or(1),
+                                 addX.value_or(0), addY.value_or(0));
 }
 
 void Load(Game& game) {
@@ -77,6 +66,22 @@ void Load(Game& game) {
 const Module module{"Library/Symbol", Load};
 
 }  // namespace
+
+bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
+                           double scaleY, double addX, double addY) {
+    const Settings& settings = *game.Settings2;
+    Surface& owner = SymbolSurface(game);
+    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
+    if (width <= 0 || height <= 0) return false;
+    const Area& window = ReelWindow(game);
+    const double sx = window.width / width, sy = window.height / height;
+    const double centre = width / 2 + offset;
+    const CellPoint& first = settings.Cell(stack.startReel, 1);
+    const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
+    const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);
+    const Rect source{.left = centre - length / 2, .top = 0, .right = centre + length / 2, .bottom = height};
+    return owner.DrawMovie(movie, first.x + addX, settings.reelStripStart.y + addY, layer, sx * scaleX, sy * scaleY, {}, &source);
+}
 
 SuperStackDrawing& SuperStackDrawingOf(Game& game) {
     return game.Symbol->Ext<SuperStackDrawing>();

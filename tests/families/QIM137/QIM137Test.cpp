@@ -24,6 +24,7 @@ struct QIM137 : LayerGame {
     Game& BootFamily() {
         testHost.attributes[NextAward] = "NextAward";
         testHost.tags["LAYERS"].Set("NextAwardUI", Tree("60"));
+        testHost.tags["LAYERS"].Set("TransitionFromBonus", Tree("100"));
         testHost.scene = {{"SYMBOL/WIDTH", "224"},        {"SYMBOL/HEIGHT", "200"},          {"SYMBOL/SRCWIDTH", "300"},
                           {"SYMBOL/SRCHEIGHT", "280"},    {"SYMBOL_ANIMATION/WIDTH", "210"}, {"SYMBOL_ANIMATION/HEIGHT", "190"},
                           {"MAIN_BEZEL/WIDTH", "1440"},   {"MAIN_BEZEL/HEIGHT", "900"},      {"BONUS_BEZEL/X", "12"},
@@ -162,6 +163,21 @@ TEST_F(QIM137Test, TheTriggersBonusSymbolAwardsAreAllHeldForTheIntro) {
     host::Act& retrigger = Act("Bonus", {.win = 300, .nextStageKey = "Bonus", .nextStageSpins = 10});
     retrigger.awards = {AwardOf(Bonus, 300)};
     EXPECT_FALSE(game.BonusUtility->parseAwards->ShouldGoToBell(retrigger.awards)) << "a retrigger never rings";
+}
+
+// An intro movie that ends before the roll-up window opens still pays the held award, before the stages swap.
+TEST_F(QIM137Test, AShortIntroMovieStillPaysTheHeldAward) {
+    testHost.scene["INTRO_TRANSITION/ROLLUP_START_TIME"] = "0.5";
+    testHost.scene["INTRO_TRANSITION/ROLLUP_END_TIME"] = "2";
+    testHost.slot.movies = {"TransitionIntro"};
+    Held(*game.MainUtility).BonusAwardWin = 500;
+    game.RollupPlayer->Start = [](RollupPlayer&, const Money&, const Money&, std::optional<double>) {};
+    game.RollupPlayer->IsRollingUp = [](RollupPlayer&) { return false; };
+    StartIntro(10);
+    const Money credits = game.MainUtility->credits;
+    RunUntil(testHost.now + 5);
+    EXPECT_EQ(game.MainUtility->credits - credits, 500);
+    EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
 TEST_F(QIM137Test, TheLimitShowsOnlyWhenTheCapCutTheBonusSymbolsAward) {

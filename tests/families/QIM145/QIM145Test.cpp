@@ -14,6 +14,7 @@
 #include "families/QIM095/QIM095.h"
 #include "families/QIM145/QIM145.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
+#include "features/STACKS/Stacks.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -224,6 +225,26 @@ TEST(QIM145Background, ThePayTableHidesTheMessagesAndTheFreeGamesDrawTheirMeter)
     const int left = game.Stage->totalSpins() - game.Stage->spinsPlayed();
     EXPECT_THAT(bonus, Contains(HasSubstr(Cat("\"TopMeterFont\" \"", left, "\""))));
     EXPECT_THAT(bonus, Not(Contains(HasSubstr("\"Couple\""))));
+}
+
+// A super stack over every reel is cut like any other, at the reel window's scale just above the cells' movies, whatever
+// the caller asks for.
+TEST(QIM145Symbol, ACroppedSuperStackIgnoresTheCallersLayerAndScales) {
+    Play play(PackConfig("family-QIM145"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Round("");
+    const double scale = game.Platform->Settings->reelArea.width / game.Stage->GetMovieWidth("M1_3Reels");
+    ASSERT_GT(scale, 0);
+    for (const int width : {3, 5}) {
+        SuperStackDrawingOf(game).AnimateCroppedSuperStack({.startReel = 1, .width = width, .symbolName = "M1"}, "M1_3Reels", 99, 40.0, 2.0,
+                                                           2.0, 9.0, 9.0);
+        const dev::DrawCall& drawn = play.session.host.recorder.draws.back();
+        EXPECT_EQ(drawn.name, "M1_3Reels");
+        EXPECT_EQ(drawn.place.layer, game.Layer("SymbolAnimation") + 1) << width;
+        EXPECT_DOUBLE_EQ(drawn.place.scaleX, scale) << width;
+        ASSERT_TRUE(drawn.source);
+        EXPECT_DOUBLE_EQ(drawn.source->left + drawn.source->right, game.Stage->GetMovieWidth("M1_3Reels")) << "centred; " << width;
+    }
 }
 
 // A missing movie counts as still playing; a missing sprite draws nothing where no super symbol covers the cell.
