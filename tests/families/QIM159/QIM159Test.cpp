@@ -40,16 +40,23 @@ TEST(QIM159, TheScreenAndBannersAreTheFamilys) {
     EXPECT_EQ(game.BannerManager->BonusBanners[3].tag, "Banner02");
 }
 
-TEST(QIM159, BothMessageAreasStayEmptyDuringTheRevealAndTheAnimateStateFillsThem) {
+// Before animate, the reveal of a wheel and the bell of an act that leads to the bonus leave the right area empty.
+TEST(QIM159, TheTotalWinWaitsForTheAnimateStateWhichShowsItWithTheLines) {
+    for (const auto& [gaffe, before] : {std::pair{"two-wheels", "Main:RAW"}, {"bonus", "Main:bell"}}) {
+        Play play(PackConfig("family-QIM159"));
+        ASSERT_TRUE(play.Enter(gaffe, before)) << gaffe;
+        Messages& messages = play.game().Utility().messages;
+        EXPECT_EQ(messages.right.text, "") << gaffe;
+        if (std::string_view(gaffe) == "two-wheels") {
+            EXPECT_EQ(messages.left.text, "");
+        }
+        ASSERT_TRUE(play.Until("Main:animate")) << gaffe;
+        play.session.Step();
+        EXPECT_THAT(messages.right.text, StartsWith("GAME PAYS ")) << gaffe;
+    }
     Play play(PackConfig("family-QIM159"));
-    ASSERT_TRUE(play.Enter("two-wheels", "Main:RAW"));
-    Messages& messages = play.game().Utility().messages;
-    EXPECT_EQ(messages.left.text, "");
-    EXPECT_EQ(messages.right.text, "");
-    ASSERT_TRUE(play.Until("Main:animate"));
-    play.session.Step();
-    EXPECT_THAT(messages.right.text, StartsWith("GAME PAYS "));
-    EXPECT_THAT(messages.left.text, testing::HasSubstr("Line"));
+    ASSERT_TRUE(play.Enter("two-wheels", "Main:animate"));
+    EXPECT_THAT(play.game().Utility().messages.left.text, testing::HasSubstr(" Line"));
 }
 
 // The bet is read when the message is built, so a change of bet after the reveal shows in the message.
