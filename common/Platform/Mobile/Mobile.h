@@ -16,7 +16,8 @@ namespace rw {
 
 namespace host {
 struct Act;
-}
+struct Award;
+}  // namespace host
 struct State;
 
 // The host's widgets that change the bet lines; autoplay and the pay table keep them out of reach.
@@ -166,6 +167,9 @@ bool SayWaysOrCapture(Game& game, const host::Act& act);
 // The money text of the host for an amount in cents, with that currency, and with the interface's.
 std::string HostMoneyText(Game& game, const Money& cents, std::string_view currency);
 std::string MobileMoney(Game& game, const Money& cents);
+// The phone's message of the free games' total: "InGame.FreeGamesPayout" with FREEGAMES_PAYOUT, or "InGame.FreeGamesComplete"
+// for free games that paid nothing.
+std::string MobileFreeGamesTotalWin(struct DescribeAward& self, const host::Award& award);
 
 // A key this frame, or the touch shortcut menu's row with that key label ("F5"), which does the same.
 bool KeyOrShortcut(Game& game, int key, std::string_view row = {});

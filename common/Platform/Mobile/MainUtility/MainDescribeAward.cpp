@@ -52,12 +52,6 @@ std::string FreeGamesAward(DescribeAward&) {
     return "InGame.FreeGamesAwarded";
 }
 
-std::string FreeGamesTotalWin(DescribeAward& self, const Award& award) {
-    if (award.win <= 0) return "InGame.FreeGamesComplete";
-    Variable(self, "FREEGAMES_PAYOUT", Cash(self, award.win));
-    return "InGame.FreeGamesPayout";
-}
-
 std::string PickBonusAward(DescribeAward&) {
     return "InGame.PickBonusAwarded";
 }
@@ -95,7 +89,7 @@ void Load(Game& game) {
     describe.DescribeWaysWin = WaysWin;
     describe.DescribeScatterWin = ScatterWin;
     describe.DescribeFreeGamesAward = FreeGamesAward;
-    describe.DescribeFreeGamesTotalWin = FreeGamesTotalWin;
+    describe.DescribeFreeGamesTotalWin = MobileFreeGamesTotalWin;
     describe.DescribePickBonusAward = PickBonusAward;
     describe.DescribeBonusSelectAward = BonusSelectAward;
     describe.DescribeJackpotAward = JackpotAward;
@@ -107,4 +101,11 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};
 
 }  // namespace
+
+std::string MobileFreeGamesTotalWin(DescribeAward& self, const host::Award& award) {
+    if (award.win <= 0) return "InGame.FreeGamesComplete";
+    Variable(self, "FREEGAMES_PAYOUT", Cash(self, award.win));
+    return "InGame.FreeGamesPayout";
+}
+
 }  // namespace rw
