@@ -1,6 +1,7 @@
 // Out of the bonus, the main stage's pick win is no part of the bonus total that decides the math screen.
 #include "common/TransitionLookup.h"
 
+#include "common/PrizeBet.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM124/QIM124.h"
@@ -16,7 +17,7 @@ namespace {
 
 std::string BonusToMain(Game& game) {
     TransitionLookupTable& table = *game.Transition->Lookup;
-    return NetBonusWin(game) > SuperSelectOf(*game.MainUtility).GetBetNew() ? table.MathScreenMovie : table.BonusCompleteMovie;
+    return NetBonusWin(game) > PrizeBetOf(*game.MainUtility).GetBetNew() ? table.MathScreenMovie : table.BonusCompleteMovie;
 }
 
 void Load(Game& game) {
