@@ -169,6 +169,19 @@ TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackSc
     }
 }
 
+// In the free games the stack's movie plays on the symbols' surface, where the animate state waits for it to end.
+TEST(QIM119, AFreeGamesSuperStackPlaysOut) {
+    Play play(PackConfig("family-QIM119"));
+    play.Start("bonus-super-stack");
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(play.Until("Bonus:PickLoop"));
+        TouchPosition(play, 1);
+    }
+    ASSERT_TRUE(play.Until("Bonus:animate", 60000));
+    ASSERT_THAT(*play.game().BonusUtility->stackMovies, Not(IsEmpty()));
+    EXPECT_TRUE(play.Until("Bonus:winCycle", 6000));
+}
+
 // The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.
 TEST(QIM119, AFourthReelTriggerGivesTheFifthItsOwnAnticipation) {
     Play play(PackConfig("family-QIM119"));
