@@ -4,10 +4,12 @@
 // free games lead into the bonus with their sum of spins.
 //
 // [features.SUPERSELECT]: `values`, `choices` (at most the stack's cells), `picks`, `symbol` (the stacked symbol, "M1").
-// Gaffe keys: `options` and `picked` (0-based indices into them) give the pick outright.
+// Gaffe keys: `options` and `picked` (0-based indices into them) give the pick outright. In the free spins only a gaffe makes a
+// pick: `bonus_options` and `bonus_picked` hold one list a free spin, in turn, and an empty list or none gives that spin none.
 #include <algorithm>
 #include <set>
 
+#include "core/Text.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -37,22 +39,36 @@ List<double> Numbers(const List<Tree>& items) {
     return numbers;
 }
 
+// The pick that the gaffe gives this spin: its options and picks, or none.
+const Tree* Forced(const PackSpin& spin, std::string_view key) {
+    if (!spin.gaffe) return nullptr;
+    const Tree& options = spin.gaffe->options;
+    if (spin.stage == "Main") return options.Has(key) ? &options.Find(key) : nullptr;
+    const std::string bonusKey = Cat("bonus_", key);
+    if (!options.Has(bonusKey)) return nullptr;
+    const List<Tree>& spins = options.Items(bonusKey);
+    const int freeSpin = spin.host.BonusResults().size() + 1;
+    return spins.Has(freeSpin) && !spins[freeSpin].Items().empty() ? &spins[freeSpin] : nullptr;
+}
+
 void Shape(PackSpin& spin) {
-    if (spin.stage != "Main" || spin.result.acts.size() != 1) return;
+    if (spin.result.acts.size() != 1) return;
+    const Tree* const options = Forced(spin, "options");
+    if (spin.stage != "Main" && !options) return;
     DevHost& host = spin.host;
     host::Act& act = spin.result.acts[1];
     if (act.nextStageKey || act.stops.empty()) return;
-    const StageMaths& reels = host.Reels("Main");
+    const StageMaths& reels = host.Reels(spin.stage);
     const int symbol = host.config.maths.SymbolIndex(spin.options.Text("symbol", "M1"));
     const int width = StackWidthOf(PictureOf(reels, act), symbol);
     const bool wins =
         std::any_of(act.awards.begin(), act.awards.end(), [symbol](const host::Award& award) { return award.type == symbol; });
     if (width < 3 || !wins) return;
 
-    const Tree* const gaffe = spin.gaffe && spin.gaffe->options.Has("options") ? &spin.gaffe->options : nullptr;
-    if (gaffe) {
-        act.optionsList = Numbers(gaffe->Items("options"));
-        for (const Tree& pick : gaffe->Items("picked")) act.pickedList.push_back(pick.Int());
+    if (options) {
+        act.optionsList = Numbers(options->Items());
+        if (const Tree* const picked = Forced(spin, "picked"))
+            for (const Tree& pick : picked->Items()) act.pickedList.push_back(pick.Int());
     } else {
         const List<double> values = Numbers(spin.options.Items("values"));
         if (values.empty()) Fail("[features.SUPERSELECT] needs `values`, the options' values");

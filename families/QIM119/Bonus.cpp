@@ -23,6 +23,11 @@ void Load(Game& game) {
     host::Scenes& scenes = LayoutScenes(game);
     pick.FirstPick = scenes.GetSceneString("PICK_BONUS", "FIRST_PICK");
     pick.SecondPick = scenes.GetSceneString("PICK_BONUS", "SECOND_PICK");
+    // The pick after the first is the second only when it names the other kind: a layout that names one kind twice, or
+    // neither, would pick for ever.
+    if (pick.FirstPick != "Hi" && pick.FirstPick != "Lo") pick.FirstPick = pick.SecondPick == "Hi" ? "Lo" : "Hi";
+    const std::string other = pick.FirstPick == "Hi" ? "Lo" : "Hi";
+    if (pick.SecondPick != other) pick.SecondPick = other;
     game.BonusUtility->OnStageStart = OnStageStart;
     game.Load("BonusStates/BonusPick");
 }

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/TransitionState.h"
 #include "core/List.h"
@@ -62,6 +63,13 @@ void TakeChosenSymbols(Game& game, host::Act& act);
 struct HighLowIntro : Extension<TransitionState> {
     std::remove_const_t<BodyOf<&State::OnStateStart>> common_OnStateStart;
     HOOK(InitializeVisibleSymbols, void());
+};
+
+// What the family adds to the common render: `game.MainUtility->CommonRender->Ext<HighLowRender>()`; the bonus stage's
+// render is a copy and carries it. Game folders draw their own backgrounds in its place.
+struct HighLowRender : Extension<CommonRender> {
+    // After the common render: the main stage's top background, or the chosen pair's backgrounds in the free games.
+    HOOK(DrawCustomBackground, void());
 };
 
 // The main stage preparation's banner step before the family's: `prepStage.Ext<HighLowPrepStage>()`.

@@ -17,7 +17,8 @@ void LoopMovie(GameStage& stage, const std::string& movie, int layer) {
     if (stage.MovieIsDone(movie)) stage.RewindMovie(movie);
 }
 
-void DrawCustomBackground(Game& game) {
+void DrawCustomBackground(CommonRender& self) {
+    Game& game = self.game;
     GameStage& stage = *game.Stage;
     const int layer = game.Layer("Background");
     if (!game.InBonus()) return LoopMovie(stage, "BackgroundTop", layer);
@@ -28,13 +29,14 @@ void DrawCustomBackground(Game& game) {
 
 void Render(CommonRender& self) {
     self.Parent(Id).CallFor(self);
-    DrawCustomBackground(self.game);
+    self.Ext<HighLowRender>().DrawCustomBackground();
 }
 
 void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     main.CommonRender = extendWithId(main.CommonRender, Id);
     main.CommonRender->exec = Render;
+    main.CommonRender->Ext<HighLowRender>().DrawCustomBackground = DrawCustomBackground;
 }
 
 const Module module{"MainUtility/MainCommonRender", Load};

@@ -76,6 +76,10 @@ TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
     play.Start("bonus");
     ASSERT_TRUE(play.Until("Bonus:PickLoop"));
     EXPECT_THAT(play.Lines({"movie \"TransitionIntro10\""}), Not(IsEmpty()));
+    // The host pays the free games with the pair: the first one's placeholders, on every cell, win as M2.
+    const host::Act& first = game.StoredBonusSpins[1].acts[1];
+    ASSERT_THAT(first.awards, Not(IsEmpty()));
+    for (const host::Award& award : first.awards) EXPECT_EQ(award.type, 2);
     const std::vector<std::string> states = play.States();
     EXPECT_THAT(states, Not(Contains("Main:winCycle")));
     // Without its win cycle the trigger's scatter win still reached the meters, which the free games carry on.
@@ -109,6 +113,23 @@ TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
     play.session.Step();
     EXPECT_THAT(play.Lines({"sprite \"Background2\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"BackgroundTop5\""}), Not(IsEmpty()));
+}
+
+// A layout that names one kind twice, or neither, still gives one pick of each kind and then the free games.
+TEST(QIM119, TheSecondPickIsAlwaysTheOtherKind) {
+    for (const auto& [first, second, picked] :
+         {std::tuple{"Hi", "Hi", "HiLo"}, {"Lo", "Lo", "LoHi"}, {"", "", "HiLo"}, {"", "Hi", "LoHi"}}) {
+        Play play(PackConfig("family-QIM119", Cat("[layout.PICK_BONUS]\nFIRST_PICK = \"", first, "\"\nSECOND_PICK = \"", second, "\"\n")));
+        play.Start("bonus");
+        std::string kinds;
+        for (int pick = 1; pick <= 2; ++pick) {
+            ASSERT_TRUE(play.Until("Bonus:PickLoop")) << first << second;
+            kinds += HighLowPickOf(play.game()).PickingState;
+            TouchPosition(play, 1);
+        }
+        EXPECT_EQ(kinds, picked) << first << second;
+        EXPECT_TRUE(play.Until("Bonus:freeSpinMeterRollup")) << first << second;
+    }
 }
 
 // Back from the free games the main stage's banners show the logo, unheld.
@@ -146,6 +167,19 @@ TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackSc
         EXPECT_DOUBLE_EQ(draw.source->left + draw.source->right, 1152) << movie << ": centred, whatever the offset";
         EXPECT_DOUBLE_EQ(draw.place.x, settings.Cell(2, 1).x) << movie;
     }
+}
+
+// In the free games the stack's movie plays on the symbols' surface, where the animate state waits for it to end.
+TEST(QIM119, AFreeGamesSuperStackPlaysOut) {
+    Play play(PackConfig("family-QIM119"));
+    play.Start("bonus-super-stack");
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(play.Until("Bonus:PickLoop"));
+        TouchPosition(play, 1);
+    }
+    ASSERT_TRUE(play.Until("Bonus:animate", 60000));
+    ASSERT_THAT(*play.game().BonusUtility->stackMovies, Not(IsEmpty()));
+    EXPECT_TRUE(play.Until("Bonus:winCycle", 6000));
 }
 
 // The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.

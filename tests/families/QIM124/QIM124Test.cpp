@@ -47,9 +47,9 @@ struct QIM124 {
 };
 
 // The pick's three touches, each once the loop waits for it.
-void PickThree(Play& play) {
+void PickThree(Play& play, std::string_view stage = "Main") {
     for (int pick = 1; pick <= 3; ++pick) {
-        ASSERT_TRUE(play.Until("Main:PickLoop"));
+        ASSERT_TRUE(play.Until(Cat(stage, ":PickLoop"), 60000));
         const SelectChoice& choice = PickListOf(play.game()).choices[pick];
         play.Tap({(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2});
     }
@@ -151,6 +151,30 @@ TEST(QIM124, APickIntoTheFreeGamesNamesItsGamesAndReturnsToTheLogoBanner) {
         if (entry.tag.starts_with("PickBanner") || entry.tag == "NoBanner" || entry.tag == "FGAwardedBanner") {
             EXPECT_FALSE(entry.enabled) << entry.tag;
         }
+}
+
+// A super stack in a free game starts the pick there: the board is the bonus record's, drawn through the same hook, and its
+// credits reach the bonus meter once.
+TEST(QIM124, APickInTheFreeGamesRunsOnTheBonusRecord) {
+    QIM124 family;
+    Play& play = family.play;
+    Game& game = family.game;
+    play.Start("pick-in-free-games");
+    ASSERT_TRUE(play.Until("Bonus:PickLoop", 60000));
+    SuperSelectStage& bonus = SuperSelectOf(*game.BonusUtility);
+    EXPECT_TRUE(bonus.InPickBonus);
+    const Money credits = SuperSelectOf(*game.BonusUtility).pickWinAmount;
+    EXPECT_EQ(credits, game.BonusStage->GetBet() * Money(5 + 10 + 2));
+    EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, Money(0));
+    const Money before = game.BonusUtility->winMeter;
+    PickThree(play, "Bonus");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 60000));
+    EXPECT_FALSE(bonus.InPickBonus);
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    Money paid;
+    for (const host::StageResult& spin : game.StoredBonusSpins) paid += spin.win;
+    EXPECT_GE(game.BonusUtility->winMeter - before, credits);
+    EXPECT_EQ(game.BonusUtility->winMeter, game.FindCurrentAct("Main") ? game.FindCurrentAct("Main")->win + paid : paid);
 }
 
 // Off the phone the free-games indicator shows as soon as the bonus stage is current, while the transition into it still
