@@ -26,8 +26,9 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
                               std::optional<double> addY) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
-    GameStage& stage = *game.Stage;
-    const double width = stage.GetMovieWidth(movie), height = stage.GetMovieHeight(movie);
+    // Where the animate state asks whether the movie is done: a movie drawn on another surface would never end there.
+    Surface& owner = SymbolSurface(game);
+    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
     if (width <= 0 || height <= 0) return false;
     const Point scale = StackScale(game, movie, width, height);
     // No reel window yet: nothing to cut.
@@ -37,7 +38,7 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
     const double length = (last.x + settings.symbolWidth - first.x) / scale.x;
     const Rect source{.left = width / 2 - length / 2, .top = 0, .right = width / 2 + length / 2, .bottom = height};
     const int depth = game.LayerOr("StackAnimation", layer.value_or(game.Layer("SymbolAnimation") + 1));
-    return stage.DrawMovie(movie, first.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), depth,
+    return owner.DrawMovie(movie, first.x + addX.value_or(0), settings.reelStripStart.y + addY.value_or(0), depth,
                            scale.x * scaleX.value_or(1), scale.y * scaleY.value_or(1), {}, &source);
 }
 

@@ -148,6 +148,15 @@ TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackSc
     }
 }
 
+// A super stack in the free games plays where the animate state asks after it, so the state ends with it.
+TEST(QIM119, AFreeGamesSuperStackEndsTheAnimate) {
+    const dev::RunOptions options{
+        .platform = "PROTOTYPE/VRX", .spins = 2, .seed = 7415, .gaffe = "anticipation", .player = dev::PlayerKind::Impatient};
+    const dev::RunOutcome outcome = dev::Run(PackConfig("family-QIM119"), options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("Bonus:animate"));
+}
+
 // The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.
 TEST(QIM119, AFourthReelTriggerGivesTheFifthItsOwnAnticipation) {
     Play play(PackConfig("family-QIM119"));
