@@ -16,8 +16,10 @@ void AddToMeters(GoToWinCycle& self, const Money& win) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const Tree& lyt = game.LYT;
-    const bool preRollUp = lyt.IsSet("PRESENTATION.PRE_ROLL_UP"), postRollUp = lyt.IsSet("PRESENTATION.POST_ROLL_UP");
-    if (game.MainUtility->returnFromBonus && lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE"))
+    // Read as the return from the bonus reads it: a value that is not "TRUE" holds no credits back, which that return
+    // would never roll up.
+    const bool preRollUp = lyt.IsSet("PRESENTATION.PRE_ROLL_UP"), postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+    if (game.MainUtility->returnFromBonus && postRollUp)
         utility.winMeter = game.BonusUtility->totalBonusWin;
     else
         utility.winMeter += win;

@@ -87,6 +87,12 @@ void InitTumblerState(TumblerInit& self) {
         record->startDelay = lyt.Number(Cat("TUMBLER.START_DELAY.REEL", reel));
         record->gravity = lyt.Number("TUMBLER.GRAVITY");
         record->bounceFactor = lyt.Number("TUMBLER.BOUNCE_FACTOR");
+        // A fraction of the touchdown speed: a rebound beyond it may leave the screen and not be back in its cell at rest.
+        if (!(record->bounceFactor >= 0 && record->bounceFactor <= 1))
+            throw LayoutError("TUMBLER.BOUNCE_FACTOR",
+                              fmt::format("layout value TUMBLER.BOUNCE_FACTOR is {}: a bounce keeps a share of the fall's speed, "
+                                          "from 0 to 1",
+                                          record->bounceFactor));
         record->segCount = game.Stage->GetSegmentCount(reel);
         // A reel with nothing falling has finished: a refresh before the next start takes effect at once.
         record->finished = true;

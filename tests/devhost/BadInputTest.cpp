@@ -161,10 +161,18 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     // A return button read as 0 lies under the pay table's back button; a reel corner beyond the screen; a transform movie
     // named by a table, which names none.
-    const Case cases[] = {{"ways", "CANVAS", "anticipation", "PAYTABLE_RETURN_BUTTON.X", Tree("abc"), 862, PlayerKind::Monkey, true},
-                          {"family-QIM064", "TABLET/VRX", "", "REELS_TOP_LEFT.Y", Tree("1e308"), 2219, PlayerKind::Patient, false},
-                          {"mysterystacks", "TABLET/VRX", "", "GAME_FEATURE.MYSTERY_STACKS_CONFIG.TRANSFOM_ASSET", Tree::Table("spoilt"),
-                           6574, PlayerKind::Patient, true}};
+    const Case cases[] = {
+        {"ways", "CANVAS", "anticipation", "PAYTABLE_RETURN_BUTTON.X", Tree("abc"), 862, PlayerKind::Monkey, true},
+        {"family-QIM064", "TABLET/VRX", "", "REELS_TOP_LEFT.Y", Tree("1e308"), 2219, PlayerKind::Patient, false},
+        {"mysterystacks", "TABLET/VRX", "", "GAME_FEATURE.MYSTERY_STACKS_CONFIG.TRANSFOM_ASSET", Tree::Table("spoilt"), 6574,
+         PlayerKind::Patient, true},
+        // Anticipation digits that are no digits anticipate nothing; a roll-up switch that is not "TRUE" holds back no bonus
+        // credits, which the return from the bonus would never roll up.
+        {"family-QIM069", "TABLET/VRX", "bonus", "SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL", Tree(1e308), 5004, PlayerKind::Patient,
+         true},
+        {"upgradeonretumble", "PROTOTYPE/VRX", "bonus", "PRESENTATION.POST_ROLL_UP", Tree(-1), 546, PlayerKind::Impatient, true},
+        // A bounce that keeps more than the fall's speed.
+        {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);

@@ -9,9 +9,10 @@
 namespace rw {
 namespace {
 
+// A place that is missing or no digit can show no bonus symbol, as the framework reads it.
 int Digit(const AnticipationHandler& record, int reel) {
     const std::string* const digit = record.symbolByReel.Find(reel);
-    return digit && !digit->empty() ? std::stoi(*digit) : 0;
+    return digit && digit->size() == 1 && (*digit)[0] >= '0' && (*digit)[0] <= '9' ? (*digit)[0] - '0' : 0;
 }
 
 using BonusRows = std::map<int, std::vector<int>>;

@@ -21,8 +21,10 @@ bool IsRemixAct(Game& game) {
     return game.Utility().CurrentAct > 1;
 }
 
+// A scatter record of another symbol than the bonus symbol stays out of sight; one that pays stays, or its win would never
+// reach the meters.
 bool IsHiddenScatter(Game& game, const host::Award& award) {
-    return award.outcomeType == "ScatterRecord" && award.type != game.Stage->GetBonusSymbol();
+    return award.outcomeType == "ScatterRecord" && award.type != game.Stage->GetBonusSymbol() && award.win == 0;
 }
 
 // The row spin, until every row rests; then the act goes on as the common spin's would.

@@ -63,17 +63,22 @@ TEST_F(QIM083Test, TheSettingsReadTheSymbolAndTheReelsCornerAsRealValues) {
     EXPECT_EQ(std::pair(settings.transitionOffset.x, settings.transitionOffset.y), std::pair(-100.0, -100.0)) << "the template's";
 }
 
-// Scatter records of symbols other than the bonus symbol are not presented: an act with only those has no awards.
+// Scatter records of symbols other than the bonus symbol are not presented: an act with only those has no awards. One that
+// pays is, or its win would reach no meter.
 TEST_F(QIM083Test, OnlyScatterRecordsOfTheBonusSymbolArePresented) {
     const host::Award line{.type = 3}, bonus{.type = 1, .outcomeType = "ScatterRecord"};
     const host::Award other{.type = 4, .outcomeType = "ScatterRecord"}, untyped{.type = std::nullopt, .outcomeType = "ScatterRecord"};
+    const host::Award paying{.win = Money(10000), .type = -1, .outcomeType = "ScatterRecord"};
     struct Case {
         List<host::Award> awards;
         bool presented;
         List<std::optional<int>> kept;
     };
-    for (const Case& c :
-         {Case{{other}, false, {}}, {{other, untyped}, false, {}}, {{bonus}, true, {1}}, {{other, line, other, bonus}, true, {3, 1}}}) {
+    for (const Case& c : {Case{{other}, false, {}},
+                          {{other, untyped}, false, {}},
+                          {{bonus}, true, {1}},
+                          {{other, line, other, bonus}, true, {3, 1}},
+                          {{other, paying}, true, {-1}}}) {
         Lay(5, c.awards);
         for (Spin* spin : {&*game.MainStates.spin, &*game.BonusStates.spin}) EXPECT_EQ(spin->HasAwards(), c.presented) << c.awards.size();
         List<host::Award> awards = c.awards;

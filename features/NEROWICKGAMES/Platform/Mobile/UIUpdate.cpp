@@ -11,7 +11,7 @@ namespace rw {
 namespace {
 
 bool PostRollUp(Game& game) {
-    return game.LYT.IsSet("PRESENTATION.POST_ROLL_UP");
+    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
 }
 
 bool IsPostRollupActive(PlatformUI& self) {
