@@ -43,6 +43,9 @@ struct StackCheck : Functor<StackCheck, int()> {
 
 // The check of the game: `MainUtility`'s, which the bonus stage runs too. An Error before the pack has made it.
 StackCheck& StackCheckOf(Game& game);
+// The scan for superstacks: runs of reels that one type covers whole, through the check's hooks. A run begins only on a reel
+// whose cells below the top one win; each run found goes to `endRun` with its first reel, its width and its type.
+void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type));
 
 // The stage's stack records; an Error where the stage shows no stacks.
 List<SuperStack>& StackMoviesOf(StageUtility& utility);

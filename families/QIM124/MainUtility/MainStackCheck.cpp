@@ -12,11 +12,6 @@ namespace {
 
 using Type = StackCheck::Type;
 
-bool Marked(StageUtility& utility, int reel, int segment) {
-    const bool* const mark = FindCell(utility.AnimateMatrix, reel, segment);
-    return mark && *mark;
-}
-
 void EndRun(StackCheck& self, int start, int width, Type type) {
     Game& game = self.game;
     if (width < self.MinimumStackWidth || !type) return;
@@ -25,47 +20,24 @@ void EndRun(StackCheck& self, int start, int width, Type type) {
     SymbolSurface(game).RewindMovie(SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack).name);
 }
 
+// Only a reel whose top cell is a major symbol can be covered.
+bool RegulateStackCondition(Previous<&StackCheck::RegulateStackCondition> previous, StackCheck& self, int symbol, Type topType, int segment,
+                            int reel) {
+    const int top = self.game.Utility().VisibleSymbols[reel][1];
+    return !self.game.Symbol->Attr(top, "Major") || previous(self, symbol, topType, segment, reel);
+}
+
 int Check(StackCheck& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    List<SuperStack>& stacks = StackMoviesOf(utility);
+    List<SuperStack>& stacks = StackMoviesOf(self.game.Utility());
     stacks.clear();
-    const int reels = game.Stage->GetReelCount();
-    int width = 0, start = 1;
-    Type running;
-    for (int reel = 1; reel <= reels; ++reel) {
-        Type top = game.Stage->GetBasicSymbolType(utility.VisibleSymbols[reel][1]);
-        bool full = true, win = false;
-        // The top cell's own mark is never looked at.
-        for (int segment = 2; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
-            if (!game.Symbol->Attr(utility.VisibleSymbols[reel][1], "Major") ||
-                self.RegulateStackCondition(utility.VisibleSymbols[reel][segment], top, segment, reel)) {
-                full = false;
-                break;
-            }
-            win = win || Marked(utility, reel, segment);
-        }
-        const auto [continues, type] = self.RegulateContinuedStackCondition(top, running, full);
-        running = type;
-        if (full && continues) ++width;
-        if (!full || !continues || reel == reels) {
-            EndRun(self, start, width, running);
-            if (full && win) {
-                width = 1;
-                start = reel;
-            } else {
-                width = 0;
-                top.reset();
-            }
-        }
-        std::tie(running, top) = self.RunningStackTypeCopy(running, top);
-    }
+    ScanSuperStackRuns(self, EndRun);
     return stacks.size();
 }
 
 void Load(Game& game) {
     StackCheck& check = StackCheckOf(game);
     check.exec = Check;
+    check.RegulateStackCondition.Wrap(RegulateStackCondition);
     check.MinimumStackWidth = 3;
 }
 

@@ -40,38 +40,7 @@ void EndRun(StackCheck& self, int start, int width, Type type) {
 }
 
 void CheckForSuperStacks(StackCheck& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    const int reels = game.Stage->GetReelCount();
-    int width = 0, start = 1;
-    Type running;
-    for (int reel = 1; reel <= reels; ++reel) {
-        const int segments = game.Stage->GetSegmentCount(reel);
-        Type top = BasicType(game, reel, 1);
-        bool full = true, win = false;
-        // The top cell's own mark is never looked at.
-        for (int segment = 2; segment <= segments; ++segment) {
-            if (self.RegulateStackCondition(utility.VisibleSymbols[reel][segment], top, segment, reel)) {
-                full = false;
-                break;
-            }
-            win = win || Marked(utility, reel, segment);
-        }
-        const auto [continues, type] = self.RegulateContinuedStackCondition(top, running, full);
-        running = type;
-        if (full && continues) ++width;
-        if (!full || !continues || reel == reels) {
-            EndRun(self, start, width, running);
-            if (full && win) {
-                width = 1;
-                start = reel;
-            } else {
-                width = 0;
-                top.reset();
-            }
-        }
-        std::tie(running, top) = self.RunningStackTypeCopy(running, top);
-    }
+    ScanSuperStackRuns(self, EndRun);
 }
 
 void CheckForTallStacks(StackCheck& self) {
@@ -168,6 +137,41 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainStackCheck", Load};
 
 }  // namespace
+
+void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type)) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const int reels = game.Stage->GetReelCount();
+    int width = 0, start = 1;
+    Type running;
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = game.Stage->GetSegmentCount(reel);
+        Type top = BasicType(game, reel, 1);
+        bool full = true, win = false;
+        // The top cell's own mark is never looked at.
+        for (int segment = 2; segment <= segments; ++segment) {
+            if (self.RegulateStackCondition(utility.VisibleSymbols[reel][segment], top, segment, reel)) {
+                full = false;
+                break;
+            }
+            win = win || Marked(utility, reel, segment);
+        }
+        const auto [continues, type] = self.RegulateContinuedStackCondition(top, running, full);
+        running = type;
+        if (full && continues) ++width;
+        if (!full || !continues || reel == reels) {
+            endRun(self, start, width, running);
+            if (full && win) {
+                width = 1;
+                start = reel;
+            } else {
+                width = 0;
+                top.reset();
+            }
+        }
+        std::tie(running, top) = self.RunningStackTypeCopy(running, top);
+    }
+}
 
 StackCheck& StackCheckOf(Game& game) {
     const Ref<StackCheck>& check = game.Ext<StacksGlobals>().check;
