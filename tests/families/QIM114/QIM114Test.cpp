@@ -28,9 +28,7 @@ struct QIM114 : LayerGame {
         return Boot({{"features/GOLDENREEL"}, {"families/QIM114"}}, "16X10_4X5_SETTINGS");
     }
 
-    void Show(int symbol) {
-        static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, symbol));
-    }
+    void Show(int symbol) { static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, symbol)); }
 };
 
 struct QIM114Test : testing::Test, QIM114 {};

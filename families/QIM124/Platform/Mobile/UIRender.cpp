@@ -3,8 +3,8 @@
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "features/SUPERSELECT/SuperSelect.h"
 #include "families/QIM124/QIM124.h"
+#include "features/SUPERSELECT/SuperSelect.h"
 
 namespace rw {
 namespace {
