@@ -71,7 +71,7 @@ void DrawOptionFace(Game& game, const PickOption& option, std::string_view sprit
     const Point scale = OptionScale(game);
     const int layer = game.Layer("Pick Options");
     stage.DrawSprite(sprite, option.pos.x, option.pos.y, layer, {}, nullptr, scale.x, scale.y);
-    const Tree& board = game.LYT.At("FEATURE.PICK_OPTIONS");
+    const Tree& board = game.LYT.Find("FEATURE.PICK_OPTIONS");
     stage.DrawString(font, DoFormatting(game, option.value), option.pos.x + board.Number("FONT_OFFSET_X", 0),
                      option.pos.y + board.Number("FONT_OFFSET_Y", 0), layer, Align::Center, {}, board.Number("FONT_SCALE_X", 1),
                      board.Number("FONT_SCALE_Y", 1));

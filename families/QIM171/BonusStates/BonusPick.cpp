@@ -11,6 +11,7 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/TransitionState.h"
+#include "core/Error.h"
 #include "core/Text.h"
 #include "families/QIM171/QIM171.h"
 
@@ -20,8 +21,9 @@ namespace {
 constexpr double HoldSeconds = 2.0;
 
 Area OptionArea(Game& game, int i) {
-    const Tree& board = game.LYT.At("FEATURE.PICK_OPTIONS");
+    const Tree& board = game.LYT.Find("FEATURE.PICK_OPTIONS");
     const Tree& place = board.At(Cat("OPTION", i));
+    if (!place.Items().Has(2)) throw LayoutError(Cat("FEATURE.PICK_OPTIONS.OPTION", i), Cat("FEATURE.PICK_OPTIONS.OPTION", i, " gives no {x, y} for pick option ", i));
     return {.x = place.Items()[1].Number(),
             .y = place.Items()[2].Number(),
             .width = board.Number("WIDTH") * board.Number("OPTION_SCALE_X", 1),
