@@ -62,7 +62,8 @@ host::Award* GetFirstAward(Game& game) {
 
 Point OptionScale(Game& game) {
     Point scale{game.LYT.Number("FEATURE.PICK_OPTIONS.OPTION_SCALE_X", 1), game.LYT.Number("FEATURE.PICK_OPTIONS.OPTION_SCALE_Y", 1)};
-    if (const host::XBridge* bridge = game.host.xBridge; bridge && bridge->Enabled) scale = {scale.x * bridge->Scale, scale.y * bridge->Scale};
+    if (const host::XBridge* bridge = game.host.xBridge; bridge && bridge->Enabled)
+        scale = {scale.x * bridge->Scale, scale.y * bridge->Scale};
     return scale;
 }
 

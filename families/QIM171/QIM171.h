@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"

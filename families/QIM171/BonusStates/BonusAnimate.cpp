@@ -1,6 +1,5 @@
 // A free game whose whole win is the pick win goes from its animation straight to the pick.
 #include "common/MainStates/Animate.h"
-
 #include "families/QIM171/QIM171.h"
 
 namespace rw::QIM171 {

@@ -23,7 +23,9 @@ constexpr double HoldSeconds = 2.0;
 Area OptionArea(Game& game, int i) {
     const Tree& board = game.LYT.Find("FEATURE.PICK_OPTIONS");
     const Tree& place = board.At(Cat("OPTION", i));
-    if (!place.Items().Has(2)) throw LayoutError(Cat("FEATURE.PICK_OPTIONS.OPTION", i), Cat("FEATURE.PICK_OPTIONS.OPTION", i, " gives no {x, y} for pick option ", i));
+    if (!place.Items().Has(2))
+        throw LayoutError(Cat("FEATURE.PICK_OPTIONS.OPTION", i),
+                          Cat("FEATURE.PICK_OPTIONS.OPTION", i, " gives no {x, y} for pick option ", i));
     return {.x = place.Items()[1].Number(),
             .y = place.Items()[2].Number(),
             .width = board.Number("WIDTH") * board.Number("OPTION_SCALE_X", 1),

@@ -1,7 +1,6 @@
 // The free game that carries the pick ends the bonus in the pick rather than in the transition out of it.
-#include "common/MainUtility/MainFinishAct.h"
-
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "families/QIM171/QIM171.h"
 
 namespace rw::QIM171 {

@@ -1,6 +1,5 @@
 // The win cycle of both stages starts past the pick award, which has no cells to show.
 #include "common/MainUtility/MainGotoWinCycle.h"
-
 #include "families/QIM171/QIM171.h"
 
 namespace rw::QIM171 {

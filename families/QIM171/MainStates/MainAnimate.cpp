@@ -1,7 +1,6 @@
 // The animate state keeps its dim on every frame, and runs its animation pass on the first frame whenever collection
 // symbols are in view, even where the start decided to skip it.
 #include "common/MainStates/Animate.h"
-
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "families/QIM171/QIM171.h"

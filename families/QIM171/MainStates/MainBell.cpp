@@ -1,9 +1,8 @@
 // The bell dims the reels with the stage's reel fade where it has one, the bonus symbols bright above it; else cell by cell,
 // with each super symbol dimmed as one block.
-#include "common/MainStates/Bell.h"
-
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
 #include "families/QIM060/QIM060.h"
 
 namespace rw::QIM171 {

@@ -1,7 +1,6 @@
 // The return from the bonus draws the family's movie for bonus symbols.
-#include "common/MainStates/ReturnFromBonus.h"
-
 #include "common/Game.h"
+#include "common/MainStates/ReturnFromBonus.h"
 
 namespace rw::QIM171 {
 namespace {

@@ -1,7 +1,6 @@
 // A new spin stops a roll-up terminator that may still be sounding, and breaks its super symbols afresh.
-#include "common/MainStates/Spin.h"
-
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM171/QIM171.h"
 

@@ -1,9 +1,8 @@
 // The win cycle of a super-symbol game with a pick award: the super symbols come back when it ends (the singles stay on the
 // way to the free-spin meter and the return from the bonus, and the hidden table is set aside under the level-up and the
 // paytable), untinted win boxes, the cabinet celebration, and no time spent on the pick award, which has no cells.
-#include "common/MainStates/WinCycle.h"
-
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM060/QIM060.h"
 #include "families/QIM171/QIM171.h"

@@ -7,8 +7,8 @@
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/SystemText.h"
-#include "features/COLLECTION/CollectionImplementations/Implementations.h"
 #include "families/QIM171/QIM171.h"
+#include "features/COLLECTION/CollectionImplementations/Implementations.h"
 
 namespace rw::QIM171 {
 namespace {

@@ -1,9 +1,8 @@
 // Every spin of the standard spinner is shorter on phones and tablets: the reels start with their advance counters preset,
 // 2n - 2r' for n reels, r' being 1 for the first reel, 3 for the last and 2 for the others (8, 6, 6, 6, 4 on five reels).
 // A swipe's start is preset the same.
-#include "common/Library/Spinner.h"
-
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 
 namespace rw::QIM171 {
 namespace {

@@ -1,7 +1,6 @@
 // Nothing of the bonus stage's common render (meters, buttons, banners, the platform's input and interface) runs while the
 // credit pick is on the screen.
 #include "common/MainUtility/MainCommonRender.h"
-
 #include "families/QIM171/QIM171.h"
 
 namespace rw::QIM171 {
