@@ -88,7 +88,7 @@ std::string DetermineNextState(ParseAwards& self, Awards& awards) {
 bool ShouldGoToAnimate(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     if (self.Ext<FamilyParse>().common_ShouldGoToAnimate(self, awards)) return true;
-    return game.InBonus() && TieredCollectionOf(game).CollectedThisSpin();
+    return game.InBonus() && CollectionOf(game).CollectionMeterObject && TieredCollectionOf(game).CollectedThisSpin();
 }
 
 // A super stack's win sounds as its stack while that sound is not already playing.

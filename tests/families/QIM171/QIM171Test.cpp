@@ -121,6 +121,24 @@ TEST(QIM171, ABrokenSuperSymbolPlaysTheOverlayBeforeTheWinCycle) {
     EXPECT_EQ(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:transfer"), 1);
 }
 
+// The bell dims with the stage's reel fade where it has one; else cell by cell, with the super symbols dimmed as blocks.
+TEST(QIM171, TheBellDimsWithTheReelFadeOrCellByCell) {
+    for (const bool fade : {true, false}) {
+        dev::Config config = PackConfig("family-QIM171");
+        if (!fade)
+            for (auto& [screen, declared] : config.assets)
+                std::erase_if(declared, [](const dev::AssetDecl& asset) { return asset.name == "ReelFade"; });
+        Play play(std::move(config));
+        ASSERT_TRUE(play.Enter("pick", "Main:bell")) << fade;
+        const int frame = play.FrameOf("state Main:bell") + 1;
+        int reelFades = 0, dims = 0;
+        for (const std::string& line : play.Lines({"draw Main.sprite \"ReelFade\""})) reelFades += std::stoi(line) == frame;
+        for (const std::string& line : play.Lines({"draw Slot.sprite \"common_Dim\""})) dims += std::stoi(line) == frame;
+        EXPECT_EQ(reelFades, fade ? 1 : 0);
+        EXPECT_EQ(dims > 0, !fade);
+    }
+}
+
 // The win cycle passes over the pick award; an act whose awards all lack cells ends after one round of them.
 TEST(QIM171, TheAwardCycleAlwaysEndsOnAwardsWithoutCells) {
     Play play(PackConfig("family-QIM171"));
