@@ -31,6 +31,8 @@ struct PickSeen {
     List<double> options;
     List<int> picked;
     std::vector<int> touched;
+    // The act carries an award of a "PickBonus" symbol.
+    bool pickBonusAward = false;
 };
 
 // Plays the gaffe's round, touching the last option that the board offers, until the game is back at rest in the main stage.
@@ -48,6 +50,12 @@ PickSeen PlayPicking(Play& play, std::string_view gaffe) {
         if (session.StateName() == "Bonus:pickLoop" && seen.options.empty()) {
             seen.options = game.CurrentAct().optionsList;
             seen.picked = game.CurrentAct().pickedList;
+            for (host::Award& award : game.CurrentAct().awards)
+                if (award.type && game.Stage->CheckSymbolAttr(*award.type, "PickBonus")) {
+                    seen.pickBonusAward = true;
+                    // An award that claims another win than the pick award's: the pick still rolls up what it credits.
+                    award.win += 1;
+                }
         }
         const std::vector<Area> offered = game.PickTargets();
         if (!offered.empty()) {
@@ -67,7 +75,8 @@ PickSeen PlayPicking(Play& play, std::string_view gaffe) {
 }
 
 // The pick on each platform: its states in order, the k-th touch showing the host's k-th pick times the bet whichever option
-// it lands on, the options not received filled in index order, and every cent the host paid on the meters.
+// it lands on, the options not received filled in index order, and every cent the host paid on the meters, even where the
+// "PickBonus" award claims another win.
 TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
     for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/TALVO"}) {
         Play play(PackConfig("family-QIM171"), platform);
@@ -92,6 +101,8 @@ TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
             if (!seen.picked.Contains(index)) unchosen.push_back((bet * Money::FromNumber(seen.options[index + 1])).Round());
         EXPECT_THAT(filled, ElementsAreArray(unchosen)) << platform;
         EXPECT_EQ(PickOf(game).totalWin, picks) << platform;
+        EXPECT_TRUE(seen.pickBonusAward) << platform;
+        EXPECT_GT(play.FrameOf("the pick win rolls up"), 0) << platform;
         EXPECT_FALSE(InPick(game)) << platform;
         Money paid = play.session.host.spins().back().main.win;
         for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
