@@ -1,0 +1,44 @@
+// The animate state keeps its dim on every frame, and runs its animation pass on the first frame whenever collection
+// symbols are in view, even where the start decided to skip it.
+#include "common/MainStates/Animate.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "families/QIM171/QIM171.h"
+
+namespace rw::QIM171 {
+namespace {
+
+constexpr std::string_view Id = "QIM171.animate";
+
+Ref<State> Frame(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+    if (!self.Finished) {
+        self.Finished = true;
+        self.ProcessAnimations();
+    }
+    (*utility.DrawSymbols)();
+    if (self.ForceQuitAnimate && game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ForceQuitAnimatetimer)
+        self.Finished = true;
+    return self.DeriveNextState(self.FinishState("animate"));
+}
+
+void AnimateCollection(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    previous(self, last);
+    if (FamilyParseOf(self.game).checkCollection()) self.As<Animate>().Finished = false;
+}
+
+void Load(Game& game) {
+    game.MainStates.animate = extendWithId(game.MainStates.animate, Id);
+    Animate& animate = *game.MainStates.animate;
+    animate.exec = Frame;
+    animate.OnStateStart.Wrap(AnimateCollection);
+}
+
+const Module module{"MainStates/MainAnimate", Load};
+
+}  // namespace
+}  // namespace rw::QIM171

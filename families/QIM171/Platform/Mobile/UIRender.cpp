@@ -1,0 +1,67 @@
+// The meter panel and the spin button are not drawn while the credit pick runs, only the roll-up pop-up, which on phones
+// the pick's own layout tags place; the panel shows the QEP and DURNA logos alone.
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
+#include "families/QIM171/QIM171.h"
+#include "host/Host.h"
+
+namespace rw::QIM171 {
+namespace {
+
+bool StageInPick(Game& game) {
+    return FamilyOf(game.Utility()).inPick;
+}
+
+void PanelOutsidePick(Previous<&MobileUI::DrawUserInterfaceDefault> previous, PlatformUI& self, std::string_view postfix) {
+    Game& game = self.game;
+    if (!StageInPick(game)) return previous(self, postfix);
+    if (game.RollupPlayer->drawRollupPopUp) self.Ext<MobileUI>().DrawRollupPopup();
+}
+
+void TournamentPanelOutsidePick(Previous<&MobileUI::DrawUserInterfaceTournament> previous, PlatformUI& self, std::string_view postfix) {
+    if (!StageInPick(self.game)) previous(self, postfix);
+}
+
+void SpinButtonOutsidePick(Previous<&MobileUI::DrawSpinButton> previous, PlatformUI& self) {
+    if (!StageInPick(self.game)) previous(self);
+}
+
+void DrawPartnerLogo(PlatformUI& self, int layer) {
+    Game& game = self.game;
+    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
+// During a pick on phones the pop-up stands where the board leaves room for it.
+void DrawRollupPopup(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
+    Game& game = self.game;
+    if (!StageInPick(game) || !game.OnPhone()) return previous(self);
+    SlotObject& slot = *game.Slot;
+    host::Scenes& scenes = LayoutScenes(game);
+    const int layer = game.Layer("RollupPop");
+    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
+    if (!slot.MovieIsDone("common_RollupPopupIntro"))
+        slot.DrawMovie("common_RollupPopupIntro", scenes.GetSceneX("ROLLUP_POPUP_INTRO_PICK"), scenes.GetSceneY("ROLLUP_POPUP_INTRO_PICK"),
+                       layer, 1, 1, {}, nullptr);
+    else
+        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
+    slot.DrawString("common_RollupPop", self.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+}
+
+void Load(Game& game) {
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.DrawUserInterfaceDefault.Wrap(PanelOutsidePick);
+    ui.DrawUserInterfaceTournament.Wrap(TournamentPanelOutsidePick);
+    ui.DrawUserInterface = TournamentEnabled(game) ? ui.DrawUserInterfaceTournament.Get() : ui.DrawUserInterfaceDefault.Get();
+    ui.DrawSpinButton.Wrap(SpinButtonOutsidePick);
+    ui.DrawPartnerLogo = DrawPartnerLogo;
+    ui.DrawRollupPopup.Wrap(DrawRollupPopup);
+}
+
+const Module module{"Platform/Mobile/UIRender", Load};
+
+}  // namespace
+}  // namespace rw::QIM171

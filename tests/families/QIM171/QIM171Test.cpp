@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "families/QIM171/QIM171.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAreArray;
+using namespace rw::QIM171;
+
+bool InOrder(const std::vector<std::string>& states, std::initializer_list<std::string_view> wanted) {
+    auto at = states.begin();
+    for (const std::string_view state : wanted) {
+        at = std::find(at, states.end(), state);
+        if (at == states.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// What the pick test saw: the host's lists, and the option that each touch landed on, from 1.
+struct PickSeen {
+    List<double> options;
+    List<int> picked;
+    std::vector<int> touched;
+    // The act carries an award of a "PickBonus" symbol.
+    bool pickBonusAward = false;
+};
+
+// Plays the gaffe's round, touching the last option that the board offers, until the game is back at rest in the main stage.
+PickSeen PlayPicking(Play& play, std::string_view gaffe) {
+    Game& game = play.game();
+    dev::Session& session = play.session;
+    PickSeen seen;
+    play.Start(gaffe);
+    bool returned = false;
+    for (int frame = 0; frame < 80000; ++frame) {
+        returned = returned || session.StateName() == "Main:returnFromBonus";
+        const bool settled = session.AtRest() || session.SettledInWinCycle() ||
+                             (session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp());
+        if (returned && settled) return seen;
+        if (session.StateName() == "Bonus:pickLoop" && seen.options.empty()) {
+            seen.options = game.CurrentAct().optionsList;
+            seen.picked = game.CurrentAct().pickedList;
+            for (host::Award& award : game.CurrentAct().awards)
+                if (award.type && game.Stage->CheckSymbolAttr(*award.type, "PickBonus")) {
+                    seen.pickBonusAward = true;
+                    // An award that claims another win than the pick award's: the pick still rolls up what it credits.
+                    award.win += 1;
+                }
+        }
+        const std::vector<Area> offered = game.PickTargets();
+        if (!offered.empty()) {
+            const Area& last = offered.back();
+            const List<PickOption>& options = PickOf(game).optionsList;
+            for (int i = 1; i <= options.size(); ++i)
+                if (options[i].pos.x == last.x && options[i].pos.y == last.y) seen.touched.push_back(i);
+            play.Tap({last.x + last.width / 2, last.y + last.height / 2});
+            continue;
+        }
+        if (!returned && session.host.Time() - session.StateSince() > 3) play.Press();
+        session.Step();
+        session.host.ReleaseKey(dev::KeySpace);
+    }
+    ADD_FAILURE() << "unsettled in " << session.StateName();
+    return seen;
+}
+
+// The pick on each platform: its states in order, the k-th touch showing the host's k-th pick times the bet whichever option
+// it lands on, the options not received filled in index order, and every cent the host paid on the meters, even where the
+// "PickBonus" award claims another win.
+TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM171"), platform);
+        Game& game = play.game();
+        const PickSeen seen = PlayPicking(play, "pick");
+        EXPECT_TRUE(InOrder(play.States(),
+                            {"Bonus:pickIntro", "Bonus:pickLoop", "Bonus:pickRevealHold", "Bonus:pickRollup", "Main:returnFromBonus"}))
+            << platform;
+        ASSERT_EQ(seen.touched.size(), seen.picked.size()) << platform;
+        const Money bet = game.MainStage->GetBet();
+        const List<PickOption>& options = PickOf(game).optionsList;
+        Money picks;
+        for (int k = 1; k <= seen.picked.size(); ++k) {
+            const Money value = (bet * Money::FromNumber(seen.options[seen.picked[k] + 1])).Round();
+            EXPECT_EQ(options[seen.touched[k - 1]].value, value) << platform << " pick " << k;
+            picks += value;
+        }
+        std::vector<Money> filled, unchosen;
+        for (const PickOption& option : options)
+            if (!option.picked) filled.push_back(option.value);
+        for (int index = 0; index < seen.options.size(); ++index)
+            if (!seen.picked.Contains(index)) unchosen.push_back((bet * Money::FromNumber(seen.options[index + 1])).Round());
+        EXPECT_THAT(filled, ElementsAreArray(unchosen)) << platform;
+        EXPECT_EQ(PickOf(game).totalWin, picks) << platform;
+        EXPECT_TRUE(seen.pickBonusAward) << platform;
+        EXPECT_GT(play.FrameOf("the pick win rolls up"), 0) << platform;
+        EXPECT_FALSE(InPick(game)) << platform;
+        Money paid = play.session.host.spins().back().main.win;
+        for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
+        EXPECT_EQ(game.MainUtility->winMeter, paid) << platform;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << platform;
+    }
+}
+
+// A small win of a super symbol wholly in the window, which the spin's look-ahead decides first: broken into singles, the
+// overlay plays on each of its nine cells in step, then the win cycle; with the overlay missing the win cycle starts at once.
+TEST(QIM171, ABrokenSuperSymbolPlaysTheOverlayBeforeTheWinCycle) {
+    {
+        Play play(PackConfig("family-QIM171"));
+        play.Round("transfer");
+        EXPECT_TRUE(InOrder(play.States(), {"Main:spin", "Main:transfer", "Main:winCycle"}));
+        const int frame = play.FrameOf("state Main:transfer");
+        int overlays = 0;
+        for (const std::string& line : play.Lines({"draw Main.movie \"PartialWinOverlay\""})) overlays += std::stoi(line) == frame + 1;
+        EXPECT_EQ(overlays, 9);
+        EXPECT_EQ(ReplacedSymbol(play.game()).size(), 9);
+    }
+    dev::Config config = PackConfig("family-QIM171");
+    for (auto& [screen, declared] : config.assets)
+        std::erase_if(declared, [](const dev::AssetDecl& asset) { return asset.name == "PartialWinOverlay"; });
+    Play play(std::move(config));
+    play.Round("transfer");
+    EXPECT_EQ(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:transfer"), 1);
+}
+
+// The bell dims with the stage's reel fade where it has one; else cell by cell, with the super symbols dimmed as blocks.
+TEST(QIM171, TheBellDimsWithTheReelFadeOrCellByCell) {
+    for (const bool fade : {true, false}) {
+        dev::Config config = PackConfig("family-QIM171");
+        if (!fade)
+            for (auto& [screen, declared] : config.assets)
+                std::erase_if(declared, [](const dev::AssetDecl& asset) { return asset.name == "ReelFade"; });
+        Play play(std::move(config));
+        ASSERT_TRUE(play.Enter("pick", "Main:bell")) << fade;
+        const int frame = play.FrameOf("state Main:bell") + 1;
+        int reelFades = 0, dims = 0;
+        for (const std::string& line : play.Lines({"draw Main.sprite \"ReelFade\""})) reelFades += std::stoi(line) == frame;
+        for (const std::string& line : play.Lines({"draw Slot.sprite \"common_Dim\""})) dims += std::stoi(line) == frame;
+        EXPECT_EQ(reelFades, fade ? 1 : 0);
+        EXPECT_EQ(dims > 0, !fade);
+    }
+}
+
+// The win cycle passes over the pick award; an act whose awards all lack cells ends after one round of them.
+TEST(QIM171, TheAwardCycleAlwaysEndsOnAwardsWithoutCells) {
+    Play play(PackConfig("family-QIM171"));
+    Game& game = play.game();
+    play.Start("transfer");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    host::Act& act = game.CurrentAct();
+    act.awards = List<host::Award>{host::Award{}};
+    game.Utility().CurrentAward = 1;
+    EXPECT_EQ((*winCycle.CycleAward)(winCycle), &act.awards[1]);
+    act.awards = List<host::Award>{host::Award{}, host::Award{}, host::Award{}};
+    EXPECT_NE((*winCycle.CycleAward)(winCycle), nullptr);
+    EXPECT_TRUE(game.Utility().allAwardsShown);
+}
+
+// The compact text of tournaments, with the family's options: the text's own examples, and text that is no number.
+TEST(QIM171, CompactNumbersAsTheTournamentsShowThem) {
+    Play play(PackConfig("family-QIM171"));
+    Game& game = play.game();
+    const std::pair<Amount, std::string_view> cases[] = {
+        {950, "950"},     {1000, "1,000"},     {9999, "9,999"},       {10000, "10K"},     {12500, "12.5K"},      {23456, "0.023M"},
+        {100000, "100K"}, {1000000, "1,000K"}, {23456789, "23.456M"}, {-12500, "-12.5K"}, {"12345xy", "12,345"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(KESTO_HATES_FORMATTING(game, number, 4, true, false, false), text) << text;
+}
+
+}  // namespace
+}  // namespace rw::test
