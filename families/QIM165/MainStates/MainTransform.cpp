@@ -133,8 +133,9 @@ void SwapNow(Transform& self) {
     ApplyTransform(self.game);
 }
 
-// The state ends by the movie's end, a spin press, or, where the stage has no transform movie, as soon as the stacked
-// symbols show: no done-query of a missing movie decides it.
+// The state ends by the movie's end, a spin press, or at once where the stage has no transform movie, so that no done-query
+// of a missing movie decides it. However it ends, the stacked symbols are shown: a movie shorter than the swap delay would
+// otherwise leave the stacked reels with their lower segments hidden under a plain symbol.
 void DoTransform(Transform& self) {
     if (!self.transform) {
         self.Finished = true;
@@ -145,7 +146,6 @@ void DoTransform(Transform& self) {
     Settings& settings = *game.Settings2;
     const Point offset = settings.Ext<StackSettings>().stackTransformOffset;
     const int layer = game.Layer("SymbolAnimation") + 1;
-    const bool movie = stage.MovieExists(TransformMovie);
     for (const auto& [plain, group] : Transforms(game.Utility()).transformTable) {
         for (const int reel : group.reels) {
             const CellPoint& top = settings.Cell(reel, 1);
@@ -154,15 +154,12 @@ void DoTransform(Transform& self) {
         if (stage.MovieIsDone(TransformMovie)) self.Finished = true;
     }
     if (self.swap && game.Now() - self.transformTimer > TransformSwapDelay) SwapNow(self);
-    if (!movie) {
-        SwapNow(self);
-        self.Finished = true;
-    }
+    if (!stage.MovieExists(TransformMovie)) self.Finished = true;
     if (game.Platform && game.Platform->Input && game.Platform->Input->SpinPressed()) {
-        SwapNow(self);
         if (self.highestSymbol) stage.StopSound(TransformSound(game, *self.highestSymbol));
         self.Finished = true;
     }
+    if (self.Finished) SwapNow(self);
 }
 
 void OnStateStart(Transform& self, State*) {

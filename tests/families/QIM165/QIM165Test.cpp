@@ -100,19 +100,22 @@ TEST(QIM165, SoundAndBannerFollowTheLargestGroupOrAPayingScatter) {
     }
 }
 
-// A spin press swaps at once, stops the sound and leaves on the next frame; a stage without the movie does not wait for it.
-TEST(QIM165, ASpinPressOrAMissingMovieEndsTheTransformWithTheStacksShown) {
-    for (const bool press : {true, false}) {
-        Play play(PackConfig("family-QIM165"));
+// A spin press swaps at once, stops the sound and leaves on the next frame; a stage without the movie does not wait for it,
+// and a movie shorter than the swap delay still leaves the stacked symbols shown.
+TEST(QIM165, HoweverTheTransformEndsTheStacksAreShown) {
+    enum class End { Press, NoMovie, ShortMovie };
+    for (const End end : {End::Press, End::NoMovie, End::ShortMovie}) {
+        Play play(end == End::ShortMovie ? PackConfig("family-QIM165", "[assets.movies]\nStackTransform = [240, 576, 0.3]\n")
+                                         : PackConfig("family-QIM165"));
         Game& game = play.game();
-        if (!press) game.MainStage->MovieExists.Wrap(WithoutTransformMovie);
+        if (end == End::NoMovie) game.MainStage->MovieExists.Wrap(WithoutTransformMovie);
         ASSERT_TRUE(play.Enter("transform", "Main:transform"));
-        if (press) play.Press();
-        play.session.Step();
-        play.session.Step();
-        EXPECT_NE(play.session.StateName(), "Main:transform") << press;
-        EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], HP1S) << press;
-        EXPECT_EQ(play.Lines({"StopSound", "\"HP1Transform\""}).empty(), !press);
+        if (end == End::Press) play.Press();
+        for (int frame = 0; frame < (end == End::ShortMovie ? 30 : 2); ++frame) play.session.Step();
+        const int label = static_cast<int>(end);
+        EXPECT_NE(play.session.StateName(), "Main:transform") << label;
+        EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], HP1S) << label;
+        EXPECT_EQ(play.Lines({"StopSound", "\"HP1Transform\""}).empty(), end != End::Press) << label;
     }
 }
 
