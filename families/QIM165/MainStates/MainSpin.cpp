@@ -43,7 +43,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* p
     for (const auto& [plain, group] : table.transformTable)
         for (const int reel : group.reels)
             for (int& symbol : utility.VisibleSymbols[reel]) symbol = plain;
-    if (!table.transformTable.empty()) game.VisibleSymbolAttr->UpdateAll();
+    game.VisibleSymbolAttr->UpdateAll();
     DropStackedBanner(game, table);
     CurrentTransform(game).highestSymbol.reset();
 }
