@@ -9,12 +9,14 @@
 namespace rw {
 
 // `bell` of the stage tables: presents a bonus trigger before the win animations. It dims the reel area and keeps the bonus
-// symbols bright above the dim for the stage's BellDuration, then goes on to "animate". Reels and segments count from 1.
+// symbols bright above the dim for the stage's BellDuration, then goes on to its ExitState. Reels and segments count from 1.
 struct Bell : Kind<Bell, State> {
     using Kind::Kind;
 
     // Seconds by stage name.
     std::map<std::string, double, std::less<>> BellDuration;
+    // Where the bell goes once it has rung.
+    std::string ExitState = "animate";
 
     HOOK(DrawDim, void());
     // For later layers: the cell's smart-loop movie above the win boxes.

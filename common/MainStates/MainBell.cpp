@@ -34,7 +34,7 @@ Ref<State> Frame(Bell& self) {
     self.DrawDim();
     const auto duration = self.BellDuration.find(game.StageName());
     const double length = duration == self.BellDuration.end() ? 0 : duration->second;
-    return self.DeriveNextState(elapsed > length ? "animate" : "bell");
+    return self.DeriveNextState(elapsed > length ? self.ExitState : "bell");
 }
 
 void OnStateStart(Bell& self, State*) {

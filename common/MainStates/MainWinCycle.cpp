@@ -28,12 +28,6 @@ namespace {
 
 using Award = host::Award;
 
-// What DrawTexture works on: the award that DrawAward draws, and this frame's flash phase.
-struct AwardInDrawing {
-    const Award* award = nullptr;
-    bool flashing = false;
-};
-
 // The zoom curve, found by name on first use.
 struct ZoomCurve {
     EasingCurve curve = nullptr;

@@ -29,6 +29,13 @@ struct CycleAward : Functor<CycleAward, host::Award*(WinCycle& state)> {
     HOOK(RewindMovies, void(WinCycle& state, int previousAward));
 };
 
+// What DrawTexture works on, the state's `Ext<AwardInDrawing>()`: the award that DrawAward draws, and this frame's flash
+// phase. A layer's own DrawAward sets it around its DrawTexture calls.
+struct AwardInDrawing {
+    const host::Award* award = nullptr;
+    bool flashing = false;
+};
+
 // Whether an award has wilds, and whether those wilds pay double or triple.
 struct WildsPresent {
     bool wild = false, split = false, triple = false;
