@@ -10,10 +10,17 @@
 namespace rw {
 namespace {
 
-// Reel 2's movie sits 3 pixels to the left of its top cell.
+bool AllReelsDone(Game& game) {
+    for (const Ref<SpinRecord>& record : game.SpinnerState)
+        if (record->state != "Done") return false;
+    return true;
+}
+
+// Reel 2's movie sits 3 pixels to the left of its top cell. The spin's last frame, once every reel has stopped, shows the
+// symbols again: the state after the spin starts from the act's picture.
 void DrawTriggerReel(Previous<&Reel::Draw> previous, Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
-    if (!record.Ext<RespinReelRecord>().smartRSReel) return previous(self, record, visible, above, below);
     Game& game = self.game;
+    if (!record.Ext<RespinReelRecord>().smartRSReel || AllReelsDone(game)) return previous(self, record, visible, above, below);
     const Settings& settings = ActiveSettings(game);
     const int reel = record.reelIndex;
     const CellPoint& top = settings.Cell(reel, 1);

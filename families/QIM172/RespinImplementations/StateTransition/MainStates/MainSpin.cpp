@@ -9,15 +9,16 @@
 namespace rw {
 namespace {
 
-// Backwards, so that of several carriers the one nearest the front gives the cells. During respins every zero-win award
-// carries wilds, a bonus symbol's too.
+// The respin trigger is an award of type -1 without win. Backwards, so that of several carriers the one nearest the front gives the cells.
+// During respins every zero-win award carries wilds, a bonus symbol's too.
 void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
     const bool respinning = !Respins(game).Inactive();
     for (int index = awards.size(); index >= 1; --index) {
         host::Award& award = awards[index];
         if (award.type == -1) {
-            awards.Remove(index);
+            // A paying award tied to no symbol, such as a jackpot, is not the respin trigger: taking it out would lose its win.
+            if (award.win == 0) awards.Remove(index);
         } else if (award.win == 0 && (respinning || !game.Symbol->Attr(award.type, "Bonus"))) {
             RandomWildsOf(game.Utility()).Transforms = std::move(award.involved);
             awards.Remove(index);
