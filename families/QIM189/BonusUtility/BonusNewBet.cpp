@@ -11,9 +11,11 @@
 namespace rw {
 namespace {
 
-// A transition that is no state is the host's to play; the act then leads nowhere, so that it is asked for once.
+// A transition that is no state is the host's to play; the act then leads nowhere, so that it is asked for once. A stage
+// key without a transition waits, as the framework's does.
 std::string LeaveTheBonus(Game& game, Act& act) {
     const std::string transition = game.TransitionLookup(game.StageName(), *act.nextStageKey);
+    if (transition.empty()) return "invalid";
     std::string next = "invalid";
     if (game.TransitionStates.Find(transition)) {
         next = transition;
