@@ -9,11 +9,11 @@
 
 namespace rw {
 
-void StartBonusUnderscore(Game& game) {
+void StartBonusUnderscore(Game& game, std::string_view name) {
     StageUtility& bonus = *game.BonusUtility;
     GameStage& stage = *game.BonusStage;
-    if (bonus.UnderscoreVoice || !stage.SoundExists("Underscore")) return;
-    bonus.UnderscoreVoice = stage.PlaySound("Underscore", "loop");
+    if (bonus.UnderscoreVoice || !stage.SoundExists(name)) return;
+    bonus.UnderscoreVoice = stage.PlaySound(name, "loop");
     const std::optional<double> start = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_START");
     const std::optional<double> end = game.LYT.FindNumber("SOUND.BONUS_UNDERSCORE_LOOP_END");
     if (start && end && *start > 0) stage.SetSoundLoopPoints(bonus.UnderscoreVoice, *start, *end);

@@ -26,9 +26,9 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
     return copy;
 }
 
-// Starts the bonus stage's underscore looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START and _END, when
-// both are there and the start is above 0), unless one is playing already or the stage has none.
-void StartBonusUnderscore(Game& game);
+// Starts the bonus stage's underscore (or the music of that name) looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START
+// and _END, when both are there and the start is above 0), unless one is playing already or the stage has none.
+void StartBonusUnderscore(Game& game, std::string_view name = "Underscore");
 
 // The bonus stage's start without its music, which the framework's start then begins: "OnStageStart:Bonus" raised, the
 // total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus spinner section

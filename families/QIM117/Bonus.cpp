@@ -42,7 +42,7 @@ void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
 }
 
 void Load(Game& game) {
-    for (const std::string_view name : {"revealIntro", "revealLoop", "revealExplode"}) game.BonusStates[name] = game.MainStates[name];
+    game.Load("BonusStates/BonusReveal");
     MysteryUtility& mystery = Mystery(*game.BonusUtility);
     mystery.MysteryWin = 0;
     mystery.SideBet = 27;

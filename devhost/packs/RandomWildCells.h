@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "devhost/packs/Converted.h"
+
+// For the makers whose hosts turn random cells of an act wild: the act pays what the picture with those wilds shows, and
+// reports the cells as a zero-win "ScatterTallex" award of the wild, which the game takes out. A bonus symbol of an act that
+// leads on keeps its place, as the game keeps it.
+//
+// Settings: `chance` that a random spin has wilds (0.3), `most` wilds on one (3, no more than the inner reels' cells). A
+// gaffe's `wilds` lists the main spin's cells, [reel, row] from 1, and `bonus_wilds` those of every free spin; a gaffe without
+// them has no wilds.
+namespace rw::dev {
+
+struct WildCell {
+    int reel = 0, row = 0;
+};
+
+inline std::vector<WildCell> ChooseWildCells(PackSpin& spin, const Picture& picture) {
+    std::vector<WildCell> cells;
+    const std::string_view key = spin.stage == "Main" ? "wilds" : "bonus_wilds";
+    if (spin.gaffe && spin.gaffe->options.Has(key)) {
+        for (const Tree& cell : spin.gaffe->options.Items(key)) cells.push_back({cell.Items()[1].Int() - 1, cell.Items()[2].Int() - 1});
+        return cells;
+    }
+    DevHost& host = spin.host;
+    if (spin.gaffe || host.uniform() >= spin.options.Number("chance", 0.3)) return cells;
+    const int reels = static_cast<int>(picture.size()), rows = static_cast<int>(picture[0].size());
+    const int inner = std::max(0, reels - 2) * rows;
+    const int most = std::min(spin.options.Int("most", 3), inner);
+    const int count = most > 0 ? 1 + std::min(most - 1, static_cast<int>(host.uniform() * most)) : 0;
+    while (static_cast<int>(cells.size()) < count) {
+        const WildCell cell{std::min(reels - 1, static_cast<int>(host.uniform() * reels)),
+                            std::min(rows - 1, static_cast<int>(host.uniform() * rows))};
+        if (std::none_of(cells.begin(), cells.end(), [&](const WildCell& c) { return c.reel == cell.reel && c.row == cell.row; }))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Turns the chosen cells of the act wild and adds their carrier award; false when the spin has none.
+inline bool AddRandomWilds(PackSpin& spin, host::Act& act) {
+    DevHost& host = spin.host;
+    const int wild = host.GetSymbolAtAttributeIndex(spin.stage, "Wild", 0);
+    Picture picture = LandedPicture(host, spin.stage, act);
+    const std::vector<WildCell> cells = ChooseWildCells(spin, picture);
+    if (cells.empty()) return false;
+    host::Award carrier;
+    carrier.type = wild;
+    carrier.win = Money(0);
+    carrier.outcomeType = "ScatterTallex";
+    const bool leadsOn = act.nextStageKey.has_value();
+    for (const WildCell& cell : cells) {
+        carrier.involved.push_back({.reel = cell.reel, .segment = cell.row});
+        int& symbol = picture.at(cell.reel).at(cell.row);
+        if (!(leadsOn && host.CheckSymbolAttr(spin.stage, symbol, "Bonus"))) symbol = wild;
+    }
+    Repaint(spin, act, picture);
+    act.awards.push_back(std::move(carrier));
+    return true;
+}
+
+}  // namespace rw::dev
