@@ -12,6 +12,8 @@ namespace {
 
 // Seconds into the intro movie after which the choice screen runs beneath it, so that it goes on without a break.
 constexpr double LoopUnderIntroAfter = 7;
+// The areas' dims lie at this fixed depth, beneath the choice screen's numbers.
+constexpr int DimDepth = 7;
 
 std::vector<Area> TouchAreas(Game& game) {
     std::vector<Area> areas;
@@ -54,13 +56,16 @@ void DrawSpinNumbers(State& self) {
     const MajorSettings& majors = settings.Ext<MajorSettings>();
     const int layer = game.Layer("TransitionIntoBonus");
     const int scatters = MajorUtilityOf(game).numScatters;
+    // The dim covers its area whatever the size of its image.
+    SlotObject& slot = *game.Slot;
+    const double dimWidth = std::max(slot.GetSpriteWidth("common_Dim"), 1.0), dimHeight = std::max(slot.GetSpriteHeight("common_Dim"), 1.0);
     for (int area = 1; area <= majors.TouchArea.size(); ++area) {
         const ChoiceArea& touch = majors.TouchArea[area];
-        game.Slot->DrawSprite("common_Dim", touch.left, touch.top, 7, Surface::GenerateColor(touch.alpha.value_or(1), 0, 0, 0), nullptr,
-                              touch.Width(), touch.Height());
+        slot.DrawSprite("common_Dim", touch.left, touch.top, DimDepth, Surface::GenerateColor(touch.alpha.value_or(1), 0, 0, 0), nullptr,
+                        touch.Width() / dimWidth, touch.Height() / dimHeight);
         if (const std::optional<int> spins = ShownSpins(settings, area, scatters); spins && majors.freeSpinsAwardedOffsets.Has(area)) {
             const Point& at = majors.freeSpinsAwardedOffsets[area];
-            game.Slot->DrawNumber("TotalGamesAwarded", *spins, at.x, at.y, layer, Align::Center, {}, 1, 1);
+            slot.DrawNumber("TotalGamesAwarded", *spins, at.x, at.y, layer, Align::Center, {}, 1, 1);
         }
     }
 }
