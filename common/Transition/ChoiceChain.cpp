@@ -159,6 +159,18 @@ std::vector<Area> SettingsChoiceAreas(Game& game) {
     return areas;
 }
 
+List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags) {
+    List<ChoiceArea> areas;
+    for (const std::string_view tag : tags) {
+        ChoiceArea& area = areas.push_back({});
+        area.left = scenes.GetSceneFloat(tag, "LEFT");
+        area.right = scenes.GetSceneFloat(tag, "RIGHT");
+        area.top = scenes.GetSceneFloat(tag, "TOP");
+        area.bottom = scenes.GetSceneFloat(tag, "BOTTOM");
+    }
+    return areas;
+}
+
 // Neither the spin key nor a plain click ends the loop: only a choice that the host has answered. One touch sends one
 // request, for the first area that holds the point.
 bool ChooseArea(TransitionState& self) {

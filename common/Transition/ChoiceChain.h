@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,5 +66,8 @@ bool InChoiceLoop(Game& game);
 
 // The areas as the settings' choice areas give them.
 std::vector<Area> SettingsChoiceAreas(Game& game);
+
+// Choice areas read from the layout's tags, one per option in order, each by its LEFT, RIGHT, TOP and BOTTOM.
+List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags);
 
 }  // namespace rw
