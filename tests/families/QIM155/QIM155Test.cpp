@@ -10,6 +10,7 @@
 #include "common/SystemText.h"
 #include "families/QIM155/QIM155.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -309,6 +310,19 @@ TEST_F(QIM155Test, RollupTermsAndTheTextsAfterTheFreeGames) {
     game.BonusUtility->winMeter = Money(1250);
     game.SystemText->Update->ReturnFromBonus();
     EXPECT_EQ(game.MainUtility->messages.center.text, Cat("FREE GAMES PAY ", game.MONETARY_FORMAT(Money(1250), false)));
+}
+
+// The choice's third area on a tablet: the free games open on the third major's background and bezel.
+TEST(QIM155Play, TheFreeGamesWearTheChosenMajorsArtOnATablet) {
+    Play play(PackConfig("family-QIM155"), "TABLET/VRX");
+    play.Start("choice");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.Tap({850, 400});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_EQ(ChoiceOf(*play.session.game), 3);
+    EXPECT_THAT(play.Lines({"\"BackgroundHP3\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"BezelHP3\""}), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/Transition/ChoiceChain.h"
 #include "families/QIM167/QIM167.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -125,6 +126,24 @@ TEST_F(QIM167Test, TheFirstTierOfTheFreeGamesSoundsTheOptionsRollup) {
     game.Event->Trigger("OnStageStart:Main");
     EXPECT_EQ(game.RollupPlayer->UnderscoreName, "Underscore");
     EXPECT_EQ(game.MainStates.winCycle->BackgroundOverlayAsset, "Overlay");
+}
+
+// On the development platform the main stage draws its own art, and the free games the second option's background, reel
+// texture and bezel.
+TEST(QIM167Play, TheFreeGamesDrawTheChosenOptionsArtAndTheMainStageItsOwn) {
+    Play play(PackConfig("family-QIM167"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"\"Background\""}), testing::Not(testing::IsEmpty()));
+    play.Start("choice");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.Tap({770, 400});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.trace.clear();
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.game->MainUtility->pickChoice, 2);
+    for (const std::string_view art : {"\"Background2\"", "\"ReelTexture2\"", "\"Bezel2\""})
+        EXPECT_THAT(play.Lines({art}), testing::Not(testing::IsEmpty())) << art;
+    EXPECT_THAT(play.Lines({"\"Bezel\""}), testing::IsEmpty());
 }
 
 }  // namespace

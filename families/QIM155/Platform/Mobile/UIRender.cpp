@@ -21,8 +21,9 @@ void DrawLoopingOrStill(Game& game, std::string_view name) {
 
 void DrawAppBackground(PlatformUI& self, std::optional<int>) {
     Game& game = self.game;
-    const bool bonus = game.StageName() == "Bonus";
-    const std::string suffix = bonus ? Cat("HP", ChoiceOf(game)) : std::string();
+    // A bonus resumed without a choice has no major to wear: it takes the main stage's art.
+    const int choice = ChoiceOf(game);
+    const std::string suffix = game.StageName() == "Bonus" && choice != 0 ? Cat("HP", choice) : std::string();
     DrawLoopingOrStill(game, Cat("Background", suffix));
     game.Stage->DrawSprite(Cat("Bezel", suffix), 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
