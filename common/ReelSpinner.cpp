@@ -283,6 +283,8 @@ void Seek(SpinnerSeek& self, const List<int>& stops, const ReplacementMaps* repl
 
 // Update.
 
+void DrawSmartAnimation(StandardUpdate& self, int reel);
+
 bool Update(StandardUpdate& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -297,6 +299,9 @@ bool Update(StandardUpdate& self) {
         }
         game.Reel->Draw(record, column.visible, column.above, column.below);
         if (record.smartReel && (*game.Reel->DrawSmartAnimation)(record, column.visible, false)) finished = false;
+        // A layer's own smart step draws a landed reel's smart movies; the framework's is left to the reel library's above.
+        if (record.smartReel && record.state == "Done" && self.DrawSmartAnimation && !self.DrawSmartAnimation.Is(DrawSmartAnimation))
+            self.DrawSmartAnimation(reel);
     }
 
     if (game.Utility().UnderscoreVoice) {

@@ -209,7 +209,8 @@ void SpinOnFor(Game& game, SpinRecord& next, int advances);
 struct StandardUpdate : Kind<StandardUpdate, SpinnerUpdate> {
     using Kind::Kind;
 
-    // The smart movies of a reel's bonus symbols; kept for later layers, not called by the update.
+    // The smart movies of a landed smart reel's bonus symbols. The update calls a later layer's body for each such reel; the
+    // framework's own body is for layers' updates to call, since the reel library's smart step already draws those movies.
     HOOK(DrawSmartAnimation, void(int reel));
 };
 

@@ -31,6 +31,7 @@ struct ChoiceLoop {
     std::vector<Area> (*areas)(Game& game) = SettingsChoiceAreas;
     bool chooseOnRelease = false;
     void (*onChosen)(Game& game) = nullptr;
+    void (*onSent)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
     std::optional<double> answerTimeLimit;
 };
@@ -76,11 +77,12 @@ bool RequestFailed(const Game& game) {
     return error && !error->empty() && *error != "RELEASE MODE ERROR. IGNORE";
 }
 
-void Send(Game& game, int choice) {
+void Send(Game& game, const ChoiceLoop& loop, int choice) {
     game.WAIT_FOR_SERVER_RESPONSE = true;
     game.SERVER_ERROR_MESSAGE.reset();
     game.Ext<HeldResults>().sentAt = game.Now();
     game.host.evaluator->DoPickProcess(choice);
+    if (loop.onSent) loop.onSent(game);
 }
 
 // A failed request chose nothing: the player may choose again, and the held results stay held. A request past the limit is
@@ -94,7 +96,7 @@ void RecoverLostRequest(Game& game, const ChoiceLoop& loop) {
     const bool overdue = game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - held.sentAt > *loop.answerTimeLimit;
     if (overdue) {
         held.overdueOnce = true;
-        Send(game, choice);
+        Send(game, loop, choice);
     } else if (failed) {
         game.SERVER_ERROR_MESSAGE.reset();
         game.WAIT_FOR_SERVER_RESPONSE = held.overdueOnce;
@@ -157,6 +159,18 @@ std::vector<Area> SettingsChoiceAreas(Game& game) {
     return areas;
 }
 
+List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags) {
+    List<ChoiceArea> areas;
+    for (const std::string_view tag : tags) {
+        ChoiceArea& area = areas.push_back({});
+        area.left = scenes.GetSceneFloat(tag, "LEFT");
+        area.right = scenes.GetSceneFloat(tag, "RIGHT");
+        area.top = scenes.GetSceneFloat(tag, "TOP");
+        area.bottom = scenes.GetSceneFloat(tag, "BOTTOM");
+    }
+    return areas;
+}
+
 // Neither the spin key nor a plain click ends the loop: only a choice that the host has answered. One touch sends one
 // request, for the first area that holds the point.
 bool ChooseArea(TransitionState& self) {
@@ -168,7 +182,7 @@ bool ChooseArea(TransitionState& self) {
             game.WAIT_FOR_SERVER_RESPONSE = true;
             choice = option;
             if (loop.onChosen) loop.onChosen(game);
-            Send(game, option);
+            Send(game, loop, option);
             // A host that answers within the request: the results come back before the loop ends, as they would later.
             RecoverLostRequest(game, loop);
             TakeAnswer(game, loop);
@@ -199,6 +213,7 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
     loop->Ext<ChoiceLoop>() = {.areas = assets.areas ? assets.areas : SettingsChoiceAreas,
                                .chooseOnRelease = assets.chooseOnRelease,
                                .onChosen = assets.onChosen,
+                               .onSent = assets.onSent,
                                .onAnswer = assets.onAnswer,
                                .answerTimeLimit = assets.answerTimeLimit};
     loop->Acknowledge = ChooseArea;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,12 @@ struct ChoiceChainAssets {
     bool chooseOnRelease = false;
     // The family's own steps: before the intro's start, where the family may rebuild the intro's and the loop's components
     // (the chain's start rewinds them); after that start has held the results; once a choice is made (before it is sent);
-    // and once the host's answer is in and the results are back.
+    // after each request for it has gone to the host, sent again included; and once the host's answer is in and the
+    // results are back.
     void (*onSetup)(Game& game) = nullptr;
     void (*onIntroStart)(Game& game) = nullptr;
     void (*onChosen)(Game& game) = nullptr;
+    void (*onSent)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
     // A choice whose answer has not come in this many seconds is sent again, and again at each such limit; the choice
     // stays made, since the host may still answer the first request. None waits on.
@@ -63,5 +66,8 @@ bool InChoiceLoop(Game& game);
 
 // The areas as the settings' choice areas give them.
 std::vector<Area> SettingsChoiceAreas(Game& game);
+
+// Choice areas read from the layout's tags, one per option in order, each by its LEFT, RIGHT, TOP and BOTTOM.
+List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags);
 
 }  // namespace rw

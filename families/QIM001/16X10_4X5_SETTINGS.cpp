@@ -6,8 +6,6 @@
 namespace rw {
 namespace {
 
-constexpr std::array<std::string_view, 3> Areas{"PICK_AREAS.ONE", "PICK_AREAS.TWO", "PICK_AREAS.THREE"};
-
 // Symbol movies are drawn at the symbols' own scale: the family's movies are the size of its symbol images.
 void AnimationsAsSymbols(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                          std::optional<std::string_view> stageName) {
@@ -19,15 +17,7 @@ void AnimationsAsSymbols(Previous<&Settings::CalculateSettings> previous, Settin
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
-    areas.clear();
-    for (const std::string_view tag : Areas) {
-        ChoiceArea& area = areas.push_back({});
-        area.left = scenes.GetSceneFloat(tag, "LEFT");
-        area.right = scenes.GetSceneFloat(tag, "RIGHT");
-        area.top = scenes.GetSceneFloat(tag, "TOP");
-        area.bottom = scenes.GetSceneFloat(tag, "BOTTOM");
-    }
+    settings.Ext<ChoiceSettings>().PickActivator = SceneChoiceAreas(scenes, {"PICK_AREAS.ONE", "PICK_AREAS.TWO", "PICK_AREAS.THREE"});
     settings.Keys.Set("activatorsymbolAnimationOffset.x", scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "ACTIVATOR_OFFSET_X"));
     settings.Keys.Set("activatorsymbolAnimationOffset.y", scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "ACTIVATOR_OFFSET_Y"));
     settings.Ext<WinCycleScaleSettings>().symbolWincycleAnimationScale = {scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "WINCYCLE_X"),
