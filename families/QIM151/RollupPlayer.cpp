@@ -1,0 +1,35 @@
+// The pick's roll-up, on every platform: its own sounds and music, on the bonus stage's tiers and timings. Each call sets the
+// names, so the reset for the main stage puts the main ones back by asking once more.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/UnderscoreMusic.h"
+#include "families/QIM151/QIM151.h"
+
+namespace rw::QIM151 {
+namespace {
+
+RollupSounds PickRollupSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
+    if (!PickBonusOf(self.game).rollup) return previous(self, win, bet);
+    return {Cat("PBRollup", self.index), Cat("PBRollupTerm", self.index)};
+}
+
+std::string PickRollupStage(Previous<&RollupPlayer::GetCurrentStage> previous, RollupPlayer& self) {
+    Game& game = self.game;
+    const bool pick = PickBonusOf(game).rollup;
+    self.UnderscoreName = pick ? "PBUnderscore" : "Underscore";
+    // The development platform's older roll-up leaves the music's own name alone.
+    if (game.PLATFORM != "PROTOTYPE") game.UnderscoreMusic->Name = self.UnderscoreName;
+    return pick ? "Bonus" : previous(self);
+}
+
+void Load(Game& game) {
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.GetRollupSounds.Wrap(PickRollupSounds);
+    rollup.GetCurrentStage.Wrap(PickRollupStage);
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw::QIM151
