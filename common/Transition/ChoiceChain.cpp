@@ -50,8 +50,7 @@ struct ChoiceIntro {
 };
 
 bool Inside(const Area& area, const Point& point, bool edgesInside) {
-    if (edgesInside)
-        return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+    if (edgesInside) return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
     return point.x > area.x && point.x < area.x + area.width && point.y > area.y && point.y < area.y + area.height;
 }
 
@@ -209,9 +208,9 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
         t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
     const Components revealed{t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)};
     const Ref<TransitionState> reveal =
-        assets.revealLeadsTo ? t.New(revealed, when.AssetComplete(1), std::nullopt)
-                             : t.IntoBonus(revealed, when.AssetComplete(1),
-                                           when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+        assets.revealLeadsTo
+            ? t.New(revealed, when.AssetComplete(1), std::nullopt)
+            : t.IntoBonus(revealed, when.AssetComplete(1), when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
     if (assets.revealLeadsTo) reveal->NextState = *assets.revealLeadsTo;
     intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onSetup = assets.onSetup, .onIntroStart = assets.onIntroStart};
     intro->OnStateStart.Wrap(HoldResults);
@@ -227,8 +226,7 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
     loop->exec.Wrap(ChoiceFrame);
     intro->Chain(loop->Chain(*reveal));
     game.PickTargets.Wrap(OfferChoices);
-    for (const auto& [name, state] :
-         {std::pair{assets.introName, intro}, {assets.loopName, loop}, {assets.revealName, reveal}}) {
+    for (const auto& [name, state] : {std::pair{assets.introName, intro}, {assets.loopName, loop}, {assets.revealName, reveal}}) {
         state->Name = name;
         game.TransitionStates[name] = state;
     }

@@ -61,7 +61,8 @@ void Deal(DevHost& host, host::Act& act, int volatility) {
         const double credit = credits[std::min(credits.size() - 1, static_cast<std::size_t>(host.uniform() * credits.size()))];
         act.optionsList.push_back(host.uniform() < grobbles ? 0 : credit * volatility * unit);
     }
-    for (int reel = 0; reel < 5; ++reel) act.pickedList.push_back(Offsets[reel] + std::min(Rows[reel] - 1, static_cast<int>(host.uniform() * Rows[reel])));
+    for (int reel = 0; reel < 5; ++reel)
+        act.pickedList.push_back(Offsets[reel] + std::min(Rows[reel] - 1, static_cast<int>(host.uniform() * Rows[reel])));
 }
 
 // The picks pay reel by reel up to the first Grobble.

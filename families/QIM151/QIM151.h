@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
-#include "common/Library/Banners.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "core/List.h"

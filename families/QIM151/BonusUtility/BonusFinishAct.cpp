@@ -1,8 +1,7 @@
 // The bonus finish act ends the free games' music on its way out, and releases the win banner, as the common one does.
-#include "common/MainUtility/MainFinishAct.h"
-
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
 #include "families/QIM151/QIM151.h"
 

@@ -23,8 +23,8 @@ void DrawRevealedFont(Game& game, int reel, int segment, std::string_view fontBa
     const Point cell = ActiveSettings(game).Ext<PickSettings>().PBReel[reel][segment];
     const double x = cell.x + scenes.GetSceneX("PICK_BONUS.FONT_OFFSET_3", "X");
     const double y = cell.y + scenes.GetSceneY("PICK_BONUS.FONT_OFFSET_3", "Y");
-    game.Slot->DrawString(Cat(fontBase, "3"), game.SHORTNUM_FORMAT(CellAmount(game, reel, segment)), x, y, BoardLayer, Align::Center,
-                          {}, 1.0, 1.0, {});
+    game.Slot->DrawString(Cat(fontBase, "3"), game.SHORTNUM_FORMAT(CellAmount(game, reel, segment)), x, y, BoardLayer, Align::Center, {},
+                          1.0, 1.0, {});
 }
 
 void DrawRevealedSpriteAndFont(Game& game, int reel, int segment) {

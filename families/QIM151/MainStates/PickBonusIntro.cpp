@@ -61,6 +61,12 @@ Ref<State> LoopFrame(Previous<&State::exec> previous, State& self) {
     return next;
 }
 
+// Each link draws on the layer that the layout gives when it starts.
+void OnIntoBonusLayer(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    self.As<TransitionState>().Layer = self.game.Layer("TransitionIntoBonus");
+    previous(self, from);
+}
+
 void OutroStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
@@ -105,9 +111,8 @@ void Load(Game& game) {
                             .revealLeadsTo = "pickLoop",
                             .keepAnswer = true,
                             .edgesInside = true});
-    const int layer = game.Layer("TransitionIntoBonus");
     for (const std::string_view name : {"pickBonusIntro", "pickBonusIntro_Loop", "pickBonusIntro_Outro"})
-        game.TransitionStates.Slot<TransitionState>(name)->Layer = layer;
+        game.TransitionStates.Slot<TransitionState>(name)->OnStateStart.Wrap(OnIntoBonusLayer);
     game.TransitionStates.Slot<TransitionState>("pickBonusIntro")->OnStateUpdate = IntroFrame;
     game.TransitionStates.Slot<TransitionState>("pickBonusIntro_Loop")->exec.Wrap(LoopFrame);
     TransitionState& outro = *game.TransitionStates.Slot<TransitionState>("pickBonusIntro_Outro");

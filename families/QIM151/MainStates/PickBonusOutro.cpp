@@ -53,8 +53,9 @@ void ResetForMainStage(Game& game) {
 }
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
     Game& game = self.game;
+    self.As<TransitionState>().Layer = game.Layer("TransitionFromBonus");
+    previous(self, from);
     if (game.host.control) game.host.control->ForceTransition("Main");
     game.Ext<KeptLayer>().HP1 = game.LYT.Number("LAYERS.HP1", 0);
     game.LYT.Set("LAYERS.HP1", 0);
@@ -77,7 +78,6 @@ void Load(Game& game) {
                t.EnduringSound("PBMathscreen")},
               when.AssetComplete(1), std::nullopt);
     screen->Name = "pickBonusMathscreen";
-    screen->Layer = game.Layer("TransitionFromBonus");
     screen->NextState = std::string("returnFromBonus");
     screen->OnStateStart.Wrap(OnStateStart);
     screen->OnStateUpdate = PutMainGameBack;
