@@ -151,6 +151,11 @@ struct RightBanners : Extension<BannerManager> {
     int currentBannerRight = 1;
     // While set, the right banner is drawn at full opacity.
     bool frozenRight = false;
+    // The win banner's count stays until the next spin (phones), or shows for one frame (the development platform).
+    bool countStays = true;
 };
+
+// The two-column banner manager, each platform's variant.
+void InstallTwoColumnBanners(Game& game, bool countStays);
 
 }  // namespace rw::QIM151

@@ -7,7 +7,8 @@ namespace {
 
 void Load(Game& game) {
     List<std::string>& main = game.Platform->Overloads["Main"];
-    for (const std::string_view path : {"SystemText", "MainUtility/MainDescribeAward"}) main.push_back(std::string(path));
+    for (const std::string_view path : {"SystemText", "MainUtility/MainDescribeAward", "Library/Banners"})
+        main.push_back(std::string(path));
 }
 
 const Module module{"Platform/Prototype/Platform_Prototype", Load};
