@@ -68,6 +68,14 @@ bool PickWinCycleMayLeave(Game& game) {
     return globals.winCycleSlammed && !globals.PBMathscreenStarted && game.Now() > game.MainUtility->timer + 1.0;
 }
 
+OnReelFadeLayer::OnReelFadeLayer(Game& game) : game_(game), kept_(game.Layer("SymbolAnimation")) {
+    game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("ReelFade"));
+}
+
+OnReelFadeLayer::~OnReelFadeLayer() {
+    game_.LYT.Set("LAYERS.SymbolAnimation", kept_);
+}
+
 bool SpinFadeMode(Game& game) {
     return game.LYT.Number("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 0) > 0;
 }

@@ -138,6 +138,19 @@ void ClearRevealedChoices(Game& game);
 // level-up branch tests first.
 bool PickWinCycleMayLeave(Game& game);
 
+// While it lives, what draws on the symbol-animation layer draws on the reel-fade layer.
+class OnReelFadeLayer {
+public:
+    explicit OnReelFadeLayer(Game& game);
+    ~OnReelFadeLayer();
+    OnReelFadeLayer(const OnReelFadeLayer&) = delete;
+    OnReelFadeLayer& operator=(const OnReelFadeLayer&) = delete;
+
+private:
+    Game& game_;
+    int kept_;
+};
+
 // Whether the spin fade music mode is on.
 bool SpinFadeMode(Game& game);
 

@@ -1,6 +1,8 @@
 // The main win cycle hands over to the pick bonus once all awards have been shown, or on the spin input; after a bonus it
 // never settles on an award without cells.
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
@@ -36,6 +38,20 @@ host::Award* PassOverEmptyAward(Previous<&CycleAward::exec> previous, CycleAward
     return award;
 }
 
+// The bonus symbols' "Scatter" movies while both won together; otherwise the common choice.
+std::optional<std::string> ScatterMovie(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (symbol && GlobalsOf(game).PlayScatterAnim && game.Symbol->Attr(*symbol, "Bonus"))
+        return Cat(game.Stage->GetSymbolName(*symbol), "Scatter");
+    return previous(self, reel, segment);
+}
+
+void DimOnReelFadeLayer(Previous<&WinCycle::DimNonWinningSymbols> previous, WinCycle& self) {
+    const OnReelFadeLayer onReelFade(self.game);
+    previous(self);
+}
+
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.SubDeriveNextState = SubDeriveNextState;
@@ -43,6 +59,8 @@ void Load(Game& game) {
     winCycle.CelebrationPosition = {LayoutScenes(game).GetSceneFloat("CELEBRATION_OFFSET", "X"),
                                     LayoutScenes(game).GetSceneFloat("CELEBRATION_OFFSET", "Y")};
     winCycle.DrawWinIndicator = winCycle.DrawWinBox.Get();
+    winCycle.GetMovieForPosition.Wrap(ScatterMovie);
+    winCycle.DimNonWinningSymbols.Wrap(DimOnReelFadeLayer);
 }
 
 const Module module{"MainStates/MainWinCycle", Load};
