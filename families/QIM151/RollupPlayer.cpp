@@ -3,6 +3,8 @@
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM151/QIM151.h"
 
@@ -23,8 +25,21 @@ std::string PickRollupStage(Previous<&RollupPlayer::GetCurrentStage> previous, R
     return pick ? "Bonus" : previous(self);
 }
 
+// A celebration silences the music first: the pick's own during its roll-up, else the free games' off the main stage.
+void MuteForCelebration(Previous<&RollupPlayer::HandleSoundsOnStart> previous, RollupPlayer& self) {
+    Game& game = self.game;
+    if (self.celebration) {
+        if (PickBonusOf(game).rollup)
+            game.Stage->SetSoundVolume(self.UnderscoreName, 0);
+        else if (game.StageName() != "Main" && game.BonusUtility->UnderscoreVoice)
+            game.Stage->SetVoiceVolume(game.BonusUtility->UnderscoreVoice, 0);
+    }
+    previous(self);
+}
+
 void Load(Game& game) {
     RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.HandleSoundsOnStart.Wrap(MuteForCelebration);
     rollup.GetRollupSounds.Wrap(PickRollupSounds);
     rollup.GetCurrentStage.Wrap(PickRollupStage);
 }

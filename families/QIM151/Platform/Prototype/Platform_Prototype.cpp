@@ -7,7 +7,7 @@ namespace {
 
 void Load(Game& game) {
     List<std::string>& main = game.Platform->Overloads["Main"];
-    for (const std::string_view path : {"SystemText", "MainUtility/MainDescribeAward", "Library/Banners"})
+    for (const std::string_view path : {"SystemText", "MainUtility/MainDescribeAward", "Library/Banners", "RollupPlayer"})
         main.push_back(std::string(path));
 }
 
