@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/ReturnFromBonus.h"
@@ -8,6 +13,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM151/QIM151.h"
 #include "host/Entry.h"
 #include "tests/common/LayerTest.h"
@@ -187,6 +193,64 @@ TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
     GlobalsOf(game).PickBonusAwarded = false;
     finishAct.HandleTransition("HostIntro");
     EXPECT_EQ(testHost.log.Starting("StartTransition").size(), 1u);
+}
+
+// A reel that brings two bonus symbols at once still triggers, where the count first reaches the threshold; a later count
+// past it does not trigger again, and BO2 names the anticipation when both trigger.
+TEST_F(QIM151Test, AnticipationTriggersWhereTheCountFirstReachesTheThreshold) {
+    game.IntelliSymbols->NumOfSymOnReel = [](IntelliSymbols&, const List<int>& symbols, int type) {
+        return static_cast<int>(std::count(symbols.begin(), symbols.end(), type));
+    };
+    AnticipationHandler record(game);
+    record.threshold = 2;
+    record.symbolByReel = {"1", "2", "1", "1", "1"};
+    record.ReelPicture = {{BO1, BO2, 3}, {BO1, BO1, BO2, BO2}, {BO1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3}};
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_FALSE(record.antiTrigger.ValueOr(1));
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2));  // 1 to 3 of BO1, 1 to 3 of BO2
+    EXPECT_FALSE(record.antiTrigger.ValueOr(3));
+    EXPECT_EQ(record.Symbol(), BO2);
+    EXPECT_TRUE(record.smartSound.ValueOr(3));
+}
+
+// One GoTo selects a tag in each column that has it; a tag that no column has changes nothing but is reported.
+TEST_F(QIM151Test, TheTwoBannerColumnsAreSelectedTogether) {
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    banners.Banners["Main"] = banners.MainBanners;
+    banners.GoTo("PBPickASymbol", true);
+    const RightBanners& right = banners.Ext<RightBanners>();
+    EXPECT_EQ(banners.currentBanner, 6);
+    EXPECT_EQ(right.currentBannerRight, 5);
+    EXPECT_TRUE(banners.frozen && right.frozenRight);
+    EXPECT_TRUE(banners.Banners["MainRight"][5].enabled);
+    banners.frozen = false;
+    banners.GoTo("NoSuchBanner", true);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.currentBanner, 6);
+}
+
+// In spin fade mode an idle moment without the wait and fade keys schedules nothing; with them, the fade-in comes after the wait.
+TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
+    static int fadeIns;
+    fadeIns = 0;
+    game.Event->Register("UnderScoreMusic:FadeIn", [](Game&) { ++fadeIns; });
+    game.LYT.Set("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 1);
+    game.Stage->IsSoundPlaying = [](GameStage&, std::string_view) { return true; };
+    game.UnderscoreMusic->PlayOnStartup = false;
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 5;
+    game.Event->Update();
+    EXPECT_EQ(fadeIns, 0);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_WAIT_DURATION", 2);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_FADE_DURATION", 1);
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 1;
+    game.Event->Update();
+    EXPECT_EQ(fadeIns, 0);
+    testHost.now += 1.5;
+    game.Event->Update();
+    EXPECT_GE(fadeIns, 1);
 }
 
 }  // namespace
