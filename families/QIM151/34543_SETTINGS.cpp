@@ -51,6 +51,13 @@ void Load(Game& game) {
     settings.symbolImageHeight = scenes.GetSceneInt("SYMBOL", "IMAGEHEIGHT");
     settings.symbolAnimationWidth = scenes.GetSceneInt("SYMBOL", "ANIMATIONWIDTH");
     settings.symbolAnimationHeight = scenes.GetSceneInt("SYMBOL", "ANIMATIONHEIGHT");
+    const auto area = [&](std::string_view tag) {
+        return PanelPoint{.x = scenes.GetSceneX(tag, "X"),
+                          .y = scenes.GetSceneY(tag, "Y"),
+                          .z = scenes.GetSceneInt("LAYERS", "SystemText"),
+                          .alignment = scenes.GetSceneString(tag, "ALIGNMENT")};
+    };
+    settings.messageArea = MessageAreas{area("MSG_AREA_LEFT"), area("MSG_AREA_CENTER"), area("MSG_AREA_RIGHT")};
     settings.animationsLoop = true;
     settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
     settings.symbolAnimationOffset = ScenePoint(scenes, "SYMBOL_ANIM_OFFSET");

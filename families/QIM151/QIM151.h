@@ -6,7 +6,9 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "core/List.h"
@@ -102,6 +104,20 @@ struct Globals : Extension<Game> {
     GAME_HOOK(PBAwarded, void());
 };
 Globals& GlobalsOf(Game& game);
+
+// The pick bonus's texts of the family's award describer: `DescribeAward.Ext<PickDescriptions>()`.
+struct PickDescriptions : Extension<DescribeAward> {
+    // Before the pick: the award.
+    HOOK(DescribePBAward, std::string());
+    // After it: what the pick paid, or that it is complete.
+    HOOK(DescribePBTotalWin, std::string(const host::Award& award));
+};
+
+// The family's members of the standard spinner: `StandardSpinner.Ext<PickSpinner>()`.
+struct PickSpinner : Extension<StandardSpinner> {
+    // The anticipation's sound, named after the symbol that triggered it.
+    HOOK(GetAnticipationSound, std::string());
+};
 
 // The common finish act's release of the win banner, which the main stage's leaves out and the bonus stage's keeps.
 struct CommonFinishAct : Extension<Game> {

@@ -22,8 +22,13 @@ struct Column {
     List<int>& below;
 };
 
-std::string AnticipationSound(Game& game) {
+std::string GetAnticipationSound(StandardSpinner& self) {
+    Game& game = self.game;
     return Cat(game.Stage->GetSymbolName(game.AnticipationHandler->Symbol()), "Anticipation");
+}
+
+std::string AnticipationSound(Game& game) {
+    return game.StandardSpinner->Ext<PickSpinner>().GetAnticipationSound();
 }
 
 // Smart movies never keep the spin open.
@@ -137,6 +142,7 @@ void Load(Game& game) {
     spinner.update().DrawSmartAnimation = DrawSmartAnimation;
     spinner.Slam->exec = Slam;
     spinner.start().Init->OnSpinDone = InstallSpinDone;
+    spinner.Ext<PickSpinner>().GetAnticipationSound = GetAnticipationSound;
 }
 
 const Module module{"ReelSpinner", Load};

@@ -33,9 +33,9 @@ host::Color Faded(double alpha) {
 void DrawCount(Game& game, int layer) {
     BannerManager& self = *game.BannerManager;
     host::Scenes& scenes = LayoutScenes(game);
-    const std::string_view stage = game.StageName() == "Bonus" ? "BONUS" : "MAIN";
-    const double x = scenes.GetSceneFloat("BANNERS_RIGHT", Cat(stage, "_FONTX"));
-    const double y = scenes.GetSceneFloat("BANNERS_RIGHT", Cat(stage, "_FONTY"));
+    const bool bonus = game.StageName() == "Bonus";
+    const double x = scenes.GetSceneFloat("BANNERS_RIGHT", bonus ? "BONUS_FONTX" : "MAIN_FONTX");
+    const double y = scenes.GetSceneFloat("BANNERS_RIGHT", bonus ? "BONUS_FONTY" : "MAIN_FONTY");
     game.Slot->DrawString(self.BannerFont, std::to_string(self.WIN_BANNER_QTY), x, y, layer, Align::Right, White, 1.0, 1.0,
                           StringOptions(std::string_view{}, 10));
 }
@@ -84,8 +84,8 @@ void Next(Previous<&BannerManager::Next> previous, BannerManager& self) {
     self.WIN_BANNER_TYPE = type;
 }
 
-void Missing(BannerManager& self, std::string_view member, std::string_view tag) {
-    self.game.Print("BannerManager.{}(): Banner \"{}\" does not exist for stage \"{}\"!", member, tag, self.game.StageName());
+void Missing(BannerManager& self, std::string_view message, std::string_view tag) {
+    self.game.Print("{}\"{}\" does not exist for stage \"{}\"!", message, tag, self.game.StageName());
 }
 
 std::optional<int> GoTo(BannerManager& self, std::string_view tag, bool freeze) {
@@ -106,7 +106,7 @@ std::optional<int> GoTo(BannerManager& self, std::string_view tag, bool freeze) 
         right.frozenRight = freeze;
         self.timer = game.Now();
     }
-    if (!position && !rightPosition) Missing(self, "GoTo", tag);
+    if (!position && !rightPosition) Missing(self, "BannerManager.GoTo(): Banner ", tag);
     if (position) return position;
     return std::nullopt;
 }
@@ -120,7 +120,7 @@ void EnableBanner(BannerManager& self, std::string_view tag, bool enabled) {
             game.Print("{} \"{}\"", enabled ? "Enabling" : "Disabling", tag);
             found = true;
         }
-    if (!found) Missing(self, "EnableBanner", tag);
+    if (!found) Missing(self, "BannerManager.EnableBanner(): Banner ", tag);
 }
 
 bool DoesBannerExist(Game& game, std::string_view tag) {
@@ -168,8 +168,10 @@ void InstallTwoColumnBanners(Game& game, bool countStays) {
     banners.EnableBanner = EnableBanner;
     banners.SetWinBanner = SetWinBanner;
     if (!countStays) return;
-    // The older generation's transitions raise custom events of their own as well, once such a layer plays them.
-    for (const std::string_view event : {"Mainspin:Start", "Bonusspin:Start"}) game.Event->Register(event, ResetWinBanner);
+    // The older generation's transitions raise the three custom events; nothing raises them until such a layer plays.
+    for (const std::string_view event : {"Mainspin:Start", "Bonusspin:Start", "FreeGamesTransitionCustomEvent",
+                                         "MathScreenTransitionCustomEvent", "IntroTransitionCustomEvent"})
+        game.Event->Register(event, ResetWinBanner);
 }
 
 }  // namespace rw::QIM151

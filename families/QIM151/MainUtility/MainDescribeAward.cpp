@@ -20,9 +20,11 @@ std::string Describe(DescribeAward& self, const host::Award& award, int line) {
     const bool returned = game.MainUtility->returnFromBonus;
     if (!symbol.Attr(award.type, "Bonus")) return DescribeSymbolWin(self, award, line);
     if (award.win > 0 && !award.bonusexplicit) return self.DescribeScatterWin(award);
-    if (symbol.Attr(award.type, "PB") && !returned) return self.DescribePickBonusAward();
+    if (symbol.Attr(award.type, "PB") && !returned) return self.Ext<PickDescriptions>().DescribePBAward();
     if (game.CurrentAct().nextStageKey) return self.DescribeFreeGamesAward();
-    if (returned) return symbol.Attr(award.type, "PB") ? self.DescribePickBonusTotalWin(award) : self.DescribeFreeGamesTotalWin(award);
+    if (returned)
+        return symbol.Attr(award.type, "PB") ? self.Ext<PickDescriptions>().DescribePBTotalWin(award)
+                                             : self.DescribeFreeGamesTotalWin(award);
     return "";
 }
 
@@ -43,8 +45,9 @@ void Load(Game& game) {
     main.DescribeAward = extendWithId(main.DescribeAward, Id);
     DescribeAward& describe = *main.DescribeAward;
     describe.exec = Describe;
-    describe.DescribePickBonusAward = PickBonusAwarded;
-    describe.DescribePickBonusTotalWin = PickBonusTotalWin;
+    PickDescriptions& pick = describe.Ext<PickDescriptions>();
+    pick.DescribePBAward = PickBonusAwarded;
+    pick.DescribePBTotalWin = PickBonusTotalWin;
 }
 
 const Module module{"MainUtility/MainDescribeAward", Load};

@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
+#include "families/QIM151/QIM151.h"
 
 namespace rw {
 namespace {
@@ -18,9 +19,9 @@ std::string PickBonusTotalWin(DescribeAward& self, const host::Award& award) {
 }
 
 void Load(Game& game) {
-    DescribeAward& describe = *game.MainUtility->DescribeAward;
-    describe.DescribePickBonusAward = PickBonusAwarded;
-    describe.DescribePickBonusTotalWin = PickBonusTotalWin;
+    QIM151::PickDescriptions& pick = game.MainUtility->DescribeAward->Ext<QIM151::PickDescriptions>();
+    pick.DescribePBAward = PickBonusAwarded;
+    pick.DescribePBTotalWin = PickBonusTotalWin;
 }
 
 const Module module{"Platform/Prototype/MainUtility/MainDescribeAward", Load};
