@@ -1,6 +1,7 @@
 // While the pick board shows, the background is the board of the chosen volatility, two layers above the background, and no
-// bezel is drawn.
+// bezel is drawn. A dimmed interface is drawn over its dim.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -22,8 +23,24 @@ void DrawBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
     if (!PickBonusOf(self.game).inPick) previous(self);
 }
 
+// A dimmed phone interface lies two layers below the top for the frame, over a dim of the whole game.
+void RenderOverTheDim(Previous<&PlatformUI::Render> previous, PlatformUI& self, std::optional<int> layer) {
+    Game& game = self.game;
+    if (!self.GameIsDimmed || game.PLATFORM != "SMARTPHONE") return previous(self, layer);
+    const int base = game.Layer("UIBase");
+    const int dimmed = game.Layer("Max") - 2;
+    game.LYT.Set("LAYERS.UIBase", dimmed);
+    host::Scenes& scenes = LayoutScenes(game);
+    game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), dimmed,
+                          host::Color{0.7, 0, 0, 0}, nullptr, scenes.GetSceneWidth("GLOBAL_BG", "WIDTH"),
+                          scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT"));
+    previous(self, layer);
+    game.LYT.Set("LAYERS.UIBase", base);
+}
+
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
+    ui.Render.Wrap(RenderOverTheDim);
     ui.DrawAppBackground.Wrap(DrawAppBackground);
     ui.Ext<MobileUI>().DrawBezel.Wrap(DrawBezel);
 }
