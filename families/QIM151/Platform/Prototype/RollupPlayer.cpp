@@ -1,7 +1,9 @@
-// On the development platform the pick's music stays silent once its roll-up has been slammed.
+// On the development platform the pick's roll-up loops its sound, as a QEP roll-up above the first tier does, and the pick's
+// music stays silent once the roll-up has been slammed.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "families/QIM151/QIM151.h"
 
@@ -14,8 +16,18 @@ void SilencePickMusic(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self
     if (pick) self.game.Stage->SetSoundVolume(self.UnderscoreName, 0);
 }
 
+void LoopedRollupSound(Previous<&RollupPlayer::HandleSoundsOnStart> previous, RollupPlayer& self) {
+    previous(self);
+    Game& game = self.game;
+    const bool qep = LayoutScenes(game).GetSceneString("ROLLUP", "TYPE") == "QEP";
+    if (!PickBonusOf(game).rollup && !(qep && self.rollupName != "Rollup1")) return;
+    game.Stage->StopSound(self.rollupName);
+    game.Stage->PlaySound(self.rollupName, "loop");
+}
+
 void Load(Game& game) {
     game.RollupPlayer->Slam.Wrap(SilencePickMusic);
+    game.RollupPlayer->HandleSoundsOnStart.Wrap(LoopedRollupSound);
 }
 
 const Module module{"Platform/Prototype/RollupPlayer", Load};
