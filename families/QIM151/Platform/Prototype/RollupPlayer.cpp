@@ -21,8 +21,12 @@ void LoopedRollupSound(Previous<&RollupPlayer::HandleSoundsOnStart> previous, Ro
     Game& game = self.game;
     const bool qep = LayoutScenes(game).GetSceneString("ROLLUP", "TYPE") == "QEP";
     if (!PickBonusOf(game).rollup && !(qep && self.rollupName != "Rollup1")) return;
-    game.Stage->StopSound(self.rollupName);
-    game.Stage->PlaySound(self.rollupName, "loop");
+    GameStage& stage = *game.Stage;
+    stage.StopSound(self.rollupName);
+    stage.PlaySound(self.rollupName, "loop");
+    // The looped sound keeps the place that a synchronised roll-up took in the music.
+    if (RollupSetting(game, self.GetCurrentStage(), "SYNC").IsSet() && !self.celebration)
+        stage.SetSoundPosition(self.rollupName, stage.GetSoundPosition(self.UnderscoreName));
 }
 
 void Load(Game& game) {
