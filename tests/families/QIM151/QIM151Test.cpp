@@ -230,6 +230,25 @@ TEST_F(QIM151Test, TheTwoBannerColumnsAreSelectedTogether) {
     EXPECT_EQ(banners.currentBanner, 6);
 }
 
+// While the pick runs, only its pair of banners shows, whatever the columns hold; afterwards the right column's selection.
+TEST_F(QIM151Test, ThePickTakesBothBannerPlaces) {
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    banners.Banners["Main"] = banners.MainBanners;
+    banners.GoTo("PBAwardedBanner", true);
+    pick().inPick = true;
+    testHost.log.clear();
+    banners.Draw();
+    const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_THAT(drawn[0], testing::StartsWith("Main.DrawSprite PBBonusBanner "));
+    EXPECT_THAT(drawn[1], testing::StartsWith("Main.DrawSprite PBPickASymbol "));
+    pick().inPick = false;
+    testHost.log.clear();
+    banners.Draw();
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite PBAwardedBanner"), testing::SizeIs(1));
+}
+
 // In spin fade mode an idle moment without the wait and fade keys schedules nothing; with them, the fade-in comes after the wait.
 TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
     static int fadeIns;
