@@ -16,6 +16,8 @@ struct UnderscoreMusic : Kind<UnderscoreMusic> {
     using Kind::Kind;
 
     std::string Name = "Underscore";
+    // The music was started at launch: a layer's idle handler leaves it alone until the player's first inactivity.
+    bool PlayOnStartup = false;
     // By stage name, the volume last set; where fades start from. The fades themselves leave it alone.
     std::map<std::string, double, std::less<>> CurrentVolume{{"Main", 0}, {"Bonus", 0}};
 

@@ -998,7 +998,7 @@ void DevHost::DoPickProcess(int choice) {
     }
     Answer([this, choice] {
         if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
-            result->acts[result->acts.size()].pickedList.push_back(choice - 1);
+            AnswerPick(result->acts[result->acts.size()], choice);
         roundPick_ = choice;
         if (game_->StageName() == "Main" && bonusStored_) StorePickedBonus(choice);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
@@ -1008,6 +1008,16 @@ void DevHost::DoPickProcess(int choice) {
         Note("the server answers the pick late");
         pending_.back().due += LateAnswerFrames;
     }
+}
+
+// A pack that deals a board for the pick answers it; otherwise the act records the pick alone.
+void DevHost::AnswerPick(host::Act& act, int choice) {
+    for (const PackMaker* pack : packs_)
+        if (pack->answerPick) {
+            PayBesideActs(pack->answerPick(*this, inPlay_, act, choice));
+            return;
+        }
+    act.pickedList.push_back(choice - 1);
 }
 
 // A host whose bonus the pick decides answers the pick with that bonus: its count, and spins shaped after the pick. The

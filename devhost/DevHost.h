@@ -450,6 +450,7 @@ private:
     bool BetFixed(bool changes);
     void ChooseBaseBet(const Money& bet);
     void SpinMain(const Gaffe* gaffe);
+    void AnswerPick(host::Act& act, int choice);
     void SpinBonus();
     // The act of a result that leads to another stage: the last with a stage key.
     static const host::Act* LeadingAct(const host::StageResult& result);

@@ -6,6 +6,7 @@
 
 #include "core/Tree.h"
 #include "devhost/Config.h"
+#include "core/Money.h"
 #include "host/Results.h"
 
 namespace rw::dev {
@@ -47,6 +48,9 @@ struct PackMaker {
     // stage's leading act triggered; none leaves the bonus stored at the trigger as it is. The host then stores the bonus
     // again, for that count and with its spins shaped after the pick (`RoundPick`).
     std::optional<int> (*pickedSpins)(DevHost& host, const host::Act& leading, int choice) = nullptr;
+    // The host's answer to the player's pick (from 1) where the pick deals a board of the pack's own: the act's options and
+    // picks, written in place; what the board pays, which the host pays beside the acts. None answers with the pick alone.
+    Money (*answerPick)(DevHost& host, const Gaffe* gaffe, host::Act& act, int choice) = nullptr;
     // The host's presentation component that the maker answers, where it answers one rather than a pack: every configuration
     // has it, and it shapes the spins of a game that registered the component.
     std::string_view component;

@@ -34,6 +34,13 @@ struct ChoiceLoop {
     void (*onSent)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
     std::optional<double> answerTimeLimit;
+    bool keepAnswer = false;
+    bool edgesInside = false;
+};
+
+// The name of the game's choice loop.
+struct ChoiceLoopName {
+    std::string name = "PickLoop";
 };
 
 // The intro's part.
@@ -43,8 +50,13 @@ struct ChoiceIntro {
     void (*onIntroStart)(Game& game) = nullptr;
 };
 
-bool StrictlyInside(const Area& area, const Point& point) {
+bool Inside(const Area& area, const Point& point, bool edgesInside) {
+    if (edgesInside) return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
     return point.x > area.x && point.x < area.x + area.width && point.y > area.y && point.y < area.y + area.height;
+}
+
+State* ChoiceLoopState(Game& game) {
+    return game.TransitionStates.Find(game.Ext<ChoiceLoopName>().name).get();
 }
 
 void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* from) {
@@ -67,8 +79,11 @@ void TakeAnswer(Game& game, const ChoiceLoop& loop) {
     HeldResults& held = game.Ext<HeldResults>();
     if (game.WAIT_FOR_SERVER_RESPONSE || game.MainUtility->pickChoice == 0 || !held.TableHolder) return;
     held.overdueOnce = false;
-    game.GameResults["Main"] = *std::exchange(held.TableHolder, std::nullopt);
-    if (held.act) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
+    if (loop.keepAnswer)
+        held.TableHolder.reset();
+    else
+        game.GameResults["Main"] = *std::exchange(held.TableHolder, std::nullopt);
+    if (held.act && !loop.keepAnswer) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
     if (loop.onAnswer) loop.onAnswer(game);
 }
 
@@ -115,7 +130,7 @@ Ref<State> ChoiceFrame(Previous<&State::exec> previous, State& self) {
 std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game) {
     std::vector<Area> targets = previous(game);
     if (!InChoiceLoop(game) || game.MainUtility->pickChoice != 0) return targets;
-    for (Area& area : game.TransitionStates.Find("PickLoop")->Ext<ChoiceLoop>().areas(game)) targets.push_back(std::move(area));
+    for (Area& area : ChoiceLoopState(game)->Ext<ChoiceLoop>().areas(game)) targets.push_back(std::move(area));
     return targets;
 }
 
@@ -133,7 +148,7 @@ int PressedOption(Game& game, const ChoiceLoop& loop) {
     const std::vector<Area> areas = loop.areas(game);
     const Point pointer = game.Input->GetMouseCoords();
     for (std::size_t option = 0; option < areas.size(); ++option)
-        if (StrictlyInside(areas[option], pointer)) return static_cast<int>(option) + 1;
+        if (Inside(areas[option], pointer, loop.edgesInside)) return static_cast<int>(option) + 1;
     return 0;
 }
 
@@ -148,8 +163,8 @@ double OffsetY(Game& game) {
 }  // namespace
 
 bool InChoiceLoop(Game& game) {
-    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
-    return loop && game.CurrentState().get() == loop.get();
+    State* const loop = ChoiceLoopState(game);
+    return loop && game.CurrentState().get() == loop;
 }
 
 std::vector<Area> SettingsChoiceAreas(Game& game) {
@@ -205,9 +220,12 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
         t.New({placed(t.Movie(assets.introMovie)), t.Sound(assets.introSound)}, when.AssetComplete(1), std::nullopt);
     const Ref<TransitionState> loop =
         t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
+    const Components revealed{t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)};
     const Ref<TransitionState> reveal =
-        t.IntoBonus({t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)}, when.AssetComplete(1),
-                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+        assets.revealLeadsTo
+            ? t.New(revealed, when.AssetComplete(1), std::nullopt)
+            : t.IntoBonus(revealed, when.AssetComplete(1), when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+    if (assets.revealLeadsTo) reveal->NextState = *assets.revealLeadsTo;
     intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onSetup = assets.onSetup, .onIntroStart = assets.onIntroStart};
     intro->OnStateStart.Wrap(HoldResults);
     loop->Ext<ChoiceLoop>() = {.areas = assets.areas ? assets.areas : SettingsChoiceAreas,
@@ -215,12 +233,15 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
                                .onChosen = assets.onChosen,
                                .onSent = assets.onSent,
                                .onAnswer = assets.onAnswer,
-                               .answerTimeLimit = assets.answerTimeLimit};
+                               .answerTimeLimit = assets.answerTimeLimit,
+                               .keepAnswer = assets.keepAnswer,
+                               .edgesInside = assets.edgesInside};
+    game.Ext<ChoiceLoopName>().name = assets.loopName;
     loop->Acknowledge = ChooseArea;
     loop->exec.Wrap(ChoiceFrame);
     intro->Chain(loop->Chain(*reveal));
     game.PickTargets.Wrap(OfferChoices);
-    for (const auto& [name, state] : {std::pair{"TransitionIntro", intro}, {"PickLoop", loop}, {"PickReveal", reveal}}) {
+    for (const auto& [name, state] : {std::pair{assets.introName, intro}, {assets.loopName, loop}, {assets.revealName, reveal}}) {
         state->Name = name;
         game.TransitionStates[name] = state;
     }

@@ -50,9 +50,18 @@ struct ChoiceChainAssets {
     // A choice whose answer has not come in this many seconds is sent again, and again at each such limit; the choice
     // stays made, since the host may still answer the first request. None waits on.
     std::optional<double> answerTimeLimit;
+    // The three states' names, in chain order.
+    std::string introName = "TransitionIntro", loopName = "PickLoop", revealName = "PickReveal";
+    // A choice played on the stage it was offered on: the reveal swaps no stages and leads to this state.
+    std::optional<std::string> revealLeadsTo;
+    // The host's answer stays in the stage's results, for the family to put the held ones back when its feature ends.
+    bool keepAnswer = false;
+    // A point on an area's edge counts as inside it.
+    bool edgesInside = false;
 };
 
-// Builds "TransitionIntro", "PickLoop" and "PickReveal", chained in that order.
+// Builds the intro, the loop and the reveal ("TransitionIntro", "PickLoop" and "PickReveal" unless named otherwise), chained
+// in that order.
 void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets);
 
 // The choice loop's own acknowledge rule: a press inside an area sends the choice to the host; true once it has answered.
@@ -61,7 +70,7 @@ bool ChooseArea(TransitionState& self);
 // The digit of the choice, for assets named by it: "Bezel2".
 std::string WithChoice(Game& game, std::string_view asset);
 
-// Whether the game is in the choice loop, "PickLoop", the state that offers the choice's areas to a player.
+// Whether the game is in the choice loop, the state that offers the choice's areas to a player.
 bool InChoiceLoop(Game& game);
 
 // The areas as the settings' choice areas give them.

@@ -138,3 +138,58 @@ TEST_F(ChoiceChain, ComponentsBuiltAsTheIntroStartsAreRewoundWithTheChain) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A chain named by its family and played on its own stage: a press on an area's edge chooses, the host's answer stays in
+// the results, and the reveal leads to the family's state without swapping the stages.
+struct OwnStageChoice : LayerTest {
+    Game& game = Boot({});
+
+    void SetUp() override {
+        List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
+        areas.clear();
+        areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
+        BuildChoiceChain(game, {.introMovie = "Intro",
+                                .introSound = "Intro",
+                                .loopMovie = "Loop",
+                                .loopSound = "Loop",
+                                .revealMovie = "Reveal",
+                                .revealSound = "Reveal",
+                                .holdAct = false,
+                                .introName = "choiceIntro",
+                                .loopName = "choiceLoop",
+                                .revealName = "choiceOutro",
+                                .revealLeadsTo = "board",
+                                .keepAnswer = true,
+                                .edgesInside = true});
+        game.GameResults["Main"].acts.push_back({});
+        game.MainStates.Add(game.Make<State>("board"));
+        game.CurrentMainState = game.TransitionStates.Find("choiceIntro");
+    }
+    void Frame(std::optional<Point> press = std::nullopt) {
+        if (press) testHost.buttonsPressed = {MOUSE_LEFT}, testHost.mouse = {press->x, press->y};
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+};
+
+TEST_F(OwnStageChoice, TheAnswerStaysAndTheRevealLeadsToTheFamilysState) {
+    for (int frame = 0; frame < 3 && game.CurrentMainState->Name != "choiceLoop"; ++frame) Frame();
+    ASSERT_EQ(game.CurrentMainState->Name, "choiceLoop");
+    EXPECT_TRUE(InChoiceLoop(game));
+    testHost.answerPick = [this](int) {
+        game.GameResults["Main"].acts[1].optionsList = {5};
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    Frame(Point{100, 300});
+    EXPECT_EQ(game.CurrentMainState->Name, "choiceOutro");
+    EXPECT_EQ(game.GameResults["Main"].acts[1].optionsList, List<double>{5});
+    const TransitionState& outro = game.TransitionStates.Find("choiceOutro")->As<TransitionState>();
+    EXPECT_FALSE(outro.SwapStageCondition);
+    EXPECT_EQ(std::get<std::string>(outro.NextState), "board");
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,85 @@
+// The win cycle after a bonus, the free games' or the pick's: its symbol movies on the win cycle's own layer, its awards
+// cycled with their messages, and the platform input left for the idle state to give back. A cycle that finds no award
+// to show logs it and goes on.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "families/QIM151/QIM151.h"
+
+namespace rw::QIM151 {
+namespace {
+
+// The symbol-animation layer as the state found it.
+struct CachedLayer : Extension<State> {
+    std::optional<int> CacheLayer;
+};
+
+void CycleAwards(WinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (!game.CurrentAward()) return;
+    if (game.Now() > utility.timer + game.MainStates.winCycle->CycleLength) {
+        if (host::Award* const award = (*self.CycleAward)(self))
+            game.SystemText->Update->ShowWin(*award, utility.CurrentLine, game.MainStates.winCycle->GetAwardColor(*award));
+        else
+            game.Print("<!> The return win cycle found no award to show");
+    }
+    if (const host::Award* const award = game.CurrentAward()) self.DrawAward(*award);
+}
+
+Ref<State> Frame(WinCycle& self) {
+    Game& game = self.game;
+    self.zoomScale.reset();
+    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE"))
+        game.RollupPlayer->Update();
+    if (game.RollupPlayer->IsCelebrating()) game.MainStates.winCycle->DoCelebration();
+    (*game.Utility().CommonRender)();
+    ReturnFromBonus& returned = *game.MainStates.returnFromBonus;
+    if (returned.AnimateSymbols) {
+        game.Print("Do customized AnimateSymbols");
+        returned.AnimateSymbols();
+    } else {
+        CycleAwards(self);
+    }
+    const double now = game.Now();
+    if (!self.GameOverStart) self.GameOverStart = now;
+    if (now > *self.GameOverStart + self.MessageLeftCycleDuration) {
+        game.Event->Trigger("SwapMessageLeftBonusReturn");
+        self.GameOverStart = now;
+    }
+    (*game.Utility().DrawSymbols)();
+    return self.DeriveNextState("returnFromBonusWinCycle");
+}
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    Game& game = self.game;
+    self.Ext<CachedLayer>().CacheLayer = game.Layer("SymbolAnimation");
+    game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_WinCycle"));
+    previous(self, from);
+}
+
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    Game& game = self.game;
+    if (const std::optional<int> kept = std::exchange(self.Ext<CachedLayer>().CacheLayer, std::nullopt))
+        game.LYT.Set("LAYERS.SymbolAnimation", *kept);
+    previous(self, next);
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> derived = extend(game.MainStates.returnFromBonusWinCycle);
+    derived->exec = Frame;
+    derived->OnStateStart.Wrap(OnStateStart);
+    derived->OnStateEnd.Wrap(OnStateEnd);
+    game.MainStates.returnFromBonusWinCycle = derived;
+}
+
+const Module module{"Platform/Mobile/MainStates/MainReturnFromBonusWinCycle", Load};
+
+}  // namespace
+}  // namespace rw::QIM151

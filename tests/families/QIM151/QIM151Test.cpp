@@ -1,0 +1,276 @@
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
+#include "families/QIM151/QIM151.h"
+#include "host/Entry.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+using namespace rw::QIM151;
+
+const List<int> Diamond{3, 4, 5, 4, 3};
+
+struct ReelPick : LayerGame {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.SetScene({{"SYMBOL/WIDTH", "224"},
+                           {"SYMBOL/HEIGHT", "136"},
+                           {"SYMBOL/IMAGEWIDTH", "224"},
+                           {"SYMBOL/IMAGEHEIGHT", "136"},
+                           {"SYMBOL/ANIMATIONWIDTH", "224"},
+                           {"SYMBOL/ANIMATIONHEIGHT", "136"},
+                           {"SYMBOL_ANIM_SCALE/X", "1"},
+                           {"SYMBOL_ANIM_SCALE/Y", "1"},
+                           {"REELS_TOP_LEFT/X", "160"},
+                           {"REELS_TOP_LEFT/Y", "103"},
+                           {"PBREELS_TOP_LEFT/X", "500"},
+                           {"PBREELS_TOP_LEFT/Y", "200"},
+                           {"PBDIVIDER/WIDTH", "10"},
+                           {"PICK_BONUS_SYMBOL.CREDIT_FRAME/XSCALE", "1"}});
+        testHost.reels = 5;
+        testHost.slot.movies.insert("B1");
+        testHost.main.movies = {"PickReveal", "PickLoop", "PickIntro1", "PickFade1", "PBMathscreen"};
+        Game& booted = Boot({{"families/QIM151"}}, "34543_SETTINGS");
+        Settings& settings = *booted.Settings2;
+        settings.CalculateSettings(Diamond, std::nullopt);
+        booted.MainUtility->CommonRender->exec = [](CommonRender&) {};
+        // The board is under test, not the reels beneath it.
+        booted.VisibleSymbolAttr->ShowAll = [](VisibleSymbolAttr&) {};
+        booted.LYT.Set("LAYERS.PBOverlay", 95);
+        booted.GameResults["Main"].acts = {host::Act{}};
+        return booted;
+    }
+
+    PickBonus& pick() { return PickBonusOf(game); }
+    StageUtility& main() { return *game.MainUtility; }
+
+    // A board of nineteen options, each worth its cell number times 100, with reel r's pick.
+    void Board(List<int> picked, List<double> options = {}) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        if (options.empty())
+            for (int cell = 1; cell <= 19; ++cell) options.push_back(100 * cell);
+        act.optionsList = std::move(options);
+        act.pickedList = std::move(picked);
+        ClearRevealedChoices(game);
+        PickLoopOf(game).OnStateStart(nullptr);
+    }
+    static inline std::optional<Area> touched;
+    void Touch(int reel, int segment) {
+        touched = CellArea(game, reel, segment);
+        game.ButtonPressed = [](Game&, const Area* button) {
+            return touched && button && button->x == touched->x && button->y == touched->y;
+        };
+    }
+    void Frame(State& state) {
+        testHost.now += 1.0 / 30;
+        game.CurrentState() = game.MainStates.Find(state.Name);
+        state();
+        touched.reset();
+    }
+};
+struct QIM151Test : testing::Test, ReelPick {};
+
+// The diamond sits 43 pixels above the corner; the pick grid has the same diamond at its own corner and gaps.
+TEST_F(QIM151Test, TheReelsAndThePickGridAreOneDiamond) {
+    Settings& settings = *game.Settings2;
+    const Grid<Point>& grid = settings.Ext<PickSettings>().PBReel;
+    const double top = 103 - 43;
+    for (const auto& [reel, lowered] : std::vector<std::pair<int, double>>{{1, 136}, {2, 68}, {3, 0}, {4, 68}, {5, 136}}) {
+        EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).y, top + lowered) << reel;
+        EXPECT_DOUBLE_EQ(grid[reel][1].y, 200 - 43 + lowered) << reel;
+        EXPECT_DOUBLE_EQ(grid[reel][1].x, 500 + (224 + 10) * (reel - 1)) << reel;
+        EXPECT_EQ(grid[reel].size(), Diamond[reel]);
+    }
+    ASSERT_EQ(settings.dividerY.size(), 5);
+    EXPECT_DOUBLE_EQ(settings.dividerY[5], top + 4 * 136);
+}
+
+// Whichever cell is touched shows the reel's pick; the cell that held it takes the touched one's. A pick that names no cell
+// of the reel changes no other reel's cell.
+TEST_F(QIM151Test, ATouchedCellShowsTheReelsPickAndNoOtherReelChanges) {
+    Board({1, 4, 7, 0, 17});
+    game.Stage->GetBetMultiplier = [](GameStage&) { return 2.0; };
+    PickLoop& loop = PickLoopOf(game);
+    Touch(1, 3);
+    Frame(loop);
+    EXPECT_EQ(GlobalsOf(game).RevealedChoices[1][3], "400");  // option 2, twice 200
+    EXPECT_EQ(CellValue(game, 1, 2), 300);                    // the cell that held option 2 shows option 3
+    EXPECT_EQ(pick().winAmount, Money(400));
+    pick().waitForReveal = false;
+    Touch(2, 1);
+    Frame(loop);
+    EXPECT_EQ(CellValue(game, 2, 1), 500);
+    EXPECT_EQ(CellValue(game, 2, 2), 400);
+    pick().waitForReveal = false;
+    Touch(3, 1);
+    Frame(loop);
+    pick().waitForReveal = false;
+    Touch(4, 2);  // option 1 belongs to reel 1, already revealed
+    Frame(loop);
+    EXPECT_EQ(CellValue(game, 4, 2), 100);
+    EXPECT_EQ(CellValue(game, 1, 1), 100);
+    EXPECT_EQ(CellValue(game, 1, 3), 200);
+    EXPECT_FALSE(loop.awardTriggered);
+}
+
+TEST_F(QIM151Test, AGrobbleOrTheFifthPickEndsThePicking) {
+    List<double> options;
+    for (int cell = 1; cell <= 19; ++cell) options.push_back(cell == 5 ? 0 : 100);
+    Board({0, 4, 7, 12, 16}, options);
+    PickLoop& loop = PickLoopOf(game);
+    Touch(1, 1);
+    Frame(loop);
+    EXPECT_FALSE(loop.awardTriggered);
+    pick().waitForReveal = false;
+    Touch(2, 3);
+    Frame(loop);
+    EXPECT_TRUE(loop.awardTriggered);
+    EXPECT_EQ(pick().winAmount, Money(100));
+    pick().waitForReveal = false;
+    Touch(3, 1);  // picking is over: the next reel ignores touches
+    Frame(loop);
+    EXPECT_EQ(pick().picksMade, 2);
+}
+
+// On every platform the pick win cycle leaves for the math screen a second after its roll-up, and gives the controls back.
+TEST_F(QIM151Test, ThePickWinCycleLeavesASecondAfterItsRollup) {
+    State& winCycle = *game.MainStates.Find("pickWinCycle");
+    game.RollupPlayer->IsRollingUp = [](RollupPlayer&) { return false; };
+    winCycle.OnStateStart(nullptr);
+    game.UI_ACTIVE = false;
+    testHost.now += 1.0 / 30;
+    EXPECT_EQ(winCycle()->Name, "pickWinCycle");
+    EXPECT_TRUE(GlobalsOf(game).winCycleSlammed);
+    testHost.now += 1.1;
+    EXPECT_EQ(winCycle()->Name, "pickBonusMathscreen");
+    EXPECT_TRUE(game.UI_ACTIVE);
+    GlobalsOf(game).PBMathscreenStarted = true;
+    EXPECT_EQ(winCycle()->Name, "pickWinCycle");
+}
+
+// The pick win is paid once: what the reset takes from the credits, the return win cycle pays in again.
+TEST_F(QIM151Test, TheResetGivesTheMainGameBackAndPaysThePickOnce) {
+    pick().MainActs = game.GameResults["Main"];
+    game.GameResults["Main"].acts[1].optionsList = {100};
+    pick().winAmount = 700;
+    pick().inPick = true;
+    GlobalsOf(game).PickBonusAwarded = true;
+    main().credits = 10000;
+    main().winMeter = 900;
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
+    game.LYT.Set("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
+    game.BonusUtility->extraWin = 50;
+    GlobalsOf(game).ResetForMainStage();
+    EXPECT_EQ(main().credits, Money(10000 - 900 - 50));
+    EXPECT_EQ(game.BonusUtility->winMeter, Money(900));
+    EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, Money(700));
+    EXPECT_TRUE(game.GameResults["Main"].acts[1].optionsList.empty());
+    EXPECT_FALSE(pick().inPick);
+    EXPECT_FALSE(GlobalsOf(game).PickBonusAwarded);
+}
+
+TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
+    FinishAct& finishAct = *main().finishAct;
+    GlobalsOf(game).PickBonusAwarded = true;
+    EXPECT_EQ(finishAct.HandleTransition("HostIntro"), "invalid");
+    EXPECT_TRUE(testHost.log.Starting("StartTransition").empty());
+    GlobalsOf(game).PickBonusAwarded = false;
+    finishAct.HandleTransition("HostIntro");
+    EXPECT_EQ(testHost.log.Starting("StartTransition").size(), 1u);
+}
+
+// A reel that brings two bonus symbols at once still triggers, where the count first reaches the threshold; a later count
+// past it does not trigger again, and BO2 names the anticipation when both trigger.
+TEST_F(QIM151Test, AnticipationTriggersWhereTheCountFirstReachesTheThreshold) {
+    game.IntelliSymbols->NumOfSymOnReel = [](IntelliSymbols&, const List<int>& symbols, int type) {
+        return static_cast<int>(std::count(symbols.begin(), symbols.end(), type));
+    };
+    AnticipationHandler record(game);
+    record.threshold = 2;
+    record.symbolByReel = {"1", "2", "1", "1", "1"};
+    record.ReelPicture = {{BO1, BO2, 3}, {BO1, BO1, BO2, BO2}, {BO1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3}};
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_FALSE(record.antiTrigger.ValueOr(1));
+    EXPECT_TRUE(record.antiTrigger.ValueOr(2));  // 1 to 3 of BO1, 1 to 3 of BO2
+    EXPECT_FALSE(record.antiTrigger.ValueOr(3));
+    EXPECT_EQ(record.Symbol(), BO2);
+    EXPECT_TRUE(record.smartSound.ValueOr(3));
+}
+
+// One GoTo selects a tag in each column that has it; a tag that no column has changes nothing but is reported.
+TEST_F(QIM151Test, TheTwoBannerColumnsAreSelectedTogether) {
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    banners.Banners["Main"] = banners.MainBanners;
+    banners.GoTo("PBPickASymbol", true);
+    const RightBanners& right = banners.Ext<RightBanners>();
+    EXPECT_EQ(banners.currentBanner, 6);
+    EXPECT_EQ(right.currentBannerRight, 5);
+    EXPECT_TRUE(banners.frozen && right.frozenRight);
+    EXPECT_TRUE(banners.Banners["MainRight"][5].enabled);
+    banners.frozen = false;
+    banners.GoTo("NoSuchBanner", true);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.currentBanner, 6);
+}
+
+// While the pick runs, only its pair of banners shows, whatever the columns hold; afterwards the right column's selection.
+TEST_F(QIM151Test, ThePickTakesBothBannerPlaces) {
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    banners.Banners["Main"] = banners.MainBanners;
+    banners.GoTo("PBAwardedBanner", true);
+    pick().inPick = true;
+    testHost.log.clear();
+    banners.Draw();
+    const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_THAT(drawn[0], testing::StartsWith("Main.DrawSprite PBBonusBanner "));
+    EXPECT_THAT(drawn[1], testing::StartsWith("Main.DrawSprite PBPickASymbol "));
+    pick().inPick = false;
+    testHost.log.clear();
+    banners.Draw();
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite PBAwardedBanner"), testing::SizeIs(1));
+}
+
+// In spin fade mode an idle moment without the wait and fade keys schedules nothing; with them, the fade-in comes after the wait.
+TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
+    static int fadeIns;
+    fadeIns = 0;
+    game.Event->Register("UnderScoreMusic:FadeIn", [](Game&) { ++fadeIns; });
+    game.LYT.Set("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 1);
+    game.Stage->IsSoundPlaying = [](GameStage&, std::string_view) { return true; };
+    game.UnderscoreMusic->PlayOnStartup = false;
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 5;
+    game.Event->Update();
+    EXPECT_EQ(fadeIns, 0);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_WAIT_DURATION", 2);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_FADE_DURATION", 1);
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 1;
+    game.Event->Update();
+    EXPECT_EQ(fadeIns, 0);
+    testHost.now += 1.5;
+    game.Event->Update();
+    EXPECT_GE(fadeIns, 1);
+}
+
+}  // namespace
+}  // namespace rw::test
