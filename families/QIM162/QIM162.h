@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/Game.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
+
+// The paired-reel super-symbol family: six reels of four rows that spin in pairs, two-reel-wide super symbols of several
+// heights, broken up into their own symbol where they win.
+namespace rw {
+
+// The bonus stage may mirror "Major" symbols: a cell's symbol so mirrored.
+bool FlippedInBonus(Game& game, int symbol);
+// A super symbol's art so mirrored: every one but the wilds ("WD" in the name).
+bool FlippedSuperInBonus(Game& game, std::string_view art);
+
+// What the family's spinner adds to the anticipation record: `record.Ext<PairedAnticipation>()`.
+struct PairedAnticipation {
+    // The advances of the super-symbol anticipation sound's run.
+    double ssLength = 0;
+    int ssAdvance = 0;
+    // [reel][row]: the act's picture with each super symbol's indicator value at its top-left cell.
+    Grid<int> BigReelPicture;
+    bool playedAnti = false, playedSSAnti = false;
+};
+
+// The family's fields of a cell: `cell.Ext<PairedCell>()`.
+struct PairedCell {
+    // Drawn from a super symbol: an indicator value of 220 up (two by two of symbol 0 and more), or 20.
+    bool superSymbol = false;
+    // Its win movie is that of the symbol the evaluation saw there.
+    bool drawSmallSuperSymbol = false;
+    // Broken up by the animate state: statics stand in for its movies.
+    bool replaced = false;
+};
+
+// What the family's attribute builder keeps: `game.VisibleSymbolAttr->Ext<FirstScreens>()`.
+struct FirstScreens {
+    // The main stage builds its first screen once; the bonus stage at every start.
+    bool mainFirstInit = false;
+    // The symbols that a first screen's super symbols may show, ascending.
+    List<int> SSTypes;
+    int SSMaxValue = 5;
+    int SSMinHeight = 2;
+};
+
+// Turns a strip indicator of the matrix (the window, or the rows above it) into an indicator value with a random symbol.
+void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row);
+// The symbols that first screens draw from: every "Major", "Split", "Wild" and "Bonus" symbol.
+void SetupSSTypes(Game& game);
+
+}  // namespace rw
