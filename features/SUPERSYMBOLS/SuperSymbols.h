@@ -190,6 +190,8 @@ struct BigReels : Extension<Reel> {
     HOOK(SetFinalAdvance, void(SpinRecord& record, int advanceOffset));
     // The smart movies of a big reel; true while the spin waits for them.
     HOOK(DrawSmartAnimation, bool(SpinRecord& record, bool previousReelDone));
+    // The standard library that this one took the place of, for games that spin single reels under it.
+    Ref<Reel> standard;
 };
 
 // `Start` of `SuperSpinner`.
