@@ -4,6 +4,7 @@
 #include "common/Library/Debug.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 
 namespace rw {

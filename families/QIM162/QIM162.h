@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
+#include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 // The paired-reel super-symbol family: six reels of four rows that spin in pairs, two-reel-wide super symbols of several
@@ -13,6 +16,21 @@ namespace rw {
 bool FlippedInBonus(Game& game, int symbol);
 // A super symbol's art so mirrored: every one but the wilds ("WD" in the name).
 bool FlippedSuperInBonus(Game& game, std::string_view art);
+
+// What the family's spinner adds to its start: `start.Ext<PairedStart>()`.
+struct PairedStart : Extension<StandardStart> {
+    // Per reel, the target stop of the spin before; empty before the first spin.
+    std::map<int, int> lastTargetStop;
+    // The strip entries that each reel pulls before its own, for a super symbol left cut above the window, and after them,
+    // for one that enters first.
+    List<int> extraPre, extraPost;
+    HOOK(CalculateExtraSuperSymbolData, std::pair<List<int>, List<int>>());
+    // The anticipation run of the pair that begins at `reel`; rewrites its rows above the window to match.
+    HOOK(AdjustAdvanceCount, int(int reel, int run));
+};
+
+// The value that strip position `position` (from 1) of a reel shows in the act: its super symbol there, else the strip's.
+int DisplayValue(Game& game, int reel, int position);
 
 // What the family's spinner adds to the anticipation record: `record.Ext<PairedAnticipation>()`.
 struct PairedAnticipation {
@@ -43,6 +61,9 @@ struct FirstScreens {
     int SSMaxValue = 5;
     int SSMinHeight = 2;
 };
+
+// Both stages' launch: the stage spins its reels with the standard spinner, in pairs.
+void LaunchPairedSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self);
 
 // Turns a strip indicator of the matrix (the window, or the rows above it) into an indicator value with a random symbol.
 void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row);
