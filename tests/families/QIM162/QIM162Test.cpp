@@ -1,0 +1,211 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Events.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/StageUtility.h"
+#include "families/QIM162/QIM162.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Symbols: 0 wild, 1 bonus, 2 and 3 Majors, 4 plain; 11 the filler; 12 and 13 strip marks of a two-by-two and a two-by-four.
+// Indicator values: 2202 is a two-by-two of symbol 2, 2302 a two-by-three.
+constexpr int Bonus = 1, Major = 2, Plain = 4, Filler = 11, Small = 12, Tall = 13;
+
+struct QIM162 : LayerGame {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.reels = 6;
+        testHost.rows = 4;
+        testHost.symbolCount = 14;
+        testHost.symbolNames = {"WW", "B1", "M1", "M2", "F4", "F5", "F6", "F7", "F8", "F9", "FG", "FF", "S2", "S4"};
+        testHost.attributes = {{0, "Wild"}, {1, "Bonus"}, {2, "Major"}, {3, "Major"}, {Small, "2x2"}, {Tall, "2x4"}};
+        testHost.slot.movies.insert("B1");
+        testHost.SetScene({{"SYMBOL/WIDTH", "190"},
+                           {"SYMBOL/HEIGHT", "160"},
+                           {"SYMBOL/IMAGEWIDTH", "256"},
+                           {"SYMBOL/IMAGEHEIGHT", "256"},
+                           {"REELS_TOP_LEFT/X", "150"},
+                           {"REELS_TOP_LEFT/Y", "90"},
+                           {"REELS_TOP_LEFT_BONUS/X", "150"},
+                           {"REELS_TOP_LEFT_BONUS/Y", "100"},
+                           {"SUPERSYMBOLS/INDICATOR_INDEX", "12"},
+                           {"SUPERSYMBOLS/FILLER_INDEX", "11"},
+                           {"SUPERSYMBOLS/SUPERSYMBOLREEL", "112233"},
+                           {"SUPERSYMBOLS/USE_MULTIPLE_MOVIES", "TRUE"}});
+        Game& booted = Boot({{"features/SUPERSYMBOLS"}, {"families/QIM162"}}, "16X10_4X6_SETTINGS");
+        booted.GameResults["Main"].acts = {host::Act{}};
+        testHost.printed.clear();
+        return booted;
+    }
+
+    SuperSymbols& supers() { return Supers(game); }
+    VisibleSymbolGrid& grid() { return game.MainUtility->VisibleSymbols; }
+
+    // The window at rest, its rows above plain unless given; the main stage's first screen is behind it.
+    void Show(const Grid<int>& window, const Grid<int>& above = {}) {
+        game.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = true;
+        static_cast<Grid<int>&>(grid()) = window;
+        grid().Above = above;
+        for (int reel = 1; reel <= 6; ++reel)
+            while (grid().Above.Grow(reel).size() < 4) grid().Above[reel].push_back(Plain);
+        game.VisibleSymbolAttr->Init();
+    }
+    static Grid<int> Plains() { return Grid<int>::Filled(6, List<int>::Filled(4, Plain)); }
+    // A super symbol of reels 1 and 2 from `row` down, `height` rows, all in the window.
+    static void Place(Grid<int>& window, int row, int value, int height) {
+        window[1][row] = value;
+        for (int s = row; s < row + height; ++s)
+            for (int reel = 1; reel <= 2; ++reel)
+                if (reel != 1 || s != row) window[reel][s] = Filler;
+    }
+    // An award that involves the cell (reels and rows from 1).
+    void Wins(std::initializer_list<std::pair<int, int>> cells) {
+        host::Award award;
+        for (const auto& [reel, row] : cells) award.involved.push_back({reel - 1, row - 1});
+        game.GameResults["Main"].acts = {host::Act{.awards = {award}}};
+    }
+    std::size_t SavedLevels() {
+        const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
+        if (!stacks) return 0;
+        const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+        return saved == stacks->end() ? 0 : saved->second.size();
+    }
+};
+struct QIM162Test : testing::Test, QIM162 {};
+
+// Each winning super symbol is reported once, with the part of it in the window; only the override breaks one up.
+TEST_F(QIM162Test, ABreakUpReportsEachSuperSymbolOnceWithItsVisibleSize) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Place(window, 3, 2203, 2);
+    Show(window);
+    Wins({{2, 2}, {1, 4}});
+
+    EXPECT_TRUE(supers().ReplaceSuperSymbols(false).empty());
+    EXPECT_EQ(SavedLevels(), 0u) << "nothing broken, nothing saved";
+    EXPECT_EQ(grid()[2][2], Filler);
+
+    const BrokenSuperSymbols broken = supers().ReplaceSuperSymbols(true);
+    EXPECT_THAT(broken.locations, ElementsAre(ReplacedLocation{1, 1, {2, 2}}, ReplacedLocation{1, 3, {2, 2}}));
+    EXPECT_EQ(grid()[2][2], Major);
+    EXPECT_EQ(grid()[2][4], 3);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[2][1].name, "M1");
+    EXPECT_TRUE(game.HiddenSSTable[1][1]) << "its top row is the window's";
+    EXPECT_FALSE(game.HiddenSSTable[1][3]);
+    // It still decodes at its indicator while broken up, and the revert brings it back.
+    EXPECT_EQ(supers().GetSuperSymbol(1, 1).size, (SuperSize{2, 2}));
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid()[1][1], 2202);
+    EXPECT_EQ(grid()[2][2], Filler);
+}
+
+TEST_F(QIM162Test, ASuperSymbolHangingFromAboveBreaksUpInItsVisibleRowsAndABonusOneNever) {
+    Grid<int> window = Plains(), above = Grid<int>::Filled(6, List<int>::Filled(4, Plain));
+    above[1][3] = 2302;
+    above[2][3] = above[1][4] = above[2][4] = window[1][1] = window[2][1] = Filler;
+    Place(window, 3, 2201, 2);
+    Show(window, above);
+    Wins({{1, 1}, {1, 3}, {2, 4}});
+
+    const BrokenSuperSymbols broken = supers().ReplaceSuperSymbols(true);
+    EXPECT_THAT(broken.locations, ElementsAre(ReplacedLocation{1, 1, {2, 1}}));
+    EXPECT_TRUE(game.HiddenSSTable[1][-3]);
+    EXPECT_EQ(grid()[2][1], Major);
+    EXPECT_EQ(grid()[1][3], 2201) << "the bonus super symbol stays whole";
+    EXPECT_EQ(grid()[2][2], Plain);
+}
+
+TEST_F(QIM162Test, TheDecodingSaysWhatItConverts) {
+    const SuperSymbolInfo info = supers().GetSuperSymbolByIndex(2205);
+    EXPECT_EQ(info.name, "F5_2x2");
+    EXPECT_EQ(info.symbol, 5);
+    EXPECT_THAT(testHost.printed, testing::Contains("Attempting to convert to a Super Symbol: 2205"));
+}
+
+// A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
+// the last of the types, and with none to draw from the super symbol shows symbol 0.
+TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
+    SetupSSTypes(game);
+    EXPECT_THAT(game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes, ElementsAre(1, 2, 3));
+    std::set<int> tall, small;
+    // The host's draws from the bottom to the top of the range, two per screen.
+    for (const double draw : {0.0, 0.4, 0.99}) {
+        testHost.randoms = {draw, draw};
+        Grid<int> cells = {{Tall, Small}};
+        FillOutSuperSymbol(game, cells, 1, 1);
+        FillOutSuperSymbol(game, cells, 1, 2);
+        tall.insert(cells[1][1]);
+        small.insert(cells[1][2]);
+    }
+    EXPECT_THAT(tall, ElementsAre(241, 242));
+    EXPECT_THAT(small, ElementsAre(221, 222, 223));
+
+    game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes.clear();
+    Grid<int> cells = {{Tall, Plain}};
+    FillOutSuperSymbol(game, cells, 1, 1);
+    FillOutSuperSymbol(game, cells, 1, 2);
+    EXPECT_THAT(cells[1], ElementsAre(240, Plain));
+}
+
+TEST_F(QIM162Test, AfterASpinTheCellsMarkTheirSuperSymbolsAndNothingIsHidden) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    window[3][1] = 20;
+    Show(window);
+    game.HiddenSSTable[1][1] = true;
+    game.VisibleSymbolAttr->UpdateAll();
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    EXPECT_TRUE(cells[1][1].Ext<PairedCell>().superSymbol);
+    EXPECT_TRUE(cells[3][1].Ext<PairedCell>().superSymbol);
+    EXPECT_FALSE(cells[2][1].Ext<PairedCell>().superSymbol) << "a filler";
+    EXPECT_EQ(game.HiddenSSTable.size(), 6u);
+    EXPECT_FALSE(game.HiddenSSTable[1][1]);
+}
+
+TEST_F(QIM162Test, TheFreeGamesPlaceTheirReelsAtTheirOwnCorner) {
+    Settings& settings = *game.Settings_Definition;
+    const List<int> rows = List<int>::Filled(6, 4);
+    settings.CalculateSettings(rows, "Bonus");
+    EXPECT_EQ(settings.reelStripStart.y, 100);
+    EXPECT_THAT(testHost.printed, testing::Contains("Loading bonus reel strip positions"));
+    settings.CalculateSettings(rows, "Main");
+    EXPECT_EQ(settings.reelStripStart.y, 90);
+}
+
+// The pairs sound and stop together: only the right-hand reel plays a stop sound, a smart sound is the pair's, and with super
+// symbols a slam stops no reel itself but asks the spin step for a slam of all reels.
+TEST_F(QIM162Test, ASlamOnlyAsksForTheSlamOfAllReels) {
+    StandardSpinner& spinner = *game.StandardSpinner;
+    EXPECT_EQ(spinner.GetSmartSound(3), "BonusStop2");
+    EXPECT_EQ(spinner.GetSmartSound(6), "BonusStop3");
+    game.Reel->ShouldBigSlam = false;
+    (*spinner.Slam)();
+    EXPECT_TRUE(game.Reel->ShouldBigSlam);
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->slammed);
+}
+
+struct QIM162Phone : testing::Test, QIM162 {
+    Game& BootPhone() {
+        testHost.platform = "SMARTPHONE";
+        testHost.subDirectory = "Mobile";
+        return BootFamily();
+    }
+};
+
+TEST_F(QIM162Phone, PhonesShowTheLogoBannerAloneAlsoAfterAStageSwap) {
+    Game& phone = BootPhone();
+    phone.Event->Trigger("JustBootedUp");
+    BannerManager& banners = *phone.BannerManager;
+    for (const BannerList* list : {&banners.InitMainBanners, &banners.InitBonusBanners})
+        for (const Banner& banner : *list) EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner") << banner.tag;
+}
+
+}  // namespace
+}  // namespace rw::test
