@@ -26,7 +26,7 @@ void SetPhoneBanners(Game& game) {
 }
 
 void Load(Game& game) {
-    game.Load("MainUtility/MainDrawAboveSymbols");
+    game.Load({"MainUtility/MainDrawAboveSymbols", "ShadowState"});
     game.Debug->Flags.SuppressAssetWarnings = true;
     game.Event->Register("JustBootedUp", SetPhoneBanners);
     // The reel library assembled its drawer before the family's getters were in place; until the first layout refresh it

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Game.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -61,6 +62,31 @@ struct FirstScreens {
     int SSMaxValue = 5;
     int SSMinHeight = 2;
 };
+
+// `BurstSomething`, after the spin of each stage: the movie over the cells of the super symbols that the award parsing broke
+// up for the win cycle or the pre-show, before the roll-up starts.
+struct BurstState : Kind<BurstState, InsertedState> {
+    using Kind::Kind;
+
+    List<ReplacedLocation> ReplacedSS;
+    std::string MovieName = "PartialWinOverlay";
+    // The pause after the movies, and when it ends (0 while it has not begun).
+    double ExtraDelay = 0.5;
+    double ExtraDelayTimer = 0;
+};
+
+// The stage's burst state.
+BurstState& BurstOf(Game& game);
+
+// Every cell of a replaced location, reels and rows from 1.
+template <class Visit>
+void ForEachCell(const ReplacedLocation& location, Visit visit) {
+    for (int reel = location.reel; reel < location.reel + location.size.width; ++reel)
+        for (int row = location.segment; row < location.segment + location.size.height; ++row) visit(reel, row);
+}
+
+// A break-up stands on the stage: a level of saved cells that its undoing pops.
+bool HasBreakUp(Game& game);
 
 // Both stages' launch: the stage spins its reels with the standard spinner, in pairs.
 void LaunchPairedSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self);

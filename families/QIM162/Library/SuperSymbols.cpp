@@ -16,6 +16,13 @@ bool FlippedSuperInBonus(Game& game, std::string_view art) {
     return game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS") && game.StageName() == "Bonus" && art.find("WD") == std::string_view::npos;
 }
 
+bool HasBreakUp(Game& game) {
+    const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
+    if (!stacks) return false;
+    const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    return saved != stacks->end() && !saved->second.empty();
+}
+
 namespace {
 
 SuperSymbolInfo GetSuperSymbolByIndex(Previous<&SuperSymbols::GetSuperSymbolByIndex> previous, Game& game, int value) {
