@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
@@ -84,6 +85,16 @@ void ForEachCell(const ReplacedLocation& location, Visit visit) {
     for (int reel = location.reel; reel < location.reel + location.size.width; ++reel)
         for (int row = location.segment; row < location.segment + location.size.height; ++row) visit(reel, row);
 }
+
+// What the family adds to the animate state: `animate.Ext<PairedAnimate>()`.
+struct PairedAnimate : Extension<Animate> {
+    // The super symbols fade out over this many seconds before their movie ends, as they break up.
+    double FadeDuration = 0.25;
+    // What this animate state broke up; empty at its start and after it.
+    List<ReplacedLocation> ReplacedLocations;
+    // The broken-up cells show their symbol where they do not win, and draw statics in place of movies.
+    HOOK(UpdateReplacedSymbols, void());
+};
 
 // A break-up stands on the stage: a level of saved cells that its undoing pops.
 bool HasBreakUp(Game& game);
