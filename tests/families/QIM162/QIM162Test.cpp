@@ -191,6 +191,41 @@ TEST_F(QIM162Test, ASlamOnlyAsksForTheSlamOfAllReels) {
     for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->slammed);
 }
 
+// The spin leaves the award parsing to the burst state, which runs it first: the break-up is made before the movie bursts, and
+// the roll-up that the parsing held back starts as the burst hands over to the win cycle, once.
+TEST_F(QIM162Test, TheBurstParsesFirstAndStartsTheHeldRollUpOnce) {
+    BurstState& burst = BurstOf(game);
+    burst.afterFunctor = [](Game& played) {
+        BurstOf(played).ReplacedSS = {{1, 1, {2, 2}}};
+        return std::string("winCycle");
+    };
+    burst.OnStateStart(nullptr);
+    EXPECT_EQ(burst.afterState, "winCycle");
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound PartialWinOverlay"));
+
+    const auto rollUps = [&] { return std::count(testHost.printed.begin(), testHost.printed.end(), "Not enough to animate"); };
+    burst.OnStateEnd(&*game.MainStates.winCycle);
+    EXPECT_EQ(rollUps(), 1);
+    EXPECT_TRUE(burst.ReplacedSS.empty());
+    burst.OnStateEnd(&*game.MainStates.winCycle);
+    EXPECT_EQ(rollUps(), 1) << "nothing burst, the parsing started it";
+}
+
+// Leaving the win cycle for a pop-up keeps the break-up; leaving it for the next spin puts the super symbols back.
+TEST_F(QIM162Test, TheWinCyclePutsTheBreakUpBackUnlessAPopUpFollows) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Show(window);
+    Wins({{1, 1}});
+    ASSERT_FALSE(supers().ReplaceSuperSymbols(true).empty());
+    const Ref<State> levelUp = game.Make<State>("levelUp"), idle = game.Make<State>("idle");
+    game.MainStates.winCycle->OnStateEnd(levelUp.get());
+    EXPECT_EQ(grid()[2][2], Major);
+    game.MainStates.winCycle->OnStateEnd(idle.get());
+    EXPECT_EQ(grid()[2][2], Filler);
+    EXPECT_FALSE(HasBreakUp(game));
+}
+
 struct QIM162Phone : testing::Test, QIM162 {
     Game& BootPhone() {
         testHost.platform = "SMARTPHONE";
