@@ -298,6 +298,10 @@ inline SuperSymbols& Supers(Game& game) {
 
 SuperSpinner& SuperSpinnerOf(Game& game);
 
+// A spin's start: the saved symbols of earlier break-ups must not come back at a later revert, and their marks must not hide
+// the super symbols that land now. The broken-up cells themselves are not reverted.
+void ForgetBreakUps(Game& game);
+
 // The act's BigReelReplacement; an Error naming the field when the act lacks it.
 const std::map<int, std::map<int, int>>& BigReelReplacementOf(Game& game, Act& act);
 
