@@ -117,6 +117,7 @@ void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     PairedStart& paired = self.Ext<PairedStart>();
+    ForgetBreakUps(game);
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;
     self.Init->SpinnerState();
