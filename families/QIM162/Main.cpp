@@ -29,9 +29,6 @@ void Load(Game& game) {
     game.Load({"MainUtility/MainDrawAboveSymbols", "ShadowState"});
     game.Debug->Flags.SuppressAssetWarnings = true;
     game.Event->Register("JustBootedUp", SetPhoneBanners);
-    // The reel library assembled its drawer before the family's getters were in place; until the first layout refresh it
-    // would draw the super symbols with the common drawer.
-    game.Reel->Configure();
 }
 
 const Module module{"Main", Load};

@@ -14,6 +14,9 @@ namespace {
 
 void Load(Game& game) {
     game.MainUtility->OnGameLaunch.Wrap(LaunchPairedSpinner);
+    // Every layer's reel members are in place now: the family's drawing is put together once, before the reels are first
+    // drawn, rather than at the first layout refresh.
+    ConfigureFamilyReels(game);
 }
 
 const Module module{"Root", Load};

@@ -2,6 +2,7 @@
 // reel has pulled its whole strip, and the library's slam of all reels together where no super symbol would be cut.
 #include "common/Library/Reel.h"
 
+#include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 
@@ -42,13 +43,71 @@ void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, 
     LandReel(self.game, record);
 }
 
+// The bonus stage's mirrored Majors, among them the super symbols of a Major, as each draw takes its copy of the draw info.
+void FlipMajorsInBonus(Reel& self, int symbol, SymbolDrawInfo& info) {
+    Game& game = self.game;
+    int base = symbol;
+    if (symbol > Supers(game).SuperSymbolIndex) base = std::stoi(std::to_string(symbol).substr(2));
+    if (FlippedInBonus(game, base)) info.scalex = -info.scalex;
+}
+
+// The mirrored value is drawn from its right edge, so that it stays on its own cells.
+DrawnSymbol DrawMirroredInPlace(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                double rows) {
+    Game& game = self.game;
+    int base = symbol;
+    if (symbol > Supers(game).SuperSymbolIndex) base = std::stoi(std::to_string(symbol).substr(2));
+    if (FlippedInBonus(game, base)) x += self.GetSymbolWidth(symbol);
+    return previous(self, symbol, reel, segment, x, y, rows);
+}
+
+// The landing movie covers two by two cells; false once the block lies wholly outside the window.
+bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movie, double x, double y) {
+    Game& game = self.game;
+    const SuperSize size{2, 2};
+    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, segment, size);
+    if (!rect.position) return false;
+    const int layer = game.Layer("SymbolAnimation");
+    GameStage& stage = *game.Stage;
+    stage.DrawMovie(movie, rect.position->x + x, rect.position->y + y, layer, rect.scale.x, rect.scale.y,
+                    Surface::GenerateColor(1, 1, 1, 1), rect.source ? &*rect.source : nullptr);
+    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, segment, size, layer, false);
+    return !stage.MovieIsDone(movie);
+}
+
+// The intro, whose last frame stays under the loop once it has played.
+bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y) {
+    Game& game = self.game;
+    if (AnimateSuperSymbol(*game.Reel, reel, segment, intro, x, y)) return true;
+    if (!loop.empty() && !AnimateSuperSymbol(*game.Reel, reel, segment, loop, x, y)) game.Stage->RewindMovie(loop);
+    return false;
+}
+
+std::string GetSymbolSpriteAtPosition(Reel& self, int symbol, std::optional<int>, std::optional<int>) {
+    return self.game.Stage->GetSymbolName(symbol);
+}
+
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     const Ref<Reel> standard = reel.Ext<BigReels>().standard;
     InstallReelMotion(reel);
     reel.Draw = standard->Draw;
     reel.EndAdvance = EndAdvance;
+    reel.DrawSmartAnimation->Draw = DrawSmartMovies;
+    reel.GetSymbolSpriteAtPosition = GetSymbolSpriteAtPosition;
 }
+
+}  // namespace
+
+void ConfigureFamilyReels(Game& game) {
+    Reel& reel = *game.Reel;
+    reel.Configure();
+    if (!game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS")) return;
+    reel.SetModifySymbolInfo(FlipMajorsInBonus);
+    reel.DrawSymbol.Wrap(DrawMirroredInPlace);
+}
+
+namespace {
 
 const Module module{"Library/Reel", Load};
 

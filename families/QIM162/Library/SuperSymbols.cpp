@@ -23,6 +23,11 @@ bool HasBreakUp(Game& game) {
     return saved != stacks->end() && !saved->second.empty();
 }
 
+double SuperWidth(Game& game, SuperSize size) {
+    const Settings& settings = ActiveSettings(game);
+    return size.width * settings.symbolWidth + (size.width - 1) * settings.dividerWidth;
+}
+
 namespace {
 
 SuperSymbolInfo GetSuperSymbolByIndex(Previous<&SuperSymbols::GetSuperSymbolByIndex> previous, Game& game, int value) {
@@ -90,8 +95,9 @@ void DrawSuper(Symbol& self, int reel, int row, std::string_view art, SuperSize 
     const double bridge = XBridgeScale(game);
     const double flip = FlippedSuperInBonus(game, art) ? -1 : 1;
     const int layer = game.Layer("SymbolStatic");
-    game.Stage->DrawSprite(art, rect.position->x, rect.position->y, layer, {}, rect.source ? &*rect.source : nullptr,
-                           flip * rect.scale.x * bridge, rect.scale.y * bridge);
+    const double x = rect.position->x + (flip < 0 ? SuperWidth(game, size) : 0);
+    game.Stage->DrawSprite(art, x, rect.position->y, layer, {}, rect.source ? &*rect.source : nullptr, flip * rect.scale.x * bridge,
+                           rect.scale.y * bridge);
     if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, layer, false);
 }
 
@@ -106,7 +112,7 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
     if (FlippedSuperInBonus(game, movie)) {
         const AssetProperties properties = self.GetAnimationProperties(movie);
         flip = -1;
-        at.x += properties.x;
+        at.x += properties.x + SuperWidth(game, size);
         at.y += properties.y;
     }
     const int animation = game.Layer("SymbolAnimation");

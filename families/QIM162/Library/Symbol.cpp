@@ -50,8 +50,9 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     const double bridge = XBridgeScale(game);
     const CellPoint& cell = settings.Cell(reel, segment);
     const Point at{cell.x + offset.x, cell.y + offset.y};
-    stage.DrawSprite(sprite, at.x, at.y, layer, {}, nullptr, Flip(game, symbol) * settings.horizontalSymbolScale * bridge,
-                     settings.verticalSymbolScale * bridge);
+    const double flip = Flip(game, symbol);
+    stage.DrawSprite(sprite, at.x + (flip < 0 ? settings.symbolWidth * bridge : 0), at.y, layer, {}, nullptr,
+                     flip * settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge);
     return at;
 }
 
@@ -111,7 +112,9 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
         if (x) scale.x *= fx, atX += *x;
         if (y) scale.y *= fy, atY += *y;
     }
-    stage.DrawMovie(movie, atX, atY, depth.value_or(game.Layer("SymbolAnimation")), Flip(game, symbol) * scale.x, scale.y, {}, nullptr);
+    const double flip = Flip(game, symbol);
+    if (flip < 0) atX += stage.GetMovieWidth(movie) * scale.x;
+    stage.DrawMovie(movie, atX, atY, depth.value_or(game.Layer("SymbolAnimation")), flip * scale.x, scale.y, {}, nullptr);
     return !stage.MovieIsDone(movie);
 }
 
