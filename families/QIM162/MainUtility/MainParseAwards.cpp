@@ -6,6 +6,7 @@
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM162/QIM162.h"
 
 namespace rw {
@@ -79,6 +80,59 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     return SuperMovies(game).SuperSymbolMovies.empty() ? name : Cat(name, "_Oversized");
 }
 
+// The shown symbols of the award's cells, with no look-up of the super symbols they belong to.
+void CollectShownNames(Game& game, ParseAwards& self, const ParseAwards::Award& award) {
+    self.winSymbols.emplace();
+    const VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    for (const host::Cell& cell : award.involved)
+        if (const int* value = FindCell(grid, cell.reel + 1, cell.segment + 1)) self.winSymbols->insert(game.Stage->GetSymbolName(*value));
+}
+
+// A win above the bet, or one that leads to another stage, sounds: the highest symbol's sound, else symbol 0's oversized one,
+// else the next award's, until one plays.
+void AudioControl(ParseAwards& self, ParseAwards::Awards& awards) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const Act& act = game.CurrentAct();
+    if (!((!awards.empty() && act.win > stage.GetBet()) || act.nextStageKey)) return;
+    StageUtility& utility = game.Utility();
+    utility.CurrentAward = 1;
+    self.winSymbols.reset();
+    self.GetAudioControlInvolved(awards);
+    self.winSound.clear();
+    while (awards.Has(utility.CurrentAward)) {
+        const int highest = self.GetWinningSymbolSoundType(awards);
+        utility.highestWin = highest;
+        std::string sound = self.GetWinSoundForSymbolType(highest);
+        stage.PlaySound(sound);
+        if (!stage.IsSoundPlaying(sound)) {
+            const VisibleSymbolGrid& grid = utility.VisibleSymbols;
+            for (const host::Cell& cell : awards[utility.CurrentAward].involved) {
+                const int* value = FindCell(grid, cell.reel + 1, cell.segment + 1);
+                if (!value || *value == highest) continue;
+                sound = self.GetWinSoundForSymbolType(0);
+                if (!stage.CheckSymbolAttr(*value, "Wild")) sound += "_Oversized";
+                stage.PlaySound(sound);
+                break;
+            }
+        }
+        if (stage.IsSoundPlaying(sound)) {
+            self.winSound = sound;
+            if (self.PlayOverlaySound) self.PlayOverlaySound(sound, awards);
+            break;
+        }
+        if (!awards.Has(++utility.CurrentAward)) break;
+        CollectShownNames(game, self, awards[utility.CurrentAward]);
+    }
+    if (!self.winSound.empty() && utility.UnderscoreVoice) {
+        const std::string key =
+            Cat("SOUND.UNDERSCORE_DUCKING_", game.StageName() == "Main" ? "BASE" : "BONUS", self.stackSound ? "_STACKS" : "_SYMBOLS");
+        game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number(key, 1));
+    }
+    utility.CurrentAward = 1;
+    self.winSymbols.reset();
+}
+
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.DetermineNextState.Wrap(DetermineNextState);
@@ -87,6 +141,7 @@ void Load(Game& game) {
     parse.HandleBell = HandleBell;
     parse.PrepMovie.Wrap(PrepMovie);
     parse.GetWinSoundForSymbolType = GetWinSoundForSymbolType;
+    parse.AudioControl = AudioControl;
 }
 
 const Module module{"MainUtility/MainParseAwards", Load};
