@@ -3,6 +3,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
@@ -224,6 +225,28 @@ TEST_F(QIM162Test, TheWinCyclePutsTheBreakUpBackUnlessAPopUpFollows) {
     game.MainStates.winCycle->OnStateEnd(idle.get());
     EXPECT_EQ(grid()[2][2], Filler);
     EXPECT_FALSE(HasBreakUp(game));
+}
+
+// A reel whose first pulled position holds a super symbol's mark pulls the rest of it in first, as many rows as the act's
+// value of that super symbol says; a mark that the act gives no value pulls nothing extra.
+TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
+    Show(Plains());
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SPINNER.DURATION", 1);
+    StandardSpinner& spinner = *game.StandardSpinner;
+    StandardStart& start = spinner.start();
+    start.Init->SpinnerState();
+    const int base = game.SpinnerState[1]->currentAdvanceCount - 1;
+    // The host's strips hold value p - 1 at position p: the first pull, at position 14, finds the mark of a two-by-four.
+    const int stop = Modulo(15 - base, testHost.stopCount);
+    spinner.targetStops = List<int>::Filled(6, stop);
+    host::Act act;
+    act.Ext<SuperSymbolAct>().BigReelReplacement = std::map<int, std::map<int, int>>{{1, {{14, 2402}}}};
+    game.GameResults["Main"].acts = {act};
+    const auto [pre, post] = start.Ext<PairedStart>().CalculateExtraSuperSymbolData();
+    EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
+    EXPECT_EQ(post[1], 3);
+    EXPECT_EQ(post[2], 0);
 }
 
 struct QIM162Phone : testing::Test, QIM162 {
