@@ -83,10 +83,6 @@ bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_v
     return false;
 }
 
-std::string GetSymbolSpriteAtPosition(Reel& self, int symbol, std::optional<int>, std::optional<int>) {
-    return self.game.Stage->GetSymbolName(symbol);
-}
-
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     const Ref<Reel> standard = reel.Ext<BigReels>().standard;
@@ -94,7 +90,6 @@ void Load(Game& game) {
     reel.Draw = standard->Draw;
     reel.EndAdvance = EndAdvance;
     reel.DrawSmartAnimation->Draw = DrawSmartMovies;
-    reel.GetSymbolSpriteAtPosition = GetSymbolSpriteAtPosition;
 }
 
 }  // namespace
