@@ -5,6 +5,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Bell.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 #include "tests/common/LayerTest.h"
@@ -247,6 +248,19 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
     EXPECT_EQ(post[1], 3);
     EXPECT_EQ(post[2], 0);
+}
+
+// The bell keeps a bonus super symbol bright from its top-left cell, where it is drawn whole; its other cells stay dimmed.
+TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2201, 2);
+    window[3][1] = Bonus;
+    Show(window);
+    Bell& bell = *game.MainStates.bell;
+    EXPECT_TRUE(bell.SymbolShouldNotDim(1, 1));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
+    EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
 }
 
 struct QIM162Phone : testing::Test, QIM162 {
