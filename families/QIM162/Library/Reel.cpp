@@ -3,6 +3,7 @@
 #include "common/Library/Reel.h"
 
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 
@@ -83,8 +84,18 @@ bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_v
     return false;
 }
 
+// With one art per symbol, the Majors and Splits standing alone draw from their super symbol's art; wilds have their own.
+bool SharesSuperArt(Game& game, int value) {
+    if (Supers(game).IsIndicator(value)) return true;
+    return game.Symbol->Attr(value, "Major") || game.Symbol->Attr(value, "Split");
+}
+
 void Load(Game& game) {
     Reel& reel = *game.Reel;
+    SuperSymbols& supers = Supers(game);
+    supers.SharesSuperArt = SharesSuperArt;
+    // A super-symbol game's source sizes are those of its super art, never a symbol's own.
+    supers.CustomImageSizes = false;
     const Ref<Reel> standard = reel.Ext<BigReels>().standard;
     InstallReelMotion(reel);
     reel.Draw = standard->Draw;
