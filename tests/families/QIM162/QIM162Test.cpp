@@ -6,6 +6,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 #include "tests/common/LayerTest.h"
@@ -270,6 +271,29 @@ struct QIM162Phone : testing::Test, QIM162 {
         return BootFamily();
     }
 };
+
+// After a swipe the pairs stop two entries apart, both reels of a pair together; a normal start leaves no head start.
+TEST_F(QIM162Phone, ASwipeStartsThePairsTwoEntriesApart) {
+    Game& phone = BootPhone();
+    phone.LYT.Set("SPINNER.SPEED", 1);
+    phone.LYT.Set("SPINNER.DURATION", 5);
+    phone.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = true;
+    static_cast<Grid<int>&>(phone.MainUtility->VisibleSymbols) = Plains();
+    for (int reel = 1; reel <= 6; ++reel) phone.MainUtility->VisibleSymbols.Above.Grow(reel) = List<int>::Filled(4, Plain);
+    phone.VisibleSymbolAttr->Init();
+    StandardSpinner& spinner = *phone.StandardSpinner;
+    spinner.targetStops = List<int>::Filled(6, 0);
+    const auto advances = [&] {
+        List<int> each;
+        for (const Ref<SpinRecord>& record : phone.SpinnerState) each.push_back(record->advances);
+        return each;
+    };
+    spinner.start().SpinnerStart();
+    EXPECT_THAT(advances(), testing::Each(0));
+    phone.Platform->SWIPE_TO_SPIN = true;
+    spinner.start().SpinnerStart();
+    EXPECT_THAT(advances(), ElementsAre(10, 10, 8, 8, 6, 6));
+}
 
 TEST_F(QIM162Phone, PhonesShowTheLogoBannerAloneAlsoAfterAStageSwap) {
     Game& phone = BootPhone();
