@@ -5,6 +5,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -249,6 +250,47 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
     EXPECT_EQ(post[1], 3);
     EXPECT_EQ(post[2], 0);
+}
+
+// A winning super symbol's movie breaks it up a quarter second before its end, once: its cells outside the win show its
+// symbol and draw statics; a landing movie ("BO1...") never breaks one up. The state's end makes the cells animated again.
+TEST_F(QIM162Test, TheAnimateStateBreaksASuperSymbolUpOnceAsItsMovieFades) {
+    testHost.main.movieFrames = 180;
+    testHost.main.movies.insert({"M1_2x2", "BO1_2x2"});
+    game.LYT.Set("SUPERSYMBOLS.SINGLES_IN_WINCYCLE", true);
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Show(window);
+    Wins({{1, 1}});
+    game.MainUtility->SymbolAttr()[1][1].win = true;
+    game.VisibleSymbolAttr->Hide(2, 2);
+    Animate& animate = *game.MainStates.animate;
+    SuperAnimate& supers = animate.Ext<SuperAnimate>();
+    animate.animatestarttimer = 0;
+
+    testHost.now = 2.7;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "BO1_2x2", {2, 2});
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    EXPECT_FALSE(HasBreakUp(game)) << "not yet";
+    testHost.now = 2.8;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "BO1_2x2", {2, 2});
+    EXPECT_FALSE(HasBreakUp(game)) << "a landing movie breaks nothing up";
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    testHost.now = 2.9;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    EXPECT_EQ(SavedLevels(), 1u) << "once";
+    EXPECT_THAT(animate.Ext<PairedAnimate>().ReplacedLocations, ElementsAre(ReplacedLocation{1, 1, {2, 2}}));
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    EXPECT_EQ(grid()[2][2], Major);
+    EXPECT_TRUE(cells[2][2].show) << "outside the win";
+    EXPECT_TRUE(cells[1][1].Ext<PairedCell>().replaced);
+    EXPECT_FALSE(cells[1][1].animatedWin);
+
+    const Ref<State> winCycle = game.Make<State>("winCycle");
+    animate.OnStateEnd(winCycle.get());
+    EXPECT_TRUE(animate.Ext<PairedAnimate>().ReplacedLocations.empty());
+    EXPECT_FALSE(cells[1][1].Ext<PairedCell>().replaced);
+    EXPECT_TRUE(cells[1][1].animatedWin);
 }
 
 // The bell keeps a bonus super symbol bright from its top-left cell, where it is drawn whole; its other cells stay dimmed.
