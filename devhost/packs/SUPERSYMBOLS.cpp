@@ -37,7 +37,7 @@ Layout LayoutOf(DevHost& host) {
 }
 
 bool Marks(const Layout& layout, int value) {
-    return value > layout.filler && value < layout.indicator;
+    return value > layout.filler;
 }
 
 // [reel][position] of every cell that a super symbol covers, for the stops' symbols chosen.

@@ -222,17 +222,6 @@ std::pair<List<int>, List<int>> ExtraAdvances(SuperStart& self) {
     return {pre, post};
 }
 
-// The reels replace what earlier break-ups left: their saved symbols must not come back at a later revert, and their marks
-// must not hide the super symbols that land now. The broken-up cells themselves are not reverted.
-void ForgetBreakUps(Game& game) {
-    VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
-    if (auto* stacks = attributes.StacksOfStage())
-        for (const CellField* field : {&CellFieldOf<&SymbolCell::index>(), &CellFieldOf<&SymbolCell::name>()})
-            if (const auto found = stacks->find(field); found != stacks->end())
-                while (!found->second.empty()) attributes.ClearAttribState(*field);
-    for (auto& [reel, marks] : game.HiddenSSTable) marks.clear();
-}
-
 void SpinnerStart(SuperStart& self) {
     Game& game = self.game;
     SuperSpinner& spinner = SuperSpinnerOf(game);
@@ -552,4 +541,14 @@ void Load(Game& game) {
 const Module module{"SuperSpinner", Load};
 
 }  // namespace
+
+void ForgetBreakUps(Game& game) {
+    VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
+    if (auto* stacks = attributes.StacksOfStage())
+        for (const CellField* field : {&CellFieldOf<&SymbolCell::index>(), &CellFieldOf<&SymbolCell::name>()})
+            if (const auto found = stacks->find(field); found != stacks->end())
+                while (!found->second.empty()) attributes.ClearAttribState(*field);
+    for (auto& [reel, marks] : game.HiddenSSTable) marks.clear();
+}
+
 }  // namespace rw

@@ -52,6 +52,20 @@ struct BrokenCell {
     bool operator==(const BrokenCell&) const = default;
 };
 
+// One broken-up super symbol: its indicator's reel, its first row inside the window, its width and rows inside the window.
+struct ReplacedLocation {
+    int reel = 1, segment = 1;
+    SuperSize size;
+    bool operator==(const ReplacedLocation&) const = default;
+};
+
+// What a break-up changed: the cells given ordinary symbols, and each super symbol broken up, once.
+struct BrokenSuperSymbols {
+    List<BrokenCell> cells;
+    List<ReplacedLocation> locations;
+    bool empty() const { return locations.empty(); }
+};
+
 // Where and how much of a super symbol's art shows: no position when it lies outside the window, no source for the whole art.
 struct SuperSourceRect {
     std::optional<Rect> source;
@@ -118,7 +132,7 @@ struct SuperSymbols : Extension<Game> {
     GAME_HOOK(CheckVisiblePortion, bool(int reel, int row, const Matrix& matrix, const Matrix* above, double ratio));
     GAME_HOOK(CheckAnimateMatrix, bool(int reel, int row, SuperSize size));
     GAME_HOOK(OverRideSuperSymboltoSymbol, bool(int visibleRows, SuperSize size));
-    GAME_HOOK(ReplaceSuperSymbols, List<BrokenCell>(bool override));
+    GAME_HOOK(ReplaceSuperSymbols, BrokenSuperSymbols(bool override));
     GAME_HOOK(RevertSuperSymbols, void());
 
     // Drawing and panning.
@@ -143,8 +157,8 @@ struct SuperSymbols : Extension<Game> {
 // `Super` of `Symbol`: the at-rest art and win movies of super symbols, clipped to the window.
 struct SuperDraw : Extension<struct Symbol> {
     HOOK(Draw, void(int reel, int row, std::string_view art, SuperSize size));
-    // True while the movie plays.
-    HOOK(Animate, bool(int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha));
+    // True while the movie plays; on layer `SymbolAnimation` unless one is given.
+    HOOK(Animate, bool(int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha, std::optional<int> layer));
 };
 
 // What a big reel's spin record adds: `record.Ext<BigReel>()`.
@@ -176,6 +190,8 @@ struct BigReels : Extension<Reel> {
     HOOK(SetFinalAdvance, void(SpinRecord& record, int advanceOffset));
     // The smart movies of a big reel; true while the spin waits for them.
     HOOK(DrawSmartAnimation, bool(SpinRecord& record, bool previousReelDone));
+    // The standard library that this one took the place of, for games that spin single reels under it.
+    Ref<Reel> standard;
 };
 
 // `Start` of `SuperSpinner`.
@@ -281,6 +297,10 @@ inline SuperSymbols& Supers(Game& game) {
 }
 
 SuperSpinner& SuperSpinnerOf(Game& game);
+
+// A spin's start: the saved symbols of earlier break-ups must not come back at a later revert, and their marks must not hide
+// the super symbols that land now. The broken-up cells themselves are not reverted.
+void ForgetBreakUps(Game& game);
 
 // The act's BigReelReplacement; an Error naming the field when the act lacks it.
 const std::map<int, std::map<int, int>>& BigReelReplacementOf(Game& game, Act& act);

@@ -81,14 +81,15 @@ void DrawSuper(Symbol& self, int reel, int row, std::string_view art, SuperSize 
     Masks(game, reel, row, size, placed, layer);
 }
 
-bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha) {
+bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha,
+                  std::optional<int> depth) {
     Game& game = self.game;
     const Placed placed = Place(game, reel, row, size);
     if (!placed.rect.position) return false;
     const int layer = game.Layer("SymbolAnimation");
     const SuperSourceRect& rect = placed.rect;
     GameStage& stage = *game.Stage;
-    stage.DrawMovie(movie, rect.position->x, rect.position->y, layer, rect.scale.x, rect.scale.y,
+    stage.DrawMovie(movie, rect.position->x, rect.position->y, depth.value_or(layer), rect.scale.x, rect.scale.y,
                     Surface::GenerateColor(std::clamp(alpha.value_or(1), 0.0, 1.0), 1, 1, 1), rect.source ? &*rect.source : nullptr);
     Masks(game, reel, row, size, placed, layer);
     return !stage.MovieIsDone(movie);

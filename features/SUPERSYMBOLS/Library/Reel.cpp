@@ -463,6 +463,7 @@ void Load(Game& game) {
     reel.Configure.Wrap(Configure);
 
     BigReels& library = reel.Ext<BigReels>();
+    library.standard = standard;
     library.Spin = Spin;
     library.Draw = Draw;
     library.DrawSubReel = DrawSubReel;

@@ -171,7 +171,7 @@ void EmptyHiddenTable(Game& game) {
     for (int reel = 1; reel <= game.Utility().VisibleSymbols.size(); ++reel) game.HiddenSSTable[reel];
 }
 
-List<BrokenCell> ReplaceSuperSymbols(Game& game, bool override) {
+BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
     SuperSymbols& supers = Supers(game);
     StageUtility& utility = game.Utility();
     VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
@@ -188,7 +188,7 @@ List<BrokenCell> ReplaceSuperSymbols(Game& game, bool override) {
             cells[reel][row].name = before[reel][row].name;
         }
 
-    List<BrokenCell> broken;
+    BrokenSuperSymbols broken;
     VisibleSymbolGrid& grid = utility.VisibleSymbols;
     for (int reel = 1; reel <= grid.size(); ++reel)
         for (int row = 1; row <= grid[reel].size(); ++row) {
@@ -202,12 +202,13 @@ List<BrokenCell> ReplaceSuperSymbols(Game& game, bool override) {
                                               (!wild || supers.ReplaceWildsInPartialSuperSymbols)));
             if (!breaks) continue;
             const std::string name = game.Stage->GetSymbolName(info.symbol);
+            broken.locations.push_back({*found.reel, visible.first, {info.size.width, visible.count}});
             for (int r = *found.reel; r <= *found.reel + info.size.width - 1 && r <= grid.size(); ++r)
                 for (int s = visible.first; s <= visible.first + visible.count - 1 && s <= grid[r].size(); ++s) {
                     cells[r][s].index = info.symbol;
                     cells[r][s].name = name;
                     grid[r][s] = info.symbol;
-                    broken.push_back({r, s});
+                    broken.cells.push_back({r, s});
                 }
             if (visible.first == 1) game.HiddenSSTable[*found.reel][found.segment] = true;
         }
@@ -415,16 +416,18 @@ void DrawSuper(Symbol& self, int reel, int row, std::string_view art, SuperSize 
     if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, layer, false);
 }
 
-bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha) {
+bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha,
+                  std::optional<int> layer) {
     Game& game = self.game;
     const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, row, size);
     if (!rect.position) return false;
     const double bridge = XBridgeScale(game);
-    const int layer = game.Layer("SymbolAnimation");
+    const int animation = game.Layer("SymbolAnimation");
     GameStage& stage = *game.Stage;
-    stage.DrawMovie(movie, rect.position->x, rect.position->y, layer, rect.scale.x * bridge, rect.scale.y * bridge,
+    stage.DrawMovie(movie, rect.position->x, rect.position->y, layer.value_or(animation), rect.scale.x * bridge, rect.scale.y * bridge,
                     Surface::GenerateColor(std::clamp(alpha.value_or(1), 0.0, 1.0), 1, 1, 1), rect.source ? &*rect.source : nullptr);
-    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, layer, false);
+    // The mask belongs with the reels' movies, whichever layer the movie is lifted to.
+    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, animation, false);
     return !stage.MovieIsDone(movie);
 }
 

@@ -261,8 +261,9 @@ TEST_F(SuperTest, BreakUpTakesWinningSuperSymbolsApartAndRevertPutsThemBack) {
     Spin("super-partial");
     StepUntil("Main:winCycle");
     EXPECT_EQ(grid()[2][2], Big);
-    const List<BrokenCell> broken = supers().ReplaceSuperSymbols(false);
-    EXPECT_THAT(broken,
+    const BrokenSuperSymbols broken = supers().ReplaceSuperSymbols(false);
+    EXPECT_THAT(broken.locations, ElementsAre(ReplacedLocation{2, 2, {3, 2}}));
+    EXPECT_THAT(broken.cells,
                 ElementsAre(BrokenCell{2, 2}, BrokenCell{2, 3}, BrokenCell{3, 2}, BrokenCell{3, 3}, BrokenCell{4, 2}, BrokenCell{4, 3}));
     EXPECT_EQ(grid()[2][2], M1);
     EXPECT_EQ(main().SymbolAttr()[3][3].name, "M1");

@@ -1,0 +1,140 @@
+// The family's break-up: only filler and indicator cells are looked at, bonus super symbols stay whole, and each broken super
+// symbol is reported once with the part of it that shows; a partly visible super symbol is never broken for that alone.
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/StageUtility.h"
+#include "families/QIM162/QIM162.h"
+
+namespace rw {
+
+bool FlippedInBonus(Game& game, int symbol) {
+    return game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS") && game.StageName() == "Bonus" && game.Symbol->Attr(symbol, "Major");
+}
+
+bool FlippedSuperInBonus(Game& game, std::string_view art) {
+    return game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS") && game.StageName() == "Bonus" && art.find("WD") == std::string_view::npos;
+}
+
+bool HasBreakUp(Game& game) {
+    const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
+    if (!stacks) return false;
+    const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    return saved != stacks->end() && !saved->second.empty();
+}
+
+double SuperWidth(Game& game, SuperSize size) {
+    const Settings& settings = ActiveSettings(game);
+    return size.width * settings.symbolWidth + (size.width - 1) * settings.dividerWidth;
+}
+
+namespace {
+
+SuperSymbolInfo GetSuperSymbolByIndex(Previous<&SuperSymbols::GetSuperSymbolByIndex> previous, Game& game, int value) {
+    game.Print("Attempting to convert to a Super Symbol: {}", value);
+    return previous(game, value);
+}
+
+bool OverRideSuperSymboltoSymbol(Game&, int, SuperSize) {
+    return false;
+}
+
+BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
+    SuperSymbols& supers = Supers(game);
+    StageUtility& utility = game.Utility();
+    VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
+    VisibleSymbolGrid& grid = utility.VisibleSymbols;
+    game.HiddenSSTable.clear();
+    for (int reel = 1; reel <= grid.size(); ++reel) game.HiddenSSTable[reel];
+
+    // The new level of the stacks holds the cells as they are, so a broken indicator still decodes from it.
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    const Grid<SymbolCell> before = cells;
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::index>(), std::any(0));
+    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int row = 1; row <= cells[reel].size(); ++row) {
+            cells[reel][row].index = before[reel][row].index;
+            cells[reel][row].name = before[reel][row].name;
+        }
+
+    BrokenSuperSymbols broken;
+    for (int reel = 1; reel <= grid.size(); ++reel)
+        for (int row = 1; row <= grid[reel].size(); ++row) {
+            if (grid[reel][row] < supers.SuperSymbolFillerIndex) continue;
+            const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
+            if (!found.reel) continue;
+            const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
+            const VisibleRows visible = supers.CountVisibleSuperSegments(*found.reel, found.segment, info.size);
+            if (game.Stage->CheckSymbolAttr(info.symbol, "Bonus")) continue;
+            const bool wins = supers.CheckAnimateMatrix(*found.reel, found.segment, info.size);
+            const bool wild = game.Stage->CheckSymbolAttr(info.symbol, "Wild");
+            const bool breaks = wins && (override || (supers.OverRideSuperSymboltoSymbol(visible.count, info.size) &&
+                                                      (!wild || supers.ReplaceWildsInPartialSuperSymbols)));
+            if (!breaks || visible.count <= 0) continue;
+            broken.locations.push_back({*found.reel, visible.first, {info.size.width, visible.count}});
+            const std::string name = game.Stage->GetSymbolName(info.symbol);
+            for (int r = *found.reel; r <= *found.reel + info.size.width - 1 && r <= grid.size(); ++r)
+                for (int s = visible.first; s <= visible.first + visible.count - 1 && s <= grid[r].size(); ++s) {
+                    cells[r][s].index = info.symbol;
+                    cells[r][s].name = name;
+                    grid[r][s] = info.symbol;
+                    broken.cells.push_back({r, s});
+                }
+            if (visible.first == 1) game.HiddenSSTable[*found.reel][found.segment] = true;
+        }
+    if (broken.empty()) supers.RevertSuperSymbols();
+    return broken;
+}
+
+// The pack's drawing, mirrored in the bonus stage.
+void DrawSuper(Symbol& self, int reel, int row, std::string_view art, SuperSize size) {
+    Game& game = self.game;
+    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, row, size);
+    if (!rect.position) return;
+    const double bridge = XBridgeScale(game);
+    const double flip = FlippedSuperInBonus(game, art) ? -1 : 1;
+    const int layer = game.Layer("SymbolStatic");
+    const double x = rect.position->x + (flip < 0 ? SuperWidth(game, size) : 0);
+    game.Stage->DrawSprite(art, x, rect.position->y, layer, {}, rect.source ? &*rect.source : nullptr, flip * rect.scale.x * bridge,
+                           rect.scale.y * bridge);
+    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, layer, false);
+}
+
+bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha,
+                  std::optional<int> layer) {
+    Game& game = self.game;
+    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, row, size);
+    if (!rect.position) return false;
+    const double bridge = XBridgeScale(game);
+    Point at = *rect.position;
+    double flip = 1;
+    if (FlippedSuperInBonus(game, movie)) {
+        const AssetProperties properties = self.GetAnimationProperties(movie);
+        flip = -1;
+        at.x += properties.x + SuperWidth(game, size);
+        at.y += properties.y;
+    }
+    const int animation = game.Layer("SymbolAnimation");
+    GameStage& stage = *game.Stage;
+    // An alpha past the movie's end falls below 0; the host takes 0 to 1.
+    stage.DrawMovie(movie, at.x, at.y, layer.value_or(animation), flip * rect.scale.x * bridge, rect.scale.y * bridge,
+                    Surface::GenerateColor(std::clamp(alpha.value_or(1), 0.0, 1.0), 1, 1, 1), rect.source ? &*rect.source : nullptr);
+    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, animation, false);
+    return !stage.MovieIsDone(movie);
+}
+
+void Load(Game& game) {
+    SuperSymbols& supers = Supers(game);
+    supers.GetSuperSymbolByIndex.Wrap(GetSuperSymbolByIndex);
+    supers.ReplaceSuperSymbols = ReplaceSuperSymbols;
+    supers.OverRideSuperSymboltoSymbol = OverRideSuperSymboltoSymbol;
+    SuperDraw& super = game.Symbol->Ext<SuperDraw>();
+    super.Draw = DrawSuper;
+    super.Animate = AnimateSuper;
+}
+
+const Module module{"Library/SuperSymbols", Load};
+
+}  // namespace
+}  // namespace rw

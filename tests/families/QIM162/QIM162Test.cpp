@@ -1,0 +1,349 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Events.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/Bell.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "families/QIM162/QIM162.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Symbols: 0 wild, 1 bonus, 2 and 3 Majors, 4 plain; 11 the filler; 12 and 13 strip marks of a two-by-two and a two-by-four.
+// Indicator values: 2202 is a two-by-two of symbol 2, 2302 a two-by-three.
+constexpr int Bonus = 1, Major = 2, Plain = 4, Filler = 11, Small = 12, Tall = 13;
+
+struct QIM162 : LayerGame {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.reels = 6;
+        testHost.rows = 4;
+        testHost.symbolCount = 14;
+        testHost.symbolNames = {"WW", "B1", "M1", "M2", "F4", "F5", "F6", "F7", "F8", "F9", "FG", "FF", "S2", "S4"};
+        testHost.attributes = {{0, "Wild"}, {1, "Bonus"}, {2, "Major"}, {3, "Major"}, {Small, "2x2"}, {Tall, "2x4"}};
+        testHost.slot.movies.insert("B1");
+        testHost.SetScene({{"SYMBOL/WIDTH", "190"},
+                           {"SYMBOL/HEIGHT", "160"},
+                           {"SYMBOL/IMAGEWIDTH", "256"},
+                           {"SYMBOL/IMAGEHEIGHT", "256"},
+                           {"REELS_TOP_LEFT/X", "150"},
+                           {"REELS_TOP_LEFT/Y", "90"},
+                           {"REELS_TOP_LEFT_BONUS/X", "150"},
+                           {"REELS_TOP_LEFT_BONUS/Y", "100"},
+                           {"SUPERSYMBOLS/INDICATOR_INDEX", "12"},
+                           {"SUPERSYMBOLS/FILLER_INDEX", "11"},
+                           {"SUPERSYMBOLS/SUPERSYMBOLREEL", "112233"},
+                           {"SUPERSYMBOLS/USE_MULTIPLE_MOVIES", "TRUE"}});
+        Game& booted = Boot({{"features/SUPERSYMBOLS"}, {"families/QIM162"}}, "16X10_4X6_SETTINGS");
+        booted.GameResults["Main"].acts = {host::Act{}};
+        testHost.printed.clear();
+        return booted;
+    }
+
+    SuperSymbols& supers() { return Supers(game); }
+    VisibleSymbolGrid& grid() { return game.MainUtility->VisibleSymbols; }
+
+    // The window at rest, its rows above plain unless given; the main stage's first screen is behind it.
+    void Show(const Grid<int>& window, const Grid<int>& above = {}) {
+        game.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = true;
+        static_cast<Grid<int>&>(grid()) = window;
+        grid().Above = above;
+        for (int reel = 1; reel <= 6; ++reel)
+            while (grid().Above.Grow(reel).size() < 4) grid().Above[reel].push_back(Plain);
+        game.VisibleSymbolAttr->Init();
+    }
+    static Grid<int> Plains() { return Grid<int>::Filled(6, List<int>::Filled(4, Plain)); }
+    // A super symbol of reels 1 and 2 from `row` down, `height` rows, all in the window.
+    static void Place(Grid<int>& window, int row, int value, int height) {
+        window[1][row] = value;
+        for (int s = row; s < row + height; ++s)
+            for (int reel = 1; reel <= 2; ++reel)
+                if (reel != 1 || s != row) window[reel][s] = Filler;
+    }
+    // An award that involves the cell (reels and rows from 1).
+    void Wins(std::initializer_list<std::pair<int, int>> cells) {
+        host::Award award;
+        for (const auto& [reel, row] : cells) award.involved.push_back({reel - 1, row - 1});
+        game.GameResults["Main"].acts = {host::Act{.awards = {award}}};
+    }
+    std::size_t SavedLevels() {
+        const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
+        if (!stacks) return 0;
+        const auto saved = stacks->find(&CellFieldOf<&SymbolCell::index>());
+        return saved == stacks->end() ? 0 : saved->second.size();
+    }
+};
+struct QIM162Test : testing::Test, QIM162 {};
+
+// Each winning super symbol is reported once, with the part of it in the window; only the override breaks one up.
+TEST_F(QIM162Test, ABreakUpReportsEachSuperSymbolOnceWithItsVisibleSize) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Place(window, 3, 2203, 2);
+    Show(window);
+    Wins({{2, 2}, {1, 4}});
+
+    EXPECT_TRUE(supers().ReplaceSuperSymbols(false).empty());
+    EXPECT_EQ(SavedLevels(), 0u) << "nothing broken, nothing saved";
+    EXPECT_EQ(grid()[2][2], Filler);
+
+    const BrokenSuperSymbols broken = supers().ReplaceSuperSymbols(true);
+    EXPECT_THAT(broken.locations, ElementsAre(ReplacedLocation{1, 1, {2, 2}}, ReplacedLocation{1, 3, {2, 2}}));
+    EXPECT_EQ(grid()[2][2], Major);
+    EXPECT_EQ(grid()[2][4], 3);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[2][1].name, "M1");
+    EXPECT_TRUE(game.HiddenSSTable[1][1]) << "its top row is the window's";
+    EXPECT_FALSE(game.HiddenSSTable[1][3]);
+    // It still decodes at its indicator while broken up, and the revert brings it back.
+    EXPECT_EQ(supers().GetSuperSymbol(1, 1).size, (SuperSize{2, 2}));
+    supers().RevertSuperSymbols();
+    EXPECT_EQ(grid()[1][1], 2202);
+    EXPECT_EQ(grid()[2][2], Filler);
+}
+
+TEST_F(QIM162Test, ASuperSymbolHangingFromAboveBreaksUpInItsVisibleRowsAndABonusOneNever) {
+    Grid<int> window = Plains(), above = Grid<int>::Filled(6, List<int>::Filled(4, Plain));
+    above[1][3] = 2302;
+    above[2][3] = above[1][4] = above[2][4] = window[1][1] = window[2][1] = Filler;
+    Place(window, 3, 2201, 2);
+    Show(window, above);
+    Wins({{1, 1}, {1, 3}, {2, 4}});
+
+    const BrokenSuperSymbols broken = supers().ReplaceSuperSymbols(true);
+    EXPECT_THAT(broken.locations, ElementsAre(ReplacedLocation{1, 1, {2, 1}}));
+    EXPECT_TRUE(game.HiddenSSTable[1][-3]);
+    EXPECT_EQ(grid()[2][1], Major);
+    EXPECT_EQ(grid()[1][3], 2201) << "the bonus super symbol stays whole";
+    EXPECT_EQ(grid()[2][2], Plain);
+}
+
+TEST_F(QIM162Test, TheDecodingSaysWhatItConverts) {
+    const SuperSymbolInfo info = supers().GetSuperSymbolByIndex(2205);
+    EXPECT_EQ(info.name, "F5_2x2");
+    EXPECT_EQ(info.symbol, 5);
+    EXPECT_THAT(testHost.printed, testing::Contains("Attempting to convert to a Super Symbol: 2205"));
+}
+
+// A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
+// the last of the types, and with none to draw from the super symbol shows symbol 0.
+TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
+    SetupSSTypes(game);
+    EXPECT_THAT(game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes, ElementsAre(1, 2, 3));
+    std::set<int> tall, small;
+    // The host's draws from the bottom to the top of the range, two per screen.
+    for (const double draw : {0.0, 0.4, 0.99}) {
+        testHost.randoms = {draw, draw};
+        Grid<int> cells = {{Tall, Small}};
+        FillOutSuperSymbol(game, cells, 1, 1);
+        FillOutSuperSymbol(game, cells, 1, 2);
+        tall.insert(cells[1][1]);
+        small.insert(cells[1][2]);
+    }
+    EXPECT_THAT(tall, ElementsAre(241, 242));
+    EXPECT_THAT(small, ElementsAre(221, 222, 223));
+
+    game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes.clear();
+    Grid<int> cells = {{Tall, Plain}};
+    FillOutSuperSymbol(game, cells, 1, 1);
+    FillOutSuperSymbol(game, cells, 1, 2);
+    EXPECT_THAT(cells[1], ElementsAre(240, Plain));
+}
+
+TEST_F(QIM162Test, AfterASpinTheCellsMarkTheirSuperSymbolsAndNothingIsHidden) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    window[3][1] = 20;
+    Show(window);
+    game.HiddenSSTable[1][1] = true;
+    game.VisibleSymbolAttr->UpdateAll();
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    EXPECT_TRUE(cells[1][1].Ext<PairedCell>().superSymbol);
+    EXPECT_TRUE(cells[3][1].Ext<PairedCell>().superSymbol);
+    EXPECT_FALSE(cells[2][1].Ext<PairedCell>().superSymbol) << "a filler";
+    EXPECT_EQ(game.HiddenSSTable.size(), 6u);
+    EXPECT_FALSE(game.HiddenSSTable[1][1]);
+}
+
+TEST_F(QIM162Test, TheFreeGamesPlaceTheirReelsAtTheirOwnCorner) {
+    Settings& settings = *game.Settings_Definition;
+    const List<int> rows = List<int>::Filled(6, 4);
+    settings.CalculateSettings(rows, "Bonus");
+    EXPECT_EQ(settings.reelStripStart.y, 100);
+    EXPECT_THAT(testHost.printed, testing::Contains("Loading bonus reel strip positions"));
+    settings.CalculateSettings(rows, "Main");
+    EXPECT_EQ(settings.reelStripStart.y, 90);
+}
+
+// The pairs sound and stop together: only the right-hand reel plays a stop sound, a smart sound is the pair's, and with super
+// symbols a slam stops no reel itself but asks the spin step for a slam of all reels.
+TEST_F(QIM162Test, ASlamOnlyAsksForTheSlamOfAllReels) {
+    StandardSpinner& spinner = *game.StandardSpinner;
+    EXPECT_EQ(spinner.GetSmartSound(3), "BonusStop2");
+    EXPECT_EQ(spinner.GetSmartSound(6), "BonusStop3");
+    game.Reel->ShouldBigSlam = false;
+    (*spinner.Slam)();
+    EXPECT_TRUE(game.Reel->ShouldBigSlam);
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->slammed);
+}
+
+// The spin leaves the award parsing to the burst state, which runs it first: the break-up is made before the movie bursts, and
+// the roll-up that the parsing held back starts as the burst hands over to the win cycle, once.
+TEST_F(QIM162Test, TheBurstParsesFirstAndStartsTheHeldRollUpOnce) {
+    BurstState& burst = BurstOf(game);
+    burst.afterFunctor = [](Game& played) {
+        BurstOf(played).ReplacedSS = {{1, 1, {2, 2}}};
+        return std::string("winCycle");
+    };
+    burst.OnStateStart(nullptr);
+    EXPECT_EQ(burst.afterState, "winCycle");
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound PartialWinOverlay"));
+
+    const auto rollUps = [&] { return std::count(testHost.printed.begin(), testHost.printed.end(), "Not enough to animate"); };
+    burst.OnStateEnd(&*game.MainStates.winCycle);
+    EXPECT_EQ(rollUps(), 1);
+    EXPECT_TRUE(burst.ReplacedSS.empty());
+    burst.OnStateEnd(&*game.MainStates.winCycle);
+    EXPECT_EQ(rollUps(), 1) << "nothing burst, the parsing started it";
+}
+
+// Leaving the win cycle for a pop-up keeps the break-up; leaving it for the next spin puts the super symbols back.
+TEST_F(QIM162Test, TheWinCyclePutsTheBreakUpBackUnlessAPopUpFollows) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Show(window);
+    Wins({{1, 1}});
+    ASSERT_FALSE(supers().ReplaceSuperSymbols(true).empty());
+    const Ref<State> levelUp = game.Make<State>("levelUp"), idle = game.Make<State>("idle");
+    game.MainStates.winCycle->OnStateEnd(levelUp.get());
+    EXPECT_EQ(grid()[2][2], Major);
+    game.MainStates.winCycle->OnStateEnd(idle.get());
+    EXPECT_EQ(grid()[2][2], Filler);
+    EXPECT_FALSE(HasBreakUp(game));
+}
+
+// A reel whose first pulled position holds a super symbol's mark pulls the rest of it in first, as many rows as the act's
+// value of that super symbol says; a mark that the act gives no value pulls nothing extra.
+TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
+    Show(Plains());
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SPINNER.DURATION", 1);
+    StandardSpinner& spinner = *game.StandardSpinner;
+    StandardStart& start = spinner.start();
+    start.Init->SpinnerState();
+    const int base = game.SpinnerState[1]->currentAdvanceCount - 1;
+    // The host's strips hold value p - 1 at position p: the first pull, at position 14, finds the mark of a two-by-four.
+    const int stop = Modulo(15 - base, testHost.stopCount);
+    spinner.targetStops = List<int>::Filled(6, stop);
+    host::Act act;
+    act.Ext<SuperSymbolAct>().BigReelReplacement = std::map<int, std::map<int, int>>{{1, {{14, 2402}}}};
+    game.GameResults["Main"].acts = {act};
+    const auto [pre, post] = start.Ext<PairedStart>().CalculateExtraSuperSymbolData();
+    EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
+    EXPECT_EQ(post[1], 3);
+    EXPECT_EQ(post[2], 0);
+}
+
+// A winning super symbol's movie breaks it up a quarter second before its end, once: its cells outside the win show its
+// symbol and draw statics; a landing movie ("BO1...") never breaks one up. The state's end makes the cells animated again.
+TEST_F(QIM162Test, TheAnimateStateBreaksASuperSymbolUpOnceAsItsMovieFades) {
+    testHost.main.movieFrames = 180;
+    testHost.main.movies.insert({"M1_2x2", "BO1_2x2"});
+    game.LYT.Set("SUPERSYMBOLS.SINGLES_IN_WINCYCLE", true);
+    Grid<int> window = Plains();
+    Place(window, 1, 2202, 2);
+    Show(window);
+    Wins({{1, 1}});
+    game.MainUtility->SymbolAttr()[1][1].win = true;
+    game.VisibleSymbolAttr->Hide(2, 2);
+    Animate& animate = *game.MainStates.animate;
+    SuperAnimate& supers = animate.Ext<SuperAnimate>();
+    animate.animatestarttimer = 0;
+
+    testHost.now = 2.7;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "BO1_2x2", {2, 2});
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    EXPECT_FALSE(HasBreakUp(game)) << "not yet";
+    testHost.now = 2.8;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "BO1_2x2", {2, 2});
+    EXPECT_FALSE(HasBreakUp(game)) << "a landing movie breaks nothing up";
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    testHost.now = 2.9;
+    supers.DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2", {2, 2});
+    EXPECT_EQ(SavedLevels(), 1u) << "once";
+    EXPECT_THAT(animate.Ext<PairedAnimate>().ReplacedLocations, ElementsAre(ReplacedLocation{1, 1, {2, 2}}));
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    EXPECT_EQ(grid()[2][2], Major);
+    EXPECT_TRUE(cells[2][2].show) << "outside the win";
+    EXPECT_TRUE(cells[1][1].Ext<PairedCell>().replaced);
+    EXPECT_FALSE(cells[1][1].animatedWin);
+
+    const Ref<State> winCycle = game.Make<State>("winCycle");
+    animate.OnStateEnd(winCycle.get());
+    EXPECT_TRUE(animate.Ext<PairedAnimate>().ReplacedLocations.empty());
+    EXPECT_FALSE(cells[1][1].Ext<PairedCell>().replaced);
+    EXPECT_TRUE(cells[1][1].animatedWin);
+}
+
+// The bell keeps a bonus super symbol bright from its top-left cell, where it is drawn whole; its other cells stay dimmed.
+TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
+    Grid<int> window = Plains();
+    Place(window, 1, 2201, 2);
+    window[3][1] = Bonus;
+    Show(window);
+    Bell& bell = *game.MainStates.bell;
+    EXPECT_TRUE(bell.SymbolShouldNotDim(1, 1));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
+    EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
+}
+
+struct QIM162Phone : testing::Test, QIM162 {
+    Game& BootPhone() {
+        testHost.platform = "SMARTPHONE";
+        testHost.subDirectory = "Mobile";
+        return BootFamily();
+    }
+};
+
+// After a swipe the pairs stop two entries apart, both reels of a pair together; a normal start leaves no head start.
+TEST_F(QIM162Phone, ASwipeStartsThePairsTwoEntriesApart) {
+    Game& phone = BootPhone();
+    phone.LYT.Set("SPINNER.SPEED", 1);
+    phone.LYT.Set("SPINNER.DURATION", 5);
+    phone.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = true;
+    static_cast<Grid<int>&>(phone.MainUtility->VisibleSymbols) = Plains();
+    for (int reel = 1; reel <= 6; ++reel) phone.MainUtility->VisibleSymbols.Above.Grow(reel) = List<int>::Filled(4, Plain);
+    phone.VisibleSymbolAttr->Init();
+    StandardSpinner& spinner = *phone.StandardSpinner;
+    spinner.targetStops = List<int>::Filled(6, 0);
+    const auto advances = [&] {
+        List<int> each;
+        for (const Ref<SpinRecord>& record : phone.SpinnerState) each.push_back(record->advances);
+        return each;
+    };
+    spinner.start().SpinnerStart();
+    EXPECT_THAT(advances(), testing::Each(0));
+    phone.Platform->SWIPE_TO_SPIN = true;
+    spinner.start().SpinnerStart();
+    EXPECT_THAT(advances(), ElementsAre(10, 10, 8, 8, 6, 6));
+}
+
+TEST_F(QIM162Phone, PhonesShowTheLogoBannerAloneAlsoAfterAStageSwap) {
+    Game& phone = BootPhone();
+    phone.Event->Trigger("JustBootedUp");
+    BannerManager& banners = *phone.BannerManager;
+    for (const BannerList* list : {&banners.InitMainBanners, &banners.InitBonusBanners})
+        for (const Banner& banner : *list) EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner") << banner.tag;
+}
+
+}  // namespace
+}  // namespace rw::test
