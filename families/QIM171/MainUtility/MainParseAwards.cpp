@@ -56,7 +56,7 @@ std::string Parse(ParseAwards& self) {
 const List<BrokenCell>& BreakSuperSymbols(Game& game, bool override) {
     FamilyStage& main = FamilyOf(*game.MainUtility);
     if (!main.replacementMade) {
-        main.replacedSymbol = Supers(game).ReplaceSuperSymbols(override);
+        main.replacedSymbol = Supers(game).ReplaceSuperSymbols(override).cells;
         main.replacementMade = true;
     }
     return ReplacedSymbol(game);
