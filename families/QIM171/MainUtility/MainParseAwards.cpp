@@ -19,7 +19,6 @@ using Awards = ParseAwards::Awards;
 
 std::string Parse(ParseAwards& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
     host::Act& act = game.CurrentAct();
     FamilyParse& family = self.Ext<FamilyParse>();
     std::string next = "invalid";
@@ -28,13 +27,8 @@ std::string Parse(ParseAwards& self) {
         game.Print("update current win: {}", act.win);
     }
     if (!act.awards.empty()) {
-        Awards& awards = act.awards;
-        SortInPresentationOrder(self, awards);
-        game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
-        utility.CurrentAward = 1;
-        next = self.DetermineNextState(awards);
         // Unlike the framework's parse, the handler runs whatever a progressive replaced.
-        self.Prepare(next, awards);
+        next = SortDecideAndPrepare(self, act.awards, true);
         if (next == "animate") {
             SystemTextUpdate& update = *game.SystemText->Update;
             update.ShowLines();

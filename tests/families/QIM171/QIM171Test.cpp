@@ -5,6 +5,9 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM171/QIM171.h"
@@ -175,6 +178,24 @@ TEST(QIM171, CompactNumbersAsTheTournamentsShowThem) {
         {100000, "100K"}, {1000000, "1,000K"}, {23456789, "23.456M"}, {-12500, "-12.5K"}, {"12345xy", "12,345"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(KESTO_HATES_FORMATTING(game, number, 4, true, false, false), text) << text;
+}
+
+// The pick's value text on each platform: the money text where no platform gives its own, the host's money text on phones
+// (the compact text in a tournament), and the publisher's concise text on TALVO editions.
+TEST(QIM171, ThePickValuesAreWrittenAsThePlatformWritesThem) {
+    const Money value(1234500);
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM171"), platform);
+        Game& game = play.game();
+        std::string expected = game.MONETARY_FORMAT(value, false);
+        if (platform == "SMARTPHONE/VRX") expected = HostMoneyText(game, value, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+        if (platform == "SMARTPHONE/TALVO") expected = game.SOCIAL_CONCISE_FORMAT(value, 4, true, true, false);
+        EXPECT_EQ(DoFormatting(game, value), expected) << platform;
+        if (platform == "SMARTPHONE/VRX") {
+            game.MetaGame->Tournament.IsEnabled = true;
+            EXPECT_EQ(DoFormatting(game, value), "1.234M");
+        }
+    }
 }
 
 }  // namespace
