@@ -47,8 +47,10 @@ PickSeen PlayPicking(Play& play, std::string_view gaffe) {
     bool returned = false;
     for (int frame = 0; frame < 80000; ++frame) {
         returned = returned || session.StateName() == "Main:returnFromBonus";
+        // The return's win cycle starts the roll-up of a bonus win held back for it on its first frame.
         const bool settled = session.AtRest() || session.SettledInWinCycle() ||
-                             (session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp());
+                             (session.StateName() == "Main:returnFromBonusWinCycle" && session.host.Time() > session.StateSince() &&
+                              !game.RollupPlayer->IsRollingUp());
         if (returned && settled) return seen;
         if (session.StateName() == "Bonus:pickLoop" && seen.options.empty()) {
             seen.options = game.CurrentAct().optionsList;
@@ -81,8 +83,10 @@ PickSeen PlayPicking(Play& play, std::string_view gaffe) {
 // it lands on, the options not received filled in index order, and every cent the host paid on the meters, even where the
 // "PickBonus" award claims another win.
 TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
-    for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/TALVO"}) {
-        Play play(PackConfig("family-QIM171"), platform);
+    for (const auto& [platform, extra] : {std::pair<std::string_view, std::string>{"PROTOTYPE/VRX", ""},
+                                          {"SMARTPHONE/TALVO", ""},
+                                          {"PROTOTYPE/VRX", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
+        Play play(PackConfig("family-QIM171", extra), platform);
         Game& game = play.game();
         const PickSeen seen = PlayPicking(play, "pick");
         EXPECT_TRUE(InOrder(play.States(),
