@@ -56,6 +56,14 @@ const List<BrokenCell>& BreakSuperSymbols(Game& game, bool override) {
     return ReplacedSymbol(game);
 }
 
+// An award on the reels that pays: the win cycle pays it, and its end leads to the pick, where a pick started at once would
+// leave that win out of the meters.
+bool PaysBesidesThePick(const host::Act& act) {
+    for (const host::Award& award : act.awards)
+        if (!award.involved.empty() && award.win > 0) return true;
+    return false;
+}
+
 std::string DetermineNextState(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     const host::Act& act = game.CurrentAct();
@@ -64,7 +72,7 @@ std::string DetermineNextState(ParseAwards& self, Awards& awards) {
         next = "bell";
     } else if (self.ShouldGoToAnimate(awards)) {
         next = "animate";
-    } else if (!act.pickedList.empty()) {
+    } else if (!act.pickedList.empty() && !PaysBesidesThePick(act)) {
         game.Print("go pick intro");
         next = "pickIntro";
     } else if (!act.ways) {

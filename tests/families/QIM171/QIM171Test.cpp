@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -39,13 +40,18 @@ struct PickSeen {
 };
 
 // Plays the gaffe's round, touching the last option that the board offers, until the game is back at rest in the main stage.
-PickSeen PlayPicking(Play& play, std::string_view gaffe) {
+// `atPickSpin` sees the pick act once, as its reels spin.
+PickSeen PlayPicking(Play& play, std::string_view gaffe, const std::function<void(host::Act&)>& atPickSpin = {}) {
     Game& game = play.game();
     dev::Session& session = play.session;
     PickSeen seen;
     play.Start(gaffe);
-    bool returned = false;
+    bool returned = false, pickSpun = false;
     for (int frame = 0; frame < 80000; ++frame) {
+        if (atPickSpin && !pickSpun && session.StateName() == "Bonus:spin" && !game.CurrentAct().pickedList.empty()) {
+            pickSpun = true;
+            atPickSpin(game.CurrentAct());
+        }
         returned = returned || session.StateName() == "Main:returnFromBonus";
         // The return's win cycle starts the roll-up of a bonus win held back for it on its first frame.
         const bool settled = session.AtRest() || session.SettledInWinCycle() ||
@@ -116,6 +122,30 @@ TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
         EXPECT_EQ(game.MainUtility->winMeter, paid) << platform;
         EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << platform;
     }
+}
+
+// A pick act that wins besides its pick, too little for the animate state: that win is paid through the win cycle, whose end
+// then leads to the pick, rather than lost under a pick that starts at once.
+TEST(QIM171, APickActsOtherWinIsPaidBeforeThePick) {
+    Play play(PackConfig("family-QIM171"));
+    Game& game = play.game();
+    const Money extra(500);
+    PlayPicking(play, "pick", [&](host::Act& act) {
+        host::Award line;
+        line.win = extra;
+        line.type = 6;
+        line.paylines = {1};
+        line.involved = {{0, 1}, {1, 1}, {2, 1}};
+        act.awards.push_back(line);
+        act.win += extra;
+    });
+    const std::vector<std::string>& states = play.States();
+    const auto pick = std::find(states.begin(), states.end(), "Bonus:pickIntro");
+    ASSERT_NE(pick, states.end());
+    EXPECT_EQ(pick[-1], "Bonus:winCycle");
+    Money paid = play.session.host.spins().back().main.win + extra;
+    for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
+    EXPECT_EQ(game.MainUtility->winMeter, paid);
 }
 
 // A small win of a super symbol wholly in the window, which the spin's look-ahead decides first: broken into singles, the
