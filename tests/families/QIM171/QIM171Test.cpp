@@ -11,6 +11,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Text.h"
 #include "families/QIM171/QIM171.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -230,6 +231,27 @@ TEST(QIM171, ThePickValuesAreWrittenAsThePlatformWritesThem) {
             EXPECT_EQ(DoFormatting(game, value), "1.234M");
         }
     }
+}
+
+// The mobile meter panel keeps its meters on the base layer under an open bet widget, with no dim over them.
+TEST(QIM171, TheMobilePanelIsNotDimmedUnderTheBetWidget) {
+    Play play(PackConfig("family-QIM171"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("no-pick");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    game.Platform->UI->BetWidgetUp = true;
+    const std::size_t before = play.trace.size();
+    play.session.Step();
+    const std::string texts = Cat(" ", game.Layer("UIBase") + 1, " 1 1 ");
+    int credits = 0;
+    for (std::size_t line = before; line < play.trace.size(); ++line) {
+        const std::string& drawn = play.trace[line];
+        if (drawn.find("\"common_CreditValue\"") == std::string::npos) continue;
+        ++credits;
+        EXPECT_NE(drawn.find(texts), std::string::npos) << drawn;
+    }
+    EXPECT_EQ(credits, 1);
+    EXPECT_TRUE(game.Platform->UI->BetWidgetUp);
 }
 
 }  // namespace
