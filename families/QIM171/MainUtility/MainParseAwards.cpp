@@ -56,9 +56,10 @@ const List<BrokenCell>& BreakSuperSymbols(Game& game, bool override) {
     return ReplacedSymbol(game);
 }
 
-// An award on the reels that pays: the win cycle pays it, and its end leads to the pick, where a pick started at once would
-// leave that win out of the meters.
-bool PaysBesidesThePick(const host::Act& act) {
+// A pick act that also pays on the reels and ends the stage: its win cycle pays that win, and the end of the act then leads
+// to the pick, where a pick started at once would leave that win out of the meters.
+bool PickAfterWinCycle(const host::Act& act) {
+    if (!act.nextStageKey) return false;
     for (const host::Award& award : act.awards)
         if (!award.involved.empty() && award.win > 0) return true;
     return false;
@@ -72,7 +73,7 @@ std::string DetermineNextState(ParseAwards& self, Awards& awards) {
         next = "bell";
     } else if (self.ShouldGoToAnimate(awards)) {
         next = "animate";
-    } else if (!act.pickedList.empty() && !PaysBesidesThePick(act)) {
+    } else if (!act.pickedList.empty() && !PickAfterWinCycle(act)) {
         game.Print("go pick intro");
         next = "pickIntro";
     } else if (!act.ways) {
