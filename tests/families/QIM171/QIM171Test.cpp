@@ -140,7 +140,7 @@ TEST(QIM171, APickActsOtherWinIsPaidBeforeThePick) {
         act.awards.push_back(line);
         act.win += extra;
     });
-    const std::vector<std::string>& states = play.States();
+    const std::vector<std::string> states = play.States();
     const auto pick = std::find(states.begin(), states.end(), "Bonus:pickIntro");
     ASSERT_NE(pick, states.end());
     EXPECT_EQ(pick[-1], "Bonus:winCycle");
