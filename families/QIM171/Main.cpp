@@ -26,7 +26,9 @@ void Load(Game& game) {
     game.Debug->Flags.SuppressAssetWarnings = true;
     game.Load({"MainUtility/MainDrawAboveSymbols", "MainStates/MainTransfer"});
     game.overrideMobileOpTags = OverrideMobileOpTags;
-    game.Ext<FamilyTexts>().DoFormatting = MoneyText;
+    // The mobile platform's module has run by now and may have given its own.
+    FamilyTexts& texts = game.Ext<FamilyTexts>();
+    if (!texts.DoFormatting) texts.DoFormatting = MoneyText;
 }
 
 const Module module{"Main", Load};

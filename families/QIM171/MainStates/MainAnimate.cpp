@@ -1,8 +1,6 @@
 // The animate state keeps its dim on every frame, and runs its animation pass on the first frame whenever collection
 // symbols are in view, even where the start decided to skip it.
 #include "common/MainStates/Animate.h"
-#include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDrawSymbols.h"
 #include "families/QIM171/QIM171.h"
 
 namespace rw::QIM171 {
@@ -10,20 +8,10 @@ namespace {
 
 constexpr std::string_view Id = "QIM171.animate";
 
+// The earlier frame draws the dim only on the frames that run the animation pass; the others draw it here.
 Ref<State> Frame(Animate& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    self.zoomScale.reset();
-    (*utility.CommonRender)();
-    if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
-    if (!self.Finished) {
-        self.Finished = true;
-        self.ProcessAnimations();
-    }
-    (*utility.DrawSymbols)();
-    if (self.ForceQuitAnimate && game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ForceQuitAnimatetimer)
-        self.Finished = true;
-    return self.DeriveNextState(self.FinishState("animate"));
+    if (self.Finished && self.game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+    return self.Parent(Id).exec.Get()(self);
 }
 
 void AnimateCollection(Previous<&State::OnStateStart> previous, State& self, State* last) {

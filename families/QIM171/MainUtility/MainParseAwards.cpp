@@ -19,7 +19,6 @@ using Awards = ParseAwards::Awards;
 
 std::string Parse(ParseAwards& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
     host::Act& act = game.CurrentAct();
     FamilyParse& family = self.Ext<FamilyParse>();
     std::string next = "invalid";
@@ -28,13 +27,8 @@ std::string Parse(ParseAwards& self) {
         game.Print("update current win: {}", act.win);
     }
     if (!act.awards.empty()) {
-        Awards& awards = act.awards;
-        SortInPresentationOrder(self, awards);
-        game.MainUtility->parseAwards->ConvertInvolvedReelSeg(awards);
-        utility.CurrentAward = 1;
-        next = self.DetermineNextState(awards);
         // Unlike the framework's parse, the handler runs whatever a progressive replaced.
-        self.Prepare(next, awards);
+        next = SortDecideAndPrepare(self, act.awards, true);
         if (next == "animate") {
             SystemTextUpdate& update = *game.SystemText->Update;
             update.ShowLines();
@@ -62,6 +56,15 @@ const List<BrokenCell>& BreakSuperSymbols(Game& game, bool override) {
     return ReplacedSymbol(game);
 }
 
+// A pick act that also pays on the reels and ends the stage: its win cycle pays that win, and the end of the act then leads
+// to the pick, where a pick started at once would leave that win out of the meters.
+bool PickAfterWinCycle(const host::Act& act) {
+    if (!act.nextStageKey) return false;
+    for (const host::Award& award : act.awards)
+        if (!award.involved.empty() && award.win > 0) return true;
+    return false;
+}
+
 std::string DetermineNextState(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     const host::Act& act = game.CurrentAct();
@@ -70,7 +73,7 @@ std::string DetermineNextState(ParseAwards& self, Awards& awards) {
         next = "bell";
     } else if (self.ShouldGoToAnimate(awards)) {
         next = "animate";
-    } else if (!act.pickedList.empty()) {
+    } else if (!act.pickedList.empty() && !PickAfterWinCycle(act)) {
         game.Print("go pick intro");
         next = "pickIntro";
     } else if (!act.ways) {

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Text.h"
 #include "families/QIM171/QIM171.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -36,16 +41,23 @@ struct PickSeen {
 };
 
 // Plays the gaffe's round, touching the last option that the board offers, until the game is back at rest in the main stage.
-PickSeen PlayPicking(Play& play, std::string_view gaffe) {
+// `atPickSpin` sees the pick act once, as its reels spin.
+PickSeen PlayPicking(Play& play, std::string_view gaffe, const std::function<void(host::Act&)>& atPickSpin = {}) {
     Game& game = play.game();
     dev::Session& session = play.session;
     PickSeen seen;
     play.Start(gaffe);
-    bool returned = false;
+    bool returned = false, pickSpun = false;
     for (int frame = 0; frame < 80000; ++frame) {
+        if (atPickSpin && !pickSpun && session.StateName() == "Bonus:spin" && !game.CurrentAct().pickedList.empty()) {
+            pickSpun = true;
+            atPickSpin(game.CurrentAct());
+        }
         returned = returned || session.StateName() == "Main:returnFromBonus";
+        // The return's win cycle starts the roll-up of a bonus win held back for it on its first frame.
         const bool settled = session.AtRest() || session.SettledInWinCycle() ||
-                             (session.StateName() == "Main:returnFromBonusWinCycle" && !game.RollupPlayer->IsRollingUp());
+                             (session.StateName() == "Main:returnFromBonusWinCycle" && session.host.Time() > session.StateSince() &&
+                              !game.RollupPlayer->IsRollingUp());
         if (returned && settled) return seen;
         if (session.StateName() == "Bonus:pickLoop" && seen.options.empty()) {
             seen.options = game.CurrentAct().optionsList;
@@ -78,8 +90,10 @@ PickSeen PlayPicking(Play& play, std::string_view gaffe) {
 // it lands on, the options not received filled in index order, and every cent the host paid on the meters, even where the
 // "PickBonus" award claims another win.
 TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
-    for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/TALVO"}) {
-        Play play(PackConfig("family-QIM171"), platform);
+    for (const auto& [platform, extra] : {std::pair<std::string_view, std::string>{"PROTOTYPE/VRX", ""},
+                                          {"SMARTPHONE/TALVO", ""},
+                                          {"PROTOTYPE/VRX", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
+        Play play(PackConfig("family-QIM171", extra), platform);
         Game& game = play.game();
         const PickSeen seen = PlayPicking(play, "pick");
         EXPECT_TRUE(InOrder(play.States(),
@@ -109,6 +123,30 @@ TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
         EXPECT_EQ(game.MainUtility->winMeter, paid) << platform;
         EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << platform;
     }
+}
+
+// A pick act that wins besides its pick, too little for the animate state: that win is paid through the win cycle, whose end
+// then leads to the pick, rather than lost under a pick that starts at once.
+TEST(QIM171, APickActsOtherWinIsPaidBeforeThePick) {
+    Play play(PackConfig("family-QIM171"));
+    Game& game = play.game();
+    const Money extra(500);
+    PlayPicking(play, "pick", [&](host::Act& act) {
+        host::Award line;
+        line.win = extra;
+        line.type = 6;
+        line.paylines = {1};
+        line.involved = {{0, 1}, {1, 1}, {2, 1}};
+        act.awards.push_back(line);
+        act.win += extra;
+    });
+    const std::vector<std::string> states = play.States();
+    const auto pick = std::find(states.begin(), states.end(), "Bonus:pickIntro");
+    ASSERT_NE(pick, states.end());
+    EXPECT_EQ(pick[-1], "Bonus:winCycle");
+    Money paid = play.session.host.spins().back().main.win + extra;
+    for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
+    EXPECT_EQ(game.MainUtility->winMeter, paid);
 }
 
 // A small win of a super symbol wholly in the window, which the spin's look-ahead decides first: broken into singles, the
@@ -175,6 +213,45 @@ TEST(QIM171, CompactNumbersAsTheTournamentsShowThem) {
         {100000, "100K"}, {1000000, "1,000K"}, {23456789, "23.456M"}, {-12500, "-12.5K"}, {"12345xy", "12,345"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(KESTO_HATES_FORMATTING(game, number, 4, true, false, false), text) << text;
+}
+
+// The pick's value text on each platform: the money text where no platform gives its own, the host's money text on phones
+// (the compact text in a tournament), and the publisher's concise text on TALVO editions.
+TEST(QIM171, ThePickValuesAreWrittenAsThePlatformWritesThem) {
+    const Money value(1234500);
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM171"), platform);
+        Game& game = play.game();
+        std::string expected = game.MONETARY_FORMAT(value, false);
+        if (platform == "SMARTPHONE/VRX") expected = HostMoneyText(game, value, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
+        if (platform == "SMARTPHONE/TALVO") expected = game.SOCIAL_CONCISE_FORMAT(value, 4, true, true, false);
+        EXPECT_EQ(DoFormatting(game, value), expected) << platform;
+        if (platform == "SMARTPHONE/VRX") {
+            game.MetaGame->Tournament.IsEnabled = true;
+            EXPECT_EQ(DoFormatting(game, value), "1.234M");
+        }
+    }
+}
+
+// The mobile meter panel keeps its meters on the base layer under an open bet widget, with no dim over them.
+TEST(QIM171, TheMobilePanelIsNotDimmedUnderTheBetWidget) {
+    Play play(PackConfig("family-QIM171"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("no-pick");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    game.Platform->UI->BetWidgetUp = true;
+    const std::size_t before = play.trace.size();
+    play.session.Step();
+    const std::string texts = Cat(" ", game.Layer("UIBase") + 1, " 1 1 ");
+    int credits = 0;
+    for (std::size_t line = before; line < play.trace.size(); ++line) {
+        const std::string& drawn = play.trace[line];
+        if (drawn.find("\"common_CreditValue\"") == std::string::npos) continue;
+        ++credits;
+        EXPECT_NE(drawn.find(texts), std::string::npos) << drawn;
+    }
+    EXPECT_EQ(credits, 1);
+    EXPECT_TRUE(game.Platform->UI->BetWidgetUp);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The meter panel and the spin button are not drawn while the credit pick runs, only the roll-up pop-up, which on phones
 // the pick's own layout tags place; the panel shows the QEP and DURNA logos alone.
+#include <utility>
+
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -15,10 +17,17 @@ bool StageInPick(Game& game) {
     return FamilyOf(game.Utility()).inPick;
 }
 
+// Outside the pick the platform's panel, but with every meter on the base layer: no dim under an open bet widget.
 void PanelOutsidePick(Previous<&MobileUI::DrawUserInterfaceDefault> previous, PlatformUI& self, std::string_view postfix) {
     Game& game = self.game;
-    if (!StageInPick(game)) return previous(self, postfix);
-    if (game.RollupPlayer->drawRollupPopUp) self.Ext<MobileUI>().DrawRollupPopup();
+    if (StageInPick(game)) {
+        if (game.RollupPlayer->drawRollupPopUp) self.Ext<MobileUI>().DrawRollupPopup();
+        return;
+    }
+    PlatformUI& ui = *game.Platform->UI;
+    const bool widgetUp = std::exchange(ui.BetWidgetUp, false);
+    previous(self, postfix);
+    ui.BetWidgetUp = widgetUp;
 }
 
 void TournamentPanelOutsidePick(Previous<&MobileUI::DrawUserInterfaceTournament> previous, PlatformUI& self, std::string_view postfix) {
