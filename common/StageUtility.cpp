@@ -55,7 +55,7 @@ bool PaylineActive(const List<List<int>>& paylines, const List<int>& rows, int a
 Money WonInFreeGames(Game& game) {
     const StageUtility& bonus = *game.BonusUtility;
     const CarriedWinMeter* const carry = bonus.FindExt<CarriedWinMeter>();
-    if (game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") && !(carry && carry->carried)) return bonus.winMeter;
+    if (game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !(carry && carry->carried)) return bonus.winMeter;
     return bonus.winMeter - game.MainUtility->winMeter;
 }
 

@@ -159,4 +159,18 @@ std::string TotalBonusWin(Game& game);
 Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix,
                                 Word orientation = "center");
 
+// A plain transition into or out of the free games: the movie and the sound of one asset, then the rest. It swaps the stages
+// at 1.5 s, or when the movie ends first, and ends with the movie; an enduring sound plays on after it.
+Ref<TransitionState> FixedTransition(Transition& transition, std::string_view asset, bool intoBonus, const Components& rest = {},
+                                     bool enduringSound = false);
+
+// When a text starts and finishes fading in, and starts and finishes fading out, in seconds of its transition.
+struct TextFade {
+    double inStart = 0, inDone = 0, outStart = 0, outDone = 0;
+};
+
+// The fixed free-games table of plain transitions: "TransitionIntro", "Mathscreen" with the bonus total fading as given, and
+// "BonusComplete".
+void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound);
+
 }  // namespace rw

@@ -36,6 +36,27 @@ Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, W
                                 std::move(orientation), {}, false);
 }
 
+Ref<TransitionState> FixedTransition(Transition& transition, std::string_view asset, bool intoBonus, const Components& rest,
+                                     bool enduringSound) {
+    static constexpr double swapTime = 1.5;
+    const std::string name(asset);
+    Components components{transition.Movie(name), enduringSound ? transition.EnduringSound(name) : transition.Sound(name)};
+    for (const Ref<Component>& component : rest) components.push_back(component);
+    Conditions& when = *transition.Condition;
+    return intoBonus ? transition.IntoBonus(components, when.AssetComplete(1), when.TimeElapsed(swapTime))
+                     : transition.FromBonus(components, when.AssetComplete(1), when.TimeElapsed(swapTime));
+}
+
+void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound) {
+    Transition& t = *game.Transition;
+    const TextFade& fade = totalWinFade;
+    game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);
+    game.TransitionStates["Mathscreen"] = FixedTransition(
+        t, "BonusToMathscreen", false,
+        {t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone)}, enduringMathscreenSound);
+    game.TransitionStates["BonusComplete"] = FixedTransition(t, "BonusComplete", false);
+}
+
 namespace {
 
 // At the origin, on a layer of its own.

@@ -64,7 +64,7 @@ void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {
     GameStage& stage = *game.BonusStage;
     stage.SetSpinsPlayed(0);
     // Without a roll-up before the bonus, the triggering spin's win is carried into the bonus meter.
-    bonus.winMeter = game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP") ? Money() : main.winMeter;
+    bonus.winMeter = game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") ? Money() : main.winMeter;
     bonus.totalFreeSpinsMeter = 0;
     bonus.CurrentAct = 1;
     stage.SetBetLevel(previousStage.GetBetLevel());

@@ -15,6 +15,17 @@ BannerList& BannerManager::Current() {
     return Banners[std::string(game.StageName())];
 }
 
+bool BannerManager::UpdateAnimated(const Banner& banner) {
+    if (!banner.animated) return false;
+    GameStage& stage = *game.Stage;
+    if (!stage.MovieIsDone(banner.tag)) return true;
+    stage.RewindMovie(banner.tag);
+    Next();
+    alpha = 0;
+    timer = game.Now();
+    return true;
+}
+
 void BannerManager::RestoreStage(std::string_view stage) {
     Banners[std::string(stage)] = stage == "Bonus" ? InitBonusBanners : InitMainBanners;
     frozen = false;
@@ -42,16 +53,8 @@ void Update(BannerManager& self) {
     const BannerList& list = self.Current();
     const Banner* const banner = list.Find(self.currentBanner);
     if (!banner) return;
+    if (self.UpdateAnimated(*banner)) return;
     const double now = game.Now();
-    GameStage& stage = *game.Stage;
-    if (banner->animated) {
-        if (!stage.MovieIsDone(banner->tag)) return;
-        stage.RewindMovie(banner->tag);
-        self.Next();
-        self.alpha = 0;
-        self.timer = now;
-        return;
-    }
     if (self.lastTime == 0) self.lastTime = now;
     if (now > self.timer + self.interval && list.size() > 1 && self.CheckEnabledBanners() > 1) {
         self.timer = now;

@@ -62,6 +62,9 @@ struct BannerManager : Kind<BannerManager> {
 
     // The list of the current stage.
     BannerList& Current();
+    // An update's step for an animated banner: once its movie has ended, rewinds it and goes on to the next banner, its time
+    // starting now. False for a static banner, which the update then fades and changes by its own rule.
+    bool UpdateAnimated(const Banner& banner);
     // Stage preparation: the stage's list as it was loaded, and no hold.
     void RestoreStage(std::string_view stage);
 };

@@ -18,7 +18,7 @@ void AddToMeters(GoToWinCycle& self, const Money& win) {
     const Tree& lyt = game.LYT;
     // Read as the return from the bonus reads it: a value that is not "TRUE" holds no credits back, which that return
     // would never roll up.
-    const bool preRollUp = lyt.IsSet("PRESENTATION.PRE_ROLL_UP"), postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+    const bool preRollUp = lyt.Is("PRESENTATION.PRE_ROLL_UP", "TRUE"), postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
     if (game.MainUtility->returnFromBonus && postRollUp)
         utility.winMeter = game.BonusUtility->totalBonusWin;
     else

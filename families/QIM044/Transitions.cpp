@@ -7,8 +7,6 @@
 namespace rw {
 namespace {
 
-constexpr double SwapTime = 1.5;
-
 // Chosen as the retrigger starts, before the meter counts the spins it adds: at the cap no more are added.
 int RetriggerBranch(Game& game) {
     return game.BonusUtility->totalFreeSpinsMeter >= game.Stage->spinCap() ? 2 : 1;
@@ -17,14 +15,10 @@ int RetriggerBranch(Game& game) {
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    game.TransitionStates["TransitionIntro"] =
-        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    game.TransitionStates["Mathscreen"] =
-        t.FromBonus({t.Movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
-                     t.EnduringSound("BonusToMathscreen")},
-                    when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    game.TransitionStates["BonusComplete"] =
-        t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);
+    game.TransitionStates["Mathscreen"] = FixedTransition(
+        t, "BonusToMathscreen", false, {LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_")}, true);
+    game.TransitionStates["BonusComplete"] = FixedTransition(t, "BonusComplete", false, {}, true);
 
     t.GetRetriggerBranch = RetriggerBranch;
     const Ref<ComponentList> more = game.Make<ComponentList>(Components{t.Movie("Retrigger5"), t.EnduringSound("Retrigger")});

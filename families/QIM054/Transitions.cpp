@@ -5,20 +5,13 @@
 namespace rw {
 namespace {
 
-constexpr double SwapTime = 1.5;
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
-    Conditions& when = *t.Condition;
     const int layer = TransitionLayer(game, "TransitionIntoBonus");
-    game.TransitionStates["TransitionIntro"] =
-        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    const Ref<TransitionState> mathscreen =
-        t.FromBonus({t.Movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
-                     t.EnduringSound("BonusToMathscreen")},
-                    when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    const Ref<TransitionState> complete =
-        t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);
+    const Ref<TransitionState> mathscreen = FixedTransition(
+        t, "BonusToMathscreen", false, {LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_")}, true);
+    const Ref<TransitionState> complete = FixedTransition(t, "BonusComplete", false);
     mathscreen->Layer = complete->Layer = layer;
     game.TransitionStates["Mathscreen"] = mathscreen;
     game.TransitionStates["BonusComplete"] = complete;

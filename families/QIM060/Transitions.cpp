@@ -17,8 +17,7 @@ void Load(Game& game) {
     game.Load({"TransitionLookup", "Transition/Movie"});
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    game.TransitionStates["TransitionIntro"] =
-        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);
 
     // The links' components are reset once, as the chain starts, so the outro goes on with the loop where it stood.
     const Ref<TransitionState> intro = t.New({t.Movie("BonusToMathscreenIntro"), t.EnduringSound("BonusToMathscreenIntro"),
@@ -34,8 +33,7 @@ void Load(Game& game) {
     intro->Chain(loop->Chain(*outro));
     game.TransitionStates["Mathscreen"] = intro;
 
-    game.TransitionStates["BonusComplete"] =
-        t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    game.TransitionStates["BonusComplete"] = FixedTransition(t, "BonusComplete", false);
 }
 
 const Module module{"Transitions", Load};

@@ -8,21 +8,10 @@
 namespace rw {
 namespace {
 
-constexpr double SwapTime = 1.5;
-
 void Load(Game& game) {
     game.Load("TransitionLookup");
     game.TransitionLookup = TableLookup;
-
-    Transition& t = *game.Transition;
-    Conditions& when = *t.Condition;
-    game.TransitionStates["TransitionIntro"] =
-        t.IntoBonus({t.Movie("TransitionIntro"), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    game.TransitionStates["Mathscreen"] = t.FromBonus(
-        {t.Movie("BonusToMathscreen"), t.Sound("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 0.8, 1.5, 3.9, 4.3)},
-        when.AssetComplete(1), when.TimeElapsed(SwapTime));
-    game.TransitionStates["BonusComplete"] =
-        t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    SetFixedFreeGameTransitions(game, {0.8, 1.5, 3.9, 4.3}, false);
 }
 
 const Module module{"Transitions", Load};

@@ -171,6 +171,10 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"family-QIM069", "TABLET/VRX", "bonus", "SPINNER.ANTICIPATION.SYMBOL.SYMBOL_BY_REEL", Tree(1e308), 5004, PlayerKind::Patient,
          true},
         {"upgradeonretumble", "PROTOTYPE/VRX", "bonus", "PRESENTATION.POST_ROLL_UP", Tree(-1), 546, PlayerKind::Impatient, true},
+        // The same for the pre-roll-up switch: the free games' meter and what they won are read as the roll-up before them is.
+        {"family-QIM159", "PROTOTYPE/VRX", "retrigger", "PRESENTATION.PRE_ROLL_UP", Tree(-1), 6956, PlayerKind::Monkey, true},
+        // Super symbols whose switch reads as one art per symbol where the stage has only art per size: no hole in the reels.
+        {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.USE_MULTIPLE_MOVIES", Tree("abc"), 9977, PlayerKind::Monkey, true},
         // A bounce that keeps more than the fall's speed.
         {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false}};
     for (const Case& c : cases) {
@@ -197,9 +201,9 @@ TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     const int cases = asked ? std::atoi(asked) : 1;
     // REELWRIGHT_BAD_INPUT_CASE plays that one case alone, and writes its trace beside the other temporary files.
     const char* const one = std::getenv("REELWRIGHT_BAD_INPUT_CASE");
-    // REELWRIGHT_BAD_INPUT_FROM starts the cases there, so that several programs may share them out.
+    // REELWRIGHT_BAD_INPUT_FROM starts the cases there, so that several programs may share them out: each plays its count.
     const char* const from = std::getenv("REELWRIGHT_BAD_INPUT_FROM");
-    const int first = one ? std::atoi(one) : from ? std::atoi(from) : 1, last = one ? first : cases;
+    const int first = one ? std::atoi(one) : from ? std::atoi(from) : 1, last = one ? first : first + cases - 1;
     Tally tally;
     for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr);
     for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;

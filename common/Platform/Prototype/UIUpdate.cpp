@@ -27,7 +27,7 @@ Money RollingCredits(Game& game, const Money& rolledOff) {
     if (!PostRollUp(game)) return game.Utility().credits - rolledOff;
     if (game.InBonus()) return main.credits;
     const bool toAnotherStage = game.CurrentAct().nextStageKey.has_value();
-    if (toAnotherStage && !game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP")) return main.credits;
+    if (toAnotherStage && !game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) return main.credits;
     return main.credits - rolledOff;
 }
 

@@ -6,6 +6,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM049/QIM049.h"
 #include "families/QIM117/QIM117.h"
+#include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
 namespace {
@@ -26,7 +27,9 @@ Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const Act& act = game.CurrentAct();
-    const Money& mystery = Mystery(utility).MysteryWin = MysteryWinOf(game, act);
+    // Only a reveal pays the mystery awards, and only an act with reveal values has one: an act without them, such as a
+    // trigger that leads to the free games before it tumbles, rolls its mystery awards up with the rest.
+    const Money& mystery = Mystery(utility).MysteryWin = RevealMatrixOf(game) ? MysteryWinOf(game, act) : Money();
     return SideBet(utility).PrimaryWin = act.win - mystery;
 }
 

@@ -47,15 +47,8 @@ void Update(BannerManager& self) {
     const BannerList& list = self.Current();
     const Banner* const banner = list.Find(self.currentBanner);
     if (!banner) return;
+    if (self.UpdateAnimated(*banner)) return;
     const double now = game.Now();
-    if (banner->animated) {
-        if (!game.Stage->MovieIsDone(banner->tag)) return;
-        game.Stage->RewindMovie(banner->tag);
-        self.Next();
-        self.alpha = 0;
-        self.timer = now;
-        return;
-    }
     if (self.lastTime == 0) self.lastTime = now;
     SlidingBanners& slide = SlideOf(self);
     if (now > self.timer + self.interval && list.size() > 1 && self.currentBanner != HeldBanner) {

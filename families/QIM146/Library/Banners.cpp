@@ -39,15 +39,8 @@ void PickUpdate(BannerManager& self) {
     const BannerList& list = TierList(self);
     const Banner* const banner = list.Find(self.currentBanner);
     if (!banner) return;
+    if (self.UpdateAnimated(*banner)) return;
     const double now = game.Now();
-    if (banner->animated) {
-        if (!game.Stage->MovieIsDone(banner->tag)) return;
-        game.Stage->RewindMovie(banner->tag);
-        self.Next();
-        self.alpha = 0;
-        self.timer = now;
-        return;
-    }
     if (self.lastTime == 0) self.lastTime = now;
     if (now > self.timer + self.Ext<PickBanners>().pickBannerInterval && list.size() > 1) {
         self.timer = now;

@@ -337,9 +337,22 @@ bool SharesSuperArt(Game& game, int value) {
     return symbol.Attr(value, "Major") || symbol.Attr(value, "Split") || symbol.Attr(value, "Wild");
 }
 
+// Art of the super symbol's own size where the switch names shared art that the stage lacks and the stage has that art: a
+// USE_MULTIPLE_MOVIES read as off for a value that is no switch would otherwise leave a hole in the reels.
+std::optional<std::string> PerSizeArtInstead(Game& game, int value) {
+    SuperSymbols& supers = Supers(game);
+    if (supers.UseMultipleMovies || !supers.IsIndicator(value)) return std::nullopt;
+    GameStage& stage = *game.Stage;
+    const auto has = [&stage](const std::string& art) { return stage.SpriteExists(art) || stage.MovieExists(art); };
+    const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(value);
+    std::string perSize = Cat(stage.GetSymbolName(info.symbol), "_", info.size.width, "x", info.size.height);
+    if (has(info.name) || !has(perSize)) return std::nullopt;
+    return perSize;
+}
+
 SuperSize ImageCells(Game& game, int value) {
     const SuperSymbols& supers = Supers(game);
-    if (supers.UseMultipleMovies) return SizeOf(game, value);
+    if (supers.UseMultipleMovies || PerSizeArtInstead(game, value)) return SizeOf(game, value);
     if (!Supers(game).SharesSuperArt(value)) return {};
     return supers.ArtSize(game, SizeOf(game, value));
 }
@@ -376,7 +389,7 @@ Point SuperSymbolScale(Reel& self, int value) {
 std::string SuperSymbolName(Reel& self, int value) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
-    if (value > supers.SuperSymbolIndex) return supers.GetSuperSymbolByIndex(value).name;
+    if (value > supers.SuperSymbolIndex) return PerSizeArtInstead(game, value).value_or(supers.GetSuperSymbolByIndex(value).name);
     std::string name = game.Stage->GetSymbolName(value);
     if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && supers.SharesSuperArt(value)) name += "_SS";
     return name;

@@ -101,13 +101,23 @@ TEST_F(QIM049Test, SwitchingTheSideBetShowsItsOverlayForOneAndAHalfSecondsButThe
 
 TEST_F(QIM049Test, TheWinCycleRollsUpThePrimaryWinAndPassesOverMysteryAwards) {
     const host::Award line{.win = 300, .type = 2, .paylines = {1}}, mystery{.win = 500, .type = MysterySymbol};
-    ActWith({mystery, line}, 800);
+    Act& act = ActWith({mystery, line}, 800);
+    act.Ext<TumbleAct>().RevealMatrix = Grid<Money>::Filled(5, List<Money>::Filled(3, Money(0)));
     ParseAwards& parse = *game.MainUtility->parseAwards;
     EXPECT_FALSE(parse.SortAwards(mystery, line));
     EXPECT_TRUE(parse.SortAwards(line, mystery));
     EXPECT_EQ(parse.ComputeWin(), Money(300));
     EXPECT_EQ(Mystery(*game.MainUtility).MysteryWin, Money(500));
     EXPECT_EQ(SideBet(*game.MainUtility).PrimaryWin, Money(300));
+}
+
+// An act with no reveal to come, such as a trigger that leads to the free games before it tumbles, rolls its mystery
+// awards up with the rest, or their credits would never reach the meter.
+TEST_F(QIM049Test, AnActWithoutRevealValuesRollsItsMysteryAwardsUpWithTheRest) {
+    const host::Award line{.win = 300, .type = 2, .paylines = {1}}, mystery{.win = 500, .type = MysterySymbol};
+    ActWith({line, mystery}, 800);
+    EXPECT_EQ((*game.MainUtility->parseAwards).ComputeWin(), Money(800));
+    EXPECT_EQ(Mystery(*game.MainUtility).MysteryWin, Money(0));
 }
 
 // The reveal pays what the win cycle left out, whatever the values on the animated cells add up to, so the act is paid whole.
