@@ -33,19 +33,32 @@ void Reshaped() {
 }
 
 // The paths that were looked up last, by the table and the path asked for. Layers ask for the same few dozen paths every
-// frame, each a walk through several tables; this makes a repeat one comparison. Zero-initialised, so a thread's first
+// frame, each a walk through several tables; this makes a repeat a few comparisons. Zero-initialised, so a thread's first
 // look-up does not set it up.
-struct RememberedPath {
+//
+// A literal path is known by its address. Its look-ups are kept four to a set, the latest first, so that two paths that
+// meet in one set do not push each other out every frame, whatever addresses the tables were given.
+struct RememberedLiteral {
+    const void* table;
+    const char* literal;
+    std::size_t size;
+    std::uint64_t shapes;
+    const Tree* value;
+};
+constexpr std::size_t LiteralWays = 4;
+using LiteralSet = std::array<RememberedLiteral, LiteralWays>;
+thread_local std::array<LiteralSet, 256> rememberedLiterals;
+
+// A composed path keeps its text; such paths are rarer, so one look-up a slot.
+struct RememberedText {
     static constexpr std::size_t Longest = 56;
     const void* table;
     std::uint64_t shapes;
     const Tree* value;
-    // Where a literal path was, which is then its text; null for a composed one, whose text is kept.
-    const char* literal;
     std::size_t size;
     char text[Longest];
 };
-thread_local std::array<RememberedPath, 512> remembered;
+thread_local std::array<RememberedText, 256> rememberedTexts;
 
 // Whether the remembered text is the path: a word at a time, since the memcmp call costs more than these short texts.
 bool SameText(const char* remembered, std::string_view path) {
@@ -63,9 +76,9 @@ bool SameText(const char* remembered, std::string_view path) {
     return true;
 }
 
-RememberedPath& Slot(const void* table, std::string_view path) {
+std::size_t SlotIndex(const void* table, std::string_view path) {
     const auto key = reinterpret_cast<std::uintptr_t>(table) ^ reinterpret_cast<std::uintptr_t>(path.data()) ^ path.size();
-    return remembered[(key * 0x9E3779B97F4A7C15) >> 55];
+    return (key * 0x9E3779B97F4A7C15) >> 56;
 }
 
 std::string Join(std::string_view parent, std::string_view path) {
@@ -149,19 +162,32 @@ const Tree& Walk(const Tree& table, std::string_view path) {
     return *value;
 }
 
-// A look-up that was not remembered: the walk, then its slot.
-[[gnu::noinline]] const Tree& Remember(const Tree& table, const void* node, RememberedPath& slot, Tree::Path path) {
-    const std::string_view text = path;
-    const Tree& found = Walk(table, text);
-    if (path.IsLiteral() || text.size() <= RememberedPath::Longest) {
-        slot = {.table = node,
-                .shapes = shapes.load(std::memory_order_relaxed),
-                .value = &found,
-                .literal = path.IsLiteral() ? text.data() : nullptr,
-                .size = text.size()};
-        if (!path.IsLiteral()) std::memcpy(slot.text, text.data(), text.size());
+// A literal look-up that was not in its set: the walk, then the front of the set, where it pushes the oldest out.
+[[gnu::noinline]] const Tree& RememberLiteral(const Tree& table, const void* node, LiteralSet& set, std::string_view path,
+                                              std::uint64_t now) {
+    const Tree& found = Walk(table, path);
+    std::copy_backward(set.begin(), set.end() - 1, set.end());
+    set[0] = {.table = node, .literal = path.data(), .size = path.size(), .shapes = now, .value = &found};
+    return found;
+}
+
+// A composed look-up that was not remembered: the walk, then its slot, when the text fits.
+[[gnu::noinline]] const Tree& RememberText(const Tree& table, const void* node, std::string_view path, std::uint64_t now) {
+    const Tree& found = Walk(table, path);
+    if (path.size() <= RememberedText::Longest) {
+        RememberedText& slot = rememberedTexts[SlotIndex(node, path)];
+        slot = {.table = node, .shapes = now, .value = &found, .size = path.size()};
+        std::memcpy(slot.text, path.data(), path.size());
     }
     return found;
+}
+
+// A literal look-up found in its set but not at the front moves to the front.
+[[gnu::noinline]] const Tree& Promote(LiteralSet& set, std::size_t way) {
+    const RememberedLiteral hit = set[way];
+    std::copy_backward(set.begin(), set.begin() + way, set.begin() + way + 1);
+    set[0] = hit;
+    return *hit.value;
 }
 
 }  // namespace
@@ -170,12 +196,20 @@ const Tree& Tree::Find(Path path) const {
     const std::string_view text = path;
     if (text.empty()) return *this;
     if (!node_) return Absent;
+    const void* const node = node_.get();
     const std::uint64_t now = shapes.load(std::memory_order_relaxed);
-    RememberedPath& slot = Slot(node_.get(), text);
-    if (slot.table == node_.get() && slot.shapes == now && slot.size == text.size() &&
-        (path.IsLiteral() ? slot.literal == text.data() : !slot.literal && SameText(slot.text, text)))
-        return *slot.value;
-    return Remember(*this, node_.get(), slot, path);
+    if (path.IsLiteral()) {
+        LiteralSet& set = rememberedLiterals[SlotIndex(node, text)];
+        for (std::size_t way = 0; way < LiteralWays; ++way) {
+            const RememberedLiteral& slot = set[way];
+            if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now)
+                return way == 0 ? *slot.value : Promote(set, way);
+        }
+        return RememberLiteral(*this, node, set, text, now);
+    }
+    const RememberedText& slot = rememberedTexts[SlotIndex(node, text)];
+    if (slot.table == node && slot.shapes == now && slot.size == text.size() && SameText(slot.text, text)) return *slot.value;
+    return RememberText(*this, node, text, now);
 }
 
 const Tree& Tree::At(std::string_view key) const {
@@ -205,6 +239,10 @@ double Tree::Number(Path path) const {
 }
 
 double Tree::Number(Path path, double fallback) const {
+    // A number, or nothing there, as most reads find, without the optional.
+    const Tree& value = Find(path);
+    if (value.IsNumber()) return value.number_;
+    if (value.IsAbsent()) return fallback;
     return FindNumber(path).value_or(fallback);
 }
 
@@ -219,6 +257,12 @@ std::optional<double> Tree::FindNumber(Path path) const {
 
 int Tree::Int(Path path) const {
     // Half the range, so that depths and counts can be added to each other.
+    constexpr double Widest = std::numeric_limits<int>::max() / 2;
+    if (const Tree& value = Find(path); value.IsNumber() && std::abs(value.number_) <= Widest) {
+        // Rounded down without the library's floor: within this range the truncation is exact.
+        const int truncated = static_cast<int>(value.number_);
+        return truncated - (value.number_ < truncated ? 1 : 0);
+    }
     const double number = Number(path);
     if (!(std::abs(number) <= std::numeric_limits<int>::max() / 2)) FailToRead(path, "a whole number in range");
     return static_cast<int>(std::floor(number));

@@ -64,6 +64,19 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
     betLevel_ = config.wallet.betLevel;
     tournament_ = config.wallet.tournament;
     packs_ = PackMakersOf(config);
+    for (const auto& [name, reels] : config.maths.stages) {
+        if (name == "Main") mainReels_ = &reels;
+        if (name == "Bonus") bonusReels_ = &reels;
+    }
+    for (const auto& [symbol, attributes] : config.maths.attributes) {
+        if (symbol < 0) continue;
+        if (symbol >= std::ssize(symbolAttributes_)) symbolAttributes_.resize(symbol + 1);
+        for (std::size_t start = 0; start < attributes.size();) {
+            const std::size_t end = std::min(attributes.find_first_of(", ", start), attributes.size());
+            if (end > start) symbolAttributes_[symbol].emplace_back(attributes.substr(start, end - start));
+            start = end + 1;
+        }
+    }
 
     for (const auto& [name, assets] : config.assets)
         screens_[name] = std::make_unique<DevScreen>(name, assets, config.maths.symbols, recorder);
@@ -196,7 +209,8 @@ void DevHost::BeginFrame(int frame) {
         pending_.pop_front();
         deliver();
     }
-    for (std::deque<std::function<void()>> due = std::exchange(callbacks_, {}); !due.empty(); due.pop_front()) due.front()();
+    // Those that these ask for come next frame. An empty list is taken without making one.
+    for (const std::function<void()>& deliver : std::exchange(callbacks_, {})) deliver();
     EarnElsewhere();
     if (spoilFrame && game_) spoilFrame(frame, *game_);
     PlayOwnTransition();
@@ -438,7 +452,9 @@ std::string_view DevHost::ReelColours::Colour(int reel) const {
 }
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
-    return config.maths.Stage(stage == "Bonus" && config.hasBonus ? "Bonus" : "Main");
+    const bool bonus = stage == "Bonus" && config.hasBonus;
+    if (const StageMaths* known = bonus ? bonusReels_ : mainReels_) return *known;
+    return config.maths.Stage(bonus ? "Bonus" : "Main");
 }
 
 void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
@@ -568,16 +584,10 @@ int DevHost::GetSymbolWildQuantity(int symbol) {
 }
 
 bool DevHost::CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) {
-    if (attribute.empty()) return false;
-    // Asked for every symbol drawn, so the list is read where it is kept, not copied.
-    const auto found = config.maths.attributes.find(symbol);
-    const std::string_view attributes = found == config.maths.attributes.end() ? std::string_view() : found->second;
-    for (std::size_t start = 0; start < attributes.size();) {
-        const std::size_t end = std::min(attributes.find_first_of(", ", start), attributes.size());
-        if (EqualIgnoringCase(attributes.substr(start, end - start), attribute)) return true;
-        start = end + 1;
-    }
-    return false;
+    if (attribute.empty() || symbol < 0 || symbol >= std::ssize(symbolAttributes_)) return false;
+    // Asked for every symbol drawn, so the words were split once.
+    return std::ranges::any_of(symbolAttributes_[symbol],
+                               [attribute](const std::string& word) { return EqualIgnoringCase(word, attribute); });
 }
 
 int DevHost::GetSymbolAtAttributeIndex(std::string_view stage, std::string_view attribute, int position) {

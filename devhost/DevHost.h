@@ -546,8 +546,13 @@ private:
     int tournamentSpins_ = 0;
     std::string shownBankroll_;
 
+    // The maths of each stage, and each symbol's attributes as words: games ask for them many times a frame.
+    const StageMaths* mainReels_ = nullptr;
+    const StageMaths* bonusReels_ = nullptr;
+    std::vector<std::vector<std::string>> symbolAttributes_;
+
     std::deque<struct Answer> pending_;
-    std::deque<std::function<void()>> callbacks_;
+    std::vector<std::function<void()>> callbacks_;
     double elsewhereAt_ = StartTime;
     const Gaffe* armed_ = nullptr;
     const Gaffe* inPlay_ = nullptr;

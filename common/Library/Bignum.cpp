@@ -1,12 +1,18 @@
 // Exact amounts from numbers and texts, and their decimal texts.
 #include "common/Library/Bignum.h"
 
+#include <iterator>
+
 namespace rw {
 namespace {
 
 constexpr int MoneyDecimals = 4;
 
+// The meters write amounts every frame, so the powers that amounts keep are made once.
 Money PowerOfTen(int exponent) {
+    static const Money powers[] = {1, 10, 100, 1'000, 10'000};
+    static_assert(std::size(powers) == MoneyDecimals + 1);
+    if (exponent >= 0 && exponent <= MoneyDecimals) return powers[exponent];
     Money power = 1;
     for (int i = 0; i < exponent; ++i) power *= 10;
     return power;

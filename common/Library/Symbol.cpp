@@ -69,19 +69,32 @@ AssetProperties GetStaticProperties(Symbol& self, std::string_view symbolName) {
     return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, offset.x, offset.y};
 }
 
+// Where a key is a pattern that the movie's name fits: the length of its fixed part, a prefix ("Win*") counted before a
+// suffix ("*Win") of the same length.
+std::optional<std::size_t> PatternRank(std::string_view key, std::string_view movie) {
+    if (key.size() < 2 || key.size() > movie.size() + 1) return {};
+    const std::size_t fixed = key.size() - 1;
+    if (key.back() == '*' && movie.starts_with(key.substr(0, fixed))) return fixed * 2;
+    if (key.front() == '*' && movie.ends_with(key.substr(1))) return fixed * 2 + 1;
+    return {};
+}
+
 // The shortest pattern wins, and a prefix before a suffix of the same length; the match is kept under the movie's name,
-// so the search runs once per name until the layout is loaded again.
+// so the search runs once per name until the layout is loaded again. The keys are read as they stand, so that a movie
+// that no pattern fits costs no texts made for it every frame.
 Tree MovieEntry(Game& game, std::string_view movie) {
     const Tree& section = game.LYT.Find("MOVIE_PROPERTIES");
     if (!section.IsTable()) return {};
     if (const Tree& exact = section.At(movie); !exact.IsAbsent()) return exact;
-    for (std::size_t n = 1; n <= movie.size(); ++n)
-        for (const std::string& pattern : {Cat(movie.substr(0, n), "*"), Cat("*", movie.substr(movie.size() - n))})
-            if (const Tree found = section.At(pattern); !found.IsAbsent()) {
-                Tree(section).SetAt(movie, found);
-                return found;
-            }
-    return {};
+    const Tree::Entry* best = nullptr;
+    std::size_t bestRank = 0;
+    for (const Tree::Entry& entry : section.Entries())
+        if (const std::optional<std::size_t> rank = PatternRank(entry.key, movie); rank && (!best || *rank < bestRank))
+            best = &entry, bestRank = *rank;
+    if (!best) return {};
+    const Tree found = best->value;
+    Tree(section).SetAt(movie, found);
+    return found;
 }
 
 AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Text.h"
 #include "core/Tree.h"
@@ -60,6 +61,20 @@ TEST(Tree, AComposedPathIsKnownByItsTextAndATableByItself) {
         table.Set("A.B", value);
         EXPECT_EQ(table.Int("A.B"), value);
     }
+}
+
+// More tables than the look-ups kept, read in turn by one literal path: each finds its own value, twice over.
+TEST(Tree, ManyTablesReadByOneLiteralEachFindTheirOwn) {
+    std::vector<Tree> tables;
+    for (int value = 0; value < 3000; ++value) {
+        tables.push_back(Tree::Table());
+        tables.back().Set("A.B", value);
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (int value = 0; value < std::ssize(tables); ++value) ASSERT_EQ(tables[value].Int("A.B"), value);
+    tables[7].Set("A.B", -1.5);
+    EXPECT_EQ(tables[7].Int("A.B"), -2);
+    EXPECT_EQ(tables[8].Int("A.B"), 8);
 }
 
 }  // namespace
