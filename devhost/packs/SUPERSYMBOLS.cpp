@@ -7,6 +7,7 @@
 // symbols = ["M1", "M2"]     # what super symbols show, chosen by position and stop
 // A gaffe's `super = "M1"` makes every super symbol of its spin show that symbol.
 // rest_whole = true            # the game puts broken-up super symbols back when the win cycle ends
+// marks_above = true           # strip marks stand at or above the indicator value too (else those are the game's own)
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 #include <map>
@@ -28,16 +29,17 @@ struct Cover {
 struct Layout {
     int indicator = 10000, filler = -1;
     std::string groups;
+    bool marksAbove = false;
     char Digit(int reel) const { return reel < static_cast<int>(groups.size()) ? groups[reel] : '0'; }
 };
 
 Layout LayoutOf(DevHost& host) {
     return {host.GetSceneInt("SUPERSYMBOLS", "INDICATOR_INDEX"), host.GetSceneInt("SUPERSYMBOLS", "FILLER_INDEX"),
-            host.GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL")};
+            host.GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL"), host.config.features.At("SUPERSYMBOLS").Is("marks_above", "TRUE")};
 }
 
 bool Marks(const Layout& layout, int value) {
-    return value > layout.filler;
+    return value > layout.filler && (layout.marksAbove || value < layout.indicator);
 }
 
 // [reel][position] of every cell that a super symbol covers, for the stops' symbols chosen.

@@ -345,8 +345,9 @@ std::optional<std::string> PerSizeArtInstead(Game& game, int value) {
     GameStage& stage = *game.Stage;
     const auto has = [&stage](const std::string& art) { return stage.SpriteExists(art) || stage.MovieExists(art); };
     const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(value);
+    if (has(info.name)) return std::nullopt;
     std::string perSize = Cat(stage.GetSymbolName(info.symbol), "_", info.size.width, "x", info.size.height);
-    if (has(info.name) || !has(perSize)) return std::nullopt;
+    if (!has(perSize)) return std::nullopt;
     return perSize;
 }
 
