@@ -134,6 +134,17 @@ TEST(QIM165, AWinWithoutPaylinesFramesEachTransformedReelOnce) {
     EXPECT_TRUE(play.game().BannerManager->frozen);
 }
 
+// Grouped paylines name every cell of a transformed reel in one award: its stacked symbol is still drawn once a frame.
+TEST(QIM165, APaylineAwardDrawsEachStackedSymbolOnce) {
+    Play play(PackConfig("family-QIM165", "[layout.WINCYCLE]\nGROUP_PAYLINES = \"TRUE\"\n"));
+    ASSERT_TRUE(play.Enter("transform", "Main:winCycle"));
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    std::map<int, int> moviesPerFrame;
+    for (const std::string& line : play.Lines({"draw", "\"HP1SWinCycle\""})) ++moviesPerFrame[std::stoi(line)];
+    ASSERT_THAT(moviesPerFrame, Not(IsEmpty()));
+    for (const auto& [frame, count] : moviesPerFrame) EXPECT_EQ(count, 3) << frame;
+}
+
 // The free games transform with their own state, and the main reels show their stacks again on the return.
 TEST(QIM165, TheReturnFromTheFreeGamesShowsTheMainStacksAgain) {
     Play play(PackConfig("family-QIM165"));
