@@ -29,6 +29,14 @@ TEST(QIM179, WildAndRoyalAwardsChooseTheMainWinSound) {
     }
 }
 
+// The free games keep the earlier layers' choice: a royal win alone plays the royal's sound there.
+TEST(QIM179, TheFreeGamesKeepTheEarlierWinSound) {
+    Play play(PackConfig("family-QIM179"));
+    play.Start("royal-in-bonus");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    EXPECT_THAT(WinSounds(play), Contains("F9"));
+}
+
 // The borrowed transform state is there for the family's games, though the family leads nowhere near it.
 TEST(QIM179, TheTransformStateIsLoaded) {
     Play play(PackConfig("family-QIM179"));
