@@ -79,6 +79,14 @@ TEST(QIM165, TransformedReelsRestAsOneStackedSymbolUntilTheNextSpin) {
     EXPECT_EQ(CurrentTransform(game).highestSymbol, std::nullopt) << "a later wild win keeps the wild's sound";
 }
 
+// The pre-show after a transform leaves the transformed reels' lower segments hidden.
+TEST(QIM165, ThePreShowKeepsTheLowerSegmentsHidden) {
+    Play play(PackConfig("family-QIM165"));
+    ASSERT_TRUE(play.Enter("stacked-line", "Main:preShow"));
+    Game& game = play.game();
+    for (const int reel : {1, 2}) EXPECT_TRUE(Hidden(game, reel, 2) && Hidden(game, reel, 3)) << reel;
+}
+
 // The group with more reels, else the lower stacked symbol, names the sound and banner; a paying scatter overrides both, and
 // an act into the free games shows no stacked banner.
 TEST(QIM165, SoundAndBannerFollowTheLargestGroupOrAPayingScatter) {
