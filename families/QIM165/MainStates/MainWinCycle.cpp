@@ -4,6 +4,7 @@
 // transition.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
@@ -107,6 +108,8 @@ void DrawAward(WinCycle& self, const Award& award) {
     const bool bonus = award.type == game.Stage->GetBonusSymbol();
     std::optional<int> stacked;
     Cells drawn;
+    // A payline award names several cells of a transformed reel: its one stacked symbol is drawn once a frame all the same.
+    std::set<int> stackedReels;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         if (!FindCell(utility.VisibleSymbols, reel, segment)) continue;
@@ -118,7 +121,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         }
         if (segment == 1 && !stacked) stacked = utility.VisibleSymbols[reel][1] - StackedOffset;
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
-        if (segment == 1 || paylines) DrawStackedSymbol(self, reel, drawing.flashing);
+        if ((segment == 1 || paylines) && stackedReels.insert(reel).second) DrawStackedSymbol(self, reel, drawing.flashing);
     }
     CycleStackedBanner(game, award, stacked.value_or(0));
 

@@ -79,6 +79,14 @@ TEST(QIM165, TransformedReelsRestAsOneStackedSymbolUntilTheNextSpin) {
     EXPECT_EQ(CurrentTransform(game).highestSymbol, std::nullopt) << "a later wild win keeps the wild's sound";
 }
 
+// The pre-show after a transform leaves the transformed reels' lower segments hidden.
+TEST(QIM165, ThePreShowKeepsTheLowerSegmentsHidden) {
+    Play play(PackConfig("family-QIM165"));
+    ASSERT_TRUE(play.Enter("stacked-line", "Main:preShow"));
+    Game& game = play.game();
+    for (const int reel : {1, 2}) EXPECT_TRUE(Hidden(game, reel, 2) && Hidden(game, reel, 3)) << reel;
+}
+
 // The group with more reels, else the lower stacked symbol, names the sound and banner; a paying scatter overrides both, and
 // an act into the free games shows no stacked banner.
 TEST(QIM165, SoundAndBannerFollowTheLargestGroupOrAPayingScatter) {
@@ -132,6 +140,17 @@ TEST(QIM165, AWinWithoutPaylinesFramesEachTransformedReelOnce) {
     for (const auto& [frame, count] : moviesPerFrame) EXPECT_EQ(count, 2) << frame;
     EXPECT_EQ(Transforms(*play.game().MainUtility).currentStackBanner, HP1);
     EXPECT_TRUE(play.game().BannerManager->frozen);
+}
+
+// Grouped paylines name every cell of a transformed reel in one award: its stacked symbol is still drawn once a frame.
+TEST(QIM165, APaylineAwardDrawsEachStackedSymbolOnce) {
+    Play play(PackConfig("family-QIM165", "[layout.WINCYCLE]\nGROUP_PAYLINES = \"TRUE\"\n"));
+    ASSERT_TRUE(play.Enter("transform", "Main:winCycle"));
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    std::map<int, int> moviesPerFrame;
+    for (const std::string& line : play.Lines({"draw", "\"HP1SWinCycle\""})) ++moviesPerFrame[std::stoi(line)];
+    ASSERT_THAT(moviesPerFrame, Not(IsEmpty()));
+    for (const auto& [frame, count] : moviesPerFrame) EXPECT_EQ(count, 3) << frame;
 }
 
 // The free games transform with their own state, and the main reels show their stacks again on the return.

@@ -15,18 +15,33 @@ std::vector<std::string> WinSounds(const Play& play) {
     return sounds;
 }
 
-// A wild award sounds as the wild; royal awards give way to the next award, and a royal win alone is silent.
+// A wild award sounds as the wild; royal awards give way to the next award, and a royal win alone is silent unless a
+// tagged wild completes it.
 TEST(QIM179, WildAndRoyalAwardsChooseTheMainWinSound) {
     struct Case {
         std::string_view gaffe;
         std::vector<std::string> sounds;
+        bool taggedWild = false;
     };
-    for (const Case& road : {Case{"wild-line", {"WW"}}, {"royals-and-one", {"F7"}}, {"royal-alone", {}}}) {
-        Play play(PackConfig("family-QIM179"));
+    for (const Case& road : {Case{"wild-line", {"WW"}},
+                             {"royals-and-one", {"F7"}},
+                             {"royal-alone", {}},
+                             {"royal-with-wild", {}},
+                             {"royal-with-wild", {"WW"}, true}}) {
+        Play play(road.taggedWild ? PackConfig("family-QIM179", "[maths.attributes]\nWW = \"Wild, TaggedWilds\"\n")
+                                  : PackConfig("family-QIM179"));
         play.Round(road.gaffe);
         EXPECT_THAT(WinSounds(play), ElementsAreArray(road.sounds)) << road.gaffe;
         EXPECT_THAT(play.States(), Not(Contains("Main:transform"))) << road.gaffe;
     }
+}
+
+// The free games keep the earlier layers' choice: a royal win alone plays the royal's sound there.
+TEST(QIM179, TheFreeGamesKeepTheEarlierWinSound) {
+    Play play(PackConfig("family-QIM179"));
+    play.Start("royal-in-bonus");
+    ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    EXPECT_THAT(WinSounds(play), Contains("F9"));
 }
 
 // The borrowed transform state is there for the family's games, though the family leads nowhere near it.
