@@ -37,7 +37,9 @@ struct FramePiece {
 // The pieces that a cell's exposed edges take, in drawing order: left, right, then the top and the bottom piece whose
 // length reaches over the gap to a neighbour of the same group on either side.
 List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom);
-// The same for a cell (both from 1) of the award's group: an edge is exposed where no cell of the group lies beyond it.
+// Whether the award's group holds the cell, both from 1.
+bool InGroup(const host::Award& award, int reel, int segment);
+// The same as EdgePieces for a cell (both from 1) of the award's group: an edge is exposed where no cell of the group lies beyond it.
 List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment);
 // Rewinds each of the ten piece movies that is done, so that the frame loops.
 void RewindFramePieces(Game& game);

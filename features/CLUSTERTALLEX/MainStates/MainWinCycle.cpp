@@ -38,12 +38,14 @@ List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom) {
     return pieces;
 }
 
+bool InGroup(const host::Award& award, int reel, int segment) {
+    return std::any_of(award.involved.begin(), award.involved.end(),
+                       [&](const host::Cell& cell) { return cell.reel + 1 == reel && cell.segment + 1 == segment; });
+}
+
 List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment) {
-    const auto has = [&](int r, int s) {
-        return std::any_of(award.involved.begin(), award.involved.end(),
-                           [&](const host::Cell& cell) { return cell.reel + 1 == r && cell.segment + 1 == s; });
-    };
-    return EdgePieces(!has(reel - 1, segment), !has(reel + 1, segment), !has(reel, segment - 1), !has(reel, segment + 1));
+    return EdgePieces(!InGroup(award, reel - 1, segment), !InGroup(award, reel + 1, segment), !InGroup(award, reel, segment - 1),
+                      !InGroup(award, reel, segment + 1));
 }
 
 void RewindFramePieces(Game& game) {
@@ -59,14 +61,10 @@ using Award = host::Award;
 void DrawAward(WinCycle& self, const Award& award) {
     ClusterWinCycle& cluster = self.Ext<ClusterWinCycle>();
     cluster.clusterTallex_DrawAward(award);
-    const auto has = [&](int reel, int segment) {
-        return std::any_of(award.involved.begin(), award.involved.end(),
-                           [&](const host::Cell& cell) { return cell.reel + 1 == reel && cell.segment + 1 == segment; });
-    };
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
-        cluster.DrawBorder(reel, segment, !has(reel - 1, segment), !has(reel + 1, segment), !has(reel, segment - 1),
-                           !has(reel, segment + 1));
+        cluster.DrawBorder(reel, segment, !InGroup(award, reel - 1, segment), !InGroup(award, reel + 1, segment),
+                           !InGroup(award, reel, segment - 1), !InGroup(award, reel, segment + 1));
     }
     cluster.CheckForBorderRewind();
 }
