@@ -7,6 +7,7 @@
 #include "common/SystemText.h"
 #include "devhost/Screen.h"
 #include "families/QIM169/QIM169.h"
+#include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -203,6 +204,28 @@ TEST(QIM169, ThePhoneNamesGroupPaysAndFifteenReels) {
     const auto& variables = static_cast<dev::DevScreen&>(*game.Stage->screen).variables();
     EXPECT_EQ(variables.at("REELS"), "15");
     EXPECT_NE(variables.at("CLUSTER_PAYOUT"), "");
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Without feature meters the tablet's panel counts reels with a multiplier, and the main stage shows the plain lines button.
+TEST(QIM169Tablet, ThePanelCountsReelsAndShowsThePlainLinesButton) {
+    LayerGame tablet;
+    tablet.testHost.platform = "TABLET";
+    tablet.testHost.subDirectory = "Mobile";
+    tablet.testHost.slot.movies.insert("WD");
+    Game& game =
+        tablet.Boot({{"features/INDEPENDENTREELS"}, {"features/CLUSTERTALLEX", {"MainUtility/MainDescribeAward"}}, {"families/QIM169"}});
+    tablet.testHost.log.clear();
+    game.Platform->UI->Customize();
+    EXPECT_THAT(tablet.testHost.log.Starting("ShowWidget"),
+                ElementsAre("ShowWidget LinesMenuButton 1", "ShowWidget Feature_LinesMenuButton 0"));
+    EXPECT_EQ(tablet.testHost.GetSceneString("LINES_TEXT", "CAPTION"), "REELS");
+    EXPECT_EQ(tablet.testHost.GetSceneString("PER_LINE_TEXT", "CAPTION"), "MULTIPLIER");
 }
 
 }  // namespace
