@@ -197,6 +197,7 @@ TEST(QIM169, ThePhoneNamesGroupPaysAndFifteenReels) {
     group.type = H1;
     group.win = Money::FromNumber(5);
     EXPECT_EQ((*game.MainUtility->DescribeAward)(group, 0), "InGame.WinClustertallex");
+    EXPECT_EQ((*game.BonusUtility->DescribeAward)(group, 0), "InGame.WinClustertallex") << "the free games describe as the main game";
     host::Award bonus;
     bonus.type = BO1;
     EXPECT_NE((*game.MainUtility->DescribeAward)(bonus, 0), "InGame.WinClustertallex");

@@ -1,5 +1,5 @@
-// On the phone a group award is a key of the host's tables with its amount in a text variable; the bonus award keeps its
-// own text.
+// On the phone a group award, in the main game and the free games, is a key of the host's tables with its amount in a
+// text variable; the bonus award keeps its own text.
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
@@ -23,8 +23,11 @@ std::string Describe(Previous<&DescribeAward::exec> previous, DescribeAward& sel
 
 void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
-    main.DescribeAward = extendWithId(main.DescribeAward, Id);
+    const Ref<DescribeAward> earlier = main.DescribeAward;
+    main.DescribeAward = extendWithId(earlier, Id);
     main.DescribeAward->exec.Wrap(Describe);
+    // The free games describe with the main stage's object: they follow it.
+    if (game.BonusUtility && game.BonusUtility->DescribeAward == earlier) game.BonusUtility->DescribeAward = main.DescribeAward;
 }
 
 const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};
