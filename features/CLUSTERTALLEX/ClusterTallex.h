@@ -2,6 +2,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
+#include "core/List.h"
 
 // The cluster-pays pack: in a group-pays game an award is a cluster of adjacent cells, which the win cycle outlines with one
 // frame of edge pieces, and whose texts count symbol positions rather than lines.
@@ -24,6 +25,24 @@ struct ClusterWinCycle : Extension<WinCycle> {
     // Loops the ten frame movies.
     HOOK(CheckForBorderRewind, void());
 };
+
+// One piece of the frame at a cell: its movie, its entry of the offsets (and of any per-piece table of the same shape),
+// and its horizontal shift in divider widths.
+struct FramePiece {
+    std::string_view movie;
+    Point FrameOffsets::*entry;
+    double dividers = 0;
+};
+
+// The pieces that a cell's exposed edges take, in drawing order: left, right, then the top and the bottom piece whose
+// length reaches over the gap to a neighbour of the same group on either side.
+List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom);
+// Whether the award's group holds the cell, both from 1.
+bool InGroup(const host::Award& award, int reel, int segment);
+// The same as EdgePieces for a cell (both from 1) of the award's group: an edge is exposed where no cell of the group lies beyond it.
+List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment);
+// Rewinds each of the ten piece movies that is done, so that the frame loops.
+void RewindFramePieces(Game& game);
 
 // Fills the settings' frame offsets from the layout's WINBOX tags (WINBOX.LEFT ... WINBOX.BOTTOM_LONG, keys X_OFF and Y_OFF):
 // what a game's settings module calls.

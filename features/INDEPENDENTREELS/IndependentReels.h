@@ -109,6 +109,8 @@ const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
 struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
     // Chooses the cells that play a smart sound when they land.
     HOOK(ProcessByIndependentSymbol, void(AnticipationHandler& record));
+    // Whether a reel that could still bring the threshold may be marked, given the marks before it; always, here.
+    HOOK(MayMark, bool(AnticipationHandler& record, int reel));
 };
 
 // The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.

@@ -7,42 +7,66 @@
 #include "features/CLUSTERTALLEX/ClusterTallex.h"
 
 namespace rw {
-namespace {
 
-using Award = host::Award;
+namespace {
 
 // The pieces in their rewind order; a piece drawn at several cells is one movie and loops in step.
 constexpr std::array<std::string_view, 10> Pieces{"LeftFrame",       "RightFrame",     "TopFrameShort",    "TopFrameRight",
                                                   "TopFrameLeft",    "TopFrameLong",   "BottomFrameShort", "BottomFrameRight",
                                                   "BottomFrameLeft", "BottomFrameLong"};
 
+// The top or bottom piece of a cell whose left and right edges are as the flags say.
+FramePiece Across(bool top, bool left, bool right) {
+    if (left && right)
+        return top ? FramePiece{"TopFrameShort", &FrameOffsets::topShort} : FramePiece{"BottomFrameShort", &FrameOffsets::bottomShort};
+    if (left)
+        return top ? FramePiece{"TopFrameRight", &FrameOffsets::topRight, 2}
+                   : FramePiece{"BottomFrameRight", &FrameOffsets::bottomRight, 2};
+    if (right)
+        return top ? FramePiece{"TopFrameLeft", &FrameOffsets::topLeft, -1} : FramePiece{"BottomFrameLeft", &FrameOffsets::bottomLeft, -1};
+    return top ? FramePiece{"TopFrameLong", &FrameOffsets::topLong, -1} : FramePiece{"BottomFrameLong", &FrameOffsets::bottomLong, -1};
+}
+
+}  // namespace
+
+List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom) {
+    List<FramePiece> pieces;
+    if (left) pieces.push_back({"LeftFrame", &FrameOffsets::left});
+    if (right) pieces.push_back({"RightFrame", &FrameOffsets::right});
+    if (top) pieces.push_back(Across(true, left, right));
+    if (bottom) pieces.push_back(Across(false, left, right));
+    return pieces;
+}
+
+bool InGroup(const host::Award& award, int reel, int segment) {
+    return std::any_of(award.involved.begin(), award.involved.end(),
+                       [&](const host::Cell& cell) { return cell.reel + 1 == reel && cell.segment + 1 == segment; });
+}
+
+List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment) {
+    return EdgePieces(!InGroup(award, reel - 1, segment), !InGroup(award, reel + 1, segment), !InGroup(award, reel, segment - 1),
+                      !InGroup(award, reel, segment + 1));
+}
+
+void RewindFramePieces(Game& game) {
+    SlotObject& slot = *game.Slot;
+    for (const std::string_view movie : Pieces)
+        if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
+}
+
+namespace {
+
+using Award = host::Award;
+
 void DrawAward(WinCycle& self, const Award& award) {
     ClusterWinCycle& cluster = self.Ext<ClusterWinCycle>();
     cluster.clusterTallex_DrawAward(award);
-    const auto has = [&](int reel, int segment) {
-        return std::any_of(award.involved.begin(), award.involved.end(),
-                           [&](const host::Cell& cell) { return cell.reel + 1 == reel && cell.segment + 1 == segment; });
-    };
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
-        cluster.DrawBorder(reel, segment, !has(reel - 1, segment), !has(reel + 1, segment), !has(reel, segment - 1),
-                           !has(reel, segment + 1));
+        cluster.DrawBorder(reel, segment, !InGroup(award, reel - 1, segment), !InGroup(award, reel + 1, segment),
+                           !InGroup(award, reel, segment - 1), !InGroup(award, reel, segment + 1));
     }
     cluster.CheckForBorderRewind();
-}
-
-// The top or bottom piece: its movie, its offset, and its shift by the dividers.
-struct Piece {
-    std::string_view movie;
-    Point offset;
-    double dividers = 0;
-};
-
-Piece Across(bool top, bool left, bool right, const FrameOffsets& offsets) {
-    if (left && right) return top ? Piece{"TopFrameShort", offsets.topShort} : Piece{"BottomFrameShort", offsets.bottomShort};
-    if (left) return top ? Piece{"TopFrameRight", offsets.topRight, 2} : Piece{"BottomFrameRight", offsets.bottomRight, 2};
-    if (right) return top ? Piece{"TopFrameLeft", offsets.topLeft, -1} : Piece{"BottomFrameLeft", offsets.bottomLeft, -1};
-    return top ? Piece{"TopFrameLong", offsets.topLong, -1} : Piece{"BottomFrameLong", offsets.bottomLong, -1};
 }
 
 void DrawBorder(WinCycle& self, int reel, int segment, bool left, bool right, bool top, bool bottom) {
@@ -58,21 +82,15 @@ void DrawBorder(WinCycle& self, int reel, int segment, bool left, bool right, bo
         ++layer;
     }
     const CellPoint& cell = settings.Cell(reel, segment);
-    const auto draw = [&](const Piece& piece) {
-        game.Slot->DrawMovie(piece.movie, cell.x + piece.offset.x + piece.dividers * settings.dividerWidth + added.x,
-                             cell.y + piece.offset.y + added.y, layer, settings.horizontalAnimationScale * scale.x,
-                             settings.verticalAnimationScale * scale.y, {}, nullptr);
-    };
-    if (left) draw({"LeftFrame", offsets.left});
-    if (right) draw({"RightFrame", offsets.right});
-    if (top) draw(Across(true, left, right, offsets));
-    if (bottom) draw(Across(false, left, right, offsets));
+    for (const FramePiece& piece : EdgePieces(left, right, top, bottom)) {
+        const Point& offset = offsets.*piece.entry;
+        game.Slot->DrawMovie(piece.movie, cell.x + offset.x + piece.dividers * settings.dividerWidth + added.x, cell.y + offset.y + added.y,
+                             layer, settings.horizontalAnimationScale * scale.x, settings.verticalAnimationScale * scale.y, {}, nullptr);
+    }
 }
 
 void CheckForBorderRewind(WinCycle& self) {
-    SlotObject& slot = *self.game.Slot;
-    for (const std::string_view movie : Pieces)
-        if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
+    RewindFramePieces(self.game);
 }
 
 void Load(Game& game) {

@@ -5,6 +5,14 @@
 namespace rw {
 namespace {
 
+IndependentIntelliSymbols& Marks(IntelliSymbols& self) {
+    return self.Ext<IndependentIntelliSymbols>();
+}
+
+bool MayMark(IntelliSymbols&, AnticipationHandler&, int) {
+    return true;
+}
+
 void ProcessByIndependentSymbol(IntelliSymbols& self, AnticipationHandler& record) {
     const List<std::string>& digits = record.symbolByReel;
     const int count = digits.size();
@@ -16,13 +24,15 @@ void ProcessByIndependentSymbol(IntelliSymbols& self, AnticipationHandler& recor
     for (int k = 1; k <= count; ++k) {
         const List<int>* const cell = record.ReelPicture.Find(k);
         const int found = cell ? self.NumOfSymOnReel(*cell, record.Symbol()) : 0;
-        if (found > 0 && seen + remaining[k] >= record.threshold) record.smartSound.Grow(k) = true;
+        if (found > 0 && seen + remaining[k] >= record.threshold && Marks(self).MayMark(record, k)) record.smartSound.Grow(k) = true;
         seen += found;
     }
 }
 
 void Load(Game& game) {
-    game.IntelliSymbols->Ext<IndependentIntelliSymbols>().ProcessByIndependentSymbol = ProcessByIndependentSymbol;
+    IndependentIntelliSymbols& marks = Marks(*game.IntelliSymbols);
+    marks.ProcessByIndependentSymbol = ProcessByIndependentSymbol;
+    marks.MayMark = MayMark;
 }
 
 const Module module{"Library/IntelliSymbols", Load};
