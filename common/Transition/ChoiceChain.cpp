@@ -205,9 +205,9 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
         t.New({placed(t.Movie(assets.introMovie)), t.Sound(assets.introSound)}, when.AssetComplete(1), std::nullopt);
     const Ref<TransitionState> loop =
         t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
-    const Ref<TransitionState> reveal =
-        t.IntoBonus({t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)}, when.AssetComplete(1),
-                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+    const Ref<TransitionState> reveal = t.IntoBonus(
+        {t.Movie(assets.revealMovie), assets.revealSoundEndures ? t.EnduringSound(assets.revealSound) : t.Sound(assets.revealSound)},
+        when.AssetComplete(1), when.TimeElapsed(assets.swapAfter.value_or(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0))));
     intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onSetup = assets.onSetup, .onIntroStart = assets.onIntroStart};
     intro->OnStateStart.Wrap(HoldResults);
     loop->Ext<ChoiceLoop>() = {.areas = assets.areas ? assets.areas : SettingsChoiceAreas,

@@ -108,6 +108,8 @@ TEST_F(QIM155Test, TheAreasAndTheirNumbersComeFromTheLayoutAndTheCalculationKeep
 // the act again; the loop ends on the first frame after the host's answer, with the main results as the intro found them.
 TEST_F(QIM155Test, TheThirdMajorIsSentReEvaluatedAndRevealedOnceTheHostHasAnswered) {
     InChoiceLoop(4);
+    // The outro plays on past its swap.
+    testHost.slot.movieFrames = 100;
     EXPECT_EQ(MajorUtilityOf(game).numScatters, 4);
     EXPECT_EQ(ChoiceOf(game), 0);
     Frame();
@@ -132,6 +134,13 @@ TEST_F(QIM155Test, TheThirdMajorIsSentReEvaluatedAndRevealedOnceTheHostHasAnswer
     Frame();
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie HP3Outro"));
     EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound HP3Outro")));
+    // The free games come in beneath the outro 1.5 s into it, whatever the layout's swap time.
+    testHost.now += 1.1;
+    Frame();
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty()) << "1.4 s in";
+    Frame();
+    Frame();
+    EXPECT_THAT(testHost.log.Starting("SwapStages"), testing::SizeIs(1)) << "1.6 s in";
 }
 
 // Other transitions keep the platform's acknowledge rule: a press in an area outside the choice loop sends nothing.
