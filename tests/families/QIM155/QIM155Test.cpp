@@ -5,6 +5,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -186,8 +187,13 @@ TEST_F(QIM155Test, TheBonusOpensWithEveryOtherMajorShownAsTheChosenOneAndItsBann
     EXPECT_EQ(bonus.VisibleSymbols.Above[2][1], 3);
     EXPECT_EQ(bonus.VisibleSymbols.Below[5][1], 3);
     EXPECT_EQ(bonus.VisibleSymbols[5][3], 6) << "not a major";
-    for (const Banner& banner : game.BannerManager->Current())
-        EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner" || banner.tag == "FGBanner" || banner.tag == "StackedHP3") << banner.tag;
+    // A retrigger's entry into the free games starts their banners afresh, the chosen major's among them.
+    for (const bool retriggered : {false, true}) {
+        if (retriggered) bonus.PrepStage->SetBannerMessages(*game.BonusStage);
+        for (const Banner& banner : game.BannerManager->Current())
+            EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner" || banner.tag == "FGBanner" || banner.tag == "StackedHP3")
+                << banner.tag << retriggered;
+    }
 
     // Without a choice, nothing is dressed.
     FillWindow(bonus, 2);
