@@ -264,7 +264,7 @@ bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
 void Configure(Reel& self) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    if (game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) {
+    if (self.NamesByPosition || game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) {
         self.DrawSymbol = DrawSymbolOld;
         self.configuredDrawSymbol = self.DrawSymbol;
         return;

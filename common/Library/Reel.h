@@ -134,6 +134,10 @@ struct Reel : Kind<Reel> {
     // The standard drawer rounds the top of a cut symbol's source to a whole pixel, and Configure's scale getter multiplies
     // the settings' scales by the scaled build's factor.
     bool RoundSourceTop = true, BridgeScalesSymbols = true;
+    // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and
+    // segment, cut by `GetSourceRect`): for art that depends on the cell, which the standard drawer's cache by symbol cannot
+    // give.
+    bool NamesByPosition = false;
     HOOK(GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
     HOOK(ShouldDrawOversizedAboveBelow, bool());
     HOOK(ShouldDrawOversizedBelow, bool());

@@ -220,11 +220,13 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
         t.New({placed(t.Movie(assets.introMovie)), t.Sound(assets.introSound)}, when.AssetComplete(1), std::nullopt);
     const Ref<TransitionState> loop =
         t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
-    const Components revealed{t.Movie(assets.revealMovie), t.EnduringSound(assets.revealSound)};
+    const Components revealed{t.Movie(assets.revealMovie),
+                              assets.revealSoundEndures ? t.EnduringSound(assets.revealSound) : t.Sound(assets.revealSound)};
     const Ref<TransitionState> reveal =
         assets.revealLeadsTo
             ? t.New(revealed, when.AssetComplete(1), std::nullopt)
-            : t.IntoBonus(revealed, when.AssetComplete(1), when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0)));
+            : t.IntoBonus(revealed, when.AssetComplete(1),
+                          when.TimeElapsed(assets.swapAfter.value_or(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME", 0))));
     if (assets.revealLeadsTo) reveal->NextState = *assets.revealLeadsTo;
     intro->Ext<ChoiceIntro>() = {.holdAct = assets.holdAct, .onSetup = assets.onSetup, .onIntroStart = assets.onIntroStart};
     intro->OnStateStart.Wrap(HoldResults);

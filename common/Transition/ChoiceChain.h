@@ -47,6 +47,11 @@ struct ChoiceChainAssets {
     void (*onChosen)(Game& game) = nullptr;
     void (*onSent)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
+    // The reveal swaps the stages this many seconds in (or at its end, if that comes first); none reads the layout's
+    // "SWAP_STAGE_INTRO_TIME" of "PRESENTATION".
+    std::optional<double> swapAfter;
+    // The reveal's sound plays on after the reveal; else it stops with it.
+    bool revealSoundEndures = true;
     // A choice whose answer has not come in this many seconds is sent again, and again at each such limit; the choice
     // stays made, since the host may still answer the first request. None waits on.
     std::optional<double> answerTimeLimit;

@@ -5,6 +5,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "families/QIM155/QIM155.h"
 
@@ -30,8 +31,16 @@ void DressForChoice(Previous<&StageUtility::OnStageStart> previous, StageUtility
     game.VisibleSymbolAttr->UpdateAll();
 }
 
+// Each entry into the free games, a retrigger's included, starts their banners afresh: the chosen major's stays among them.
+void KeepStackedBanner(Previous<&PrepStage::SetBannerMessages> previous, PrepStage& self, GameStage& previousStage) {
+    previous(self, previousStage);
+    Game& game = self.game;
+    if (const int choice = ChoiceOf(game); choice != 0) game.BannerManager->EnableBanner(Cat("StackedHP", choice), true);
+}
+
 void Load(Game& game) {
     game.BonusUtility->OnStageStart.Wrap(DressForChoice);
+    game.BonusUtility->PrepStage->SetBannerMessages.Wrap(KeepStackedBanner);
 }
 
 const Module module{"Bonus", Load};

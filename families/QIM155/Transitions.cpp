@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
 #include "families/QIM155/QIM155.h"
 
 namespace rw {
@@ -12,6 +13,8 @@ namespace {
 
 // Seconds into the intro movie after which the choice screen runs beneath it, so that it goes on without a break.
 constexpr double LoopUnderIntroAfter = 7;
+// Seconds into the chosen major's outro at which the free games' stage comes in beneath it.
+constexpr double SwapIntoBonusAfter = 1.5;
 // The areas' dims lie at this fixed depth, beneath the choice screen's numbers.
 constexpr int DimDepth = 7;
 
@@ -45,8 +48,9 @@ void EvaluateAgain(Game& game) {
     game.Stage->RedoChoiceEvaluation(game.MainUtility->CurrentAct);
 }
 
+// The first major's outro until a choice names another.
 std::string ChosenOutro(Game& game) {
-    return Cat("HP", ChoiceOf(game), "Outro");
+    return Cat("HP", std::max(ChoiceOf(game), 1), "Outro");
 }
 
 // An area whose bonus-symbol count the table has no column for shows no number.
@@ -90,6 +94,7 @@ Ref<State> NumbersOverLoop(Previous<&State::exec> previous, State& self) {
 }
 
 void Load(Game& game) {
+    UseCommonTransitionLookup(game);
     BuildChoiceChain(game, {.introMovie = "PickIntro",
                             .introSound = "PickIntro",
                             .loopMovie = "PickLoop",
@@ -102,6 +107,8 @@ void Load(Game& game) {
                             .onIntroStart = CountScattersAndClearChoice,
                             .onChosen = TakeChoice,
                             .onSent = EvaluateAgain,
+                            .swapAfter = SwapIntoBonusAfter,
+                            .revealSoundEndures = false,
                             .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
     State& intro = *game.TransitionStates.Find("TransitionIntro");
     intro.Ext<SpinNumbers>().DrawSpinNumbers = DrawSpinNumbers;

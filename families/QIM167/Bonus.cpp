@@ -1,11 +1,12 @@
-// The free games begin dressed for the chosen option: its music, its win overlay and its stacked banner. Their way out
-// stops the option's music; a retrigger keeps it. Each bonus totals its own win.
+// The free games begin dressed for the chosen option: its music, its win overlay and its stacked banner, all kept through a
+// retrigger. Their way out stops the option's music. Each bonus totals its own win.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
@@ -41,9 +42,17 @@ std::string StopOptionMusic(Previous<&FinishAct::HandleTransition> previous, Fin
     return next;
 }
 
+// Each entry into the free games, a retrigger's included, starts their banners afresh: the option's banner stays among them.
+void KeepOptionBanner(Previous<&PrepStage::SetBannerMessages> previous, PrepStage& self, GameStage& previousStage) {
+    previous(self, previousStage);
+    Game& game = self.game;
+    if (game.MainUtility->pickChoice > 0) game.BannerManager->EnableBanner(Dressed(game, "Stacked"), true);
+}
+
 void Load(Game& game) {
     game.BonusUtility->OnStageStart = OnStageStart;
     game.BonusUtility->finishAct->HandleTransition.Wrap(StopOptionMusic);
+    game.BonusUtility->PrepStage->SetBannerMessages.Wrap(KeepOptionBanner);
 }
 
 const Module module{"Bonus", Load};

@@ -12,7 +12,7 @@
 namespace rw {
 namespace {
 
-// Without a reel the rule cannot say which art: the symbol's own name.
+// Without a reel (a name asked for the symbol alone) the rule cannot say which art: the symbol's own name.
 std::string SpriteAtPosition(Reel& self, int symbol, std::optional<int> reel, std::optional<int>) {
     Game& game = self.game;
     return reel ? ValueSymbolName(game, symbol, *reel) : game.Stage->GetSymbolName(symbol);
@@ -70,6 +70,8 @@ void Load(Game& game) {
     reel.GetSymbolSpriteAtPosition = SpriteAtPosition;
     reel.GetSourceRect.Wrap(CutOversized);
     reel.Configure.Wrap(WithFallingAmounts);
+    // The art depends on the reel: every symbol drawn is named where it is.
+    reel.NamesByPosition = true;
     reel.Configure();
 }
 

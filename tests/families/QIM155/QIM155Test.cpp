@@ -5,6 +5,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -108,6 +109,8 @@ TEST_F(QIM155Test, TheAreasAndTheirNumbersComeFromTheLayoutAndTheCalculationKeep
 // the act again; the loop ends on the first frame after the host's answer, with the main results as the intro found them.
 TEST_F(QIM155Test, TheThirdMajorIsSentReEvaluatedAndRevealedOnceTheHostHasAnswered) {
     InChoiceLoop(4);
+    // The outro plays on past its swap.
+    testHost.slot.movieFrames = 100;
     EXPECT_EQ(MajorUtilityOf(game).numScatters, 4);
     EXPECT_EQ(ChoiceOf(game), 0);
     Frame();
@@ -132,6 +135,13 @@ TEST_F(QIM155Test, TheThirdMajorIsSentReEvaluatedAndRevealedOnceTheHostHasAnswer
     Frame();
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie HP3Outro"));
     EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound HP3Outro")));
+    // The free games come in beneath the outro 1.5 s into it, whatever the layout's swap time.
+    testHost.now += 1.1;
+    Frame();
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty()) << "1.4 s in";
+    Frame();
+    Frame();
+    EXPECT_THAT(testHost.log.Starting("SwapStages"), testing::SizeIs(1)) << "1.6 s in";
 }
 
 // Other transitions keep the platform's acknowledge rule: a press in an area outside the choice loop sends nothing.
@@ -177,8 +187,13 @@ TEST_F(QIM155Test, TheBonusOpensWithEveryOtherMajorShownAsTheChosenOneAndItsBann
     EXPECT_EQ(bonus.VisibleSymbols.Above[2][1], 3);
     EXPECT_EQ(bonus.VisibleSymbols.Below[5][1], 3);
     EXPECT_EQ(bonus.VisibleSymbols[5][3], 6) << "not a major";
-    for (const Banner& banner : game.BannerManager->Current())
-        EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner" || banner.tag == "FGBanner" || banner.tag == "StackedHP3") << banner.tag;
+    // A retrigger's entry into the free games starts their banners afresh, the chosen major's among them.
+    for (const bool retriggered : {false, true}) {
+        if (retriggered) bonus.PrepStage->SetBannerMessages(*game.BonusStage);
+        for (const Banner& banner : game.BannerManager->Current())
+            EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner" || banner.tag == "FGBanner" || banner.tag == "StackedHP3")
+                << banner.tag << retriggered;
+    }
 
     // Without a choice, nothing is dressed.
     FillWindow(bonus, 2);

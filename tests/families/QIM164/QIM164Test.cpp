@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -98,6 +99,21 @@ TEST_F(QIM164Test, AFallingAmountShowsOnlyInsideTheWindow) {
         testHost.log.clear();
         game.Reel->DrawSymbol(5, 1, 1, 0, 0, 0);
         EXPECT_EQ(Amounts().size(), shown ? 1u : 0u) << distance;
+    }
+}
+
+// The reel library names each symbol where it draws it: a value symbol falls in wearing its reel's art, and a layout reload
+// keeps that drawer.
+TEST_F(QIM164Test, TheReelLibraryDrawsEachValueSymbolInItsReelsArt) {
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) game.Event->Trigger("RefreshLayout");
+        testHost.log.clear();
+        game.Reel->DrawSymbol(5, 1, 2, 0, -30, 0);
+        game.Reel->DrawSymbol(5, 2, 2, 0, -30, 0);
+        const std::vector<std::string> sprites = testHost.log.Starting("Main.DrawSprite F5");
+        ASSERT_EQ(sprites.size(), 2u) << reloaded;
+        EXPECT_THAT(sprites[0], testing::StartsWith("Main.DrawSprite F5Value ")) << reloaded;
+        EXPECT_THAT(sprites[1], testing::StartsWith("Main.DrawSprite F5Blank ")) << reloaded;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
@@ -96,10 +97,14 @@ TEST_F(QIM167Test, TheBonusWearsTheChosenOptionAndItsMusicStopsOnlyOnTheWayOut) 
     EXPECT_EQ(game.BonusStates.winCycle->BackgroundOverlayAsset, "Overlay2");
     EXPECT_EQ(bonus.totalBonusWin, Money(0));
     EXPECT_EQ(bonus.CurrentAct, 1);
-    for (const Banner& banner : game.BannerManager->Current())
-        if (banner.tag.starts_with("Stacked")) {
-            EXPECT_EQ(banner.enabled, banner.tag == "Stacked2") << banner.tag;
-        }
+    // A retrigger's entry into the free games starts their banners afresh, the option's among them.
+    for (const bool retriggered : {false, true}) {
+        if (retriggered) bonus.PrepStage->SetBannerMessages(*game.BonusStage);
+        for (const Banner& banner : game.BannerManager->Current())
+            if (banner.tag.starts_with("Stacked")) {
+                EXPECT_EQ(banner.enabled, banner.tag == "Stacked2") << banner.tag << retriggered;
+            }
+    }
     game.GameResults["Bonus"].acts.push_back({});
     FinishAct& finish = *bonus.finishAct;
     testHost.log.clear();
