@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "core/List.h"
 #include "core/Money.h"
 #include "host/Results.h"
@@ -53,6 +54,8 @@ struct PickStage {
     // The symbols with the attribute "Respin", in the evaluator's order, filled at game launch.
     List<int> RespinWildListForSound;
     host::Voice PBUnderscoreVoice;
+    // The respin music overlays laid over the underscore; none when not started.
+    host::Voice Overlay1Voice, Overlay2Voice;
 };
 PickStage& PickStageOf(Game& game);
 
@@ -80,6 +83,13 @@ struct TieredPick : Extension<Game> {
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
 };
 TieredPick& TieredPickOf(Game& game);
+
+// The respin music overlays: `game.UnderscoreMusic->Ext<OverlayMusic>()`, on the events "CheckOverlaySwap" and
+// "ResetUnderscore".
+struct OverlayMusic : Extension<UnderscoreMusic> {
+    GAME_HOOK(CheckOverlaySwap, void(const EventArgs& event));
+    GAME_HOOK(ResetUnderscore, void(const EventArgs& event));
+};
 
 // Whether the act carries a pick that the family plays: a pick list and the pick award that the reel stop marked.
 bool IsPickAct(Game& game, const host::Act& act);

@@ -1,8 +1,10 @@
 // Every pick act rings the bell with the pick-awarded message; an act that wins nothing clears the left message.
 #include "common/MainUtility/MainParseAwards.h"
 
+#include "common/Library/Symbol.h"
 #include "common/SystemText.h"
 #include "families/QIM188/QIM188.h"
+#include "features/RESPINS/Respins.h"
 
 namespace rw::QIM188 {
 namespace {
@@ -27,8 +29,34 @@ void HandleBell(Previous<&ParseAwards::HandleBell> previous, ParseAwards& self, 
     self.game.SystemText->Update->PickBonusAwarded();
 }
 
+bool RespinTriggered(Game& game) {
+    const RespinAct* const respins = game.CurrentAct().FindExt<RespinAct>();
+    return respins && respins->respinTriggered;
+}
+
+bool IsRespinAward(Game& game, const host::Award& award) {
+    return award.type && *award.type >= 0 && game.Symbol->Attr(*award.type, "Respin");
+}
+
+bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, ParseAwards::Awards& awards) {
+    return previous(self, awards) || RespinTriggered(self.game);
+}
+
+void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& self, ParseAwards::Awards& awards) {
+    previous(self, awards);
+    Game& game = self.game;
+    for (const host::Award& award : awards)
+        if (IsRespinAward(game, award)) {
+            const bool more = game.Ext<RespinGlobals>().InRespin;
+            game.SystemText->SetMessage(more ? "InGame.AdditionalReSpinAwarded" : "InGame.ReSpinAwarded", SystemText::Left, std::nullopt);
+            return;
+        }
+}
+
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
+    parse.HandleAnimate.Wrap(HandleAnimate);
     parse.exec.Wrap(Parse);
     parse.ShouldGoToBell.Wrap(ShouldGoToBell);
     parse.HandleBell.Wrap(HandleBell);
