@@ -557,7 +557,7 @@ Ref<State> Reveal(State& self) {
     return self.DeriveNextState("invalid");
 }
 
-// The pick was paid in PickLoop: the bonus stage's win meter takes nothing, so the return's post roll-up pays it no twice.
+// The pick was paid in PickLoop: the bonus stage's win meter takes nothing, so the return's post roll-up does not pay it again.
 void RevealEnd(State& self, State* next) {
     Game& game = self.game;
     game.MainUtility->SetMessage("", "center", {});
