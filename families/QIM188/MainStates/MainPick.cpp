@@ -557,11 +557,12 @@ Ref<State> Reveal(State& self) {
     return self.DeriveNextState("invalid");
 }
 
-// The pick was paid in PickLoop: the bonus stage's win meter takes nothing, so the return's post roll-up does not pay it again.
+// The pick was paid in PickLoop: the bonus stage's win meter is left empty, so the return's post roll-up pays nothing again.
 void RevealEnd(State& self, State* next) {
     Game& game = self.game;
     game.MainUtility->SetMessage("", "center", {});
     if (IsNamed(next, "levelUp")) return;
+    if (game.BonusUtility) game.BonusUtility->winMeter = 0;
     LevelupDraw& draw = self.Ext<LevelupDraw>();
     if (const Ref<LevelUp> levelUp = LevelUpState(game); levelUp && draw.LevelupDrawHolder)
         levelUp->CommonDraw = *std::exchange(draw.LevelupDrawHolder, std::nullopt);

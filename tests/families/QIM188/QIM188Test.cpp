@@ -63,14 +63,15 @@ std::vector<std::string> PickStates(const Play& play) {
     return states;
 }
 
-// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back.
+// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back. The
+// prototype has no meta-game, whose level-ups would pay credits of their own.
 TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
     struct Case {
         std::string_view gaffe;
         double credits;
     };
     for (const Case each : {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}}) {
-        Play play(PackConfig("family-QIM188"), Tablet);
+        Play play(PackConfig("family-QIM188"));
         Game& game = play.game();
         const Money before = game.MainUtility->credits;
         PlayPick(play, each.gaffe);
