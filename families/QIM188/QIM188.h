@@ -95,6 +95,8 @@ struct OverlayMusic : Extension<UnderscoreMusic> {
 bool IsPickAct(Game& game, const host::Act& act);
 // The pick award of the act, the first of the stage's bonus symbol's type; null where there is none.
 host::Award* PickAward(Game& game, host::Act& act);
+// Whether the symbol now visible at the capture cell has the attribute "Special".
+bool CheckSF(Game& game);
 // The music of a tier, "PBUnderscore<tier>".
 std::string TierMusic(int tier);
 // The symbols with an attribute, in the evaluator's order. The evaluator answers -1 for none, older hosts 65535; the list

@@ -10,6 +10,13 @@
 #include "features/RESPINS/Respins.h"
 
 namespace rw::QIM188 {
+
+bool CheckSF(Game& game) {
+    const PickSettings& settings = PickSettingsOf(game);
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, settings.capture.reel, settings.capture.segment);
+    return symbol && *symbol >= 0 && game.Symbol->Attr(*symbol, "Special");
+}
+
 namespace {
 
 struct CaptureAnticipation {
@@ -95,13 +102,12 @@ void Landing(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self) {
     Game& game = self.game;
     const PickSettings& settings = PickSettingsOf(game);
     if (self.reelIndex != settings.capture.reel) return;
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, settings.capture.reel, settings.capture.segment);
-    const bool special = symbol && Special(game, *symbol);
+    const bool special = CheckSF(game);
     const std::string& phase = Respins(game).RespinState;
     if (CaptureOf(game).AnticipatingCapture && !special)
         game.Stage->PlaySound(phase != "inactive" ? "RSCaptureFrameAntiTerm" : "CaptureFrameAntiTerm");
     if (!special) return;
-    const std::string name = game.Stage->GetSymbolName(*symbol);
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[settings.capture.reel][settings.capture.segment]);
     if (phase == "inactive")
         game.Stage->PlaySound(Cat(name, "Smart"));
     else if (phase == "loop")
