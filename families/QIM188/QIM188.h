@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "core/List.h"
@@ -95,6 +96,12 @@ struct OverlayMusic : Extension<UnderscoreMusic> {
 bool IsPickAct(Game& game, const host::Act& act);
 // The pick award of the act, the first of the stage's bonus symbol's type; null where there is none.
 host::Award* PickAward(Game& game, host::Act& act);
+// The family's win-sound rule: `parseAwards->Ext<RespinWinSounds>()`. The respin implementation's module puts it back in
+// place after the respins pack has wrapped the earlier one, so the pack's "RS" prefix is not applied on top.
+struct RespinWinSounds {
+    std::optional<BodyOf<&ParseAwards::GetWinSoundForSymbolType>> LocalGetWinSoundForSymbolType;
+};
+
 // Whether the symbol now visible at the capture cell has the attribute "Special".
 bool CheckSF(Game& game);
 // The music of a tier, "PBUnderscore<tier>".

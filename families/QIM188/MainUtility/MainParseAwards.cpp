@@ -1,6 +1,7 @@
 // Every pick act rings the bell with the pick-awarded message; an act that wins nothing clears the left message.
 #include "common/MainUtility/MainParseAwards.h"
 
+#include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/SystemText.h"
 #include "families/QIM188/QIM188.h"
@@ -53,10 +54,39 @@ void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& 
         }
 }
 
+// A scatter award's first cell decides, the last such award in the list; then the last "Respin" symbol among the winning
+// symbols; then the earlier choice.
+int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> previous, ParseAwards& self, ParseAwards::Awards& awards) {
+    Game& game = self.game;
+    std::optional<int> sound;
+    for (const host::Award& award : awards)
+        if (award.outcomeType == "ScatterRecord" && !award.involved.empty())
+            if (const int* const symbol =
+                    FindCell(game.Utility().VisibleSymbols, award.involved[1].reel + 1, award.involved[1].segment + 1))
+                sound = *symbol;
+    if (sound) return *sound;
+    for (const int symbol : PickStageOf(game).RespinWildListForSound)
+        for (const host::Award& award : awards)
+            if (award.type == symbol) sound = symbol;
+    return sound ? *sound : previous(self, awards);
+}
+
+std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
+    Game& game = self.game;
+    const std::string name = game.Stage->GetSymbolName(symbol);
+    std::string sound = Respins(game).Inactive() ? previous(self, symbol) : Cat(name, "RS");
+    if (symbol >= 0 && game.Symbol->Attr(symbol, "Special")) sound = Cat("RS", name, RespinTriggered(game) ? "" : "Wild");
+    return sound;
+}
+
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.HandleAnimate.Wrap(HandleAnimate);
+    parse.GetWinningSymbolSoundType.Wrap(GetWinningSymbolSoundType);
+    parse.GetWinSoundForSymbolType.Wrap(GetWinSoundForSymbolType);
+    parse.Ext<RespinWinSounds>().LocalGetWinSoundForSymbolType =
+        BodyOf<&ParseAwards::GetWinSoundForSymbolType>(parse.GetWinSoundForSymbolType);
     parse.exec.Wrap(Parse);
     parse.ShouldGoToBell.Wrap(ShouldGoToBell);
     parse.HandleBell.Wrap(HandleBell);
