@@ -1,10 +1,12 @@
 // The act that triggers respins shows the capture frame and the respins-awarded banner while it animates.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "families/QIM188/QIM188.h"
+#include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 #include "features/RESPINS/Respins.h"
 
 namespace rw {
@@ -14,6 +16,12 @@ Ref<State> ShowTrigger(Previous<&State::exec> previous, State& self) {
     const Ref<State> next = previous(self);
     Game& game = self.game;
     const RespinAct* const respins = game.CurrentAct().FindExt<RespinAct>();
+    // Once a retrigger's respins are added, the count and the music follow them.
+    if (respins && game.Ext<RespinGlobals>().InRespin && respins->RespinsAwarded.value_or(0) > 0 && !self.Ext<RespinAnimate>().AddSpins) {
+        RespinStage& stage = Respins(game);
+        stage.remainingSpins = stage.NumberRespins - stage.RespinsPlayed;
+        game.Event->Trigger("CheckOverlaySwap");
+    }
     if (!respins || !respins->respinTriggered) return next;
     game.Stage->DrawMovie("CaptureFrame", 0, 0, game.Layer("CaptureFrameAnimation"), 1, 1, {}, nullptr, {});
     game.BannerManager->GoTo(respins->RespinsAwarded.value_or(0) > 1 ? "ReSpinsAwarded" : "ReSpinAwarded", false);
