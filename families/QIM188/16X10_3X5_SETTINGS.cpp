@@ -48,10 +48,10 @@ void Load(Game& game) {
     pick.capture.offsetY = scenes.GetSceneInt("CAPTURE.OFFSET", "Y");
     pick.RSOverlay2Threshold = scenes.GetSceneInt("GAME_FEATURE.RESPIN", "OVERLAY2_THRESHOLD");
     pick.RSOverlay1Threshold = scenes.GetSceneInt("GAME_FEATURE.RESPIN", "OVERLAY1_THRESHOLD");
-    pick.pickRevealOffset = {scenes.GetSceneX("PICK_BONUS.REVEAL_OFFSET"), scenes.GetSceneY("PICK_BONUS.REVEAL_OFFSET")};
-    pick.charAnim = {scenes.GetSceneX("PICK_BONUS.CHAR_ANIM"), scenes.GetSceneY("PICK_BONUS.CHAR_ANIM")};
+    pick.pickRevealOffset = {scenes.GetSceneX("PICK_BONUS.REVEAL_OFFSET", "X"), scenes.GetSceneY("PICK_BONUS.REVEAL_OFFSET", "Y")};
+    pick.charAnim = {scenes.GetSceneX("PICK_BONUS.CHAR_ANIM", "X"), scenes.GetSceneY("PICK_BONUS.CHAR_ANIM", "Y")};
     pick.revealedAssetOffset = ScenePoint(scenes, "PICK_BONUS.REVEALED_ASSET_OFFSET");
-    pick.totalWin = {scenes.GetSceneX("TOTALWIN"), scenes.GetSceneY("TOTALWIN"), scenes.GetSceneFloat("TOTALWIN", "SCALE")};
+    pick.totalWin = {scenes.GetSceneX("TOTALWIN", "X"), scenes.GetSceneY("TOTALWIN", "Y"), scenes.GetSceneFloat("TOTALWIN", "SCALE")};
     settings.CalculateSettings.Wrap(CalculateTiers);
 }
 

@@ -9,6 +9,7 @@
 #include "common/Library/Color.h"
 #include "common/Library/Easing.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -22,6 +23,7 @@
 #include "common/UnderscoreMusic.h"
 #include "families/QIM188/QIM188.h"
 #include "host/Keys.h"
+#include "host/Scenes.h"
 
 namespace rw::QIM188 {
 
@@ -66,24 +68,26 @@ int PicksOnTier(Game& game) {
     return std::max(0, pick.picksRemaining - later);
 }
 
+// A point of the layout's scenes.
+Point LayoutPoint(Game& game, std::string_view tag) {
+    return ScenePoint(LayoutScenes(game), tag);
+}
+
+double LayoutNumber(Game& game, std::string_view tag, std::string_view key) {
+    return LayoutScenes(game).GetSceneFloat(tag, key);
+}
+
 void DrawMeter(Game& game, std::string_view sprite, std::string_view tag, const std::string& text) {
     const int layer = game.Layer("PickOption");
-    const Tree& place = game.LYT.Find(tag);
-    const double x = place.Number("X", 0), y = place.Number("Y", 0);
-    const Tree& offset = game.LYT.Find(Cat(tag, ".FONT_OFFSET"));
-    game.Stage->DrawSprite(sprite, x, y, layer, {}, nullptr, 1, 1, {});
-    game.Stage->DrawString("PBMeter", text, x + offset.Number("X", 0), y + offset.Number("Y", 0), layer, Align::Center, {}, 1, 1, {});
+    const Point at = LayoutPoint(game, tag), offset = LayoutPoint(game, Cat(tag, ".FONT_OFFSET"));
+    game.Stage->DrawSprite(sprite, at.x, at.y, layer, {}, nullptr, 1, 1, {});
+    game.Stage->DrawString("PBMeter", text, at.x + offset.x, at.y + offset.y, layer, Align::Center, {}, 1, 1, {});
 }
 
 void DisplayPBMeters(Game& game, int picks, const Money& credits, double multiplier) {
     DrawMeter(game, "PBPicksRemainingMeter", "PICK_BONUS.PickRemaining", Cat(picks));
     DrawMeter(game, "PBCreditMeter", "PICK_BONUS.CreditMeter", game.SHORTNUM_FORMAT(credits));
     DrawMeter(game, "PBMultiplierMeter", "PICK_BONUS.MulMeter", Whole(multiplier));
-}
-
-Point LayoutPoint(Game& game, std::string_view tag) {
-    const Tree& place = game.LYT.Find(tag);
-    return {place.Number("X", 0), place.Number("Y", 0)};
 }
 
 void DrawBackdrop(Game& game, int tier, double y) {
@@ -170,7 +174,7 @@ bool DisplayPick(Game& game) {
     const std::string_view flyup = multiplier ? "MultiplierFlyup" : "CreditFlyUp";
     if (!game.Stage->MovieIsDone(flyup)) {
         const Point target = LayoutPoint(game, multiplier ? "PICK_BONUS.MulMeter.FLYUP" : "PICK_BONUS.CreditMeter.FLYUP");
-        const double flyTime = game.LYT.Number("PICK_BONUS.FLYUP.FLY_TIME", 1);
+        const double flyTime = LayoutNumber(game, "PICK_BONUS.FLYUP", "FLY_TIME");
         const double lambda = std::clamp(flyTime > 0 ? (game.Now() - pick.pickTimeStamp) / flyTime : 1.0, 0.0, 1.0);
         const Point from{spot.left + places.pickRevealOffset.x, spot.top + places.pickRevealOffset.y};
         game.Stage->DrawMovie(flyup, (1 - lambda) * from.x + lambda * target.x, (1 - lambda) * from.y + lambda * target.y, layer + 1, 1, 1,
@@ -420,12 +424,12 @@ Ref<State> TierReveal(State& self) {
     const TieredPick& pick = TieredPickOf(game);
     DisplayRender(game, pick.currentTier - 1, 0);
     DrawReveal(game, pick.currentTier - 1);
-    const bool over = game.Now() - pick.TierRevealTime > game.LYT.Number("PICK_BONUS.TIER_REVEAL", 0);
+    const bool over = game.Now() - pick.TierRevealTime > LayoutNumber(game, "PICK_BONUS", "TIER_REVEAL");
     return self.DeriveNextState(over ? "TierWipe" : "invalid");
 }
 
 double ScreenHeight(Game& game) {
-    return game.LYT.Number("PICK_BG.SCREEN_HEIGHT", 0);
+    return LayoutNumber(game, "PICK_BG", "SCREEN_HEIGHT");
 }
 
 std::string Wipe(int tier) {
@@ -446,7 +450,7 @@ Ref<State> TierWipe(State& self) {
     const double t = game.Now() - pick.WipeStartTime;
     const std::string music = TierMusic(finished);
     if (game.Stage->IsSoundPlaying(music)) {
-        const double fade = game.LYT.Number("SOUND.PB_UNDERSCORE_FADEOUT_DURATION", 0);
+        const double fade = LayoutNumber(game, "SOUND", "PB_UNDERSCORE_FADEOUT_DURATION");
         const double volume = fade > 0 ? 1 - t / fade : 0;
         if (volume <= 0)
             game.Stage->StopSound(music);

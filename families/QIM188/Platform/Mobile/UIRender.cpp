@@ -1,9 +1,11 @@
 // The touch screens show the respins left during the respins' pause and loop, and the family's own bezel.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "features/RESPINS/Respins.h"
+#include "host/Scenes.h"
 
 namespace rw {
 namespace {
@@ -25,10 +27,10 @@ void DrawCustomizedUI(PlatformUI& self) {
 void DrawBezel(PlatformUI& self) {
     Game& game = self.game;
     const int layer = game.Layer("Bezel");
-    const Tree& left = game.LYT.Find("LEFT");
-    const Tree& right = game.LYT.Find("RIGHT");
-    game.Stage->DrawSprite("WaysLeft", left.Number("X", 0), left.Number("Y", 0), layer, {}, nullptr, 1, 1, {});
-    game.Stage->DrawSprite("WaysRight", right.Number("X", 0), right.Number("Y", 0), layer, {}, nullptr, 1, 1, {});
+    host::Scenes& scenes = LayoutScenes(game);
+    const Point left = ScenePoint(scenes, "LEFT"), right = ScenePoint(scenes, "RIGHT");
+    game.Stage->DrawSprite("WaysLeft", left.x, left.y, layer, {}, nullptr, 1, 1, {});
+    game.Stage->DrawSprite("WaysRight", right.x, right.y, layer, {}, nullptr, 1, 1, {});
 }
 
 void Load(Game& game) {
