@@ -40,6 +40,7 @@ bool SpecialComing(Game& game) {
     if (!record) return false;
     if (!OnRespinStrips(game)) {
         Grid<int> picture;
+        for (int each = 1; each <= game.Stage->GetReelCount(); ++each) picture.push_back({});
         utility.CopyReelPicture(picture, utility.CurrentAct);
         if (!picture.Has(reel)) return false;
         for (const int symbol : picture[reel])

@@ -63,16 +63,17 @@ std::vector<std::string> PickStates(const Play& play) {
     return states;
 }
 
-// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back. The
-// prototype has no meta-game, whose level-ups would pay credits of their own.
+// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back.
 TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
     struct Case {
         std::string_view gaffe;
         double credits;
     };
     for (const Case each : {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}}) {
-        Play play(PackConfig("family-QIM188"));
+        Play play(PackConfig("family-QIM188"), Tablet);
         Game& game = play.game();
+        // The meters take the wallet on the first frames.
+        for (int frame = 0; frame < 10; ++frame) play.session.Step();
         const Money before = game.MainUtility->credits;
         PlayPick(play, each.gaffe);
         const std::vector<std::string> expected = {"Main:PickInit",   "Main:PickLoop",      "Main:TierReveal", "Main:TierWipe",
