@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/TieredPick.h"
+#include "common/StageUtility.h"
+#include "families/QIM188/QIM188.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM188;
+
+constexpr std::string_view Tablet = "TABLET/VRX";
+
+// The k-th pick of a tier uncovers the k-th listed value of that tier; an index outside the tier or past the list uncovers
+// nothing.
+TEST(QIM188Pick, TheHostListsSplitTierByTier) {
+    const List<TierShape> shape = {{5, 2}, {3, 2}};
+    const List<double> options = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case {
+        List<int> picked;
+        List<int> tier1, tier2;
+    };
+    const Case cases[] = {
+        {{3, 0, 6, 5}, {4, 1}, {2, 1}},
+        {{3, 7, 1}, {4, 0}, {0, 0}},
+        {{}, {0, 0}, {0, 0}},
+    };
+    for (const Case& each : cases) {
+        const List<PickTier> tiers = SplitTiers(shape, options, each.picked);
+        ASSERT_EQ(tiers.size(), 2);
+        EXPECT_EQ(tiers[1].picked, each.tier1);
+        EXPECT_EQ(tiers[2].picked, each.tier2);
+        EXPECT_EQ(tiers[2].options[1].value, 6);
+    }
+}
+
+bool InPick(const std::string& state) {
+    for (const std::string_view name : {"PickInit", "PickLoop", "TierReveal", "TierWipe", "PickReveal", "pickBonusOutro"})
+        if (state == Cat("Main:", name)) return true;
+    return false;
+}
+
+// Plays the gaffe's round, touching the first untouched spot whenever the pick waits for one.
+void PlayPick(Play& play, std::string_view gaffe) {
+    play.Start(gaffe);
+    for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+        const std::vector<Area> spots = play.game().PickTargets();
+        if (play.session.StateName() == "Main:PickLoop" && !spots.empty())
+            play.Tap({spots.back().x + spots.back().width / 2, spots.back().y + spots.back().height / 2});
+        else
+            play.session.Step();
+    }
+}
+
+std::vector<std::string> PickStates(const Play& play) {
+    std::vector<std::string> states;
+    for (const std::string& state : play.States())
+        if (InPick(state) && (states.empty() || states.back() != state)) states.push_back(state);
+    return states;
+}
+
+// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back.
+TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
+    struct Case {
+        std::string_view gaffe;
+        double credits;
+    };
+    for (const Case each : {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}}) {
+        Play play(PackConfig("family-QIM188"), Tablet);
+        Game& game = play.game();
+        // The meters take the wallet on the first frames.
+        for (int frame = 0; frame < 10; ++frame) play.session.Step();
+        const Money before = game.MainUtility->credits;
+        PlayPick(play, each.gaffe);
+        const std::vector<std::string> expected = {"Main:PickInit",   "Main:PickLoop",      "Main:TierReveal", "Main:TierWipe",
+                                                   "Main:PickLoop",   "Main:TierReveal",    "Main:TierWipe",   "Main:PickLoop",
+                                                   "Main:PickReveal", "Main:pickBonusOutro"};
+        EXPECT_EQ(PickStates(play), expected) << each.gaffe;
+        const double multiplier = each.gaffe == "pick" ? game.MainUtility->GetBetMultiplier() : 1;
+        const Money bet = game.MainUtility->GetBet();
+        EXPECT_EQ(game.MainUtility->credits, before - bet + Money::FromNumber(each.credits * multiplier)) << each.gaffe;
+        const host::Act& act = game.CurrentAct();
+        EXPECT_TRUE(act.pickedList.empty());
+        ASSERT_EQ(act.awards.size(), 1);
+        EXPECT_EQ(act.awards[1].type, game.Stage->GetBonusSymbol());
+        EXPECT_FALSE(PickStageOf(game).inPickState);
+        EXPECT_FALSE(game.NOT_SYNC_CREDITS);
+    }
+}
+
+// The k-th pick shows the k-th value whichever spot it touched; the meters add credits and multipliers.
+TEST(QIM188Pick, MultipliersAddUp) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    PlayPick(play, "pick");
+    const TieredPick& pick = TieredPickOf(play.game());
+    EXPECT_EQ(pick.runningMultiplier, 6);
+    const List<int>& spots = pick.chosenIndices[1];
+    ASSERT_EQ(spots.size(), 3);
+    EXPECT_EQ(pick.tiers[1].options[2].spot, spots[1]) << "the first pick uncovers option 2, at the first spot touched";
+    EXPECT_EQ(pick.tiers[1].options[1].spot, spots[2]);
+}
+
+// The launch asks for the "Respin" symbols until the evaluator has none: it ends on the built host's -1.
+TEST(QIM188Launch, TheRespinSymbolListEnds) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    const List<int>& symbols = PickStageOf(play.game()).RespinWildListForSound;
+    ASSERT_EQ(symbols.size(), 1);
+    EXPECT_EQ(play.game().Stage->GetSymbolName(symbols[1]), "R1");
+}
+
+}  // namespace
+}  // namespace rw::test
