@@ -15,6 +15,9 @@ namespace {
 
 using Award = host::Award;
 
+// The bonus symbol's movie on reel 2; without it the cell blinks as any other.
+constexpr std::string_view PlainLook = "BO1";
+
 bool Tumbles(Game& game) {
     return game.Utility().CheckFeature("Tumbling");
 }
@@ -42,8 +45,8 @@ void DrawAward(WinCycle& self, const Award& award) {
             if (continuous) continue;
             self.DrawSymbolMovieAtPosition(reel, segment, *movie);
             if (self.HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
-        } else if (*symbol == stage.GetBonusSymbol() && reel == 2) {
-            self.DrawSymbolMovieAtPosition(reel, segment, "BO1");
+        } else if (*symbol == stage.GetBonusSymbol() && reel == 2 && stage.MovieExists(PlainLook)) {
+            self.DrawSymbolMovieAtPosition(reel, segment, PlainLook);
         } else if (!blinking) {
             self.DrawSymbolSpriteAtPosition(reel, segment, stage.GetSymbolName(*symbol));
         }
