@@ -125,6 +125,12 @@ void DrawAwardOverDim(WinCycle& self, const host::Award&) {
 
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = extendWithId("winCycle", game.MainStates.winCycle, Id);
+    // The free spins' exit rule stays the one that the bonus copy it replaces was given.
+    if (const Ref<WinCycle> copy = game.BonusStates.winCycle) {
+        winCycle->DeriveNextState = copy->DeriveNextState.Get();
+        winCycle->SubDeriveNextState = copy->SubDeriveNextState.Get();
+        winCycle->captureSegment = copy->captureSegment;
+    }
     winCycle->OnStateStart = OnStateStart;
     winCycle->CycleAward = extendWithId(winCycle->CycleAward, CycleId);
     winCycle->CycleAward->exec = NextAward;
