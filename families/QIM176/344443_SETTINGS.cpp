@@ -19,10 +19,11 @@ void Load(Game& game) {
     settings.reelOffsets = List<Point>::Filled(6);
     settings.symbolOffsets.clear();
     settings.totalWin = PanelPoint{.x = 690, .y = 280};
-    for (const std::string_view symbol : {"WD1", "EW"}) {
-        settings.Keys.Set(Cat(symbol, "ImageWidth"), 354);
-        settings.Keys.Set(Cat(symbol, "ImageHeight"), 288);
-    }
+    // The source sizes of the wild's and the expanding wild's pictures, which the reels read by symbol name.
+    settings.Keys.Set("WD1ImageWidth", 354);
+    settings.Keys.Set("WD1ImageHeight", 288);
+    settings.Keys.Set("EWImageWidth", 354);
+    settings.Keys.Set("EWImageHeight", 288);
     settings.Keys.Set("bonusFade", LayoutScenes(game).GetSceneInt("LAYERS", "BonusFade"));
     settings.CalculateSettings = CalculateCentredReels;
 }

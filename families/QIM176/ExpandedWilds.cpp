@@ -38,7 +38,7 @@ List<ExpandedWild> FindExpandedWilds(Game& game) {
     return found;
 }
 
-void ClearExpandedWilds(Game& game) {
+void ClearEW(Game& game) {
     GameStage& stage = *game.Stage;
     StageUtility& utility = game.Utility();
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)

@@ -31,7 +31,7 @@ std::string ExpandedWildAsset(const ExpandedWild& wild);
 // The grown wilds of the visible cells: per row, the rightmost "EW" among reels 2 to the one before the last.
 List<ExpandedWild> FindExpandedWilds(Game& game);
 // Every cell that shows an "EW" or "NA" symbol becomes the plain expanding wild, named "EW".
-void ClearExpandedWilds(Game& game);
+void ClearEW(Game& game);
 
 // The free-spin win cycle's slices of the grown wilds: `winCycle.Ext<WildSlices>()`.
 struct WildSlices : Extension<WinCycle> {

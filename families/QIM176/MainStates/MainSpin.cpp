@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 void ClearOnStart(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
-    ClearExpandedWilds(self.game);
+    ClearEW(self.game);
     previous(self, previousState);
 }
 

@@ -65,7 +65,7 @@ TEST(QIM176Roads, CoveredCellsBecomeThePlainWild) {
     Fill(game, F9);
     game.Utility().VisibleSymbols[2][1] = NA;
     game.Utility().VisibleSymbols[3][1] = EW;
-    ClearExpandedWilds(game);
+    ClearEW(game);
     EXPECT_EQ(game.Utility().VisibleSymbols[2][1], EW);
     EXPECT_EQ(game.Utility().VisibleSymbols[3][1], EW);
     EXPECT_EQ(game.Utility().VisibleSymbols[4][1], F9);
