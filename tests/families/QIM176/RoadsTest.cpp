@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM176/QIM176.h"
@@ -76,7 +77,8 @@ TEST(QIM176Roads, CoveredCellsBecomeThePlainWild) {
 TEST(QIM176Roads, TheFreeSpinsPresentAndCycleTheGrownWilds) {
     Play play(PackConfig("family-QIM176"), Tablet);
     play.Round("bonus", 40000);
-    ASSERT_TRUE(play.session.AtRest());
+    for (int round = 0; round < 12 && play.FrameOf("state Main:returnFromBonus") < 0; ++round) play.Round("", 20000);
+    ASSERT_GT(play.FrameOf("state Main:returnFromBonus"), 0);
     EXPECT_GT(play.FrameOf("state Bonus:expand"), play.FrameOf("state Bonus:spin"));
     EXPECT_EQ(play.FrameOf("state Main:expand"), -1);
     for (const char* const movie : {"movie \"EW1\"", "movie \"EW3\"", "movie \"EW4\""}) EXPECT_GT(Count(play, movie), 0) << movie;
@@ -104,7 +106,7 @@ TEST(QIM176Roads, CoveredCellsGiveTheWildsSoundInTheFreeSpins) {
         awards[1].type = type;
         game.Utility().CurrentAward = 1;
         game.CurrentAct().nextStageKey = retrigger ? std::optional<std::string>("Bonus") : std::nullopt;
-        game.LYT.Set("PRESENTATION.DOES_WILD_PAY", wildPays ? "TRUE" : "FALSE");
+        game.LYT.Set("PRESENTATION.DOES_WILD_PAY", Tree(wildPays));
         parse.winSymbols = {{"NA"}};
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << type << retrigger << wildPays;
     }
