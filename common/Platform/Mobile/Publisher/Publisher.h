@@ -142,6 +142,11 @@ void InstallRealMoneySlot(Game& game);
 void InstallRealMoneyRollupPlayer(Game& game);
 void InstallRealMoneyUI(Game& game);
 void InstallRealMoneyRender(Game& game);
+// `game.Ext<RealMoneyPanel>()`: the platform's background drawing as it stood before the real-money render wrapped it with
+// the widescreen backdrop, for a game that draws the backdrop elsewhere.
+struct RealMoneyPanel {
+    BodyOf<&PlatformUI::DrawAppBackground> DrawAppBackgroundOrig;
+};
 void InstallRealMoneySettings(Game& game);
 // The reel area unrounded, written to the layout.
 void RealMoneyReelArea(Game& game);

@@ -11,10 +11,6 @@
 namespace rw {
 namespace {
 
-struct RealMoneyPanel {
-    BodyOf<&PlatformUI::DrawAppBackground> DrawAppBackgroundOrig;
-};
-
 void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
     Game& game = self.game;
     game.Slot->DrawSprite("WidescreenBackground", 0, 0, layer.value_or(game.Layer("Background")), {}, nullptr, 1, 1);

@@ -1,0 +1,34 @@
+// Six reels of 3, 4, 4, 4, 4 and 3 cells on a 1440 by 900 screen, the outer reels half a row lower than the middle ones: the
+// scene-key template with the reels centred on the longest, and the picture sizes of the wild and the expanding wild.
+#include "common/CentredReels.h"
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    Settings& settings = MakeSceneSettings(game);
+    settings.symbolAnimationWidth = 176;
+    settings.symbolAnimationHeight = 144;
+    settings.symbolAnimationOffset = {0, 0};
+    settings.animationsLoop = settings.animationsShouldScale = true;
+    settings.groupedPaylines = false;
+    settings.animationsLayout = false;
+    settings.reelOffsets = List<Point>::Filled(6);
+    settings.symbolOffsets.clear();
+    settings.totalWin = PanelPoint{.x = 690, .y = 280};
+    // The source sizes of the wild's and the expanding wild's pictures, which the reels read by symbol name.
+    settings.Keys.Set("WD1ImageWidth", 354);
+    settings.Keys.Set("WD1ImageHeight", 288);
+    settings.Keys.Set("EWImageWidth", 354);
+    settings.Keys.Set("EWImageHeight", 288);
+    settings.Keys.Set("bonusFade", LayoutScenes(game).GetSceneInt("LAYERS", "BonusFade"));
+    settings.CalculateSettings = CalculateCentredReels;
+}
+
+const Module module{"344443_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "families/QIM176/QIM176.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+constexpr std::string_view Tablet = "TABLET/VRX";
+// The configuration's symbol indices.
+constexpr int F9 = 11, EW = 9, NA = 13, M2 = 3, F5 = 6;
+
+int Count(const Play& play, std::string_view text) {
+    return play.Lines({text}).size();
+}
+
+void Fill(Game& game, int symbol) {
+    VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= visible.size(); ++reel)
+        for (int segment = 1; segment <= visible[reel].size(); ++segment) visible[reel][segment] = symbol;
+}
+
+struct Cell {
+    int reel, segment;
+};
+
+std::vector<std::vector<int>> Listed(Game& game) {
+    std::vector<std::vector<int>> found;
+    for (const ExpandedWild& wild : FindExpandedWilds(game)) found.push_back({wild.Reel, wild.Segment, wild.Expansion});
+    return found;
+}
+
+// Per row, the rightmost wild among reels 2 to 5 grows back to reel 2; the outer reels never grow.
+TEST(QIM176Roads, EachRowListsItsRightmostWildOfTheMiddleReels) {
+    Play play(PackConfig("family-QIM176"), Tablet);
+    play.Round("no-win");
+    Game& game = play.game();
+    const struct {
+        std::vector<Cell> wilds;
+        std::vector<std::vector<int>> listed;
+    } cases[] = {
+        {{{3, 2}, {5, 2}}, {{5, 2, 3}}},
+        {{{2, 3}}, {{2, 3, 0}}},
+        {{{1, 1}, {6, 2}}, {}},
+        {{{4, 1}, {4, 2}, {4, 3}, {4, 4}}, {{4, 1, 2}, {4, 2, 2}, {4, 3, 2}, {4, 4, 2}}},
+    };
+    for (const auto& [wilds, listed] : cases) {
+        Fill(game, F9);
+        for (const Cell& cell : wilds) game.Utility().VisibleSymbols[cell.reel][cell.segment] = EW;
+        EXPECT_EQ(Listed(game), listed);
+    }
+}
+
+// The next spin starts with every grown or covered cell as the plain wild.
+TEST(QIM176Roads, CoveredCellsBecomeThePlainWild) {
+    Play play(PackConfig("family-QIM176"), Tablet);
+    play.Round("no-win");
+    Game& game = play.game();
+    Fill(game, F9);
+    game.Utility().VisibleSymbols[2][1] = NA;
+    game.Utility().VisibleSymbols[3][1] = EW;
+    ClearEW(game);
+    EXPECT_EQ(game.Utility().VisibleSymbols[2][1], EW);
+    EXPECT_EQ(game.Utility().VisibleSymbols[3][1], EW);
+    EXPECT_EQ(game.Utility().VisibleSymbols[4][1], F9);
+    EXPECT_EQ(game.Utility().SymbolAttr()[2][1].name, "EW");
+}
+
+// The free spins grow their wilds and draw them as slices of the movies of their width; the main game grows none.
+TEST(QIM176Roads, TheFreeSpinsPresentAndCycleTheGrownWilds) {
+    Play play(PackConfig("family-QIM176"), Tablet);
+    play.Round("bonus", 40000);
+    for (int round = 0; round < 12 && play.FrameOf("state Main:returnFromBonus") < 0; ++round) play.Round("", 20000);
+    ASSERT_GT(play.FrameOf("state Main:returnFromBonus"), 0);
+    EXPECT_GT(play.FrameOf("state Bonus:expand"), play.FrameOf("state Bonus:spin"));
+    EXPECT_EQ(play.FrameOf("state Main:expand"), -1);
+    for (const char* const movie : {"movie \"EW1\"", "movie \"EW3\"", "movie \"EW4\""}) EXPECT_GT(Count(play, movie), 0) << movie;
+    EXPECT_EQ(Count(play, "movie \"EW2\""), 0) << "no wild of the gaffe grows across two reels";
+    EXPECT_GT(Count(play, "sprite \"EW3\""), 0) << "covered cells outside the award show the still slice";
+    Play main(PackConfig("family-QIM176"), Tablet);
+    main.Round("main-wilds");
+    EXPECT_EQ(Count(main, "movie \"EW"), 0);
+}
+
+// In the free spins an award through a covered cell sounds as the wild, unless it retriggers; where wilds pay, only royals.
+TEST(QIM176Roads, CoveredCellsGiveTheWildsSoundInTheFreeSpins) {
+    Play play(PackConfig("family-QIM176"), Tablet);
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.BonusUtility->parseAwards;
+    const struct {
+        int type;
+        bool retrigger, wildPays;
+        int sound;
+    } cases[] = {{M2, false, false, EW}, {M2, true, false, M2}, {F5, false, true, EW}, {M2, false, true, M2}};
+    for (const auto& [type, retrigger, wildPays, sound] : cases) {
+        ParseAwards::Awards awards;
+        awards.push_back({});
+        awards[1].type = type;
+        game.Utility().CurrentAward = 1;
+        game.CurrentAct().nextStageKey = retrigger ? std::optional<std::string>("Bonus") : std::nullopt;
+        game.LYT.Set("PRESENTATION.DOES_WILD_PAY", Tree(wildPays));
+        parse.winSymbols = {{"NA"}};
+        EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << type << retrigger << wildPays;
+    }
+}
+
+// Two scatters slow reel 3 alone, the later reels wait for it, and every reel still lands on its stop.
+TEST(QIM176Roads, TheReelAfterTheTriggerAnticipatesAndLandsOnItsStop) {
+    Play play(PackConfig("family-QIM176"), Tablet);
+    play.Round("anticipation");
+    EXPECT_EQ(Count(play, "PlaySound \"Anticipation1\""), 1);
+    const VisibleSymbolGrid& visible = play.game().MainUtility->VisibleSymbols;
+    EXPECT_EQ(visible[3][1], F5 + 1) << "reel 3's window starts with F6";
+    EXPECT_EQ(visible[6][1], F5);
+}
+
+}  // namespace
+}  // namespace rw::test
