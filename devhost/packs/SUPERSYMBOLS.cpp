@@ -7,7 +7,7 @@
 // symbols = ["M1", "M2"]     # what super symbols show, chosen by position and stop
 // A gaffe's `super = "M1"` makes every super symbol of its spin show that symbol.
 // rest_whole = true            # the game puts broken-up super symbols back when the win cycle ends
-// marks_above = true           # strip marks stand at or above the indicator value too (else those are the game's own)
+// marks_at_indicator = true    # strip values at or above the indicator threshold are marks too (else the game's own)
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 #include <map>
@@ -29,17 +29,19 @@ struct Cover {
 struct Layout {
     int indicator = 10000, filler = -1;
     std::string groups;
-    bool marksAbove = false;
+    bool marksAtIndicator = false;
     char Digit(int reel) const { return reel < static_cast<int>(groups.size()) ? groups[reel] : '0'; }
 };
 
 Layout LayoutOf(DevHost& host) {
     return {host.GetSceneInt("SUPERSYMBOLS", "INDICATOR_INDEX"), host.GetSceneInt("SUPERSYMBOLS", "FILLER_INDEX"),
-            host.GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL"), host.config.features.At("SUPERSYMBOLS").Is("marks_above", "TRUE")};
+            host.GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL"),
+            host.config.features.At("SUPERSYMBOLS").Is("marks_at_indicator", "TRUE")};
 }
 
+// Values from the threshold up are the game's own placeholders, unless the game's strips mark its super symbols with them.
 bool Marks(const Layout& layout, int value) {
-    return value > layout.filler && (layout.marksAbove || value < layout.indicator);
+    return value > layout.filler && (layout.marksAtIndicator || value < layout.indicator);
 }
 
 // [reel][position] of every cell that a super symbol covers, for the stops' symbols chosen.

@@ -281,7 +281,11 @@ int AdjustAdvanceCount(StandardStart& self, int q, int run) {
     while (c < rows && supers.IsFiller(above[c + 1])) ++c;
     if (c == rows) c = 0;
     run += c;
-    while (StripValue(game, q, Position(game, q, target + run - 1 - rows)) >= supers.SuperSymbolFillerIndex) ++run;
+    // Past the super symbols' bodies and tops, but never more than once round a strip that holds nothing else.
+    for (int grown = 0;
+         grown < StopCount(game, q) && StripValue(game, q, Position(game, q, target + run - 1 - rows)) >= supers.SuperSymbolFillerIndex;
+         ++grown)
+        ++run;
     for (int s = 1; s <= c; ++s) {
         const int position = Position(game, q, target + run - 2 - rows + s);
         above[s] = DisplayValue(game, q, position);

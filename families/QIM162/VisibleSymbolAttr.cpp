@@ -2,6 +2,8 @@
 // after every spin the cells take what the evaluation saw, and every super symbol's static shows again.
 #include "common/Library/VisibleSymbolAttr.h"
 
+#include <cctype>
+
 #include "common/Library/Layout.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
@@ -26,7 +28,10 @@ void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row) {
     const FirstScreens& screens = game.VisibleSymbolAttr->Ext<FirstScreens>();
     std::string size = "22";
     int eligible = screens.SSMaxValue;
-    if (const std::string attribute = game.Stage->GetSymbolAttr(value); attribute.size() >= 3) {
+    // Only an attribute that names a size ("2x4") gives one.
+    if (const std::string attribute = game.Stage->GetSymbolAttr(value); attribute.size() >= 3 &&
+                                                                        std::isdigit(static_cast<unsigned char>(attribute[0])) &&
+                                                                        std::isdigit(static_cast<unsigned char>(attribute[2]))) {
         size = {attribute[0], attribute[2]};
         if (attribute[2] - '0' > screens.SSMinHeight || game.StageName() == "Bonus") eligible = screens.SSMaxValue - 1;
     }

@@ -302,6 +302,11 @@ SuperSpinner& SuperSpinnerOf(Game& game);
 // the super symbols that land now. The broken-up cells themselves are not reverted.
 void ForgetBreakUps(Game& game);
 
+// Super symbols that a layer's break-up never breaks, whatever wins.
+using KeepsWhole = bool (*)(Game& game, const SuperSymbolInfo& info);
+// The library's break-up, for layers whose own differs only in the super symbols it keeps whole (none when null).
+BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole keepsWhole);
+
 // The act's BigReelReplacement; an Error naming the field when the act lacks it.
 const std::map<int, std::map<int, int>>& BigReelReplacementOf(Game& game, Act& act);
 

@@ -39,52 +39,13 @@ bool OverRideSuperSymboltoSymbol(Game&, int, SuperSize) {
     return false;
 }
 
+// Bonus super symbols stay whole: their own movie plays in the win cycle.
+bool KeepsBonusWhole(Game& game, const SuperSymbolInfo& info) {
+    return game.Stage->CheckSymbolAttr(info.symbol, "Bonus");
+}
+
 BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
-    SuperSymbols& supers = Supers(game);
-    StageUtility& utility = game.Utility();
-    VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
-    VisibleSymbolGrid& grid = utility.VisibleSymbols;
-    game.HiddenSSTable.clear();
-    for (int reel = 1; reel <= grid.size(); ++reel) game.HiddenSSTable[reel];
-
-    // The new level of the stacks holds the cells as they are, so a broken indicator still decodes from it.
-    Grid<SymbolCell>& cells = utility.SymbolAttr();
-    const Grid<SymbolCell> before = cells;
-    attributes.PushAttribState(CellFieldOf<&SymbolCell::index>(), std::any(0));
-    attributes.PushAttribState(CellFieldOf<&SymbolCell::name>(), std::any(std::string()));
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int row = 1; row <= cells[reel].size(); ++row) {
-            cells[reel][row].index = before[reel][row].index;
-            cells[reel][row].name = before[reel][row].name;
-        }
-
-    BrokenSuperSymbols broken;
-    for (int reel = 1; reel <= grid.size(); ++reel)
-        for (int row = 1; row <= grid[reel].size(); ++row) {
-            if (grid[reel][row] < supers.SuperSymbolFillerIndex) continue;
-            const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
-            if (!found.reel) continue;
-            const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
-            const VisibleRows visible = supers.CountVisibleSuperSegments(*found.reel, found.segment, info.size);
-            if (game.Stage->CheckSymbolAttr(info.symbol, "Bonus")) continue;
-            const bool wins = supers.CheckAnimateMatrix(*found.reel, found.segment, info.size);
-            const bool wild = game.Stage->CheckSymbolAttr(info.symbol, "Wild");
-            const bool breaks = wins && (override || (supers.OverRideSuperSymboltoSymbol(visible.count, info.size) &&
-                                                      (!wild || supers.ReplaceWildsInPartialSuperSymbols)));
-            if (!breaks || visible.count <= 0) continue;
-            broken.locations.push_back({*found.reel, visible.first, {info.size.width, visible.count}});
-            const std::string name = game.Stage->GetSymbolName(info.symbol);
-            for (int r = *found.reel; r <= *found.reel + info.size.width - 1 && r <= grid.size(); ++r)
-                for (int s = visible.first; s <= visible.first + visible.count - 1 && s <= grid[r].size(); ++s) {
-                    cells[r][s].index = info.symbol;
-                    cells[r][s].name = name;
-                    grid[r][s] = info.symbol;
-                    broken.cells.push_back({r, s});
-                }
-            if (visible.first == 1) game.HiddenSSTable[*found.reel][found.segment] = true;
-        }
-    if (broken.empty()) supers.RevertSuperSymbols();
-    return broken;
+    return BreakUpSuperSymbols(game, override, KeepsBonusWhole);
 }
 
 // The pack's drawing, mirrored in the bonus stage.

@@ -171,7 +171,7 @@ void EmptyHiddenTable(Game& game) {
     for (int reel = 1; reel <= game.Utility().VisibleSymbols.size(); ++reel) game.HiddenSSTable[reel];
 }
 
-BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
+BrokenSuperSymbols BreakUp(Game& game, bool override, KeepsWhole keepsWhole) {
     SuperSymbols& supers = Supers(game);
     StageUtility& utility = game.Utility();
     VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
@@ -195,6 +195,7 @@ BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
             const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
             if (!found.reel) continue;
             const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
+            if (keepsWhole && keepsWhole(game, info)) continue;
             const VisibleRows visible = supers.CountVisibleSuperSegments(*found.reel, found.segment, info.size);
             const bool wild = game.Stage->CheckSymbolAttr(info.symbol, "Wild");
             const bool breaks = supers.CheckAnimateMatrix(*found.reel, found.segment, info.size) &&
@@ -214,6 +215,10 @@ BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
         }
     if (broken.empty()) supers.RevertSuperSymbols();
     return broken;
+}
+
+BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool override) {
+    return BreakUp(game, override, nullptr);
 }
 
 void RevertSuperSymbols(Game& game) {
@@ -495,4 +500,9 @@ void Load(Game& game) {
 const Module module{"Library/SuperSymbols", Load};
 
 }  // namespace
+
+BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole keepsWhole) {
+    return BreakUp(game, override, keepsWhole);
+}
+
 }  // namespace rw

@@ -156,6 +156,12 @@ TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) 
     FillOutSuperSymbol(game, cells, 1, 1);
     FillOutSuperSymbol(game, cells, 1, 2);
     EXPECT_THAT(cells[1], ElementsAre(240, Plain));
+
+    // A mark whose attribute names no size is a two-by-two.
+    testHost.attributes[Small] = "Bonus";
+    cells = {{Small}};
+    FillOutSuperSymbol(game, cells, 1, 1);
+    EXPECT_EQ(cells[1][1], 220);
 }
 
 TEST_F(QIM162Test, AfterASpinTheCellsMarkTheirSuperSymbolsAndNothingIsHidden) {
