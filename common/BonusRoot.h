@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/Game.h"
@@ -8,6 +10,7 @@
 
 namespace rw {
 
+struct NewBet;
 struct StageUtility;
 
 // The bonus copy of a main step, through whose id ("BonusUtility.finishAct") a later layer reaches the main body. The copy
@@ -34,5 +37,10 @@ void StartBonusUnderscore(Game& game, std::string_view name = "Underscore");
 // total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus spinner section
 // in force where it has a speed, and the main stage's gaffe message carried over.
 void BeginBonusStage(StageUtility& bonus);
+
+// A retrigger without awards has had no win cycle to start its transition: the bonus new bet shows it, through the act's
+// "Bonus" key, before it asks the host for the next spin, which would play on past it. One with awards is the award
+// presentation's to show, or to pass over. None for any other act.
+std::optional<std::string> ShowBareRetrigger(NewBet& self);
 
 }  // namespace rw

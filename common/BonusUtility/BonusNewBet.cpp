@@ -20,13 +20,20 @@ std::string TakeStageKey(NewBet& self, std::string_view key) {
     return game.Utility().finishAct->HandleTransition(transition);
 }
 
+}  // namespace
+
+std::optional<std::string> ShowBareRetrigger(NewBet& self) {
+    const Act* const played = self.game.FindCurrentAct();
+    if (!played || played->nextStageKey != "Bonus" || !played->awards.empty()) return std::nullopt;
+    return TakeStageKey(self, "Bonus");
+}
+
+namespace {
+
 std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
-    // A retrigger without awards has had no win cycle to start its transition: it is shown before the host is asked for
-    // the next spin, which would play on past it. One with awards is the award presentation's to show, or to pass over.
-    if (const Act* const played = game.FindCurrentAct(); played && played->nextStageKey == "Bonus" && played->awards.empty())
-        return TakeStageKey(self, "Bonus");
+    if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
     if (game.Stage->DoGame()) {
         // The development host counts its free spins itself.
         if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();

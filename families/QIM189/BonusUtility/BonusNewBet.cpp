@@ -1,4 +1,5 @@
-// The next free spin, or once none is left the transition out of the bonus, which ends the picked major's music.
+// The next free spin, or once none is left the transition out of the bonus, which ends the picked major's music. A
+// retrigger that came without awards is shown first, as in the framework's bonus.
 #include "common/BonusRoot.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -33,6 +34,8 @@ std::string LeaveTheBonus(Game& game, Act& act) {
 std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
+    // The picked major's music plays on through a retrigger.
+    if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
     if (game.Stage->DoGame()) {
         if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
         return self.StartSpin();

@@ -1,4 +1,4 @@
-// Every transition out of an act ends the picked major's music first.
+// Every transition out of an act ends the picked major's music first, but a retrigger, whose free games go on under it.
 #include "common/MainUtility/MainFinishAct.h"
 
 #include "common/Game.h"
@@ -10,7 +10,7 @@ namespace {
 
 std::string StopMajorMusic(Previous<&FinishAct::HandleTransition> previous, FinishAct& self, std::string_view transition) {
     Game& game = self.game;
-    if (game.BonusUtility) game.Stage->StopSound(PickedMajorOf(*game.BonusUtility).UnderscoreName);
+    if (game.BonusUtility && transition != "Retrigger") game.Stage->StopSound(PickedMajorOf(*game.BonusUtility).UnderscoreName);
     return previous(self, transition);
 }
 

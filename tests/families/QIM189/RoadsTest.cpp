@@ -45,6 +45,18 @@ TEST(QIM189Roads, TheFreeGamesPlayThePickedMajorsMusic) {
     EXPECT_EQ(Count(play, "PlaySound \"M3Underscore\" loop"), 1);
 }
 
+// A retrigger leaves the major's music playing: it stops once, as the free games end.
+TEST(QIM189Roads, TheMajorsMusicPlaysOnThroughARetrigger) {
+    Play play(PackConfig("family-QIM189"), "TABLET/VRX");
+    PickRound(play, "retrigger");
+    const int retrigger = play.FrameOf("BONUS RETRIGERRED");
+    ASSERT_GT(retrigger, 0);
+    EXPECT_EQ(Count(play, "PlaySound \"M3Underscore\" loop"), 1);
+    const std::vector<std::string> stops = play.Lines({"StopSound \"M3Underscore\""});
+    ASSERT_FALSE(stops.empty());
+    EXPECT_GT(std::stoi(stops.front()), std::stoi(play.Lines({"state Bonus:spin"}).back()));
+}
+
 // The bonus bezel is the major's on phones only.
 TEST(QIM189Roads, OnPhonesTheBonusBezelIsTheMajors) {
     for (const auto& [platform, bezel] : {std::pair{"SMARTPHONE/VRX", "BezelM3"}, std::pair{"TABLET/VRX", "Bezel\""}}) {
