@@ -34,6 +34,9 @@ void Anticipate(Game& game, SpinRecord& landed) {
     game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
     SpinRecord& next = *game.SpinnerState[reel + 1];
     next.speed = anticipation.speed;
+    next.state = "Advance";
+    next.splineIndex = 1;
+    next.anticipating = true;
     // Where too few advances are left it goes round its strip, so that it still lands on the act's stop.
     SpinOnFor(game, next, anticipation.advance);
 }
@@ -44,7 +47,8 @@ void SpinDone(SpinRecord& self) {
     const int reel = self.reelIndex;
     if (anticipation.antiTrigger.ValueOr(reel) && !self.slammed) {
         if (reel < game.SpinnerState.size()) Anticipate(game, self);
-    } else if (self.speed == anticipation.speed) {
+    } else if (self.anticipating && self.speed == anticipation.speed) {
+        // Only the slowed reel ends it: a layout whose anticipation speed is the spin speed would end it at every landing.
         game.Event->Trigger("AnticipationCancelled", reel);
         ReleaseHeldReels(game, self);
         if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(reel - 1)) *trigger = false;
