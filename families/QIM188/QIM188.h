@@ -81,6 +81,8 @@ struct TieredPick : Extension<Game> {
     List<double> RandomizedUnpickedOptions;
     // The pick's math screen has just ended: the return that follows leaves the restored awards as they are.
     bool returningFromPick = false;
+    // The act's other wins, off the win meter while the pick plays.
+    Money heldWin;
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
 };
 TieredPick& TieredPickOf(Game& game);
