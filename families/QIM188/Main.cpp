@@ -71,6 +71,14 @@ void UpdateAwardList(Previous<&ReturnFromBonus::UpdateAwardList> previous, Retur
     previous(self, awards, bonusWin);
 }
 
+// The pay table opened from the return comes back to it, and the return's end runs again: the skip holds for that end too.
+void KeepPickReturn(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    TieredPick& pick = TieredPickOf(self.game);
+    const bool fromPick = pick.returningFromPick;
+    previous(self, next);
+    if (fromPick && next && next->Name == "paytable") pick.returningFromPick = true;
+}
+
 void Load(Game& game) {
     game.Load("MainStates/MainPick");
     game.Load("MainStates/MainRespinOutro");
@@ -79,6 +87,7 @@ void Load(Game& game) {
     stage.inPickState = false;
     game.MainUtility->OnGameLaunch.Wrap(OnGameLaunch);
     game.MainStates.returnFromBonus->UpdateAwardList.Wrap(UpdateAwardList);
+    game.MainStates.returnFromBonus->OnStateEnd.Wrap(KeepPickReturn);
 }
 
 const Module module{"Main", Load};

@@ -81,6 +81,8 @@ struct TieredPick : Extension<Game> {
     List<double> RandomizedUnpickedOptions;
     // The pick's math screen has just ended: the return that follows leaves the restored awards as they are.
     bool returningFromPick = false;
+    // The act's other wins, off the win meter while the pick plays.
+    Money heldWin;
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
 };
 TieredPick& TieredPickOf(Game& game);
@@ -94,6 +96,8 @@ struct OverlayMusic : Extension<UnderscoreMusic> {
 
 // Whether the act carries a pick that the family plays: a pick list and the pick award that the reel stop marked.
 bool IsPickAct(Game& game, const host::Act& act);
+// The main win cycle's act has a pick still to play: a pick act, not yet back from it.
+bool PickPending(Game& game);
 // The pick award of the act, the first of the stage's bonus symbol's type; null where there is none.
 host::Award* PickAward(Game& game, host::Act& act);
 // The family's win-sound rule: `parseAwards->Ext<RespinWinSounds>()`. The respin implementation's module puts it back in

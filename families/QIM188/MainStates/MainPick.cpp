@@ -236,7 +236,8 @@ Ref<State> Init(State& self) {
     if (since < 1) DrawMainGame(game);
     if (since > 2.5) {
         game.SystemText->Update->ClearAll();
-        game.MainUtility->winMeter = 0;
+        // The pick's screens show its own win; the act's other wins come back on the meter when it ends.
+        TieredPickOf(game).heldWin += std::exchange(game.MainUtility->winMeter, Money());
         game.Platform->UI->Update();
         DisplayLoopRender(game);
         DisplayPick(game);
@@ -635,6 +636,7 @@ void OutroEnd(State& self, State*) {
     PickStageOf(game).inPickState = false;
     PickStageOf(game).PBWin.reset();
     pick.returningFromPick = true;
+    game.MainUtility->winMeter += std::exchange(pick.heldWin, Money());
     game.NOT_SYNC_CREDITS = false;
 }
 

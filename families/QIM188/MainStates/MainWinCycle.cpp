@@ -6,21 +6,22 @@
 #include "features/RESPINS/Respins.h"
 
 namespace rw::QIM188 {
-namespace {
 
 bool PickPending(Game& game) {
-    return IsPickAct(game, game.CurrentAct()) && !game.MainUtility->returnFromBonus;
+    return !game.InBonus() && IsPickAct(game, game.CurrentAct()) && !game.MainUtility->returnFromBonus;
 }
+
+namespace {
 
 void HoldCredits(Previous<&State::OnStateStart> previous, State& self, State* before) {
     previous(self, before);
-    if (!self.game.InBonus() && PickPending(self.game)) self.game.NOT_SYNC_CREDITS = true;
+    if (PickPending(self.game)) self.game.NOT_SYNC_CREDITS = true;
 }
 
 Ref<State> EnterPick(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle& self, std::string_view name) {
     Game& game = self.game;
     const bool leaving = !self.ShouldTransitionStates || self.ShouldTransitionStates(name, false);
-    if (!game.InBonus() && leaving && PickPending(game)) return previous(self, "PickInit");
+    if (leaving && PickPending(game)) return previous(self, "PickInit");
     return previous(self, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/TieredPick.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM188/QIM188.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -44,9 +45,8 @@ bool InPick(const std::string& state) {
     return false;
 }
 
-// Plays the gaffe's round, touching the first untouched spot whenever the pick waits for one.
-void PlayPick(Play& play, std::string_view gaffe) {
-    play.Start(gaffe);
+// Plays the round on, touching the first untouched spot whenever the pick waits for one.
+void TouchThrough(Play& play) {
     for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
         const std::vector<Area> spots = play.game().PickTargets();
         if (play.session.StateName() == "Main:PickLoop" && !spots.empty())
@@ -54,6 +54,11 @@ void PlayPick(Play& play, std::string_view gaffe) {
         else
             play.session.Step();
     }
+}
+
+void PlayPick(Play& play, std::string_view gaffe) {
+    play.Start(gaffe);
+    TouchThrough(play);
 }
 
 std::vector<std::string> PickStates(const Play& play) {
@@ -89,6 +94,62 @@ TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
         EXPECT_EQ(act.awards[1].type, game.Stage->GetBonusSymbol());
         EXPECT_FALSE(PickStageOf(game).inPickState);
         EXPECT_FALSE(game.NOT_SYNC_CREDITS);
+    }
+}
+
+// A line win beside the pick: the pick's screens show only the pick's win, and back on the reels the meter shows the round's.
+TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    const Money before = game.MainUtility->credits;
+    const Money bet = game.MainUtility->GetBet();
+    play.Start("pick-with-lines");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    EXPECT_EQ(game.MainUtility->winMeter, Money());
+    TouchThrough(play);
+    const Money paid = game.MainUtility->credits - (before - bet);
+    EXPECT_GT(paid, PickStageOf(game).PickWin);
+    EXPECT_EQ(game.MainUtility->winMeter, paid);
+}
+
+// On the development platform the bet keys are dead while the pick act's win is held back, and a downward swipe, like the
+// spin, leads into the pick: either way the pick pays once.
+TEST(QIM188Pick, TheDevelopmentPlatformsExitsLeadIntoThePick) {
+    for (const bool swipe : {false, true}) {
+        const char* const road = swipe ? "swipe" : "bet keys, then spin";
+        Play play(PackConfig("family-QIM188"));
+        Game& game = play.game();
+        for (int frame = 0; frame < 10; ++frame) play.session.Step();
+        const Money before = game.MainUtility->credits;
+        const Money bet = game.MainUtility->GetBet();
+        const double multiplier = game.MainUtility->GetBetMultiplier();
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        for (int frame = 0; frame < 600 && play.session.StateName() == "Main:winCycle"; ++frame) {
+            if (swipe) {
+                const Area& reels = game.Platform->Settings->reelArea;
+                const double x = reels.x + reels.width / 2, y = reels.y + reels.height / 4;
+                play.session.host.SetSwipe({.startX = x, .startY = y, .endX = x, .endY = y + reels.height / 2});
+            } else {
+                play.session.host.PressKey(frame % 2 ? KEY_3 : KEY_7);
+            }
+            play.session.Step();
+            play.session.host.ReleaseKey(KEY_3);
+            play.session.host.ReleaseKey(KEY_7);
+        }
+        if (!swipe) {
+            EXPECT_EQ(play.session.StateName(), "Main:winCycle") << road;
+            EXPECT_EQ(game.MainUtility->GetBet(), bet) << road;
+            play.Press();
+            play.session.Step();
+            play.session.host.ReleaseKey(dev::KeySpace);
+        }
+        play.session.Step();
+        EXPECT_EQ(play.session.StateName(), "Main:PickInit") << road;
+        TouchThrough(play);
+        EXPECT_EQ(PickStates(play).back(), "Main:pickBonusOutro") << road;
+        EXPECT_EQ(game.MainUtility->credits, before - bet + Money::FromNumber(210 * 6 * multiplier)) << road;
     }
 }
 
