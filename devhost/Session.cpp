@@ -17,6 +17,14 @@ void TraceEvent(Game& game, const EventArgs& event) {
     if (auto* const host = dynamic_cast<DevHost*>(game.host.console)) host->recorder.Line("event", event.name);
 }
 
+// Whether the main stage is in this state, as its name "Main:<state>" says, without composing that name: the session asks
+// several times a frame.
+bool InMainState(const Game* game, std::string_view state) {
+    if (!game || game->InBonus() || game->StageName() != "Main") return false;
+    const Ref<State>& current = game->CurrentMainState;
+    return current && current->Name == state;
+}
+
 }  // namespace
 
 Session::Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps) : host(config, platform, seed), fps(fps) {
@@ -94,7 +102,7 @@ const std::string& Session::StateName() const {
 }
 
 bool Session::AtRest() const {
-    return game && !game->InBonus() && StateName() == "Main:idle" && !host.RequestPending() && host.Transition().empty();
+    return InMainState(game.get(), "idle") && !host.RequestPending() && host.Transition().empty();
 }
 
 bool Session::AtRestInWinCycle() const {
@@ -103,7 +111,7 @@ bool Session::AtRestInWinCycle() const {
     if (!game) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
-    return !game->InBonus() && StateName() == "Main:winCycle" && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
+    return InMainState(game.get(), "winCycle") && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
            game->MainUtility->allAwardsShown && !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() &&
            host.Transition().empty();
 }
@@ -113,14 +121,14 @@ bool Session::SettledInWinCycle() {
 }
 
 bool Session::LastWinRunsOut() {
-    if (StateName() != "Main:winCycle") return false;
+    if (!InMainState(game.get(), "winCycle")) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
     return !AtRestInWinCycle() || SettledInWinCycle();
 }
 
 void Session::Observe() {
-    const std::string name = StateName();
+    const std::string& name = StateName();
     if (name == lastState_) return;
     lastState_ = name;
     stateSince_ = host.Time();
