@@ -157,6 +157,7 @@ TEST_F(QIM151Test, ThePickWinCycleLeavesASecondAfterItsRollup) {
     testHost.now += 1.0 / 30;
     EXPECT_EQ(winCycle()->Name, "pickWinCycle");
     EXPECT_TRUE(GlobalsOf(game).winCycleSlammed);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound PBUnderscore")) << "a pick that won nothing keeps no music";
     testHost.now += 1.1;
     EXPECT_EQ(winCycle()->Name, "pickBonusMathscreen");
     EXPECT_TRUE(game.UI_ACTIVE);
@@ -181,6 +182,19 @@ TEST_F(QIM151Test, TheResetGivesTheMainGameBackAndPaysThePickOnce) {
     EXPECT_EQ(game.BonusUtility->winMeter, Money(900));
     EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, Money(700));
     EXPECT_TRUE(game.GameResults["Main"].acts[1].optionsList.empty());
+    EXPECT_FALSE(pick().inPick);
+    EXPECT_FALSE(GlobalsOf(game).PickBonusAwarded);
+}
+
+// A math screen that ends before its text has faded in still puts the main game back.
+TEST_F(QIM151Test, AShortMathScreenStillGivesTheMainGameBack) {
+    pick().MainActs = game.GameResults["Main"];
+    pick().inPick = true;
+    GlobalsOf(game).PickBonusAwarded = true;
+    game.LYT.Set("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 10);
+    State& screen = *game.TransitionStates.Find("pickBonusMathscreen");
+    screen.OnStateStart(game.MainStates.Find("pickWinCycle").get());
+    screen.OnStateEnd(nullptr);
     EXPECT_FALSE(pick().inPick);
     EXPECT_FALSE(GlobalsOf(game).PickBonusAwarded);
 }
