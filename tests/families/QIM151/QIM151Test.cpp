@@ -286,5 +286,24 @@ TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
     EXPECT_GE(fadeIns, 1);
 }
 
+// Music that had stopped is restarted after the wait, silent and with every fade cancelled: it still fades in afterwards.
+TEST_F(QIM151Test, AnIdleRestartStillFadesTheMusicIn) {
+    static int fadeIns;
+    fadeIns = 0;
+    game.Event->Register("UnderScoreMusic:FadeIn", [](Game&) { ++fadeIns; });
+    game.LYT.Set("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 1);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_WAIT_DURATION", 2);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_FADE_DURATION", 1);
+    game.Stage->IsSoundPlaying = [](GameStage&, std::string_view) { return false; };
+    game.UnderscoreMusic->PlayOnStartup = false;
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 2.5;
+    game.Event->Update();
+    const int atRestart = fadeIns;
+    testHost.now += 0.1;
+    game.Event->Update();
+    EXPECT_GT(fadeIns, atRestart);
+}
+
 }  // namespace
 }  // namespace rw::test
