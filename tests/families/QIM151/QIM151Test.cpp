@@ -295,6 +295,7 @@ TEST_F(QIM151Test, AnIdleRestartStillFadesTheMusicIn) {
     game.LYT.Set("SOUND.UNDERSCORE_IDLE_WAIT_DURATION", 2);
     game.LYT.Set("SOUND.UNDERSCORE_IDLE_FADE_DURATION", 1);
     game.Stage->IsSoundPlaying = [](GameStage&, std::string_view) { return false; };
+    game.MainUtility->UnderscoreVoice = host::Voice{7};
     game.UnderscoreMusic->PlayOnStartup = false;
     game.Event->Trigger("Inactive:Start");
     testHost.now += 2.5;
