@@ -192,6 +192,7 @@ TEST_F(QIM151Test, AShortMathScreenStillGivesTheMainGameBack) {
     pick().inPick = true;
     GlobalsOf(game).PickBonusAwarded = true;
     game.LYT.Set("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 10);
+    game.LYT.Set("LAYERS.TransitionFromBonus", 90);
     State& screen = *game.TransitionStates.Find("pickBonusMathscreen");
     screen.OnStateStart(game.MainStates.Find("pickWinCycle").get());
     screen.OnStateEnd(nullptr);
