@@ -12,11 +12,13 @@
 namespace rw::QIM151 {
 namespace {
 
-// The player or autoplay ends the win cycle; the automated slam of gaffe runs does not, and autoplay never ends one whose act
-// awarded a pick.
+// The player or autoplay ends the win cycle; the automated slam of gaffe runs does not, and neither a swipe nor autoplay ends
+// one whose act awarded a pick, which would leave the pick to the next spin's results.
 bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool downward) {
     Game& game = self.game;
     if (proposed != self.Name && proposed != "invalid") return false;
+    // A pending pick is the way out: the family's win cycle takes it once every award has been shown or on the spin input.
+    if (GlobalsOf(game).PickBonusAwarded && game.StageName() == "Main") return false;
     const bool rolling = game.RollupPlayer->IsRollingUp();
     if (downward || game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().spinButton)) return true;
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
