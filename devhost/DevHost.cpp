@@ -1310,8 +1310,11 @@ void DevHost::EndOwnTransition() {
     if (game.StageName() != stageAtStart) host::OnStageStart(game);
 }
 
+// A transition forced to the stage the game is on swaps nothing, whatever stage the acts lead to next: a game that puts its
+// main stage back this way takes the way on to a bonus later, by its own transition.
 void DevHost::ForceTransition(std::string_view name) {
     StartTransition(name);
+    if (own_ && game_ && name == game_->StageName()) own_->swaps = false;
 }
 
 void DevHost::SwapStages() {

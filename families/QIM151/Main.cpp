@@ -43,6 +43,7 @@ void FadeOutOnSpin(Previous<&State::OnStateStart> previous, State& self, State* 
     Game& game = self.game;
     if (!SpinFadeMode(game)) return;
     game.Event->CancelDelayedEvent("UnderScoreMusic:FadeIn");
+    game.Ext<OwedFadeIn>().length.reset();
     const double volume = game.UnderscoreMusic->CurrentVolume[std::string(game.StageName())];
     game.Event->TriggerOnCondition("UnderScoreMusic:FadeOut", game.StageName() == "Main", 0, true, game.Now(),
                                    game.LYT.Number("SOUND.UNDERSCORE_SPIN_FADE_DURATION"), volume);

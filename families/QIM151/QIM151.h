@@ -170,6 +170,12 @@ private:
 // Whether the spin fade music mode is on.
 bool SpinFadeMode(Game& game);
 
+// The fade-in owed to music that an idle moment restarts, since the restart silences it and cancels every pending fade; a
+// spin's start forgets it, as it cancels a pending fade-in.
+struct OwedFadeIn : Extension<Game> {
+    std::optional<double> length;
+};
+
 }  // namespace rw::QIM151
 
 namespace rw::QIM151 {

@@ -3,6 +3,8 @@
 #include "common/UnderscoreMusic.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -32,6 +34,7 @@ void OnInactiveStart(Previous<&UnderscoreMusic::OnInactiveStart> previous, Game&
         if (!game.Stage->IsSoundPlaying(music.Name)) {
             game.Event->TriggerOnCondition("UnderScoreMusic:Stop", InMain(game));
             game.Event->TriggerDelayedEvent("UnderScoreMusic:Start", InMain(game), *wait);
+            if (InMain(game)) game.Ext<OwedFadeIn>().length = *fade;
         }
         game.Event->TriggerDelayedEvent("UnderScoreMusic:FadeIn", InMain(game), *wait, true, game.Now() + *wait, *fade);
     }
@@ -40,7 +43,10 @@ void OnInactiveStart(Previous<&UnderscoreMusic::OnInactiveStart> previous, Game&
 
 void StartUnderscoreMusic(Previous<&UnderscoreMusic::StartUnderscoreMusic> previous, Game& game, const EventArgs& event) {
     previous(game, event);
-    if (SpinFadeMode(game) && InMain(game) && !game.UnderscoreMusic->PlayOnStartup) game.UnderscoreMusic->SetUnderscoreVolume(0, "Main");
+    if (!SpinFadeMode(game) || !InMain(game) || game.UnderscoreMusic->PlayOnStartup) return;
+    game.UnderscoreMusic->SetUnderscoreVolume(0, "Main");
+    if (const std::optional<double> fade = std::exchange(game.Ext<OwedFadeIn>().length, std::nullopt))
+        game.Event->TriggerDelayedEvent("UnderScoreMusic:FadeIn", true, 0, true, game.Now(), *fade);
 }
 
 // Unlike the earlier fade-out, the music plays on at volume 0 once the fade is over.

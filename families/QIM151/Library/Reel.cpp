@@ -30,7 +30,8 @@ Placed CutAtWindow(Game& game, std::string_view name, double y, double top, doub
     const bool big = oversized != pick.symbolSize.end();
     const double bridge = XBridgeScale(game);
     if (dT > 0 && dT < height) {
-        if (big) return {top - offset.y, Rect{0, std::abs(offset.y + dT), oversized->second.width, oversized->second.height}};
+        // The oversized image reaches its offset above the cell: what lies above the window is that much and the cut.
+        if (big) return {top - offset.y, Rect{0, std::abs(offset.y) + dT, oversized->second.width, oversized->second.height}};
         return {top - offset.y,
                 Rect{0, std::floor(settings.symbolImageHeight * dT / height), settings.symbolImageWidth, settings.symbolImageHeight}};
     }

@@ -69,6 +69,13 @@ void PutMainGameBack(TransitionState& self) {
     GlobalsOf(game).ResetForMainStage();
 }
 
+// A math screen shorter than its text's fade-in still gives the main game back before the return from the bonus.
+void GiveBackAtTheEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    Game& game = self.game;
+    if (PickBonusOf(game).inPick) GlobalsOf(game).ResetForMainStage();
+    if (previous) previous(self, next);
+}
+
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
@@ -81,6 +88,7 @@ void Load(Game& game) {
     screen->NextState = std::string("returnFromBonus");
     screen->OnStateStart.Wrap(OnStateStart);
     screen->OnStateUpdate = PutMainGameBack;
+    screen->OnStateEnd.Wrap(GiveBackAtTheEnd);
     game.TransitionStates["pickBonusMathscreen"] = screen;
 }
 

@@ -13,6 +13,9 @@
 namespace rw::QIM151 {
 namespace {
 
+// Started when the pick's outro ends.
+constexpr std::string_view PickMusic = "PBUnderscore";
+
 void OnStateStart(State& self, State* previous) {
     if (IsNamed(previous, "levelUp")) return;
     Game& game = self.game;
@@ -43,6 +46,8 @@ Ref<State> Frame(State& self) {
     } else if (!globals.winCycleSlammed) {
         globals.winCycleSlammed = true;
         game.MainUtility->timer = game.Now();
+        // A pick that won nothing starts no roll-up, whose slam would have stopped the pick's music.
+        game.Stage->StopSound(PickMusic);
     }
     return self.DeriveNextState("pickWinCycle");
 }

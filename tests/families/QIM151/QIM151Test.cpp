@@ -157,6 +157,7 @@ TEST_F(QIM151Test, ThePickWinCycleLeavesASecondAfterItsRollup) {
     testHost.now += 1.0 / 30;
     EXPECT_EQ(winCycle()->Name, "pickWinCycle");
     EXPECT_TRUE(GlobalsOf(game).winCycleSlammed);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound PBUnderscore")) << "a pick that won nothing keeps no music";
     testHost.now += 1.1;
     EXPECT_EQ(winCycle()->Name, "pickBonusMathscreen");
     EXPECT_TRUE(game.UI_ACTIVE);
@@ -181,6 +182,20 @@ TEST_F(QIM151Test, TheResetGivesTheMainGameBackAndPaysThePickOnce) {
     EXPECT_EQ(game.BonusUtility->winMeter, Money(900));
     EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, Money(700));
     EXPECT_TRUE(game.GameResults["Main"].acts[1].optionsList.empty());
+    EXPECT_FALSE(pick().inPick);
+    EXPECT_FALSE(GlobalsOf(game).PickBonusAwarded);
+}
+
+// A math screen that ends before its text has faded in still puts the main game back.
+TEST_F(QIM151Test, AShortMathScreenStillGivesTheMainGameBack) {
+    pick().MainActs = game.GameResults["Main"];
+    pick().inPick = true;
+    GlobalsOf(game).PickBonusAwarded = true;
+    game.LYT.Set("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 10);
+    game.LYT.Set("LAYERS.TransitionFromBonus", 90);
+    State& screen = *game.TransitionStates.Find("pickBonusMathscreen");
+    screen.OnStateStart(game.MainStates.Find("pickWinCycle").get());
+    screen.OnStateEnd(nullptr);
     EXPECT_FALSE(pick().inPick);
     EXPECT_FALSE(GlobalsOf(game).PickBonusAwarded);
 }
@@ -270,6 +285,26 @@ TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
     testHost.now += 1.5;
     game.Event->Update();
     EXPECT_GE(fadeIns, 1);
+}
+
+// Music that had stopped is restarted after the wait, silent and with every fade cancelled: it still fades in afterwards.
+TEST_F(QIM151Test, AnIdleRestartStillFadesTheMusicIn) {
+    static int fadeIns;
+    fadeIns = 0;
+    game.Event->Register("UnderScoreMusic:FadeIn", [](Game&) { ++fadeIns; });
+    game.LYT.Set("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 1);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_WAIT_DURATION", 2);
+    game.LYT.Set("SOUND.UNDERSCORE_IDLE_FADE_DURATION", 1);
+    game.Stage->IsSoundPlaying = [](GameStage&, std::string_view) { return false; };
+    game.MainUtility->UnderscoreVoice = host::Voice{7};
+    game.UnderscoreMusic->PlayOnStartup = false;
+    game.Event->Trigger("Inactive:Start");
+    testHost.now += 2.5;
+    game.Event->Update();
+    const int atRestart = fadeIns;
+    testHost.now += 0.1;
+    game.Event->Update();
+    EXPECT_GT(fadeIns, atRestart);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Autoplay does not end a win cycle whose act awarded a pick: the pick starts once every award has been shown.
+// The VRX win cycle ends on the player's spin, swipe or replay, once every award has been shown, or by autoplay, which never ends
+// one whose act awarded a pick: the pick starts once every award has been shown.
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/MainStates/WinCycle.h"
@@ -11,21 +12,25 @@
 namespace rw::QIM151 {
 namespace {
 
-bool PlayerEnds(Game& game) {
+// The player or autoplay ends the win cycle; the automated slam of gaffe runs does not, and neither a swipe nor autoplay ends
+// one whose act awarded a pick, which would leave the pick to the next spin's results.
+bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool downward) {
+    Game& game = self.game;
+    if (proposed != self.Name && proposed != "invalid") return false;
+    // A pending pick is the way out: the family's win cycle takes it once every award has been shown or on the spin input.
+    if (GlobalsOf(game).PickBonusAwarded && game.StageName() == "Main") return false;
     const bool rolling = game.RollupPlayer->IsRollingUp();
-    return game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().spinButton) ||
-           ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) ||
-           (game.Utility().allAwardsShown && !rolling);
-}
-
-bool NotByAutoplay(Previous<&WinCycle::ShouldTransitionStates> previous, WinCycle& self, std::string_view next, bool swipe) {
-    const bool ends = previous(self, next, swipe);
-    if (!ends || !GlobalsOf(self.game).PickBonusAwarded) return ends;
-    return swipe || PlayerEnds(self.game);
+    if (downward || game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().spinButton)) return true;
+    if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
+    if (game.Utility().allAwardsShown && !rolling) return true;
+    const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
+    const WinCycle& stageCycle = *game.StageState(&StageStates::winCycle);
+    return game.Autoplay->SpinsRemaining > 0 && !rolling && stageCycle.rollupEndTime >= 0 &&
+           game.Now() - stageCycle.rollupEndTime > delay && !GlobalsOf(game).PickBonusAwarded;
 }
 
 void Load(Game& game) {
-    game.MainStates.winCycle->ShouldTransitionStates.Wrap(NotByAutoplay);
+    game.MainStates.winCycle->ShouldTransitionStates = ShouldTransitionStates;
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainWinCycle", Load};
