@@ -44,11 +44,18 @@ void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, 
     LandReel(self.game, record);
 }
 
+// The symbol under a super symbol's value: its digits after the width and the height. An indicator not yet filled out has
+// no size digits and stands for itself.
+int BaseSymbol(Game& game, int symbol) {
+    if (symbol <= Supers(game).SuperSymbolIndex) return symbol;
+    const std::string digits = std::to_string(symbol);
+    return digits.size() > 2 ? std::stoi(digits.substr(2)) : symbol;
+}
+
 // The bonus stage's mirrored Majors, among them the super symbols of a Major, as each draw takes its copy of the draw info.
 void FlipMajorsInBonus(Reel& self, int symbol, SymbolDrawInfo& info) {
     Game& game = self.game;
-    int base = symbol;
-    if (symbol > Supers(game).SuperSymbolIndex) base = std::stoi(std::to_string(symbol).substr(2));
+    const int base = BaseSymbol(game, symbol);
     if (FlippedInBonus(game, base)) info.scalex = -info.scalex;
 }
 
@@ -56,8 +63,7 @@ void FlipMajorsInBonus(Reel& self, int symbol, SymbolDrawInfo& info) {
 DrawnSymbol DrawMirroredInPlace(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                 double rows) {
     Game& game = self.game;
-    int base = symbol;
-    if (symbol > Supers(game).SuperSymbolIndex) base = std::stoi(std::to_string(symbol).substr(2));
+    const int base = BaseSymbol(game, symbol);
     if (FlippedInBonus(game, base)) x += self.GetSymbolWidth(symbol);
     return previous(self, symbol, reel, segment, x, y, rows);
 }

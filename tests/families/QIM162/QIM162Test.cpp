@@ -133,6 +133,21 @@ TEST_F(QIM162Test, TheDecodingSaysWhatItConverts) {
     EXPECT_THAT(testHost.printed, testing::Contains("Attempting to convert to a Super Symbol: 2205"));
 }
 
+// A strip mark not yet filled out carries no size digits: the family's mirroring passes it on as it is, so that at most the
+// game's own error says what it is, and a filled-out Major of the free games still draws.
+TEST_F(QIM162Test, AStripMarkNotYetFilledOutReachesTheDrawingAsItIs) {
+    game.LYT.Set("PRESENTATION.FLIP_SYMBOLS_IN_BONUS", "TRUE");
+    ConfigureFamilyReels(game);
+    const auto draw = [&](int symbol) {
+        try {
+            game.Reel->DrawSymbol(symbol, 5, 4, 0, 0, 1);
+        } catch (const Error&) {
+        }
+    };
+    for (const int symbol : {Small, Tall}) EXPECT_NO_THROW(draw(symbol)) << symbol;
+    EXPECT_NO_THROW(game.Reel->DrawSymbol(2202, 5, 4, 0, 0, 1));
+}
+
 // A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
 // the last of the types, and with none to draw from the super symbol shows symbol 0.
 TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
