@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Money.h"
 #include "core/Tree.h"
 #include "devhost/Config.h"
-#include "core/Money.h"
 #include "host/Results.h"
 
 namespace rw::dev {
