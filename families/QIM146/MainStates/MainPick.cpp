@@ -7,6 +7,7 @@
 #include "common/Library/Easing.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/AddState.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -369,13 +370,6 @@ void LoopTransitionCallback(State& self) {
     DrawPicks(game, false);
 }
 
-template <class T = State>
-Ref<T> AddState(Game& game, std::string_view name) {
-    const Ref<T> state = game.Make<T>(name);
-    game.MainStates.Add(state);
-    return state;
-}
-
 void Load(Game& game) {
     PickProgression& pick = PickProgressionOf(game);
     pick.ResetPickBonus = ResetPickBonus;
@@ -385,25 +379,25 @@ void Load(Game& game) {
     pick.DrawPick = DrawPick;
     pick.Choices = ClosedChoices(pick);
 
-    const Ref<State> intro = AddState(game, "PickIntro");
+    const Ref<State> intro = AddMainState(game, "PickIntro");
     intro->exec = Intro;
     intro->OnStateStart = IntroStart;
-    const Ref<State> loop = AddState(game, "PickLoop");
+    const Ref<State> loop = AddMainState(game, "PickLoop");
     loop->exec = Loop;
     loop->TransitionCallback = LoopTransitionCallback;
-    const Ref<PickReveal> reveal = AddState<PickReveal>(game, "PickReveal");
+    const Ref<PickReveal> reveal = AddMainState<PickReveal>(game, "PickReveal");
     reveal->exec = Reveal;
     reveal->OnStateStart = RevealStart;
     reveal->MakeChoice = MakeChoice;
-    const Ref<UnChosenReveal> unchosen = AddState<UnChosenReveal>(game, "UnChosenReveal");
+    const Ref<UnChosenReveal> unchosen = AddMainState<UnChosenReveal>(game, "UnChosenReveal");
     unchosen->exec = UnChosen;
     unchosen->OnStateStart = UnChosenStart;
     unchosen->OnStateEnd = UnChosenEnd;
-    const Ref<State> move = AddState(game, "PickMove");
+    const Ref<State> move = AddMainState(game, "PickMove");
     move->exec = Move;
     move->OnStateStart = MoveStart;
     move->OnStateEnd = MoveEnd;
-    const Ref<State> outro = AddState(game, "PickOutro");
+    const Ref<State> outro = AddMainState(game, "PickOutro");
     outro->exec = Outro;
     outro->OnStateStart = OutroStart;
     outro->OnStateEnd = OutroEnd;

@@ -11,6 +11,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/AddState.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -640,33 +641,26 @@ void OutroEnd(State& self, State*) {
     game.NOT_SYNC_CREDITS = false;
 }
 
-template <class T = State>
-Ref<T> AddState(Game& game, std::string_view name) {
-    const Ref<T> state = game.Make<T>(name);
-    game.MainStates.Add(state);
-    return state;
-}
-
 void Load(Game& game) {
-    const Ref<State> init = AddState(game, "PickInit");
+    const Ref<State> init = AddMainState(game, "PickInit");
     init->exec = Init;
     init->OnStateStart = InitStart;
     init->OnStateEnd = InitEnd;
-    const Ref<State> loop = AddState(game, "PickLoop");
+    const Ref<State> loop = AddMainState(game, "PickLoop");
     loop->exec = Loop;
     loop->OnStateStart = LoopStart;
-    const Ref<State> tierReveal = AddState(game, "TierReveal");
+    const Ref<State> tierReveal = AddMainState(game, "TierReveal");
     tierReveal->exec = TierReveal;
     tierReveal->OnStateStart = TierRevealStart;
-    const Ref<State> wipe = AddState(game, "TierWipe");
+    const Ref<State> wipe = AddMainState(game, "TierWipe");
     wipe->exec = TierWipe;
     wipe->OnStateStart = WipeStart;
     wipe->OnStateEnd = WipeEnd;
-    const Ref<State> reveal = AddState(game, "PickReveal");
+    const Ref<State> reveal = AddMainState(game, "PickReveal");
     reveal->exec = Reveal;
     reveal->OnStateStart = RevealStart;
     reveal->OnStateEnd = RevealEnd;
-    const Ref<State> outro = AddState(game, "pickBonusOutro");
+    const Ref<State> outro = AddMainState(game, "pickBonusOutro");
     outro->exec = Outro;
     outro->OnStateStart = OutroStart;
     outro->OnStateEnd = OutroEnd;
