@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/StageUtility.h"
+#include "families/QIM192/QIM192.h"
+#include "families/QIM192/UnderscorePlayer.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+int Count(const Play& play, std::string_view text) {
+    return play.Lines({text}).size();
+}
+
+void Frames(Play& play, int frames) {
+    for (int frame = 0; frame < frames; ++frame) play.session.Step();
+}
+
+// The low loop fades in as the interface comes up; a win asks for the high loop, which starts on a beat of 1, 4, 7 ...,
+// and five quiet seconds later the transition sound leads back to the low loop.
+TEST(QIM192Roads, TheMusicSwapsToTheHighLoopAfterAWinAndBack) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 150);
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    EXPECT_EQ(music.currentState, "LowImpact");
+    EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 1);
+
+    play.Round("big-win");
+    EXPECT_GT(Count(play, "PlaySound \"HighImpactUnderscore\" loop"), 0);
+    EXPECT_GT(Count(play, "PlaySound \"RollupHigh"), 0) << "the swap lands on the first beat, before the roll-up";
+    for (int frame = 0; frame < 60 * 40 && music.currentState != "LowImpact"; ++frame) play.session.Step();
+    EXPECT_EQ(music.currentState, "LowImpact");
+    EXPECT_EQ(Count(play, "PlaySound \"HighLowImpactTrans\""), 1);
+    EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 2);
+}
+
+// Two abrupt stops before a start resume at the position that the first kept; a start outside "Off" sets full volume.
+TEST(QIM192Roads, AnAbruptStopKeepsTheFirstPosition) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 200);
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    music.stopUnderscoreAbrupt();
+    ASSERT_TRUE(music.underscoreSoundPosition);
+    const double kept = *music.underscoreSoundPosition;
+    EXPECT_GT(kept, 0);
+    Frames(play, 60);
+    music.stopUnderscoreAbrupt();
+    EXPECT_EQ(*music.underscoreSoundPosition, kept);
+    music.startMainUnderscore();
+    EXPECT_EQ(music.currentState, "FadingIn");
+    EXPECT_FALSE(music.underscoreSoundPosition);
+    EXPECT_THAT(play.Lines({"SetSoundPosition \"LowImpactUnderscore\""}), testing::Not(testing::IsEmpty()));
+}
+
+// Reels 1 to 3 full of M1: one record of width 3, free games on reels 1 to 3, the banner of three reels held, the music
+// silent under the superstack's sound; after the free games the trigger's award carries their win.
+TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.MainUtility->stackMovies);
+    ASSERT_EQ(game.MainUtility->stackMovies->size(), 1);
+    EXPECT_EQ(game.MainUtility->stackMovies->front().startReel, 1);
+    EXPECT_EQ(game.MainUtility->stackMovies->front().width, 3);
+    EXPECT_EQ(RangeOf(*game.BonusUtility).startReel, 1);
+    EXPECT_EQ(RangeOf(*game.BonusUtility).endReel, 3);
+    EXPECT_TRUE(TriggerOf(game).mainWinRollupPending);
+    Frames(play, 3);
+    EXPECT_EQ(game.BannerManager->Current()[game.BannerManager->currentBanner].tag, "SpinsAwardedBanner3");
+    EXPECT_EQ(UnderscorePlayerOf(game).masterVolume, 0);
+    EXPECT_EQ(Count(play, "PlaySound \"M1SuperStack\""), 1);
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    EXPECT_EQ(Count(play, "state Main:winCycle"), 0) << "straight from the animation to the free games";
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    const host::Award& trigger = game.CurrentAct().awards[1];
+    EXPECT_EQ(trigger.type, -1);
+    EXPECT_TRUE(trigger.bonusexplicit);
+    EXPECT_FALSE(TriggerOf(game).mainWinRollupPending);
+}
+
+}  // namespace
+}  // namespace rw::test
