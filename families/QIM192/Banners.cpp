@@ -9,8 +9,13 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},     {"HP1StacksAward"},           {"HP2StacksAward"},           {"HP3StacksAward"},
-                           {"SpinsAwardedBanner3", false}, {"SpinsAwardedBanner4", false}, {"SpinsAwardedBanner5", false}};
+    banners.MainBanners = {{"LogoBanner"},
+                           {"HP1StacksAward"},
+                           {"HP2StacksAward"},
+                           {"HP3StacksAward"},
+                           {"SpinsAwardedBanner3", false},
+                           {"SpinsAwardedBanner4", false},
+                           {"SpinsAwardedBanner5", false}};
     banners.BonusBanners = {{"LogoBanner"}, {"WYSIWYGBanner"}, {"BlockTallexFeature"}};
 }
 

@@ -235,9 +235,15 @@ void Load(Game& game) {
     player.swapToHighImpact = SwapToHighImpact;
     player.setMasterVolume = SetMasterVolume;
     player.handleMainUnderscore = HandleMainUnderscore;
-    player.states = {{"Off", Off},           {"FadingIn", FadingIn},       {"LowImpact", LowImpact},
-                     {"SwapToHigh", SwapToHigh}, {"LowToHighTrans", LowToHighTrans}, {"HighImpact", HighImpact},
-                     {"SwapToLow", SwapToLow},   {"HighToLowTrans", HighToLowTrans}, {"FadingOut", FadingOut}};
+    player.states = {{"Off", Off},
+                     {"FadingIn", FadingIn},
+                     {"LowImpact", LowImpact},
+                     {"SwapToHigh", SwapToHigh},
+                     {"LowToHighTrans", LowToHighTrans},
+                     {"HighImpact", HighImpact},
+                     {"SwapToLow", SwapToLow},
+                     {"HighToLowTrans", HighToLowTrans},
+                     {"FadingOut", FadingOut}};
     const int bpm = LayoutScenes(game).GetSceneInt("SOUND", "UNDERSCORE_BASE_BPM");
     player.beatLength = bpm > 0 ? 60000.0 / bpm : 0;
     player.masterVolume = 1;

@@ -9,11 +9,11 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},           {"3BO1AwardsFG"},        {"CapturingTwo"},         {"FGAwardedBanner", false},
-                           {"HP1WinBanner", false},  {"HP2WinBanner", false}, {"HP3WinBanner", false},  {"HP4WinBanner", false},
-                           {"WD1WinBanner", false},  {"AllWinBanner", false}};
-    banners.BonusBanners = {{"LogoBanner"},          {"FGFreeGamesBonus"},    {"HP1WinBanner", false},  {"HP2WinBanner", false},
-                            {"HP3WinBanner", false}, {"HP4WinBanner", false}, {"WD1WinBanner", false},  {"AllWinBanner", false}};
+    banners.MainBanners = {{"LogoBanner"},          {"3BO1AwardsFG"},        {"CapturingTwo"},        {"FGAwardedBanner", false},
+                           {"HP1WinBanner", false}, {"HP2WinBanner", false}, {"HP3WinBanner", false}, {"HP4WinBanner", false},
+                           {"WD1WinBanner", false}, {"AllWinBanner", false}};
+    banners.BonusBanners = {{"LogoBanner"},          {"FGFreeGamesBonus"},    {"HP1WinBanner", false}, {"HP2WinBanner", false},
+                            {"HP3WinBanner", false}, {"HP4WinBanner", false}, {"WD1WinBanner", false}, {"AllWinBanner", false}};
 }
 
 const Module module{"Banners", Load};

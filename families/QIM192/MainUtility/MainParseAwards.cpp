@@ -1,10 +1,11 @@
 // The award parsing of a superstack: the trigger award covers the superstack's reels, the free games' awards move onto
 // their reels, a trigger goes from the animation straight to the free games, and wins ask the music for its high loop.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MetaGame.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
 #include "features/STACKS/Stacks.h"

@@ -1,11 +1,12 @@
 // The preparation of the animation marks the cells of mixed-pay awards and rewinds their "Mix" movies. It leaves the
 // message areas alone, and runs the superstack check where the stage keeps a stack list.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "families/QIM202/QIM202.h"
 #include "features/TUMBLING/Tumbling.h"
 

@@ -109,8 +109,7 @@ Ref<State> Frame(State& state) {
         game.BannerManager->WIN_BANNER_QTY = self.bannerType == "All" ? 0 : self.effectsStarted;
         stage.RewindMovie("BannerFX");
     }
-    std::stable_sort(self.cells.begin(), self.cells.end(),
-                     [&](const host::Cell& a, const host::Cell& b) { return self.SortAwards(a, b); });
+    std::stable_sort(self.cells.begin(), self.cells.end(), [&](const host::Cell& a, const host::Cell& b) { return self.SortAwards(a, b); });
 
     bool anEffectEnded = false;
     if (self.effectsStarted >= 1 && self.bannerType != "All")

@@ -1,10 +1,11 @@
 // The main stage's render draws the capture boxes over the middle cells of reels 1 and 5, except during "Capture" and on a
 // side whose smart movie plays.
+#include "common/MainUtility/MainCommonRender.h"
+
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/MainUtility/MainCommonRender.h"
 #include "families/QIM205/QIM205.h"
 
 namespace rw {

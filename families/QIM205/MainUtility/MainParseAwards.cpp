@@ -1,11 +1,12 @@
 // A capture sounds its awards with "Scatter" variants, and the animation's preparation hands each award to the win cycle's
 // movie lookup, rewinding on the stage's own assets.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "common/SystemText.h"
 #include "families/QIM205/QIM205.h"
 

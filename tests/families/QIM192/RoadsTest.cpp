@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
@@ -82,6 +83,21 @@ TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
     EXPECT_EQ(trigger.type, -1);
     EXPECT_TRUE(trigger.bonusexplicit);
     EXPECT_FALSE(TriggerOf(game).mainWinRollupPending);
+}
+
+// An asynchronous experience update at the same level changes nothing; one with a new level queues a level-up.
+TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    Game& game = play.game();
+    MetaGame& meta = *game.MetaGame;
+    const std::optional<Money> shown = meta.XP_PACKET.game.currentXP;
+    const int level = meta.Metagame.Game.Level;
+    game.ASynchGameXPUp(level, Money(123456), Money(0), Money(1000000));
+    EXPECT_EQ(meta.XP_PACKET.game.currentXP, shown);
+    EXPECT_TRUE(meta.XP_PACKET.game.levelUps.empty());
+    game.ASynchGameXPUp(level + 1, Money(123456), Money(0), Money(1000000));
+    EXPECT_EQ(meta.XP_PACKET.game.levelUps.size(), 1);
 }
 
 }  // namespace
