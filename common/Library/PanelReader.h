@@ -27,7 +27,7 @@ struct PanelReader {
 };
 
 // The points that a layout-placed panel reads alike: the transition and banner origins, the message areas, the meters, the
-// free-game counters and the symbol layers.
+// free-game counters, the symbol layers, the reel texture, the coin prompt, the transition texts and the win box's scale.
 inline void ReadLayoutPanel(Settings& settings, const PanelReader& read) {
     settings.transitionOffset = read.XY("BACKGROUND", read.Layer("TransitionIntoBonus"));
     settings.banner = read.XY("BANNERS", read.Layer("Banners"));
@@ -52,6 +52,12 @@ inline void ReadLayoutPanel(Settings& settings, const PanelReader& read) {
     settings.reelTextureRect = read.Layer("ReelTextureRect");
     settings.reelFade = read.Layer("ReelFade");
     settings.winBox = read.Layer("WinBox");
+    settings.reelTexture = read.XY("REEL_TEXTURE", read.Layer("ReelTexture"));
+    settings.postRollup = read.scenes.GetSceneString("PRESENTATION", "POST_ROLL_UP");
+    settings.coinPrompt = read.XY("COINPROMPT", read.Layer("CoinPrompt"));
+    settings.introFont = read.At("TRANSITION", "INTROFONT_X", "INTROFONT_Y", read.Layer("TransitionIntoBonus"), "INTRO_ALIGNMENT");
+    settings.outroFont = read.At("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus"), "OUTRO_ALIGNMENT");
+    settings.winboxScale = Point{read.scenes.GetSceneFloat("WINBOXSCALE", "X"), read.scenes.GetSceneFloat("WINBOXSCALE", "Y")};
 }
 
 }  // namespace rw

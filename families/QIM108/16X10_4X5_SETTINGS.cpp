@@ -26,12 +26,6 @@ void Load(Game& game) {
     settings.backgroundX = scenes.GetSceneX("BACKGROUND", "X");
     settings.backgroundY = scenes.GetSceneY("BACKGROUND", "Y");
     settings.bezel = read.XY("BEZEL", read.Layer("Bezel"));
-    settings.reelTexture = read.XY("REEL_TEXTURE", read.Layer("ReelTexture"));
-    settings.postRollup = scenes.GetSceneString("PRESENTATION", "POST_ROLL_UP");
-    settings.coinPrompt = read.XY("COINPROMPT", read.Layer("CoinPrompt"));
-    settings.introFont = read.At("TRANSITION", "INTROFONT_X", "INTROFONT_Y", read.Layer("TransitionIntoBonus"), "INTRO_ALIGNMENT");
-    settings.outroFont = read.At("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus"), "OUTRO_ALIGNMENT");
-    settings.winboxScale = Point{scenes.GetSceneFloat("WINBOXSCALE", "X"), scenes.GetSceneFloat("WINBOXSCALE", "Y")};
     const int retrigger = read.BonusLayer("RetriggerMovie");
     settings.retrigger = read.At("RETRIGGER", "OFFSET_X", "OFFSET_Y", retrigger);
     settings.retriggerFont = read.Aligned("RETRIGGER.FONT", retrigger);

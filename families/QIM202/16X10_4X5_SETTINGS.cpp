@@ -41,12 +41,6 @@ void Load(Game& game) {
     settings.backgroundX = settings.background->x;
     settings.backgroundY = settings.background->y;
     settings.bezel = read.XY("GAME_BEZEL", read.Layer("Bezel"));
-    settings.reelTexture = read.XY("REEL_TEXTURE", read.Layer("ReelTexture"));
-    settings.postRollup = scenes.GetSceneString("PRESENTATION", "POST_ROLL_UP");
-    settings.coinPrompt = read.XY("COINPROMPT", read.Layer("CoinPrompt"));
-    settings.introFont = read.At("TRANSITION", "INTROFONT_X", "INTROFONT_Y", read.Layer("TransitionIntoBonus"), "INTRO_ALIGNMENT");
-    settings.outroFont = read.At("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus"), "OUTRO_ALIGNMENT");
-    settings.winboxScale = Point{scenes.GetSceneFloat("WINBOXSCALE", "X"), scenes.GetSceneFloat("WINBOXSCALE", "Y")};
     const int retrigger = read.BonusLayer("RetriggerMovie");
     settings.retrigger = RetriggerPoint(read, "RETRIGGER", "OFFSET_X", "OFFSET_Y", retrigger, std::nullopt);
     settings.retriggerFont = RetriggerPoint(read, "RETRIGGER.FONT", "X", "Y", retrigger, "ALIGNMENT");
