@@ -85,6 +85,39 @@ TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
     EXPECT_FALSE(TriggerOf(game).mainWinRollupPending);
 }
 
+// Full reels of one major make a run; a run is recorded from three reels when it ends, and sets the free games' reels.
+TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
+    using Stack = std::tuple<int, int, std::string>;
+    struct Case {
+        std::vector<std::string_view> reels;
+        std::vector<Stack> stacks;
+        std::pair<int, int> bonusReels;
+    };
+    const std::vector<Case> cases{
+        {{"M1", "M1", "M1", "M2", "M2"}, {{1, 3, "M1"}}, {1, 3}},
+        {{"F5", "F6", "M3", "M3", "M3"}, {{3, 3, "M3"}}, {3, 5}},
+        {{"M2", "M2", "M2", "M2", "M2"}, {{1, 5, "M2"}}, {1, 5}},
+        // No run of three: the free games' reels stay as the last superstack left them.
+        {{"M1", "M1", "M2", "", ""}, {}, {1, 5}},
+        {{"F5", "F5", "F5", "F6", "F7"}, {}, {1, 5}},
+    };
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    for (const Case& c : cases) {
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= main.VisibleSymbols[reel].size(); ++segment)
+                main.VisibleSymbols[reel][segment] =
+                    play.config.maths.SymbolIndex(c.reels[reel - 1].empty() ? (segment == 2 ? "F8" : "F9") : c.reels[reel - 1]);
+        EXPECT_EQ(main.StackCheck(), static_cast<int>(c.stacks.size())) << c.reels[0] << c.reels[2];
+        std::vector<Stack> found;
+        for (const SuperStack& stack : *main.stackMovies) found.emplace_back(stack.startReel, stack.width, stack.symbolName);
+        EXPECT_EQ(found, c.stacks);
+        const StackReels& bonus = RangeOf(*game.BonusUtility);
+        EXPECT_EQ(std::pair(bonus.startReel.value_or(0), bonus.endReel.value_or(0)), c.bonusReels);
+    }
+}
+
 // An asynchronous experience update at the same level changes nothing; one with a new level queues a level-up.
 TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
