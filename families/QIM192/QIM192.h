@@ -38,6 +38,11 @@ struct ReelDim {
 };
 ReelDim& DimOf(Game& game);
 
+// The dim of a reel's cells at an opacity: the shared one-pixel dim stretched over each cell and the gap after it.
+void DrawReelDim(Game& game, int reel, double opacity);
+// The free games' steady dim over the disabled reels, and the bezel effect looping over the superstack.
+void DrawDimAndBezel(Game& game);
+
 // The description of an award of type -1, which the phone's layer gives: `describe.Ext<BlockDescription>()`. Without it
 // such an award is described as any other.
 struct BlockDescription : Extension<struct DescribeAward> {

@@ -76,6 +76,8 @@ TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
     EXPECT_EQ(Count(play, "PlaySound \"M1SuperStack\""), 1);
     ASSERT_TRUE(play.Until("Bonus:spin"));
     EXPECT_EQ(Count(play, "state Main:winCycle"), 0) << "straight from the animation to the free games";
+    Frames(play, 5);
+    EXPECT_THAT(play.Lines({"Slot.movie \"Bezel3\" 122"}), testing::Not(testing::IsEmpty())) << "the bezel effect over reels 1 to 3";
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
     play.session.Step();

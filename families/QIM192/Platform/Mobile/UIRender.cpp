@@ -1,6 +1,8 @@
-// The render steps the main game's music once a frame.
+// The render steps the main game's music once a frame, and in the free games and under transitions draws the dim of the
+// reels left standing and the superstack's bezel effect.
 #include "common/Game.h"
 #include "common/Platform.h"
+#include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
 
 namespace rw {
@@ -9,6 +11,7 @@ namespace {
 void DrawCustomizedUI(PlatformUI& self) {
     Game& game = self.game;
     if (game.StageName() == "Main") UnderscorePlayerOf(game).handleMainUnderscore();
+    if (game.StageName() == "Bonus" || game.TransitionPlaying) DrawDimAndBezel(game);
 }
 
 void Load(Game& game) {
