@@ -91,6 +91,15 @@ TEST(QIM205Roads, ACaptureWithoutAwardsEndsWithItsFrame) {
     EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 1);
 }
 
+// The free games capture with their own state; without capture awards its frame alone ends it, and the free games go on.
+TEST(QIM205Roads, TheFreeGamesCaptureWithTheirOwnState) {
+    Play play(PackConfig("family-QIM205"), "TABLET/VRX");
+    play.Start("capture-free-games");
+    ASSERT_TRUE(play.Until("Bonus:Capture", 60000));
+    EXPECT_EQ(CaptureOf(*play.game().BonusUtility).captureMajor, "HP2");
+    ASSERT_TRUE(play.Until("Bonus:spin", 600));
+}
+
 // With a free-games trigger the bell comes first, then the capture, then the animation.
 TEST(QIM205Roads, WithAFreeGamesTriggerTheBellComesFirst) {
     Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
