@@ -31,12 +31,10 @@ void TransitionCallback(ReturnFromBonus& self) {
 
 // A bonus award that paid nothing takes the bonus win; one that pays keeps its pay, and a copy at the end carries the bonus win.
 void UpdateAwardList(ReturnFromBonus& self, List<host::Award>& awards, const Money& bonusWin) {
-    Game& game = self.game;
-    const int bonusSymbol = game.Stage->GetBonusSymbol();
     const int count = awards.size();
     for (int index = 1; index <= count; ++index) {
         host::Award& award = awards[index];
-        if (award.type != bonusSymbol && !game.Symbol->Attr(award.type, "Bonus")) continue;
+        if (!self.CarriesBonusWin(award)) continue;
         if (award.win == 0) {
             award.win = bonusWin;
             award.bonusexplicit = true;
@@ -47,6 +45,11 @@ void UpdateAwardList(ReturnFromBonus& self, List<host::Award>& awards, const Mon
             awards.push_back(std::move(carrier));
         }
     }
+}
+
+bool CarriesBonusWin(ReturnFromBonus& self, const host::Award& award) {
+    Game& game = self.game;
+    return award.type == game.Stage->GetBonusSymbol() || game.Symbol->Attr(award.type, "Bonus");
 }
 
 void OnStateEnd(ReturnFromBonus& self, State*) {
@@ -84,6 +87,7 @@ void Load(Game& game) {
     state->TransitionCallback = TransitionCallback;
     state->GoToWinCycle = GoToWinCycle;
     state->OnStateEnd = OnStateEnd;
+    state->CarriesBonusWin = CarriesBonusWin;
     state->UpdateAwardList = UpdateAwardList;
     state->BonusMovie = game.LYT.Text("PRESENTATION.RETURN_FROM_BONUS_MOVIE", "");
     game.MainStates.returnFromBonus = state;

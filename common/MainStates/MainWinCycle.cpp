@@ -13,6 +13,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/PaylineRule.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -272,7 +273,8 @@ void CycleWinBanner(WinCycle& self, const Award& award) {
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     if (self.ShouldDimNonWinningSymbols()) self.DimNonWinningSymbols();
-    const bool paylines = ShowingPaylines(game);
+    PaylineRule* const rule = self.FindExt<PaylineRule>();
+    const bool paylines = rule && rule->ShouldDrawPaylines ? rule->ShouldDrawPaylines() : ShowingPaylines(game);
     if (paylines) self.DrawPaylines(award);
     const WildsPresent wilds = self.AreWildsPresent(award);
     const double now = game.Now();

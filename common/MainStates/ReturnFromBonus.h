@@ -18,6 +18,8 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     HOOK(GoToWinCycle, bool());
     // Puts the bonus win on the bonus awards of the act that triggered the bonus.
     HOOK(UpdateAwardList, void(List<host::Award>& awards, const Money& bonusWin));
+    // Whether UpdateAwardList gives the award the bonus win: an award of the bonus symbol, or of a symbol marked "Bonus".
+    HOOK(CarriesBonusWin, bool(const host::Award& award));
     // Given by a layer, the return win cycle calls it every frame in place of cycling the awards.
     HOOK(AnimateSymbols, void());
     // Pays in what the return win cycle credits as it starts, by the layout's post-roll-up switches.

@@ -1,0 +1,45 @@
+// Back from the free games the low loop resumes where the intro stopped it, and the free-game win goes onto the trigger's
+// award of type -1, which the win cycle then shows with the act's other awards.
+#include "common/Game.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "families/QIM192/QIM192.h"
+#include "families/QIM192/UnderscorePlayer.h"
+
+namespace rw {
+namespace {
+
+void ResumeMusic(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    if (previous) previous(self, last);
+    UnderscorePlayer& music = UnderscorePlayerOf(self.game);
+    music.setMasterVolume(1);
+    music.startMainUnderscore();
+}
+
+bool TheTriggerAward(ReturnFromBonus&, const host::Award& award) {
+    return award.type == -1;
+}
+
+void OnStateEnd(ReturnFromBonus& self, State*) {
+    Game& game = self.game;
+    StageUtility& main = *game.MainUtility;
+    if (host::Act* const act = game.FindCurrentAct("Main")) {
+        self.UpdateAwardList(act->awards, self.freeGamesWin);
+        SortInPresentationOrder(*main.parseAwards, act->awards);
+    }
+    (*main.GoToWinCycle)();
+    TriggerOf(game).mainWinRollupPending = false;
+}
+
+void Load(Game& game) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.OnStateStart.Wrap(ResumeMusic);
+    state.CarriesBonusWin = TheTriggerAward;
+    state.OnStateEnd = OnStateEnd;
+}
+
+const Module module{"MainStates/MainReturnFromBonus", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,80 @@
+// In the win cycle every award without paylines plays "Scatter" movies (bonus-symbol cells excepted), the capture's awards
+// hold their win banner, and the movie lookup is told which award it serves, so that the right variants are rewound.
+#include <utility>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/WinCycle.h"
+#include "families/QIM205/QIM205.h"
+
+namespace rw {
+
+std::optional<std::string> WinCycleMovieFor(Game&, WinCycle& winCycle, int reel, int segment, const host::Award* award) {
+    LookupAward& lookup = winCycle.Ext<LookupAward>();
+    const host::Award* const before = std::exchange(lookup.award, award);
+    std::optional<std::string> movie = winCycle.GetMovieForPosition(reel, segment);
+    lookup.award = before;
+    return movie;
+}
+
+namespace {
+
+std::optional<std::string> ScatterVariant(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    std::optional<std::string> movie = previous(self, reel, segment);
+    const host::Award* award = self.Ext<LookupAward>().award;
+    if (!award) award = game.CurrentAward();
+    if (!movie || !award || !award->paylines.empty()) return movie;
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (symbol && *symbol == game.Stage->GetBonusSymbol()) return movie;
+    *movie += "Scatter";
+    if (!SymbolSurface(game).MovieExists(*movie)) return {};
+    return movie;
+}
+
+void CycleWinBanner(WinCycle& self, const host::Award& award) {
+    Game& game = self.game;
+    BannerManager& banners = *game.BannerManager;
+    const CaptureFlags& flags = CaptureFlagsOf(game);
+    const std::string type = award.type ? game.Stage->GetSymbolName(*award.type) : "";
+    if (flags.Capture && (flags.AllScatter || CaptureOf(game.Utility()).captureMajor == type) && IsCaptureAward(game, award))
+        return banners.SetWinBanner(award);
+    if (game.CurrentAct().nextStageKey) {
+        banners.WIN_BANNER_QTY = 0;
+        banners.GoTo("FGAwardedBanner", true);
+    } else if (banners.WIN_BANNER_QTY > 0) {
+        banners.frozen = false;
+        banners.EnableBanner("WD1WinBanner", false);
+        banners.Next();
+    }
+}
+
+// The previous award's movies are the ones its own lookup gives.
+void RewindForPreviousAward(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int previousAward) {
+    LookupAward& lookup = state.Ext<LookupAward>();
+    const host::Award* const before = std::exchange(lookup.award, self.game.CurrentAct().awards.Find(previousAward));
+    previous(self, state, previousAward);
+    lookup.award = before;
+}
+
+void LeaveWinBanner(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, State* next) {
+    previous(self, next);
+    BannerManager& banners = *self.game.BannerManager;
+    banners.Next();
+    banners.EnableBanner("WD1WinBanner", false);
+}
+
+void Load(Game& game) {
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.GetMovieForPosition.Wrap(ScatterVariant);
+    winCycle.CycleWinBanner = CycleWinBanner;
+    winCycle.CycleAward->RewindMovies.Wrap(RewindForPreviousAward);
+    winCycle.OnStateEnd.Wrap(LeaveWinBanner);
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/MetaGame.h"
+#include "common/StageUtility.h"
+#include "families/QIM192/QIM192.h"
+#include "families/QIM192/UnderscorePlayer.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+int Count(const Play& play, std::string_view text) {
+    return play.Lines({text}).size();
+}
+
+void Frames(Play& play, int frames) {
+    for (int frame = 0; frame < frames; ++frame) play.session.Step();
+}
+
+// The low loop fades in as the interface comes up; a win asks for the high loop, which starts on a beat of 1, 4, 7 ...,
+// and five quiet seconds later the transition sound leads back to the low loop.
+TEST(QIM192Roads, TheMusicSwapsToTheHighLoopAfterAWinAndBack) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 150);
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    EXPECT_EQ(music.currentState, "LowImpact");
+    EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 1);
+
+    play.Round("big-win");
+    EXPECT_GT(Count(play, "PlaySound \"HighImpactUnderscore\" loop"), 0);
+    EXPECT_GT(Count(play, "PlaySound \"RollupHigh"), 0) << "the swap lands on the first beat, before the roll-up";
+    for (int frame = 0; frame < 60 * 40 && music.currentState != "LowImpact"; ++frame) play.session.Step();
+    EXPECT_EQ(music.currentState, "LowImpact");
+    EXPECT_EQ(Count(play, "PlaySound \"HighLowImpactTrans\""), 1);
+    EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 2);
+}
+
+// Two abrupt stops before a start resume at the position that the first kept; a start outside "Off" sets full volume.
+TEST(QIM192Roads, AnAbruptStopKeepsTheFirstPosition) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 200);
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    music.stopUnderscoreAbrupt();
+    ASSERT_TRUE(music.underscoreSoundPosition);
+    const double kept = *music.underscoreSoundPosition;
+    EXPECT_GT(kept, 0);
+    Frames(play, 60);
+    music.stopUnderscoreAbrupt();
+    EXPECT_EQ(*music.underscoreSoundPosition, kept);
+    music.startMainUnderscore();
+    EXPECT_EQ(music.currentState, "FadingIn");
+    EXPECT_FALSE(music.underscoreSoundPosition);
+    EXPECT_THAT(play.Lines({"SetSoundPosition \"LowImpactUnderscore\""}), testing::Not(testing::IsEmpty()));
+}
+
+// Reels 1 to 3 full of M1: one record of width 3, free games on reels 1 to 3, the banner of three reels held, the music
+// silent under the superstack's sound; after the free games the trigger's award carries their win.
+TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.MainUtility->stackMovies);
+    ASSERT_EQ(game.MainUtility->stackMovies->size(), 1);
+    EXPECT_EQ(game.MainUtility->stackMovies->front().startReel, 1);
+    EXPECT_EQ(game.MainUtility->stackMovies->front().width, 3);
+    EXPECT_EQ(RangeOf(*game.BonusUtility).startReel, 1);
+    EXPECT_EQ(RangeOf(*game.BonusUtility).endReel, 3);
+    EXPECT_TRUE(TriggerOf(game).mainWinRollupPending);
+    Frames(play, 3);
+    EXPECT_EQ(game.BannerManager->Current()[game.BannerManager->currentBanner].tag, "SpinsAwardedBanner3");
+    EXPECT_EQ(UnderscorePlayerOf(game).masterVolume, 0);
+    EXPECT_EQ(Count(play, "PlaySound \"M1SuperStack\""), 1);
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    EXPECT_EQ(Count(play, "state Main:winCycle"), 0) << "straight from the animation to the free games";
+    Frames(play, 5);
+    EXPECT_THAT(play.Lines({"Slot.movie \"Bezel3\" 122"}), testing::Not(testing::IsEmpty())) << "the bezel effect over reels 1 to 3";
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    const host::Award& trigger = game.CurrentAct().awards[1];
+    EXPECT_EQ(trigger.type, -1);
+    EXPECT_TRUE(trigger.bonusexplicit);
+    EXPECT_FALSE(TriggerOf(game).mainWinRollupPending);
+}
+
+// Full reels of one major make a run; a run is recorded from three reels when it ends, and sets the free games' reels.
+TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
+    using Stack = std::tuple<int, int, std::string>;
+    struct Case {
+        std::vector<std::string_view> reels;
+        std::vector<Stack> stacks;
+        std::pair<int, int> bonusReels;
+    };
+    const std::vector<Case> cases{
+        {{"M1", "M1", "M1", "M2", "M2"}, {{1, 3, "M1"}}, {1, 3}},
+        {{"F5", "F6", "M3", "M3", "M3"}, {{3, 3, "M3"}}, {3, 5}},
+        {{"M2", "M2", "M2", "M2", "M2"}, {{1, 5, "M2"}}, {1, 5}},
+        // No run of three: the free games' reels stay as the last superstack left them.
+        {{"M1", "M1", "M2", "", ""}, {}, {1, 5}},
+        {{"F5", "F5", "F5", "F6", "F7"}, {}, {1, 5}},
+    };
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    for (const Case& c : cases) {
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= main.VisibleSymbols[reel].size(); ++segment)
+                main.VisibleSymbols[reel][segment] =
+                    play.config.maths.SymbolIndex(c.reels[reel - 1].empty() ? (segment == 2 ? "F8" : "F9") : c.reels[reel - 1]);
+        EXPECT_EQ(main.StackCheck(), static_cast<int>(c.stacks.size())) << c.reels[0] << c.reels[2];
+        std::vector<Stack> found;
+        for (const SuperStack& stack : *main.stackMovies) found.emplace_back(stack.startReel, stack.width, stack.symbolName);
+        EXPECT_EQ(found, c.stacks);
+        const StackReels& bonus = RangeOf(*game.BonusUtility);
+        EXPECT_EQ(std::pair(bonus.startReel.value_or(0), bonus.endReel.value_or(0)), c.bonusReels);
+    }
+}
+
+// An asynchronous experience update at the same level changes nothing; one with a new level queues a level-up.
+TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    Game& game = play.game();
+    MetaGame& meta = *game.MetaGame;
+    const std::optional<Money> shown = meta.XP_PACKET.game.currentXP;
+    const int level = meta.Metagame.Game.Level;
+    game.ASynchGameXPUp(level, Money(123456), Money(0), Money(1000000));
+    EXPECT_EQ(meta.XP_PACKET.game.currentXP, shown);
+    EXPECT_TRUE(meta.XP_PACKET.game.levelUps.empty());
+    game.ASynchGameXPUp(level + 1, Money(123456), Money(0), Money(1000000));
+    EXPECT_EQ(meta.XP_PACKET.game.levelUps.size(), 1);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/StageUtility.h"
+#include "families/QIM205/QIM205.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+int Count(const Play& play, std::string_view text) {
+    return play.Lines({text}).size();
+}
+
+std::vector<int> Frames(const Play& play, std::string_view text) {
+    std::vector<int> frames;
+    for (const std::string& line : play.Lines({text})) frames.push_back(std::stoi(line));
+    return frames;
+}
+
+// HP2 on both deciding cells: five effects in reel order, each with its sound, the banner counting 2 to 5, the small frame;
+// then the award parsing presents the capture with "Scatter" variants.
+TEST(QIM205Roads, ACaptureLightsItsCellsOneAfterAnother) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    play.Start("capture");
+    ASSERT_TRUE(play.Until("Main:Capture"));
+    EXPECT_TRUE(CaptureFlagsOf(play.game()).Capture);
+    EXPECT_FALSE(CaptureFlagsOf(play.game()).AllScatter);
+    EXPECT_FALSE(CaptureFlagsOf(play.game()).WildScatter);
+    EXPECT_EQ(CaptureOf(*play.game().MainUtility).captureMajor, "HP2");
+    const int start = play.session.frame;
+    std::vector<int> counts;
+    while (play.session.StateName() == "Main:Capture" && play.session.frame < start + 2000) {
+        play.session.Step();
+        const int count = play.game().BannerManager->WIN_BANNER_QTY;
+        if (counts.empty() ? count > 0 : count != counts.back()) counts.push_back(count);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(2, 3, 4, 5));
+    EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 5);
+    EXPECT_EQ(Count(play, "PlaySound \"CaptureFrameSmall\""), 1);
+    const int fx1 = play.FrameOf("movie \"CaptureFX2\""), fx5 = play.FrameOf("movie \"CaptureFX14\"");
+    EXPECT_GT(fx1, 0);
+    EXPECT_GT(fx5, fx1);
+    ASSERT_TRUE(play.Until("Main:animate"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_GT(Count(play, "movie \"HP2Scatter\""), 0);
+    EXPECT_EQ(Count(play, "PlaySound \"HP2Scatter\""), 1);
+}
+
+// Ten times the bet plays the large frame.
+TEST(QIM205Roads, TenTimesTheBetPlaysTheLargeFrame) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture-large", "Main:Capture"));
+    EXPECT_EQ(Count(play, "PlaySound \"CaptureFrameLarge\""), 1);
+    EXPECT_EQ(Count(play, "PlaySound \"CaptureFrameSmall\""), 0);
+}
+
+// A wild and HP4: the shared cell lights once, the whole capture's banner holds with no count, every award sounds
+// "WD1Scatter".
+TEST(QIM205Roads, AWildAndAMajorCaptureAsAWhole) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture-wild", "Main:Capture"));
+    EXPECT_TRUE(CaptureFlagsOf(play.game()).WildScatter);
+    EXPECT_EQ(CaptureOf(*play.game().MainUtility).captureMajor, "HP4");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 4) << "four cells, one shared";
+    EXPECT_EQ(Count(play, "movie \"BannerFX\""), 0);
+    EXPECT_GT(Count(play, "\"AllWinBanner\""), 0);
+    EXPECT_EQ(Count(play, "PlaySound \"WD1Scatter\""), 1);
+}
+
+// Two wilds: "AllScatter", no major.
+TEST(QIM205Roads, TwoWildsSoundAllScatter) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture-wilds", "Main:Capture"));
+    EXPECT_TRUE(CaptureFlagsOf(play.game()).AllScatter);
+    EXPECT_EQ(CaptureOf(*play.game().MainUtility).captureMajor, "");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_EQ(Count(play, "PlaySound \"AllScatter\""), 1);
+    EXPECT_GT(Count(play, "movie \"WD1Scatter\""), 0);
+}
+
+// A capture without a capture award lights nothing, and the frame movie alone ends the state, without the space key.
+TEST(QIM205Roads, ACaptureWithoutAwardsEndsWithItsFrame) {
+    Play play(PackConfig("family-QIM205"), "TABLET/VRX");
+    ASSERT_TRUE(play.Enter("capture-no-award", "Main:Capture"));
+    ASSERT_TRUE(play.Until("Main:winCycle", 600));
+    EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 1);
+}
+
+// The free games capture with their own state; without capture awards its frame alone ends it, and the free games go on.
+TEST(QIM205Roads, TheFreeGamesCaptureWithTheirOwnState) {
+    Play play(PackConfig("family-QIM205"), "TABLET/VRX");
+    play.Start("capture-free-games");
+    ASSERT_TRUE(play.Until("Bonus:Capture", 60000));
+    EXPECT_EQ(CaptureOf(*play.game().BonusUtility).captureMajor, "HP2");
+    ASSERT_TRUE(play.Until("Bonus:spin", 600));
+}
+
+// With a free-games trigger the bell comes first, then the capture, then the animation.
+TEST(QIM205Roads, WithAFreeGamesTriggerTheBellComesFirst) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    play.Start("capture-bonus");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    const std::vector<std::string> states = play.States();
+    const auto bell = std::find(states.begin(), states.end(), "Main:bell");
+    ASSERT_NE(bell, states.end());
+    EXPECT_EQ(*(bell + 1), "Main:Capture");
+    EXPECT_EQ(*(bell + 2), "Main:animate");
+}
+
+// Reel 1 on the wild and reel 5 on HP3 tease on both sides, and the spin waits for both smart movies; HP2 against HP3 teases
+// on the left alone, the right box drawn throughout.
+TEST(QIM205Roads, TheDecidingReelsTease) {
+    Play both(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    both.Round("tease-both");
+    EXPECT_EQ(Count(both, "PlaySound \"WD1Left\""), 1);
+    EXPECT_EQ(Count(both, "PlaySound \"HP3Right\""), 1);
+    const std::vector<int> right = Frames(both, "movie \"CaptureFrameSmart5\"");
+    ASSERT_FALSE(right.empty());
+    EXPECT_GT(Frames(both, "state Main:idle").back(), right.back()) << "the spin waits for the longer movie";
+
+    Play left(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    left.Round("tease-left");
+    EXPECT_EQ(Count(left, "PlaySound \"HP2Left\""), 1);
+    EXPECT_EQ(Count(left, "Right\""), Count(left, "sprite \"Right\""));
+    EXPECT_EQ(Count(left, "movie \"CaptureFrameSmart5\""), 0);
+}
+
+}  // namespace
+}  // namespace rw::test
