@@ -50,6 +50,20 @@ void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     }
 }
 
+}  // namespace
+
+// The held values go back to the act once: its experience as the host sent it, and its win with the pick awards'.
+void RestoreHeldPick(Game& game) {
+    MainExtras& held = MainExtrasOf(game);
+    if (!held.heldPlayerXP) return;
+    host::Act& act = game.CurrentAct();
+    act.playerXP = *std::exchange(held.heldPlayerXP, std::nullopt);
+    act.gameXP = std::exchange(held.heldGameXP, std::nullopt);
+    act.win += std::exchange(held.heldPickReward, std::nullopt).value_or(0);
+}
+
+namespace {
+
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(OnStateStart);
