@@ -128,6 +128,13 @@ void RewindSharedLoops(Game& game);
 // The experience and reward held at the reel stop are given back to the act: what the publishers' returns from the pick run.
 void RestoreHeldPick(Game& game);
 
+// The pick symbol that the anticipation rules follow beside the bonus symbol: the main stage's "PickBonus" symbol, 11 until
+// the first spin asks the host.
+struct AnticipationPick {
+    int pickSymbol = 11;
+};
+int& AnticipatedPickSymbol(Game& game);
+
 // The pick's index in this family's symbol set and the symbol whose wins sound as both bonus symbols together.
 inline constexpr int DoubleBonusSymbol = 14;
 
