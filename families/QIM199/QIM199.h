@@ -125,6 +125,12 @@ void DrawPickPlatformPanel(Game& game);
 void DrawRevealedObject(Game& game, int object, bool lit);
 void RewindSharedLoops(Game& game);
 
+// The main win cycle's act has its pick still to play.
+bool PickPending(Game& game);
+// The next state of a pick act's win cycle: "pickIntro" once its roll-up has ended (a spin press slams it) with every award
+// shown, else the win cycle's own name. The social and real-money publishers take no other exit for a pick act.
+std::string PickWinCycleExit(struct WinCycle& self);
+
 // The experience and reward held at the reel stop are given back to the act: what the publishers' returns from the pick run.
 void RestoreHeldPick(Game& game);
 

@@ -33,25 +33,31 @@ std::optional<std::string> ScatterMovieAt(Game& game, int reel, int segment) {
     return GetScatterMovie(name);
 }
 
-namespace {
-
 bool PickPending(Game& game) {
     return !game.InBonus() && IsPickActNow(game) && !PickOf(game).pickOver && !game.MainUtility->returnFromBonus;
 }
 
-// A pick act's exit is the family's on every platform: a spin press slams the roll-up, and once the roll-up has ended with
-// every award shown the pick starts. None of the platform's exits, which would finish the act and lose the pick, is taken.
-Ref<State> EnterPick(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle& self, std::string_view name) {
+namespace {
+
+// A spin press slams the roll-up; the pick starts once the roll-up has ended with every award shown.
+bool PickExitReady(WinCycle& self) {
     Game& game = self.game;
-    if (!PickPending(game) || name != self.Name) return previous(self, name);
     RollupPlayer& rollup = *game.RollupPlayer;
     StageUtility& utility = game.Utility();
     if (rollup.IsRollingUp() && game.Platform->Input->SpinPressed()) {
         rollup.Slam();
         utility.allAwardsShown = true;
     }
-    const bool enter = utility.allAwardsShown && !rollup.IsRollingUp();
-    return game.SlotState->DeriveNextState(self, enter ? "pickIntro" : self.Name);
+    return utility.allAwardsShown && !rollup.IsRollingUp();
+}
+
+// Until then none of the platform's exits, which would finish the act and lose the pick, is taken; then the platform's exit
+// passes the pick's name on, after its pay-table request and its publisher's hooks.
+Ref<State> EnterPick(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle& self, std::string_view name) {
+    Game& game = self.game;
+    if (!PickPending(game) || name != self.Name) return previous(self, name);
+    if (PickExitReady(self)) return previous(self, "pickIntro");
+    return game.SlotState->DeriveNextState(self, self.Name);
 }
 
 bool SwapEveryAct(WinCycle&) {
@@ -73,4 +79,8 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+std::string PickWinCycleExit(WinCycle& self) {
+    return PickExitReady(self) ? "pickIntro" : self.Name;
+}
 }  // namespace rw::QIM199
