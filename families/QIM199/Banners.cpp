@@ -8,7 +8,8 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"}, {"3InitiatesBanner"}, {"3InitiatesBanner2"}, {"FGAwardedBanner", false}, {"PBAwardedBanner", false}};
+    banners.MainBanners = {
+        {"LogoBanner"}, {"3InitiatesBanner"}, {"3InitiatesBanner2"}, {"FGAwardedBanner", false}, {"PBAwardedBanner", false}};
     banners.BonusBanners = {{"LogoBanner"}, {"FGBonusBanner"}};
 }
 

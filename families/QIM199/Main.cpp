@@ -98,8 +98,7 @@ std::string PickFormat(Game& game, const Amount& amount) {
         std::int64_t from, unit;
         const char* suffix;
     };
-    static constexpr Step steps[] = {
-        {100'000'000'000, 1'000'000'000, "B"}, {100'000'000, 1'000'000, "M"}, {100'000, 1'000, "K"}};
+    static constexpr Step steps[] = {{100'000'000'000, 1'000'000'000, "B"}, {100'000'000, 1'000'000, "M"}, {100'000, 1'000, "K"}};
     for (const Step& step : steps)
         if (m >= Money(step.from)) return DropDecimals(PickMoney(game, (m / Money(step.unit)).Floor()) + step.suffix);
     return PickMoney(game, m);

@@ -11,7 +11,9 @@ void PickSymbolPass(IntelliSymbols& self, AnticipationHandler& record) {
     Game& game = self.game;
     const int n = record.symbolByReel.size();
     const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
-    const auto canShow = [&record](int reel) { return reel <= record.symbolByReel.size() ? std::atoi(record.symbolByReel[reel].c_str()) : 0; };
+    const auto canShow = [&record](int reel) {
+        return reel <= record.symbolByReel.size() ? std::atoi(record.symbolByReel[reel].c_str()) : 0;
+    };
     List<int> remaining;
     for (int reel = 1; reel <= n; ++reel) remaining.push_back(0);
     for (int reel = n, sum = 0; reel >= 1; --reel) remaining[reel] = sum += canShow(reel);

@@ -2,8 +2,9 @@
 // anticipation zoom one layer above the symbol's; a stopped reel draws its cells alone, a spinning one its neighbours first;
 // every sprite on the current stage; and the landing movies of bonus symbols named by the family. The drawer is chosen once,
 // at load: a layout refresh keeps it.
-#include "common/Game.h"
 #include "common/Library/Reel.h"
+
+#include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"

@@ -52,8 +52,8 @@ Money CreditAmount(Game& game, double value) {
 
 void DrawAmount(Game& game, const PickObjectPlace& place, double value, std::string_view font) {
     const PickBonusLayout& layout = PickBonusOf(game);
-    game.Stage->DrawString(font, PickFormat(game, CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY, layout.pickLayer + 1,
-                           Align::Center, {}, layout.pickAmountFontScale.x, layout.pickAmountFontScale.y, {});
+    game.Stage->DrawString(font, PickFormat(game, CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY,
+                           layout.pickLayer + 1, Align::Center, {}, layout.pickAmountFontScale.x, layout.pickAmountFontScale.y, {});
 }
 
 std::string MultiplierName(std::string_view prefix, double value) {
@@ -74,8 +74,13 @@ Point MeterTarget(Game& game, const PickMeterPlace& meter) {
 
 void StartFlyUp(Game& game, Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd) {
     game.Stage->RewindMovie("FlyUp");
-    PickOf(game).flyUps.push_back(
-        {.startX = from.x, .startY = from.y, .endX = to.x, .endY = to.y, .remainingAdd = remainingAdd, .creditAdd = creditAdd, .multiplierAdd = multiplierAdd});
+    PickOf(game).flyUps.push_back({.startX = from.x,
+                                   .startY = from.y,
+                                   .endX = to.x,
+                                   .endY = to.y,
+                                   .remainingAdd = remainingAdd,
+                                   .creditAdd = creditAdd,
+                                   .multiplierAdd = multiplierAdd});
     game.Stage->PlaySound("FlyUp", std::nullopt);
 }
 
@@ -215,8 +220,8 @@ Ref<State> Exec(State& self) {
             continue;
         }
         const Circle circle{place.x + place.width / 2, place.y + place.height / 2, place.radius};
-        const bool accepted = pick.nextPick <= act.pickedList.size() && outroDone && pick.currentCreditRevealIndex == 0 &&
-                              CircleButtonPressed(game, &circle);
+        const bool accepted =
+            pick.nextPick <= act.pickedList.size() && outroDone && pick.currentCreditRevealIndex == 0 && CircleButtonPressed(game, &circle);
         if (accepted) {
             AcceptTap(game, n, place, suffix, scale);
             continue;
@@ -289,7 +294,7 @@ void DrawPickMeter(Game& game) {
     };
     meter("SelectionsMeter", layout.remainMeter, Cat(pick.winsRemaining));
     const std::string credits = TournamentEnabled(game) && game.host.control ? game.host.control->MoneyFormat(pick.creditsWon.ToText(), "")
-                                                                              : game.SHORTNUM_FORMAT(pick.creditsWon);
+                                                                             : game.SHORTNUM_FORMAT(pick.creditsWon);
     meter("CreditsMeter", layout.creditMeter, credits);
     meter("MultiplierMeter", layout.multMeter, Cat("X ", pick.multiplier));
 }

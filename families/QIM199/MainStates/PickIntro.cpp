@@ -65,7 +65,8 @@ Ref<State> Exec(State& self) {
         const Settings& settings = ActiveSettings(game);
         Point background;
         if (settings.backgroundOffsets)
-            if (const auto found = settings.backgroundOffsets->find("Main"); found != settings.backgroundOffsets->end()) background = found->second;
+            if (const auto found = settings.backgroundOffsets->find("Main"); found != settings.backgroundOffsets->end())
+                background = found->second;
         game.Stage->DrawSprite("Background", background.x, background.y, game.Layer("Background"), {}, nullptr, 1, 1, {});
         game.Stage->PlaySound("PBTranIntro", std::nullopt);
         game.Stage->RewindMovie("PickInitIntro");

@@ -80,12 +80,12 @@ void DrawOutroTexts(Game& game) {
     const int layer = PickBonusOf(game).pickTransition.z;
     game.Stage->DrawString("PBTotalWinCredits", PickMoney(game, pick.creditsWon), 330, 65, layer, Align::Center, {}, std::nullopt,
                            std::nullopt, {});
-    game.Stage->DrawString("PBTotalWinMultiplier", Cat("x", pick.multiplier), 330, 220, layer, Align::Center, {}, std::nullopt, std::nullopt,
-                           {});
+    game.Stage->DrawString("PBTotalWinMultiplier", Cat("x", pick.multiplier), 330, 220, layer, Align::Center, {}, std::nullopt,
+                           std::nullopt, {});
     host::Scenes& scenes = LayoutScenes(game);
     game.Stage->DrawString("PBTotalWinFont", PickMoney(game, pick.creditsWon * pick.multiplier), scenes.GetSceneX("PBTOTALWINFONT", "X"),
-                           scenes.GetSceneY("PBTOTALWINFONT", "Y"), layer, AlignmentOf(scenes.GetSceneString("PBTOTALWINFONT", "ALIGNMENT")),
-                           {}, std::nullopt, std::nullopt, {});
+                           scenes.GetSceneY("PBTOTALWINFONT", "Y"), layer,
+                           AlignmentOf(scenes.GetSceneString("PBTOTALWINFONT", "ALIGNMENT")), {}, std::nullopt, std::nullopt, {});
     game.BannerManager->EnableBanner("PBAwardedBanner", false);
     game.BannerManager->GoTo("LogoBanner", false);
     game.SystemText->Update->Clear("left");

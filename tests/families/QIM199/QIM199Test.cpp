@@ -16,9 +16,10 @@ using namespace QIM199;
 
 constexpr std::string_view Tablet = "TABLET/VRX";
 
-// Plays the round on, tapping the last open object whenever the pick takes a tap.
-void TapThrough(Play& play) {
+// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given.
+void TapThrough(Play& play, std::string_view until = {}) {
     for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+        if (!until.empty() && play.session.StateName() == until) return;
         const std::vector<Area> objects = play.game().PickTargets();
         if (play.session.StateName() == "Main:mainPick" && !objects.empty())
             play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
@@ -110,6 +111,28 @@ TEST(QIM199Pick, TapsRevealTheHostsOrderAndTheRevealTheRest) {
     EXPECT_THAT(rest, testing::UnorderedElementsAreArray(unpicked.begin(), unpicked.end()));
 }
 
+// On the social publisher the spin's experience is held back in proportion to the pick award's share of the act's win, as the
+// host sent it, and given back with the act's whole win when the pick returns; nothing stays held.
+TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    Settle(play);
+    play.Start("pick-with-lines");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    const host::Act& act = game.CurrentAct();
+    const MainExtras& held = MainExtrasOf(game);
+    ASSERT_TRUE(held.heldPlayerXP.has_value());
+    ASSERT_TRUE(act.playerXP.has_value());
+    const Money sentXP = *held.heldPlayerXP, sentWin = act.win + *held.heldPickReward;
+    EXPECT_LT(*act.playerXP, sentXP);
+    TapThrough(play, "Main:returnFromBonus");
+    ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+    play.session.Step();
+    EXPECT_EQ(act.playerXP, sentXP);
+    EXPECT_EQ(act.win, sentWin);
+    EXPECT_FALSE(held.heldPlayerXP || held.heldGameXP || held.heldPickReward);
+}
+
 // The short amount: thousands, millions and billions without decimals; below a thousand units the plain money text.
 TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
     Play play(PackConfig("family-QIM199"), Tablet);
@@ -127,8 +150,9 @@ TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
 // An intro loop without a limit ends on a tap even where the layout does not make it skippable: no layout holds the pick's
 // entry for ever. A tap during the intro movie itself is ignored.
 TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
-    Play play(PackConfig("family-QIM199", "[layout.GAME_FEATURE.PICK_BONUS]\nTRAN_LOOP_NUM_PLAYS = \"0\"\nTRAN_LOOP_SKIPPABLE = \"FALSE\"\n"),
-              Tablet);
+    Play play(
+        PackConfig("family-QIM199", "[layout.GAME_FEATURE.PICK_BONUS]\nTRAN_LOOP_NUM_PLAYS = \"0\"\nTRAN_LOOP_SKIPPABLE = \"FALSE\"\n"),
+        Tablet);
     play.Start("pick");
     ASSERT_TRUE(play.Until("Main:pickIntro"));
     play.Tap({720, 450});

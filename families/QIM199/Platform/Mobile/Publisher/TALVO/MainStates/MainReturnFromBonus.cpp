@@ -1,5 +1,5 @@
-// As on the social publisher, the return from the pick gives the act back the experience and the reward held at its reel stop, so that the roll-up
-// that follows credits them and a level-up that the pick earned shows after the pick.
+// As on the social publisher, the return from the pick gives the act back the experience and the reward held at its reel stop, so that the
+// roll-up that follows credits them and a level-up that the pick earned shows after the pick.
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "common/MainStates/ReturnFromBonus.h"
