@@ -87,7 +87,7 @@ std::string DropDecimals(std::string text) {
 
 }  // namespace
 
-std::string PickFormat(Game& game, const Amount& amount) {
+std::string PICK_FORMAT(Game& game, const Amount& amount) {
     const std::optional<Money>& exact = amount.ToMoney();
     if (!exact) {
         const std::string written = amount.Written();

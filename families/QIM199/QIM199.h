@@ -110,7 +110,7 @@ Money PickBet(Game& game);
 // A money text: the host's format in a tournament, else the game's.
 std::string PickMoney(Game& game, const Money& amount);
 // The pick's short amount: thousands, millions and billions shown as "K", "M" and "B" without decimals.
-std::string PickFormat(Game& game, const Amount& amount);
+std::string PICK_FORMAT(Game& game, const Amount& amount);
 // The asset suffix of object n: its number, or empty where every object shares one set of assets.
 std::string AssetSuffix(Game& game, int object);
 // A movie that has ended, or that the host lacks: the pick never waits on a missing asset.
@@ -118,7 +118,7 @@ bool MovieEnded(Game& game, std::string_view movie);
 
 // The pick's three meters, and its fly-ups, shared by the pick states.
 void DrawPickMeter(Game& game);
-void HandleFlyUps(Game& game);
+void handleFlyUps(Game& game);
 // The platform's panel under the pick screen: the meter panel on the prototype, the spin button and interface elsewhere.
 void DrawPickPlatformPanel(Game& game);
 // A picked object's loop, or an unpicked one dimmed with the value it held.
@@ -133,6 +133,8 @@ std::string PickWinCycleExit(struct WinCycle& self);
 
 // The experience and reward held at the reel stop are given back to the act: what the publishers' returns from the pick run.
 void RestoreHeldPick(Game& game);
+// Makes the start of the return from the bonus restore them first.
+void RestoreHeldPickOnReturn(Game& game);
 
 // The pick symbol that the anticipation rules follow beside the bonus symbol: the main stage's "PickBonus" symbol, 11 until
 // the first spin asks the host.

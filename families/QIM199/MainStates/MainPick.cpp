@@ -52,7 +52,7 @@ Money CreditAmount(Game& game, double value) {
 
 void DrawAmount(Game& game, const PickObjectPlace& place, double value, std::string_view font) {
     const PickBonusLayout& layout = PickBonusOf(game);
-    game.Stage->DrawString(font, PickFormat(game, CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY,
+    game.Stage->DrawString(font, PICK_FORMAT(game, CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY,
                            layout.pickLayer + 1, Align::Center, {}, layout.pickAmountFontScale.x, layout.pickAmountFontScale.y, {});
 }
 
@@ -72,7 +72,7 @@ Point MeterTarget(Game& game, const PickMeterPlace& meter) {
     return {meter.fontX - pick.flyUpWidth / 2, meter.fontY - pick.flyUpHeight / 4};
 }
 
-void StartFlyUp(Game& game, Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd) {
+void startFlyUp(Game& game, Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd) {
     game.Stage->RewindMovie("FlyUp");
     PickOf(game).flyUps.push_back({.startX = from.x,
                                    .startY = from.y,
@@ -100,12 +100,12 @@ void AcceptTap(Game& game, int n, const PickObjectPlace& place, const std::strin
     if (option.pickWin >= 0) {
         game.Stage->PlaySound("PickCredit", std::nullopt);
         game.Stage->RewindMovie("CreditRevealIntro");
-        StartFlyUp(game, from, MeterTarget(game, layout.creditMeter), 0, CreditAmount(game, option.pickWin), 1);
+        startFlyUp(game, from, MeterTarget(game, layout.creditMeter), 0, CreditAmount(game, option.pickWin), 1);
     } else {
         game.Stage->PlaySound("PickMultiplier", std::nullopt);
         game.Stage->RewindMovie(MultiplierName("MultiplierRevealIntrox", option.pickWin));
-        StartFlyUp(game, from, MeterTarget(game, layout.multMeter), 0, 0, static_cast<int>(-option.pickWin));
-        StartFlyUp(game, from, MeterTarget(game, layout.remainMeter), 1, 0, 1);
+        startFlyUp(game, from, MeterTarget(game, layout.multMeter), 0, 0, static_cast<int>(-option.pickWin));
+        startFlyUp(game, from, MeterTarget(game, layout.remainMeter), 1, 0, 1);
     }
     game.Stage->RewindMovie(Cat("Explode", suffix));
 }
@@ -229,7 +229,7 @@ Ref<State> Exec(State& self) {
         DrawObjectSprite(game, Cat("Object", suffix), place, layout.pickLayer, scale);
         Highlight(game, n, place, scale);
     }
-    HandleFlyUps(game);
+    handleFlyUps(game);
     RewindSharedLoops(game);
     if (!outroDone) {
         game.TransitionPlaying = game.Stage->DrawMovie("PickInitOutro", layout.pickTransition.x, layout.pickTransition.y,
@@ -300,7 +300,7 @@ void DrawPickMeter(Game& game) {
 }
 
 // Every fly-up follows the one movie "FlyUp"; its burst lands it in the meters once past a fifth of its length.
-void HandleFlyUps(Game& game) {
+void handleFlyUps(Game& game) {
     Pick& pick = PickOf(game);
     const int layer = PickBonusOf(game).pickMeterLayer;
     Surface& stage = *game.Stage;

@@ -28,7 +28,10 @@ void FromPick(Game& game) {
     game.MainStates.returnFromBonus->freeGamesWin = win;
     for (host::Award& award : act.awards)
         if (IsPickAward(game, award)) award.win = 0;
-    MainExtrasOf(game).pickPayout = win;
+    MainExtras& extras = MainExtrasOf(game);
+    extras.pickPayout = win;
+    // Where no publisher gave the held reward back (no experience to restore), the act's win is the host's again.
+    if (extras.heldPickReward && !extras.heldPlayerXP) act.win += *std::exchange(extras.heldPickReward, std::nullopt);
     game.SystemText->Update->ReturnFromBonus();
 }
 

@@ -2,6 +2,7 @@
 // act until the pick has been played.
 #include "common/Game.h"
 #include "common/Library/Debug.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
@@ -60,6 +61,19 @@ void RestoreHeldPick(Game& game) {
     act.playerXP = *std::exchange(held.heldPlayerXP, std::nullopt);
     act.gameXP = std::exchange(held.heldGameXP, std::nullopt);
     act.win += std::exchange(held.heldPickReward, std::nullopt).value_or(0);
+}
+
+namespace {
+
+void RestoreThenReturn(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    RestoreHeldPick(self.game);
+    if (previous) previous(self, before);
+}
+
+}  // namespace
+
+void RestoreHeldPickOnReturn(Game& game) {
+    game.MainStates.returnFromBonus->OnStateStart.Wrap(RestoreThenReturn);
 }
 
 namespace {

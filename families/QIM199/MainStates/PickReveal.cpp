@@ -63,7 +63,7 @@ void DrawPickScreen(Game& game) {
     game.Stage->DrawSprite("PickBackground", layout.background.x, layout.background.y, layout.background.z, {}, nullptr, 1, 1, {});
     DrawPickPlatformPanel(game);
     DrawPickMeter(game);
-    HandleFlyUps(game);
+    handleFlyUps(game);
     const Pick& pick = PickOf(game);
     for (int n = 1; n <= std::min(layout.numPicks, pick.options.size()); ++n) DrawRevealedObject(game, n, pick.options[n].isPicked);
 }

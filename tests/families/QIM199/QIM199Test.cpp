@@ -133,6 +133,25 @@ TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
     EXPECT_FALSE(held.heldPlayerXP || held.heldGameXP || held.heldPickReward);
 }
 
+// The return's message shows the round's whole win: with wins rolled up before the pick the win meter holds the pick alone
+// and the spin's own win, set aside when the pick began, is added to the total shown.
+TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
+    for (const bool preRollUp : {false, true}) {
+        Play play(PackConfig("family-QIM199", preRollUp ? "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n" : ""));
+        Game& game = play.game();
+        Settle(play);
+        play.Start("pick-with-lines");
+        ASSERT_TRUE(play.Until("Main:pickIntro"));
+        const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
+        EXPECT_FALSE(play.Lines({"\"PICK BONUS AWARDED!\""}).empty());
+        TapThrough(play, "Main:returnFromBonusWinCycle");
+        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << preRollUp;
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << preRollUp;
+        const std::string total = Cat("GAME PAYS ", game.MONETARY_FORMAT(lines + pick, false));
+        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << preRollUp << " " << total;
+    }
+}
+
 // The short amount: thousands, millions and billions without decimals; below a thousand units the plain money text.
 TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
     Play play(PackConfig("family-QIM199"), Tablet);
@@ -140,11 +159,11 @@ TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
     const auto plain = [&game](std::int64_t cents) { return game.MONETARY_FORMAT(Money(cents), false); };
     std::string thousands = plain(150);
     thousands.erase(thousands.find('.'), 3);
-    EXPECT_EQ(PickFormat(game, Money(150'000)), thousands + "K");
-    EXPECT_EQ(PickFormat(game, Money(99'999)), plain(99'999));
+    EXPECT_EQ(PICK_FORMAT(game, Money(150'000)), thousands + "K");
+    EXPECT_EQ(PICK_FORMAT(game, Money(99'999)), plain(99'999));
     std::string millions = plain(250);
     millions.erase(millions.find('.'), 3);
-    EXPECT_EQ(PickFormat(game, Money(250'000'000)), millions + "M");
+    EXPECT_EQ(PICK_FORMAT(game, Money(250'000'000)), millions + "M");
 }
 
 // An intro loop without a limit ends on a tap even where the layout does not make it skippable: no layout holds the pick's
