@@ -152,6 +152,22 @@ TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
     }
 }
 
+// With one set of assets for every object, each object explodes with the one shared movie, and the pick plays through and
+// pays.
+TEST(QIM199Pick, SharedAssetsPlayThrough) {
+    Play play(PackConfig("family-QIM199",
+                         "[layout.GAME_FEATURE]\nUSE_SINGLE_PICK_ASSET = \"TRUE\"\n[assets.movies]\nExplode = [220, 220, 0.5]\n"),
+              Tablet);
+    Game& game = play.game();
+    const Money before = Settle(play);
+    const Money bet = game.MainUtility->GetBet();
+    play.Start("pick");
+    TapThrough(play);
+    EXPECT_EQ(game.MainUtility->credits, before - bet + bet * Money(70));
+    EXPECT_FALSE(play.Lines({"draw Main.movie \"Explode\""}).empty());
+    EXPECT_TRUE(play.Lines({"draw Main.movie \"Explode1\""}).empty());
+}
+
 // The short amount: thousands, millions and billions without decimals; below a thousand units the plain money text.
 TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
     Play play(PackConfig("family-QIM199"), Tablet);
