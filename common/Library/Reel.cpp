@@ -125,7 +125,9 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y += cell.y + symbolOffset * settings.symbolHeight;
-    const YWindow window = self.GetYWindow(reel);
+    YWindow window = self.GetYWindow(reel);
+    const bool oversized = game.Symbol->Attr(symbol, "Oversized");
+    if (oversized && self.OversizedCutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
     if (!(y + info->scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
 
     Point offset;
@@ -134,7 +136,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
     int layer = game.Layer("SymbolStatic");
-    if (const SpinRecord* record = RecordOf(self, reel); record && game.Symbol->Attr(symbol, "Oversized")) {
+    if (const SpinRecord* record = RecordOf(self, reel); record && oversized) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
         layer = placement.layer;
         if (placement.whole) cut = false;
@@ -150,7 +152,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     }
     double scaleX = info->scalex, scaleY = info->scaley;
     if (const std::optional<double> zoom = AnticipationZoom(self, reel)) {
-        layer = game.Layer("SymbolStatic") + 1;
+        layer = (self.ZoomAboveChosenLayer ? layer : game.Layer("SymbolStatic")) + 1;
         scaleX *= *zoom, scaleY *= *zoom;
     }
     self.GetSymbolSurface().DrawSprite(info->name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);

@@ -134,6 +134,10 @@ struct Reel : Kind<Reel> {
     // The standard drawer rounds the top of a cut symbol's source to a whole pixel, and Configure's scale getter multiplies
     // the settings' scales by the scaled build's factor.
     bool RoundSourceTop = true, BridgeScalesSymbols = true;
+    // The standard drawer cuts an "Oversized" symbol at the lower edge of the reel's last cell, not at the cut-off window's
+    // lowered bottom; and draws the anticipation zoom one layer above the layer it chose for the symbol, not above
+    // SymbolStatic.
+    bool OversizedCutAtLastCell = false, ZoomAboveChosenLayer = false;
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and
     // segment, cut by `GetSourceRect`): for art that depends on the cell, which the standard drawer's cache by symbol cannot
     // give.

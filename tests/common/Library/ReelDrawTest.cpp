@@ -175,6 +175,34 @@ TEST_F(ReelDrawTest, TheAnticipatedReelsSymbolsGrowFromTheirCorner) {
     EXPECT_EQ(game.Reel->AnimateStartTimer.at(2), 10);
 }
 
+// A layer may cut oversized symbols at the last cell's lower edge rather than at the lowered cut-off, and zoom them above
+// their own layer: a plain symbol keeps the widened window and the zoom above the static layer.
+TEST_F(ReelDrawTest, ALayerCutsOversizedSymbolsAtTheLastCellAndZoomsThemAboveTheirLayer) {
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 20);
+    game.Reel->Configure();
+    Reel& reel = *game.Reel;
+    reel.OversizedCutAtLastCell = reel.ZoomAboveChosenLayer = true;
+    Tree zoom = Tree::Table();
+    zoom.Set("ZOOM", true);
+    zoom.Set("DURATION", 1.0);
+    zoom.Set("SCALE_UP_TIMER", 0.5);
+    zoom.Set("SCALE_DOWN_TIMER", 0.25);
+    zoom.Set("SCALE", 1);
+    zoom.Set("EASING_FUNCTION", "linear");
+    Record(30, "Done", 1);
+    Record(30, "Advance", 2);
+    EXPECT_FALSE(Draw(2, 3, 10, 0, 2).source);
+    const DrawnSymbol cut = Draw(4, 3, 10, 0, 2);
+    ASSERT_TRUE(cut.source);
+    EXPECT_EQ(cut.source->bottom, 90);
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM", zoom);
+    game.AnticipationHandler->antiTrigger = {true};
+    Draw(4, 1, 0, 0, 2);
+    Draw(2, 1, 0, 0, 2);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 100 210 10 1 1", "sprite M3 100 210 20 [0 0 100 90] 1 1",
+                                               "sprite M3 100 0 21 1 1", "sprite M1 100 0 11 1 1"));
+}
+
 TEST_F(ReelDrawTest, ASymbolsOwnSourceSizeComesFromItsKeyOrItsLayoutMargins) {
     game.Settings2->Keys.Set("B1ImageHeight", 200);
     game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);

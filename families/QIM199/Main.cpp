@@ -1,0 +1,146 @@
+// The family's main root: the pick states, what they share, and the base music that starts from the second game launch on.
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/PreShow.h"
+#include "common/MetaGame.h"
+#include "common/PrizeBet.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "families/QIM199/QIM199.h"
+#include "host/Control.h"
+#include "host/Host.h"
+
+namespace rw::QIM199 {
+
+const PickBonusLayout& PickBonusOf(Game& game) {
+    return ActiveSettings(game).Ext<PickBonusLayout>();
+}
+
+Pick& PickOf(Game& game) {
+    return game.Ext<Pick>();
+}
+
+MainExtras& MainExtrasOf(Game& game) {
+    return game.MainUtility->Ext<MainExtras>();
+}
+
+bool PickBonusDone(Game& game) {
+    const host::Act* const act = game.FindCurrentAct();
+    const PickActDone* const done = act ? act->FindExt<PickActDone>() : nullptr;
+    return done && done->pickBonusDone;
+}
+
+bool& PickTransitionPlaying(Game& game) {
+    return game.MainStates.preShow->Ext<PreShowPick>().transitionPlaying;
+}
+
+bool IsPickAct(const host::Act& act) {
+    return !act.pickedList.empty();
+}
+
+bool IsPickActNow(Game& game) {
+    const host::Act* const act = game.FindCurrentAct();
+    return act && IsPickAct(*act);
+}
+
+bool IsPickAward(Game& game, const host::Award& award) {
+    return game.Symbol->Attr(award.type, "PickBonus");
+}
+
+Money PickAwardsWin(Game& game, const host::Act& act) {
+    Money win;
+    for (const host::Award& award : act.awards)
+        if (IsPickAward(game, award)) win += award.win;
+    return win;
+}
+
+Money PickBet(Game& game) {
+    PrizeBet& bet = PrizeBetOf(*game.MainUtility);
+    if (bet.GetBetNew) return bet.GetBetNew();
+    return game.Stage->GetBet();
+}
+
+std::string PickMoney(Game& game, const Money& amount) {
+    if (TournamentEnabled(game) && game.host.control) return game.host.control->MoneyFormat(amount.ToText(), "");
+    return game.MONETARY_FORMAT(amount, false);
+}
+
+namespace {
+
+// Every "." followed by two digits goes: a short amount shows no decimals.
+std::string DropDecimals(std::string text) {
+    for (std::size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot)) {
+        const bool twoDigits = dot + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[dot + 1])) &&
+                               std::isdigit(static_cast<unsigned char>(text[dot + 2]));
+        if (twoDigits)
+            text.erase(dot, 3);
+        else
+            ++dot;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string PICK_FORMAT(Game& game, const Amount& amount) {
+    const std::optional<Money>& exact = amount.ToMoney();
+    if (!exact) {
+        const std::string written = amount.Written();
+        return game.PUT_COMMAS(written.substr(0, written.size() > 2 ? written.size() - 2 : 0), std::nullopt, false);
+    }
+    const Money& m = *exact;
+    struct Step {
+        std::int64_t from, unit;
+        const char* suffix;
+    };
+    static constexpr Step steps[] = {{100'000'000'000, 1'000'000'000, "B"}, {100'000'000, 1'000'000, "M"}, {100'000, 1'000, "K"}};
+    for (const Step& step : steps)
+        if (m >= Money(step.from)) return DropDecimals(PickMoney(game, (m / Money(step.unit)).Floor()) + step.suffix);
+    return PickMoney(game, m);
+}
+
+std::string AssetSuffix(Game& game, int object) {
+    return game.LYT.Is("FEATURE.USE_SINGLE_PICK_ASSET", "TRUE") ? std::string() : Cat(object);
+}
+
+bool MovieEnded(Game& game, std::string_view movie) {
+    return !game.Stage->MovieExists(movie) || game.Stage->MovieIsDone(movie);
+}
+
+namespace {
+
+struct LaunchFlag {
+    bool launched = false, musicRegistered = false;
+};
+
+// The base music stays silent through the first launch. From the second on it starts, and main-stage starts reach it again;
+// the handler is registered once, so a stage start runs it once however often the game launches.
+void OnGameLaunch(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
+    Game& game = self.game;
+    LaunchFlag& flag = game.Ext<LaunchFlag>();
+    if (flag.launched) {
+        if (game.LYT.Is("SOUND.START_BASE_UNDERSCORE_ON_START", "TRUE"))
+            game.Event->TriggerOnCondition("UnderScoreMusic:Start", true, 0, false);
+        if (!std::exchange(flag.musicRegistered, true)) game.Event->Register("OnStageStart:Main", game.UnderscoreMusic->OnStageStart);
+    }
+    flag.launched = true;
+    previous(self);
+}
+
+void Load(Game& game) {
+    game.Load("MainStates/MainPick");
+    game.Load("MainStates/PickReveal");
+    game.Load("MainStates/PickIntro");
+    InstallGetBetNew(game);
+    game.MainUtility->OnGameLaunch.Wrap(OnGameLaunch);
+}
+
+const Module module{"Main", Load};
+
+}  // namespace
+}  // namespace rw::QIM199

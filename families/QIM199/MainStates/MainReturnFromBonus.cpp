@@ -1,0 +1,60 @@
+// The return from the pick moves the pick awards' win into the win meter and keeps it, once, for the return win cycle to pay.
+#include "common/Game.h"
+#include "common/Library/State.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "families/QIM199/QIM199.h"
+
+namespace rw::QIM199 {
+namespace {
+
+bool RollsUpAfterBonus(Game& game) {
+    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
+}
+
+void FromPick(Game& game) {
+    host::Act& act = game.CurrentAct();
+    const Money win = PickAwardsWin(game, act);
+    StageUtility& main = *game.MainUtility;
+    if (game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE"))
+        main.winMeter = win;
+    else
+        main.winMeter += win;
+    // A layout that rolls up after the bonus credits the bonus win meter: it holds the pick alone, since the spin's own win
+    // was credited by its win cycle.
+    game.BonusUtility->winMeter = RollsUpAfterBonus(game) ? win : main.winMeter;
+    game.MainStates.returnFromBonus->freeGamesWin = win;
+    for (host::Award& award : act.awards)
+        if (IsPickAward(game, award)) award.win = 0;
+    MainExtras& extras = MainExtrasOf(game);
+    extras.pickPayout = win;
+    // Where no publisher gave the held reward back (no experience to restore), the act's win is the host's again.
+    if (extras.heldPickReward && !extras.heldPlayerXP) act.win += *std::exchange(extras.heldPickReward, std::nullopt);
+    game.SystemText->Update->ReturnFromBonus();
+}
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    Game& game = self.game;
+    if (IsNamed(before, "pickReveal") && IsPickActNow(game)) FromPick(game);
+    if (previous) previous(self, before);
+}
+
+Ref<State> Return(Previous<&State::exec> previous, State& self) {
+    const Ref<State> next = previous(self);
+    Game& game = self.game;
+    if (game.MainStates.winCycle->ContinuousBonusAnimation) game.MainStates.returnFromBonusWinCycle->DoContinuousBonusAnimation();
+    return next;
+}
+
+void Load(Game& game) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.OnStateStart.Wrap(OnStateStart);
+    state.exec.Wrap(Return);
+}
+
+const Module module{"MainStates/MainReturnFromBonus", Load};
+
+}  // namespace
+}  // namespace rw::QIM199

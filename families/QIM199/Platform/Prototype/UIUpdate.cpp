@@ -1,0 +1,27 @@
+// The prototype's meters subtract the amount being rolled up: for a pick act, the act's win without its first award.
+#include "common/Game.h"
+#include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/StageUtility.h"
+#include "families/QIM199/QIM199.h"
+
+namespace rw::QIM199 {
+namespace {
+
+Money GetWin(PlatformUI& self) {
+    Game& game = self.game;
+    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
+    const host::Act* const act = game.FindCurrentAct();
+    if (!act) return 0;
+    if (IsPickAct(*act) && !act->awards.empty()) return act->win - act->awards[1].win;
+    return act->win;
+}
+
+void Load(Game& game) {
+    game.Platform->UI->Ext<PrototypeUI>().GetWin = GetWin;
+}
+
+const Module module{"Platform/Prototype/UIUpdate", Load};
+
+}  // namespace
+}  // namespace rw::QIM199

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Spinner.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "families/QIM199/QIM199.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM199;
+
+constexpr std::string_view Tablet = "TABLET/VRX";
+
+// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given.
+void TapThrough(Play& play, std::string_view until = {}) {
+    for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+        if (!until.empty() && play.session.StateName() == until) return;
+        const std::vector<Area> objects = play.game().PickTargets();
+        if (play.session.StateName() == "Main:mainPick" && !objects.empty())
+            play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
+        else
+            play.session.Step();
+    }
+}
+
+std::vector<std::string> PickRoad(const Play& play) {
+    std::vector<std::string> road;
+    for (const std::string& state : play.States())
+        if (road.empty() || road.back() != state) road.push_back(state);
+    const auto first = std::find(road.begin(), road.end(), "Main:winCycle");
+    return {first, std::find(first, road.end(), "Main:returnFromBonusWinCycle") + 1};
+}
+
+Money Settle(Play& play) {
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    return play.game().MainUtility->credits;
+}
+
+// The pick road runs from the spin's win cycle through the pick and back, and the return pays the host's pick award once,
+// whatever the meters of the pick counted: a host whose award differs is the one paid.
+TEST(QIM199Pick, TheReturnPaysTheHostsAwardOnce) {
+    struct Case {
+        std::string_view config, gaffe;
+        std::int64_t betsPaid;  // of the pick award, when the host sends the values' product
+        std::optional<std::int64_t> hostWin;
+    };
+    const Case cases[] = {{"family-QIM199", "pick", (10 + 20 + 5) * 2, std::nullopt},
+                          {"family-QIM199", "pick-host-win", 0, 12345},
+                          {"family-QIM199-postrollup", "pick", (10 + 20 + 5) * 2, std::nullopt}};
+    for (const Case& each : cases) {
+        Play play(PackConfig(std::string(each.config)), Tablet);
+        Game& game = play.game();
+        const Money before = Settle(play);
+        const Money bet = game.MainUtility->GetBet();
+        play.Start(each.gaffe);
+        TapThrough(play);
+        const std::vector<std::string> road = {"Main:winCycle",   "Main:pickIntro",       "Main:mainPick",
+                                               "Main:pickReveal", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
+        EXPECT_EQ(PickRoad(play), road) << each.config << " " << each.gaffe;
+        const Money award = each.hostWin ? Money(*each.hostWin) : bet * Money(each.betsPaid);
+        EXPECT_EQ(game.MainUtility->credits, before - bet + award) << each.config << " " << each.gaffe;
+        EXPECT_FALSE(MainExtrasOf(game).pickPayout.has_value());
+        const Pick& pick = PickOf(game);
+        EXPECT_TRUE(pick.pickOver);
+        if (each.gaffe == "pick") {
+            EXPECT_EQ(pick.creditsWon, bet * Money(35));
+            EXPECT_EQ(pick.multiplier, 2);
+            EXPECT_EQ(pick.winsRemaining, 0) << "a credit lowers the meter for good, a multiplier gives its pick back";
+        }
+    }
+}
+
+// A line win beside the pick: the spin's win cycle rolls up and credits the line alone, the pick award held out of the act;
+// the return credits the pick and the win meter ends on the round's win.
+TEST(QIM199Pick, TheSpinsOtherWinsComeFirst) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    const Money before = Settle(play);
+    const Money bet = game.MainUtility->GetBet();
+    play.Start("pick-with-lines");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    const host::Act& act = game.CurrentAct();
+    const Money pickWin = *MainExtrasOf(game).heldPickReward;
+    EXPECT_EQ(pickWin, bet * Money((20 + 50 + 10) * 2 * 3));
+    EXPECT_GT(act.win, 0);
+    const Money lines = act.win;
+    EXPECT_EQ(game.MainUtility->credits, before - bet + lines);
+    TapThrough(play);
+    EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pickWin);
+    EXPECT_EQ(game.MainUtility->winMeter, lines + pickWin);
+}
+
+// The k-th accepted tap shows the k-th value of the host's order, whatever object it hit; once all picks are made no tap is
+// taken. The reveal then gives every value that was not picked to exactly one unpicked object.
+TEST(QIM199Pick, TapsRevealTheHostsOrderAndTheRevealTheRest) {
+    Play tapped(PackConfig("family-QIM199"), Tablet);
+    tapped.Start("pick");
+    TapThrough(tapped);
+    const Pick& pick = PickOf(tapped.game());
+    const host::Act& act = tapped.game().CurrentAct();
+    List<double> shown, rest;
+    for (const PickOption& option : pick.options) (option.isPicked ? shown : rest).push_back(option.pickWin);
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(10, 20, 5, -2));
+    std::vector<double> unpicked(act.optionsList.begin(), act.optionsList.end());
+    for (const double value : {10.0, 20.0, 5.0, -2.0}) unpicked.erase(std::find(unpicked.begin(), unpicked.end(), value));
+    EXPECT_THAT(rest, testing::UnorderedElementsAreArray(unpicked.begin(), unpicked.end()));
+}
+
+// On the social publisher the spin's experience is held back in proportion to the pick award's share of the act's win, as the
+// host sent it, and given back with the act's whole win when the pick returns; nothing stays held.
+TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    Settle(play);
+    play.Start("pick-with-lines");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    const host::Act& act = game.CurrentAct();
+    const MainExtras& held = MainExtrasOf(game);
+    ASSERT_TRUE(held.heldPlayerXP.has_value());
+    ASSERT_TRUE(act.playerXP.has_value());
+    const Money sentXP = *held.heldPlayerXP, sentWin = act.win + *held.heldPickReward;
+    EXPECT_LT(*act.playerXP, sentXP);
+    TapThrough(play, "Main:returnFromBonus");
+    ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+    play.session.Step();
+    EXPECT_EQ(act.playerXP, sentXP);
+    EXPECT_EQ(act.win, sentWin);
+    EXPECT_FALSE(held.heldPlayerXP || held.heldGameXP || held.heldPickReward);
+}
+
+// The return's message shows the round's whole win: with wins rolled up before the pick the win meter holds the pick alone
+// and the spin's own win, set aside when the pick began, is added to the total shown.
+TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
+    for (const bool preRollUp : {false, true}) {
+        Play play(PackConfig("family-QIM199", preRollUp ? "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n" : ""));
+        Game& game = play.game();
+        Settle(play);
+        play.Start("pick-with-lines");
+        ASSERT_TRUE(play.Until("Main:pickIntro"));
+        const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
+        EXPECT_FALSE(play.Lines({"\"PICK BONUS AWARDED!\""}).empty());
+        TapThrough(play, "Main:returnFromBonusWinCycle");
+        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << preRollUp;
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << preRollUp;
+        const std::string total = Cat("GAME PAYS ", game.MONETARY_FORMAT(lines + pick, false));
+        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << preRollUp << " " << total;
+    }
+}
+
+// With one set of assets for every object, each object explodes with the one shared movie, and the pick plays through and
+// pays.
+TEST(QIM199Pick, SharedAssetsPlayThrough) {
+    Play play(PackConfig("family-QIM199",
+                         "[layout.GAME_FEATURE]\nUSE_SINGLE_PICK_ASSET = \"TRUE\"\n[assets.movies]\nExplode = [220, 220, 0.5]\n"),
+              Tablet);
+    Game& game = play.game();
+    const Money before = Settle(play);
+    const Money bet = game.MainUtility->GetBet();
+    play.Start("pick");
+    TapThrough(play);
+    EXPECT_EQ(game.MainUtility->credits, before - bet + bet * Money(70));
+    EXPECT_FALSE(play.Lines({"draw Main.movie \"Explode\""}).empty());
+    EXPECT_TRUE(play.Lines({"draw Main.movie \"Explode1\""}).empty());
+}
+
+// The short amount: thousands, millions and billions without decimals; below a thousand units the plain money text.
+TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    const auto plain = [&game](std::int64_t cents) { return game.MONETARY_FORMAT(Money(cents), false); };
+    std::string thousands = plain(150);
+    thousands.erase(thousands.find('.'), 3);
+    EXPECT_EQ(PICK_FORMAT(game, Money(150'000)), thousands + "K");
+    EXPECT_EQ(PICK_FORMAT(game, Money(99'999)), plain(99'999));
+    std::string millions = plain(250);
+    millions.erase(millions.find('.'), 3);
+    EXPECT_EQ(PICK_FORMAT(game, Money(250'000'000)), millions + "M");
+}
+
+// An intro loop without a limit ends on a tap even where the layout does not make it skippable: no layout holds the pick's
+// entry for ever. A tap during the intro movie itself is ignored.
+TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
+    Play play(
+        PackConfig("family-QIM199", "[layout.GAME_FEATURE.PICK_BONUS]\nTRAN_LOOP_NUM_PLAYS = \"0\"\nTRAN_LOOP_SKIPPABLE = \"FALSE\"\n"),
+        Tablet);
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    play.Tap({720, 450});
+    EXPECT_EQ(play.session.StateName(), "Main:pickIntro");
+    for (int frame = 0; frame < 600; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:pickIntro") << "the loop repeats while nobody taps";
+    play.Tap({720, 450});
+    EXPECT_EQ(play.session.StateName(), "Main:mainPick");
+}
+
+// On four-row reels the advance count never falls below five; two seconds at speed 1 without bounce take 33 advances.
+TEST(QIM199Reels, TheAdvanceCountCoversTheReels) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    SpinnerConfig& config = *play.game().SpinnerConfig;
+    EXPECT_EQ(config.CalculateAdvanceCount(2, 0, 1, false), 33);
+    EXPECT_EQ(config.CalculateAdvanceCount(0.1, 0, 1, false), 5);
+    EXPECT_EQ(config.CalculateAdvanceCount(2, 0, 1, true), 29);
+}
+
+// Two pick symbols on reels 1 and 2: both reels land smart with the pick symbol's stop sounds, and reel 2 passes the
+// anticipation on; with six reels the stop pans run from -1 to 1.
+TEST(QIM199Reels, ThePickSymbolAnticipates) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    play.Round("pick-anticipation");
+    EXPECT_EQ(play.Lines({"PlaySound \"BonusStop1PB\""}).size(), 1);
+    EXPECT_EQ(play.Lines({"PlaySound \"BonusStop2PB\""}).size(), 1);
+    EXPECT_FALSE(play.Lines({"Aniticipation triggered on reel 2"}).empty());
+    EXPECT_TRUE(play.Lines({"Aniticipation triggered on reel 1"}).empty());
+    for (const std::string_view pan : {"pan=-1", "pan=-0.6", "pan=-0.2", "pan=0.2", "pan=0.6", "pan=1"})
+        EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
+}
+
+}  // namespace
+}  // namespace rw::test
