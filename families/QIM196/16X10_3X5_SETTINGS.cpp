@@ -3,7 +3,7 @@
 #include "common/Game.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 
 namespace {
 
@@ -113,4 +113,4 @@ void Load(Game& game) {
 const Module module{"16X10_3X5_SETTINGS", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

@@ -2,7 +2,7 @@
 #include "common/Game.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 
 namespace {
 
@@ -16,4 +16,4 @@ void Load(Game& game) {
 const Module module{"16X10_3X5_SETTINGS_BONUS", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

@@ -3,7 +3,7 @@
 
 #include "common/Game.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 void Load(Game& game) {
@@ -17,4 +17,4 @@ void Load(Game& game) {
 const Module module{"Banners", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

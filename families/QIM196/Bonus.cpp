@@ -9,7 +9,7 @@
 #include "common/UnderscoreMusic.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 // Every start of the free games plays the chosen symbol's music afresh and starts their total from nothing.
@@ -43,4 +43,4 @@ void Load(Game& game) {
 const Module module{"Bonus", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

@@ -18,7 +18,7 @@
 #include "host/MetaGame.h"
 #include "host/Paylines.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 constexpr std::string_view FrameIntro = "FeatureFrame_Intro";
@@ -114,6 +114,18 @@ void StartWithTheChoice(Previous<&StageUtility::OnStageStart> previous, StageUti
     if (!name.empty()) game.UnderscoreMusic->Name = game.RollupPlayer->UnderscoreName = name;
 }
 
+// At rest in the main stage the boxes are where a touch chooses.
+std::vector<Area> OfferBoxes(Previous<&Game::PickTargets> previous, Game& game) {
+    std::vector<Area> targets = previous(game);
+    if (game.StageName() != "Main" || !IsNamed(game.CurrentState().get(), "idle")) return targets;
+    const SymbolChoiceSettings& settings = ChoiceSettingsOf(game);
+    for (int box = 1; box <= settings.numPicks && box <= settings.mainTouch.size(); ++box) {
+        const ChoiceBox& at = settings.mainTouch[box];
+        targets.push_back({.x = at.x, .y = at.y, .width = at.width, .height = at.height});
+    }
+    return targets;
+}
+
 std::string DescribeBonusSelect(DescribeAward&) {
     return "BONUS SELECT AWARDED!";
 }
@@ -131,6 +143,7 @@ void Load(Game& game) {
     game.Event->Register("CoinIn:Start", MarkChoiceChanged);
     game.Event->Register("CoinOut", MarkChoiceChanged);
     game.MainUtility->OnStageStart.Wrap(StartWithTheChoice);
+    game.PickTargets.Wrap(OfferBoxes);
 }
 
 const Module module{"Main", Load};
@@ -169,4 +182,4 @@ void InvalidatePaylines(Game& game) {
     if (game.host.paylinesPC) game.host.paylinesPC->InvalidatePaylines();
 }
 
-}  // namespace rw
+}  // namespace rw::QIM196

@@ -3,7 +3,7 @@
 #include "host/Evaluator.h"
 #include "host/Host.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 void Load(Game& game) {
@@ -13,4 +13,4 @@ void Load(Game& game) {
 const Module module{"MakeComponents", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

@@ -8,7 +8,7 @@
 // Family QIM196: the player chooses one of the four high-pay symbols (1 to 4) between spins, and the chosen one pays as a
 // scatter; the host evaluates every spin with it. The free games open with a choice of their own, sent to the host as a pick,
 // and play with the symbol chosen there. Wherever the stage's chosen symbol shows, a feature frame marks it.
-namespace rw {
+namespace rw::QIM196 {
 
 inline constexpr int ChoiceCount = 4;
 
@@ -60,4 +60,4 @@ Settings& MakeChoiceSettings(Game& game, bool withChoices);
 // Has the host's payline presentation lay the paylines out afresh: what every stage start asks of it.
 void InvalidatePaylines(Game& game);
 
-}  // namespace rw
+}  // namespace rw::QIM196

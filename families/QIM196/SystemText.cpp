@@ -5,7 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 constexpr std::string_view BonusSelect = "BONUS SELECT AWARDED!";
@@ -34,4 +34,4 @@ void Load(Game& game) {
 const Module module{"SystemText", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

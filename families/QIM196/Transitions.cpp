@@ -9,7 +9,7 @@
 #include "common/TransitionLookup.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 // Seconds into the chosen outro at which the free games' stage comes in beneath it.
@@ -62,4 +62,4 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

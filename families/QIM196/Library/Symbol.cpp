@@ -9,7 +9,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 constexpr std::string_view Frame = "FeatureFrame", WinFrame = "FeatureFrame_Win";
@@ -98,4 +98,4 @@ void Load(Game& game) {
 const Module module{"Library/Symbol", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

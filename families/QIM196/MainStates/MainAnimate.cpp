@@ -1,13 +1,12 @@
-// The chosen symbol's scatter frame in the main stage's win presentation: its sound when the chosen symbol leads the win,
-// stopped by a slam, and its movie looping for as long as the award shows.
+// The chosen symbol's scatter frame as the main stage's wins are shown: its sound when the chosen symbol leads the win,
+// stopped by a slam.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
-#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 constexpr std::string_view WinFrame = "FeatureFrame_Win";
@@ -24,20 +23,13 @@ std::string SilenceOnSlam(Previous<&Animate::FinishState> previous, Animate& sel
     return previous(self, next);
 }
 
-void LoopWinFrame(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinCycle& self, int reel, int segment, std::string_view name,
-                  std::optional<int> layer) {
-    previous(self, reel, segment, name, layer);
-    if (self.game.Stage->MovieIsDone(WinFrame)) self.MoviesToRewind.insert(std::string(WinFrame));
-}
-
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.OnStateStart.Wrap(SoundWhenChoiceLeads);
     animate.FinishState.Wrap(SilenceOnSlam);
-    game.MainStates.winCycle->DrawSymbolMovieAtPosition.Wrap(LoopWinFrame);
 }
 
 const Module module{"MainStates/MainAnimate", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196

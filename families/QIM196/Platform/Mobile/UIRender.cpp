@@ -9,7 +9,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
 
-namespace rw {
+namespace rw::QIM196 {
 namespace {
 
 constexpr std::string_view FrameIntro = "FeatureFrame_Intro";
@@ -98,4 +98,4 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/UIRender", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM196
