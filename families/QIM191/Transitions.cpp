@@ -5,9 +5,9 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Wait.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainStates/ReturnFromBonus.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -200,14 +200,15 @@ void DrawPicks(Game& game) {
         if (!board.choicesThatAreClicked[position] && !board.rewardPicksCompleted) {
             if (!stage.IsSoundPlaying("RevealPickSound") && !stage.IsSoundPlaying("RewardPickLoop")) stage.PlaySound("RewardPickLoop");
             stage.DrawMovie("RewardPickLoop", x + loopOffset.x, y + loopOffset.y, Layer(game, "MOVIES"), 1, 1);
-            game.Slot->DrawSprite("common_Dim", area.left, area.top, Layer(game, "MOVIES"), Surface::GenerateColor(area.alpha.value_or(1), 1, 1, 1),
-                                  nullptr, area.Width(), area.Height());
+            game.Slot->DrawSprite("common_Dim", area.left, area.top, Layer(game, "MOVIES"),
+                                  Surface::GenerateColor(area.alpha.value_or(1), 1, 1, 1), nullptr, area.Width(), area.Height());
             if (stage.MovieIsDone("RewardPickLoop")) stage.RewindMovie("RewardPickLoop");
         } else if (!board.choicesThatAreClicked[position]) {
             stage.DrawMovie(reveal, x + revealOffset.x, y + revealOffset.y, Layer(game, "REVEALMOVIE"), 1, 1);
         } else {
             stage.DrawSprite("RewardPickLit", x, y, Layer(game, "SPRITES"), {}, nullptr, 1, 1);
-            if (board.rollupPick == position) stage.DrawMovie(reveal, x + revealOffset.x, y + revealOffset.y, Layer(game, "REVEALMOVIE"), 1, 1);
+            if (board.rollupPick == position)
+                stage.DrawMovie(reveal, x + revealOffset.x, y + revealOffset.y, Layer(game, "REVEALMOVIE"), 1, 1);
         }
         const Point text{area.left + game.LYT.Number("REWARDPICKOFFSETS.CREDITSHEIGHTX", 0),
                          area.top + game.LYT.Number("REWARDPICKOFFSETS.CREDITSHEIGHTY", 0)};
@@ -297,13 +298,14 @@ void BuildRewardPicks(Game& game) {
     const Number switchOut = [](Game& g) { return InterfaceTime(g, "PB_SWITCH_TIME_OUT"); };
     const Ref<TransitionState> toPicks =
         t.New({t.Movie("TransitionToRewardPickBonus"), TextBetween(game, "PBAwarded", PicksOffered, 0.0, stopDraw),
-               TextBetween(game, "FGAwarded", SpinsOffered, 0.0, stopDraw), TextBetween(game, "PBAwardedTrans", PicksOffered, switchAt, switchOut),
-               t.Sound("PickToPickBonus")},
+               TextBetween(game, "FGAwarded", SpinsOffered, 0.0, stopDraw),
+               TextBetween(game, "PBAwardedTrans", PicksOffered, switchAt, switchOut), t.Sound("PickToPickBonus")},
               when.AssetComplete(1), std::nullopt);
     const Ref<TransitionState> board = t.New({t.Movie("RewardPickBonusLoopBackground")}, (*when.Acknowledge)(), std::nullopt);
     const Number fadeIn = [](Game& g) { return g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 0); };
     const Number fadeInDone = [](Game& g) {
-        return g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 0) + g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN_DURATION", 0);
+        return g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 0) +
+               g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN_DURATION", 0);
     };
     const Number fadeOut = [](Game& g) { return g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEOUT", 1e9); };
     const Number fadeOutDone = [](Game& g) {
@@ -311,11 +313,11 @@ void BuildRewardPicks(Game& game) {
                g.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEOUT_DURATION", 0);
     };
     const Word total = [](Game& g) { return g.Transition->GetMathscreenString(ChoiceOf(g).PBRewardSum); };
-    const Ref<TransitionState> outro = t.FromBonus(
-        {t.AlphaBlend(t.Movie("RewardPickBonusLoopBackground"), 0.0, 0.0, 1.0, 1.0, false), t.Movie("PickRewardsMathOutro"),
-         t.AlphaText("TotalBonusWin", total, fadeIn, fadeInDone, fadeOut, fadeOutDone, "center", White, false),
-         t.EnduringSound("PickBonusToMathscreen")},
-        when.AssetComplete(2), std::nullopt);
+    const Ref<TransitionState> outro =
+        t.FromBonus({t.AlphaBlend(t.Movie("RewardPickBonusLoopBackground"), 0.0, 0.0, 1.0, 1.0, false), t.Movie("PickRewardsMathOutro"),
+                     t.AlphaText("TotalBonusWin", total, fadeIn, fadeInDone, fadeOut, fadeOutDone, "center", White, false),
+                     t.EnduringSound("PickBonusToMathscreen")},
+                    when.AssetComplete(2), std::nullopt);
     toPicks->OnStateStart.Wrap(StartToPickGame);
     board->OnStateStart.Wrap(StartBoard);
     board->exec.Wrap(BoardFrame);
@@ -337,12 +339,13 @@ void Load(Game& game) {
                             .loopSound = "FirstPickLoop",
                             .revealMovie = "TransitionIntro",
                             .revealSound = "PickToFreeGames",
-                            .areas = [](Game& g) {
-                                std::vector<Area> areas;
-                                for (const ChoiceArea& area : RewardSettingsOf(g).InitialPickArea)
-                                    areas.push_back({.x = area.left, .y = area.top, .width = area.Width(), .height = area.Height()});
-                                return areas;
-                            },
+                            .areas =
+                                [](Game& g) {
+                                    std::vector<Area> areas;
+                                    for (const ChoiceArea& area : RewardSettingsOf(g).InitialPickArea)
+                                        areas.push_back({.x = area.left, .y = area.top, .width = area.Width(), .height = area.Height()});
+                                    return areas;
+                                },
                             .onChosen = ContinueWithChoice,
                             .answerTimeLimit = game.MainStates.wait->MaxWaitTime,
                             .revealName = "ToFreeGames",

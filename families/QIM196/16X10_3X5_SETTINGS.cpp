@@ -12,10 +12,7 @@ PanelPoint At(host::Scenes& scenes, std::string_view tag, std::optional<int> z =
 }
 
 PanelPoint Aligned(host::Scenes& scenes, std::string_view tag, std::string_view x, std::string_view y, int z) {
-    return {.x = scenes.GetSceneX(tag, x),
-            .y = scenes.GetSceneY(tag, y),
-            .z = z,
-            .alignment = scenes.GetSceneString(tag, "ALIGNMENT")};
+    return {.x = scenes.GetSceneX(tag, x), .y = scenes.GetSceneY(tag, y), .z = z, .alignment = scenes.GetSceneString(tag, "ALIGNMENT")};
 }
 
 // The retrigger texts' y is read through the horizontal query too, as the layouts of these games are written; they hold

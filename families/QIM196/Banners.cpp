@@ -8,10 +8,14 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},           {"3InitiatesBanner"},     {"FGAwardedBanner", false}, {"HP1ScatterPay", false},
+    banners.MainBanners = {{"LogoBanner"},           {"3InitiatesBanner"},    {"FGAwardedBanner", false}, {"HP1ScatterPay", false},
                            {"HP2ScatterPay", false}, {"HP3ScatterPay", true}, {"HP4ScatterPay", false}};
-    banners.BonusBanners = {{"LogoBanner"},             {"FGBanner"},               {"FGHP1ScatterPay", false},
-                            {"FGHP2ScatterPay", false}, {"FGHP3ScatterPay", false}, {"FGHP4ScatterPay", false}};
+    banners.BonusBanners = {{"LogoBanner"},
+                            {"FGBanner"},
+                            {"FGHP1ScatterPay", false},
+                            {"FGHP2ScatterPay", false},
+                            {"FGHP3ScatterPay", false},
+                            {"FGHP4ScatterPay", false}};
 }
 
 const Module module{"Banners", Load};

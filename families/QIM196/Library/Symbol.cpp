@@ -1,11 +1,12 @@
 // A feature frame marks every cell that shows the stage's chosen symbol: a sprite over it at rest, while the reels spin and
 // while it wins on a payline, and a movie while it wins as a scatter. The frames ride on the common drawing, whose
 // position, clip, depth and opacity they share.
+#include "common/Library/Symbol.h"
+
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Stage.h"
-#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
 
@@ -75,12 +76,13 @@ bool FrameAnimatedChoice(Previous<&Symbol::Animate> previous, Symbol& self, int 
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(reel, segment);
     const AssetProperties properties = self.GetAnimationProperties(movie);
-    const double atX = cell.x + settings.symbolAnimationOffset.x + properties.x, atY = cell.y + settings.symbolAnimationOffset.y + properties.y;
+    const double atX = cell.x + settings.symbolAnimationOffset.x + properties.x,
+                 atY = cell.y + settings.symbolAnimationOffset.y + properties.y;
     const int layer = depth.value_or(game.Layer("SymbolAnimation"));
     const SymbolChoiceSettings& choices = ChoiceSettingsOf(game);
     if (award->paylines.empty())
-        game.Stage->DrawMovie(WinFrame, atX + choices.ffAnimOffset.x, atY + choices.ffAnimOffset.y, layer, properties.scaleX, properties.scaleY,
-                              {}, nullptr);
+        game.Stage->DrawMovie(WinFrame, atX + choices.ffAnimOffset.x, atY + choices.ffAnimOffset.y, layer, properties.scaleX,
+                              properties.scaleY, {}, nullptr);
     else
         game.Stage->DrawSprite(Frame, atX + choices.ffOffset.x, atY + choices.ffOffset.y, layer, {}, nullptr, properties.scaleX,
                                properties.scaleY, {});

@@ -30,11 +30,13 @@ struct QIM191 : LayerGame {
                            {"SYMBOL/SRCHEIGHT", "256"}});
         for (int position = 1; position <= 8; ++position) {
             const std::string tag = Cat("PICK_AREAS.PICK_", position);
-            testHost.SetScene({{Cat(tag, "/LEFT"), Cat(150 * position)}, {Cat(tag, "/TOP"), "100"}, {Cat(tag, "/WIDTH"), "100"},
+            testHost.SetScene({{Cat(tag, "/LEFT"), Cat(150 * position)},
+                               {Cat(tag, "/TOP"), "100"},
+                               {Cat(tag, "/WIDTH"), "100"},
                                {Cat(tag, "/HEIGHT"), "100"}});
         }
-        testHost.slot.movies = {"InitialPickBonusTransition", "InitialPickBonusLoopBackground", "TransitionIntro",
-                                "TransitionToRewardPickBonus", "RewardPickBonusLoopBackground", "PickRewardsMathOutro"};
+        testHost.slot.movies = {"InitialPickBonusTransition",  "InitialPickBonusLoopBackground", "TransitionIntro",
+                                "TransitionToRewardPickBonus", "RewardPickBonusLoopBackground",  "PickRewardsMathOutro"};
         testHost.slot.fonts = {"FGAwarded", "PBAwarded"};
         return Boot({{"families/QIM191"}});
     }

@@ -31,7 +31,8 @@ struct QIM196 : LayerGame {
                                {Cat(bonus, "/HEIGHT"), "300"}});
         }
         testHost.SetScene({{"SYMBOL/IMAGEWIDTH", "256"}, {"SYMBOL/IMAGEHEIGHT", "256"}});
-        testHost.slot.movies = {"TransitionIntro", "TransitionPickLoop", "HP1_PickOutro", "HP2_PickOutro", "HP3_PickOutro", "HP4_PickOutro"};
+        testHost.slot.movies = {"TransitionIntro", "TransitionPickLoop", "HP1_PickOutro",
+                                "HP2_PickOutro",   "HP3_PickOutro",      "HP4_PickOutro"};
         testHost.bonus.sounds = {"HP2_Underscore"};
         return Boot({{"families/QIM196"}});
     }
