@@ -104,7 +104,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         // One check per name: this one replaces the celebration's, and so starts its loop on the same beat.
         ArmBeatCheck(game, true, loop, celebrationOnBeat);
 
-    SyncRollupToUnderscore(self, stage, sync);
+    self.SyncToUnderscore(stage, sync);
 }
 
 }  // namespace
@@ -241,6 +241,7 @@ void Load(Game& game) {
     player.GetRollupSounds = GetRollupSounds;
     player.GetCurrentStage = GetCurrentStage;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.SyncToUnderscore = SyncRollupToUnderscore;
     player.QEPTimedBySound = QEPTimedBySound;
     player.DrawRollupPopUp = DrawRollupPopUp;
     player.PlayRollUpSound = PlayRollUpSound;

@@ -73,6 +73,9 @@ struct RollupPlayer : Kind<RollupPlayer> {
     // The stage whose ROLLUP settings apply.
     HOOK(GetCurrentStage, std::string());
     HOOK(HandleSoundsOnStart, void());
+    // The roll-up sound moved to the underscore's position where the stage's roll-ups sync, and the bonus major's sync
+    // sound started; HandleSoundsOnStart's last step.
+    HOOK(SyncToUnderscore, void(std::string_view stage, bool sync));
     // Whether a "QEP" roll-up lasts as long as its sound in place of the speed table: in a tournament.
     HOOK(QEPTimedBySound, bool());
     HOOK(DrawRollupPopUp, void());

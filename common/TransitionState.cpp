@@ -30,6 +30,24 @@ TransitionState& TransitionState::Chain(TransitionState& next) {
     return *this;
 }
 
+namespace {
+
+void ResetWhere(TransitionState& state, bool generatorAssets) {
+    for (const Owned<Component>& component : state.Components)
+        if (component->HasGeneratorAsset() == generatorAssets && component->Reset) component->Reset();
+}
+
+}  // namespace
+
+TransitionState& TransitionState::ChainWhileRunning(TransitionState& next) {
+    Chain(next);
+    for (TransitionState* const link : next.Links()) {
+        ResetWhere(*link, false);
+        link->IsInChain = true;
+    }
+    return *this;
+}
+
 TransitionState* TransitionState::NextLink() const {
     const Ref<State>* const next = std::get_if<Ref<State>>(&NextState);
     return next && *next ? (*next)->TryAs<TransitionState>() : nullptr;
@@ -102,11 +120,6 @@ Ref<State> DeriveNextTransition(TransitionState& self, const StateTarget& next) 
     game.CurrentTransition = nullptr;
     const std::string* const name = std::get_if<std::string>(&next);
     return self.DeriveNextState(name ? std::string_view(*name) : std::string_view(self.Name));
-}
-
-void ResetWhere(TransitionState& state, bool generatorAssets) {
-    for (const Owned<Component>& component : state.Components)
-        if (component->HasGeneratorAsset() == generatorAssets && component->Reset) component->Reset();
 }
 
 void OnStateStart(TransitionState& self, State* previous) {

@@ -48,6 +48,9 @@ struct TransitionState : Kind<TransitionState, State> {
 
     // Makes next follow this one; gives this one.
     TransitionState& Chain(TransitionState& next);
+    // The same while the chain runs, as a choice made in it decides its continuation: the links from next on join the
+    // chain, their assets rewound as the chain's start would have rewound them.
+    TransitionState& ChainWhileRunning(TransitionState& next);
     TransitionState& Last();
     // The next link, or none when the chain ends here.
     TransitionState* NextLink() const;

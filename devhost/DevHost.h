@@ -159,6 +159,8 @@ public:
     const Money& RoundBet() const { return roundBet_; }
     // The player's pick of the round in play that the host has answered (from 1), or none.
     std::optional<int> RoundPick() const { return roundPick_; }
+    // The bet's charmed choice as the game last sent it: -1 before any.
+    int CharmedChoice() const { return charmed_; }
     // The number that the game last gave as its active paylines, which some games use to tell the host a bet code.
     std::optional<int> ToldActivePaylines() const { return toldPaylines_; }
     // The result that the game holds for a stage: until the next answer is delivered, the previous spin's.

@@ -35,6 +35,7 @@ struct ChoiceLoop {
     void (*onAnswer)(Game& game) = nullptr;
     std::optional<double> answerTimeLimit;
     bool keepAnswer = false;
+    bool (*keepsAnswer)(Game& game) = nullptr;
     bool edgesInside = false;
 };
 
@@ -79,11 +80,12 @@ void TakeAnswer(Game& game, const ChoiceLoop& loop) {
     HeldResults& held = game.Ext<HeldResults>();
     if (game.WAIT_FOR_SERVER_RESPONSE || game.MainUtility->pickChoice == 0 || !held.TableHolder) return;
     held.overdueOnce = false;
-    if (loop.keepAnswer)
+    const bool keep = loop.keepAnswer || (loop.keepsAnswer && loop.keepsAnswer(game));
+    if (keep)
         held.TableHolder.reset();
     else
         game.GameResults["Main"] = *std::exchange(held.TableHolder, std::nullopt);
-    if (held.act && !loop.keepAnswer) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
+    if (held.act && !keep) game.MainUtility->CurrentAct = *std::exchange(held.act, std::nullopt);
     if (loop.onAnswer) loop.onAnswer(game);
 }
 
@@ -237,6 +239,7 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
                                .onAnswer = assets.onAnswer,
                                .answerTimeLimit = assets.answerTimeLimit,
                                .keepAnswer = assets.keepAnswer,
+                               .keepsAnswer = assets.keepsAnswer,
                                .edgesInside = assets.edgesInside};
     game.Ext<ChoiceLoopName>().name = assets.loopName;
     loop->Acknowledge = ChooseArea;

@@ -61,6 +61,8 @@ struct ChoiceChainAssets {
     std::optional<std::string> revealLeadsTo;
     // The host's answer stays in the stage's results, for the family to put the held ones back when its feature ends.
     bool keepAnswer = false;
+    // Where the choice made decides it: whether the host's answer stays, as keepAnswer.
+    bool (*keepsAnswer)(Game& game) = nullptr;
     // A point on an area's edge counts as inside it.
     bool edgesInside = false;
 };

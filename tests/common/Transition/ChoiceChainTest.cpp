@@ -193,3 +193,76 @@ TEST_F(OwnStageChoice, TheAnswerStaysAndTheRevealLeadsToTheFamilysState) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+bool SecondKeepsAnswer(Game& game) {
+    return game.MainUtility->pickChoice == 2;
+}
+
+// The second option leads on to a state of the family's, chained as the choice is made.
+void ToOwnRoad(Game& game) {
+    if (game.MainUtility->pickChoice != 2) return;
+    game.TransitionStates.Find("PickLoop")
+        ->As<TransitionState>()
+        .ChainWhileRunning(game.TransitionStates.Find("Board")->As<TransitionState>());
+}
+
+// Two options, of which the second keeps the host's answer and goes on to a link of its own.
+struct ChoiceDecidesTheRoad : LayerTest {
+    Game& game = Boot({});
+
+    void SetUp() override {
+        rewinds = 0;
+        List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
+        areas.clear();
+        areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
+        areas.push_back({{.left = 400, .top = 100, .right = 600, .bottom = 300}});
+        BuildChoiceChain(game, {.introMovie = "Intro",
+                                .introSound = "Intro",
+                                .loopMovie = "Loop",
+                                .loopSound = "Loop",
+                                .revealMovie = "Reveal",
+                                .revealSound = "Reveal",
+                                .holdAct = false,
+                                .onChosen = ToOwnRoad,
+                                .keepsAnswer = SecondKeepsAnswer});
+        const Ref<Component> counted = game.Transition->Sprite("Counted", {});
+        counted->Reset = CountRewind;
+        const Ref<TransitionState> board = game.Transition->New({counted}, game.Transition->Condition->TimeElapsed(1.0), std::nullopt);
+        board->Name = "Board";
+        game.TransitionStates["Board"] = board;
+        StartIntro(10);
+        for (int frame = 0; frame < 3 && Current() != "PickLoop"; ++frame) Frame();
+        ASSERT_EQ(Current(), "PickLoop");
+        testHost.answerPick = [this](int) {
+            game.GameResults["Main"].acts[1].nextStageSpins = 99;
+            game.WAIT_FOR_SERVER_RESPONSE = false;
+        };
+    }
+    void Frame(std::optional<Point> press = std::nullopt) {
+        if (press) testHost.buttonsPressed = {MOUSE_LEFT}, testHost.mouse = {press->x, press->y};
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+};
+
+TEST_F(ChoiceDecidesTheRoad, TheFirstOptionPutsTheResultsBackAndGoesOnToTheReveal) {
+    Frame(Point{200, 200});
+    EXPECT_EQ(Current(), "PickReveal");
+    EXPECT_EQ(game.GameResults["Main"].acts[1].nextStageSpins, 10);
+}
+
+TEST_F(ChoiceDecidesTheRoad, TheSecondKeepsTheAnswerAndGoesOnToItsOwnLinkRewound) {
+    const int before = rewinds;
+    Frame(Point{500, 200});
+    EXPECT_EQ(Current(), "Board");
+    EXPECT_EQ(game.GameResults["Main"].acts[1].nextStageSpins, 99);
+    EXPECT_GT(rewinds, before);
+    EXPECT_TRUE(game.TransitionStates.Find("Board")->As<TransitionState>().IsInChain);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,70 @@
+// The reward board's roll-ups sound like the bonus in the main stage: the pick sounds, the bonus section of the roll-up
+// layout and the board's own music, which a celebration silences until the roll-up ends. They never pop up, and never jump
+// to the board music's position.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "families/QIM191/QIM191.h"
+
+namespace rw::QIM191 {
+namespace {
+
+bool InPick(Game& game) {
+    return BoardOf(game).IsInPick;
+}
+
+void SetPickMusicVolume(Game& game, double volume) {
+    if (const host::Voice voice = ChoiceOf(game).PBUnderscore) game.Stage->SetVoiceVolume(voice, volume);
+}
+
+RollupSounds PickSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
+    if (!InPick(self.game)) return previous(self, win, bet);
+    return {Cat("PBRollup", self.index), Cat("PBRollupTerm", self.index)};
+}
+
+void StartWithoutPopUp(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet,
+                       std::optional<double> ratio) {
+    previous(self, win, bet, ratio);
+    if (InPick(self.game)) self.drawRollupPopUp = false;
+}
+
+std::string PickStage(Previous<&RollupPlayer::GetCurrentStage> previous, RollupPlayer& self) {
+    if (!InPick(self.game)) {
+        self.UnderscoreName = "Underscore";
+        return previous(self);
+    }
+    self.UnderscoreName = "PBUnderscore";
+    return "Bonus";
+}
+
+void NoSyncInPick(Previous<&RollupPlayer::SyncToUnderscore> previous, RollupPlayer& self, std::string_view stage, bool sync) {
+    previous(self, stage, sync && !InPick(self.game));
+}
+
+// A slam, or the natural end, gives the board's music back.
+void PickMusicBack(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
+    const bool running = self.index > 0;
+    previous(self);
+    if (running) SetPickMusicVolume(self.game, 1);
+}
+
+void MutePBUnderscore(Game& game, const EventArgs&) {
+    SetPickMusicVolume(game, 0);
+}
+
+void Load(Game& game) {
+    RollupPlayer& player = *game.RollupPlayer;
+    player.GetRollupSounds.Wrap(PickSounds);
+    player.Start.Wrap(StartWithoutPopUp);
+    player.GetCurrentStage.Wrap(PickStage);
+    player.SyncToUnderscore.Wrap(NoSyncInPick);
+    player.Slam.Wrap(PickMusicBack);
+    game.Event->Register("CelebrationStart", MutePBUnderscore);
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw::QIM191

@@ -1,0 +1,16 @@
+// The host changes the paylines it draws through a presentation component of its own.
+#include "common/Game.h"
+#include "host/Evaluator.h"
+#include "host/Host.h"
+
+namespace rw::QIM196 {
+namespace {
+
+void Load(Game& game) {
+    Require(game.host.evaluator, "the host's evaluator").AddPresentationComponent("ModifyPaylinePC");
+}
+
+const Module module{"MakeComponents", Load};
+
+}  // namespace
+}  // namespace rw::QIM196

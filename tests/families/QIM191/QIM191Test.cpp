@@ -1,0 +1,156 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "families/QIM191/QIM191.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+using QIM191::BoardOf;
+using QIM191::ChoiceOf;
+
+// The free games' offer left of x = 700 and the picks' right of it; the board's eight positions of 100 by 100 in a row.
+struct QIM191 : LayerGame {
+    Game& game = BootGame();
+
+    Game& BootGame() {
+        testHost.SetScene({{"INITIAL_PICK_AREAS.FREE_GAMES/LEFT", "100"},
+                           {"INITIAL_PICK_AREAS.FREE_GAMES/TOP", "100"},
+                           {"INITIAL_PICK_AREAS.FREE_GAMES/WIDTH", "500"},
+                           {"INITIAL_PICK_AREAS.FREE_GAMES/HEIGHT", "400"},
+                           {"INITIAL_PICK_AREAS.FREE_PICKS/LEFT", "700"},
+                           {"INITIAL_PICK_AREAS.FREE_PICKS/TOP", "100"},
+                           {"INITIAL_PICK_AREAS.FREE_PICKS/WIDTH", "500"},
+                           {"INITIAL_PICK_AREAS.FREE_PICKS/HEIGHT", "400"},
+                           {"SYMBOL/SRCWIDTH", "256"},
+                           {"SYMBOL/SRCHEIGHT", "256"}});
+        for (int position = 1; position <= 8; ++position) {
+            const std::string tag = Cat("PICK_AREAS.PICK_", position);
+            testHost.SetScene({{Cat(tag, "/LEFT"), Cat(150 * position)},
+                               {Cat(tag, "/TOP"), "100"},
+                               {Cat(tag, "/WIDTH"), "100"},
+                               {Cat(tag, "/HEIGHT"), "100"}});
+        }
+        testHost.slot.movies = {"InitialPickBonusTransition",  "InitialPickBonusLoopBackground", "TransitionIntro",
+                                "TransitionToRewardPickBonus", "RewardPickBonusLoopBackground",  "PickRewardsMathOutro"};
+        testHost.slot.fonts = {"FGAwarded", "PBAwarded"};
+        return Boot({{"families/QIM191"}});
+    }
+    void Frame(std::optional<Point> press = std::nullopt) {
+        if (press) testHost.buttonsPressed = {MOUSE_LEFT}, testHost.mouse = {press->x, press->y};
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+    void FramesUntil(std::string_view state, int most = 200) {
+        for (int frame = 0; frame < most && Current() != state; ++frame) Frame();
+        ASSERT_EQ(Current(), state);
+    }
+    void InChoiceLoop(int bonusSymbols) {
+        ChoiceOf(game).BonusSymbols = bonusSymbols;
+        game.LYT.Set("LAYERS.TransitionIntoBonus", 100);
+        StartIntro(10);
+        game.GameResults["Main"].acts[1].awards = {host::Award{.win = 500}};
+        game.GameResults["Main"].win = 500;
+        FramesUntil("PickLoop");
+    }
+};
+
+struct QIM191Test : testing::Test, QIM191 {};
+
+TEST_F(QIM191Test, TheOffersFollowTheBonusSymbols) {
+    struct Case {
+        int bonusSymbols;
+        std::string spins, picks;
+    };
+    for (const Case& c : {Case{3, "\"10\"", "\"2\""}, {4, "\"15\"", "\"3\""}, {5, "\"25\"", "\"5\""}}) {
+        testHost.log.clear();
+        InChoiceLoop(c.bonusSymbols);
+        Frame();
+        EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr(Cat("DrawString FGAwarded ", c.spins))));
+        EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr(Cat("DrawString PBAwarded ", c.picks))));
+    }
+}
+
+// Free games: the chain goes on into them with the triggering spin's results, whatever the host answered.
+TEST_F(QIM191Test, ChoosingFreeGamesPutsTheResultsBackAndGoesOnIntoTheBonus) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        game.GameResults["Main"].acts[1].nextStageSpins = 99;
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    Frame(Point{600, 300});
+    EXPECT_TRUE(testHost.log.Starting("DoPickProcess").empty()) << "on the edge";
+    Frame(Point{300, 300});
+    EXPECT_THAT(testHost.log.Starting("DoPickProcess"), testing::ElementsAre("DoPickProcess 1"));
+    Frame();
+    EXPECT_EQ(Current(), "ToFreeGames");
+    EXPECT_EQ(game.GameResults["Main"].acts[1].nextStageSpins, 10);
+}
+
+// Reward picks: the host's picked list decides how many, each press opens one position whose prize is its option times the
+// bet multiplier and the lines; the board credits the picks once, and the return credits nothing more.
+TEST_F(QIM191Test, TheRewardBoardTakesItsPicksFromTheHostAndPaysThemOnce) {
+    InChoiceLoop(5);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        // Fewer picks than five symbols offer, and one that names no option.
+        act.pickedList = {2, 0, 12};
+        act.awards = {host::Award{.win = 400}};
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    game.Stage->GetActivePaylines = [](GameStage&) { return 10; };
+    // The board's roll-ups read the bonus section of the roll-up layout: one tier.
+    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
+    game.LYT.Set("ROLLUP.Bonus.ROLLUP_1", 0);
+    game.LYT.Set("ROLLUP.Bonus.TERM_OFFSET", 0.5);
+    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 1000);
+    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+    const Money creditsBefore = game.MainUtility->credits;
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    EXPECT_EQ(BoardOf(game).allowedPicks, 2);
+    EXPECT_EQ(game.MainUtility->credits, creditsBefore + 400);
+    Frame(Point{360, 150});
+    EXPECT_EQ(BoardOf(game).picksMade, 1) << "the second position";
+    EXPECT_EQ(BoardOf(game).currentPickWin, Money(300));
+    Frame(Point{380, 150});
+    EXPECT_EQ(BoardOf(game).picksMade, 1) << "a press during the reveal opens nothing";
+    for (int frame = 0; frame < 60 && BoardOf(game).picksMade < 2; ++frame) Frame(Point{520, 150});
+    EXPECT_EQ(BoardOf(game).picksMade, 2);
+    EXPECT_EQ(ChoiceOf(game).PBRewardSum, Money(400));
+    FramesUntil("returnFromBonus", 400);
+    Frame();
+    const host::Act& act = game.GameResults["Main"].acts[1];
+    EXPECT_FALSE(act.nextStageKey);
+    EXPECT_EQ(act.awards[1].win, Money(500)) << "the triggering spin's acts";
+    EXPECT_EQ(game.MainStates.returnFromBonus->freeGamesWin, Money(400));
+    const Money credited = game.MainUtility->credits;
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
+    game.MainStates.returnFromBonus->CreditBonusWin();
+    EXPECT_EQ(game.MainUtility->credits, credited);
+}
+
+TEST_F(QIM191Test, TripleWildsAreToldFromDoubleOnes) {
+    testHost.attributes[2] = "Triple";
+    testHost.attributes[3] = "Split";
+    game.Stage->GetWildMultiple = [](GameStage&, int) { return 2; };
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = reel;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const WildsPresent triple = winCycle.AreWildsPresent(host::Award{.involved = {{0, 0}, {1, 0}}});
+    EXPECT_TRUE(triple.triple);
+    EXPECT_FALSE(triple.split);
+    const WildsPresent split = winCycle.AreWildsPresent(host::Award{.involved = {{1, 0}, {2, 0}}});
+    EXPECT_TRUE(split.split);
+    EXPECT_FALSE(split.triple);
+}
+
+}  // namespace
+}  // namespace rw::test

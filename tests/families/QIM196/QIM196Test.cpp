@@ -1,0 +1,142 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/MainStates/Idle.h"
+#include "common/MainUtility/MainPrepStage.h"
+#include "common/StageUtility.h"
+#include "families/QIM196/QIM196.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+using QIM196::BonusChoice;
+using QIM196::MainChoice;
+
+// Base-game boxes of 100 by 50 along y = 700 from x = 100, 200 apart; bonus-entry boxes of 200 by 300 from x = 100, 250 apart.
+struct QIM196 : LayerGame {
+    Game& game = BootGame();
+
+    Game& BootGame() {
+        for (int box = 1; box <= 4; ++box) {
+            const std::string main = Cat("MAIN_TOUCH_AREAS.BOX_", box), bonus = Cat("BONUS_TOUCH_AREAS.BOX_", box);
+            testHost.SetScene({{Cat(main, "/X"), Cat(100 + 200 * (box - 1))},
+                               {Cat(main, "/Y"), "700"},
+                               {Cat(main, "/WIDTH"), "100"},
+                               {Cat(main, "/HEIGHT"), "50"},
+                               {Cat(bonus, "/X"), Cat(100 + 250 * (box - 1))},
+                               {Cat(bonus, "/Y"), "200"},
+                               {Cat(bonus, "/WIDTH"), "200"},
+                               {Cat(bonus, "/HEIGHT"), "300"}});
+        }
+        testHost.SetScene({{"SYMBOL/IMAGEWIDTH", "256"}, {"SYMBOL/IMAGEHEIGHT", "256"}});
+        testHost.slot.movies = {"TransitionIntro", "TransitionPickLoop", "HP1_PickOutro",
+                                "HP2_PickOutro",   "HP3_PickOutro",      "HP4_PickOutro"};
+        testHost.bonus.sounds = {"HP2_Underscore"};
+        return Boot({{"families/QIM196"}});
+    }
+    void FillWindow(StageUtility& utility, int filler) {
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) utility.VisibleSymbols.Grow(reel).Grow(segment) = filler;
+    }
+    void Frame(std::optional<Point> press = std::nullopt) {
+        if (press) testHost.buttonsPressed = {MOUSE_LEFT}, testHost.mouse = {press->x, press->y};
+        testHost.now += 0.1;
+        host::Frame(game);
+    }
+    std::string Current() { return game.CurrentMainState->Name; }
+    std::vector<std::string> Enabled() {
+        std::vector<std::string> tags;
+        for (const Banner& banner : game.BannerManager->Current())
+            if (banner.enabled && banner.tag.find("ScatterPay") != std::string::npos) tags.push_back(banner.tag);
+        return tags;
+    }
+};
+
+struct QIM196Test : testing::Test, QIM196 {};
+
+// Both edges of a base-game box are inside it; the choice goes to the host at once, counted from 0, and only the chosen
+// symbol's scatter-pay banner stays enabled, a touch of the chosen box included.
+TEST_F(QIM196Test, ATouchOnABaseGameBoxChoosesItsSymbolAndSendsIt) {
+    FillWindow(*game.MainUtility, 6);
+    game.CurrentMainState = game.MainStates.idle;
+    EXPECT_EQ(MainChoice(game).Choice, 3);
+    EXPECT_THAT(Enabled(), testing::ElementsAre("HP3ScatterPay"));
+    struct Case {
+        Point press;
+        int chosen;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c : {Case{{90, 720}, 3, {}},
+                          {{200, 750}, 1, {"SetBetCharmedChoice 0"}},
+                          {{700, 700}, 4, {"SetBetCharmedChoice 3"}},
+                          {{750, 725}, 4, {"SetBetCharmedChoice 3"}}}) {
+        testHost.log.clear();
+        MainChoice(game).choiceChanged = false;
+        Frame(c.press);
+        EXPECT_EQ(MainChoice(game).Choice, c.chosen) << c.press.x;
+        EXPECT_EQ(testHost.log.Starting("SetBetCharmedChoice"), c.sent) << c.press.x;
+        EXPECT_EQ(MainChoice(game).choiceChanged, !c.sent.empty());
+        EXPECT_THAT(Enabled(), testing::ElementsAre(Cat("HP", c.chosen, "ScatterPay")));
+    }
+    EXPECT_EQ(MainChoice(game).PrevChoice, 4);
+}
+
+// The family's stage start sends the choice again around the common start, whose boot events still run.
+TEST_F(QIM196Test, TheMainStageStartSendsTheChoiceAndKeepsTheCommonBoot) {
+    std::vector<std::string> raised;
+    for (const char* event : {"OnStageStart:Main", "JustBootedUp"})
+        game.Event->Register(event, [](Game& g, const EventArgs& args) { g.LYT.Set(Cat("TEST.", args.name), true); });
+    game.MainUtility->justBootedUp = true;
+    game.MainUtility->OnStageStart();
+    EXPECT_THAT(testHost.log.Starting("SetBetCharmedChoice"), testing::ElementsAre("SetBetCharmedChoice 2"));
+    EXPECT_TRUE(game.LYT.IsSet("TEST.OnStageStart:Main"));
+    EXPECT_TRUE(game.LYT.IsSet("TEST.JustBootedUp"));
+    EXPECT_FALSE(game.MainUtility->justBootedUp);
+}
+
+// At the bonus entry a box's edge is outside it; the flag goes up before the pick is sent, so a host that answers within
+// the request ends the loop; the act is evaluated again, and the main results are those that the intro found.
+TEST_F(QIM196Test, TheChoiceAtTheBonusEntryIsSentReEvaluatedAndRevealed) {
+    game.LYT.Set("LAYERS.TransitionIntoBonus", 100);
+    FillWindow(*game.MainUtility, 6);
+    StartIntro(10);
+    for (int frame = 0; frame < 6 && Current() != "PickLoop"; ++frame) Frame();
+    ASSERT_EQ(Current(), "PickLoop");
+    EXPECT_EQ(BonusChoice(game).Choice, 0);
+    testHost.answerPick = [this](int) {
+        EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE) << "the flag is up as the pick goes";
+        game.GameResults["Main"].acts[1].nextStageSpins = 99;
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    Frame(Point{350, 350});
+    EXPECT_TRUE(testHost.log.Starting("DoPickProcess").empty()) << "on the edge";
+    Frame(Point{400, 350});
+    EXPECT_THAT(testHost.log.Starting("DoPickProcess"), testing::ElementsAre("DoPickProcess 2"));
+    EXPECT_THAT(testHost.log.Starting("RedoChoiceEvaluation"), testing::ElementsAre("RedoChoiceEvaluation Main 1"));
+    EXPECT_EQ(BonusChoice(game).Choice, 2);
+    EXPECT_EQ(game.GameResults["Main"].acts[1].nextStageSpins, 10);
+    Frame();
+    EXPECT_EQ(Current(), "PickReveal");
+    Frame();
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("DrawMovie HP2_PickOutro")));
+    EXPECT_EQ(MainChoice(game).Choice, 3) << "the base-game choice stays";
+}
+
+// The free games start with the chosen symbol's music and banner and from no total, on every entry.
+TEST_F(QIM196Test, TheBonusStartsWithTheChosenSymbol) {
+    StageUtility& bonus = *game.BonusUtility;
+    game.Stage = game.BonusStage;
+    FillWindow(bonus, 6);
+    BonusChoice(game).Choice = 2;
+    bonus.totalBonusWin = 500;
+    bonus.OnStageStart();
+    bonus.PrepStage->SetBannerMessages(*game.MainStage);
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound HP2_Underscore")));
+    EXPECT_EQ(bonus.totalBonusWin, 0);
+    EXPECT_THAT(Enabled(), testing::ElementsAre("FGHP2ScatterPay"));
+}
+
+}  // namespace
+}  // namespace rw::test
