@@ -193,6 +193,20 @@ TEST_F(QIM162Test, TheOlderDrawerPlacesEachCellWithItsSettingsOffset) {
     }
 }
 
+// The rows under a first screen continue its strip and are filled out like the rest of it: a strip mark there is drawn as
+// the spin starts, before anything else could fill it out.
+TEST_F(QIM162Test, AFirstScreensRowBelowTheWindowHoldsNoBareStripMark) {
+    // The test strips hold symbol p - 1 at position p: below the window of stop 8 lies position 13, the mark of a two-by-two.
+    testHost.SetScene({{"PRESENTATION.INITIAL_STOP.Main/REEL1", "8"}});
+    Show(Plains());
+    grid().Below = Grid<int>::Filled(6, List<int>::Filled(1, Small));
+    game.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = false;
+    game.VisibleSymbolAttr->Init();
+    EXPECT_GE(grid().Below[1][1], 220);
+    EXPECT_EQ(grid().Below[1][1] / 10, 22);
+    for (int reel = 2; reel <= 6; ++reel) EXPECT_LT(grid().Below[reel][1], Supers(game).SuperSymbolIndex) << reel;
+}
+
 // A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
 // the last of the types, and with none to draw from the super symbol shows symbol 0.
 TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
