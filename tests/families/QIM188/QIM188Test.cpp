@@ -70,14 +70,17 @@ std::vector<std::string> PickStates(const Play& play) {
     return states;
 }
 
-// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back.
+// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back; a
+// layout whose return from a bonus rolls the bonus win up after it pays the pick no second time.
 TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
     struct Case {
         std::string_view gaffe;
         double credits;
+        std::string layout;
     };
-    for (const Case each : {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}}) {
-        Play play(PackConfig("family-QIM188"), Tablet);
+    for (const Case& each :
+         {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}, Case{"pick", 210 * 6, "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
+        Play play(PackConfig("family-QIM188", each.layout), Tablet);
         Game& game = play.game();
         // The meters take the wallet on the first frames.
         for (int frame = 0; frame < 10; ++frame) play.session.Step();
