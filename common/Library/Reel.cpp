@@ -136,7 +136,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
     int layer = game.Layer("SymbolStatic");
-    if (const SpinRecord* record = RecordOf(self, reel); record && oversized) {
+    if (const SpinRecord* record = RecordOf(self, reel); record && oversized && self.OversizedApart) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
         layer = placement.layer;
         if (placement.whole) cut = false;
@@ -170,14 +170,20 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, reel)) return {};
 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
-    const AssetProperties properties = game.Symbol->GetStaticProperties(sprite);
+    const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
     const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, place.reel, place.segment,
-                                             false, {properties.x, properties.y}, place.topSegment);
+                                             placement.oversized, placement.offset, place.topSegment);
     const Rect* source = cut.source ? &*cut.source : nullptr;
-    const double atX = cut.position.x + properties.x, atY = cut.position.y + properties.y;
-    game.Stage->DrawSprite(sprite, atX, atY, game.Layer("SymbolStatic"), {}, source, properties.scaleX, properties.scaleY);
-    if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, properties.scaleX, properties.scaleY);
+    // An oversized cut at the window top starts there, its offset taken up by the cut.
+    const double atX = cut.position.x + placement.offset.x, atY = cut.position.y + (cut.offsetTop ? placement.offset.y : 0);
+    game.Stage->DrawSprite(sprite, atX, atY, game.Layer("SymbolStatic"), {}, source, placement.scaleX, placement.scaleY);
+    if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, placement.scaleX, placement.scaleY);
     return {};
+}
+
+OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
+    const AssetProperties properties = self.game.Symbol->GetStaticProperties(sprite);
+    return {properties.scaleX, properties.scaleY, {properties.x, properties.y}, false};
 }
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
@@ -521,6 +527,7 @@ void Load(Game& game) {
     reel.IsAnticipated = IsAnticipated;
     reel.Draw = Draw;
     reel.Configure = Configure;
+    reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     reel.PlaceOversized = PlaceOversized;
     reel.GetSymbolSurface = GetSymbolSurface;
     reel.GetTopAndBottomSegment = GetTopAndBottomSegment;

@@ -46,6 +46,14 @@ struct YWindow {
     double top = 0, bottom = 0;
 };
 
+// Where the older drawer puts a cell's sprite: its scales and offset from the cell, and whether that offset makes it an
+// oversized cut, drawn without the offset's margins.
+struct OldSymbolPlacement {
+    double scaleX = 1, scaleY = 1;
+    Point offset;
+    bool oversized = false;
+};
+
 // The window that a cell belongs to: its top segment, and the cell itself.
 struct WindowCell {
     int topSegment = 1, reel = 1, segment = 1;
@@ -138,6 +146,10 @@ struct Reel : Kind<Reel> {
     // lowered bottom; and draws the anticipation zoom one layer above the layer it chose for the symbol, not above
     // SymbolStatic.
     bool OversizedCutAtLastCell = false, ZoomAboveChosenLayer = false;
+    // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands.
+    bool OversizedApart = true;
+    // The older drawer's placement of a sprite; the standard one takes the symbol's static properties.
+    HOOK(GetOldSymbolPlacement, OldSymbolPlacement(std::string_view sprite));
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and
     // segment, cut by `GetSourceRect`): for art that depends on the cell, which the standard drawer's cache by symbol cannot
     // give.

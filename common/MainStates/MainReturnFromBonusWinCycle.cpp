@@ -119,6 +119,12 @@ void CycleAwards(WinCycle& self) {
     if (award) self.DrawAward(*award);
 }
 
+void RestoreInput(WinCycle& self) {
+    Game& game = self.game;
+    PlatformInput& input = *game.Platform->Input;
+    if (!game.RollupPlayer->IsRollingUp() && !input.IsEnabled()) input.Enable(true);
+}
+
 // Unlike the main win cycle's, the message swap runs from the start, whether the awards have all been shown or not.
 Ref<State> Frame(WinCycle& self) {
     Game& game = self.game;
@@ -126,8 +132,7 @@ Ref<State> Frame(WinCycle& self) {
     RollupPlayer& rollup = *game.RollupPlayer;
     self.zoomScale.reset();
     if (PostRollUp(game) || PartialPostRollUp(game)) rollup.Update();
-    PlatformInput& input = *game.Platform->Input;
-    if (!rollup.IsRollingUp() && !input.IsEnabled()) input.Enable(true);
+    self.RestoreInput();
     if (rollup.IsCelebrating()) MainWinCycle(game).DoCelebration();
     stage.CommonRender();
     ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
@@ -135,7 +140,7 @@ Ref<State> Frame(WinCycle& self) {
         game.Print("Do customized AnimateSymbols");
         returnFromBonus.AnimateSymbols();
     } else {
-        CycleAwards(self);
+        self.CycleAwards();
     }
     const double now = game.Now();
     if (!self.GameOverStart) self.GameOverStart = now;
@@ -231,6 +236,8 @@ void Load(Game& game) {
     state->GetSpriteForPosition = GetSpriteForPosition;
     state->DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
     state->HandleSwapMessageLeftBonusReturn = HandleSwapMessageLeftBonusReturn;
+    state->CycleAwards = CycleAwards;
+    state->RestoreInput = RestoreInput;
     state->UpdateWinTextFormat = UpdateWinTextFormat;
     state->MessageLeftCycleDuration = 3;
     game.MainStates.returnFromBonusWinCycle = state;

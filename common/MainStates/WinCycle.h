@@ -150,6 +150,10 @@ struct WinCycle : Kind<WinCycle, State> {
     GAME_HOOK(UpdateWinTextFormat, void(const EventArgs& event));
     // The win cycle after a bonus: the handler of "SwapMessageLeftBonusReturn", which swaps game over and the bonus total.
     GAME_HOOK(HandleSwapMessageLeftBonusReturn, void(const EventArgs& event));
+    // Steps of each frame of the win cycle after a bonus: the awards shown in turn with their win messages, and the platform
+    // input given back once the roll-up is over.
+    HOOK(CycleAwards, void());
+    HOOK(RestoreInput, void());
 
     // The end of a win cycle, which the platform, publisher, feature and family layers give; the common code never calls them.
     // Whether the win cycle ends now, for the proposed name and a downward swipe this frame.

@@ -18,9 +18,6 @@ namespace rw {
 bool FlippedInBonus(Game& game, int symbol);
 // A super symbol's art so mirrored: every one but the wilds ("WD" in the name).
 bool FlippedSuperInBonus(Game& game, std::string_view art);
-// The reels' drawing as the family has it, in force before the reels are first drawn; the bonus stage's mirroring comes
-// with it where the layout asks for it.
-void ConfigureFamilyReels(Game& game);
 // A mirrored picture is drawn with a negative x scale from its right edge, so that it covers its own cells.
 double SuperWidth(Game& game, SuperSize size);
 

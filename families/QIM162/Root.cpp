@@ -1,5 +1,6 @@
 // The reels spin one by one, in pairs, with the standard spinner as the family lays it out, not the pack's big reels: the
 // family's launch step wraps the pack's in both stages.
+#include "common/Library/Reel.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
 
@@ -16,7 +17,7 @@ void Load(Game& game) {
     game.MainUtility->OnGameLaunch.Wrap(LaunchPairedSpinner);
     // Every layer's reel members are in place now: the family's drawing is put together once, before the reels are first
     // drawn, rather than at the first layout refresh.
-    ConfigureFamilyReels(game);
+    game.Reel->Configure();
 }
 
 const Module module{"Root", Load};

@@ -74,6 +74,17 @@ void InitAboveSymbolFromLYT(VisibleSymbolAttr& self, int reel) {
     for (int row = 1; row <= rows; ++row) FillOutSuperSymbol(game, grid.Above, reel, row);
 }
 
+// The rows under the window continue the first screen's strip, each strip indicator filled out as above it: the spin draws
+// them until they leave, and the host's own rows there belong to its stops, not to the layout's.
+void InitBelowSymbolFromLYT(VisibleSymbolAttr& self, int reel) {
+    Game& game = self.game;
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    const int rows = grid[reel].size(), stop = InitialStop(game, reel);
+    List<int>& below = grid.Below.Grow(reel);
+    for (int row = 1; row <= below.size(); ++row) below[row] = StripValue(game, reel, stop + rows + row);
+    for (int row = 1; row <= below.size(); ++row) FillOutSuperSymbol(game, grid.Below, reel, row);
+}
+
 void Init(VisibleSymbolAttr& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -105,7 +116,10 @@ void Init(VisibleSymbolAttr& self) {
         };
         edge(grid.Above, utility.AboveSymbolAttr);
         edge(grid.Below, utility.BelowSymbolAttr);
-        if (first) InitAboveSymbolFromLYT(self, reel);
+        if (first) {
+            InitAboveSymbolFromLYT(self, reel);
+            InitBelowSymbolFromLYT(self, reel);
+        }
     }
     utility.symbolAttr = std::move(cells);
     if (first && game.StageName() == "Main") screens.mainFirstInit = true;

@@ -106,6 +106,8 @@ struct RespinWinSounds {
     std::optional<BodyOf<&ParseAwards::GetWinSoundForSymbolType>> LocalGetWinSoundForSymbolType;
 };
 
+// An award of a symbol with the attribute "Respin": one that awards respins.
+bool IsRespinAward(Game& game, const host::Award& award);
 // Whether the symbol now visible at the capture cell has the attribute "Special".
 bool CheckSF(Game& game);
 // The music of a tier, "PBUnderscore<tier>".

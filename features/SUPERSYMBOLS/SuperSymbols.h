@@ -194,6 +194,10 @@ struct BigReels : Extension<Reel> {
     Ref<Reel> standard;
 };
 
+// The getters of a super-symbol game's drawing: an indicator's sizes, source sizes, scale and art are those of its whole
+// block. The library's Configure installs them, then a symbol's own source sizes where `CustomImageSizes` lets it.
+void InstallSuperSymbolGetters(Reel& reel);
+
 // `Start` of `SuperSpinner`.
 struct SuperStart : Kind<SuperStart, SpinnerStartStep> {
     using Kind::Kind;

@@ -1,7 +1,9 @@
 // The family spins single reels under the super-symbol library: the standard motion and column drawing, landing once a
-// reel has pulled its whole strip, and the library's slam of all reels together where no super symbol would be cut.
+// reel has pulled its whole strip, and the library's slam of all reels together where no super symbol would be cut. It
+// assembles its own cell drawer, in which each super symbol is one image from its indicator cell, cut at the window.
 #include "common/Library/Reel.h"
 
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -96,30 +98,63 @@ bool SharesSuperArt(Game& game, int value) {
     return game.Symbol->Attr(value, "Major") || game.Symbol->Attr(value, "Split");
 }
 
+// The older drawer's sprite: its settings offset when it has an entry there (an entry without one gives none); else its
+// sprite-size entry for the stage, which also makes it an oversized cut; drawn at the plain symbol scales.
+OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    OldSymbolPlacement placement{settings.horizontalSymbolScale, settings.verticalSymbolScale};
+    if (const auto found = settings.symbolOffsets.find(sprite); found != settings.symbolOffsets.end()) {
+        placement.offset = found->second.offset.value_or(Point{});
+        return placement;
+    }
+    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(sprite);
+    if (!entry.IsTable()) return placement;
+    const Tree& staged = StageEntry(game, entry);
+    if (!staged.IsTable()) return placement;
+    placement.offset = {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
+    placement.oversized = true;
+    return placement;
+}
+
+// The family's assembly in place of the super-symbol library's: the reel library's choice of drawer, wrappers and getters,
+// then, on the standard path, a super-symbol game's getters and the free games' mirroring.
+void Configure(Previous<&Reel::Configure> previous, Reel& self) {
+    previous(self);
+    Game& game = self.game;
+    if (game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) return;
+    if (Supers(game).On()) InstallSuperSymbolGetters(self);
+    if (game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS")) {
+        self.SetModifySymbolInfo(FlipMajorsInBonus);
+        self.DrawSymbol.Wrap(DrawMirroredInPlace);
+    }
+    self.configuredDrawSymbol = self.DrawSymbol;
+}
+
+// The family draws on the current stage, never through a surface shared between the stages.
+Surface& CurrentStage(Reel& self) {
+    return *self.game.Stage;
+}
+
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     SuperSymbols& supers = Supers(game);
     supers.SharesSuperArt = SharesSuperArt;
-    // A super-symbol game's source sizes are those of its super art, never a symbol's own.
-    supers.CustomImageSizes = false;
     const Ref<Reel> standard = reel.Ext<BigReels>().standard;
     InstallReelMotion(reel);
+    // A reel's record is its own, not a big reel's.
+    reel.GetReelRecord = standard->GetReelRecord;
     reel.Draw = standard->Draw;
     reel.EndAdvance = EndAdvance;
     reel.DrawSmartAnimation->Draw = DrawSmartMovies;
+    // Every symbol is drawn at the settings' own scales, on the static layer and cut at the window, on the current stage.
+    reel.BridgeScalesSymbols = false;
+    reel.OversizedApart = false;
+    reel.GetSymbolSurface = CurrentStage;
+    reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
+    reel.Configure = standard->Configure;
+    reel.Configure.Wrap(Configure);
 }
-
-}  // namespace
-
-void ConfigureFamilyReels(Game& game) {
-    Reel& reel = *game.Reel;
-    reel.Configure();
-    if (!game.LYT.IsSet("PRESENTATION.FLIP_SYMBOLS_IN_BONUS")) return;
-    reel.SetModifySymbolInfo(FlipMajorsInBonus);
-    reel.DrawSymbol.Wrap(DrawMirroredInPlace);
-}
-
-namespace {
 
 const Module module{"Library/Reel", Load};
 

@@ -30,14 +30,8 @@ double SuperWidth(Game& game, SuperSize size) {
 
 namespace {
 
-// A strip mark that reaches the drawing before anything filled it out has no size digits: it is drawn as a two-by-two of
-// the first type that first screens draw from, rather than stopping the game.
 SuperSymbolInfo GetSuperSymbolByIndex(Previous<&SuperSymbols::GetSuperSymbolByIndex> previous, Game& game, int value) {
     game.Print("Attempting to convert to a Super Symbol: {}", value);
-    if (value >= 0 && value < 100) {
-        const List<int>& types = game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes;
-        return previous(game, std::stoi(Cat("22", types.empty() ? 0 : types[1])));
-    }
     return previous(game, value);
 }
 

@@ -8,6 +8,11 @@
 #include "features/RESPINS/Respins.h"
 
 namespace rw::QIM188 {
+
+bool IsRespinAward(Game& game, const host::Award& award) {
+    return award.type && *award.type >= 0 && game.Symbol->Attr(*award.type, "Respin");
+}
+
 namespace {
 
 bool HasPick(Game& game) {
@@ -33,10 +38,6 @@ void HandleBell(Previous<&ParseAwards::HandleBell> previous, ParseAwards& self, 
 bool RespinTriggered(Game& game) {
     const RespinAct* const respins = game.CurrentAct().FindExt<RespinAct>();
     return respins && respins->respinTriggered;
-}
-
-bool IsRespinAward(Game& game, const host::Award& award) {
-    return award.type && *award.type >= 0 && game.Symbol->Attr(*award.type, "Respin");
 }
 
 bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, ParseAwards::Awards& awards) {

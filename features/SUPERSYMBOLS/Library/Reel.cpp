@@ -382,7 +382,7 @@ double SuperImageHeight(Reel& self, int value) {
 
 Point SuperSymbolScale(Reel& self, int value) {
     const std::string name = self.GetSymbolName(value);
-    const double bridge = XBridgeScale(self.game);
+    const double bridge = self.BridgeScalesSymbols ? XBridgeScale(self.game) : 1;
     return {self.GetSymbolWidth(value) / self.GetImageWidth(value, name) * bridge,
             self.GetSymbolHeight(value) / self.GetImageHeight(value, name) * bridge};
 }
@@ -421,6 +421,19 @@ double CustomImageHeight(Reel& self, int value, std::string_view name) {
     return CustomImageSize<SuperImageHeight>(self, value, name, "ImageHeight", "yOffset");
 }
 
+}  // namespace
+
+void InstallSuperSymbolGetters(Reel& self) {
+    self.SetSymbolWidthGetter(SuperSymbolWidth);
+    self.SetSymbolHeightGetter(SuperSymbolHeight);
+    self.SetImageWidthGetter(SuperImageWidth);
+    self.SetImageHeightGetter(SuperImageHeight);
+    self.SetSymbolScaleGetter(SuperSymbolScale);
+    self.SetSymbolNameGetter(SuperSymbolName);
+}
+
+namespace {
+
 // The standard choice of path and wrappers, then the super getters where the game has super symbols.
 void Configure(Previous<&Reel::Configure> previous, Reel& self) {
     previous(self);
@@ -428,19 +441,13 @@ void Configure(Previous<&Reel::Configure> previous, Reel& self) {
     if (!Supers(game).On() || self.DrawSymbol.Get() != self.configuredDrawSymbol || game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") ||
         !game.STAGE_INIT_FLAGS)
         return;
+    InstallSuperSymbolGetters(self);
+    if (!Supers(game).CustomImageSizes) return;
     const Settings& settings = ActiveSettings(game);
     const Tree spriteSizes = ConvertTableTypes(LayoutScenes(game).GetTagAsTable("SPRITE_SIZES"));
     const bool sized = !spriteSizes.Entries().empty() || !spriteSizes.Items().empty();
-    self.SetSymbolWidthGetter(SuperSymbolWidth);
-    self.SetSymbolHeightGetter(SuperSymbolHeight);
-    const bool custom = Supers(game).CustomImageSizes;
-    self.SetImageWidthGetter(custom && (sized || HasSymbolKeys(settings, "ImageWidth")) ? BodyOf<&Reel::GetImageWidth>(CustomImageWidth)
-                                                                                        : BodyOf<&Reel::GetImageWidth>(SuperImageWidth));
-    self.SetImageHeightGetter(custom && (sized || HasSymbolKeys(settings, "ImageHeight"))
-                                  ? BodyOf<&Reel::GetImageHeight>(CustomImageHeight)
-                                  : BodyOf<&Reel::GetImageHeight>(SuperImageHeight));
-    self.SetSymbolScaleGetter(SuperSymbolScale);
-    self.SetSymbolNameGetter(SuperSymbolName);
+    if (sized || HasSymbolKeys(settings, "ImageWidth")) self.SetImageWidthGetter(CustomImageWidth);
+    if (sized || HasSymbolKeys(settings, "ImageHeight")) self.SetImageHeightGetter(CustomImageHeight);
 }
 
 // The library is new: only the bodies whose shape and meaning are the standard library's are taken over from it.
@@ -469,6 +476,7 @@ void Load(Game& game) {
     reel.AnimateSymbol = standard->AnimateSymbol;
     reel.DrawAnticipationFade = standard->DrawAnticipationFade;
     reel.PlaceOversized = standard->PlaceOversized;
+    reel.GetOldSymbolPlacement = standard->GetOldSymbolPlacement;
     reel.GetSymbolSurface = standard->GetSymbolSurface;
     // A cut is taken at the window's edge as it falls, unrounded.
     reel.RoundSourceTop = false;

@@ -8,8 +8,10 @@
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -25,10 +27,21 @@ using namespace rw::QIM151;
 
 const List<int> Diamond{3, 4, 5, 4, 3};
 
+// Every cell of the diamond shows symbol 0.
+void ShowReels(Game& game) {
+    VisibleSymbolGrid& grid = game.MainUtility->VisibleSymbols;
+    grid.clear();
+    for (const int rows : Diamond) grid.push_back(List<int>::Filled(rows, 0));
+    game.VisibleSymbolAttr->Init();
+}
+
 struct ReelPick : LayerGame {
+    static inline std::string platform = "PROTOTYPE";
     Game& game = BootFamily();
 
     Game& BootFamily() {
+        testHost.platform = platform;
+        if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL/WIDTH", "224"},
                            {"SYMBOL/HEIGHT", "136"},
                            {"SYMBOL/IMAGEWIDTH", "224"},
@@ -85,6 +98,12 @@ struct ReelPick : LayerGame {
     }
 };
 struct QIM151Test : testing::Test, ReelPick {};
+// The same game on a phone.
+struct OnPhone {
+    OnPhone() { ReelPick::platform = "SMARTPHONE"; }
+    ~OnPhone() { ReelPick::platform = "PROTOTYPE"; }
+};
+struct QIM151Phone : testing::Test, OnPhone, ReelPick {};
 
 // The diamond sits 43 pixels above the corner; the pick grid has the same diamond at its own corner and gaps.
 TEST_F(QIM151Test, TheReelsAndThePickGridAreOneDiamond) {
@@ -305,6 +324,32 @@ TEST_F(QIM151Test, AnIdleRestartStillFadesTheMusicIn) {
     testHost.now += 0.1;
     game.Event->Update();
     EXPECT_GT(fadeIns, atRestart);
+}
+
+// After a bonus the common win cycle gives the input back once the roll-up is over; on phones it waits for the idle state,
+// and an award that cannot be cycled is only logged.
+TEST_F(QIM151Test, TheReturnWinCycleGivesTheInputBackAfterItsRollup) {
+    ShowReels(game);
+    PlatformInput& input = *game.Platform->Input;
+    input.Enable(false);
+    Frame(*game.MainStates.returnFromBonusWinCycle);
+    EXPECT_TRUE(input.IsEnabled());
+}
+
+TEST_F(QIM151Phone, TheReturnWinCycleLeavesTheInputToTheIdleState) {
+    ShowReels(game);
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    game.GameResults["Main"].acts[1].awards = {host::Award{.win = 100}};
+    main().CurrentAward = 1;
+    WinCycle& cycle = *game.MainStates.returnFromBonusWinCycle;
+    cycle.CycleAward->exec = [](CycleAward&, WinCycle&) -> host::Award* { return nullptr; };
+    PlatformInput& input = *game.Platform->Input;
+    input.Enable(false);
+    Frame(cycle);
+    testHost.now += 100;
+    Frame(cycle);
+    EXPECT_FALSE(input.IsEnabled());
+    EXPECT_THAT(testHost.printed, testing::Contains("<!> The return win cycle found no award to show"));
 }
 
 }  // namespace

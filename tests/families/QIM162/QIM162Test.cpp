@@ -137,7 +137,7 @@ TEST_F(QIM162Test, TheDecodingSaysWhatItConverts) {
 // game's own error says what it is, and a filled-out Major of the free games still draws.
 TEST_F(QIM162Test, AStripMarkNotYetFilledOutReachesTheDrawingAsItIs) {
     game.LYT.Set("PRESENTATION.FLIP_SYMBOLS_IN_BONUS", "TRUE");
-    ConfigureFamilyReels(game);
+    game.Reel->Configure();
     const auto draw = [&](int symbol) {
         try {
             game.Reel->DrawSymbol(symbol, 5, 4, 0, 0, 1);
@@ -146,6 +146,65 @@ TEST_F(QIM162Test, AStripMarkNotYetFilledOutReachesTheDrawingAsItIs) {
     };
     for (const int symbol : {Small, Tall}) EXPECT_NO_THROW(draw(symbol)) << symbol;
     EXPECT_NO_THROW(game.Reel->DrawSymbol(2202, 5, 4, 0, 0, 1));
+}
+
+// The family's own drawing is in force from the start: a super symbol is one image from its indicator cell, cut at the
+// window's bottom in source pixels, and an "Oversized" symbol stands among the others on the static layer.
+TEST_F(QIM162Test, TheFamilysDrawerCutsASuperSymbolAtTheWindow) {
+    Reel& reel = *game.Reel;
+    EXPECT_TRUE(reel.DrawSymbol.Get() == reel.configuredDrawSymbol);
+    const Settings& settings = ActiveSettings(game);
+    const DrawnSymbol drawn = reel.DrawSymbol(2202, 5, 4, 0, 0, 0);
+    ASSERT_TRUE(drawn.drawn);
+    const host::SpriteDraw& sprite = testHost.main.spriteDrawn.at("M1_2x2");
+    EXPECT_EQ(sprite.layer, game.Layer("SymbolStatic"));
+    const double bottom = reel.GetYWindow(5).bottom, y = settings.Cell(5, 4).y;
+    ASSERT_TRUE(sprite.source);
+    EXPECT_DOUBLE_EQ(sprite.source->bottom, (bottom - y) / sprite.scaleY);
+    EXPECT_DOUBLE_EQ(sprite.scaleY * (2 * 256 + 0), 2 * settings.symbolHeight + settings.dividerHeight);
+
+    testHost.attributes[Plain] = "Oversized";
+    game.SpinnerState.push_back(game.Make<SpinRecord>());
+    reel.DrawSymbol(Plain, 1, 1, 0, 0, 0);
+    EXPECT_EQ(testHost.main.spriteDrawn.at("F4").layer, game.Layer("SymbolStatic"));
+}
+
+// The older drawer, where the layout asks for it or the host has no stage flags: each cell at its own place with the plain
+// symbol scales, moved by its settings offset.
+TEST_F(QIM162Test, TheOlderDrawerPlacesEachCellWithItsSettingsOffset) {
+    Show(Plains());
+    for (const bool flags : {false, true}) {
+        if (flags) {
+            game.STAGE_INIT_FLAGS = std::string();
+            game.LYT.Set("PRESENTATION.USE_OLD_DRAW_SYMBOL", "TRUE");
+        } else {
+            game.STAGE_INIT_FLAGS.reset();
+        }
+        game.Reel->Configure();
+        Settings& settings = *game.Settings2;
+        settings.symbolOffsets["F4"].offset = Point{10, 20};
+        testHost.main.spriteDrawn.clear();
+        game.Reel->DrawSymbol(Plain, 2, 2, 0, 0, 0);
+        const host::SpriteDraw& sprite = testHost.main.spriteDrawn.at("F4");
+        EXPECT_DOUBLE_EQ(sprite.x, settings.Cell(2, 2).x + 10) << flags;
+        EXPECT_DOUBLE_EQ(sprite.y, settings.Cell(2, 2).y + 20) << flags;
+        EXPECT_DOUBLE_EQ(sprite.scaleX, settings.horizontalSymbolScale) << flags;
+        EXPECT_EQ(sprite.layer, game.Layer("SymbolStatic")) << flags;
+    }
+}
+
+// The rows under a first screen continue its strip and are filled out like the rest of it: a strip mark there is drawn as
+// the spin starts, before anything else could fill it out.
+TEST_F(QIM162Test, AFirstScreensRowBelowTheWindowHoldsNoBareStripMark) {
+    // The test strips hold symbol p - 1 at position p: below the window of stop 8 lies position 13, the mark of a two-by-two.
+    testHost.SetScene({{"PRESENTATION.INITIAL_STOP.Main/REEL1", "8"}});
+    Show(Plains());
+    grid().Below = Grid<int>::Filled(6, List<int>::Filled(1, Small));
+    game.VisibleSymbolAttr->Ext<FirstScreens>().mainFirstInit = false;
+    game.VisibleSymbolAttr->Init();
+    EXPECT_GE(grid().Below[1][1], 220);
+    EXPECT_EQ(grid().Below[1][1] / 10, 22);
+    for (int reel = 2; reel <= 6; ++reel) EXPECT_LT(grid().Below[reel][1], Supers(game).SuperSymbolIndex) << reel;
 }
 
 // A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take

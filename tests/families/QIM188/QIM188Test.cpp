@@ -4,9 +4,11 @@
 
 #include "common/Game.h"
 #include "common/Library/TieredPick.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM188/QIM188.h"
+#include "features/RESPINS/Respins.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -68,14 +70,17 @@ std::vector<std::string> PickStates(const Play& play) {
     return states;
 }
 
-// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back.
+// Three tiers: the pick runs every state in order, pays once the host's pick win, and gives the act its awards back; a
+// layout whose return from a bonus rolls the bonus win up after it pays the pick no second time.
 TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
     struct Case {
         std::string_view gaffe;
         double credits;
+        std::string layout;
     };
-    for (const Case each : {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}}) {
-        Play play(PackConfig("family-QIM188"), Tablet);
+    for (const Case& each :
+         {Case{"pick", 210 * 6}, Case{"pick-host-win", 1000}, Case{"pick", 210 * 6, "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"}}) {
+        Play play(PackConfig("family-QIM188", each.layout), Tablet);
         Game& game = play.game();
         // The meters take the wallet on the first frames.
         for (int frame = 0; frame < 10; ++frame) play.session.Step();
@@ -171,6 +176,40 @@ TEST(QIM188Launch, TheRespinSymbolListEnds) {
     const List<int>& symbols = PickStageOf(play.game()).RespinWildListForSound;
     ASSERT_EQ(symbols.size(), 1);
     EXPECT_EQ(play.game().Stage->GetSymbolName(symbols[1]), "R1");
+}
+
+// The animate state dims the reels for an act that pays, not for one that only awards respins; the switch comes back after
+// each frame.
+TEST(QIM188Respins, AnActThatOnlyAwardsRespinsAnimatesUndimmed) {
+    for (const auto& [gaffe, dims] : {std::pair{"respin-only", false}, std::pair{"small-win", true}}) {
+        Play play(PackConfig("family-QIM188", "[layout.PRESENTATION.ANIMATE]\nSHOW_DIM = \"TRUE\"\n"), Tablet);
+        Game& game = play.game();
+        // What the animate body sees of the switch, as it renders.
+        static std::set<bool> seen;
+        seen.clear();
+        game.MainUtility->CommonRender->exec.Wrap([](Previous<&CommonRender::exec> previous, CommonRender& self) {
+            Game& game = self.game;
+            if (game.CurrentState() && game.CurrentState()->Name == "animate") seen.insert(game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM"));
+            previous(self);
+        });
+        ASSERT_TRUE(play.Enter(gaffe, "Main:animate")) << gaffe;
+        EXPECT_THAT(seen, testing::ElementsAre(dims)) << gaffe;
+        EXPECT_TRUE(game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) << gaffe;
+    }
+}
+
+// Without the layout's swap the intro's end still puts the respin reels' symbols on the main stage, and leaves the music
+// to the overlays.
+TEST(QIM188Respins, TheIntroEndsWithTheRespinSymbolsInPlace) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    ASSERT_FALSE(game.LYT.IsTrue("FEATURE.RESPINS.SWAP_SYMBOLS"));
+    ASSERT_TRUE(play.Enter("respin-only", "Main:RespinPause"));
+    const Grid<int> respinReels = game.BonusUtility->VisibleSymbols;
+    EXPECT_EQ(static_cast<const Grid<int>&>(game.MainUtility->VisibleSymbols), respinReels);
+    EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].index, respinReels[3][2]);
+    EXPECT_TRUE(RespinsOf(game).InRespin);
+    EXPECT_THAT(play.Lines({"PlaySound \"RSUnderscore\""}), testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,12 +2,7 @@
 // cycled with their messages, and the platform input left for the idle state to give back. A cycle that finds no award
 // to show logs it and goes on.
 #include "common/Game.h"
-#include "common/Library/Events.h"
-#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDrawSymbols.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM151/QIM151.h"
@@ -33,29 +28,8 @@ void CycleAwards(WinCycle& self) {
     if (const host::Award* const award = game.CurrentAward()) self.DrawAward(*award);
 }
 
-Ref<State> Frame(WinCycle& self) {
-    Game& game = self.game;
-    self.zoomScale.reset();
-    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE"))
-        game.RollupPlayer->Update();
-    if (game.RollupPlayer->IsCelebrating()) game.MainStates.winCycle->DoCelebration();
-    (*game.Utility().CommonRender)();
-    ReturnFromBonus& returned = *game.MainStates.returnFromBonus;
-    if (returned.AnimateSymbols) {
-        game.Print("Do customized AnimateSymbols");
-        returned.AnimateSymbols();
-    } else {
-        CycleAwards(self);
-    }
-    const double now = game.Now();
-    if (!self.GameOverStart) self.GameOverStart = now;
-    if (now > *self.GameOverStart + self.MessageLeftCycleDuration) {
-        game.Event->Trigger("SwapMessageLeftBonusReturn");
-        self.GameOverStart = now;
-    }
-    (*game.Utility().DrawSymbols)();
-    return self.DeriveNextState("returnFromBonusWinCycle");
-}
+// The input comes back when the idle state starts, not as the roll-up ends.
+void KeepInputForIdle(WinCycle&) {}
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
@@ -73,7 +47,8 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
 
 void Load(Game& game) {
     const Ref<WinCycle> derived = extend(game.MainStates.returnFromBonusWinCycle);
-    derived->exec = Frame;
+    derived->CycleAwards = CycleAwards;
+    derived->RestoreInput = KeepInputForIdle;
     derived->OnStateStart.Wrap(OnStateStart);
     derived->OnStateEnd.Wrap(OnStateEnd);
     game.MainStates.returnFromBonusWinCycle = derived;
