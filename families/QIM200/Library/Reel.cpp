@@ -29,7 +29,7 @@ constexpr int FeatureSymbol = 11;
 
 // The draw record of each symbol index, made at its first draw and kept for the game.
 struct SymbolRecords {
-    std::map<int, SymbolDrawInfo> byIndex;
+    std::map<int, SymbolDrawInfo> symbolIndexInfo;
 };
 
 void Raise(Game& game, std::string_view event, const SpinRecord& record) {
@@ -88,7 +88,7 @@ bool Spin(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 }
 
 SymbolDrawInfo& RecordOf(Game& game, int symbol) {
-    std::map<int, SymbolDrawInfo>& records = game.Ext<SymbolRecords>().byIndex;
+    std::map<int, SymbolDrawInfo>& records = game.Ext<SymbolRecords>().symbolIndexInfo;
     if (const auto found = records.find(symbol); found != records.end()) return found->second;
     const Settings& settings = *game.Settings2;
     return records[symbol] = {.height = settings.symbolHeight,

@@ -15,7 +15,7 @@ TEST(QIM200Activator, OnReel4TheActivatorWearsItsOwnArt) {
     Play play(PackConfig("family-QIM200"));
     play.Round("trigger");
     EXPECT_THAT(play.Lines({"sprite \"SF2\""}), Not(IsEmpty()));
-    EXPECT_THAT(play.Lines({"sprite \"A1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"SF\""}), Not(IsEmpty()));
 }
 
 // The transition into the free spins silences the main stage as it starts.
