@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/StageUtility.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -71,6 +72,16 @@ TEST(QIM206Jackpot, TheJackpotPlaysTheAnimateStateToTheEndOfItsMovie) {
     EXPECT_GE(play.FrameOf("movie \"TopAward\""), animate);
     EXPECT_THAT(play.Lines({"console Hit JackpotActive"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"Jackpot\""}), Not(IsEmpty()));
+}
+
+// The act gives reel 4 the variant twelve places on from the first wild: that reel's wild lands as it, the others' as
+// themselves.
+TEST(QIM206Reels, EachReelsWildIsTheActsVariantForIt) {
+    Play play(PackConfig("family-QIM206"));
+    play.Round("wild-variant");
+    const List<int>& reel4 = play.game().Utility().VisibleSymbols[4];
+    EXPECT_NE(std::find(reel4.begin(), reel4.end(), 12), reel4.end());
+    EXPECT_THAT(play.Lines({"sprite \"WX\""}), Not(IsEmpty()));
 }
 
 }  // namespace
