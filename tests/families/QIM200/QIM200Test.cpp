@@ -18,6 +18,19 @@ TEST(QIM200Activator, OnReel4TheActivatorWearsItsOwnArt) {
     EXPECT_THAT(play.Lines({"sprite \"SF\""}), Not(IsEmpty()));
 }
 
+// A reel's landing sounds as its bounce-down begins, but the anticipation of the next reel is decided only when that
+// bounce-down has ended.
+TEST(QIM200Reels, TheNextReelsAnticipationComesAfterTheBounceDown) {
+    Play play(PackConfig("family-QIM200"));
+    play.Round("anticipation");
+    const int landed = play.FrameOf("PlaySound \"ReelStop2\""), anticipation = play.FrameOf("event AnticipationTriggered");
+    ASSERT_GE(landed, 0);
+    ASSERT_GT(anticipation, landed);
+    bool onBounceUp = false;
+    for (const std::string& line : play.Lines({"event ReelSpinnerBounceUp"})) onBounceUp = onBounceUp || std::stoi(line) == anticipation;
+    EXPECT_TRUE(onBounceUp);
+}
+
 // The transition into the free spins silences the main stage as it starts.
 TEST(QIM200Transitions, TheWayIntoTheBonusSilencesTheStage) {
     Play play(PackConfig("family-QIM200"));
