@@ -81,5 +81,14 @@ TEST(QIM190WinPresentation, TheMainRollupClosesWithThePlainTerm) {
     EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), testing::Not(IsEmpty()));
 }
 
+// On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
+TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
+    Play play(PackConfig("family-QIM190"), "TABLET/VRX");
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallexNoPayout\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallex\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"InGame.WinCycle"}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace rw::test
