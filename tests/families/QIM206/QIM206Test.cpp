@@ -84,5 +84,17 @@ TEST(QIM206Reels, EachReelsWildIsTheActsVariantForIt) {
     EXPECT_THAT(play.Lines({"sprite \"WX\""}), Not(IsEmpty()));
 }
 
+// The scatters of reels 1 and 2 became the pick-bonus symbol: their smart stops count up in the pick's sound, and the
+// anticipation that reel 2 starts is the pick's; reel 3's, whose bonus symbol stayed, is the free games'.
+TEST(QIM206Reels, TheSmartSoundsSayWhatTheBonusSymbolBecame) {
+    Play play(PackConfig("family-QIM206"));
+    play.Round("pick-stops");
+    const int first = play.FrameOf("PlaySound \"BO2BonusStop1\""), second = play.FrameOf("PlaySound \"BO2BonusStop2\"");
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(play.FrameOf("PlaySound \"BO2Anticipation\""), second);
+    EXPECT_GT(play.FrameOf("PlaySound \"BO1Anticipation\""), second);
+}
+
 }  // namespace
 }  // namespace rw::test
