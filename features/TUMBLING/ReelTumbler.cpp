@@ -10,6 +10,7 @@
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "features/TUMBLING/ReelStops.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "host/Host.h"
 #include "host/MetaGame.h"
@@ -35,17 +36,6 @@ SmartSounds& SmartOf(Game& game) {
 
 bool IsBonus(Game& game, int symbol) {
     return game.Symbol->Attr(symbol, "Bonus");
-}
-
-// Whether every segment into which a bonus symbol falls on this reel has had its first touchdown.
-bool BonusesLanded(Game& game, int reel) {
-    TumblerState& state = StateOf(game);
-    const List<int>* const segments = state.SmartReelSegments.Find(reel);
-    if (!segments || !state.reels.Has(reel)) return true;
-    TumbleReel& record = state.Reel(reel);
-    for (const int segment : *segments)
-        if (const FallingSymbol* symbol = record.symbols.Find(segment); symbol && !symbol->bounced) return false;
-    return true;
 }
 
 double SmartSoundDelay(Game& game) {
@@ -106,9 +96,7 @@ void OnTumbleDone(TumbleReel& self, int segment) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
     const int reel = self.reelIndex;
-    const int reels = state.reels.size();
-    // One reel has no width to pan across.
-    const double pan = game.LYT.IsTrue("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    const double pan = ReelStopPan(game, reel);
     const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1);
     const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
     if (previousReady && smartSound && !self.smartReel && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
@@ -438,6 +426,22 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 }
 
 }  // namespace
+
+bool BonusesLanded(Game& game, int reel) {
+    TumblerState& state = StateOf(game);
+    const List<int>* const segments = state.SmartReelSegments.Find(reel);
+    if (!segments || !state.reels.Has(reel)) return true;
+    TumbleReel& record = state.Reel(reel);
+    for (const int segment : *segments)
+        if (const FallingSymbol* symbol = record.symbols.Find(segment); symbol && !symbol->bounced) return false;
+    return true;
+}
+
+double ReelStopPan(Game& game, int reel) {
+    const int reels = StateOf(game).reels.size();
+    // One reel has no width to pan across.
+    return game.LYT.IsTrue("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+}
 
 List<int> BonusPositions(AnticipationHandler& record, int upTo) {
     List<int> positions;

@@ -1,0 +1,212 @@
+// The tumbler with the bonus-stop sounds heard from the middle reel outwards: a reel waits for reel 3 (the outer reels for
+// their inner neighbour) before it sounds. Symbols fall exactly the cells they cross, "R1" never shows, every drop starts
+// with no smart sound played, and a reel sounds its bonus stop at most once from a spin's fresh drop to its last refill.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+#include "features/TUMBLING/ReelStops.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "host/Host.h"
+#include "host/MetaGame.h"
+
+namespace rw {
+namespace {
+
+constexpr int MiddleReel = 3;
+
+TumblerState& StateOf(Game& game) {
+    return game.Ext<TumblerState>();
+}
+
+AnticipationHandler& Smart(Game& game) {
+    return *StateOf(game).SmartSoundHandler;
+}
+
+bool IsBonus(Game& game, int symbol) {
+    return game.Symbol->Attr(symbol, "Bonus");
+}
+
+// The reel whose falling bonus symbols must have landed before a landing on `reel` may sound; 0 for none.
+int LandingNeighbour(int reel) {
+    if (reel == 1) return 0;
+    return reel <= MiddleReel + 1 ? MiddleReel : reel - 1;
+}
+
+// The reel that must have finished its drop before a bonus symbol that stays in place on `reel` sounds; 0 for none.
+int StayingNeighbour(int reel) {
+    if (reel == MiddleReel) return 0;
+    if (reel == 1) return 2;
+    return reel <= MiddleReel + 1 ? MiddleReel : reel - 1;
+}
+
+bool IsR1(Game& game, int symbol) {
+    return game.Stage->GetSymbolName(symbol) == "R1";
+}
+
+// What the act puts in place of an "R1" on the reel; the symbol itself where the act replaces nothing.
+int Replaced(Game& game, int reel, int symbol) {
+    const std::optional<Act::Replacement>& replacement = game.CurrentAct().replacement;
+    if (!replacement) return symbol;
+    const std::map<int, int>* const table = replacement->reels.Find(reel);
+    if (!table) return symbol;
+    const auto found = table->find(symbol);
+    return found == table->end() ? symbol : found->second;
+}
+
+void DoFreshTumble(TumblerStart& self) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    SmartSounds& smart = Smart(game).Ext<SmartSounds>();
+    state.SmartSoundPlayed = false;
+    state.SmartReelSegments.clear();
+    state.CheckSmartTimer = false;
+    state.SmartTimer = 0;
+    const Act& act = game.CurrentAct();
+    const int currentAct = game.Utility().CurrentAct;
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        state.SmartReelSegments.Grow(reel).clear();
+        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
+        const int segments = game.Stage->GetSegmentCount(reel);
+        const bool down = record.direction == "Down";
+        if (!act.stops.Has(reel)) Fail("act {} of the {} stage has no stops for reel {}", currentAct, game.StageName(), reel);
+        double delay = down ? state.segDelay * segments : state.segDelay;
+        for (int segment = 1; segment <= segments; ++segment) {
+            FallingSymbol& symbol = record.symbols.push_back({});
+            symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
+            if (IsR1(game, symbol.symbolNumber)) symbol.symbolNumber = game.Stage->GetReelPicture(currentAct, reel, segment);
+            symbol.howFarAwayItIsNow = segments * height;
+            symbol.delay = delay + record.startDelay;
+            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
+            delay += down ? -state.segDelay : state.segDelay;
+        }
+    }
+}
+
+void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    state.SmartReelSegments.clear();
+    state.SmartSoundPlayed = false;
+    state.CheckSmartTimer = true;
+    state.SmartTimer = 0;
+    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
+        const int segments = game.Stage->GetSegmentCount(reel);
+        const bool down = record.direction == "Down";
+        record.symbols = List<FallingSymbol>::Filled(segments);
+        const List<bool>* const popped = pops.Find(reel);
+        int k = 0, nextFree = 1;
+        for (int step = 1; step <= segments; ++step) {
+            const int s = down ? segments - step + 1 : step;
+            if (popped && popped->ValueOr(s, false)) {
+                ++k;
+                continue;
+            }
+            const int target = down ? s + k : nextFree++;
+            FallingSymbol& symbol = record.symbols[target];
+            symbol.symbolNumber = shown.ValueOr(reel).ValueOr(s, 0);
+            const bool bonus = IsBonus(game, symbol.symbolNumber);
+            if (k > 0) {
+                const int v = down ? s : segments - s + 1;
+                symbol.howFarAwayItIsNow = k * height;
+                symbol.delay = record.startDelay + state.segDelay * (2 * k - v);
+                if (bonus) {
+                    symbol.normalBonus = true;
+                    smartSegments.push_back(target);
+                }
+            } else {
+                symbol.bounced = true;
+                if (bonus) {
+                    symbol.specialSmartDetected = true;
+                    symbol.waitForPrevReel = reel > 1;
+                }
+            }
+        }
+        const int first = down ? 1 : segments - k + 1, last = down ? k : segments;
+        for (int slot = first; slot <= last; ++slot) {
+            FallingSymbol& symbol = record.symbols[slot];
+            symbol.symbolNumber = self.GetSymbolForMoreTumble(reel, slot);
+            if (IsR1(game, symbol.symbolNumber)) symbol.symbolNumber = Replaced(game, reel, symbol.symbolNumber);
+            const int v = down ? segments - slot + 1 : slot;
+            symbol.delay = record.startDelay + state.segDelay * (segments + v);
+            symbol.howFarAwayItIsNow = k * height;
+            if (IsBonus(game, symbol.symbolNumber)) {
+                symbol.normalBonus = true;
+                smartSegments.push_back(slot);
+            }
+        }
+    }
+}
+
+void OnTumbleDone(TumbleReel& self, int segment) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    const int reel = self.reelIndex;
+    const int neighbour = LandingNeighbour(reel);
+    const bool neighbourReady = neighbour == 0 || BonusesLanded(game, neighbour);
+    const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
+    if (neighbourReady && smartSound && !self.smartReel && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
+        game.ReelTumbler->As<ReelTumbler>().HandleSmartSoundsForReel(reel, segment);
+        game.Print("Playing Smart from Tumbler");
+        state.SmartTimer = game.Now() + game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
+    } else {
+        game.Stage->PlaySound(Cat("ReelStop", reel), Cat("pan=", NumberText(ReelStopPan(game, reel))));
+    }
+    game.Event->Trigger("TumbleDone", reel, segment);
+}
+
+void InstallOnTumbleDone(TumblerInit& self) {
+    for (const Ref<SpinRecord>& record : StateOf(self.game).reels) record->As<TumbleReel>().onTumbleDone = OnTumbleDone;
+}
+
+bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    AnticipationHandler& record = Smart(game);
+    SmartSounds& smart = record.Ext<SmartSounds>();
+    TumbleReel& tumbleReel = state.Reel(reel);
+    const bool smartSound = record.smartSound.ValueOr(reel, false);
+    if (!smartSound || tumbleReel.smartReel || !smart.smartSoundFinished.Has(reel)) return smartSound && tumbleReel.smartReel;
+    const FallingSymbol* const symbol = tumbleReel.symbols.Find(segment);
+    bool played = false;
+    const auto play = [&] {
+        game.Stage->PlaySound(Cat("BonusStop", reel));
+        smart.smartSoundFinished[reel] = true;
+        state.SmartSoundPlayed = played = true;
+    };
+    if (!smart.lineTriggeredBonus) {
+        const int neighbour = StayingNeighbour(reel);
+        const bool neighbourDone = neighbour == 0 || state.ReelFinished.ValueOr(neighbour, false);
+        if (symbol && !smart.smartSoundFinished[reel] && (symbol->normalBonus || (symbol->specialSmartDetected && neighbourDone))) play();
+    } else {
+        const List<int> rows = BonusPositions(record, reel);
+        const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
+        if (PaylineActive(game.Stage->GetPaylines(), rows, active) && segment - 1 == rows[reel]) play();
+        // Turned down, the reel is settled all the same: its bonus symbols would otherwise hold its drop unfinished for as
+        // long as they wait for a sound that no later landing can give them.
+        smart.smartSoundFinished[reel] = true;
+    }
+    if (played || smart.smartSoundFinished[reel]) tumbleReel.smartReel = true;
+    return played || tumbleReel.smartReel;
+}
+
+void Load(Game& game) {
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    TumblerStart& start = tumbler.start();
+    start.DoFreshTumble = DoFreshTumble;
+    start.DoMoreTumble = DoMoreTumble;
+    start.init().OnTumbleDone = InstallOnTumbleDone;
+    tumbler.HandleSmartSoundsForReel = HandleSmartSoundsForReel;
+}
+
+const Module module{"ReelTumbler", Load};
+
+}  // namespace
+}  // namespace rw

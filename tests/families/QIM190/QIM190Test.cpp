@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// The frame of the first line after `from` that holds every text, or -1.
+int FrameAfter(const Play& play, int from, std::initializer_list<std::string_view> texts) {
+    for (const std::string& line : play.Lines(texts))
+        if (std::stoi(line) >= from) return std::stoi(line);
+    return -1;
+}
+
+// Three scatters on reels 1 to 3: reel 1 sounds as it lands, while reel 2's scatter lands before reel 3's and plays a
+// plain reel stop; reel 3 then sounds first among the middle reels.
+TEST(QIM190Tumbler, TheBonusStopsAreHeardFromTheMiddleReel) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("bonus");
+    const int stop3 = play.FrameOf("PlaySound \"BonusStop3\"");
+    ASSERT_GE(stop3, 0);
+    EXPECT_GE(play.FrameOf("PlaySound \"BonusStop1\""), 0);
+    const int plain2 = play.FrameOf("PlaySound \"ReelStop2\"");
+    ASSERT_GE(plain2, 0);
+    EXPECT_LE(plain2, stop3);
+    EXPECT_THAT(play.Lines({"console Playing Smart from Tumbler"}), testing::Not(IsEmpty()));
+}
+
+// The scatters at the bottom of reels 3 and 4 stay in place while the wins above them pop: each reel sounded its bonus
+// stop in the fresh drop, and the refill sounds neither again.
+TEST(QIM190Tumbler, AReelSoundsItsBonusStopOnceASpin) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("staying-bonus");
+    ASSERT_THAT(play.Lines({"console Continue tumbling"}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop3\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop4\""}), SizeIs(1));
+    const int refill = play.FrameOf("console Continue tumbling");
+    EXPECT_EQ(FrameAfter(play, refill, {"PlaySound \"BonusStop"}), -1);
+}
+
+// With line-triggered bonuses the scatters lie on no payline with the reels before them: the payline test turns them down
+// and settles their reels, so that the drops end at once and the refill follows.
+TEST(QIM190Tumbler, ARefillEndsWhenThePaylineTestTurnsTheStayingScattersDown) {
+    Play play(PackConfig("family-QIM190", "[layout.TUMBLER.SMARTSOUND.SYMBOL]\nLINE_TRIGGERED = \"TRUE\"\n"));
+    play.Round("staying-bonus", 2000);
+    ASSERT_THAT(play.Lines({"console Continue tumbling"}), testing::Not(IsEmpty()));
+    EXPECT_TRUE(play.session.AtRest());
+    // The fresh drop is not held up: the round reaches its animation well within two seconds.
+    EXPECT_LT(play.FrameOf("state Main:animate") - play.FrameOf("console Fresh Tumble"), 120);
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop"}), IsEmpty());
+}
+
+// Symbols fall exactly the cells they cross: a fresh drop starts three symbol heights (576 pixels) above its cells.
+TEST(QIM190Tumbler, AFreshDropFallsTheHeightOfTheWindow) {
+    Play play(PackConfig("family-QIM190"));
+    play.Start("no-win");
+    play.session.Step();
+    const TumblerState& state = play.game().Ext<TumblerState>();
+    for (const Ref<SpinRecord>& record : state.reels)
+        for (const FallingSymbol& symbol : record->As<TumbleReel>().symbols) EXPECT_LE(symbol.howFarAwayItIsNow, 3 * 192.0);
+}
+
+// The win cycle covers still cells with their own "Dim" sprites, one depth above the resting symbols.
+TEST(QIM190WinPresentation, StillCellsWearTheirOwnDimSprites) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"sprite \"", "Dim\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"common_Dim\"", "Main"}), IsEmpty());
+}
+
+// A main-stage roll-up without a celebration ends with the plain closing sound.
+TEST(QIM190WinPresentation, TheMainRollupClosesWithThePlainTerm) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), testing::Not(IsEmpty()));
+}
+
+// On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
+TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
+    Play play(PackConfig("family-QIM190"), "TABLET/VRX");
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallexNoPayout\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallex\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"InGame.WinCycle"}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rw::test
