@@ -10,6 +10,7 @@
 #include "core/List.h"
 #include "core/Money.h"
 #include "host/Results.h"
+#include "host/Screen.h"
 
 // Family QIM183: five reels of three rows with mystery reels, a climb pick on a screen of its own, a pick of the free games
 // on the middle reels, progressive pop-ups and a precognition tease on the spin. Game folders reach its members by these
@@ -20,6 +21,11 @@ namespace rw::QIM183 {
 struct ClimbPickAct {
     // The act carries a climb pick, besides its `pickedList`.
     bool pickBonus = false;
+};
+// The free-games pick of the act has been played: its lists are that pick's, and lead to no climb pick when the main game
+// comes back to the act after the free games. `act.Ext<FreeGamesPickAct>()`.
+struct FreeGamesPickAct {
+    bool played = false;
 };
 
 // The family's members of the main stage utility: `MysteryOf(game)`.
@@ -50,7 +56,7 @@ struct PickBonus : Extension<Game> {
         double scaleX = 1, scaleY = 1;
     };
     struct Level {
-        Point pos, font;
+        host::Point pos, font;
         Money award;
     };
     // Built once and kept.
@@ -110,7 +116,7 @@ struct FGBonusPick {
     // The host's re-evaluation has been asked for.
     bool reevaluated = false;
     // Where a cell's value text stands from the cell's point, read when the module loads.
-    Point PickFontOffset;
+    host::Point PickFontOffset;
     // The host transition has been asked for, once.
     bool transitionAsked = false;
 };

@@ -150,7 +150,8 @@ std::string DeterminNextState(Game& game) {
     game.Print("reveal all");
     game.Stage->RedoChoiceEvaluation(game.MainUtility->CurrentAct);
     pick.initialized = false;
-    const Act& act = game.CurrentAct();
+    Act& act = game.CurrentAct();
+    act.Ext<FreeGamesPickAct>().played = true;
     for (int i = 1; i <= pick.touchAreas.size(); ++i)
         if (!pick.chosenResults[i]) pick.pickResults[i] = act.optionsList.ValueOr(pick.permutation.ValueOr(i, i), 0);
     return "pickFGBonusOutro";

@@ -19,7 +19,8 @@ std::string Finish(Previous<&FinishAct::exec> previous, FinishAct& self, bool us
     Game& game = self.game;
     if (game.TransitionPlaying || game.InBonus()) return previous(self, userInitiated);
     Act& act = game.CurrentAct();
-    const bool returned = MysteryOf(game).returnFromPick;
+    // Back from the free games, the act's lists are those of its free-games pick.
+    const bool returned = MysteryOf(game).returnFromPick || act.Ext<FreeGamesPickAct>().played;
     if (!act.pickedList.empty() && !returned) return GoPick(game);
     // An act flagged for the pick by the host alone goes to it once its roll-up is over and no transition is due.
     const bool rolledUp = game.RollupPlayer->index <= 0;
