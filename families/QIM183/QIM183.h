@@ -96,6 +96,8 @@ void InitPickBonus(Game& game);
 inline bool PickedBonusForCurrentAct(Game&) {
     return false;
 }
+// The current main act carries a climb pick that has not been played.
+bool ClimbPickPending(Game& game);
 // The climb pick's pay, the two ladders' current values.
 Money ClimbPay(Game& game);
 

@@ -468,7 +468,6 @@ Ref<State> Intro(State& self) {
         for (const std::string_view banner : {"LogoBanner", "3InitiatesBanner", "PBAwardedBanner", "Banner03"}) banners.EnableBanner(banner, false);
         banners.EnableBanner("PickBanner1", true);
         banners.GoTo("PickBanner1", true);
-        if (!(game.host.metaGame && game.host.metaGame->RAZ())) game.MainUtility->winMeter = {};
     }
     return self.DeriveNextState(game.Slot->MovieIsDone("PBTransitionIntro") ? "pickBonus" : "invalid");
 }

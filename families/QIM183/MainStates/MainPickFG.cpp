@@ -11,6 +11,8 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/AddState.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -152,6 +154,9 @@ std::string DeterminNextState(Game& game) {
     pick.initialized = false;
     Act& act = game.CurrentAct();
     act.Ext<FreeGamesPickAct>().played = true;
+    // No win cycle comes before the free games: the trigger's own win reaches the meters here, as the host evaluated it again.
+    StageUtility& utility = game.Utility();
+    utility.GoToWinCycle->AddToMeters(utility.parseAwards->ComputeWin());
     for (int i = 1; i <= pick.touchAreas.size(); ++i)
         if (!pick.chosenResults[i]) pick.pickResults[i] = act.optionsList.ValueOr(pick.permutation.ValueOr(i, i), 0);
     return "pickFGBonusOutro";

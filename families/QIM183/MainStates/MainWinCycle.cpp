@@ -49,8 +49,19 @@ std::optional<std::string> PickSymbolMovie(Previous<&WinCycle::GetMovieForPositi
     return movie;
 }
 
+// A climb pick still to come is played before the win cycle hands over to anything else (a payline change, a swipe): the
+// round would otherwise end without the pick that it pays.
+Ref<State> PickFirst(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    Game& game = self.game;
+    const bool staying = name == self.Name || name == "invalid" || name == "pickBonusIntro";
+    if (staying || game.InBonus() || !ClimbPickPending(game)) return previous(self, name);
+    InitPickBonus(game);
+    return previous(self, "pickBonusIntro");
+}
+
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.DeriveNextState.Wrap(PickFirst);
     winCycle.OnStateStart.Wrap(DuckUnderscore);
     winCycle.exec.Wrap(Frame);
     winCycle.GetMovieForPosition.Wrap(PickSymbolMovie);

@@ -7,6 +7,13 @@
 #include "families/QIM183/QIM183.h"
 
 namespace rw::QIM183 {
+
+// Back from the free games, the act's lists are those of its free-games pick.
+bool ClimbPickPending(Game& game) {
+    Act* const act = game.FindCurrentAct();
+    return act && !act->pickedList.empty() && !MysteryOf(game).returnFromPick && !act->Ext<FreeGamesPickAct>().played;
+}
+
 namespace {
 
 std::string GoPick(Game& game) {
@@ -19,9 +26,8 @@ std::string Finish(Previous<&FinishAct::exec> previous, FinishAct& self, bool us
     Game& game = self.game;
     if (game.TransitionPlaying || game.InBonus()) return previous(self, userInitiated);
     Act& act = game.CurrentAct();
-    // Back from the free games, the act's lists are those of its free-games pick.
-    const bool returned = MysteryOf(game).returnFromPick || act.Ext<FreeGamesPickAct>().played;
-    if (!act.pickedList.empty() && !returned) return GoPick(game);
+    if (ClimbPickPending(game)) return GoPick(game);
+    const bool returned = MysteryOf(game).returnFromPick;
     // An act flagged for the pick by the host alone goes to it once its roll-up is over and no transition is due.
     const bool rolledUp = game.RollupPlayer->index <= 0;
     if (act.Ext<ClimbPickAct>().pickBonus && !returned && !PickedBonusForCurrentAct(game) && rolledUp && !act.nextStageKey &&
