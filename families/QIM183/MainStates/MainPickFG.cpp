@@ -252,7 +252,8 @@ void Load(Game& game) {
     const Ref<State> loop = AddMainState(game, "pickFGBonusLoop");
     loop->exec = Loop;
     loop->OnStateStart = LoopStart;
-    FGBonusPickOf(game).PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X"), game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y")};
+    // A layout without the offset writes the values at the cells' points.
+    FGBonusPickOf(game).PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X", 0), game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y", 0)};
     const Ref<State> outro = AddMainState(game, "pickFGBonusOutro");
     outro->exec = Outro;
     outro->OnStateStart = OutroStart;
