@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Platform.h"
@@ -135,6 +136,36 @@ void DisplayRewards(Game& game);
 
 // The resting symbols and the common render, as the base game shows behind a pop-up.
 void DrawBaseGame(Game& game);
+
+// One kind of anticipation, a member of the spinner's layout section named with "ANTICIPATION": the free-games symbol's
+// and the pick-bonus symbol's each have their own threshold, speed, sounds and movies.
+struct AnticipationKind {
+    std::string name;
+    int threshold = 0, thresholdOffset = 0;
+    double speed = 1, length = 0;
+    int symbol = 0;
+    std::string smartIntro, smartLoop;
+    // Advances that an anticipated reel runs.
+    int advance = 0;
+    // A digit per reel: how many of the symbol the reel can show.
+    std::string symbolByReel;
+    // [reel][segment]: the act's final symbols, replaced.
+    Grid<int> ReelPicture;
+    List<bool> smartSound, antiTrigger;
+};
+
+// The spin's anticipation kinds, in layout order, and what the landings pass on: `AnticipationOf(game)`.
+struct AnticipationKinds {
+    std::vector<AnticipationKind> kinds;
+    // The kind whose smart sound played last.
+    std::string smartType;
+    // The reel that landed last started an anticipation, at this speed.
+    bool antiTriggered = false;
+    std::optional<double> antiSpeed;
+    // Some kind has an anticipation reel in this spin.
+    bool willAnticipated = false;
+};
+AnticipationKinds& AnticipationOf(Game& game);
 
 // The act's award types.
 inline constexpr int PickFGAwardType = 10, PickBonusType = 11;

@@ -26,12 +26,6 @@ struct PreCogSpin {
     bool underscoreDucked = false;
 };
 
-bool WillAnticipate(Game& game) {
-    for (const bool trigger : game.AnticipationHandler->antiTrigger)
-        if (trigger) return true;
-    return false;
-}
-
 void MuteUnderscore(Game& game) {
     if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 0);
 }
@@ -47,7 +41,7 @@ void Start(Previous<&State::OnStateStart> previous, State& self, State* previous
     if (!wilds.Check || wilds.Check()) return;
     const Act& act = game.CurrentAct();
     const bool big = act.win > game.Stage->GetBet() * Money::FromNumber(TeaseTimesBet);
-    if (!big || WillAnticipate(game) || game.StageName() != "Main" || game.Random(1, 2) != 1) return;
+    if (!big || AnticipationOf(game).willAnticipated || game.StageName() != "Main" || game.Random(1, 2) != 1) return;
     mystery.precog = tease.preCog = true;
     MuteUnderscore(game);
     // The spin is planned again at the tease's length.
