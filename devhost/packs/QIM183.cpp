@@ -5,12 +5,13 @@
 // Gaffe keys: `climb` (the outcomes, nine a tier: 0 Grobble, 1 left, 2 right, -1 both) with `climb_picked` (positions from 0,
 // in the order the player receives them), `fg_picked` (the free-games pick's three positions, from 0), and `progressive` (a
 // progressive symbol whose cells on the act's picture win `progressive_win` cents, 5000 by default).
+#include "families/QIM183/QIM183.h"
+
 #include <algorithm>
 
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
-#include "families/QIM183/QIM183.h"
 
 namespace rw::dev {
 namespace {

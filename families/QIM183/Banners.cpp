@@ -8,8 +8,8 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},        {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"PBAwardedBanner", false},
-                           {"Pick1", false},      {"Pick2", false},     {"Pick3", false},           {"Banner03"},
+    banners.MainBanners = {{"LogoBanner"},         {"3InitiatesBanner"},  {"FGAwardedBanner", false}, {"PBAwardedBanner", false},
+                           {"Pick1", false},       {"Pick2", false},      {"Pick3", false},           {"Banner03"},
                            {"PickBanner1", false}, {"PickBanner2", false}};
     banners.BonusBanners = {{"LogoBanner"}, {"FGBanner"}, {"FGFeature"}, {"FGAwardedBanner", false}};
 }

@@ -3,15 +3,15 @@
 // each reel lands; and a slam that stops the smart sound and restores the underscore unless the spin teases.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
-#include "common/UnderscoreMusic.h"
-#include "core/Text.h"
-#include "host/Scenes.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "core/Text.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
+#include "host/Scenes.h"
 
 namespace rw::QIM183 {
 
@@ -105,8 +105,9 @@ void Release(Game& game, int reel) {
         SpinRecord& record = *game.SpinnerState[later];
         const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
         record.dontStop = false;
-        record.advances = later == reel + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                                            : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
+        record.advances = later == reel + 1
+                              ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                              : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/AddState.h"
 #include "common/Library/State.h"
+#include "common/MainStates/AddState.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -114,7 +114,8 @@ void InitPickBonus(Game& game) {
         const Money award = Money::FromNumber(pick.awards[n]) * multiplier;
         for (const auto& [side, ladder] : {std::pair{"LEFT", &pick.leftAward}, std::pair{"RIGHT", &pick.rightAward}}) {
             const Tree level = game.LYT.Section(Cat("FEATURE.LEVEL", n, ".", side));
-            ladder->push_back({.pos = {level.Number("X"), level.Number("Y")}, .font = {level.Number("FONTX"), level.Number("FONTY")}, .award = award});
+            ladder->push_back(
+                {.pos = {level.Number("X"), level.Number("Y")}, .font = {level.Number("FONTX"), level.Number("FONTY")}, .award = award});
         }
     }
     pick.pickResults.assign(PickCells, std::nullopt);
@@ -157,11 +158,13 @@ void DisplayPicks(Game& game) {
             game.Stage->DrawMovie(loop, cell.x, cell.y, layer, cell.scaleX, cell.scaleY, {}, nullptr, {});
             RewindMovieCheck(*game.Stage, loop);
         } else if (pick.chosenResults[i]) {
-            game.Stage->DrawSprite(Cat("PBPick", OutcomeName(*result)), cell.x, cell.y, layer, Faded(1), nullptr, cell.scaleX, cell.scaleY, {});
+            game.Stage->DrawSprite(Cat("PBPick", OutcomeName(*result)), cell.x, cell.y, layer, Faded(1), nullptr, cell.scaleX, cell.scaleY,
+                                   {});
         } else {
             const double since = game.Now() - pick.revealTimer;
             const double alpha = since < FadeTime ? std::max(0.0, since / FadeTime) : 1;
-            if (since < FadeTime) game.Stage->DrawMovie(loop, cell.x, cell.y, layer, cell.scaleX, cell.scaleY, Faded(1 - alpha), nullptr, {});
+            if (since < FadeTime)
+                game.Stage->DrawMovie(loop, cell.x, cell.y, layer, cell.scaleX, cell.scaleY, Faded(1 - alpha), nullptr, {});
             game.Stage->DrawSprite(Cat("PBPickDim", OutcomeName(*result)), cell.x, cell.y, layer, Faded(alpha), nullptr, cell.scaleX,
                                    cell.scaleY, {});
         }
@@ -200,16 +203,16 @@ void DrawTopAward(Game& game) {
 struct Side {
     const char* climb;
     const char* marker;
-    List<PickBonus::Level> PickBonus::* ladder;
-    int PickBonus::* level;
-    bool PickBonus::* levelUp;
+    List<PickBonus::Level> PickBonus::*ladder;
+    int PickBonus::*level;
+    bool PickBonus::*levelUp;
     const char* layout;
     Align align;
 };
-constexpr Side LeftSide{"PBClimbL", "PBClimbLoopL", &PickBonus::leftAward, &PickBonus::currentLeftLevel, &PickBonus::levelUpLeft, "LEFT",
-                        Align::Right};
+constexpr Side LeftSide{"PBClimbL", "PBClimbLoopL", &PickBonus::leftAward, &PickBonus::currentLeftLevel, &PickBonus::levelUpLeft,
+                        "LEFT",     Align::Right};
 constexpr Side RightSide{"PBClimbR", "PBClimbLoopR", &PickBonus::rightAward, &PickBonus::currentRightLevel, &PickBonus::levelUpRight,
-                         "RIGHT", Align::Left};
+                         "RIGHT",    Align::Left};
 
 void DrawLadder(Game& game, const Side& side) {
     PickBonus& pick = PickBonusOf(game);
@@ -236,13 +239,13 @@ void DrawLadder(Game& game, const Side& side) {
     const auto text = [&](int n) { return game.SOCIAL_CONCISE_FORMAT(ladder[n].award, 5, true, true, false); };
     if (game.LYT.Has("FEATURE.LEVEL_FONT")) {
         const Tree font = game.LYT.Section(Cat("FEATURE.LEVEL_FONT.", side.layout));
-        game.Stage->DrawString("PBLitFont", text(level), font.Number("X"), font.Number("Y"), layer, Align::Center, {}, font.Number("SCALEX"),
-                               font.Number("SCALEY"), {});
+        game.Stage->DrawString("PBLitFont", text(level), font.Number("X"), font.Number("Y"), layer, Align::Center, {},
+                               font.Number("SCALEX"), font.Number("SCALEY"), {});
         return;
     }
     for (int n = 2; n <= ladder.size(); ++n)
-        game.Stage->DrawString(n == level ? "PBLitFont" : "PBDimFont", text(n), ladder[n].font.x, ladder[n].font.y, layer, side.align, {}, 1,
-                               1, {});
+        game.Stage->DrawString(n == level ? "PBLitFont" : "PBDimFont", text(n), ladder[n].font.x, ladder[n].font.y, layer, side.align, {},
+                               1, 1, {});
 }
 
 }  // namespace
@@ -465,7 +468,8 @@ Ref<State> Intro(State& self) {
         DisplayPicks(game);
         DisplayRewards(game);
         BannerManager& banners = *game.BannerManager;
-        for (const std::string_view banner : {"LogoBanner", "3InitiatesBanner", "PBAwardedBanner", "Banner03"}) banners.EnableBanner(banner, false);
+        for (const std::string_view banner : {"LogoBanner", "3InitiatesBanner", "PBAwardedBanner", "Banner03"})
+            banners.EnableBanner(banner, false);
         banners.EnableBanner("PickBanner1", true);
         banners.GoTo("PickBanner1", true);
     }
@@ -563,8 +567,9 @@ Ref<State> Outro(State& self) {
     game.TransitionPlaying = game.Slot->DrawMovie("BonusToMathscreen", at.x, at.y, layer, 1, 1, {}, nullptr, {});
     if (game.DigitalGlass) game.DigitalGlass->DrawMovie("BonusToMathscreenTop", at.x, at.y, layer, 1, 1, {}, nullptr, {});
     const Tree fade = game.LYT.Section("FEATURE.PICK_OUTRO");
-    const double alpha = EaseFade(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT"), fade.Number("FADEIN"),
-                                    fade.Number("FADEIN_DURATION"), fade.Number("FADEOUT"), fade.Number("FADEOUT_DURATION"), pick.TransitionTimer);
+    const double alpha =
+        EaseFade(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT"), fade.Number("FADEIN"),
+                 fade.Number("FADEIN_DURATION"), fade.Number("FADEOUT"), fade.Number("FADEOUT_DURATION"), pick.TransitionTimer);
     game.Slot->DrawString("PBTotalWinFont", PayText(game, pick.totalAward), game.LYT.Number("FEATURE.PICK_BONUS_TOTAL_WIN.X"),
                           game.LYT.Number("FEATURE.PICK_BONUS_TOTAL_WIN.Y"), layer, Align::Center, Faded(alpha), 1, 1, {});
     game.Slot->DrawMovie(OutroFor(pick).overlay, 0, 0, layer, 1, 1, {}, nullptr, {});

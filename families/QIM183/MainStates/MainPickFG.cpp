@@ -8,14 +8,14 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/AddState.h"
-#include "common/MainUtility/MainGotoWinCycle.h"
-#include "common/MainUtility/MainParseAwards.h"
-#include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 #include "host/Host.h"
@@ -74,8 +74,8 @@ void DrawValue(Game& game, const FGBonusPick::Cell& cell, double value, bool lit
     game.Stage->DrawSprite("FGFrame", cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale * scale,
                            settings.verticalSymbolScale * scale, {});
     const Point offset = FGBonusPickOf(game).PickFontOffset;
-    game.Stage->DrawString(lit ? "FGFrameFontLit" : "FGFrameFontDim", Cat(static_cast<int>(value)), cell.x + offset.x,
-                           cell.y + offset.y, layer, Align::Center, {}, 1, 1, {});
+    game.Stage->DrawString(lit ? "FGFrameFontLit" : "FGFrameFontDim", Cat(static_cast<int>(value)), cell.x + offset.x, cell.y + offset.y,
+                           layer, Align::Center, {}, 1, 1, {});
 }
 
 void DrawMovieAt(Game& game, std::string_view movie, std::string_view properties, const FGBonusPick::Cell& cell, int layer) {
@@ -102,8 +102,8 @@ void DisplayPicks(Game& game, bool reveals) {
         }
         const Settings& settings = ActiveSettings(game);
         const double scale = BridgeScale(game);
-        game.Stage->DrawSprite("FGFrame", cell.x, cell.y, FGLayer(game, "PICK_REVEALED"), {}, nullptr, settings.horizontalSymbolScale * scale,
-                               settings.verticalSymbolScale * scale, {});
+        game.Stage->DrawSprite("FGFrame", cell.x, cell.y, FGLayer(game, "PICK_REVEALED"), {}, nullptr,
+                               settings.horizontalSymbolScale * scale, settings.verticalSymbolScale * scale, {});
         const std::string reveal = Cat("BonusPickReveal", i);
         if (!game.Stage->MovieIsDone(reveal)) {
             DrawMovieAt(game, reveal, "BonusPickReveal", cell, FGLayer(game, "PICK_REVEAL"));
@@ -169,7 +169,8 @@ void LoopStart(State& self, State*) {
     if (!pick.initialized) {
         const int reels = game.Utility().VisibleSymbols.size();
         for (int reel = 2; reel < reels; ++reel)
-            for (int segment = 1; segment <= game.Utility().VisibleSymbols[reel].size(); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+            for (int segment = 1; segment <= game.Utility().VisibleSymbols[reel].size(); ++segment)
+                game.VisibleSymbolAttr->Hide(reel, segment);
         pick.totalOptions = act.optionsList.size();
         pick.permutation = GetShuffle(game, pick.totalOptions);
         InitTouchArea(game);
@@ -253,7 +254,8 @@ void Load(Game& game) {
     loop->exec = Loop;
     loop->OnStateStart = LoopStart;
     // A layout without the offset writes the values at the cells' points.
-    FGBonusPickOf(game).PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X", 0), game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y", 0)};
+    FGBonusPickOf(game).PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X", 0),
+                                          game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y", 0)};
     const Ref<State> outro = AddMainState(game, "pickFGBonusOutro");
     outro->exec = Outro;
     outro->OnStateStart = OutroStart;

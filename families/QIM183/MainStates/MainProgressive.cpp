@@ -3,9 +3,9 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/AddState.h"
-#include "common/Library/State.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -81,8 +81,8 @@ Ref<State> Loop(State& self) {
     const Point at = ActiveSettings(game).reelStripStart;
     const std::string movie = PopUp(game, "ProPopUp");
     game.Stage->DrawMovie(movie, at.x, at.y, PopUpLayer, 1, 1, {}, nullptr, {});
-    game.Stage->DrawString(PopUp(game, "ProPopUpFont"), WinText(game, MysteryOf(game).progressiveWin), 0, 0, PopUpLayer, Align::Center, {}, 1,
-                           1, {});
+    game.Stage->DrawString(PopUp(game, "ProPopUpFont"), WinText(game, MysteryOf(game).progressiveWin), 0, 0, PopUpLayer, Align::Center, {},
+                           1, 1, {});
     DrawBaseGame(game);
     return self.DeriveNextState(Over(game, movie) ? "progressiveOutro" : "invalid");
 }

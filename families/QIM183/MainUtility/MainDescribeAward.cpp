@@ -1,8 +1,9 @@
 // The family's award texts: its scatter-type awards are progressive wins or the climb pick's award, which reads as awarded
 // before the pick and as the pick's pay after it. Both stages use this describer.
+#include "common/MainUtility/MainDescribeAward.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 

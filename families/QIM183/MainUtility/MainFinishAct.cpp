@@ -1,7 +1,8 @@
 // An act that carries a climb pick hands over to the pick before its roll-up, its transition or its next act; after the
 // pick, `returnFromPick` lets the same act's finish go on as the framework's.
-#include "common/Game.h"
 #include "common/MainUtility/MainFinishAct.h"
+
+#include "common/Game.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"

@@ -1,6 +1,7 @@
 // After the climb pick, the win cycle rolls up the pick's pay; otherwise the award parsing's win.
-#include "common/Game.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+
+#include "common/Game.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"

@@ -1,12 +1,13 @@
 // The mystery-reel family's award parsing, for both stages: a progressive goes to its pop-up before anything else; a free-games
 // trigger covers the middle reels' grid with bonus symbols for the pick of the free games; a climb-pick act rings the bell
 // with its pick symbols marked, and rolls up its other wins first; once played, the climb pick's pay is what rolls up.
+#include "common/MainUtility/MainParseAwards.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
@@ -26,21 +27,17 @@ bool HasAttr(Game& game, const std::optional<int>& type, std::string_view attrib
     return type && *type >= 0 && game.Stage->CheckSymbolAttr(*type, attribute);
 }
 
-bool SortAwards(ParseAwards& self, const Award& a, const Award& b) {
+// Between an award without paylines and another, where the bonus symbol does not decide: of one pick-bonus award and one of
+// another symbol, the first is the one of type 11.
+bool SortAwards(Previous<&ParseAwards::SortAwards> previous, ParseAwards& self, const Award& a, const Award& b) {
     Game& game = self.game;
     if (a.paylines.empty() || b.paylines.empty()) {
         const int bonus = game.Stage->GetBonusSymbol();
-        const bool aBonus = a.type == bonus, bBonus = b.type == bonus;
-        if (aBonus != bBonus) return aBonus;
+        const bool bothOrNeitherBonus = (a.type == bonus) == (b.type == bonus);
         const bool aPick = HasAttr(game, a.type, "PickBonus"), bPick = HasAttr(game, b.type, "PickBonus");
-        if (aPick != bPick) return a.type == PickBonusType;
-        return a.win > b.win;
+        if (bothOrNeitherBonus && aPick != bPick) return a.type == PickBonusType;
     }
-    if (game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) {
-        if (a.win == b.win) return a.type < b.type;
-        return a.win > b.win;
-    }
-    return a.win / a.paylines.size() > b.win / b.paylines.size();
+    return previous(self, a, b);
 }
 
 std::string DetermineNextState(Previous<&ParseAwards::DetermineNextState> previous, ParseAwards& self, Awards& awards) {
@@ -64,7 +61,8 @@ void AddPickFGAward(ParseAwards& self) {
         if (award.outcomeType != "PickBonus") continue;
         award.type = PickFGAwardType;
         for (int reel = 2; reel < reels; ++reel)
-            for (int segment = 1; segment <= utility.VisibleSymbols[reel].size(); ++segment) award.involved.push_back({reel - 1, segment - 1});
+            for (int segment = 1; segment <= utility.VisibleSymbols[reel].size(); ++segment)
+                award.involved.push_back({reel - 1, segment - 1});
     }
     if (game.InBonus()) return;
     Grid<int>& saved = MysteryOf(game).savedVisibleSymbols;
@@ -155,7 +153,7 @@ void HandleProgressiveIntro(ParseAwards& self, Awards& awards) {
 
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
-    parse.SortAwards = SortAwards;
+    parse.SortAwards.Wrap(SortAwards);
     parse.DetermineNextState.Wrap(DetermineNextState);
     parse.ShouldGoToBell = ShouldGoToBell;
     parse.HandleBell = HandleBell;

@@ -76,8 +76,8 @@ TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
     };
     // climb: left, right, both, Grobble: both at level 3. climb-grobble: nothing. climb-top: both to the top in ten picks.
     // climb-short: the host's list ends after left and right, and the pick ends there.
-    for (const Case each : {Case{"climb", 120 + 120, 1}, Case{"climb-grobble", 0, 0}, Case{"climb-top", 2000 + 2000, 9},
-                            Case{"climb-short", 80 + 80, 0}}) {
+    for (const Case each :
+         {Case{"climb", 120 + 120, 1}, Case{"climb-grobble", 0, 0}, Case{"climb-top", 2000 + 2000, 9}, Case{"climb-short", 80 + 80, 0}}) {
         Play play(PackConfig("family-QIM183"), "TABLET/VRX");
         Game& game = play.game();
         const Round round = PlayRound(play, each.gaffe);
@@ -117,7 +117,8 @@ TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], game.Stage->GetBonusSymbol());
     TouchThrough(play);
     const std::vector<std::string> road = Road(play, {"animate", "pickFGBonusLoop", "pickFGBonusOutro", "returnFromBonusWinCycle"});
-    EXPECT_THAT(road, testing::ElementsAre("Main:animate", "Main:pickFGBonusLoop", "Main:pickFGBonusOutro", "Main:returnFromBonusWinCycle"));
+    EXPECT_THAT(road,
+                testing::ElementsAre("Main:animate", "Main:pickFGBonusLoop", "Main:pickFGBonusOutro", "Main:returnFromBonusWinCycle"));
     EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], saved[3][2]);
     const std::vector<std::string> states = play.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);

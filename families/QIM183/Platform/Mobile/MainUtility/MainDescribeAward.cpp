@@ -1,8 +1,9 @@
 // On mobile builds the climb pick's award and the progressive wins are the host's message keys. After the pick the award is
 // described with the pick's pay as its win, on a copy: the host's result keeps its own award.
+#include "common/MainUtility/MainDescribeAward.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 
