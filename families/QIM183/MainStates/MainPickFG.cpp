@@ -155,8 +155,9 @@ std::string DeterminNextState(Game& game) {
     Act& act = game.CurrentAct();
     act.Ext<FreeGamesPickAct>().played = true;
     // No win cycle comes before the free games: the trigger's own win reaches the meters here, as the host evaluated it again.
+    // An act left without a next stage shows its win in the win cycle after the outro instead.
     StageUtility& utility = game.Utility();
-    utility.GoToWinCycle->AddToMeters(utility.parseAwards->ComputeWin());
+    if (act.nextStageKey) utility.GoToWinCycle->AddToMeters(utility.parseAwards->ComputeWin());
     for (int i = 1; i <= pick.touchAreas.size(); ++i)
         if (!pick.chosenResults[i]) pick.pickResults[i] = act.optionsList.ValueOr(pick.permutation.ValueOr(i, i), 0);
     return "pickFGBonusOutro";
@@ -223,7 +224,11 @@ Ref<State> Outro(State& self) {
     if (game.TransitionPlaying || game.Now() - utility.timer <= OutroHold) return self.DeriveNextState("invalid");
     const Act& act = game.CurrentAct();
     std::string next = "invalid";
-    if (act.nextStageKey) {
+    // An act that the host's second evaluation left without a next stage has no transition to wait for: its win is shown.
+    if (!act.nextStageKey) {
+        (*utility.GoToWinCycle)();
+        next = "winCycle";
+    } else {
         const std::string transition = game.TransitionLookup(game.StageName(), *act.nextStageKey);
         if (game.TransitionStates.Find(transition)) {
             next = transition;
