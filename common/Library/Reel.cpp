@@ -133,7 +133,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         offset = {found->second.offset->x / info->scalex, found->second.offset->y / info->scaley};
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
-    int layer = game.Layer("SymbolStatic");
+    int layer = self.StaticSymbolLayer(symbol);
     if (const SpinRecord* record = RecordOf(self, reel); record && game.Symbol->Attr(symbol, "Oversized")) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
         layer = placement.layer;
@@ -173,7 +173,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
                                              false, {properties.x, properties.y}, place.topSegment);
     const Rect* source = cut.source ? &*cut.source : nullptr;
     const double atX = cut.position.x + properties.x, atY = cut.position.y + properties.y;
-    game.Stage->DrawSprite(sprite, atX, atY, game.Layer("SymbolStatic"), {}, source, properties.scaleX, properties.scaleY);
+    game.Stage->DrawSprite(sprite, atX, atY, self.StaticSymbolLayer(symbol), {}, source, properties.scaleX, properties.scaleY);
     if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, properties.scaleX, properties.scaleY);
     return {};
 }
@@ -510,6 +510,10 @@ void CheckCutoffWindow(Game& game) {
                 ToLower(key), offset, key, height);
 }
 
+int StaticSymbolLayer(Reel& self, int) {
+    return self.game.Layer("SymbolStatic");
+}
+
 void Load(Game& game) {
     CheckCutoffWindow(game);
     game.Reel = game.Make<Reel>();
@@ -520,6 +524,7 @@ void Load(Game& game) {
     reel.Draw = Draw;
     reel.Configure = Configure;
     reel.PlaceOversized = PlaceOversized;
+    reel.StaticSymbolLayer = StaticSymbolLayer;
     reel.GetSymbolSurface = GetSymbolSurface;
     reel.GetTopAndBottomSegment = GetTopAndBottomSegment;
     reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;
