@@ -111,6 +111,11 @@ Surface& GetSymbolSurface(Reel& self) {
     return SymbolSurface(self.game);
 }
 
+// A reel object that a layer made without the library's bodies draws its resting symbols on the static layer.
+int StaticLayerOf(Reel& self, int symbol) {
+    return self.StaticSymbolLayer ? self.StaticSymbolLayer(symbol) : self.game.Layer("SymbolStatic");
+}
+
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
@@ -133,7 +138,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         offset = {found->second.offset->x / info->scalex, found->second.offset->y / info->scaley};
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
-    int layer = self.StaticSymbolLayer(symbol);
+    int layer = StaticLayerOf(self, symbol);
     if (const SpinRecord* record = RecordOf(self, reel); record && game.Symbol->Attr(symbol, "Oversized")) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
         layer = placement.layer;
@@ -173,7 +178,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
                                              false, {properties.x, properties.y}, place.topSegment);
     const Rect* source = cut.source ? &*cut.source : nullptr;
     const double atX = cut.position.x + properties.x, atY = cut.position.y + properties.y;
-    game.Stage->DrawSprite(sprite, atX, atY, self.StaticSymbolLayer(symbol), {}, source, properties.scaleX, properties.scaleY);
+    game.Stage->DrawSprite(sprite, atX, atY, StaticLayerOf(self, symbol), {}, source, properties.scaleX, properties.scaleY);
     if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, properties.scaleX, properties.scaleY);
     return {};
 }
