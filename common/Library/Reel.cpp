@@ -111,6 +111,11 @@ Surface& GetSymbolSurface(Reel& self) {
     return SymbolSurface(self.game);
 }
 
+// A reel object that a layer made without the library's bodies draws its resting symbols on the static layer.
+int StaticLayerOf(Reel& self, int symbol) {
+    return self.StaticSymbolLayer ? self.StaticSymbolLayer(symbol) : self.game.Layer("SymbolStatic");
+}
+
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
@@ -135,7 +140,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         offset = {found->second.offset->x / info->scalex, found->second.offset->y / info->scaley};
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
-    int layer = game.Layer("SymbolStatic");
+    int layer = StaticLayerOf(self, symbol);
     if (const SpinRecord* record = RecordOf(self, reel); record && oversized && self.OversizedApart) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
         layer = placement.layer;
@@ -176,7 +181,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     const Rect* source = cut.source ? &*cut.source : nullptr;
     // An oversized cut at the window top starts there, its offset taken up by the cut.
     const double atX = cut.position.x + placement.offset.x, atY = cut.position.y + (cut.offsetTop ? placement.offset.y : 0);
-    game.Stage->DrawSprite(sprite, atX, atY, game.Layer("SymbolStatic"), {}, source, placement.scaleX, placement.scaleY);
+    game.Stage->DrawSprite(sprite, atX, atY, StaticLayerOf(self, symbol), {}, source, placement.scaleX, placement.scaleY);
     if (overlay) game.Stage->DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, placement.scaleX, placement.scaleY);
     return {};
 }
@@ -518,6 +523,10 @@ void CheckCutoffWindow(Game& game) {
                 ToLower(key), offset, key, height);
 }
 
+int StaticSymbolLayer(Reel& self, int) {
+    return self.game.Layer("SymbolStatic");
+}
+
 void Load(Game& game) {
     CheckCutoffWindow(game);
     game.Reel = game.Make<Reel>();
@@ -529,6 +538,7 @@ void Load(Game& game) {
     reel.Configure = Configure;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     reel.PlaceOversized = PlaceOversized;
+    reel.StaticSymbolLayer = StaticSymbolLayer;
     reel.GetSymbolSurface = GetSymbolSurface;
     reel.GetTopAndBottomSegment = GetTopAndBottomSegment;
     reel.ShouldDrawOversizedAboveBelow = ShouldDrawOversizedAboveBelow;

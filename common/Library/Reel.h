@@ -134,6 +134,9 @@ struct Reel : Kind<Reel> {
     HOOK(Draw, void(SpinRecord& record, Column& visible, Column& above, Column& below));
     // Symbol offset in cells: -1 is the place above the segment, +1 the one below.
     HOOK(DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    // The layer that both drawers put a resting symbol on: the layout's "SymbolStatic", unless a layer raises some symbols
+    // above their neighbours. An oversized symbol's placement and the anticipation zoom still choose their own.
+    HOOK(StaticSymbolLayer, int(int symbol));
     HOOK(Configure, void());
     // For a symbol with the "Oversized" attribute on a reel with a spin record; symbol offset as DrawSymbol's.
     HOOK(PlaceOversized, OversizedPlacement(const SpinRecord& record, int reel, int segment, double symbolOffset));

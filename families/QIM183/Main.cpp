@@ -1,9 +1,30 @@
-// The mystery-reel family's start-up: how an act's reel mask names its mystery reels.
+// The mystery-reel family's start-up: its pick, transform and progressive states, its members of the main stage utility,
+// and how an act's reel mask names its mystery reels.
+#include <utility>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
+#include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 
 namespace rw {
+namespace QIM183 {
+
+MysteryUtility& MysteryOf(Game& game) {
+    return game.MainUtility->Ext<MysteryUtility>();
+}
+
+// Drawn from the host's randomness: a process-wide generator reseeded by the second would repeat itself within a second and
+// disturb every other draw.
+List<int> GetShuffle(Game& game, int numelems) {
+    List<int> shuffled;
+    for (int i = 1; i <= numelems; ++i) shuffled.push_back(i);
+    for (int i = 1; i <= numelems; ++i) std::swap(shuffled[i], shuffled[game.Random(i, numelems)]);
+    return shuffled;
+}
+
+}  // namespace QIM183
+
 namespace {
 
 // Entry r is the digit of weight 2^(r - 1); the list ends at the highest 1.
@@ -14,7 +35,14 @@ List<int> GetMysteriousReels(StageUtility&, long long number) {
 }
 
 void Load(Game& game) {
-    game.MainUtility->Ext<MysteriousReels>().GetMysteriousReels = GetMysteriousReels;
+    game.Load("MainStates/MainPickFG");
+    game.Load("MainStates/MainPickBonus");
+    game.Load("MainStates/MainTransform");
+    game.Load("MainStates/MainProgressive");
+    StageUtility& main = *game.MainUtility;
+    main.stackMovies.emplace();
+    main.Ext<QIM183::MysteryUtility>() = {};
+    main.Ext<MysteriousReels>().GetMysteriousReels = GetMysteriousReels;
 }
 
 const Module module{"Main", Load};

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct QIM183 : LayerGame {
-    Game& game = Boot({{"features/MYSTERYSTACKS"}, {"families/QIM183"}});
+    Game& game = Boot({{"features/MYSTERYSTACKS"}, {"families/QIM165", {"MainStates/MainTransform"}}, {"families/QIM183"}});
 };
 struct QIM183Test : testing::Test, QIM183 {};
 

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Game.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "core/Hook.h"
+#include "core/List.h"
+#include "core/Money.h"
+#include "host/Results.h"
+#include "host/Screen.h"
+
+// Family QIM183: five reels of three rows with mystery reels, a climb pick on a screen of its own, a pick of the free games
+// on the middle reels, progressive pop-ups and a precognition tease on the spin. Game folders reach its members by these
+// names.
+namespace rw::QIM183 {
+
+// What the family's host adds to an act: `act.Ext<ClimbPickAct>()`.
+struct ClimbPickAct {
+    // The act carries a climb pick, besides its `pickedList`.
+    bool pickBonus = false;
+};
+// The free-games pick of the act has been played: its lists are that pick's, and lead to no climb pick when the main game
+// comes back to the act after the free games. `act.Ext<FreeGamesPickAct>()`.
+struct FreeGamesPickAct {
+    bool played = false;
+};
+
+// The family's members of the main stage utility: `MysteryOf(game)`.
+struct MysteryUtility {
+    // The current spin teases; the spinner lengthens it.
+    bool precog = false;
+    // The climb pick of the current act has been played and its pay is being shown; cleared at each spin start.
+    bool returnFromPick = false;
+    // The progressive award being shown: its symbol and its win.
+    int progressiveType = -1;
+    Money progressiveWin;
+    // The main reels' symbols [reel][segment] before the free-games pick turned the middle reels into bonus symbols.
+    Grid<int> savedVisibleSymbols;
+};
+MysteryUtility& MysteryOf(Game& game);
+
+// The numbers 1 to n in an order drawn from the host's randomness.
+List<int> GetShuffle(Game& game, int numelems);
+
+// The climb pick's outcomes.
+inline constexpr int grobble = 0, upleft = 1, upright = 2, upboth = -1;
+inline constexpr int PickCells = 9, Levels = 11;
+
+// The climb pick: `PickBonusOf(game)`.
+struct PickBonus : Extension<Game> {
+    struct Cell {
+        double x = 0, y = 0, width = 0, height = 0;
+        double scaleX = 1, scaleY = 1;
+    };
+    struct Level {
+        host::Point pos, font;
+        Money award;
+    };
+    // Built once and kept.
+    List<Cell> touchAreas;
+    // Per cell: the outcome shown, none while covered; picked by the player.
+    List<std::optional<int>> pickResults;
+    List<bool> chosenResults;
+    List<double> optionsList;
+    List<int> pickedList;
+    List<int> permutation;
+    std::optional<int> currentPick;
+    int currentIndex = 1, currentTier = 0;
+    int currentLeftLevel = 1, currentRightLevel = 1;
+    // The ladder in cents at a bet multiplier of 1, level 1 first.
+    List<double> awards{0, 80, 120, 200, 280, 360, 480, 600, 800, 1000, 2000};
+    List<Level> leftAward, rightAward;
+    bool levelUpLeft = false, levelUpRight = false, touchEnabled = false;
+    Money totalAward;
+    double resetTimer = 0;
+    // The latest pick's outcome ended the bonus: Grobble, or the host's list ran out.
+    bool ended = false;
+    // Run-time flags of the pick loop, kept from tier to tier.
+    bool revealing = false, slammed = false, revealed = false;
+    double revealTimer = 0;
+    // The tier reset has dealt the new tier; when it began.
+    bool swap = false;
+    double tranStart = 0;
+    // The start of the outro, which times its text fade.
+    double TransitionTimer = 0;
+    GAME_HOOK(GetBetMultiplier, double());
+};
+PickBonus& PickBonusOf(Game& game);
+
+// Prepares the climb pick from the current act.
+void InitPickBonus(Game& game);
+// No reference to a played act is kept: a second entry in one spin is kept out by `returnFromPick`.
+inline bool PickedBonusForCurrentAct(Game&) {
+    return false;
+}
+// The current main act carries a climb pick that has not been played.
+bool ClimbPickPending(Game& game);
+// The climb pick's pay, the two ladders' current values.
+Money ClimbPay(Game& game);
+
+// The pick of the free games on the middle reels: `FGBonusPickOf(game)`.
+struct FGBonusPick {
+    struct Cell {
+        double x = 0, y = 0, width = 0, height = 0;
+        int reel = 0, segment = 0;
+    };
+    List<Cell> touchAreas;
+    int totalPicks = 3, totalOptions = 0;
+    List<std::optional<double>> pickResults;
+    List<bool> chosenResults;
+    List<double> revealTimer;
+    List<int> permutation;
+    int pickRemaining = 0, currentPick = 0;
+    bool initialized = false, allDone = false;
+    // The host's re-evaluation has been asked for.
+    bool reevaluated = false;
+    // Where a cell's value text stands from the cell's point, read when the module loads.
+    host::Point PickFontOffset;
+    // The host transition has been asked for, once.
+    bool transitionAsked = false;
+};
+FGBonusPick& FGBonusPickOf(Game& game);
+
+// The main reels' cells that the free-games pick uses: reel 2 to the one before the last, at most nine.
+int FGCellReel(int cell);
+int FGCellSegment(int cell);
+
+// Screen drawing shared by the climb pick's states.
+void BackgroundMedia(Game& game);
+void DisplayPicks(Game& game);
+void DisplayRewards(Game& game);
+
+// The resting symbols and the common render, as the base game shows behind a pop-up.
+void DrawBaseGame(Game& game);
+
+// One kind of anticipation, a member of the spinner's layout section named with "ANTICIPATION": the free-games symbol's
+// and the pick-bonus symbol's each have their own threshold, speed, sounds and movies.
+struct AnticipationKind {
+    std::string name;
+    int threshold = 0, thresholdOffset = 0;
+    double speed = 1, length = 0;
+    int symbol = 0;
+    std::string smartIntro, smartLoop;
+    // Advances that an anticipated reel runs.
+    int advance = 0;
+    // A digit per reel: how many of the symbol the reel can show.
+    std::string symbolByReel;
+    // [reel][segment]: the act's final symbols, replaced.
+    Grid<int> ReelPicture;
+    List<bool> smartSound, antiTrigger;
+};
+
+// The spin's anticipation kinds, in layout order, and what the landings pass on: `AnticipationOf(game)`.
+struct AnticipationKinds {
+    std::vector<AnticipationKind> kinds;
+    // The kind whose smart sound played last.
+    std::string smartType;
+    // The reel that landed last started an anticipation, at this speed.
+    bool antiTriggered = false;
+    std::optional<double> antiSpeed;
+    // Some kind has an anticipation reel in this spin.
+    bool willAnticipated = false;
+};
+AnticipationKinds& AnticipationOf(Game& game);
+
+// The act's award types.
+inline constexpr int PickFGAwardType = 10, PickBonusType = 11;
+
+}  // namespace rw::QIM183

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "families/QIM183/QIM183.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using QIM183::FGBonusPickOf;
+using QIM183::MysteryOf;
+using QIM183::PickBonusOf;
+
+bool Picking(const std::string& state) {
+    return state == "Main:pickBonus" || state == "Main:pickFGBonusLoop";
+}
+
+// Plays the round on, touching the last covered cell whenever a pick waits for one, until the round is at rest or the
+// state has come and run a frame; false when it never comes.
+bool TouchThrough(Play& play, std::string_view until = {}) {
+    for (int frame = 0; frame < 30000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+        const bool arrived = !until.empty() && play.session.StateName() == until;
+        const std::vector<Area> cells = play.game().PickTargets();
+        if (Picking(play.session.StateName()) && !cells.empty())
+            play.Tap({cells.back().x + cells.back().width / 2, cells.back().y + cells.back().height / 2});
+        else
+            play.session.Step();
+        if (arrived) return true;
+    }
+    return until.empty();
+}
+
+// The states of the round in order, each run of one state once, from the first of `first` on.
+std::vector<std::string> Road(const Play& play, std::initializer_list<std::string_view> names) {
+    std::vector<std::string> road;
+    for (const std::string& state : play.States()) {
+        const bool named = std::any_of(names.begin(), names.end(), [&](std::string_view name) { return state == Cat("Main:", name); });
+        if (named && (road.empty() || road.back() != state)) road.push_back(state);
+    }
+    return road;
+}
+
+struct Round {
+    Money paid, winMeter;
+};
+
+Round PlayRound(Play& play, std::string_view gaffe) {
+    Game& game = play.game();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    const Money before = game.MainUtility->credits, bet = game.MainUtility->GetBet();
+    play.Start(gaffe);
+    TouchThrough(play);
+    return {game.MainUtility->credits - (before - bet), game.MainUtility->winMeter};
+}
+
+TEST(QIM183Shuffle, GivesEveryNumberOnce) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    for (const int n : {0, 1, 9}) {
+        List<int> shuffled = QIM183::GetShuffle(play.game(), n);
+        std::sort(shuffled.begin(), shuffled.end());
+        List<int> expected;
+        for (int i = 1; i <= n; ++i) expected.push_back(i);
+        EXPECT_EQ(shuffled, expected) << n;
+    }
+}
+
+// The ladders pay their current values, at the bet multiplier; the win meter ends on the round's whole win.
+TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
+    struct Case {
+        std::string_view gaffe;
+        double pay;  // cents at a bet multiplier of 1
+        int tiers;
+    };
+    // climb: left, right, both, Grobble: both at level 3. climb-grobble: nothing. climb-top: both to the top in ten picks.
+    // climb-short: the host's list ends after left and right, and the pick ends there.
+    for (const Case each :
+         {Case{"climb", 120 + 120, 1}, Case{"climb-grobble", 0, 0}, Case{"climb-top", 2000 + 2000, 9}, Case{"climb-short", 80 + 80, 0}}) {
+        Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+        Game& game = play.game();
+        const Round round = PlayRound(play, each.gaffe);
+        const Money pay = Money::FromNumber(each.pay * game.MainUtility->GetBetMultiplier());
+        EXPECT_EQ(PickBonusOf(game).totalAward, pay) << each.gaffe;
+        EXPECT_EQ(round.winMeter, round.paid) << each.gaffe;
+        EXPECT_GE(round.paid, pay) << each.gaffe;
+        EXPECT_EQ(PickBonusOf(game).currentTier, each.tiers) << each.gaffe;
+        const std::vector<std::string> road = Road(play, {"winCycle", "pickBonusIntro", "pickBonusOutro"});
+        EXPECT_THAT(road, testing::ElementsAre("Main:winCycle", "Main:pickBonusIntro", "Main:pickBonusOutro", "Main:winCycle"))
+            << each.gaffe;
+        EXPECT_TRUE(MysteryOf(game).returnFromPick) << each.gaffe;
+    }
+}
+
+// A reset movie shorter than the deal's delay still leaves only once the new tier is dealt: each climb-both pick resets the
+// board once, and the loop does not bounce back on the old pick.
+TEST(QIM183ClimbPick, TheTierResetDealsBeforeItLeaves) {
+    Play play(PackConfig("family-QIM183", "[assets.movies]\nPBReset = [1440, 900, 0.1]\n"), "TABLET/VRX");
+    PlayRound(play, "climb-top");
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusTran"), 9);
+    EXPECT_EQ(PickBonusOf(play.game()).currentTier, 9);
+}
+
+// Three picks give the free spins; the trigger's own win reaches the meter, and the main reels come back after the bonus.
+TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("free-games");
+    ASSERT_TRUE(play.Until("Main:pickFGBonusLoop"));
+    play.session.Step();
+    const Grid<int> saved = MysteryOf(game).savedVisibleSymbols;
+    const host::Act& act = game.CurrentAct();
+    EXPECT_EQ(act.nextStageSpins, 3 + 6 + 5);
+    ASSERT_EQ(FGBonusPickOf(game).touchAreas.size(), 9);
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], game.Stage->GetBonusSymbol());
+    TouchThrough(play);
+    const std::vector<std::string> road = Road(play, {"animate", "pickFGBonusLoop", "pickFGBonusOutro", "returnFromBonusWinCycle"});
+    EXPECT_THAT(road,
+                testing::ElementsAre("Main:animate", "Main:pickFGBonusLoop", "Main:pickFGBonusOutro", "Main:returnFromBonusWinCycle"));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], saved[3][2]);
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);
+}
+
+TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    const Round round = PlayRound(play, "progressive");
+    EXPECT_EQ(MysteryOf(play.game()).progressiveType, 12);
+    EXPECT_EQ(round.paid, Money::FromNumber(5000));
+    const std::vector<std::string> road = Road(play, {"progressiveIntro", "progressiveLoop", "progressiveOutro", "winCycle", "bell"});
+    EXPECT_THAT(road, testing::ElementsAre("Main:progressiveIntro", "Main:progressiveLoop", "Main:progressiveOutro", "Main:winCycle"));
+}
+
+// The retrigger rings the bonus bell once, which asks for the swap that adds the spins.
+TEST(QIM183Bonus, TheRetriggerRingsTheBonusBell) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("retrigger");
+    ASSERT_TRUE(TouchThrough(play, "Bonus:animate"));
+    const std::vector<std::string> states = play.States();
+    const auto bell = std::find(states.begin(), states.end(), "Bonus:bell");
+    ASSERT_NE(bell, states.end());
+    ASSERT_NE(bell + 1, states.end());
+    EXPECT_EQ(bell[1], "Bonus:animate");
+    // The pick's 4 + 5 + 2 free games, and the retrigger's 10.
+    EXPECT_EQ(game.Stage->totalSpins(), 11 + 10);
+}
+
+}  // namespace
+}  // namespace rw::test
