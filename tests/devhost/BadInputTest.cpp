@@ -196,6 +196,32 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
     }
 }
 
+// Cases of the sweep that found faults, each played on the configuration that it reached then: one a kind of fault.
+TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
+    struct Case {
+        const char* config;
+        std::uint32_t seed;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"family-QIM172", 8634, "a zero-win award of the wild, which the family takes as the random wilds' carrier"},
+        {"family-QIM069", 9369, "a level-up pop-up that brings back an act whose win went on the meters credits it again"},
+        {"complimentaryaward", 8444, "acts after a free spin's next-stage act are neither paid nor counted"},
+        {"family-QIM146", 8620, "a pick-symbol award with cells goes into the pick, and its win never reaches the win meter"},
+        {"independentreels-fernwick", 8651, "a pick's roll-up of an enormous win lasts for ever"},
+        {"stackanticipation-fixed", 1356, "a reel without a stop delay, released after an anticipation, lands on other rows"},
+        {"family-QIM083", 6608, "a remix row whose duration is no number lands on other symbols"},
+        {"family-QIM107", 5038, "a bezel of no height makes the win cycle's background piece not finite"},
+        {"family-QIM069", 5551, "a bezel whose width is a table makes the win cycle's background piece not finite"},
+    };
+    const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
+    for (const Case& c : cases) {
+        Tally tally;
+        PlayCase({LoadConfig(c.config, folder)}, c.seed, tally, false);
+        EXPECT_THAT(tally.faults, testing::IsEmpty()) << c.fault;
+    }
+}
+
 TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) GTEST_SKIP() << "played by make bad-input";
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
