@@ -410,10 +410,9 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
     for (int later = reel + 1; later <= ReelCount(game); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
         const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
-        record.dontStop = false;
-        record.advances = later == reel + 1
-                              ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                              : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
+        ReleaseAt(game, record,
+                  later == reel + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                                    : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
     }
     RestartAnticipationFade(game, reel);
 }
@@ -642,9 +641,18 @@ void ReleaseHeldReels(Game& game, const SpinRecord& landed) {
     for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
         const double gap = ReelStartDelay(game, later) - ReelStartDelay(game, reel);
-        record.dontStop = false;
-        record.advances = record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false);
+        ReleaseAt(game, record, record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false));
     }
+}
+
+void ReleaseAt(Game& game, SpinRecord& record, int advances) {
+    record.dontStop = false;
+    if (record.state == "BounceDown" || record.state == "BounceUp" || record.state == "Done") return;  // landed already
+    record.advances = advances;
+    // As a slam does: the window's rows still to come, the first of them entering now.
+    if (advances <= record.currentAdvanceCount - record.segCount) return;
+    record.advances = record.currentAdvanceCount - record.segCount;
+    SeedEnteringRow(game, record);
 }
 
 }  // namespace rw

@@ -205,6 +205,10 @@ double ReelStartDelay(const Game& game, int reel);
 // The anticipated reel lands after `advances` more advances, still on its act's stop, and every reel after it is held spinning.
 void SpinOnFor(Game& game, SpinRecord& next, int advances);
 
+// A held reel let go to land with `advances` made, but never within its window's height of its end: a reel whose own stop
+// delay is shorter than the one before it would else land at once, on rows that came before the act's.
+void ReleaseAt(Game& game, SpinRecord& record, int advances);
+
 // `Update` of `StandardSpinner`.
 struct StandardUpdate : Kind<StandardUpdate, SpinnerUpdate> {
     using Kind::Kind;

@@ -68,6 +68,9 @@ struct Animate : Kind<Animate, State> {
     // Answers the name given while the state goes on, else the next state's.
     HOOK(FinishState, std::string(std::string_view next));
     HOOK(GetNextState, std::string());
+    // Whether the end starts the act's roll-up (GoToWinCycle) on the way to `next`: into the win cycle, or a state inserted
+    // on the way that enters it. A layer that has put the act's win on the meters already says no.
+    HOOK(RollsUpInto, bool(State* next));
     HOOK(DrawFade, void());
     // Given by later layers; called after each cell whose movie still plays. The stack features pass which reels no
     // super stack covers.

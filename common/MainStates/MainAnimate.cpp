@@ -110,7 +110,7 @@ bool CheckForSkip(Animate& self) {
 }
 
 // The win cycle, or a state inserted before or after on the way to it, which enters the win cycle in turn.
-bool BoundForWinCycle(State* next) {
+bool RollsUpInto(Animate&, State* next) {
     if (IsNamed(next, "winCycle")) return true;
     InsertedState* const inserted = next ? next->TryAs<InsertedState>() : nullptr;
     return inserted && inserted->rollsUpForWinCycle && inserted->afterState == "winCycle";
@@ -122,7 +122,7 @@ void OnStateEnd(Animate& self, State* next) {
     Surface& owner = SymbolSurface(game);
     for (const std::string& movie : std::exchange(self.MoviesToRewind, {})) owner.RewindMovie(movie);
     // The pre-show starts the roll-up itself, later.
-    if (BoundForWinCycle(next)) (*game.Utility().GoToWinCycle)();
+    if (self.RollsUpInto(next)) (*game.Utility().GoToWinCycle)();
     game.Symbol->RewindAllSymbolAnimation("", "");
     self.zoomScale.reset();
 }
@@ -348,6 +348,7 @@ void Load(Game& game) {
     animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
     animate.FinishState = FinishState;
     animate.GetNextState = GetNextState;
+    animate.RollsUpInto = RollsUpInto;
     animate.DrawFade = DrawFade;
     game.MainStates.animate = state;
 }

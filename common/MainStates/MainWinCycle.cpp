@@ -535,6 +535,8 @@ BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment) {
         offset = {settings.reelTexture->x, settings.reelTexture->y};
     }
     BackgroundPiece piece{.scale = scale};
+    // A background drawn at no size, as one whose size the layout lacks or gives as no number, has an empty piece.
+    if (!(scale.x > 0 && scale.y > 0)) return piece;
     piece.source.left = (cell.x - offset.x) / scale.x;
     piece.source.right = piece.source.left + settings.symbolWidth / scale.x;
     piece.source.top = (cell.y - offset.y) / scale.y;

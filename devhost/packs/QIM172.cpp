@@ -25,6 +25,46 @@ host::Award TakeTrigger(DevHost& host, host::Act& act) {
     return trigger;
 }
 
+// The main act as this host answered it, with its awards: the game takes the carrier out of its own copy.
+const host::Act* Answered(DevHost& host, std::string_view stage, const host::Act& act, bool& respinning) {
+    const host::StageResult* const held = host.Result(stage);
+    if (stage != "Main" || !held || host.spins().empty()) return nullptr;
+    const host::StageResult& answered = host.spins().back().main;
+    respinning = false;
+    for (int index = 1; index <= held->acts.size() && index <= answered.acts.size(); ++index) {
+        if (&held->acts[index] == &act) return &answered.acts[index];
+        if (const RespinAct* const respins = answered.acts[index].FindExt<RespinAct>(); respins && respins->respinTriggered)
+            respinning = true;
+    }
+    return nullptr;
+}
+
+// The award that the family takes as the random wilds' carrier, by its rule: the first that is the host's zero-win
+// "ScatterTallex" mark without a symbol, or a zero-win award of a symbol without "Bonus", of any symbol during respins.
+const host::Award* CarrierOf(DevHost& host, std::string_view stage, const host::Act& act, bool respinning) {
+    for (const host::Award& award : act.awards) {
+        if (award.win != 0) continue;
+        if (!award.type || award.type == -1) {
+            if (award.outcomeType == "ScatterTallex") return &award;
+        } else if (respinning || !host.CheckSymbolAttr(stage, *award.type, "Bonus")) {
+            return &award;
+        }
+    }
+    return nullptr;
+}
+
+// The act's picture with the random wilds that this host put there. A carrier that it did not make, which any zero-win
+// award of a symbol without "Bonus" is to the family, turns its cells into symbol 0 all the same.
+std::optional<int> ShownWithCarrier(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
+    bool respinning = false;
+    const host::Act* const answered = Answered(host, stage, act, respinning);
+    const host::Award* const carrier = answered ? CarrierOf(host, stage, *answered, respinning) : nullptr;
+    if (carrier && carrier->outcomeType != "ScatterTallex")
+        for (const host::Cell& cell : carrier->involved)
+            if (cell.reel == reel - 1 && cell.segment == row - 1) return 0;
+    return ShownConverted(host, stage, act, reel, row);
+}
+
 void Shape(PackSpin& spin) {
     if ((spin.gaffe && spin.gaffe->result) || spin.result.acts.empty()) return;
     host::Act& first = spin.result.acts[1];
@@ -39,7 +79,7 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
-const PackRegistration registration{{.layer = "families/QIM172", .shape = Shape, .shown = ShownConverted}};
+const PackRegistration registration{{.layer = "families/QIM172", .shape = Shape, .shown = ShownWithCarrier}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -1,5 +1,7 @@
 // The row spinner of the remix acts: each row slides to the right through its own symbols, along the common spline table read
 // sideways, and comes to rest on the act's stop for that row. It draws every cell itself while it runs.
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Reel.h"
@@ -56,8 +58,10 @@ void StartRemix(StandardSpinner& self) {
         for (int reel = 1; reel <= reels; ++reel) strip.push_back(Cell(game, reel, row));
     }
     remix.currentAdvanceCount.clear();
+    // A row lands on the act's symbols only after more advances than it has reels: a shorter duration, or one that the
+    // layout lacks or gives as no number, would leave some of the last picture's symbols in the row.
     for (int row = 1; row <= Rows(game); ++row)
-        remix.currentAdvanceCount.push_back(LayoutScenes(game).GetSceneInt("REMIX", Cat("REEL", row, "_DURATION")));
+        remix.currentAdvanceCount.push_back(std::max(LayoutScenes(game).GetSceneInt("REMIX", Cat("REEL", row, "_DURATION")), reels + 1));
     remix.lastUpdateTime = game.Now();
 }
 

@@ -35,6 +35,10 @@ Money MysteryWinOf(Game& game, const host::Act& act) {
     return win;
 }
 
+const Money& HoldMysteryWin(Game& game) {
+    return Mystery(game.Utility()).MysteryWin = RevealMatrixOf(game) ? MysteryWinOf(game, game.CurrentAct()) : Money();
+}
+
 std::optional<bool> MysteryAwardsLast(Game& game, const host::Award& a, const host::Award& b) {
     if (IsMysteryAward(game, a)) return false;
     if (IsMysteryAward(game, b)) return true;

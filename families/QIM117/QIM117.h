@@ -48,6 +48,9 @@ int MysterySymbol(Game& game);
 bool IsMysteryAward(Game& game, const host::Award& award);
 // The act's mystery win: the sum of its mystery awards' wins.
 Money MysteryWinOf(Game& game, const host::Act& act);
+// Sets and gives the current act's MysteryWin, which its reveal pays: only an act with reveal values has a reveal, so an act
+// without them, such as a trigger that leads to the free games before it tumbles, holds back none and rolls all up.
+const Money& HoldMysteryWin(Game& game);
 // The order of two awards when either is a mystery award, which never comes first; none when neither is.
 std::optional<bool> MysteryAwardsLast(Game& game, const host::Award& a, const host::Award& b);
 // The win cycle's award cycling, wrapped: mystery awards are passed over, for one full pass at most, so that an act whose

@@ -4,6 +4,7 @@
 // reach every configuration in turn; `make bad-input` plays them (REELWRIGHT_BAD_INPUT_CASES), the tests do not.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -71,9 +72,12 @@ std::string SpoilOwnAccord(std::uint32_t seed, RunOptions& options) {
     return Cat(", ", said);
 }
 
-void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced) {
+// A case's configuration is its seed modulo their count, unless `only` names one: a case found when the configurations were
+// others plays as it did on the configuration it reached then.
+void PlayCase(const std::vector<Config>& configs, std::uint32_t seed, Tally& tally, bool traced, std::string_view only = {}) {
     std::mt19937 random(seed);
-    Config config = configs[seed % configs.size()];
+    const auto named = std::ranges::find(configs, only, &Config::id);
+    Config config = named != configs.end() ? *named : configs[seed % configs.size()];
     // Copies share the layout's tables: the spoilt one must not reach the later cases of this configuration.
     config.layout = config.layout.Clone();
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
@@ -192,6 +196,32 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
     }
 }
 
+// Cases of the sweep that found faults, each played on the configuration that it reached then: one a kind of fault.
+TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
+    struct Case {
+        const char* config;
+        std::uint32_t seed;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"family-QIM172", 8634, "a zero-win award of the wild, which the family takes as the random wilds' carrier"},
+        {"family-QIM069", 9369, "a level-up pop-up that brings back an act whose win went on the meters credits it again"},
+        {"complimentaryaward", 8444, "acts after a free spin's next-stage act are neither paid nor counted"},
+        {"family-QIM146", 8620, "a pick-symbol award with cells goes into the pick, and its win never reaches the win meter"},
+        {"independentreels-fernwick", 8651, "a pick's roll-up of an enormous win lasts for ever"},
+        {"stackanticipation-fixed", 1356, "a reel without a stop delay, released after an anticipation, lands on other rows"},
+        {"family-QIM083", 6608, "a remix row whose duration is no number lands on other symbols"},
+        {"family-QIM107", 5038, "a bezel of no height makes the win cycle's background piece not finite"},
+        {"family-QIM069", 5551, "a bezel whose width is a table makes the win cycle's background piece not finite"},
+    };
+    const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
+    for (const Case& c : cases) {
+        Tally tally;
+        PlayCase({LoadConfig(c.config, folder)}, c.seed, tally, false);
+        EXPECT_THAT(tally.faults, testing::IsEmpty()) << c.fault;
+    }
+}
+
 TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) GTEST_SKIP() << "played by make bad-input";
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
@@ -201,11 +231,15 @@ TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
     const int cases = asked ? std::atoi(asked) : 1;
     // REELWRIGHT_BAD_INPUT_CASE plays that one case alone, and writes its trace beside the other temporary files.
     const char* const one = std::getenv("REELWRIGHT_BAD_INPUT_CASE");
+    // REELWRIGHT_BAD_INPUT_CONFIG plays the cases on that configuration alone, as they played when they reached it.
+    const char* const only = std::getenv("REELWRIGHT_BAD_INPUT_CONFIG");
+    if (only && std::ranges::find(configs, std::string_view(only), &Config::id) == configs.end())
+        FAIL() << "there is no configuration " << only;
     // REELWRIGHT_BAD_INPUT_FROM starts the cases there, so that several programs may share them out: each plays its count.
     const char* const from = std::getenv("REELWRIGHT_BAD_INPUT_FROM");
     const int first = one ? std::atoi(one) : from ? std::atoi(from) : 1, last = one ? first : first + cases - 1;
     Tally tally;
-    for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr);
+    for (int seed = first; seed <= last; ++seed) PlayCase(configs, seed, tally, one != nullptr, only ? only : "");
     for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
     std::printf("%d cases: %d played, %d erred, %zu faults\n", last - first + 1, tally.played, tally.erred, tally.faults.size());
 }

@@ -6,7 +6,6 @@
 #include "common/StageUtility.h"
 #include "families/QIM049/QIM049.h"
 #include "families/QIM117/QIM117.h"
-#include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
 namespace {
@@ -25,12 +24,7 @@ int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
 
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    const Act& act = game.CurrentAct();
-    // Only a reveal pays the mystery awards, and only an act with reveal values has one: an act without them, such as a
-    // trigger that leads to the free games before it tumbles, rolls its mystery awards up with the rest.
-    const Money& mystery = Mystery(utility).MysteryWin = RevealMatrixOf(game) ? MysteryWinOf(game, act) : Money();
-    return SideBet(utility).PrimaryWin = act.win - mystery;
+    return SideBet(game.Utility()).PrimaryWin = game.CurrentAct().win - HoldMysteryWin(game);
 }
 
 void Load(Game& game) {

@@ -34,10 +34,7 @@ int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
 
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
-    Act& act = game.CurrentAct();
-    Money& mystery = Mystery(game.Utility()).MysteryWin;
-    mystery = MysteryWinOf(game, act);
-    return act.win - mystery;
+    return game.CurrentAct().win - HoldMysteryWin(game);
 }
 
 void Load(Game& game) {

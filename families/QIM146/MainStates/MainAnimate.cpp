@@ -16,11 +16,15 @@ int RespinsOfAct(const host::Act& act) {
     return respins ? respins->RespinsAwarded.value_or(0) : 0;
 }
 
+// Awards of the pick-bonus symbol whose pick the parse took: one that it did not take, having cells of its own, pays as any
+// other, through the win cycle.
 bool OnlyPickAwards(Game& game, const host::Act& act) {
     const std::optional<int> pick = PickBonusSymbol(game);
     if (act.awards.empty() || !pick) return false;
-    for (const host::Award& award : act.awards)
-        if (award.type != *pick) return false;
+    for (const host::Award& award : act.awards) {
+        const PickAwardTaken* const taken = award.FindExt<PickAwardTaken>();
+        if (award.type != *pick || !(taken && taken->taken)) return false;
+    }
     return true;
 }
 

@@ -1,9 +1,11 @@
 // A free spin's act that leads to another stage is not presented: the bonus goes on, or ends, through its next spin request.
-// Its win (a retrigger's scatter pay) still reaches the meters, as the host has paid it.
+// Its win (a retrigger's scatter pay) still reaches the meters, as the host has paid it. A host that sends acts after it has
+// them go unpresented too: their wins reach the meters all the same, and each that would have exploded grows the award.
 #include "common/Game.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "features/COMPLIMENTARYAWARD/ComplimentaryAward.h"
 
 namespace rw {
 namespace {
@@ -12,7 +14,15 @@ std::string ParseAwardsBody(ParseAwards& self) {
     Game& game = self.game;
     const host::Act& act = game.CurrentAct();
     if (!act.nextStageKey) return self.Parent("ComplimentaryAward.parseAwards").CallFor(self);
-    if (act.win > 0) game.Utility().GoToWinCycle->AddToMeters(act.win);
+    StageUtility& utility = game.Utility();
+    const List<host::Act>& acts = game.CurrentResult().acts;
+    Money win;
+    for (int index = utility.CurrentAct; index <= acts.size(); ++index) {
+        const host::Act& later = acts[index];
+        win += later.win;
+        if (index > utility.CurrentAct && !later.nextStageKey && !later.awards.empty()) CompAwardOf(game).compAward += OneBet(game);
+    }
+    if (win > 0) utility.GoToWinCycle->AddToMeters(win);
     return "idle";
 }
 

@@ -70,7 +70,8 @@ struct RemixGame : LayerGame {
 
 struct RemixSpinnerTest : testing::Test, RemixGame {};
 
-// With more advances than reels a row ends turned by its stop, whatever the count; with fewer some starting symbols stay.
+// A row ends turned by its stop, whatever the count: one no greater than the reels, which would leave some starting symbols
+// in the row, makes one advance more than there are reels.
 TEST_F(RemixSpinnerTest, EachRowEndsOnItsStop) {
     struct Case {
         int duration, stop;
@@ -79,19 +80,16 @@ TEST_F(RemixSpinnerTest, EachRowEndsOnItsStop) {
     for (const Case& c : {Case{8, 0, {11, 12, 13, 14, 15, 16}},
                           {8, 2, {13, 14, 15, 16, 11, 12}},
                           {13, 5, {16, 11, 12, 13, 14, 15}},
-                          {4, 2, {13, 14, 15, 15, 11, 12}},
-                          // Three reels left of stop 2, round the row, is reel 5: it enters first, and so rests rightmost.
-                          {1, 2, {15, 11, 12, 13, 14, 15}},
-                          {0, 2, {15, 11, 12, 13, 14, 15}}}) {
+                          {6, 2, {13, 14, 15, 16, 11, 12}},
+                          {1, 2, {13, 14, 15, 16, 11, 12}},
+                          {0, 2, {13, 14, 15, 16, 11, 12}}}) {
         RemixGame fresh;
         fresh.Lay(c.duration, {c.stop, 0, 0, 0});
         ASSERT_GT(fresh.SpinToRest(), 0) << c.duration << " " << c.stop;
         EXPECT_EQ(fresh.Row(1), c.row1) << c.duration << " advances to stop " << c.stop;
-        if (c.duration > 6) {
-            EXPECT_EQ(fresh.Row(2), (List<int>{21, 22, 23, 24, 25, 26})) << "stop 0 leaves the row as it was";
-        }
+        EXPECT_EQ(fresh.Row(2), (List<int>{21, 22, 23, 24, 25, 26})) << "stop 0 leaves the row as it was";
         const int advances = RemixOf(fresh.game).reelState[1].advances;
-        EXPECT_EQ(advances, std::max(1, c.duration)) << "a count of 0 or 1 still advances once";
+        EXPECT_EQ(advances, std::max(7, c.duration));
     }
 }
 

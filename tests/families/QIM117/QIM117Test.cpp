@@ -74,12 +74,20 @@ TEST_F(QIM117Test, TheSettingsAreTheTemplatesWithTheFamilysDifferences) {
 }
 
 TEST_F(QIM117Test, MysteryAwardsSortLastAndTheWinCycleSeesOnlyThePrimaryWin) {
-    ActWith({Line(3, 500, 1), Mystery(9000)}, 9500);
+    Act& act = ActWith({Line(3, 500, 1), Mystery(9000)}, 9500);
+    act.Ext<TumbleAct>().RevealMatrix = Grid<Money>::Filled(5, List<Money>::Filled(3, Money(0)));
     ParseAwards& parse = *game.MainUtility->parseAwards;
     EXPECT_FALSE(parse.SortAwards(Mystery(9000), Line(3, 500, 1))) << "though it pays more";
     EXPECT_TRUE(parse.SortAwards(Line(3, 500, 1), Mystery(9000)));
     EXPECT_EQ(parse.ComputeWin(), Money(500));
     EXPECT_EQ(rw::Mystery(*game.MainUtility).MysteryWin, Money(9000));
+}
+
+// An act with no reveal to come pays its mystery awards with the rest, or their credits would never reach the meter.
+TEST_F(QIM117Test, AnActWithoutRevealValuesRollsItsMysteryAwardsUpWithTheRest) {
+    ActWith({Line(3, 500, 1), Mystery(9000)}, 9500);
+    EXPECT_EQ(game.MainUtility->parseAwards->ComputeWin(), Money(9500));
+    EXPECT_EQ(rw::Mystery(*game.MainUtility).MysteryWin, Money(0));
 }
 
 TEST_F(QIM117Test, TheWinCyclePassesOverMysteryAwards) {

@@ -247,6 +247,11 @@ TEST_F(FernwickRollupTest, APickResultRollsUpAsACelebrationOfItsOwnOnThePicksMus
     EXPECT_THAT(events, testing::IsEmpty());
     EXPECT_THAT(testHost.log.lines, ElementsAre("Main.PlaySound PBRollup loop", "Main.SetSoundPosition PBRollup 0"))
         << "the underscore is not ducked";
+    // Above the celebration cap it lasts its sound, however many bets it counts.
+    player.Slam();
+    testHost.main.soundDurations["PBRollup"] = 4;
+    player.Start(Money::Parse("9223372036854775807"), 100, std::nullopt);
+    EXPECT_DOUBLE_EQ(player.targetTime - 100, 4);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
 
     TakeTier(self, share, Thresholds(self), win, bet);
     if (PickResult(game)) {
-        self.targetTime = now + game.Rollup->CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), share);
+        // A celebration's time: by its speed, or above the cap by its sound, so that no win rolls up for days.
+        self.targetTime = now + Duration(self, share);
     } else {
         if (game.LYT.IsSet(Setting(self, "TERM_BAKED_IN")) && !self.celebration) self.rollupTermName = "RollupTerm";
         self.targetTime = now + Duration(self, share);

@@ -84,6 +84,12 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& se
     return next;
 }
 
+// An act whose win went on the meters as it left comes back from a pop-up and stays: the win cycle starts without a second
+// roll-up, which would credit the win again.
+bool RollsUpInto(Previous<&Animate::RollsUpInto> previous, Animate& self, State* next) {
+    return !self.Ext<RespinAnimate>().winCredited && previous(self, next);
+}
+
 void Load(Game& game) {
     game.MainStates.animate = extendWithId(game.MainStates.animate, Id);
     Animate& animate = *game.MainStates.animate;
@@ -91,6 +97,7 @@ void Load(Game& game) {
     animate.OnStateStart.Wrap(OnStateStart);
     animate.OnStateEnd.Wrap(OnStateEnd);
     animate.DeriveNextState.Wrap(DeriveNextState);
+    animate.RollsUpInto.Wrap(RollsUpInto);
     RespinAnimate& respin = animate.Ext<RespinAnimate>();
     respin.DrawRespinRetriggerPopup = DrawRespinRetriggerPopup;
     respin.GetRetriggerPopupLayer = GetRetriggerPopupLayer;
