@@ -66,9 +66,17 @@ struct Money::Arithmetic {
 
     // Whether both amounts fit 64 bits, where division takes a single instruction rather than the wide routine's loop.
     // The least 64-bit number is left out, so that no quotient or remainder of two overflows.
-    static bool Narrow(const Money& a, const Money& b) {
+    static bool Narrow(const Money& a, const Money& b) { return Narrow(a) && Narrow(b); }
+    // Whether the amount, and the amount moved by `room` units either way, fit 64 bits as above.
+    static bool Narrow(const Money& a, Units room = 0) {
         constexpr Units Most = std::numeric_limits<std::int64_t>::max();
-        return !a.big_ && !b.big_ && a.units_ >= -Most && a.units_ <= Most && b.units_ >= -Most && b.units_ <= Most;
+        return !a.big_ && a.units_ >= -Most + room && a.units_ <= Most - room;
+    }
+
+    // The whole cents at or below units that fit 64 bits: what `units - units % 1` gives, without the two wide steps. The
+    // remainder takes the narrow division; the difference is wide, since it may pass below the least 64-bit number.
+    static Money NarrowFloor(Units units) {
+        return From(units - FlooredRemainder(static_cast<std::int64_t>(units), std::int64_t{UnitsPerCent}));
     }
 
     static Money MultiplyDivide(const Money& amount, const Money& factor, Units divisor) {
@@ -155,7 +163,9 @@ std::int64_t Money::ToInteger() const {
     return static_cast<std::int64_t>(units_ / UnitsPerCent);
 }
 
+// Meters round and floor their amounts every frame: those that fit 64 bits take the short way.
 Money Money::Floor() const {
+    if (Arithmetic::Narrow(*this)) return Arithmetic::NarrowFloor(units_);
     return *this - *this % 1;
 }
 
@@ -168,10 +178,13 @@ Money Money::Truncated() const {
 }
 
 Money Money::Round() const {
-    return (*this + Arithmetic::From(Units{UnitsPerCent / 2})).Floor();
+    constexpr Units Half = UnitsPerCent / 2;
+    if (Arithmetic::Narrow(*this, Half)) return Arithmetic::NarrowFloor(units_ + Half);
+    return (*this + Arithmetic::From(Half)).Floor();
 }
 
 Money Money::Abs() const {
+    if (!big_) return units_ < 0 ? Arithmetic::From(-units_) : *this;
     return *this < 0 ? -*this : *this;
 }
 

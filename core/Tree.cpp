@@ -47,7 +47,9 @@ struct RememberedLiteral {
 };
 constexpr std::size_t LiteralWays = 4;
 using LiteralSet = std::array<RememberedLiteral, LiteralWays>;
-thread_local std::array<LiteralSet, 256> rememberedLiterals;
+// A frame asks for some hundreds of literal paths: with as many sets again, most have a set to themselves and are found
+// at its front, rather than moving to it from behind a path that they alternate with.
+thread_local std::array<LiteralSet, 1024> rememberedLiterals;
 
 // A composed path keeps its text; such paths are rarer, so one look-up a slot.
 struct RememberedText {
@@ -76,9 +78,12 @@ bool SameText(const char* remembered, std::string_view path) {
     return true;
 }
 
+// The slot of a table and a path among `Slots`, a power of two.
+template <std::size_t Slots>
 std::size_t SlotIndex(const void* table, std::string_view path) {
+    static_assert(std::has_single_bit(Slots));
     const auto key = reinterpret_cast<std::uintptr_t>(table) ^ reinterpret_cast<std::uintptr_t>(path.data()) ^ path.size();
-    return (key * 0x9E3779B97F4A7C15) >> 56;
+    return (key * 0x9E3779B97F4A7C15) >> (64 - std::countr_zero(Slots));
 }
 
 std::string Join(std::string_view parent, std::string_view path) {
@@ -175,7 +180,7 @@ const Tree& Walk(const Tree& table, std::string_view path) {
 [[gnu::noinline]] const Tree& RememberText(const Tree& table, const void* node, std::string_view path, std::uint64_t now) {
     const Tree& found = Walk(table, path);
     if (path.size() <= RememberedText::Longest) {
-        RememberedText& slot = rememberedTexts[SlotIndex(node, path)];
+        RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, path)];
         slot = {.table = node, .shapes = now, .value = &found, .size = path.size()};
         std::memcpy(slot.text, path.data(), path.size());
     }
@@ -199,7 +204,7 @@ const Tree& Tree::Find(Path path) const {
     const void* const node = node_.get();
     const std::uint64_t now = shapes.load(std::memory_order_relaxed);
     if (path.IsLiteral()) {
-        LiteralSet& set = rememberedLiterals[SlotIndex(node, text)];
+        LiteralSet& set = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)];
         for (std::size_t way = 0; way < LiteralWays; ++way) {
             const RememberedLiteral& slot = set[way];
             if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now)
@@ -207,7 +212,7 @@ const Tree& Tree::Find(Path path) const {
         }
         return RememberLiteral(*this, node, set, text, now);
     }
-    const RememberedText& slot = rememberedTexts[SlotIndex(node, text)];
+    const RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, text)];
     if (slot.table == node && slot.shapes == now && slot.size == text.size() && SameText(slot.text, text)) return *slot.value;
     return RememberText(*this, node, text, now);
 }

@@ -493,7 +493,9 @@ int DevHost::GetReelCount(std::string_view stage) {
 }
 
 int DevHost::GetSegmentCount(std::string_view stage, int reel) {
-    return reel >= 1 && reel <= GetReelCount(stage) ? Reels(stage).RowsOf(reel - 1) : 0;
+    // Asked for every reel of every frame drawn: the stage's maths are found once.
+    const StageMaths& reels = Reels(stage);
+    return reel >= 1 && reel <= reels.DisplayReels() ? reels.RowsOf(reel - 1) : 0;
 }
 
 // An independent stage's strips are its cells', by the spinner's numbering.

@@ -12,7 +12,10 @@
 namespace rw {
 
 BannerList& BannerManager::Current() {
-    return Banners[std::string(game.StageName())];
+    // Asked several times a frame: the stage's list is found by its name as it stands, and made only the first time.
+    const std::string_view stage = game.StageName();
+    if (const auto found = Banners.find(stage); found != Banners.end()) return found->second;
+    return Banners[std::string(stage)];
 }
 
 bool BannerManager::UpdateAnimated(const Banner& banner) {

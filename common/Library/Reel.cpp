@@ -83,8 +83,9 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 // duration and shrinking over SCALE_DOWN_TIMER of it.
 std::optional<double> AnticipationZoom(Reel& self, int reel) {
     Game& game = self.game;
+    // Asked for every symbol drawn, and nearly always off.
+    if (!game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") || !self.IsAnticipated(reel)) return {};
     const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
-    if (!zoom.IsSet("ZOOM") || !self.IsAnticipated(reel)) return {};
     const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
     const double duration = zoom.Number("DURATION"), down = duration * zoom.Number("SCALE_DOWN_TIMER");
     const double weight =
@@ -223,8 +224,10 @@ DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel
 YWindow GetYWindow(Reel& self, int reel) {
     const Settings& settings = ActiveSettings(self.game);
     const List<CellPoint>& cells = settings.reel[reel];
-    const Tree& cutoff = self.game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
-    return {cells.front().y + cutoff.Number("TOP", 0), cells.back().y + settings.symbolHeight + cutoff.Number("BOTTOM", 0)};
+    // Asked for every symbol drawn: each offset is one remembered look-up.
+    const Tree& lyt = self.game.LYT;
+    return {cells.front().y + lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 0),
+            cells.back().y + settings.symbolHeight + lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0)};
 }
 
 double GetSymbolHeight(Reel& self, int) {

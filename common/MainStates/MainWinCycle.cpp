@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
@@ -281,15 +282,18 @@ void DrawAward(WinCycle& self, const Award& award) {
     AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     drawing = {.award = &award, .flashing = now - std::floor(now) < self.FlashLength};
 
-    // Grouped paylines repeat their cells: the first repeat ends the walk.
-    std::map<std::pair<int, int>, int> drawn;
+    // Grouped paylines repeat their cells: the first repeat ends the walk. An award has a few cells, so a list that is
+    // searched beats a tree that allocates a node for each.
+    using DrawnCell = std::pair<std::pair<int, int>, int>;
+    std::vector<DrawnCell> drawn;
+    drawn.reserve(award.involved.size());
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         if (!InGrid(game, reel, segment)) continue;
-        if (drawn.contains({reel, segment})) break;
+        if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.first == std::pair{reel, segment}; })) break;
         const int symbol = self.GetSymbol(reel, segment);
         if (!self.ShouldDrawAward(symbol)) continue;
-        drawn[{reel, segment}] = symbol;
+        drawn.push_back({{reel, segment}, symbol});
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
         self.DrawTexture(reel, segment);
     }
@@ -303,6 +307,8 @@ void DrawAward(WinCycle& self, const Award& award) {
 
     if (game.LYT.IsSet("WINCYCLE.SHOW_WINBOX")) {
         const host::Tint color = self.GetAwardColor(award);
+        // The boxes go in the order of the cells.
+        std::ranges::sort(drawn);
         for (const auto& [cell, symbol] : drawn) self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
     drawing = {};
@@ -463,9 +469,9 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
     Symbol& symbols = *game.Symbol;
     const char* art = "WinBox";
-    if (symbols.Attr(*symbol, "Triple") || (symbols.Attr(*symbol, "Wild") && triple))
+    if (symbols.Attr(*symbol, "Triple") || (triple && symbols.Attr(*symbol, "Wild")))
         art = "TripleWinBox";
-    else if (symbols.Attr(*symbol, "Split") || symbols.Attr(*symbol, "SplitBonus") || (symbols.Attr(*symbol, "Wild") && split))
+    else if (symbols.Attr(*symbol, "Split") || symbols.Attr(*symbol, "SplitBonus") || (split && symbols.Attr(*symbol, "Wild")))
         art = "DoubleWinBox";
 
     const CellPoint& cell = CellOf(game, reel, segment);
@@ -576,8 +582,9 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     Surface& owner = SymbolSurface(game);
     const int symbol = self.GetSymbol(reel, segment);
     const std::string name = stage.GetSymbolName(symbol);
-    const bool special = game.Symbol->Attr(symbol, "Bonus") || game.Symbol->Attr(symbol, "PickBonus");
-    if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() && !special) return {};
+    if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
+        !(game.Symbol->Attr(symbol, "Bonus") || game.Symbol->Attr(symbol, "PickBonus")))
+        return {};
     if (symbol == stage.GetBonusSymbol()) {
         for (const std::string& movie : {Cat(name, "Loop"), Cat(name, "WinCycle")})
             if (owner.MovieExists(movie)) return movie;

@@ -24,8 +24,11 @@ void Draw(DrawSymbols& self) {
     // Before the stage's reels are known there is nothing to draw.
     if (!utility.HasSymbolAttr()) return;
     Grid<SymbolCell>& attributes = utility.SymbolAttr();
-    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) {
-        for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
+    // Counted once a reel: the host answers each count through the stage's maths.
+    const int reels = stage.GetReelCount();
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = stage.GetSegmentCount(reel);
+        for (int segment = 1; segment <= segments; ++segment) {
             const SymbolCell* const cell = FindCell(attributes, reel, segment);
             if (cell && cell->show) game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
         }

@@ -44,6 +44,11 @@ TEST(Money, EachRoundingGoesItsOwnWay) {
         {"2.4999", "2", "3", "2", "2"},
         {"7", "7", "7", "7", "7"},
         {"-0.0001", "-1", "0", "0", "0"},
+        // Amounts that fit 64 bits take a shorter road than wider ones, up to the edge and beyond it.
+        {"922337203685477.0807", "922337203685477", "922337203685478", "922337203685477", "922337203685477"},
+        {"922337203685477.5807", "922337203685477", "922337203685478", "922337203685477", "922337203685478"},
+        {"-922337203685477.5807", "-922337203685478", "-922337203685477", "-922337203685477", "-922337203685478"},
+        {"9223372036854775807.5", "9223372036854775807", "9223372036854775808", "9223372036854775807", "9223372036854775808"},
     };
     for (const auto& [text, floor, ceil, truncated, round] : cases) {
         const Money amount = Money::Parse(text);
@@ -88,6 +93,8 @@ TEST(Money, QuotientsRemaindersAndTextsAgreeOnBothSidesOfTheSixtyFourBitEdge) {
     EXPECT_EQ(Money(100).Scaled(0.5).ToText(), "50");
     EXPECT_EQ(Money::Parse("922337203685477.5807").Scaled(1).ToText(), "922337203685477.5807");
     EXPECT_EQ((Money::Parse("-0.5") * 3).ToText(), "-1.5");
+    EXPECT_EQ(Money::Parse("-922337203685477.5807").Abs().ToText(), "922337203685477.5807");
+    EXPECT_EQ(Money::Parse("-922337203685477.5808").Abs().ToText(), "922337203685477.5808");
 }
 
 TEST(Money, AmountsBeyondSixtyFourBitsKeepEveryDigit) {

@@ -131,9 +131,8 @@ void DrawTabletMeter(PlatformUI& self) {
 
 void Nothing(PlatformUI&) {}
 
-void DrawMeter(Game& game, Surface& surface, std::string_view sprite, const Position& meter, const Position& display, const Amount& amount,
-               const Tint& color) {
-    const int layer = game.Layer("MeterPanel");
+void DrawMeter(Game& game, Surface& surface, int layer, std::string_view sprite, const Position& meter, const Position& display,
+               const Amount& amount, const Tint& color) {
     if (meter) surface.DrawSprite(sprite, meter->x, meter->y, layer, {}, nullptr, 1, 1);
     if (display) surface.DrawString("Meter", game.MONETARY_FORMAT(amount, true), display->x, display->y, layer, Align::Center, color, 1, 1);
 }
@@ -151,9 +150,9 @@ void DrawPrototypePanel(PlatformUI& self) {
     }
     surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
     const PrototypeUI& parts = Parts(self);
-    DrawMeter(game, surface, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, color);
-    DrawMeter(game, surface, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, {});
-    DrawMeter(game, surface, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), color);
+    DrawMeter(game, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, color);
+    DrawMeter(game, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, {});
+    DrawMeter(game, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), color);
 }
 
 // The panel follows the host's preview, settled at the first frame.
