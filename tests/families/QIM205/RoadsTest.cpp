@@ -91,6 +91,25 @@ TEST(QIM205Roads, ACaptureWithoutAwardsEndsWithItsFrame) {
     EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 1);
 }
 
+// The first capture award names the banner even where it has no symbol; a second one makes it the whole capture's.
+TEST(QIM205Roads, ASecondCaptureAwardHoldsTheWholeCapturesBanner) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture", "Main:Capture"));
+    Game& game = play.game();
+    CaptureState& capture = *game.MainStates.Slot<CaptureState>("Capture");
+    List<host::Award>& awards = game.CurrentAct().awards;
+    host::Award typeless;
+    typeless.involved = {{.reel = 0, .segment = 0}};
+    List<host::Award> withTypeless{typeless};
+    for (const host::Award& award : awards) withTypeless.push_back(award);
+    awards = withTypeless;
+    capture.OnStateStart(nullptr);
+    EXPECT_EQ(capture.bannerType, "All");
+    awards.resize(1);
+    capture.OnStateStart(nullptr);
+    EXPECT_EQ(capture.bannerType, "");
+}
+
 // The free games capture with their own state; without capture awards its frame alone ends it, and the free games go on.
 TEST(QIM205Roads, TheFreeGamesCaptureWithTheirOwnState) {
     Play play(PackConfig("family-QIM205"), "TABLET/VRX");
