@@ -6,6 +6,7 @@
 // [features.QIM192]: `values`, the multiples of the bet that the values take in turn along a strip (1, 2, 5 and 10 by default).
 #include <algorithm>
 
+#include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -15,6 +16,11 @@ namespace rw::dev {
 namespace {
 
 constexpr int MinimumWidth = 3;
+
+// What the host keeps of a free-game act: the strips of the superstack's reels, which its reels from 1 spin on.
+struct SuperstackAct {
+    std::vector<std::vector<int>> strips;
+};
 
 struct Range {
     int first = 0, width = 0;  // first from 0
@@ -79,6 +85,7 @@ void Shape(PackSpin& spin) {
         act.awards = std::move(awards);
         act.win = 0;
         for (const host::Award& award : act.awards) act.win += award.win;
+        act.Ext<SuperstackAct>().strips.assign(reels.strips.begin() + range.first, reels.strips.begin() + range.first + range.width);
         List<List<std::string>>& values = act.Ext<ScatterTallexAct>().WYSIWYGData.emplace();
         for (int reel = range.first; reel < range.first + range.width; ++reel) {
             List<std::string>& strip = values.push_back({});
@@ -90,7 +97,14 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
-const PackRegistration registration{{.layer = "families/QIM192", .shape = Shape}};
+std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
+    const SuperstackAct* const kept = act.FindExt<SuperstackAct>();
+    if (!kept || reel < 1 || reel > static_cast<int>(kept->strips.size()) || kept->strips[reel - 1].empty()) return std::nullopt;
+    const std::vector<int>& strip = kept->strips[reel - 1];
+    return strip[Modulo(position - 1, static_cast<int>(strip.size()))];
+}
+
+const PackRegistration registration{{.layer = "families/QIM192", .shape = Shape, .stripSymbol = StripSymbol}};
 
 }  // namespace
 }  // namespace rw::dev

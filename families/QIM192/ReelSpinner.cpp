@@ -45,6 +45,18 @@ List<Money> BonusReelValues(Game& game, int bonusReel, int reel) {
     return values;
 }
 
+// The act's picture counts its reels from the range's first: the anticipation reads screen reel r from the act's reel
+// r - first + 1, and the reels outside the range show nothing that it counts.
+void ReadBonusPicture(Game& game, const ReelRange& range) {
+    GameStage& stage = *game.Stage;
+    const int act = game.Utility().CurrentAct;
+    Grid<int>& picture = game.AnticipationHandler->ReelPicture;
+    for (int reel = 1; reel <= picture.size(); ++reel)
+        for (int segment = 1; segment <= picture[reel].size(); ++segment)
+            picture[reel][segment] =
+                reel < range.first || reel > range.last ? -1 : stage.GetReelPicture(act, reel - range.first + 1, segment);
+}
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     const ReelRange range = StageReels(game);
@@ -76,7 +88,14 @@ void Start(StandardStart& self) {
     spinner.replacementData = act.replacement ? std::optional(act.replacement->reels) : std::nullopt;
     self.SpinnerStart();
     self.AnticipationHandlerStart();
+    if (InBonus(game)) ReadBonusPicture(game, range);
     game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
+    // Only the range spins: no reel outside it plays a smart sound, and the last reel of the range has none after it to slow.
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    for (int reel = 1; reel <= anticipation.antiTrigger.size(); ++reel)
+        if (reel < range.first || reel >= range.last) anticipation.antiTrigger[reel] = false;
+    for (int reel = 1; reel <= anticipation.smartSound.size(); ++reel)
+        if (reel < range.first || reel > range.last) anticipation.smartSound[reel] = false;
     if (InBonus(game)) {
         for (int reel = range.first; reel <= range.last; ++reel) {
             SpinRecord& record = *game.SpinnerState[reel];
