@@ -140,7 +140,7 @@ TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
 
 // A superstack on reels 2 to 5: reel 1 stands dimmed with the trigger's symbols; the act's stop i drives bonus reel i, which
 // starts with reel i's delay; every landed cell carries the act's value of its strip position, and F8 spins in M1's frame.
-// With a stop delay on reel 1 the spins keep their length from one free game to the next.
+// With a stop delay on reel 1 the spins keep their length from one free game to the next; the bonus total starts afresh.
 TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     Play play(PackConfig("family-QIM192", "[layout.SPINNER.STOP_DELAY_COUNT]\nREEL1 = \"2\"\n"), "SMARTPHONE/VRX");
     Frames(play, 10);
@@ -148,7 +148,10 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     ASSERT_TRUE(play.Until("Main:Transition4"));
     Game& game = play.game();
     const List<int> trigger = game.MainUtility->VisibleSymbols[1];
+    game.BonusUtility->totalBonusWin = 777;
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    Frames(play, 2);
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, 0) << "an earlier bonus's total does not carry into this one";
     EXPECT_THAT(play.Lines({"Slot.movie \"4ReelIntro\""}), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[1], trigger) << "the standing reel keeps the trigger's symbols";
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[3], List<int>::Filled(3, 10));
