@@ -70,9 +70,8 @@ void InitSpinnerState(SpinnerInit& self) {
     Game& game = self.game;
     const double speed = StartOf(game).GetSpeed();
     const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
-    const double duration = Standard(game).GetSpinDuration();
     const int reels = ActiveSettings(game).reel.size();
-    const int count = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, startBounce);
+    const int count = StandardAdvanceCount(game);
 
     game.SpinnerState.clear();
     for (int reel = 1; reel <= reels; ++reel) {
@@ -162,6 +161,12 @@ List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
 }
 
 }  // namespace
+
+int StandardAdvanceCount(Game& game) {
+    const int reels = ActiveSettings(game).reel.size();
+    return game.SpinnerConfig->CalculateAdvanceCount(Standard(game).GetSpinDuration(), -ReelStartDelay(game, reels),
+                                                     StartOf(game).GetSpeed(), game.LYT.IsSet("SPINNER.START_BOUNCE"));
+}
 
 void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay) {
     Game& game = self.game;

@@ -8,6 +8,10 @@ namespace rw {
 // count from reel 1's plus its stop delay, its strip and replacement, "BuckUp" (raising "ReelSpinnerBuckUp"), not slammed
 // nor held, at the start speed, moving `startDelay` seconds after `now`. The other records, their anticipation flags and
 // the big-slam flags stay as they are: what a start of some reels alone needs.
+// The advances that the standard records give every reel before its stop delay: the spin's length at the start speed.
+// A start that keeps its records recomputes reel 1's count from it, so that spins do not grow.
+int StandardAdvanceCount(Game& game);
+
 void StartReelRecord(StandardStart& start, SpinRecord& record, double now, double startDelay);
 
 }  // namespace rw

@@ -27,11 +27,6 @@ std::string Dressed(Game& game, int symbol, std::string name) {
     return IsChosenMajor(game, symbol) ? Cat(name, "Feature") : name;
 }
 
-std::string FormatCredits(StageUtility& self, const Money& value) {
-    if (value == 0) return "";
-    return self.game.SOCIAL_CONCISE_FORMAT(value, 4, true, true, false);
-}
-
 // Unlike the common bonus start, the main spinner's layout stays and the gaffe message is not carried over.
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
@@ -92,7 +87,7 @@ std::string WinSound(ParseAwards& self, int symbol) {
 
 void Load(Game& game) {
     CreditValueUtility& credits = CreditValues(game);
-    credits.formatCredits = FormatCredits;
+    credits.formatCredits = ConciseCredits;
     List<int> segments;
     for (const List<CellPoint>& reel : ActiveSettings(game).reel) segments.push_back(reel.size());
     credits.record.Reset(segments);
@@ -107,20 +102,4 @@ void Load(Game& game) {
 const Module module{"Bonus", Load};
 
 }  // namespace
-
-void VisibleSymbolsValue::Reset(const List<int>& segments) {
-    values.clear();
-    Above.clear();
-    Below.clear();
-    for (const int rows : segments) {
-        values.push_back(List<Money>::Filled(rows, Money(0)));
-        Above.push_back(0);
-        Below.push_back(0);
-    }
-}
-
-CreditValueUtility& CreditValues(Game& game) {
-    return game.BonusUtility->Ext<CreditValueUtility>();
-}
-
 }  // namespace rw

@@ -42,11 +42,6 @@ void StartWithValues(Previous<&SpinnerStartStep::exec> previous, SpinnerStartSte
     }
 }
 
-Money PullNewValue(StandardUpdate&, SpinRecord& record) {
-    const List<Money>& strip = record.Ext<ValueStripReel>().advanceValueReelStrip;
-    return strip.empty() ? Money(0) : strip[PulledEntry(record, strip.size())];
-}
-
 void DrawSegmentValue(StandardUpdate& self, const Money& value, int reel, int segment, double xOffset, double yOffset,
                       double symbolOffset) {
     Game& game = self.game;
@@ -65,16 +60,8 @@ void DrawSegmentValue(StandardUpdate& self, const Money& value, int reel, int se
 // While the reel moves its values move with it, the one above the window included; the bezel piece hides those that have
 // scrolled out of the window.
 void DrawValues(StandardUpdate& self, SpinRecord& record) {
+    DrawMovingValues(self, record);
     Game& game = self.game;
-    const int reel = record.reelIndex;
-    const VisibleSymbolsValue& values = CreditValues(game).record;
-    const List<Money>* const column = values.values.Find(reel);
-    const int segments = column ? column->size() : 0;
-    const bool moving = record.state != "Done";
-    const double y = moving ? game.Reel->CalculateOffset(record) : 0;
-    CreditValueSpinner& spinner = self.Ext<CreditValueSpinner>();
-    if (moving && values.Above.Has(reel)) spinner.DrawSegmentValue(values.Above[reel], reel, 1, 0, y, -1);
-    for (int segment = 1; segment <= segments; ++segment) spinner.DrawSegmentValue((*column)[segment], reel, segment, 0, y, 0);
     host::Scenes& scenes = LayoutScenes(game);
     game.Stage->DrawSprite("Bezel", scenes.GetSceneX("BONUS_WYS_OBSCURE.TOP", "LEFT"), scenes.GetSceneY("BONUS_WYS_OBSCURE.TOP", "TOP"),
                            game.LYT.Int("LAYERS.Bonus.WYSI_VALUE"), {}, nullptr, 1, 1);
@@ -109,16 +96,6 @@ bool UpdateWithValues(StandardUpdate& self) {
         if (record.smartReel) (*game.Reel->DrawSmartAnimation)(record, visible, false);
     }
     return allDone;
-}
-
-// The value above the window matches the symbol that the slam put there.
-void SlamWithValues(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    previous(self);
-    Game& game = self.game;
-    if (!InBonusStage(game)) return;
-    VisibleSymbolsValue& values = CreditValues(game).record;
-    for (int reel = 1; reel <= game.SpinnerState.size(); ++reel)
-        values.Above.Grow(reel) = ValueSpinner(game).PullNewValue(*game.SpinnerState[reel]);
 }
 
 // Landing.
@@ -160,22 +137,13 @@ void Load(Game& game) {
     StandardUpdate& update = spinner.update();
     update.exec = UpdateWithValues;
     CreditValueSpinner& values = update.Ext<CreditValueSpinner>();
-    values.PullNewValue = PullNewValue;
+    values.PullNewValue = PullStripValue;
     values.DrawValues = DrawValues;
     values.DrawSegmentValue = DrawSegmentValue;
-    spinner.Slam->exec.Wrap(SlamWithValues);
+    spinner.Slam->exec.Wrap(SlamCreditValues);
 }
 
 const Module module{"ReelSpinner", Load};
 
 }  // namespace
-
-Money CellValue(const host::Act& act, int reel, int position) {
-    const ScatterTallexAct* const fields = act.FindExt<ScatterTallexAct>();
-    if (!fields || !fields->WYSIWYGData || !fields->WYSIWYGData->Has(reel)) return 0;
-    const List<std::string>& strip = (*fields->WYSIWYGData)[reel];
-    if (!strip.Has(position) || strip[position].empty()) return 0;
-    return Money::TryParse(strip[position]).value_or(Money(0));
-}
-
 }  // namespace rw

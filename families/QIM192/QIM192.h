@@ -21,6 +21,27 @@ struct StackReels : Extension<StageUtility> {
 };
 StackReels& RangeOf(StageUtility& utility);
 
+// The reels that the current stage spins, from its utility's range (every reel where it has none).
+struct ReelRange {
+    int first = 1, last = 5;
+};
+ReelRange StageReels(Game& game);
+// What a bonus strip's symbol shows: symbol 9 stands for the frame of the superstack's symbol in the free games.
+int FramedSymbol(Game& game, int symbol);
+
+// The symbol that the superstack's reels show as the free games begin.
+inline constexpr int BonusStartSymbol = 10;
+// The free games' value record back to zeros, every reel with its rows.
+void ResetCreditValues(Game& game);
+// The bonus stage's window of a reel as the free games begin: the trigger's symbols outside the superstack, else symbol 10.
+void ShowBonusStartSymbols(Game& game, int reel);
+
+// The credit value of a cell at rest, a new member of `Symbol`: (reel, segment, layer [, scale x, scale y, x, y]).
+struct WYSISymbol : Extension<struct Symbol> {
+    HOOK(DrawWYSIValue, void(int reel, int segment, std::optional<int> layer, std::optional<double> scaleX, std::optional<double> scaleY,
+                             std::optional<double> x, std::optional<double> y));
+};
+
 // What the trigger act leaves for the free games: `TriggerOf(game)`.
 struct TriggerRecord {
     // The experience that the trigger act earned, kept for the experience shown during the free games.

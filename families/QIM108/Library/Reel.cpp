@@ -11,25 +11,6 @@
 namespace rw {
 namespace {
 
-// The value of the last row leaves below the window, every other moves down one, the one above enters and the advance
-// brings in the next one above.
-void ShiftValues(Previous<&Reel::ShiftSymbolMatrix> previous, Reel& self, SpinRecord& record, Column& visible, Column& above,
-                 Column& below) {
-    previous(self, record, visible, above, below);
-    Game& game = self.game;
-    if (game.StageName() != "Bonus") return;
-    const int reel = record.reelIndex;
-    VisibleSymbolsValue& values = CreditValues(game).record;
-    List<Money>& column = values.values.Grow(reel);
-    Money& entering = values.Above.Grow(reel);
-    if (const int rows = column.size(); rows > 0) {
-        values.Below.Grow(reel) = column[rows];
-        for (int segment = rows; segment >= 2; --segment) column[segment] = column[segment - 1];
-        column[1] = entering;
-    }
-    entering = game.StandardSpinner->update().Ext<CreditValueSpinner>().PullNewValue(record);
-}
-
 // A reel released early by a landing before it brought in its last rows from elsewhere on the strip: the value that left the
 // window last is the one below the act's rows.
 void SettleValueBelow(Game& game, const SpinRecord& record) {
@@ -92,7 +73,7 @@ bool DrawSmartMovies(SmartAnimation& self, SpinRecord& record, const Column& vis
 
 void Load(Game& game) {
     Reel& reel = *game.Reel;
-    reel.ShiftSymbolMatrix.Wrap(ShiftValues);
+    reel.ShiftSymbolMatrix.Wrap(ShiftCreditValues);
     reel.EndAdvance = LandThenShift;
     reel.SetModifySymbolInfo(ChosenMajorArt);
     reel.DrawSmartAnimation->exec = DrawSmartMovies;

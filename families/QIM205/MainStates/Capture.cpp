@@ -56,10 +56,12 @@ void OnStateStart(CaptureState& self, State*) {
     stage.PlaySound(self.frameMovie);
 
     self.cells.clear();
+    // The first capture award names the banner, whatever its name; any further one makes it the wild's.
+    bool first = true;
     for (const host::Award& award : act.awards) {
         if (!IsCaptureAward(game, award)) continue;
-        const std::string name = award.type ? stage.GetSymbolName(*award.type) : "";
-        self.bannerType = self.bannerType.empty() ? name : "WD1";
+        self.bannerType = first && award.type ? stage.GetSymbolName(*award.type) : first ? "" : "WD1";
+        first = false;
         for (const host::Cell& cell : award.involved)
             if (std::none_of(self.cells.begin(), self.cells.end(),
                              [&](const host::Cell& seen) { return CellNumber(game, seen) == CellNumber(game, cell); }))

@@ -2,10 +2,13 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
+#include "features/SCATTERTALLEX/CreditValueReels.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -133,6 +136,53 @@ TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
     EXPECT_TRUE(meta.XP_PACKET.game.levelUps.empty());
     game.ASynchGameXPUp(level + 1, Money(123456), Money(0), Money(1000000));
     EXPECT_EQ(meta.XP_PACKET.game.levelUps.size(), 1);
+}
+
+// A superstack on reels 2 to 5: reel 1 stands dimmed with the trigger's symbols; the act's stop i drives bonus reel i, which
+// starts with reel i's delay; every landed cell carries the act's value of its strip position, and F8 spins in M1's frame.
+// With a stop delay on reel 1 the spins keep their length from one free game to the next; the bonus total starts afresh.
+TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
+    Play play(PackConfig("family-QIM192", "[layout.SPINNER.STOP_DELAY_COUNT]\nREEL1 = \"2\"\n"), "SMARTPHONE/VRX");
+    Frames(play, 10);
+    play.Start("superstack-wide");
+    ASSERT_TRUE(play.Until("Main:Transition4"));
+    Game& game = play.game();
+    const List<int> trigger = game.MainUtility->VisibleSymbols[1];
+    game.BonusUtility->totalBonusWin = 777;
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    Frames(play, 2);
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, 0) << "an earlier bonus's total does not carry into this one";
+    EXPECT_THAT(play.Lines({"Slot.movie \"4ReelIntro\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[1], trigger) << "the standing reel keeps the trigger's symbols";
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[3], List<int>::Filled(3, 10));
+    std::vector<int> counts;
+    for (int spin = 1; spin <= 2; ++spin) {
+        ASSERT_TRUE(play.Until("Bonus:spin"));
+        play.session.Step();
+        const host::Act& act = game.CurrentAct();
+        ASSERT_EQ(act.stops.size(), 4);
+        EXPECT_TRUE(game.SpinnerState[1]->isDisabled);
+        EXPECT_EQ(game.SpinnerState[1]->state, "Done");
+        for (int reel = 2; reel <= 5; ++reel) {
+            const SpinRecord& record = *game.SpinnerState[reel];
+            EXPECT_FALSE(record.isDisabled);
+            EXPECT_EQ(record.targetStop, act.stops[reel - 1]) << reel;
+            EXPECT_THAT(record.advanceReelStrip, testing::Not(testing::Contains(9))) << "F8 spins as FM1";
+        }
+        counts.push_back(game.SpinnerState[5]->currentAdvanceCount);
+        ASSERT_TRUE(play.Until("Bonus:idle") || play.Until("Bonus:animate"));
+        for (int reel = 2; reel <= 5; ++reel) {
+            const int stops = game.Stage->GetStopCount(reel);
+            for (int segment = 1; segment <= 3; ++segment)
+                EXPECT_EQ(CreditValues(game).record.values[reel][segment],
+                          CellValue(act, reel - 1, (act.stops[reel - 1] + segment - 1) % stops + 1))
+                    << reel << "," << segment;
+        }
+        EXPECT_EQ(CreditValues(game).record.values[1], List<Money>::Filled(3, Money(0)));
+    }
+    EXPECT_EQ(counts[0], counts[1]) << "the spins do not grow";
+    EXPECT_EQ(CreditValues(game).creditFont, "Credit2");
+    EXPECT_EQ(CreditValues(game).formatCredits(Money(0)), "");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM205/QIM205.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -89,6 +92,48 @@ TEST(QIM205Roads, ACaptureWithoutAwardsEndsWithItsFrame) {
     ASSERT_TRUE(play.Enter("capture-no-award", "Main:Capture"));
     ASSERT_TRUE(play.Until("Main:winCycle", 600));
     EXPECT_EQ(Frames(play, "PlaySound \"ScatterSymbolFX\"").size(), 1);
+}
+
+// The first capture award names the banner even where it has no symbol; a second one makes it the whole capture's.
+TEST(QIM205Roads, ASecondCaptureAwardHoldsTheWholeCapturesBanner) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture", "Main:Capture"));
+    Game& game = play.game();
+    CaptureState& capture = *game.MainStates.Slot<CaptureState>("Capture");
+    List<host::Award>& awards = game.CurrentAct().awards;
+    host::Award typeless;
+    typeless.involved = {{.reel = 0, .segment = 0}};
+    List<host::Award> withTypeless{typeless};
+    for (const host::Award& award : awards) withTypeless.push_back(award);
+    awards = withTypeless;
+    capture.OnStateStart(nullptr);
+    EXPECT_EQ(capture.bannerType, "All");
+    awards.resize(1);
+    capture.OnStateStart(nullptr);
+    EXPECT_EQ(capture.bannerType, "");
+}
+
+// After the free games a bonus symbol shows its textless look where the return has no movie of its own, or nothing where the
+// stage lacks that too; the other cells play the main win cycle's movies.
+TEST(QIM205Roads, TheReturnWinCycleShowsTheBonusSymbolsTextless) {
+    for (const bool textless : {true, false}) {
+        Play play(PackConfig("family-QIM205", textless ? "[assets.movies]\nBO1NoText = [224, 224, 1]\n" : ""), "TABLET/VRX");
+        play.Start("capture-bonus");
+        ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 60000));
+        Game& game = play.game();
+        game.MainStates.returnFromBonus->BonusMovie.clear();
+        WinCycle& cycle = *game.MainStates.returnFromBonusWinCycle;
+        const int bonus = game.Stage->GetBonusSymbol();
+        std::optional<std::pair<int, int>> bonusCell, otherCell;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment)
+                (game.MainUtility->VisibleSymbols[reel][segment] == bonus ? bonusCell : otherCell) = std::pair(reel, segment);
+        ASSERT_TRUE(bonusCell && otherCell);
+        EXPECT_EQ(cycle.GetMovieForPosition(bonusCell->first, bonusCell->second),
+                  textless ? std::optional<std::string>("BO1NoText") : std::nullopt);
+        EXPECT_EQ(cycle.GetMovieForPosition(otherCell->first, otherCell->second),
+                  game.MainStates.winCycle->GetMovieForPosition(otherCell->first, otherCell->second));
+    }
 }
 
 // The free games capture with their own state; without capture awards its frame alone ends it, and the free games go on.

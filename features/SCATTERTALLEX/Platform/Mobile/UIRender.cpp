@@ -4,6 +4,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
+#include "features/SCATTERTALLEX/CreditValueReels.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "host/Scenes.h"
 
@@ -18,23 +19,8 @@ int MaskLayer(Game& game) {
     return game.LayerOr("ScatterTallexMask", 3);
 }
 
-void DrawBackgroundMasks(PlatformUI& self, Surface& surface, std::string_view sceneTag, std::string_view sprite) {
-    Game& game = self.game;
-    const Area& area = game.Platform->Settings->reelArea;
-    host::Scenes& scenes = LayoutScenes(game);
-    const double tagWidth = scenes.GetSceneWidth(sceneTag, "WIDTH"), tagHeight = scenes.GetSceneHeight(sceneTag, "HEIGHT");
-    const double spriteWidth = surface.GetSpriteWidth(sprite), spriteHeight = surface.GetSpriteHeight(sprite);
-    // A tag of no size, or of none that is a number, leaves nothing to mask, and would scale the source without bound.
-    if (spriteWidth <= 0 || spriteHeight <= 0 || !(tagWidth > 0) || !(tagHeight > 0)) return;
-    const Point scale{tagWidth / spriteWidth, tagHeight / spriteHeight};
-    const Point offset{scenes.GetSceneX(sceneTag, "X"), scenes.GetSceneY(sceneTag, "Y")};
-    const Rect bands[] = {{area.x, 0, area.x + area.width, area.y}, {area.x, area.y + area.height, area.x + area.width, tagHeight}};
-    for (const Rect& band : bands) {
-        if (band.Height() <= 0) continue;
-        const double left = (band.left - offset.x) / scale.x, top = (band.top - offset.y) / scale.y;
-        const Rect source{left, top, left + band.Width() / scale.x, top + band.Height() / scale.y};
-        surface.DrawSprite(sprite, band.left, band.top, MaskLayer(game), {}, &source, scale.x, scale.y);
-    }
+void DrawMasksOnLayer(PlatformUI& self, Surface& surface, std::string_view sceneTag, std::string_view sprite) {
+    DrawBackgroundMasks(self.game, surface, sceneTag, sprite, MaskLayer(self.game));
 }
 
 void DrawMasks(PlatformUI& self, std::optional<int> layerOverride) {
@@ -52,7 +38,7 @@ void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     ui.Ext<EarlierBackground>().scatterTallex_DrawAppBackground = ui.DrawAppBackground.Get();
     ui.DrawAppBackground = DrawMasks;
-    ui.Ext<ScatterTallexUI>().DrawBackgroundMasks = DrawBackgroundMasks;
+    ui.Ext<ScatterTallexUI>().DrawBackgroundMasks = DrawMasksOnLayer;
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
