@@ -10,10 +10,6 @@
 namespace rw::QIM199 {
 namespace {
 
-bool RollsUpAfterBonus(Game& game) {
-    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
-}
-
 void FromPick(Game& game) {
     host::Act& act = game.CurrentAct();
     const Money win = PickAwardsWin(game, act);
@@ -22,9 +18,9 @@ void FromPick(Game& game) {
         main.winMeter = win;
     else
         main.winMeter += win;
-    // A layout that rolls up after the bonus credits the bonus win meter: it holds the pick alone, since the spin's own win
-    // was credited by its win cycle.
-    game.BonusUtility->winMeter = RollsUpAfterBonus(game) ? win : main.winMeter;
+    // A layout whose return credits the bonus win meter gets the pick alone there, since the spin's own win was credited by
+    // its win cycle.
+    game.BonusUtility->winMeter = PostRollUpPaysPick(game) ? win : main.winMeter;
     game.MainStates.returnFromBonus->freeGamesWin = win;
     for (host::Award& award : act.awards)
         if (IsPickAward(game, award)) award.win = 0;
@@ -40,6 +36,14 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
     if (IsNamed(before, "pickReveal") && IsPickActNow(game)) FromPick(game);
     if (previous) previous(self, before);
 }
+
+}  // namespace
+
+bool PostRollUpPaysPick(Game& game) {
+    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+}
+
+namespace {
 
 Ref<State> Return(Previous<&State::exec> previous, State& self) {
     const Ref<State> next = previous(self);

@@ -1,5 +1,7 @@
-// After the pick the return win cycle pays the pick awards' win once and rolls the win meter up, in layouts that do not
-// roll up after the bonus (those pay the bonus win meter themselves).
+// After the pick the return win cycle pays the pick awards' win once and rolls the win meter up, unless the layout rolls up
+// after the bonus with POST_ROLL_UP: the common return then pays the bonus win meter, which holds the pick. A layout that
+// rolls up only part of the bonus afterwards (PARTIAL_POST_ROLL_UP) pays the part kept apart, which a pick never has, so the
+// pick is paid here there too.
 #include "common/Game.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
@@ -12,8 +14,12 @@ namespace rw::QIM199 {
 namespace {
 
 bool PaysItself(Game& game) {
-    return IsPickActNow(game) && !game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") &&
-           !game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
+    return IsPickActNow(game) && !PostRollUpPaysPick(game);
+}
+
+// The common body updates the roll-up itself in either post-roll-up layout.
+bool UpdatesRollUp(Game& game) {
+    return PaysItself(game) && !game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
 }
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
@@ -31,7 +37,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
 
 Ref<State> Frame(Previous<&State::exec> previous, State& self) {
     Game& game = self.game;
-    if (PaysItself(game)) game.RollupPlayer->Update();
+    if (UpdatesRollUp(game)) game.RollupPlayer->Update();
     return previous(self);
 }
 

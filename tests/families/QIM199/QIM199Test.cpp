@@ -95,6 +95,31 @@ TEST(QIM199Pick, TheSpinsOtherWinsComeFirst) {
     EXPECT_EQ(game.MainUtility->winMeter, lines + pickWin);
 }
 
+// The round's money on every publisher and with the win rolled up before or after the bonus, either way: the spin's lines are
+// credited by its win cycle, the pick award once by the return, and nothing is left to pay.
+TEST(QIM199Pick, EveryLayoutAndPublisherPaysTheRoundOnce) {
+    const std::string_view platforms[] = {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"};
+    const std::string_view switches[] = {"",
+                                         "PRE_ROLL_UP = \"TRUE\"\n",
+                                         "POST_ROLL_UP = \"TRUE\"\n",
+                                         "POST_ROLL_UP = \"TRUE\"\nPRE_ROLL_UP = \"TRUE\"\n",
+                                         "PARTIAL_POST_ROLL_UP = \"TRUE\"\n",
+                                         "PARTIAL_POST_ROLL_UP = \"TRUE\"\nPRE_ROLL_UP = \"TRUE\"\n"};
+    for (const std::string_view platform : platforms)
+        for (const std::string_view layout : switches) {
+            Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)), platform);
+            Game& game = play.game();
+            const Money before = Settle(play);
+            const Money bet = game.MainUtility->GetBet();
+            play.Start("pick-with-lines");
+            ASSERT_TRUE(play.Until("Main:pickIntro")) << platform << " " << layout;
+            const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
+            TapThrough(play);
+            EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << platform << " " << layout;
+            EXPECT_FALSE(MainExtrasOf(game).pickPayout.has_value()) << platform << " " << layout;
+        }
+}
+
 // The k-th accepted tap shows the k-th value of the host's order, whatever object it hit; once all picks are made no tap is
 // taken. The reveal then gives every value that was not picked to exactly one unpicked object.
 TEST(QIM199Pick, TapsRevealTheHostsOrderAndTheRevealTheRest) {
