@@ -4,6 +4,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM199/QIM199.h"
@@ -156,6 +158,37 @@ TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
     EXPECT_EQ(act.playerXP, sentXP);
     EXPECT_EQ(act.win, sentWin);
     EXPECT_FALSE(held.heldPlayerXP || held.heldGameXP || held.heldPickReward);
+}
+
+// Two pick awards of 300 and 100 in an act of 1,000, with 1,300 experience of which 300 is new: each award takes its share of
+// the act as the one before left it, so together they hold back 40% of the gain, and the reward held is their sum.
+TEST(QIM199Pick, SeveralPickAwardsHoldTheirSumBack) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    Settle(play);
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    host::Act& act = game.CurrentAct();
+    host::Award pick = act.awards[1];
+    ASSERT_TRUE(IsPickAward(game, pick));
+    List<host::Award> awards;
+    pick.win = 300;
+    awards.push_back(pick);
+    pick.win = 100;
+    awards.push_back(pick);
+    act.win = 1000;
+    act.playerXP = Money(1300);
+    act.gameXP = Money(2600);
+    game.MetaGame->XP_PACKET.player.prevActXP = 1000;
+    game.MetaGame->XP_PACKET.game.prevActXP = 2000;
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_EQ(act.win, 600);
+    EXPECT_EQ(act.playerXP, Money(1180));
+    EXPECT_EQ(act.gameXP, Money(2360));
+    const MainExtras& held = MainExtrasOf(game);
+    EXPECT_EQ(held.heldPickReward, Money(400));
+    EXPECT_EQ(held.heldPlayerXP, Money(1300));
+    EXPECT_EQ(held.heldGameXP, Money(2600));
 }
 
 // The return's message shows the round's whole win: with wins rolled up before the pick the win meter holds the pick alone
