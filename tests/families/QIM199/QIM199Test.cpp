@@ -7,6 +7,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "families/QIM199/QIM199.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -120,6 +121,39 @@ TEST(QIM199Pick, EveryLayoutAndPublisherPaysTheRoundOnce) {
             EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << platform << " " << layout;
             EXPECT_FALSE(MainExtrasOf(game).pickPayout.has_value()) << platform << " " << layout;
         }
+}
+
+// The prototype's meters while the roll-ups run: never more than the meter will end on, nor credits the round has not paid.
+TEST(QIM199Pick, ThePrototypeMetersRollUpToTheirEnd) {
+    for (const std::string_view layout : {"", "PRE_ROLL_UP = \"TRUE\"\n", "POST_ROLL_UP = \"TRUE\"\n"}) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)), "PROTOTYPE/VRX");
+        Game& game = play.game();
+        const Money before = Settle(play);
+        const Money bet = game.MainUtility->GetBet();
+        play.Start("pick-with-lines");
+        const PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
+        Money lines, pick;
+        for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+            const std::string state = play.session.StateName();
+            if (state == "Main:pickIntro" && lines == 0) {
+                lines = game.CurrentAct().win;
+                pick = *MainExtrasOf(game).heldPickReward;
+            }
+            if (state == "Main:winCycle" || state == "Main:returnFromBonusWinCycle") {
+                const Money end = state == "Main:winCycle" ? before - bet + game.CurrentAct().win : game.MainUtility->credits;
+                ASSERT_LE(ui.Credits, end) << layout << " " << state;
+                ASSERT_LE(ui.Win, game.MainUtility->winMeter) << layout << " " << state;
+                ASSERT_GE(ui.Win, 0) << layout << " " << state;
+            }
+            const std::vector<Area> objects = game.PickTargets();
+            if (state == "Main:mainPick" && !objects.empty())
+                play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
+            else
+                play.session.Step();
+        }
+        EXPECT_GT(pick, 0);
+        EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << layout;
+    }
 }
 
 // The k-th accepted tap shows the k-th value of the host's order, whatever object it hit; once all picks are made no tap is
