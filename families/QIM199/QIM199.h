@@ -131,8 +131,8 @@ bool PickPending(Game& game);
 // shown, else the win cycle's own name. The social and real-money publishers take no other exit for a pick act.
 std::string PickWinCycleExit(struct WinCycle& self);
 
-// The common return from a bonus pays the bonus win meter, and so the pick: the layout rolls up after the bonus with
-// POST_ROLL_UP. Otherwise the family's return win cycle pays it.
+// The layout rolls up after the bonus with POST_ROLL_UP: the common return pays the pick, in place of the bonus win meter.
+// Otherwise the family's return win cycle pays it.
 bool PostRollUpPaysPick(Game& game);
 
 // The experience and reward held at the reel stop are given back to the act: what the publishers' returns from the pick run.

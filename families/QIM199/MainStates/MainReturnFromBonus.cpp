@@ -18,9 +18,7 @@ void FromPick(Game& game) {
         main.winMeter = win;
     else
         main.winMeter += win;
-    // A layout whose return credits the bonus win meter gets the pick alone there, since the spin's own win was credited by
-    // its win cycle.
-    game.BonusUtility->winMeter = PostRollUpPaysPick(game) ? win : main.winMeter;
+    game.BonusUtility->winMeter = main.winMeter;
     game.MainStates.returnFromBonus->freeGamesWin = win;
     for (host::Award& award : act.awards)
         if (IsPickAward(game, award)) award.win = 0;

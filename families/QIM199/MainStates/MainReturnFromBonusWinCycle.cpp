@@ -1,7 +1,8 @@
-// After the pick the return win cycle pays the pick awards' win once and rolls the win meter up, unless the layout rolls up
-// after the bonus with POST_ROLL_UP: the common return then pays the bonus win meter, which holds the pick. A layout that
-// rolls up only part of the bonus afterwards (PARTIAL_POST_ROLL_UP) pays the part kept apart, which a pick never has, so the
-// pick is paid here there too.
+// After the pick the return win cycle pays the pick awards' win once and rolls the win meter up. A layout that rolls up after
+// the bonus with POST_ROLL_UP has the common return pay the bonus win meter: after a pick that meter also holds the spin's
+// own win, which its win cycle has credited already, so the pick alone is paid there. A layout that rolls up only part of
+// the bonus afterwards (PARTIAL_POST_ROLL_UP) pays the part kept apart, which a pick never has, so the pick is paid here
+// there too.
 #include "common/Game.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
@@ -20,6 +21,14 @@ bool PaysItself(Game& game) {
 // The common body updates the roll-up itself in either post-roll-up layout.
 bool UpdatesRollUp(Game& game) {
     return PaysItself(game) && !game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
+}
+
+void CreditPickOnce(Previous<&ReturnFromBonus::CreditBonusWin> previous, ReturnFromBonus& self) {
+    Game& game = self.game;
+    std::optional<Money>& payout = MainExtrasOf(game).pickPayout;
+    if (!payout || !IsPickActNow(game) || !PostRollUpPaysPick(game)) return previous(self);
+    game.MainUtility->credits += *std::exchange(payout, std::nullopt);
+    game.RollupPlayer->Start(game.BonusUtility->winMeter, game.Utility().GetBet());
 }
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
@@ -45,6 +54,7 @@ void Load(Game& game) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.OnStateStart.Wrap(OnStateStart);
     state.exec.Wrap(Frame);
+    game.MainStates.returnFromBonus->CreditBonusWin.Wrap(CreditPickOnce);
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

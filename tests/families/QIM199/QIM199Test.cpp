@@ -226,10 +226,16 @@ TEST(QIM199Pick, SeveralPickAwardsHoldTheirSumBack) {
 }
 
 // The return's message shows the round's whole win: with wins rolled up before the pick the win meter holds the pick alone
-// and the spin's own win, set aside when the pick began, is added to the total shown.
+// and the spin's own win, set aside when the pick began, is added to the total shown; a layout that rolls up after the bonus
+// shows the round's win too, though it pays only the pick.
 TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
-    for (const bool preRollUp : {false, true}) {
-        Play play(PackConfig("family-QIM199", preRollUp ? "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n" : ""));
+    struct Case {
+        std::string_view layout;
+        bool preRollUp;
+    };
+    const Case cases[] = {{"", false}, {"PRE_ROLL_UP = \"TRUE\"\n", true}, {"POST_ROLL_UP = \"TRUE\"\n", false}};
+    for (const auto& [layout, preRollUp] : cases) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)));
         Game& game = play.game();
         Settle(play);
         play.Start("pick-with-lines");
@@ -237,10 +243,10 @@ TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
         const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
         EXPECT_FALSE(play.Lines({"\"PICK BONUS AWARDED!\""}).empty());
         TapThrough(play, "Main:returnFromBonusWinCycle");
-        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << preRollUp;
-        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << preRollUp;
+        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << layout;
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << layout;
         const std::string total = Cat("GAME PAYS ", game.MONETARY_FORMAT(lines + pick, false));
-        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << preRollUp << " " << total;
+        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << layout << " " << total;
     }
 }
 
