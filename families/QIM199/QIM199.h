@@ -83,6 +83,8 @@ struct MainExtras {
     std::optional<Money> heldPlayerXP, heldGameXP, heldPickReward;
     // The pick awards' win that the return from the pick pays once into the credits; absent once paid.
     std::optional<Money> pickPayout;
+    // The stage that the pick act leads to, kept through the return from the pick, which clears it as a bonus's return does.
+    std::optional<std::string> nextStageAfterPick;
 };
 MainExtras& MainExtrasOf(Game& game);
 

@@ -24,6 +24,7 @@ void FromPick(Game& game) {
         if (IsPickAward(game, award)) award.win = 0;
     MainExtras& extras = MainExtrasOf(game);
     extras.pickPayout = win;
+    extras.nextStageAfterPick = act.nextStageKey;
     // Where no publisher gave the held reward back (no experience to restore), the act's win is the host's again.
     if (extras.heldPickReward && !extras.heldPlayerXP) act.win += *std::exchange(extras.heldPickReward, std::nullopt);
     game.SystemText->Update->ReturnFromBonus();
@@ -43,6 +44,14 @@ bool PostRollUpPaysPick(Game& game) {
 
 namespace {
 
+// An act that awards free games beside the pick goes on to them after the pick's win cycle.
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    if (previous) previous(self, next);
+    Game& game = self.game;
+    std::optional<std::string> stage = std::exchange(MainExtrasOf(game).nextStageAfterPick, std::nullopt);
+    if (stage && IsPickActNow(game)) game.CurrentAct().nextStageKey = std::move(stage);
+}
+
 Ref<State> Return(Previous<&State::exec> previous, State& self) {
     const Ref<State> next = previous(self);
     Game& game = self.game;
@@ -54,6 +63,7 @@ void Load(Game& game) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.OnStateStart.Wrap(OnStateStart);
     state.exec.Wrap(Return);
+    state.OnStateEnd.Wrap(OnStateEnd);
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -44,10 +45,17 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
     game.Platform->Input->Enable(false);
 }
 
+// A pick act that also awards free games goes on to them once the pick's roll-up has ended, where a bonus's return would
+// wait for the next spin.
 Ref<State> Frame(Previous<&State::exec> previous, State& self) {
     Game& game = self.game;
     if (UpdatesRollUp(game)) game.RollupPlayer->Update();
-    return previous(self);
+    Ref<State> next = previous(self);
+    const host::Act* const act = game.FindCurrentAct("Main");
+    if (!act || !IsPickAct(*act) || !act->nextStageKey || game.RollupPlayer->IsRollingUp()) return next;
+    const std::string onward = (*game.MainUtility->finishAct)(false);
+    if (onward != "invalid" && onward != self.Name) return game.SlotState->DeriveNextState(self, onward);
+    return next;
 }
 
 void Load(Game& game) {
