@@ -159,17 +159,19 @@ TEST(QIM199Pick, ThePrototypeMetersRollUpToTheirEnd) {
 // Free games awarded beside the pick follow it: the return from the pick keeps the act's next stage, which a bonus's return
 // clears, and the round pays what the host holds, with and without the win rolled up after the bonus.
 TEST(QIM199Pick, FreeGamesBesideThePickFollowIt) {
-    for (const std::string_view config : {"family-QIM199", "family-QIM199-postrollup"}) {
-        Play play(PackConfig(std::string(config)), Tablet);
+    const std::pair<std::string_view, std::string_view> layouts[] = {
+        {"family-QIM199", ""}, {"family-QIM199", "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n"}, {"family-QIM199-postrollup", ""}};
+    for (const auto& [config, extra] : layouts) {
+        Play play(PackConfig(std::string(config), std::string(extra)), Tablet);
         Game& game = play.game();
         Settle(play);
         play.Start("pick-bonus");
         TapThrough(play);
         const std::vector<std::string> states = play.States();
         const auto pick = std::find(states.begin(), states.end(), "Main:pickReveal");
-        ASSERT_NE(pick, states.end()) << config;
-        EXPECT_NE(std::find(pick, states.end(), "Bonus:spin"), states.end()) << config;
-        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << config;
+        ASSERT_NE(pick, states.end()) << config << " " << extra;
+        EXPECT_NE(std::find(pick, states.end(), "Bonus:spin"), states.end()) << config << " " << extra;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << config << " " << extra;
     }
 }
 
