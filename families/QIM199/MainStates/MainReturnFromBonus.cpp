@@ -44,12 +44,13 @@ bool PostRollUpPaysPick(Game& game) {
 
 namespace {
 
-// An act that awards free games beside the pick goes on to them after the pick's win cycle.
+// An act that awards free games beside the pick goes on to them after the pick's win cycle. The stage is put back at every
+// end of the state, since a pay table opened over it comes back to the state, which clears it again.
 void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     if (previous) previous(self, next);
     Game& game = self.game;
-    std::optional<std::string> stage = std::exchange(MainExtrasOf(game).nextStageAfterPick, std::nullopt);
-    if (stage && IsPickActNow(game)) game.CurrentAct().nextStageKey = std::move(stage);
+    const std::optional<std::string>& stage = MainExtrasOf(game).nextStageAfterPick;
+    if (stage && IsPickActNow(game)) game.CurrentAct().nextStageKey = stage;
 }
 
 Ref<State> Return(Previous<&State::exec> previous, State& self) {

@@ -52,10 +52,13 @@ Ref<State> Frame(Previous<&State::exec> previous, State& self) {
     if (UpdatesRollUp(game)) game.RollupPlayer->Update();
     Ref<State> next = previous(self);
     const host::Act* const act = game.FindCurrentAct("Main");
+    // A level-up or pay table that the state's own exit chose shows first; the bonus follows when the state resumes.
+    if (next && next->Name != self.Name) return next;
     if (!act || !IsPickAct(*act) || !act->nextStageKey || game.RollupPlayer->IsRollingUp()) return next;
     const std::string onward = (*game.MainUtility->finishAct)(false);
-    if (onward != "invalid" && onward != self.Name) return game.SlotState->DeriveNextState(self, onward);
-    return next;
+    if (onward == "invalid" || onward == self.Name) return next;
+    MainExtrasOf(game).nextStageAfterPick.reset();
+    return game.SlotState->DeriveNextState(self, onward);
 }
 
 void Load(Game& game) {
