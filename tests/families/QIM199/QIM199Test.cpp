@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
@@ -19,10 +20,12 @@ using namespace QIM199;
 
 constexpr std::string_view Tablet = "TABLET/VRX";
 
-// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given.
-void TapThrough(Play& play, std::string_view until = {}) {
+// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given;
+// `watch` sees every frame before it is played.
+void TapThrough(Play& play, std::string_view until = {}, const std::function<void()>& watch = {}) {
     for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
         if (!until.empty() && play.session.StateName() == until) return;
+        if (watch) watch();
         const std::vector<Area> objects = play.game().PickTargets();
         if (play.session.StateName() == "Main:mainPick" && !objects.empty())
             play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
@@ -133,24 +136,18 @@ TEST(QIM199Pick, ThePrototypeMetersRollUpToTheirEnd) {
         play.Start("pick-with-lines");
         const PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
         Money lines, pick;
-        for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+        TapThrough(play, {}, [&] {
             const std::string state = play.session.StateName();
             if (state == "Main:pickIntro" && lines == 0) {
                 lines = game.CurrentAct().win;
                 pick = *MainExtrasOf(game).heldPickReward;
             }
-            if (state == "Main:winCycle" || state == "Main:returnFromBonusWinCycle") {
-                const Money end = state == "Main:winCycle" ? before - bet + game.CurrentAct().win : game.MainUtility->credits;
-                ASSERT_LE(ui.Credits, end) << layout << " " << state;
-                ASSERT_LE(ui.Win, game.MainUtility->winMeter) << layout << " " << state;
-                ASSERT_GE(ui.Win, 0) << layout << " " << state;
-            }
-            const std::vector<Area> objects = game.PickTargets();
-            if (state == "Main:mainPick" && !objects.empty())
-                play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
-            else
-                play.session.Step();
-        }
+            if (state != "Main:winCycle" && state != "Main:returnFromBonusWinCycle") return;
+            const Money end = state == "Main:winCycle" ? before - bet + game.CurrentAct().win : game.MainUtility->credits;
+            EXPECT_LE(ui.Credits, end) << layout << " " << state;
+            EXPECT_LE(ui.Win, game.MainUtility->winMeter) << layout << " " << state;
+            EXPECT_GE(ui.Win, 0) << layout << " " << state;
+        });
         EXPECT_GT(pick, 0);
         EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << layout;
     }
