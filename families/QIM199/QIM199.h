@@ -83,6 +83,8 @@ struct MainExtras {
     std::optional<Money> heldPlayerXP, heldGameXP, heldPickReward;
     // The pick awards' win that the return from the pick pays once into the credits; absent once paid.
     std::optional<Money> pickPayout;
+    // The stage that the pick act leads to, kept through the return from the pick, which clears it as a bonus's return does.
+    std::optional<std::string> nextStageAfterPick;
 };
 MainExtras& MainExtrasOf(Game& game);
 
@@ -130,6 +132,10 @@ bool PickPending(Game& game);
 // The next state of a pick act's win cycle: "pickIntro" once its roll-up has ended (a spin press slams it) with every award
 // shown, else the win cycle's own name. The social and real-money publishers take no other exit for a pick act.
 std::string PickWinCycleExit(struct WinCycle& self);
+
+// The layout rolls up after the bonus with POST_ROLL_UP: the common return pays the pick, in place of the bonus win meter.
+// Otherwise the family's return win cycle pays it.
+bool PostRollUpPaysPick(Game& game);
 
 // The experience and reward held at the reel stop are given back to the act: what the publishers' returns from the pick run.
 void RestoreHeldPick(Game& game);

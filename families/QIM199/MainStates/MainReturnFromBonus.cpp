@@ -10,10 +10,6 @@
 namespace rw::QIM199 {
 namespace {
 
-bool RollsUpAfterBonus(Game& game) {
-    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
-}
-
 void FromPick(Game& game) {
     host::Act& act = game.CurrentAct();
     const Money win = PickAwardsWin(game, act);
@@ -22,14 +18,13 @@ void FromPick(Game& game) {
         main.winMeter = win;
     else
         main.winMeter += win;
-    // A layout that rolls up after the bonus credits the bonus win meter: it holds the pick alone, since the spin's own win
-    // was credited by its win cycle.
-    game.BonusUtility->winMeter = RollsUpAfterBonus(game) ? win : main.winMeter;
+    game.BonusUtility->winMeter = main.winMeter;
     game.MainStates.returnFromBonus->freeGamesWin = win;
     for (host::Award& award : act.awards)
         if (IsPickAward(game, award)) award.win = 0;
     MainExtras& extras = MainExtrasOf(game);
     extras.pickPayout = win;
+    extras.nextStageAfterPick = act.nextStageKey;
     // Where no publisher gave the held reward back (no experience to restore), the act's win is the host's again.
     if (extras.heldPickReward && !extras.heldPlayerXP) act.win += *std::exchange(extras.heldPickReward, std::nullopt);
     game.SystemText->Update->ReturnFromBonus();
@@ -39,6 +34,23 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
     Game& game = self.game;
     if (IsNamed(before, "pickReveal") && IsPickActNow(game)) FromPick(game);
     if (previous) previous(self, before);
+}
+
+}  // namespace
+
+bool PostRollUpPaysPick(Game& game) {
+    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+}
+
+namespace {
+
+// An act that awards free games beside the pick goes on to them after the pick's win cycle. The stage is put back at every
+// end of the state, since a pay table opened over it comes back to the state, which clears it again.
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    if (previous) previous(self, next);
+    Game& game = self.game;
+    const std::optional<std::string>& stage = MainExtrasOf(game).nextStageAfterPick;
+    if (stage && IsPickActNow(game)) game.CurrentAct().nextStageKey = stage;
 }
 
 Ref<State> Return(Previous<&State::exec> previous, State& self) {
@@ -52,6 +64,7 @@ void Load(Game& game) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.OnStateStart.Wrap(OnStateStart);
     state.exec.Wrap(Return);
+    state.OnStateEnd.Wrap(OnStateEnd);
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

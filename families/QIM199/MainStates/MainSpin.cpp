@@ -42,8 +42,9 @@ void ModifyAwardList(Spin& self, List<host::Award>& awards) {
             }
             const MetaGame::Packet* const packet = game.MetaGame ? &game.MetaGame->XP_PACKET : nullptr;
             const Money playerBase = packet ? packet->player.prevActXP : Money(), gameBase = packet ? packet->game.prevActXP : Money();
-            *act.playerXP -= ShareOfGain(*held.heldPlayerXP, playerBase, share);
-            *act.gameXP -= ShareOfGain(*held.heldGameXP, gameBase, share);
+            // Each award's share is of the act as the earlier awards left it, so that the shares add up to the pick awards' part.
+            *act.playerXP -= ShareOfGain(*act.playerXP, playerBase, share);
+            *act.gameXP -= ShareOfGain(*act.gameXP, gameBase, share);
         }
         held.heldPickReward = (first ? Money() : held.heldPickReward.value_or(0)) + award.win;
         act.win -= award.win;

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "families/QIM199/QIM199.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -16,10 +20,12 @@ using namespace QIM199;
 
 constexpr std::string_view Tablet = "TABLET/VRX";
 
-// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given.
-void TapThrough(Play& play, std::string_view until = {}) {
+// Plays the round on, tapping the last open object whenever the pick takes a tap, until it rests or enters the state given;
+// `watch` sees every frame before it is played.
+void TapThrough(Play& play, std::string_view until = {}, const std::function<void()>& watch = {}) {
     for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
         if (!until.empty() && play.session.StateName() == until) return;
+        if (watch) watch();
         const std::vector<Area> objects = play.game().PickTargets();
         if (play.session.StateName() == "Main:mainPick" && !objects.empty())
             play.Tap({objects.back().x + objects.back().width / 2, objects.back().y + objects.back().height / 2});
@@ -95,6 +101,77 @@ TEST(QIM199Pick, TheSpinsOtherWinsComeFirst) {
     EXPECT_EQ(game.MainUtility->winMeter, lines + pickWin);
 }
 
+// The round's money on every publisher and with the win rolled up before or after the bonus, either way: the spin's lines are
+// credited by its win cycle, the pick award once by the return, and nothing is left to pay.
+TEST(QIM199Pick, EveryLayoutAndPublisherPaysTheRoundOnce) {
+    const std::string_view platforms[] = {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"};
+    const std::string_view switches[] = {"",
+                                         "PRE_ROLL_UP = \"TRUE\"\n",
+                                         "POST_ROLL_UP = \"TRUE\"\n",
+                                         "POST_ROLL_UP = \"TRUE\"\nPRE_ROLL_UP = \"TRUE\"\n",
+                                         "PARTIAL_POST_ROLL_UP = \"TRUE\"\n",
+                                         "PARTIAL_POST_ROLL_UP = \"TRUE\"\nPRE_ROLL_UP = \"TRUE\"\n"};
+    for (const std::string_view platform : platforms)
+        for (const std::string_view layout : switches) {
+            Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)), platform);
+            Game& game = play.game();
+            const Money before = Settle(play);
+            const Money bet = game.MainUtility->GetBet();
+            play.Start("pick-with-lines");
+            ASSERT_TRUE(play.Until("Main:pickIntro")) << platform << " " << layout;
+            const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
+            TapThrough(play);
+            EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << platform << " " << layout;
+            EXPECT_FALSE(MainExtrasOf(game).pickPayout.has_value()) << platform << " " << layout;
+        }
+}
+
+// The prototype's meters while the roll-ups run: never more than the meter will end on, nor credits the round has not paid.
+TEST(QIM199Pick, ThePrototypeMetersRollUpToTheirEnd) {
+    for (const std::string_view layout : {"", "PRE_ROLL_UP = \"TRUE\"\n", "POST_ROLL_UP = \"TRUE\"\n"}) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)), "PROTOTYPE/VRX");
+        Game& game = play.game();
+        const Money before = Settle(play);
+        const Money bet = game.MainUtility->GetBet();
+        play.Start("pick-with-lines");
+        const PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
+        Money lines, pick;
+        TapThrough(play, {}, [&] {
+            const std::string state = play.session.StateName();
+            if (state == "Main:pickIntro" && lines == 0) {
+                lines = game.CurrentAct().win;
+                pick = *MainExtrasOf(game).heldPickReward;
+            }
+            if (state != "Main:winCycle" && state != "Main:returnFromBonusWinCycle") return;
+            const Money end = state == "Main:winCycle" ? before - bet + game.CurrentAct().win : game.MainUtility->credits;
+            EXPECT_LE(ui.Credits, end) << layout << " " << state;
+            EXPECT_LE(ui.Win, game.MainUtility->winMeter) << layout << " " << state;
+            EXPECT_GE(ui.Win, 0) << layout << " " << state;
+        });
+        EXPECT_GT(pick, 0);
+        EXPECT_EQ(game.MainUtility->credits, before - bet + lines + pick) << layout;
+    }
+}
+
+// Free games awarded beside the pick follow it: the return from the pick keeps the act's next stage, which a bonus's return
+// clears, and the round pays what the host holds, with and without the win rolled up after the bonus.
+TEST(QIM199Pick, FreeGamesBesideThePickFollowIt) {
+    const std::pair<std::string_view, std::string_view> layouts[] = {
+        {"family-QIM199", ""}, {"family-QIM199", "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n"}, {"family-QIM199-postrollup", ""}};
+    for (const auto& [config, extra] : layouts) {
+        Play play(PackConfig(std::string(config), std::string(extra)), Tablet);
+        Game& game = play.game();
+        Settle(play);
+        play.Start("pick-bonus");
+        TapThrough(play);
+        const std::vector<std::string> states = play.States();
+        const auto pick = std::find(states.begin(), states.end(), "Main:pickReveal");
+        ASSERT_NE(pick, states.end()) << config << " " << extra;
+        EXPECT_NE(std::find(pick, states.end(), "Bonus:spin"), states.end()) << config << " " << extra;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits()) << config << " " << extra;
+    }
+}
+
 // The k-th accepted tap shows the k-th value of the host's order, whatever object it hit; once all picks are made no tap is
 // taken. The reveal then gives every value that was not picked to exactly one unpicked object.
 TEST(QIM199Pick, TapsRevealTheHostsOrderAndTheRevealTheRest) {
@@ -133,11 +210,48 @@ TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
     EXPECT_FALSE(held.heldPlayerXP || held.heldGameXP || held.heldPickReward);
 }
 
+// Two pick awards of 300 and 100 in an act of 1,000, with 1,300 experience of which 300 is new: each award takes its share of
+// the act as the one before left it, so together they hold back 40% of the gain, and the reward held is their sum.
+TEST(QIM199Pick, SeveralPickAwardsHoldTheirSumBack) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    Settle(play);
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:pickIntro"));
+    host::Act& act = game.CurrentAct();
+    host::Award pick = act.awards[1];
+    ASSERT_TRUE(IsPickAward(game, pick));
+    List<host::Award> awards;
+    pick.win = 300;
+    awards.push_back(pick);
+    pick.win = 100;
+    awards.push_back(pick);
+    act.win = 1000;
+    act.playerXP = Money(1300);
+    act.gameXP = Money(2600);
+    game.MetaGame->XP_PACKET.player.prevActXP = 1000;
+    game.MetaGame->XP_PACKET.game.prevActXP = 2000;
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_EQ(act.win, 600);
+    EXPECT_EQ(act.playerXP, Money(1180));
+    EXPECT_EQ(act.gameXP, Money(2360));
+    const MainExtras& held = MainExtrasOf(game);
+    EXPECT_EQ(held.heldPickReward, Money(400));
+    EXPECT_EQ(held.heldPlayerXP, Money(1300));
+    EXPECT_EQ(held.heldGameXP, Money(2600));
+}
+
 // The return's message shows the round's whole win: with wins rolled up before the pick the win meter holds the pick alone
-// and the spin's own win, set aside when the pick began, is added to the total shown.
+// and the spin's own win, set aside when the pick began, is added to the total shown; a layout that rolls up after the bonus
+// shows the round's win too, though it pays only the pick.
 TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
-    for (const bool preRollUp : {false, true}) {
-        Play play(PackConfig("family-QIM199", preRollUp ? "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n" : ""));
+    struct Case {
+        std::string_view layout;
+        bool preRollUp;
+    };
+    const Case cases[] = {{"", false}, {"PRE_ROLL_UP = \"TRUE\"\n", true}, {"POST_ROLL_UP = \"TRUE\"\n", false}};
+    for (const auto& [layout, preRollUp] : cases) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.PRESENTATION]\n", layout)));
         Game& game = play.game();
         Settle(play);
         play.Start("pick-with-lines");
@@ -145,10 +259,10 @@ TEST(QIM199Pick, TheReturnMessageCountsTheWinSetAside) {
         const Money lines = game.CurrentAct().win, pick = *MainExtrasOf(game).heldPickReward;
         EXPECT_FALSE(play.Lines({"\"PICK BONUS AWARDED!\""}).empty());
         TapThrough(play, "Main:returnFromBonusWinCycle");
-        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << preRollUp;
-        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << preRollUp;
+        EXPECT_EQ(game.MainUtility->winMeter, preRollUp ? pick : lines + pick) << layout;
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, preRollUp ? std::optional<Money>(lines) : std::nullopt) << layout;
         const std::string total = Cat("GAME PAYS ", game.MONETARY_FORMAT(lines + pick, false));
-        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << preRollUp << " " << total;
+        EXPECT_FALSE(play.Lines({"Message", total}).empty()) << layout << " " << total;
     }
 }
 

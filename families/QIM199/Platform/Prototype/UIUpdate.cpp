@@ -1,4 +1,5 @@
-// The prototype's meters subtract the amount being rolled up: for a pick act, the act's win without its first award.
+// The prototype's meters subtract the amount being rolled up. A pick act's win already lacks the pick award, held back at
+// the reel stop, so its spin rolls up the act's win as it stands; the return from the pick rolls up the win meter.
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -13,7 +14,7 @@ Money GetWin(PlatformUI& self) {
     if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
     const host::Act* const act = game.FindCurrentAct();
     if (!act) return 0;
-    if (IsPickAct(*act) && !act->awards.empty()) return act->win - act->awards[1].win;
+    if (IsPickAct(*act) && game.MainUtility->returnFromBonus) return game.MainUtility->winMeter;
     return act->win;
 }
 
