@@ -1,6 +1,8 @@
 // The reel library: the motion bodies come from ReelMotion.cpp, the drawing ones are here.
 #include "common/Library/Reel.h"
 
+#include <cmath>
+
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
@@ -138,7 +140,8 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
 
     Point offset;
     if (const auto found = settings.symbolOffsets.find(info->name); found != settings.symbolOffsets.end() && found->second.offset)
-        offset = {found->second.offset->x / info->scalex, found->second.offset->y / info->scaley};
+        // In source pixels, whichever way a mirrored symbol is drawn.
+        offset = {found->second.offset->x / std::abs(info->scalex), found->second.offset->y / std::abs(info->scaley)};
     bool cut = y < window.top || y + info->scaledheight > window.bottom;
 
     int layer = StaticLayerOf(self, symbol);
@@ -240,7 +243,7 @@ double GetSymbolWidth(Reel& self, int) {
 
 std::string GetSymbolName(Reel& self, int symbol) {
     const Game::ProgressiveSymbol& progressive = self.game.ProgressiveProperties;
-    return symbol == progressive.Index ? progressive.Name : self.game.Stage->GetSymbolName(symbol);
+    return self.ProgressiveApart && symbol == progressive.Index ? progressive.Name : self.game.Stage->GetSymbolName(symbol);
 }
 
 std::string NameFromSpriteAtPosition(Reel& self, int symbol) {
@@ -252,7 +255,7 @@ template <auto Member>
 BodyOf<Member> Fixed(double size, double Game::ProgressiveSymbol::*own) {
     return BodyOf<Member>::Capturing([size, own](Reel& self, int symbol, std::string_view) {
         const Game::ProgressiveSymbol& progressive = self.game.ProgressiveProperties;
-        return symbol == progressive.Index ? progressive.*own : size;
+        return self.ProgressiveApart && symbol == progressive.Index ? progressive.*own : size;
     });
 }
 

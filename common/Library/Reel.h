@@ -149,8 +149,9 @@ struct Reel : Kind<Reel> {
     // lowered bottom; and draws the anticipation zoom one layer above the layer it chose for the symbol, not above
     // SymbolStatic.
     bool OversizedCutAtLastCell = false, ZoomAboveChosenLayer = false;
-    // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands.
-    bool OversizedApart = true;
+    // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands; and
+    // Configure's name and fixed source-size getters give the progressive symbol its own art and size.
+    bool OversizedApart = true, ProgressiveApart = true;
     // The older drawer's placement of a sprite; the standard one takes the symbol's static properties.
     HOOK(GetOldSymbolPlacement, OldSymbolPlacement(std::string_view sprite));
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and

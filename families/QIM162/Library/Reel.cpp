@@ -147,9 +147,11 @@ void Load(Game& game) {
     reel.Draw = standard->Draw;
     reel.EndAdvance = EndAdvance;
     reel.DrawSmartAnimation->Draw = DrawSmartMovies;
-    // Every symbol is drawn at the settings' own scales, on the static layer and cut at the window, on the current stage.
+    // Every symbol is drawn at the settings' own scales, on the static layer and cut at the window, on the current stage; the
+    // progressive symbol is one among the others.
     reel.BridgeScalesSymbols = false;
     reel.OversizedApart = false;
+    reel.ProgressiveApart = false;
     reel.GetSymbolSurface = CurrentStage;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     reel.Configure = standard->Configure;

@@ -1,6 +1,5 @@
 // The respins end in idle where the respin outro would show the return win cycle.
 #include "common/Game.h"
-#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "features/RESPINS/RespinImplementations/StateTransition/StateTransition.h"
 
@@ -12,15 +11,10 @@ std::string EndInIdle(Previous<&RespinOutro::StateAfterPresentation> previous, R
     return next == "returnFromBonusWinCycle" ? "idle" : next;
 }
 
-// The outro brings the banner cycle back without the respin banners, and the music back without its overlays.
+// The outro brings the music back without its overlays.
 void OutroStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
     previous(self, before);
-    Game& game = self.game;
-    BannerManager& banners = *game.BannerManager;
-    banners.GoTo("LogoBanner", false);
-    banners.EnableBanner("ReSpinAwarded", false);
-    banners.EnableBanner("ReSpinsAwarded", false);
-    game.Event->Trigger("ResetUnderscore");
+    self.game.Event->Trigger("ResetUnderscore");
 }
 
 void Load(Game& game) {

@@ -169,6 +169,38 @@ TEST_F(QIM162Test, TheFamilysDrawerCutsASuperSymbolAtTheWindow) {
     EXPECT_EQ(testHost.main.spriteDrawn.at("F4").layer, game.Layer("SymbolStatic"));
 }
 
+// A mirrored Major of the free games is cut by its settings offset in source pixels, as an unmirrored one is; without super
+// symbols the progressive symbol is drawn as any other, from the stage's art at the plain sizes.
+TEST_F(QIM162Test, TheFamilysDrawerCutsMirroredSymbolsAlikeAndTakesNoProgressiveApart) {
+    game.LYT.Set("PRESENTATION.FLIP_SYMBOLS_IN_BONUS", "TRUE");
+    Reel& reel = *game.Reel;
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        reel.Configure();
+        ActiveSettings(game).symbolOffsets["M1"].offset = Point{10, 0};
+        TestScreen& drawnOn = bonus ? testHost.bonus : testHost.main;
+        drawnOn.spriteDrawn.clear();
+        // Pushed past the window's bottom, so that it is cut.
+        reel.DrawSymbol(Major, 5, 4, 0, 50, 0);
+        const host::SpriteDraw& sprite = drawnOn.spriteDrawn.at("M1");
+        EXPECT_EQ(sprite.scaleX < 0, bonus);
+        ASSERT_TRUE(sprite.source) << bonus;
+        EXPECT_DOUBLE_EQ(sprite.source->right, 256 - 10 / std::abs(sprite.scaleX)) << bonus;
+    }
+
+    game.Stage = game.MainStage;
+    supers().SuperSymbolIndex = 10000;
+    game.ProgressiveProperties = {.Index = Plain, .Name = "PROG", .Width = 300, .Height = 300};
+    reel.drawInfo.clear();
+    reel.Configure();
+    testHost.main.spriteDrawn.clear();
+    reel.DrawSymbol(Plain, 2, 2, 0, 0, 0);
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("PROG"));
+    const host::SpriteDraw& plain = testHost.main.spriteDrawn.at("F4");
+    EXPECT_DOUBLE_EQ(plain.scaleX, ActiveSettings(game).horizontalSymbolScale);
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(Plain, "F4"), ActiveSettings(game).symbolImageWidth);
+}
+
 // The older drawer, where the layout asks for it or the host has no stage flags: each cell at its own place with the plain
 // symbol scales, moved by its settings offset.
 TEST_F(QIM162Test, TheOlderDrawerPlacesEachCellWithItsSettingsOffset) {

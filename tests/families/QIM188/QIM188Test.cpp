@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
@@ -210,6 +211,29 @@ TEST(QIM188Respins, TheIntroEndsWithTheRespinSymbolsInPlace) {
     EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].index, respinReels[3][2]);
     EXPECT_TRUE(RespinsOf(game).InRespin);
     EXPECT_THAT(play.Lines({"PlaySound \"RSUnderscore\""}), testing::IsEmpty());
+}
+
+// The outro's own start: the banner cycle back on the logo without the respin banners, the respin sounds stopped, and the
+// main underscore's voice kept for the family's music to bring back.
+TEST(QIM188Respins, TheOutroStartsOnTheLogoWithoutTheRespinBanners) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("respin-only", "Main:RespinPause"));
+    const host::Voice underscore = game.MainUtility->UnderscoreVoice;
+    ASSERT_TRUE(play.Until("Main:RespinOutro"));
+    play.session.Step();
+    BannerManager& banners = *game.BannerManager;
+    const BannerList& list = banners.Current();
+    EXPECT_EQ(list[banners.currentBanner].tag, "LogoBanner");
+    for (const Banner& banner : list)
+        if (banner.tag.starts_with("ReSpin")) {
+            EXPECT_FALSE(banner.enabled) << banner.tag;
+        }
+    const RespinStage& respins = Respins(*game.MainUtility);
+    EXPECT_EQ(respins.RespinState, "outro");
+    EXPECT_TRUE(respins.returnFromFeature);
+    EXPECT_THAT(play.Lines({"StopSound \"RSUnderscore\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(game.MainUtility->UnderscoreVoice, underscore);
 }
 
 }  // namespace
