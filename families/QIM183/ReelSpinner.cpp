@@ -104,10 +104,9 @@ void Release(Game& game, int reel) {
     for (int later = reel + 1; later <= ReelCount(game); ++later) {
         SpinRecord& record = *game.SpinnerState[later];
         const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
-        record.dontStop = false;
-        record.advances = later == reel + 1
-                              ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                              : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
+        ReleaseAt(game, record,
+                  later == reel + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                                    : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
     }
 }
 

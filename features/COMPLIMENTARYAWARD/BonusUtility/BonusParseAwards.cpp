@@ -20,7 +20,11 @@ std::string ParseAwardsBody(ParseAwards& self) {
     for (int index = utility.CurrentAct; index <= acts.size(); ++index) {
         const host::Act& later = acts[index];
         win += later.win;
-        if (index > utility.CurrentAct && !later.nextStageKey && !later.awards.empty()) CompAwardOf(game).compAward += OneBet(game);
+        if (index == utility.CurrentAct) continue;
+        // A later act's list still holds the host's award, which the add-on credits as its own count on the way out.
+        for (const host::Award& award : later.awards)
+            if (IsComplimentaryAward(later, award)) win -= award.win;
+        if (!later.nextStageKey && !later.awards.empty()) CompAwardOf(game).compAward += OneBet(game);
     }
     if (win > 0) utility.GoToWinCycle->AddToMeters(win);
     return "idle";

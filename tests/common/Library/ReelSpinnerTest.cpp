@@ -231,6 +231,18 @@ TEST_F(ReelSpinnerTest, ALandingThatReachesTheThresholdSlowsTheNextReelAndHoldsT
     EXPECT_EQ(std::count(events.begin(), events.end(), "AnticipationTriggered 2"), 1);
 }
 
+// A held reel let go with fewer advances to come than its window has rows, as one whose start delay is shorter than the one
+// before it is, would land on rows from before the act's: it is let go as a slam would, with its window still to come.
+TEST_F(ReelSpinnerTest, AReelLetGoNearItsEndStillLandsOnItsStop) {
+    Start({0, 0, 3, 3, 3});
+    SpinRecord& record = Record(5);
+    while (record.state != "Advance" || record.advances < 2) Frame();
+    ReleaseAt(game, record, record.currentAdvanceCount - 1);
+    EXPECT_EQ(record.advances, record.currentAdvanceCount - 3);
+    Finish();
+    EXPECT_EQ(Shown(), Expected({0, 0, 3, 3, 3}));
+}
+
 TEST_F(ReelSpinnerTest, AnticipationPassesAlongAChainAndRoundsTheStripWhenFewAdvancesAreLeft) {
     Anticipation("11111");
     game.LYT.Set("SOUND.ANTICIPATION_LENGTH", 10.0);

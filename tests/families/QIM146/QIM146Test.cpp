@@ -3,6 +3,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -83,6 +84,21 @@ TEST(QIM146Pick, EveryRoadPlaysThePickAndPaysWhatTheHostCounted) {
         EXPECT_EQ(PickStageOf(play.game()).pickWin, Money()) << test.gaffe;
         EXPECT_EQ(CreditsGap(play), Money()) << test.gaffe;
     }
+}
+
+// Only the awards whose pick the parse took lead straight from the animation into the pick: an award of the pick-bonus
+// symbol with cells of its own pays through the win cycle, which the straight road would pass by with its win.
+TEST(QIM146Pick, AnAwardOfThePickSymbolWithItsOwnCellsPaysThroughTheWinCycle) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-lose", "Main:animate"));
+    Game& game = play.game();
+    Animate& animate = game.CurrentState()->As<Animate>();
+    EXPECT_EQ(animate.GetNextState(), "PickIntro");
+    host::Award& paid = game.CurrentAct().awards.push_back({});
+    paid.type = PickBonusSymbol(game);
+    paid.win = Bet(play);
+    paid.involved.push_back({.reel = 0, .segment = 0});
+    EXPECT_NE(animate.GetNextState(), "PickIntro");
 }
 
 // With the reels keeping the respins' symbols after the outro, the pending pick used to be lost to the next spin.

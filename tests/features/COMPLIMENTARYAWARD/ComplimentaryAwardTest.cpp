@@ -3,6 +3,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -140,6 +141,37 @@ bonus = [[9, 9, 9, 6, 6], [6, 6, 6, 6, 6]]
     for (int frame = 0; frame < 100000 && !play.session.AtRest(); ++frame) play.session.Step();
     ASSERT_TRUE(play.session.AtRest());
     EXPECT_EQ(play.session.host.GetCredits(), game.MainUtility->credits);
+}
+
+// Acts that a host sends after a free spin's act that leads on go unpresented as it does: their wins reach the meters, each
+// that would have exploded grows the award, and the host's own award is left to the add-on's count.
+TEST(ComplimentaryAward, ActsAfterAFreeSpinThatLeadsOnPayWithoutTheHostsAward) {
+    Play play(PackConfig("complimentaryaward"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:spin"));
+    const auto act = [](std::optional<std::string> next, std::initializer_list<std::pair<int, int>> awards) {
+        host::Act made;
+        made.nextStageKey = std::move(next);
+        for (const auto& [type, win] : awards) {
+            host::Award& award = made.awards.push_back({});
+            award.type = type;
+            award.win = Money(win);
+            made.win += award.win;
+        }
+        return made;
+    };
+    StageUtility& utility = *game.BonusUtility;
+    List<host::Act>& acts = game.GameResults.at("Bonus").acts;
+    acts.resize(utility.CurrentAct);
+    acts[utility.CurrentAct] = act("Bonus", {{4, 200}});
+    acts.push_back(act(std::nullopt, {{3, 100}}));
+    acts.push_back(act("Main", {{5, 50}, {-1, 300}}));
+    CompAward& award = CompAwardOf(game);
+    const Money meter = utility.winMeter, before = award.compAward;
+    EXPECT_EQ((*utility.parseAwards)(), "idle");
+    EXPECT_EQ(utility.winMeter, meter + Money(350));
+    EXPECT_EQ(award.compAward, before + game.BonusStage->GetBet()) << "one act that would have exploded";
 }
 
 TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {

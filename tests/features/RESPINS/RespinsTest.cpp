@@ -2,6 +2,7 @@
 
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -118,6 +119,19 @@ TEST(StateTransition, ALevelUpThatBringsTheSkippedActBackCreditsItsWinOnce) {
     Game& game = play.game();
     EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults.at("Main").win);
+}
+
+// An act whose win went on the meters as it left for a pop-up, and that comes back and stays, enters the win cycle without
+// the roll-up that would credit its win a second time.
+TEST(StateTransition, AnActWhoseWinWentOnTheMetersStartsNoSecondRollUpIntoTheWinCycle) {
+    Play play(PackConfig("respins"));
+    play.session.Step();
+    Game& game = play.game();
+    Animate& animate = *game.MainStates.animate;
+    State* const winCycle = &*game.MainStates.winCycle;
+    EXPECT_TRUE(animate.RollsUpInto(winCycle));
+    animate.Ext<RespinAnimate>().winCredited = true;
+    EXPECT_FALSE(animate.RollsUpInto(winCycle));
 }
 
 TEST(StateTransition, RespinsAfterAPaidSpinWithoutAwardsStartFromTheSpinAndRestartInPlace) {
