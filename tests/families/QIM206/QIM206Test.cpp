@@ -73,6 +73,18 @@ TEST(QIM206Pick, FlyUpsInFlightTogetherEachDeliverTheirOwnPick) {
     EXPECT_EQ(PickBonusOf(play.game()).NumberLives, 2);
 }
 
+// Without the lives switch a grobble ends the pick when its fly-up lands, however many lives are left: no later pick is made.
+TEST(QIM206Pick, WithoutGrobbleLivesAGrobbleEndsThePick) {
+    Play play(PackConfig("family-QIM206", "[layout.GAME_FEATURE.PICK_BONUS]\nUSES_GROBBLE_LIVES = \"FALSE\"\n"));
+    PlayPick(play, "pick");
+    ASSERT_EQ(play.session.StateName(), "Main:PickOutro");
+    const PickBonus& pick = PickBonusOf(play.game());
+    EXPECT_TRUE(pick.EndPick);
+    EXPECT_EQ(pick.NumberLives, 3);
+    EXPECT_EQ(pick.CurrentCreditValue, play.game().Stage->GetBet() * 4);
+    EXPECT_EQ(play.FrameOf("PlaySound \"PickContinueFlyUp\""), -1);
+}
+
 // The last life lost ends the pick, which shows the plain outro.
 TEST(QIM206Pick, TheLastLifeLostEndsThePick) {
     Play play(PackConfig("family-QIM206"));
