@@ -188,10 +188,12 @@ bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
     } else {
         const List<int> rows = BonusPositions(record, reel);
         const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
-        if (PaylineActive(game.Stage->GetPaylines(), rows, active) && segment - 1 == rows[reel]) play();
-        // Turned down, the reel is settled all the same: its bonus symbols would otherwise hold its drop unfinished for as
-        // long as they wait for a sound that no later landing can give them.
-        smart.smartSoundFinished[reel] = true;
+        const bool onPayline = PaylineActive(game.Stage->GetPaylines(), rows, active);
+        if (onPayline && segment - 1 == rows[reel]) play();
+        // The rows are the whole drop's, so a payline test that fails fails for every later landing of the drop: the reel
+        // is settled, or its staying bonus symbols would hold the drop unfinished waiting for a sound that cannot come. A
+        // landing beside the bonus row settles nothing: the bonus symbol's own landing still sounds.
+        if (!onPayline) smart.smartSoundFinished[reel] = true;
     }
     if (played || smart.smartSoundFinished[reel]) tumbleReel.smartReel = true;
     return played || tumbleReel.smartReel;
