@@ -1,6 +1,7 @@
 // The tumbler with the bonus-stop sounds heard from the middle reel outwards: a reel waits for reel 3 (the outer reels for
 // their inner neighbour) before it sounds. Symbols fall exactly the cells they cross, "R1" never shows, every drop starts
 // with no smart sound played, and a reel sounds its bonus stop at most once from a spin's fresh drop to its last refill.
+// The drops are the tumbler's own, with these rules in its hooks.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -22,10 +23,6 @@ TumblerState& StateOf(Game& game) {
 
 AnticipationHandler& Smart(Game& game) {
     return *StateOf(game).SmartSoundHandler;
-}
-
-bool IsBonus(Game& game, int symbol) {
-    return game.Symbol->Attr(symbol, "Bonus");
 }
 
 // The reel whose falling bonus symbols must have landed before a landing on `reel` may sound; 0 for none.
@@ -55,94 +52,37 @@ int Replaced(Game& game, int reel, int symbol) {
     return found == table->end() ? symbol : found->second;
 }
 
-void DoFreshTumble(TumblerStart& self) {
+// A strip's "R1" shows the symbol that the evaluation put in its cell.
+int GetSymbolForFreshTumble(Previous<&TumblerStart::GetSymbolForFreshTumble> previous, TumblerStart& self, int reel, int segment,
+                            int topStop) {
     Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    SmartSounds& smart = Smart(game).Ext<SmartSounds>();
-    state.SmartSoundPlayed = false;
-    state.SmartReelSegments.clear();
-    state.CheckSmartTimer = false;
-    state.SmartTimer = 0;
-    const Act& act = game.CurrentAct();
-    const int currentAct = game.Utility().CurrentAct;
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        state.SmartReelSegments.Grow(reel).clear();
-        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
-        const int segments = game.Stage->GetSegmentCount(reel);
-        const bool down = record.direction == "Down";
-        if (!act.stops.Has(reel)) Fail("act {} of the {} stage has no stops for reel {}", currentAct, game.StageName(), reel);
-        double delay = down ? state.segDelay * segments : state.segDelay;
-        for (int segment = 1; segment <= segments; ++segment) {
-            FallingSymbol& symbol = record.symbols.push_back({});
-            symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
-            if (IsR1(game, symbol.symbolNumber)) symbol.symbolNumber = game.Stage->GetReelPicture(currentAct, reel, segment);
-            symbol.howFarAwayItIsNow = segments * height;
-            symbol.delay = delay + record.startDelay;
-            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
-            delay += down ? -state.segDelay : state.segDelay;
-        }
-    }
+    const int symbol = previous(self, reel, segment, topStop);
+    return IsR1(game, symbol) ? game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment) : symbol;
 }
 
-void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
-    Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    state.SmartReelSegments.clear();
-    state.SmartSoundPlayed = false;
-    state.CheckSmartTimer = true;
-    state.SmartTimer = 0;
-    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
-        const int segments = game.Stage->GetSegmentCount(reel);
-        const bool down = record.direction == "Down";
-        record.symbols = List<FallingSymbol>::Filled(segments);
-        const List<bool>* const popped = pops.Find(reel);
-        int k = 0, nextFree = 1;
-        for (int step = 1; step <= segments; ++step) {
-            const int s = down ? segments - step + 1 : step;
-            if (popped && popped->ValueOr(s, false)) {
-                ++k;
-                continue;
-            }
-            const int target = down ? s + k : nextFree++;
-            FallingSymbol& symbol = record.symbols[target];
-            symbol.symbolNumber = shown.ValueOr(reel).ValueOr(s, 0);
-            const bool bonus = IsBonus(game, symbol.symbolNumber);
-            if (k > 0) {
-                const int v = down ? s : segments - s + 1;
-                symbol.howFarAwayItIsNow = k * height;
-                symbol.delay = record.startDelay + state.segDelay * (2 * k - v);
-                if (bonus) {
-                    symbol.normalBonus = true;
-                    smartSegments.push_back(target);
-                }
-            } else {
-                symbol.bounced = true;
-                if (bonus) {
-                    symbol.specialSmartDetected = true;
-                    symbol.waitForPrevReel = reel > 1;
-                }
-            }
-        }
-        const int first = down ? 1 : segments - k + 1, last = down ? k : segments;
-        for (int slot = first; slot <= last; ++slot) {
-            FallingSymbol& symbol = record.symbols[slot];
-            symbol.symbolNumber = self.GetSymbolForMoreTumble(reel, slot);
-            if (IsR1(game, symbol.symbolNumber)) symbol.symbolNumber = Replaced(game, reel, symbol.symbolNumber);
-            const int v = down ? segments - slot + 1 : slot;
-            symbol.delay = record.startDelay + state.segDelay * (segments + v);
-            symbol.howFarAwayItIsNow = k * height;
-            if (IsBonus(game, symbol.symbolNumber)) {
-                symbol.normalBonus = true;
-                smartSegments.push_back(slot);
-            }
-        }
-    }
+// A refill's "R1" shows the act's replacement for it.
+int GetSymbolForMoreTumble(Previous<&TumblerStart::GetSymbolForMoreTumble> previous, TumblerStart& self, int reel, int segment) {
+    const int symbol = previous(self, reel, segment);
+    return IsR1(self.game, symbol) ? Replaced(self.game, reel, symbol) : symbol;
+}
+
+// Symbols fall exactly the cells they cross.
+double GetDropHeight(TumblerStart&) {
+    return 0;
+}
+
+// A staying bonus symbol always waits for the reel to its left.
+bool StayingBonusWaits(TumblerStart&, int reel) {
+    return reel > 1;
+}
+
+// A new bonus symbol does not reopen its reel's smart sound.
+void OnRefillBonus(TumblerStart&, int) {}
+
+// A refill, like a fresh drop, starts with no smart sound played.
+void DoMoreTumble(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
+    StateOf(self.game).SmartSoundPlayed = false;
+    previous(self, pops);
 }
 
 void OnTumbleDone(TumbleReel& self, int segment) {
@@ -188,10 +128,12 @@ bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
     } else {
         const List<int> rows = BonusPositions(record, reel);
         const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
-        if (PaylineActive(game.Stage->GetPaylines(), rows, active) && segment - 1 == rows[reel]) play();
-        // Turned down, the reel is settled all the same: its bonus symbols would otherwise hold its drop unfinished for as
-        // long as they wait for a sound that no later landing can give them.
-        smart.smartSoundFinished[reel] = true;
+        const bool onPayline = PaylineActive(game.Stage->GetPaylines(), rows, active);
+        if (onPayline && segment - 1 == rows[reel]) play();
+        // The rows are the whole drop's, so a payline test that fails fails for every later landing of the drop: the reel
+        // is settled, or its staying bonus symbols would hold the drop unfinished waiting for a sound that cannot come. A
+        // landing beside the bonus row settles nothing: the bonus symbol's own landing still sounds.
+        if (!onPayline) smart.smartSoundFinished[reel] = true;
     }
     if (played || smart.smartSoundFinished[reel]) tumbleReel.smartReel = true;
     return played || tumbleReel.smartReel;
@@ -200,8 +142,12 @@ bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
 void Load(Game& game) {
     ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
     TumblerStart& start = tumbler.start();
-    start.DoFreshTumble = DoFreshTumble;
-    start.DoMoreTumble = DoMoreTumble;
+    start.GetSymbolForFreshTumble.Wrap(GetSymbolForFreshTumble);
+    start.GetSymbolForMoreTumble.Wrap(GetSymbolForMoreTumble);
+    start.GetDropHeight = GetDropHeight;
+    start.StayingBonusWaits = StayingBonusWaits;
+    start.OnRefillBonus = OnRefillBonus;
+    start.DoMoreTumble.Wrap(DoMoreTumble);
     start.init().OnTumbleDone = InstallOnTumbleDone;
     tumbler.HandleSmartSoundsForReel = HandleSmartSoundsForReel;
 }

@@ -134,8 +134,17 @@ int GetSymbolForMoreTumble(TumblerStart& self, int reel, int segment) {
     return symbol;
 }
 
-double DropHeight(Game& game) {
-    return game.LYT.Number("TUMBLER.TUMBLE_HEIGHT_OFFSET");
+double GetDropHeight(TumblerStart& self) {
+    return self.game.LYT.Number("TUMBLER.TUMBLE_HEIGHT_OFFSET");
+}
+
+bool StayingBonusWaits(TumblerStart& self, int reel) {
+    return reel > 1 && !SmartOf(self.game).smartSoundFinished.ValueOr(reel - 1, false);
+}
+
+void OnRefillBonus(TumblerStart& self, int reel) {
+    SmartSounds& smart = SmartOf(self.game);
+    if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
 }
 
 void DoFreshTumble(TumblerStart& self) {
@@ -160,7 +169,7 @@ void DoFreshTumble(TumblerStart& self) {
             if (!act.stops.Has(reel))
                 Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
             symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
-            symbol.howFarAwayItIsNow = segments * height + DropHeight(game);
+            symbol.howFarAwayItIsNow = segments * height + self.GetDropHeight();
             symbol.delay = delay + record.startDelay;
             symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
             delay += down ? -state.segDelay : state.segDelay;
@@ -171,7 +180,6 @@ void DoFreshTumble(TumblerStart& self) {
 void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
-    SmartSounds& smart = SmartOf(game);
     state.SmartReelSegments.clear();
     state.CheckSmartTimer = true;
     state.SmartTimer = 0;
@@ -207,7 +215,7 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
                 symbol.bounced = true;
                 if (bonus) {
                     symbol.specialSmartDetected = true;
-                    symbol.waitForPrevReel = reel > 1 && !smart.smartSoundFinished.ValueOr(reel - 1, false);
+                    symbol.waitForPrevReel = self.StayingBonusWaits(reel);
                 }
             }
         }
@@ -218,11 +226,11 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
             symbol.symbolNumber = self.GetSymbolForMoreTumble(reel, position);
             const int v = down ? segments - position + 1 : position;
             symbol.delay = record.startDelay + state.segDelay * (segments + v);
-            symbol.howFarAwayItIsNow = k * height + DropHeight(game);
+            symbol.howFarAwayItIsNow = k * height + self.GetDropHeight();
             if (IsBonus(game, symbol.symbolNumber)) {
                 symbol.normalBonus = true;
                 smartSegments.push_back(position);
-                if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
+                self.OnRefillBonus(reel);
             }
         }
     }
@@ -562,6 +570,9 @@ void Load(Game& game) {
     start->DoMoreTumble = DoMoreTumble;
     start->GetSymbolForFreshTumble = GetSymbolForFreshTumble;
     start->GetSymbolForMoreTumble = GetSymbolForMoreTumble;
+    start->GetDropHeight = GetDropHeight;
+    start->StayingBonusWaits = StayingBonusWaits;
+    start->OnRefillBonus = OnRefillBonus;
     start->Refresh = Refresh;
     const Ref<TumblerInit> init = game.Make<TumblerInit>();
     init->TumblerState = InitTumblerState;

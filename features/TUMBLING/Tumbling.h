@@ -101,6 +101,13 @@ struct TumblerStart : Kind<TumblerStart, SpinnerStartStep> {
     // A symbol index; the top stop from 0, the segment from 1.
     HOOK(GetSymbolForFreshTumble, int(int reel, int segment, int topStop));
     HOOK(GetSymbolForMoreTumble, int(int reel, int segment));
+    // Pixels that every fall adds above the cells it crosses: the layout's TUMBLER.TUMBLE_HEIGHT_OFFSET.
+    HOOK(GetDropHeight, double());
+    // Whether a bonus symbol that stays in place in a refill waits for the reel to its left before it animates: while
+    // that reel's smart sound is unsettled.
+    HOOK(StayingBonusWaits, bool(int reel));
+    // A new bonus symbol drops onto the reel in a refill: it reopens the reel's smart sound.
+    HOOK(OnRefillBonus, void(int reel));
     GAME_HOOK(Refresh, void(const EventArgs& event));
 };
 

@@ -1786,8 +1786,8 @@ TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
 TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
     const Configs configs;
     for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        // The test layer draws reels of its own, where the first template puts them, in place of a family's. A configuration of
-        // feature packs alone shows what its packs draw, so it plays itself.
+        // The test layer draws reels of its own, where the layout puts them and at its cell size, in place of a family's. A configuration
+        // of feature packs alone shows what its packs draw, so it plays itself.
         const Config own = configs.Load(id);
         const auto isPack = [](const Layer& layer) { return layer.name.starts_with("features/"); };
         const bool pack =

@@ -37,18 +37,25 @@ void DrawReels(Game& game) {
     host::Screen* screen = game.host.Stage(game.StageName());
     if (!screen) return;
     screen->DrawSprite("Background", {{.layer = 0}});
-    screen->DrawSprite("ReelTexture", {{.x = 160, .y = 85, .layer = 10}});
+    // Cells of the layout's size and place, whatever the configuration's settings, each symbol's art stretched over its cell.
+    host::Scenes& scenes = *game.host.scenes;
+    const double left = scenes.GetSceneX("REELS_TOP_LEFT", "X"), top = scenes.GetSceneY("REELS_TOP_LEFT", "Y");
+    const double width = scenes.GetSceneWidth("SYMBOL", "WIDTH"), height = scenes.GetSceneHeight("SYMBOL", "HEIGHT");
+    const double dividerX = scenes.GetSceneWidth("DIVIDER", "WIDTH"), dividerY = scenes.GetSceneHeight("DIVIDER", "HEIGHT");
+    screen->DrawSprite("ReelTexture", {{.x = left, .y = top, .layer = 10}});
     for (int reel = 1; reel <= game.host.evaluator->GetReelCount(game.StageName()); ++reel)
         for (int row = 1; row <= game.host.evaluator->GetSegmentCount(game.StageName(), reel); ++row) {
             const int stop =
                 (found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel]) + (Broken(game) == "picture" ? 1 : 0);
             const int symbol = game.host.evaluator->GetSymbolFromReel(game.StageName(), reel, stop + row);
-            // Cells of the layout's size, whatever the configuration's geometry.
-            const double width = game.host.scenes->GetSceneWidth("SYMBOL", "WIDTH"),
-                         height = game.host.scenes->GetSceneHeight("SYMBOL", "HEIGHT");
-            const double x = Broken(game) == "nan" ? std::nan("") : 160.0 + width * (reel - 1);
-            screen->DrawSprite(game.host.evaluator->GetSymbolName(game.StageName(), symbol),
-                               {{.x = x, .y = 85.0 + height * (row - 1), .layer = 20, .scaleX = width / 256, .scaleY = height / 256}});
+            const std::string name = game.host.evaluator->GetSymbolName(game.StageName(), symbol);
+            const double artWidth = screen->GetSpriteWidth(name), artHeight = screen->GetSpriteHeight(name);
+            const double x = Broken(game) == "nan" ? std::nan("") : left + (width + dividerX) * (reel - 1);
+            screen->DrawSprite(name, {{.x = x,
+                                       .y = top + (height + dividerY) * (row - 1),
+                                       .layer = 20,
+                                       .scaleX = width / (artWidth > 0 ? artWidth : 256),
+                                       .scaleY = height / (artHeight > 0 ? artHeight : 256)}});
         }
     screen->DrawSprite("Bezel", {{.layer = 60}});
     const StageUtility& main = *game.MainUtility;

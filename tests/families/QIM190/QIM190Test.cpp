@@ -55,6 +55,15 @@ TEST(QIM190Tumbler, ARefillEndsWhenThePaylineTestTurnsTheStayingScattersDown) {
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop"}), IsEmpty());
 }
 
+// With line-triggered bonuses the scatters of reels 1 to 3 lie on the middle payline: the symbol below each lands first
+// and its smart attempt plays nothing, yet leaves the reel open, so the scatter's own landing sounds its bonus stop.
+TEST(QIM190Tumbler, ALandingBesideTheBonusRowLeavesTheSoundToTheBonus) {
+    Play play(PackConfig("family-QIM190", "[layout.TUMBLER.SMARTSOUND.SYMBOL]\nLINE_TRIGGERED = \"TRUE\"\n"));
+    play.Round("bonus");
+    for (const std::string_view sound : {"Main.PlaySound \"BonusStop1\"", "Main.PlaySound \"BonusStop2\"", "Main.PlaySound \"BonusStop3\""})
+        EXPECT_THAT(play.Lines({sound}), SizeIs(1)) << sound;
+}
+
 // Symbols fall exactly the cells they cross: a fresh drop starts three symbol heights (576 pixels) above its cells.
 TEST(QIM190Tumbler, AFreshDropFallsTheHeightOfTheWindow) {
     Play play(PackConfig("family-QIM190"));

@@ -19,10 +19,16 @@ void Pick(Play& play, int tier, int option) {
     play.Tap({area.x + area.width / 2, area.y + area.height / 2});
 }
 
-// Picks until the pick leaves its loop for good or the frames run out, touching each tier's objects in order.
-void PlayPick(Play& play, std::string_view gaffe) {
+// Picks until the pick leaves its loop for good or the frames run out, touching each tier's objects in order, a pick every
+// `between` frames; each frame's collected credits go to `credits` when it is given.
+void PlayPick(Play& play, std::string_view gaffe, int between = 90, std::vector<Money>* credits = nullptr) {
     play.Start(gaffe);
     ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const auto step = [&] {
+        play.session.Step();
+        if (credits && (credits->empty() || credits->back() != PickBonusOf(play.game()).CurrentCreditValue))
+            credits->push_back(PickBonusOf(play.game()).CurrentCreditValue);
+    };
     for (int frame = 0, next = 1; frame < 3000 && play.session.StateName() != "Main:PickOutro"; ++frame) {
         if (play.session.StateName() == "Main:PickLoop") {
             const PickBonus& pick = PickBonusOf(play.game());
@@ -30,9 +36,9 @@ void PlayPick(Play& play, std::string_view gaffe) {
             next = 1;
             while (next <= objects.size() && objects[next]->Status == "Picked") ++next;
             if (next <= objects.size()) Pick(play, pick.CurrentTier, next);
-            for (int wait = 0; wait < 90; ++wait) play.session.Step();
+            for (int wait = 0; wait < between; ++wait) step();
         } else {
-            play.session.Step();
+            step();
         }
     }
 }
@@ -50,6 +56,33 @@ TEST(QIM206Pick, AwardsCountWhenTheirFlyUpsLand) {
     EXPECT_THAT(play.Lines({"PickGrobbleFlyUp"}), Not(IsEmpty()));
     for (int frame = 0; frame < 120; ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"movie \"PickOutroLives\""}), Not(IsEmpty()));
+}
+
+// Picks made faster than their fly-ups fly: each landing adds its own pick's credits, in the order they were picked.
+TEST(QIM206Pick, FlyUpsInFlightTogetherEachDeliverTheirOwnPick) {
+    Play play(PackConfig("family-QIM206", "[layout.FLYUP_GOAL]\nTIME = \"3\"\n"));
+    std::vector<Money> credits;
+    PlayPick(play, "pick", 3, &credits);
+    ASSERT_EQ(play.session.StateName(), "Main:PickOutro");
+    // The continue left before the credits' fly-up had landed.
+    const int continued = play.FrameOf("PlaySound \"PickContinueFlyUp\""), landed = play.FrameOf("PlaySound \"PickCreditsBurst\"");
+    ASSERT_GE(continued, 0);
+    EXPECT_LT(continued, landed);
+    const Money bet = play.game().Stage->GetBet();
+    EXPECT_THAT(credits, testing::ElementsAre(Money{}, bet * 4, bet * 7));
+    EXPECT_EQ(PickBonusOf(play.game()).NumberLives, 2);
+}
+
+// Without the lives switch a grobble ends the pick when its fly-up lands, however many lives are left: no later pick is made.
+TEST(QIM206Pick, WithoutGrobbleLivesAGrobbleEndsThePick) {
+    Play play(PackConfig("family-QIM206", "[layout.GAME_FEATURE.PICK_BONUS]\nUSES_GROBBLE_LIVES = \"FALSE\"\n"));
+    PlayPick(play, "pick");
+    ASSERT_EQ(play.session.StateName(), "Main:PickOutro");
+    const PickBonus& pick = PickBonusOf(play.game());
+    EXPECT_TRUE(pick.EndPick);
+    EXPECT_EQ(pick.NumberLives, 3);
+    EXPECT_EQ(pick.CurrentCreditValue, play.game().Stage->GetBet() * 4);
+    EXPECT_EQ(play.FrameOf("PlaySound \"PickContinueFlyUp\""), -1);
 }
 
 // The last life lost ends the pick, which shows the plain outro.

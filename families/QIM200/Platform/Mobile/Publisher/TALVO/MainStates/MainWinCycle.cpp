@@ -8,7 +8,7 @@ namespace {
 
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     const Ref<State> next = previous(self, name);
-    if (name == "explode" || (next && next->Name == "explode")) return self.game.SlotState->DeriveNextState(self, "explodeIntro");
+    if (next && next->Name == "explode") return self.game.SlotState->DeriveNextState(self, "explodeIntro");
     return next;
 }
 
