@@ -104,7 +104,8 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
     RewardBoard& board = BoardOf(game);
     board.IsInPick = true;
     StageUtility& main = *game.MainUtility;
-    main.credits += PickTotal(game);
+    board.pickCredit = PickTotal(game);
+    main.credits += board.pickCredit;
     board.picksCredited = true;
     board.winHolder = std::exchange(main.winMeter, Money());
     for (int position = 1; position <= RewardPositions; ++position) game.Stage->RewindMovie(Cat("RewardPickReveal", position));
@@ -133,13 +134,16 @@ void EndBoard(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     ChoiceOf(game).PBUnderscore = {};
 }
 
+// The win cycle's celebration, glass top and sound included, drawn for this frame on the board's own celebration layer.
 void DoCelebration(Game& game) {
-    WinCycle& winCycle = *game.MainStates.winCycle;
-    SlotObject& slot = *game.Slot;
-    const std::string& movie = winCycle.CelebrationMovie;
-    slot.DrawMovie(movie, winCycle.CelebrationPosition.x, winCycle.CelebrationPosition.y, Layer(game, "CELEBRATION"), 1, 1);
-    if (!slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
-    if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
+    constexpr std::string_view layers[] = {"LAYERS.Celebration", "LAYERS.CommonCelebration"};
+    std::vector<Tree> kept;
+    for (const std::string_view layer : layers) {
+        kept.push_back(game.LYT.Find(layer));
+        game.LYT.Set(layer, Layer(game, "CELEBRATION"));
+    }
+    game.MainStates.winCycle->DoCelebration();
+    for (std::size_t layer = 0; layer < kept.size(); ++layer) game.LYT.Set(layers[layer], kept[layer]);
 }
 
 bool Inside(const ChoiceArea& area, Point point) {
@@ -179,7 +183,9 @@ void DrawPicks(Game& game) {
     rollup.Update();
     if (rollup.IsCelebrating()) DoCelebration(game);
     if (rollup.IsRollingUp() && game.Platform->Input->SpinPressed()) rollup.Slam();
-    if (board.rollupPick && stage.MovieIsDone(Cat("RewardPickReveal", *board.rollupPick))) {
+    // A layout without a position's reveal movie has nothing to wait for: the prize rolls up at once.
+    const auto revealed = [&](const std::string& movie) { return !stage.MovieExists(movie) || stage.MovieIsDone(movie); };
+    if (board.rollupPick && revealed(Cat("RewardPickReveal", *board.rollupPick))) {
         game.Utility().winMeter += board.currentPickWin;
         rollup.Start(board.currentPickWin, game.Utility().GetBet(), std::nullopt);
         board.rollupPick.reset();
