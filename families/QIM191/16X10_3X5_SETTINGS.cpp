@@ -55,6 +55,21 @@ void Load(Game& game) {
     settings.bezel = OnLayer(scenes, "INTERFACE.BEZEL", "Bezel");
     settings.reelTexture = OnLayer(scenes, "INTERFACE.REEL_TEXTURE", "ReelTexture");
     settings.winboxScale = ScenePoint(scenes, "INTERFACE.WINBOXSCALE");
+    settings.symbolStatic = scenes.GetSceneInt("LAYERS", "SymbolStatic");
+    settings.symbolAnimation = scenes.GetSceneInt("LAYERS", "SymbolAnimation");
+    settings.stackAnimation = scenes.GetSceneInt("LAYERS", "StackAnimation");
+    settings.reelTextureRect = scenes.GetSceneInt("LAYERS", "ReelTextureRect");
+    settings.reelFade = scenes.GetSceneInt("LAYERS", "ReelFade");
+    settings.winBox = scenes.GetSceneInt("LAYERS", "WinBox");
+    const auto transitionFont = [&](std::string_view x, std::string_view y, std::string_view layer, std::string_view alignment) {
+        return PanelPoint{.x = scenes.GetSceneFloat("INTERFACE.TRANSITION", x),
+                          .y = scenes.GetSceneFloat("INTERFACE.TRANSITION", y),
+                          .z = scenes.GetSceneInt("LAYERS", layer),
+                          .alignment = scenes.GetSceneString("INTERFACE.TRANSITION", alignment)};
+    };
+    settings.introFont = transitionFont("INTROFONT_X", "INTROFONT_Y", "TransitionIntoBonus", "INTRO_ALIGNMENT");
+    settings.outroFont = transitionFont("OUTROFONT_X", "OUTROFONT_Y", "TransitionFromBonus", "OUTRO_ALIGNMENT");
+    settings.totalWin = PanelPoint{.x = settings.outroFont->x, .y = settings.outroFont->y};
 
     RewardSettings& rewards = settings.Ext<RewardSettings>();
     rewards.InitialPickArea = {SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_GAMES"), SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_PICKS")};

@@ -183,9 +183,7 @@ void DrawPicks(Game& game) {
     rollup.Update();
     if (rollup.IsCelebrating()) DoCelebration(game);
     if (rollup.IsRollingUp() && game.Platform->Input->SpinPressed()) rollup.Slam();
-    // A layout without a position's reveal movie has nothing to wait for: the prize rolls up at once.
-    const auto revealed = [&](const std::string& movie) { return !stage.MovieExists(movie) || stage.MovieIsDone(movie); };
-    if (board.rollupPick && revealed(Cat("RewardPickReveal", *board.rollupPick))) {
+    if (board.rollupPick && stage.MovieIsDone(Cat("RewardPickReveal", *board.rollupPick))) {
         game.Utility().winMeter += board.currentPickWin;
         rollup.Start(board.currentPickWin, game.Utility().GetBet(), std::nullopt);
         board.rollupPick.reset();
