@@ -26,10 +26,15 @@ struct BonusChoice : Extension<StageUtility> {
     host::Voice PBUnderscore;
 };
 
+// Where cropped super stacks are placed, and the scales of one across all five reels.
+struct SuperStackPlacement {
+    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
+};
+
 // What the settings add: the two offers' areas, the eight positions of the board, and the super stacks' placement.
 struct RewardSettings : Extension<Settings> {
     List<ChoiceArea> InitialPickArea, PickAreas;
-    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
+    SuperStackPlacement SuperStackAttributes;
 };
 
 // The board's state while it runs, and the flags that the roll-ups and the win cycle read after it.

@@ -269,7 +269,7 @@ std::vector<Area> OfferPositions(Previous<&Game::PickTargets> previous, Game& ga
 }
 
 // The board's own acknowledge rule: two seconds after its last roll-up has ended.
-bool BoardDone(TransitionState& self, std::optional<double>) {
+bool AcknowledgeTwo(TransitionState& self, std::optional<double>) {
     const std::optional<double>& since = BoardOf(self.game).finishDelayTimer;
     return since && self.game.Now() - *since > FinishDelay;
 }
@@ -326,7 +326,7 @@ void BuildRewardPicks(Game& game) {
     board->OnStateStart.Wrap(StartBoard);
     board->exec.Wrap(BoardFrame);
     board->OnStateEnd.Wrap(EndBoard);
-    board->Acknowledge = BoardDone;
+    board->Acknowledge = AcknowledgeTwo;
     outro->OnStateEnd.Wrap(EndOutro);
     toPicks->Chain(board->Chain(*outro));
     game.PickTargets.Wrap(OfferPositions);
