@@ -52,7 +52,9 @@ bool ChoseRewardPicks(Game& game) {
     return game.MainUtility->pickChoice == RewardPicksChoice;
 }
 
-// The choice decides where the chain goes on; the reward picks keep the triggering spin's results until the board ends.
+// The choice decides where the chain goes on; the reward picks keep the triggering spin's results until the board ends. The
+// free games get the triggering spin's results back with its next-stage key: the host's swap into the bonus reads it, and
+// the return from the bonus clears it.
 void ContinueWithChoice(Game& game) {
     TransitionState& loop = *game.TransitionStates.Slot<TransitionState>("PickLoop");
     if (ChoseRewardPicks(game)) {
