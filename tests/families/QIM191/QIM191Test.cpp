@@ -1,11 +1,13 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM191/QIM191.h"
 #include "tests/common/LayerTest.h"
@@ -191,6 +193,41 @@ TEST_F(QIM191PhoneTest, TheCreditMeterCountsThePicksUpFromTheCreditsBeforeThem) 
     Frame();
     EXPECT_EQ(meter(), creditsBefore + 700);
     EXPECT_EQ(game.MainUtility->credits, creditsBefore + 700);
+}
+
+// A pick's celebration is the win cycle's, on the board's own layer; it silences the board's music, and a press that slams
+// it gives the music back.
+TEST_F(QIM191Test, APicksCelebrationDrawsOnTheBoardsLayerAndSilencesItsMusic) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = {1, 4};
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    testHost.main.sounds.insert("PBUnderscore");
+    const std::string& movie = game.MainStates.winCycle->CelebrationMovie;
+    testHost.slot.movies.insert(movie);
+    game.LYT.Set("PICKLAYERS.CELEBRATION", 77);
+    game.LYT.Set("LAYERS.Celebration", 20);
+    OneRollupTier();
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(100), Money(100), std::nullopt);
+    rollup.celebration = true;
+    rollup.targetTime = testHost.now + 100;
+    game.Event->Trigger("CelebrationStart");
+    const std::string voice = std::to_string(ChoiceOf(game).PBUnderscore.id);
+    Frame();
+    EXPECT_EQ(testHost.slot.movieDrawn[movie].layer, 77);
+    EXPECT_EQ(game.Layer("Celebration"), 20);
+    EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.SetVoiceVolume ", voice, " 0")));
+    testHost.log.clear();
+    Frame(Point{1400, 50});
+    EXPECT_FALSE(rollup.IsCelebrating());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.SetVoiceVolume ", voice, " 1")));
 }
 
 // The bell's smart movie plays on the bonus cells alone, a layer above the reels' animations.
