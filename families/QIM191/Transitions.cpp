@@ -70,11 +70,13 @@ Money Prize(Game& game, double option) {
     return Money::FromNumber(option * game.Utility().GetBetMultiplier() * game.Stage->GetActivePaylines());
 }
 
-// The pick total that the host dealt: the answer's first award, else the record's total.
-Money PickTotal(Game& game) {
-    const host::StageResult& answer = game.CurrentResult();
+// The pick total that the host dealt: the answer's first award. An answer without one is paid what its picks show; never
+// the record's own total, which may be the triggering spin's, paid already.
+Money PickTotal(Game& game, const RewardBoard& board) {
     if (const host::Act* const act = game.FindCurrentAct("Main"); act && !act->awards.empty()) return act->awards[1].win;
-    return answer.win;
+    Money shown;
+    for (const int picked : board.picked) shown += Prize(game, board.options[picked + 1]);
+    return shown;
 }
 
 int Layer(Game& game, std::string_view key) {
@@ -106,9 +108,6 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
     RewardBoard& board = BoardOf(game);
     board.IsInPick = true;
     StageUtility& main = *game.MainUtility;
-    board.pickCredit = PickTotal(game);
-    main.credits += board.pickCredit;
-    board.picksCredited = true;
     board.winHolder = std::exchange(main.winMeter, Money());
     for (int position = 1; position <= RewardPositions; ++position) game.Stage->RewindMovie(Cat("RewardPickReveal", position));
     board.options.clear();
@@ -121,6 +120,10 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
     }
     board.picksMade = 0;
     board.allowedPicks = std::min(board.picked.size(), RewardPositions);
+    board.picked.resize(board.allowedPicks);
+    board.pickCredit = PickTotal(game, board);
+    main.credits += board.pickCredit;
+    board.picksCredited = true;
     board.finishDelayTimer.reset();
     board.delayFrame = 0;
     board.rewardPicksCompleted = false;
@@ -285,11 +288,9 @@ void EndOutro(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     main.winMeter += board.winHolder;
     board.IsInPick = false;
     board.inPostBonusRollup = true;
-    std::optional<Money> pickWin;
-    if (const host::Act* const answer = game.FindCurrentAct("Main"); answer && !answer->awards.empty()) pickWin = answer->awards[1].win;
     if (board.heldResults) game.GameResults["Main"].acts = std::exchange(board.heldResults, std::nullopt)->acts;
     if (host::Act* const act = game.FindCurrentAct("Main")) act->nextStageKey.reset();
-    game.MainStates.returnFromBonus->freeGamesWin = pickWin.value_or(Money());
+    game.MainStates.returnFromBonus->freeGamesWin = board.pickCredit;
     game.SystemText->Update->ReturnFromBonus();
     if (board.actualBannerLayer) game.LYT.Set("LAYERS.Banners", *std::exchange(board.actualBannerLayer, std::nullopt));
     game.BannerManager->EnableBanner("Nothing", false);

@@ -195,6 +195,24 @@ TEST_F(QIM191PhoneTest, TheCreditMeterCountsThePicksUpFromTheCreditsBeforeThem) 
     EXPECT_EQ(game.MainUtility->credits, creditsBefore + 700);
 }
 
+// An answer without its award is paid what its picks show, never the record's total, which is the triggering spin's.
+TEST_F(QIM191Test, AnAnswerWithoutItsAwardPaysWhatThePicksShow) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = {1, 4};
+        act.awards.clear();
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    game.Stage->GetActivePaylines = [](GameStage&) { return 10; };
+    const Money creditsBefore = game.MainUtility->credits;
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    EXPECT_EQ(game.MainUtility->credits, creditsBefore + 700);
+}
+
 // A pick's celebration is the win cycle's, on the board's own layer; it silences the board's music, and a press that slams
 // it gives the music back.
 TEST_F(QIM191Test, APicksCelebrationDrawsOnTheBoardsLayerAndSilencesItsMusic) {
