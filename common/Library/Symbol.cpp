@@ -139,11 +139,10 @@ bool AnimationExists(Symbol& self, int reel, int segment) {
     return self.game.Stage->MovieExists(CellName(self.game, reel, segment));
 }
 
-bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
-             std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+                                      std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                                      std::optional<double> y) {
     Game& game = self.game;
-    Surface& surface = self.GetAnimationSurface();
-    if (!surface.MovieExists(movie)) return false;
     const Settings& settings = ActiveSettings(game);
     const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
     AssetProperties properties = self.GetAnimationProperties(movie);
@@ -161,7 +160,19 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
         if (x) properties.scaleX *= popX, atX += *x;
         if (y) properties.scaleY *= popY, atY += *y;
     }
-    surface.DrawMovie(movie, atX, atY, depth.value_or(game.Layer("SymbolAnimation")), properties.scaleX, properties.scaleY, {}, nullptr);
+    return {.x = atX,
+            .y = atY,
+            .layer = depth.value_or(game.Layer("SymbolAnimation")),
+            .scaleX = properties.scaleX,
+            .scaleY = properties.scaleY};
+}
+
+bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+             std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    Surface& surface = self.GetAnimationSurface();
+    if (!surface.MovieExists(movie)) return false;
+    const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
+    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     return !surface.MovieIsDone(movie);
 }
 
@@ -248,6 +259,7 @@ void Load(Game& game) {
     symbol.AnimationExists = AnimationExists;
     symbol.GetAnimationSurface = GetAnimationSurface;
     symbol.GetAnimationOffset = GetAnimationOffset;
+    symbol.GetAnimationPlacement = GetAnimationPlacement;
     symbol.Animate = Animate;
     symbol.AnimateStatic = AnimateStatic;
     symbol.Rewind = Rewind;

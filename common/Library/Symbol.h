@@ -34,6 +34,10 @@ struct Symbol : Kind<Symbol> {
     // for the pop-up's scales.
     HOOK(GetAnimationSurface, Surface&());
     HOOK(GetAnimationOffset, Point(int reel, int segment, std::string_view movie, double scaleX, double scaleY));
+    // Where Animate draws the movie at the cell: its point, layer and scales.
+    HOOK(GetAnimationPlacement, host::Placement(int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+                                                std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                                                std::optional<double> y));
     // True while the movie plays. The scales and x and y make a pop-up, unless the movie is oversized.
     HOOK(Animate, bool(int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth, std::optional<double> scaleX,
                        std::optional<double> scaleY, std::optional<double> x, std::optional<double> y));

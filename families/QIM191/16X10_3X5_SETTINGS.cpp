@@ -55,16 +55,31 @@ void Load(Game& game) {
     settings.bezel = OnLayer(scenes, "INTERFACE.BEZEL", "Bezel");
     settings.reelTexture = OnLayer(scenes, "INTERFACE.REEL_TEXTURE", "ReelTexture");
     settings.winboxScale = ScenePoint(scenes, "INTERFACE.WINBOXSCALE");
+    settings.symbolStatic = scenes.GetSceneInt("LAYERS", "SymbolStatic");
+    settings.symbolAnimation = scenes.GetSceneInt("LAYERS", "SymbolAnimation");
+    settings.stackAnimation = scenes.GetSceneInt("LAYERS", "StackAnimation");
+    settings.reelTextureRect = scenes.GetSceneInt("LAYERS", "ReelTextureRect");
+    settings.reelFade = scenes.GetSceneInt("LAYERS", "ReelFade");
+    settings.winBox = scenes.GetSceneInt("LAYERS", "WinBox");
+    const auto transitionFont = [&](std::string_view x, std::string_view y, std::string_view layer, std::string_view alignment) {
+        return PanelPoint{.x = scenes.GetSceneFloat("INTERFACE.TRANSITION", x),
+                          .y = scenes.GetSceneFloat("INTERFACE.TRANSITION", y),
+                          .z = scenes.GetSceneInt("LAYERS", layer),
+                          .alignment = scenes.GetSceneString("INTERFACE.TRANSITION", alignment)};
+    };
+    settings.introFont = transitionFont("INTROFONT_X", "INTROFONT_Y", "TransitionIntoBonus", "INTRO_ALIGNMENT");
+    settings.outroFont = transitionFont("OUTROFONT_X", "OUTROFONT_Y", "TransitionFromBonus", "OUTRO_ALIGNMENT");
+    settings.totalWin = PanelPoint{.x = settings.outroFont->x, .y = settings.outroFont->y};
 
     RewardSettings& rewards = settings.Ext<RewardSettings>();
     rewards.InitialPickArea = {SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_GAMES"), SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_PICKS")};
     rewards.PickAreas.clear();
     for (int position = 1; position <= RewardPositions; ++position)
         rewards.PickAreas.push_back(SceneArea(scenes, Cat("PICK_AREAS.PICK_", position)));
-    rewards.XOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XOFFSET");
-    rewards.YOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YOFFSET");
-    rewards.XScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XSCALE");
-    rewards.YScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YSCALE");
+    rewards.SuperStackAttributes.XOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XOFFSET");
+    rewards.SuperStackAttributes.YOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YOFFSET");
+    rewards.SuperStackAttributes.XScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XSCALE");
+    rewards.SuperStackAttributes.YScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YSCALE");
     settings.CalculateSettings.Wrap(KeepAnimationScales);
 }
 

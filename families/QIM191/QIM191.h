@@ -26,10 +26,15 @@ struct BonusChoice : Extension<StageUtility> {
     host::Voice PBUnderscore;
 };
 
+// Where cropped super stacks are placed, and the scales of one across all five reels.
+struct SuperStackPlacement {
+    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
+};
+
 // What the settings add: the two offers' areas, the eight positions of the board, and the super stacks' placement.
 struct RewardSettings : Extension<Settings> {
     List<ChoiceArea> InitialPickArea, PickAreas;
-    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
+    SuperStackPlacement SuperStackAttributes;
 };
 
 // The board's state while it runs, and the flags that the roll-ups and the win cycle read after it.
@@ -55,6 +60,8 @@ struct RewardBoard : Extension<Game> {
     bool inPostBonusRollup = false;
     // The board credited the picks itself: the return from it pays nothing more.
     bool picksCredited = false;
+    // What the board credited at its start, which the credit meter holds back until the picks count it up.
+    Money pickCredit;
 };
 
 BonusChoice& ChoiceOf(Game& game);
@@ -63,5 +70,17 @@ RewardSettings& RewardSettingsOf(Game& game);
 
 // The offer for the trigger's bonus symbols: a count outside 3 to 5 is offered as the nearest of them.
 int OfferIndex(Game& game);
+
+// 1 to count in random order, each order as likely: for games built on the family that deal their own positions.
+List<int> GetShuffle(Game& game, int count);
+
+// One wait on the process clock shared by all its callers, for games built on the family.
+struct Timer : Extension<Game> {
+    // When the wait in progress runs out, or none.
+    std::optional<double> waitco;
+    // The first call starts a wait of that many seconds; every call tests it, and the one that finds it over answers true
+    // and ends it, so that the next call starts a new one.
+    bool Done(const Game& game, double seconds);
+};
 
 }  // namespace rw::QIM191

@@ -43,11 +43,20 @@ void NoSyncInPick(Previous<&RollupPlayer::SyncToUnderscore> previous, RollupPlay
     previous(self, stage, sync && !InPick(self.game));
 }
 
-// A slam, or the natural end, gives the board's music back.
+// A slam, or the natural end, gives the board's music back and leaves the shared celebration at its start. The framework's
+// slam still raises "CelebrationEnd", which other layers' celebrations wait on.
 void PickMusicBack(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
-    const bool running = self.index > 0;
+    if (self.index <= 0) return previous(self);
+    Game& game = self.game;
+    game.Print("SLAMALAMADINGDONG");
+    if (!self.muteTerm) {
+        game.Print("RollupPlayer.rollupTermName: {}", self.rollupTermName);
+        game.Print("RollupPlayer.rollupName: {}", self.rollupName);
+    }
     previous(self);
-    if (running) SetPickMusicVolume(self.game, 1);
+    game.Slot->RewindMovie("Celebration");
+    SetPickMusicVolume(game, 1);
+    game.Print("Slammed rollup");
 }
 
 void MutePBUnderscore(Game& game, const EventArgs&) {

@@ -52,7 +52,9 @@ bool ChoseRewardPicks(Game& game) {
     return game.MainUtility->pickChoice == RewardPicksChoice;
 }
 
-// The choice decides where the chain goes on; the reward picks keep the triggering spin's results until the board ends.
+// The choice decides where the chain goes on; the reward picks keep the triggering spin's results until the board ends. The
+// free games get the triggering spin's results back with its next-stage key: the host's swap into the bonus reads it, and
+// the return from the bonus clears it.
 void ContinueWithChoice(Game& game) {
     TransitionState& loop = *game.TransitionStates.Slot<TransitionState>("PickLoop");
     if (ChoseRewardPicks(game)) {
@@ -68,11 +70,13 @@ Money Prize(Game& game, double option) {
     return Money::FromNumber(option * game.Utility().GetBetMultiplier() * game.Stage->GetActivePaylines());
 }
 
-// The pick total that the host dealt: the answer's first award, else the record's total.
-Money PickTotal(Game& game) {
-    const host::StageResult& answer = game.CurrentResult();
+// The pick total that the host dealt: the answer's first award. An answer without one is paid what its picks show; never
+// the record's own total, which may be the triggering spin's, paid already.
+Money PickTotal(Game& game, const RewardBoard& board) {
     if (const host::Act* const act = game.FindCurrentAct("Main"); act && !act->awards.empty()) return act->awards[1].win;
-    return answer.win;
+    Money shown;
+    for (const int picked : board.picked) shown += Prize(game, board.options[picked + 1]);
+    return shown;
 }
 
 int Layer(Game& game, std::string_view key) {
@@ -104,8 +108,6 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
     RewardBoard& board = BoardOf(game);
     board.IsInPick = true;
     StageUtility& main = *game.MainUtility;
-    main.credits += PickTotal(game);
-    board.picksCredited = true;
     board.winHolder = std::exchange(main.winMeter, Money());
     for (int position = 1; position <= RewardPositions; ++position) game.Stage->RewindMovie(Cat("RewardPickReveal", position));
     board.options.clear();
@@ -118,6 +120,10 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
     }
     board.picksMade = 0;
     board.allowedPicks = std::min(board.picked.size(), RewardPositions);
+    board.picked.resize(board.allowedPicks);
+    board.pickCredit = PickTotal(game, board);
+    main.credits += board.pickCredit;
+    board.picksCredited = true;
     board.finishDelayTimer.reset();
     board.delayFrame = 0;
     board.rewardPicksCompleted = false;
@@ -133,13 +139,16 @@ void EndBoard(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     ChoiceOf(game).PBUnderscore = {};
 }
 
+// The win cycle's celebration, glass top and sound included, drawn for this frame on the board's own celebration layer.
 void DoCelebration(Game& game) {
-    WinCycle& winCycle = *game.MainStates.winCycle;
-    SlotObject& slot = *game.Slot;
-    const std::string& movie = winCycle.CelebrationMovie;
-    slot.DrawMovie(movie, winCycle.CelebrationPosition.x, winCycle.CelebrationPosition.y, Layer(game, "CELEBRATION"), 1, 1);
-    if (!slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
-    if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
+    constexpr std::string_view layers[] = {"LAYERS.Celebration", "LAYERS.CommonCelebration"};
+    std::vector<Tree> kept;
+    for (const std::string_view layer : layers) {
+        kept.push_back(game.LYT.Find(layer));
+        game.LYT.Set(layer, Layer(game, "CELEBRATION"));
+    }
+    game.MainStates.winCycle->DoCelebration();
+    for (std::size_t layer = 0; layer < kept.size(); ++layer) game.LYT.Set(layers[layer], kept[layer]);
 }
 
 bool Inside(const ChoiceArea& area, Point point) {
@@ -265,7 +274,7 @@ std::vector<Area> OfferPositions(Previous<&Game::PickTargets> previous, Game& ga
 }
 
 // The board's own acknowledge rule: two seconds after its last roll-up has ended.
-bool BoardDone(TransitionState& self, std::optional<double>) {
+bool AcknowledgeTwo(TransitionState& self, std::optional<double>) {
     const std::optional<double>& since = BoardOf(self.game).finishDelayTimer;
     return since && self.game.Now() - *since > FinishDelay;
 }
@@ -279,11 +288,9 @@ void EndOutro(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     main.winMeter += board.winHolder;
     board.IsInPick = false;
     board.inPostBonusRollup = true;
-    std::optional<Money> pickWin;
-    if (const host::Act* const answer = game.FindCurrentAct("Main"); answer && !answer->awards.empty()) pickWin = answer->awards[1].win;
     if (board.heldResults) game.GameResults["Main"].acts = std::exchange(board.heldResults, std::nullopt)->acts;
     if (host::Act* const act = game.FindCurrentAct("Main")) act->nextStageKey.reset();
-    game.MainStates.returnFromBonus->freeGamesWin = pickWin.value_or(Money());
+    game.MainStates.returnFromBonus->freeGamesWin = board.pickCredit;
     game.SystemText->Update->ReturnFromBonus();
     if (board.actualBannerLayer) game.LYT.Set("LAYERS.Banners", *std::exchange(board.actualBannerLayer, std::nullopt));
     game.BannerManager->EnableBanner("Nothing", false);
@@ -322,7 +329,7 @@ void BuildRewardPicks(Game& game) {
     board->OnStateStart.Wrap(StartBoard);
     board->exec.Wrap(BoardFrame);
     board->OnStateEnd.Wrap(EndBoard);
-    board->Acknowledge = BoardDone;
+    board->Acknowledge = AcknowledgeTwo;
     outro->OnStateEnd.Wrap(EndOutro);
     toPicks->Chain(board->Chain(*outro));
     game.PickTargets.Wrap(OfferPositions);

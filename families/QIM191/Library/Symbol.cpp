@@ -35,7 +35,7 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
     const double span = settings.Cell(lastReel, 1).x + settings.symbolWidth - first.x;
     const double length = std::floor(span / baseX + 0.5);
     const Rect source{middle - length / 2, 0, middle + length / 2, height};
-    const RewardSettings& stacks = RewardSettingsOf(game);
+    const SuperStackPlacement& stacks = RewardSettingsOf(game).SuperStackAttributes;
     const bool fullWidth = stack.width == 5;
     const double extraX = fullWidth ? stacks.XScale : 1, extraY = fullWidth ? stacks.YScale : 1;
     return owner.DrawMovie(movie, first.x + stacks.XOffset + addX.value_or(0),

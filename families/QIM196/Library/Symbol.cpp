@@ -73,19 +73,15 @@ bool FrameAnimatedChoice(Previous<&Symbol::Animate> previous, Symbol& self, int 
     Game& game = self.game;
     const host::Award* const award = game.CurrentAward();
     if (!award || !ShowsChoice(game, reel, segment) || !self.GetAnimationSurface().MovieExists(movie)) return playing;
-    const Settings& settings = ActiveSettings(game);
-    const CellPoint& cell = settings.Cell(reel, segment);
-    const AssetProperties properties = self.GetAnimationProperties(movie);
-    const double atX = cell.x + settings.symbolAnimationOffset.x + properties.x,
-                 atY = cell.y + settings.symbolAnimationOffset.y + properties.y;
-    const int layer = depth.value_or(game.Layer("SymbolAnimation"));
+    // Where the symbol's own movie went, pop-up included.
+    const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     const SymbolChoiceSettings& choices = ChoiceSettingsOf(game);
     if (award->paylines.empty())
-        game.Stage->DrawMovie(WinFrame, atX + choices.ffAnimOffset.x, atY + choices.ffAnimOffset.y, layer, properties.scaleX,
-                              properties.scaleY, {}, nullptr);
+        game.Stage->DrawMovie(WinFrame, at.x + choices.ffAnimOffset.x, at.y + choices.ffAnimOffset.y, at.layer, at.scaleX, at.scaleY, {},
+                              nullptr);
     else
-        game.Stage->DrawSprite(Frame, atX + choices.ffOffset.x, atY + choices.ffOffset.y, layer, {}, nullptr, properties.scaleX,
-                               properties.scaleY, {});
+        game.Stage->DrawSprite(Frame, at.x + choices.ffOffset.x, at.y + choices.ffOffset.y, at.layer, {}, nullptr, at.scaleX, at.scaleY,
+                               {});
     return playing;
 }
 

@@ -1,8 +1,13 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Events.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM191/QIM191.h"
 #include "tests/common/LayerTest.h"
@@ -15,9 +20,11 @@ using QIM191::ChoiceOf;
 
 // The free games' offer left of x = 700 and the picks' right of it; the board's eight positions of 100 by 100 in a row.
 struct QIM191 : LayerGame {
-    Game& game = BootGame();
+    explicit QIM191(bool phone = false) : game(BootGame(phone)) {}
+    Game& game;
 
-    Game& BootGame() {
+    Game& BootGame(bool phone) {
+        if (phone) testHost.platform = "SMARTPHONE", testHost.subDirectory = "Mobile";
         testHost.SetScene({{"INITIAL_PICK_AREAS.FREE_GAMES/LEFT", "100"},
                            {"INITIAL_PICK_AREAS.FREE_GAMES/TOP", "100"},
                            {"INITIAL_PICK_AREAS.FREE_GAMES/WIDTH", "500"},
@@ -46,6 +53,14 @@ struct QIM191 : LayerGame {
         host::Frame(game);
     }
     std::string Current() { return game.CurrentMainState->Name; }
+    // The board's roll-ups read the bonus section of the roll-up layout: one tier.
+    void OneRollupTier() {
+        game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
+        game.LYT.Set("ROLLUP.Bonus.ROLLUP_1", 0);
+        game.LYT.Set("ROLLUP.Bonus.TERM_OFFSET", 0.5);
+        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 1000);
+        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+    }
     void FramesUntil(std::string_view state, int most = 200) {
         for (int frame = 0; frame < most && Current() != state; ++frame) Frame();
         ASSERT_EQ(Current(), state);
@@ -61,6 +76,12 @@ struct QIM191 : LayerGame {
 };
 
 struct QIM191Test : testing::Test, QIM191 {};
+
+struct QIM191PhoneTest : testing::Test, QIM191 {
+    QIM191PhoneTest() : QIM191(true) {
+        for (const std::string_view layer : {"XPMeter", "TransitionFromBonus"}) game.LYT.Set(Cat("LAYERS.", layer), 100);
+    }
+};
 
 TEST_F(QIM191Test, TheOffersFollowTheBonusSymbols) {
     struct Case {
@@ -105,12 +126,7 @@ TEST_F(QIM191Test, TheRewardBoardTakesItsPicksFromTheHostAndPaysThemOnce) {
         game.WAIT_FOR_SERVER_RESPONSE = false;
     };
     game.Stage->GetActivePaylines = [](GameStage&) { return 10; };
-    // The board's roll-ups read the bonus section of the roll-up layout: one tier.
-    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
-    game.LYT.Set("ROLLUP.Bonus.ROLLUP_1", 0);
-    game.LYT.Set("ROLLUP.Bonus.TERM_OFFSET", 0.5);
-    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 1000);
-    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 4);
+    OneRollupTier();
     const Money creditsBefore = game.MainUtility->credits;
     Frame(Point{900, 300});
     FramesUntil("RewardPickBonusLoop");
@@ -150,6 +166,120 @@ TEST_F(QIM191Test, TripleWildsAreToldFromDoubleOnes) {
     const WildsPresent split = winCycle.AreWildsPresent(host::Award{.involved = {{1, 0}, {2, 0}}});
     EXPECT_TRUE(split.split);
     EXPECT_FALSE(split.triple);
+}
+
+// The host's answer keeps the triggering spin's total in the record: the meter holds back the pick total that the board
+// credited, not that total, and so shows the credits from before the picks plus the picks counted so far.
+TEST_F(QIM191PhoneTest, TheCreditMeterCountsThePicksUpFromTheCreditsBeforeThem) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = {1, 4};
+        act.awards = {host::Award{.win = 700}};
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    game.Stage->GetActivePaylines = [](GameStage&) { return 10; };
+    OneRollupTier();
+    const Money creditsBefore = game.MainUtility->credits;
+    const auto meter = [this] { return game.Platform->UI->Ext<MobileUI>().Credits; };
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    EXPECT_EQ(meter(), creditsBefore);
+    for (const double x : {360.0, 520.0})
+        for (int frame = 0; frame < 60 && BoardOf(game).picksMade < (x < 400 ? 1 : 2); ++frame) Frame(Point{x, 150});
+    for (int frame = 0; frame < 100 && !BoardOf(game).finishDelayTimer; ++frame) Frame();
+    Frame();
+    EXPECT_EQ(meter(), creditsBefore + 700);
+    EXPECT_EQ(game.MainUtility->credits, creditsBefore + 700);
+}
+
+// An answer without its award is paid what its picks show, never the record's total, which is the triggering spin's.
+TEST_F(QIM191Test, AnAnswerWithoutItsAwardPaysWhatThePicksShow) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = {1, 4};
+        act.awards.clear();
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    game.Stage->GetActivePaylines = [](GameStage&) { return 10; };
+    const Money creditsBefore = game.MainUtility->credits;
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    EXPECT_EQ(game.MainUtility->credits, creditsBefore + 700);
+}
+
+// A pick's celebration is the win cycle's, on the board's own layer; it silences the board's music, and a press that slams
+// it gives the music back.
+TEST_F(QIM191Test, APicksCelebrationDrawsOnTheBoardsLayerAndSilencesItsMusic) {
+    InChoiceLoop(3);
+    testHost.answerPick = [this](int) {
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = {1, 4};
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+    };
+    testHost.main.sounds.insert("PBUnderscore");
+    const std::string& movie = game.MainStates.winCycle->CelebrationMovie;
+    testHost.slot.movies.insert(movie);
+    game.LYT.Set("PICKLAYERS.CELEBRATION", 77);
+    game.LYT.Set("LAYERS.Celebration", 20);
+    OneRollupTier();
+    Frame(Point{900, 300});
+    FramesUntil("RewardPickBonusLoop");
+    Frame();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(100), Money(100), std::nullopt);
+    rollup.celebration = true;
+    rollup.targetTime = testHost.now + 100;
+    game.Event->Trigger("CelebrationStart");
+    const std::string voice = std::to_string(ChoiceOf(game).PBUnderscore.id);
+    Frame();
+    EXPECT_EQ(testHost.slot.movieDrawn[movie].layer, 77);
+    EXPECT_EQ(game.Layer("Celebration"), 20);
+    EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.SetVoiceVolume ", voice, " 0")));
+    testHost.log.clear();
+    Frame(Point{1400, 50});
+    EXPECT_FALSE(rollup.IsCelebrating());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.SetVoiceVolume ", voice, " 1")));
+}
+
+// The bell's smart movie plays on the bonus cells alone, a layer above the reels' animations.
+TEST_F(QIM191Test, TheBellAnimatesEveryBonusCellWithTheOneSmartMovie) {
+    testHost.attributes[7] = "Bonus";
+    testHost.main.movies.insert("BO1Smart");
+    game.LYT.Set("LAYERS.SymbolAnimation", 40);
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = reel % 2 == 1 && segment == 2 ? 7 : 2;
+    testHost.log.clear();
+    game.MainStates.bell->exec();
+    EXPECT_EQ(testHost.log.Starting("Main.DrawMovie BO1Smart").size(), 3);
+    EXPECT_EQ(testHost.main.movieDrawn["BO1Smart"].layer, 41);
+    EXPECT_EQ(game.Layer("SymbolAnimation"), 40);
+}
+
+// Positions dealt in random order, each once; and the shared wait, which answers true once when it runs out.
+TEST_F(QIM191Test, TheShuffleAndTheWait) {
+    for (const int count : {0, 1, 8}) {
+        List<int> order = rw::QIM191::GetShuffle(game, count);
+        std::sort(order.begin(), order.end());
+        List<int> expected;
+        for (int position = 1; position <= count; ++position) expected.push_back(position);
+        EXPECT_EQ(order, expected);
+    }
+    rw::QIM191::Timer& timer = game.Ext<rw::QIM191::Timer>();
+    EXPECT_TRUE(timer.Done(game, 0));
+    EXPECT_FALSE(timer.Done(game, 1));
+    testHost.now += 0.5;
+    EXPECT_FALSE(timer.Done(game, 1));
+    testHost.now += 0.6;
+    EXPECT_TRUE(timer.Done(game, 1));
+    EXPECT_FALSE(timer.Done(game, 1)) << "a new wait";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Idle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
@@ -136,6 +137,30 @@ TEST_F(QIM196Test, TheBonusStartsWithTheChosenSymbol) {
     EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound HP2_Underscore")));
     EXPECT_EQ(bonus.totalBonusWin, 0);
     EXPECT_THAT(Enabled(), testing::ElementsAre("FGHP2ScatterPay"));
+}
+
+// Over the chosen symbol's win movie, popped up or not, the frame takes the movie's own point, layer and scales: the scatter
+// frame movie while a scatter award shows, the frame sprite while a payline award does; other symbols get none.
+TEST_F(QIM196Test, TheFrameFollowsTheChosenSymbolsWinMovie) {
+    testHost.main.movies.insert({"M3", "FeatureFrame_Win"});
+    testHost.main.sprites.insert("FeatureFrame");
+    FillWindow(*game.MainUtility, 5);
+    game.MainUtility->VisibleSymbols[2][2] = 3;
+    game.MainUtility->CurrentAct = game.MainUtility->CurrentAward = 1;
+    host::Award& award = game.GameResults["Main"].acts.push_back({}).awards.push_back({.win = 100});
+    for (const std::optional<double> pop : {std::optional<double>(), std::optional<double>(1.5)}) {
+        game.Symbol->Animate(2, 2, "M3", false, 30, pop, pop, pop ? std::optional<double>(-20) : std::nullopt, pop);
+        const host::MovieDraw& symbol = testHost.main.movieDrawn["M3"];
+        const host::MovieDraw& frame = testHost.main.movieDrawn["FeatureFrame_Win"];
+        EXPECT_EQ(std::tie(frame.x, frame.y, frame.layer, frame.scaleX, frame.scaleY),
+                  std::tie(symbol.x, symbol.y, symbol.layer, symbol.scaleX, symbol.scaleY));
+    }
+    award.paylines = {1};
+    testHost.log.clear();
+    game.Symbol->Animate(2, 2, "M3", false, 30, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    game.Symbol->Animate(1, 1, "M3", false, 30, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite FeatureFrame").size(), 1);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie FeatureFrame_Win").empty());
 }
 
 }  // namespace

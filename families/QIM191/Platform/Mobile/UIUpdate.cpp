@@ -1,5 +1,6 @@
 // On touch builds, while the reward board runs, the credit meter counts up pick by pick with each pick's roll-up, and the
-// host's bankroll display follows it.
+// host's bankroll display follows it. The meter holds back what the board credited at its start, the host's pick total: the
+// record's own total may be the triggering spin's, which its win cycle has paid already.
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -17,8 +18,8 @@ void CountWithThePicks(Previous<&PlatformUI::Update> previous, PlatformUI& self)
     Game& game = self.game;
     if (!BoardOf(game).IsInPick) return;
     const StageUtility& utility = game.Utility();
-    const host::StageResult& main = game.GameResults["Main"];
-    Money credits = utility.credits - main.win + utility.winMeter;
+    const RewardBoard& board = BoardOf(game);
+    Money credits = utility.credits - board.pickCredit + utility.winMeter;
     RollupPlayer& rollup = *game.RollupPlayer;
     if (rollup.index > 0) credits -= rollup.GetTargetValue().Scaled(1 - rollup.Lambda());
     self.Ext<MobileUI>().Credits = credits;
