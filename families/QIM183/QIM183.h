@@ -13,6 +13,11 @@
 #include "host/Results.h"
 #include "host/Screen.h"
 
+namespace rw {
+struct WinCycle;
+struct Animate;
+}  // namespace rw
+
 // Family QIM183: five reels of three rows with mystery reels, a climb pick on a screen of its own, a pick of the free games
 // on the middle reels, progressive pop-ups and a precognition tease on the spin. Game folders reach its members by these
 // names.
@@ -133,6 +138,14 @@ int FGCellSegment(int cell);
 void BackgroundMedia(Game& game);
 void DisplayPicks(Game& game);
 void DisplayRewards(Game& game);
+
+// How far a zoomed cell's movie moves: about its own centre when the zoom overlaps, else away from the reel area's centre,
+// shifted by `offsetScale`.
+host::Point GetSymbolOffset(Game& game, int reel, int segment, double scaleX, double scaleY, host::Point offsetScale);
+// The family's drawing of a winning cell's movie, zoomed as above: the win cycle's (with its glow), the one after the free
+// games (zooming also under a transition), and the animate state's.
+void InstallCellZoom(WinCycle& state, bool afterFreeGames);
+void InstallCellZoom(Animate& state);
 
 // The resting symbols and the common render, as the base game shows behind a pop-up.
 void DrawBaseGame(Game& game);

@@ -2,6 +2,7 @@
 // the act's picture land in their cells whatever the strip holds there; anticipation of several kinds at once, decided as
 // each reel lands; and a slam that stops the smart sound and restores the underscore unless the spin teases.
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -170,9 +171,21 @@ void ForceProgressives(Previous<&StandardStart::SpinnerStart> previous, Standard
     }
 }
 
-void Slam(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    previous(self);
+// The free spins keep the layout's speed: no increase from one to the next.
+double LayoutSpeed(StandardStart& self) {
+    return self.game.LYT.Number("SPINNER.SPEED");
+}
+
+// Every reel goes to its last window; the underscore comes back unless the spin teases, which keeps it silent.
+void Slam(SpinnerStep& self) {
     Game& game = self.game;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
+        const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
+        if (!record) continue;
+        List<int>& above = game.Utility().VisibleSymbols.Above.Grow(reel);
+        List<int>& below = game.Utility().VisibleSymbols.Below.Grow(reel);
+        (*game.Reel->Slam)(*record, game.Utility().VisibleSymbols[reel], above, below);
+    }
     game.Stage->StopSound(AnticipationOf(game).smartType);
     if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !MysteryOf(game).precog) game.Stage->SetVoiceVolume(voice, 1);
 }
@@ -181,7 +194,8 @@ void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     spinner.Ext<MysteryReplacement>().Replacement = 16;
     spinner.start().SpinnerStart.Wrap(ForceProgressives);
-    spinner.Slam->exec.Wrap(Slam);
+    spinner.Slam->exec = Slam;
+    spinner.start().GetSpeed = LayoutSpeed;
     spinner.start().AnticipationHandlerStart.Wrap(StartKinds);
     spinner.start().Init->OnReelLand = InstallReelLand;
     spinner.start().Init->OnSpinDone = InstallSpinDoneWithoutAnticipation;

@@ -41,6 +41,7 @@ void Load(Game& game) {
     animate.GetNextState.Wrap(GetNextState);
     animate.OnStateStart.Wrap(UseIntroLayer);
     animate.OnStateEnd.Wrap(RestoreLayer);
+    InstallCellZoom(animate);
 }
 
 const Module module{"MainStates/MainAnimate", Load};

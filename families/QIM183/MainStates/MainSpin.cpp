@@ -30,6 +30,12 @@ void MuteUnderscore(Game& game) {
     if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 0);
 }
 
+// A big win in the main stage, with no reel to anticipate, teases on a draw of 1 in 2.
+bool TeasesNow(Game& game) {
+    const bool big = game.CurrentAct().win > game.Stage->GetBet() * Money::FromNumber(TeaseTimesBet);
+    return big && !AnticipationOf(game).willAnticipated && game.StageName() == "Main" && game.Random(1, 2) == 1;
+}
+
 void Start(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     Game& game = self.game;
     MysteryUtility& mystery = MysteryOf(game);
@@ -38,15 +44,15 @@ void Start(Previous<&State::OnStateStart> previous, State& self, State* previous
     mystery.returnFromPick = false;
     previous(self, previousState);
     RandomWilds& wilds = game.Ext<RandomWilds>();
-    if (!wilds.Check || wilds.Check()) return;
-    const Act& act = game.CurrentAct();
-    const bool big = act.win > game.Stage->GetBet() * Money::FromNumber(TeaseTimesBet);
-    if (!big || AnticipationOf(game).willAnticipated || game.StageName() != "Main" || game.Random(1, 2) != 1) return;
-    mystery.precog = tease.preCog = true;
-    MuteUnderscore(game);
-    // The spin is planned again at the tease's length.
+    const bool randomWilds = wilds.Check && wilds.Check();
+    if (!randomWilds && TeasesNow(game)) {
+        mystery.precog = tease.preCog = true;
+        AnticipationOf(game).willAnticipated = false;
+        MuteUnderscore(game);
+    }
+    // Planned again at the length that the tease or the random wilds call for.
     game.StandardSpinner->start().SpinnerStart();
-    game.Stage->PlaySound("PreCog", {});
+    if (tease.preCog) game.Stage->PlaySound("PreCog", {});
     game.Stage->RewindMovie("PreCog");
 }
 

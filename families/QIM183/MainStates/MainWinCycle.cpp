@@ -65,6 +65,7 @@ void Load(Game& game) {
     winCycle.OnStateStart.Wrap(DuckUnderscore);
     winCycle.exec.Wrap(Frame);
     winCycle.GetMovieForPosition.Wrap(PickSymbolMovie);
+    InstallCellZoom(winCycle, false);
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

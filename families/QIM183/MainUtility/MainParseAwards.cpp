@@ -11,6 +11,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
+#include "features/STACKS/Stacks.h"
 
 namespace rw::QIM183 {
 namespace {
@@ -151,6 +152,17 @@ void HandleProgressiveIntro(ParseAwards& self, Awards& awards) {
     self.HandleAnimate(awards);
 }
 
+// With the stacks pack's records, the first stack's sound stands for the win; a bonus symbol's own sound is passed over
+// for the next award's, the stacks sounding instead.
+std::string StackWinSound(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
+    Game& game = self.game;
+    const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
+    const SuperStackAnimate* const pack = game.MainStates.animate->FindExt<SuperStackAnimate>();
+    if (!stacks || stacks->empty() || !pack || !pack->GetSuperStackSound) return previous(self, symbol);
+    if (game.Stage->CheckSymbolAttr(symbol, "Bonus")) return {};
+    return pack->GetSuperStackSound(stacks->front());
+}
+
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.SortAwards.Wrap(SortAwards);
@@ -158,6 +170,7 @@ void Load(Game& game) {
     parse.ShouldGoToBell = ShouldGoToBell;
     parse.HandleBell = HandleBell;
     parse.ComputeWin = ComputeWin;
+    parse.GetWinSoundForSymbolType.Wrap(StackWinSound);
     parse.Handle["progressiveIntro"] = HandleProgressiveIntro;
 }
 
