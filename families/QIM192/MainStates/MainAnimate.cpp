@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -33,6 +34,9 @@ std::string StraightToTheFreeGames(Previous<&Animate::GetNextState> previous, An
     Game& game = self.game;
     if (game.CurrentAct().nextStageKey != "Bonus") return next;
     const bool userInitiated = (game.Autoplay && game.Autoplay->SpinsRemaining > 0) || game.InBonus();
+    // A retrigger skips the win cycle that would have put its win on the meters, and the win cycle that the free games
+    // resume after it starts no roll-up: the meters take the win here. The main trigger's win waits for the return.
+    if (game.InBonus()) game.Utility().GoToWinCycle->AddToMeters(game.Utility().GoToWinCycle->ComputeWin());
     return (*game.Utility().finishAct)(userInitiated);
 }
 

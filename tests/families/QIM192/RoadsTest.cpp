@@ -185,5 +185,24 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     EXPECT_EQ(CreditValues(game).formatCredits(Money(0)), "");
 }
 
+// A retrigger goes from its animation straight to the retrigger's transition, past the win cycle that would have put its
+// win on the meters: the free games' meter holds it all the same, and the return shows the whole round's win.
+TEST(QIM192Roads, ARetriggersWinReachesTheMeters) {
+    Play play(PackConfig("family-QIM192"), "PROTOTYPE/VRX");
+    Frames(play, 10);
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    Game& game = play.game();
+    const Money retriggerWin = game.CurrentAct().win;
+    ASSERT_GT(retriggerWin, 0);
+    const Money before = game.BonusUtility->winMeter;
+    ASSERT_TRUE(play.Until("Bonus:Branch"));
+    EXPECT_EQ(game.BonusUtility->winMeter, before + retriggerWin);
+    for (int frame = 0; frame < 40000 && !(play.session.AtRest() && game.StageName() == "Main"); ++frame) play.session.Step();
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    EXPECT_EQ(game.MainUtility->winMeter, spin.main.win + spin.bonusPaid);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
 }  // namespace
 }  // namespace rw::test
