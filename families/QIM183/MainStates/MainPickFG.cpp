@@ -114,6 +114,11 @@ void DisplayPicks(Game& game, bool reveals) {
     if (reveals) RewindMovieCheck(*game.Stage, "BonusPickLoop");
 }
 
+// The transition that takes the act to its next stage; empty when it has none, or the lookup names none for it.
+std::string TransitionOut(Game& game, const Act& act) {
+    return act.nextStageKey ? game.TransitionLookup(game.StageName(), *act.nextStageKey) : std::string();
+}
+
 void ShowPickBanner(Game& game, int remaining) {
     game.BannerManager->EnableBanner(Cat("Pick", remaining), true);
     game.BannerManager->GoTo(Cat("Pick", remaining), true);
@@ -155,9 +160,9 @@ std::string DeterminNextState(Game& game) {
     Act& act = game.CurrentAct();
     act.Ext<FreeGamesPickAct>().played = true;
     // No win cycle comes before the free games: the trigger's own win reaches the meters here, as the host evaluated it again.
-    // An act left without a next stage shows its win in the win cycle after the outro instead.
+    // An act left without a way to a next stage shows its win in the win cycle after the outro instead.
     StageUtility& utility = game.Utility();
-    if (act.nextStageKey) utility.GoToWinCycle->AddToMeters(utility.parseAwards->ComputeWin());
+    if (!TransitionOut(game, act).empty()) utility.GoToWinCycle->AddToMeters(utility.parseAwards->ComputeWin());
     for (int i = 1; i <= pick.touchAreas.size(); ++i)
         if (!pick.chosenResults[i]) pick.pickResults[i] = act.optionsList.ValueOr(pick.permutation.ValueOr(i, i), 0);
     return "pickFGBonusOutro";
@@ -224,12 +229,13 @@ Ref<State> Outro(State& self) {
     if (game.TransitionPlaying || game.Now() - utility.timer <= OutroHold) return self.DeriveNextState("invalid");
     const Act& act = game.CurrentAct();
     std::string next = "invalid";
-    // An act that the host's second evaluation left without a next stage has no transition to wait for: its win is shown.
-    if (!act.nextStageKey) {
+    // An act that the host's second evaluation left without a next stage, or whose next stage has no transition, has none to
+    // wait for (the host's would never start): its win is shown.
+    const std::string transition = TransitionOut(game, act);
+    if (transition.empty()) {
         (*utility.GoToWinCycle)();
         next = "winCycle";
     } else {
-        const std::string transition = game.TransitionLookup(game.StageName(), *act.nextStageKey);
         if (game.TransitionStates.Find(transition)) {
             next = transition;
         } else if (!pick.transitionAsked) {

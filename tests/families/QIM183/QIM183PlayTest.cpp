@@ -124,6 +124,24 @@ TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);
 }
 
+// A next stage that the transition lookup names no way to leaves the outro for the win cycle, which pays the act once, rather
+// than waiting for a host transition that never starts.
+TEST(QIM183FreeGamesPick, AnActWithNoTransitionOutShowsItsWinOnce) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    const Money before = game.MainUtility->credits, bet = game.MainUtility->GetBet();
+    play.Start("free-games");
+    ASSERT_TRUE(play.Until("Main:pickFGBonusLoop"));
+    game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string(); };
+    ASSERT_TRUE(TouchThrough(play, "Main:winCycle"));
+    const Money win = game.CurrentAct().win;
+    TouchThrough(play);
+    EXPECT_THAT(Road(play, {"pickFGBonusOutro", "winCycle"}), testing::ElementsAre("Main:pickFGBonusOutro", "Main:winCycle"));
+    EXPECT_GT(win, Money());
+    EXPECT_EQ(game.MainUtility->credits - (before - bet), win);
+}
+
 TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
     const Round round = PlayRound(play, "progressive");
