@@ -40,6 +40,22 @@ TEST(QIM192Roads, TheMusicSwapsToTheHighLoopAfterAWinAndBack) {
     EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 2);
 }
 
+// A layout without a tempo has one endless beat, the first: the swaps it allows land at once, and the music does not stay
+// on the low loop waiting for a beat that never comes.
+TEST(QIM192Roads, WithoutATempoTheSwapsLandAtOnce) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    music.beatLength = 0;
+    Frames(play, 150);
+    ASSERT_EQ(music.currentState, "LowImpact");
+    music.swapToHighImpact();
+    Frames(play, 3);
+    EXPECT_EQ(music.currentState, "HighImpact");
+    EXPECT_EQ(music.beatCount, 1);
+    for (int frame = 0; frame < 60 * 20 && music.currentState != "LowImpact"; ++frame) play.session.Step();
+    EXPECT_EQ(music.currentState, "LowImpact");
+}
+
 // Two abrupt stops before a start resume at the position that the first kept; a start outside "Off" sets full volume.
 TEST(QIM192Roads, AnAbruptStopKeepsTheFirstPosition) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
