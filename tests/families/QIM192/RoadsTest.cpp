@@ -202,7 +202,8 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
 }
 
 // A retrigger goes from its animation straight to the retrigger's transition, past the win cycle that would have put its
-// win on the meters: the free games' meter holds it all the same, and the return shows the whole round's win.
+// win on the meters: the free games' meter holds it all the same, and the return shows the whole round's win. The dim of the
+// standing reels is off during the animation and back as it ends.
 TEST(QIM192Roads, ARetriggersWinReachesTheMeters) {
     Play play(PackConfig("family-QIM192"), "PROTOTYPE/VRX");
     Frames(play, 10);
@@ -212,8 +213,12 @@ TEST(QIM192Roads, ARetriggersWinReachesTheMeters) {
     const Money retriggerWin = game.CurrentAct().win;
     ASSERT_GT(retriggerWin, 0);
     const Money before = game.BonusUtility->winMeter;
+    Frames(play, 1);
+    EXPECT_FALSE(DimOf(game).showDim) << "the dim is off while a free game animates";
     ASSERT_TRUE(play.Until("Bonus:Branch"));
     EXPECT_EQ(game.BonusUtility->winMeter, before + retriggerWin);
+    Frames(play, 1);
+    EXPECT_TRUE(DimOf(game).showDim) << "and back once its animation has ended";
     for (int frame = 0; frame < 40000 && !(play.session.AtRest() && game.StageName() == "Main"); ++frame) play.session.Step();
     const dev::SpinRecord& spin = play.session.host.spins().back();
     EXPECT_EQ(game.MainUtility->winMeter, spin.main.win + spin.bonusPaid);
