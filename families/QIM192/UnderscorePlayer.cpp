@@ -55,8 +55,10 @@ std::string GetCurrentUnderscore(Game& game) {
 
 void CountBeat(Game& game) {
     UnderscorePlayer& self = UnderscorePlayerOf(game);
-    if (!self.lastSoundTime || self.beatLength <= 0) return;
-    const int beat = int(std::floor(Sounds(game).GetSoundPosition(self.GetCurrentUnderscore()) / self.beatLength)) + 1;
+    if (!self.lastSoundTime) return;
+    // Without a tempo a beat lasts for ever: every position lies in the first, so swaps land at once rather than never.
+    const double position = Sounds(game).GetSoundPosition(self.GetCurrentUnderscore());
+    const int beat = self.beatLength > 0 ? int(std::floor(position / self.beatLength)) + 1 : 1;
     if (beat != self.beatCount) self.beatCount = beat;
 }
 

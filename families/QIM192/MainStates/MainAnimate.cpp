@@ -29,6 +29,12 @@ void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, Stat
     if (game.CurrentAct().win > utility.GetBet()) UnderscorePlayerOf(game).timeSinceUnderscoreStart = game.Now();
 }
 
+// A free game's dim comes back as its animation ends; its win cycle, if one follows, clears it again until its own end.
+void OnStateEnd(Previous<&Animate::OnStateEnd> previous, Animate& self, State* next) {
+    if (self.game.InBonus()) DimOf(self.game).showDim = true;
+    previous(self, next);
+}
+
 std::string StraightToTheFreeGames(Previous<&Animate::GetNextState> previous, Animate& self) {
     std::string next = previous(self);
     Game& game = self.game;
@@ -43,6 +49,7 @@ std::string StraightToTheFreeGames(Previous<&Animate::GetNextState> previous, An
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.OnStateStart.Wrap(OnStateStart);
+    animate.OnStateEnd.Wrap(OnStateEnd);
     animate.GetNextState.Wrap(StraightToTheFreeGames);
 }
 

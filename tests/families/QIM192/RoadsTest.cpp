@@ -40,6 +40,22 @@ TEST(QIM192Roads, TheMusicSwapsToTheHighLoopAfterAWinAndBack) {
     EXPECT_EQ(Count(play, "PlaySound \"LowImpactUnderscore\" loop"), 2);
 }
 
+// A layout without a tempo has one endless beat, the first: the swaps it allows land at once, and the music does not stay
+// on the low loop waiting for a beat that never comes.
+TEST(QIM192Roads, WithoutATempoTheSwapsLandAtOnce) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    UnderscorePlayer& music = UnderscorePlayerOf(play.game());
+    music.beatLength = 0;
+    Frames(play, 150);
+    ASSERT_EQ(music.currentState, "LowImpact");
+    music.swapToHighImpact();
+    Frames(play, 3);
+    EXPECT_EQ(music.currentState, "HighImpact");
+    EXPECT_EQ(music.beatCount, 1);
+    for (int frame = 0; frame < 60 * 20 && music.currentState != "LowImpact"; ++frame) play.session.Step();
+    EXPECT_EQ(music.currentState, "LowImpact");
+}
+
 // Two abrupt stops before a start resume at the position that the first kept; a start outside "Off" sets full volume.
 TEST(QIM192Roads, AnAbruptStopKeepsTheFirstPosition) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
@@ -186,7 +202,8 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
 }
 
 // A retrigger goes from its animation straight to the retrigger's transition, past the win cycle that would have put its
-// win on the meters: the free games' meter holds it all the same, and the return shows the whole round's win.
+// win on the meters: the free games' meter holds it all the same, and the return shows the whole round's win. The dim of the
+// standing reels is off during the animation and back as it ends.
 TEST(QIM192Roads, ARetriggersWinReachesTheMeters) {
     Play play(PackConfig("family-QIM192"), "PROTOTYPE/VRX");
     Frames(play, 10);
@@ -196,8 +213,12 @@ TEST(QIM192Roads, ARetriggersWinReachesTheMeters) {
     const Money retriggerWin = game.CurrentAct().win;
     ASSERT_GT(retriggerWin, 0);
     const Money before = game.BonusUtility->winMeter;
+    Frames(play, 1);
+    EXPECT_FALSE(DimOf(game).showDim) << "the dim is off while a free game animates";
     ASSERT_TRUE(play.Until("Bonus:Branch"));
     EXPECT_EQ(game.BonusUtility->winMeter, before + retriggerWin);
+    Frames(play, 1);
+    EXPECT_TRUE(DimOf(game).showDim) << "and back once its animation has ended";
     for (int frame = 0; frame < 40000 && !(play.session.AtRest() && game.StageName() == "Main"); ++frame) play.session.Step();
     const dev::SpinRecord& spin = play.session.host.spins().back();
     EXPECT_EQ(game.MainUtility->winMeter, spin.main.win + spin.bonusPaid);
