@@ -46,7 +46,7 @@ Point SettingsKeyPoint(Game& game, std::string_view name);
 void ForgetPendingFlyups(Game& game);
 
 // The pick's meters of a tier: the credits collected, or in tier 1 the lives question, and the row of lives.
-void DrawPickMeters(Game& game, int tier);
+void DrawLivesPickMeters(Game& game, int tier);
 
 // The layout's pick-bonus symbol (GAME_FEATURE.PICK_BONUS_SYMBOL).
 int PickBonusSymbol(Game& game);

@@ -30,7 +30,7 @@ std::string CreditsText(Game& game, const Money& credits) {
 }  // namespace
 
 // The credits or lives question, and the lives row, of a tier.
-void DrawPickMeters(Game& game, int tier) {
+void DrawLivesPickMeters(Game& game, int tier) {
     const PickBonus& pick = PickBonusOf(game);
     Surface& surface = PickSurface(game);
     const int layer = game.Layer("PickBackground");
@@ -91,7 +91,7 @@ std::string DetermineNextState(Previous<&PickLoop::DetermineNextState> previous,
 void DrawPickBackground(Previous<&PickLoop::DrawPickBackground> previous, PickLoop& self) {
     previous(self);
     Game& game = self.game;
-    DrawPickMeters(game, PickBonusOf(game).CurrentTier);
+    DrawLivesPickMeters(game, PickBonusOf(game).CurrentTier);
     self.Ext<QIM206Loop>().DrawBottomBanner();
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 void DrawPickBackground(Previous<&PickTierTransition::DrawPickBackground> previous, PickTierTransition& self) {
     previous(self);
-    DrawPickMeters(self.game, self.DrawingTier);
+    DrawLivesPickMeters(self.game, self.DrawingTier);
 }
 
 void Load(Game& game) {
