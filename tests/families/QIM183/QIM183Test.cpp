@@ -117,5 +117,21 @@ TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
               Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
 }
 
+// What one spin's landings pass on does not reach the next: a stale speed would release the next spin's reels.
+TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
+    testHost.picture = 5;
+    game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SOUND.ANTICIPATION_LENGTH", 1);
+    rw::QIM183::AnticipationKinds& anticipation = rw::QIM183::AnticipationOf(game);
+    anticipation.antiTriggered = true;
+    anticipation.antiSpeed = 0.5;
+    anticipation.smartType = "PICKANTICIPATION";
+    game.StandardSpinner->start().AnticipationHandlerStart();
+    EXPECT_FALSE(anticipation.antiTriggered);
+    EXPECT_FALSE(anticipation.antiSpeed);
+    EXPECT_EQ(anticipation.smartType, "") << "no smart reel has landed yet";
+}
+
 }  // namespace
 }  // namespace rw::test
