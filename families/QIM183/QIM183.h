@@ -170,7 +170,7 @@ struct AnticipationKind {
 // The spin's anticipation kinds, in layout order, and what the landings pass on: `AnticipationOf(game)`.
 struct AnticipationKinds {
     std::vector<AnticipationKind> kinds;
-    // The kind whose smart sound played last.
+    // The kind whose smart sound played last in this spin; empty before the first.
     std::string smartType;
     // The reel that landed last started an anticipation, at this speed.
     bool antiTriggered = false;

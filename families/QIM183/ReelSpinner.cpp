@@ -58,6 +58,7 @@ void StartKinds(Previous<&StandardStart::AnticipationHandlerStart> previous, Sta
     Game& game = self.game;
     AnticipationKinds& anticipation = AnticipationOf(game);
     anticipation.kinds = ReadKinds(game);
+    anticipation.smartType.clear();
     anticipation.antiTriggered = false;
     anticipation.antiSpeed.reset();
     const StandardSpinner& spinner = *game.StandardSpinner;
@@ -186,7 +187,7 @@ void Slam(SpinnerStep& self) {
         List<int>& below = game.Utility().VisibleSymbols.Below.Grow(reel);
         (*game.Reel->Slam)(*record, game.Utility().VisibleSymbols[reel], above, below);
     }
-    game.Stage->StopSound(AnticipationOf(game).smartType);
+    if (const std::string& smart = AnticipationOf(game).smartType; !smart.empty()) game.Stage->StopSound(smart);
     if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !MysteryOf(game).precog) game.Stage->SetVoiceVolume(voice, 1);
 }
 

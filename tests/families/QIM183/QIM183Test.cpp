@@ -3,7 +3,10 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/StageUtility.h"
+#include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "tests/common/LayerTest.h"
 
@@ -60,6 +63,74 @@ TEST_F(QIM183Test, TheSlamBringsEachReelToItsLastWindowOnce) {
         (*game.Reel->Slam)(record, visible, above, below);
         EXPECT_EQ(record.advances, 2) << "a second slam leaves the reel alone";
     }
+}
+
+// Bonus symbols by reel "01110", threshold 2 and one more to trigger: two on reels 2 and 3 make reel 3 anticipate, and
+// each reel with one sounds while the feature is possible; one on reel 2 and none on reel 3 ends the chance, so reel 4 is
+// silent even with one.
+TEST_F(QIM183Test, EachKindMarksItsAnticipationAndSmartReelsWhileTheFeatureIsPossible) {
+    struct Case {
+        Grid<int> picture;
+        std::vector<bool> anticipates, sounds;
+    };
+    const Case cases[] = {
+        {{{5, 5, 5}, {1, 5, 5}, {5, 1, 5}, {5, 5, 1}, {5, 5, 5}}, {false, false, true, false, false}, {false, true, true, true, false}},
+        {{{5, 5, 5}, {1, 5, 5}, {5, 5, 5}, {5, 5, 1}, {5, 5, 5}}, {false, false, false, false, false}, {false, true, false, false, false}},
+    };
+    for (const Case& each : cases) {
+        rw::QIM183::AnticipationKinds& anticipation = rw::QIM183::AnticipationOf(game);
+        rw::QIM183::AnticipationKind kind{.name = "ANTICIPATION", .threshold = 2, .thresholdOffset = 1, .symbol = 1};
+        kind.symbolByReel = "01110";
+        kind.ReelPicture = each.picture;
+        kind.smartSound.assign(5, false);
+        kind.antiTrigger.assign(5, false);
+        anticipation.kinds = {kind};
+        game.IntelliSymbols->ProcessBySymbol(*game.Make<AnticipationHandler>());
+        const rw::QIM183::AnticipationKind& counted = anticipation.kinds.front();
+        for (int reel = 1; reel <= 5; ++reel) {
+            EXPECT_EQ(counted.antiTrigger[reel], each.anticipates[reel - 1]) << reel;
+            EXPECT_EQ(counted.smartSound[reel], each.sounds[reel - 1]) << reel;
+        }
+        EXPECT_EQ(anticipation.willAnticipated, each.anticipates[2]);
+    }
+}
+
+// Before the climb pick only the act's other wins roll up and its award reads as awarded; after it the pick's pay alone
+// rolls up, and the award reads as that pay.
+TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
+    testHost.attributes[11] = "PickBonus";
+    host::Act act;
+    act.win = 1250;
+    act.pickedList = {1, 2};
+    act.awards.push_back({.win = 250, .type = 3, .paylines = {1}});
+    act.awards.push_back({.win = 1000, .type = 11, .outcomeType = "PickBonus"});
+    game.GameResults["Main"].acts.push_back(act);
+    rw::QIM183::PickBonusOf(game).totalAward = 1000;
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const host::Award& pickAward = game.CurrentAct().awards[2];
+    EXPECT_EQ(game.MainUtility->GoToWinCycle->ComputeWin(), Money(250));
+    EXPECT_EQ(describe.DescribeScatterWin(pickAward), "PICK BONUS AWARDED!");
+    rw::QIM183::MysteryOf(game).returnFromPick = true;
+    EXPECT_EQ(game.MainUtility->GoToWinCycle->ComputeWin(), Money(1000));
+    EXPECT_EQ(describe.DescribeScatterWin(pickAward), Cat("PICK BONUS PAYS ", game.MONETARY_FORMAT(Money(1000), false)));
+    EXPECT_EQ(describe.DescribeScatterWin(game.CurrentAct().awards[1]),
+              Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
+}
+
+// What one spin's landings pass on does not reach the next: a stale speed would release the next spin's reels.
+TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
+    testHost.picture = 5;
+    game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SOUND.ANTICIPATION_LENGTH", 1);
+    rw::QIM183::AnticipationKinds& anticipation = rw::QIM183::AnticipationOf(game);
+    anticipation.antiTriggered = true;
+    anticipation.antiSpeed = 0.5;
+    anticipation.smartType = "PICKANTICIPATION";
+    game.StandardSpinner->start().AnticipationHandlerStart();
+    EXPECT_FALSE(anticipation.antiTriggered);
+    EXPECT_FALSE(anticipation.antiSpeed);
+    EXPECT_EQ(anticipation.smartType, "") << "no smart reel has landed yet";
 }
 
 }  // namespace
