@@ -182,7 +182,7 @@ struct SuperSelectParse : Extension<ParseAwards> {
 // The win cycle after a bonus advances the roll-up that its return started, every frame, then resolves as before.
 Ref<State> RollingUpEveryFrame(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
-// Takes every award of the pick symbol out of the list through the parse's PickBonusAward.
+// Takes every award of the pick symbol out of the list through the parse's PickBonusAward, where the current act has a pick.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards);
 
 }  // namespace rw

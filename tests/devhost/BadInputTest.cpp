@@ -213,6 +213,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM083", 6608, "a remix row whose duration is no number lands on other symbols"},
         {"family-QIM107", 5038, "a bezel of no height makes the win cycle's background piece not finite"},
         {"family-QIM069", 5551, "a bezel whose width is a table makes the win cycle's background piece not finite"},
+        {"family-QIM124", 9711, "an award of the pick symbol in an act without a pick leaves the act, and its credits are never paid"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

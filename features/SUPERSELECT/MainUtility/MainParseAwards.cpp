@@ -53,8 +53,9 @@ const Module module{"MainUtility/MainParseAwards", Load};
 // In list order: the last one's win stands.
 void TakeOutPickAwardsOf(ParseAwards& parse, List<host::Award>& awards) {
     const int symbol = PickSymbol(parse.game);
-    // Without a pick symbol there is no pick award; the symbol-less awards (-1) are not one.
-    if (symbol < 0) return;
+    // Without a pick symbol there is no pick award; the symbol-less awards (-1) are not one. An act without options plays no
+    // pick to pay the award's credits: there it stays an award like any other, which the win cycle pays.
+    if (symbol < 0 || parse.game.CurrentAct().optionsList.empty()) return;
     for (int position = 1; position <= awards.size();)
         if (awards[position].type == symbol)
             parse.Ext<SuperSelectParse>().PickBonusAward(awards, position);
