@@ -110,6 +110,10 @@ struct Reel : Kind<Reel> {
     HOOK(IsAnticipated, bool(int reel));
     // One frame of motion; true for a disabled reel. The anticipation record is for replacements.
     HOOK(Spin, bool(SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler* anticipation));
+    // The end of a state's spline, which `Spin` reaches once a frame passes its last segment: moves the record to the next
+    // state with its event; an "Advance" goes through `EndAdvance`. A layer replaces it to change the order of a landing's
+    // steps without copying the frame step.
+    HOOK(EndState, void(SpinRecord& record, Column& visible, Column& above, Column& below));
     // The step's end of an "Advance": counts it and shifts the reel, and lands it once the planned advances are done (unless
     // `dontStop` holds it); the common step lands after the last shift.
     HOOK(EndAdvance, void(SpinRecord& record, Column& visible, Column& above, Column& below));

@@ -55,7 +55,7 @@ bool SpinOneFrame(Reel& self, SpinRecord& record, Column& visible, Column& above
         record.splineTime = duration > 0 ? std::fmod(record.splineTime, duration) : 0;
         if (++record.splineIndex > segments.size()) {
             record.splineIndex = 1;
-            EndState(self, record, visible, above, below);
+            self.EndState(record, visible, above, below);
         }
     }
     return false;
@@ -174,6 +174,7 @@ void LandReel(Game& game, SpinRecord& record) {
 void InstallReelMotion(Reel& reel) {
     reel.GetSpinnerState = GetSpinnerState;
     reel.Spin = SpinOneFrame;
+    reel.EndState = EndState;
     reel.EndAdvance = EndAdvance;
     reel.Slam = reel.game.Make<ReelSlam>();
     reel.Slam->exec = Slam;

@@ -1,10 +1,10 @@
-// The family's leaner reel library. The spin step lands a reel (its landing event and sounds) before the last shift of its
-// symbols, and decides the next reel's anticipation once the bounce-down has ended. A reel symbol is drawn from a record
-// made at the first draw of its index, with the activator's art on reel 4 and no per-symbol offsets, oversize or zoom. The
-// landing animation also plays for the feature symbol, and loops the activator art's loop on reel 4.
+// The family's leaner reel library. The end of a spline state lands a reel (its landing event and sounds) before the last
+// shift of its symbols, and decides the next reel's anticipation once the bounce-down has ended. A reel symbol is drawn from
+// a record made at the first draw of its index, with the activator's art on reel 4 and no per-symbol offsets, oversize or
+// zoom. The landing animation also plays for the feature symbol, and loops the activator art's loop on reel 4.
 #include "common/Library/Reel.h"
 
-#include <cmath>
+#include <algorithm>
 #include <map>
 
 #include "common/Game.h"
@@ -71,22 +71,6 @@ void EndState(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
     }
 }
 
-bool Spin(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below, AnticipationHandler*) {
-    if (record.isDisabled) return true;
-    Game& game = self.game;
-    record.StepCurve(game.Utility().timer);
-    const List<SplineSegment>& segments = MotionSegments(game, record.state);
-    const double duration = segments[record.splineIndex].time;
-    if (record.splineTime > duration) {
-        record.splineTime = duration > 0 ? std::fmod(record.splineTime, duration) : 0;
-        if (++record.splineIndex > segments.size()) {
-            record.splineIndex = 1;
-            EndState(self, record, visible, above, below);
-        }
-    }
-    return false;
-}
-
 SymbolDrawInfo& RecordOf(Game& game, int symbol) {
     std::map<int, SymbolDrawInfo>& records = game.Ext<SymbolRecords>().symbolIndexInfo;
     if (const auto found = records.find(symbol); found != records.end()) return found->second;
@@ -150,7 +134,7 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
 
 void Load(Game& game) {
     Reel& reel = *game.Reel;
-    reel.Spin = Spin;
+    reel.EndState = EndState;
     reel.DrawSymbol = DrawSymbol;
     reel.DrawSmartAnimation->exec = DrawSmartAnimation;
 }

@@ -50,6 +50,18 @@ TEST_F(ReelMotionTest, AnUnslammedReelPullsItsStripAndLandsOnIt) {
     EXPECT_EQ(testHost.printed.back(), "done");
 }
 
+// A layer that changes what a state's end does keeps the common frame step: it is asked once per ended state, in order.
+TEST_F(ReelMotionTest, EveryStateEndGoesThroughTheReelsEndStateMember) {
+    SpinRecord& record = Record(3);
+    game.Reel->EndState.Wrap(
+        [](Previous<&Reel::EndState> previous, Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+            self.game.Print("end {}", record.state);
+            previous(self, record, visible, above, below);
+        });
+    StepUntilDone(record);
+    EXPECT_THAT(Printed("end "), ElementsAre("end BuckUp", "end BuckDown", "end Advance", "end Advance", "end BounceDown", "end BounceUp"));
+}
+
 TEST_F(ReelMotionTest, ASlamLeavesExactlyTheVisibleSegmentsToAdvanceOnce) {
     SpinRecord& record = Record(30);
     record.speed = 3;
