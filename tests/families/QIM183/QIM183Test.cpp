@@ -45,7 +45,8 @@ TEST_F(QIM183Test, TheSlamBringsEachReelToItsLastWindowOnce) {
     };
     game.LYT.Set("SPINNER.SPEED", 2);
     for (const Case& each : {Case{5, 17}, Case{18, 18}, Case{25, 17}}) {
-        SpinRecord& record = *game.Make<SpinRecord>();
+        const Ref<SpinRecord> made = game.Make<SpinRecord>();
+        SpinRecord& record = *made;
         record.state = "Advance";
         record.currentAdvanceCount = 20;
         record.segCount = 3;
