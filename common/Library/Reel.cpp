@@ -197,7 +197,11 @@ OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset) {
-    const Point offset = SpriteOffset(self.game, self.game.Stage->GetSymbolName(symbol));
+    Game& game = self.game;
+    const Point offset = SpriteOffset(game, game.Stage->GetSymbolName(symbol));
+    std::optional<ScopedValue> oversizedStatic;
+    if (self.OffsetOversizedOnOwnStatic && game.Symbol->Attr(symbol, "Oversized"))
+        oversizedStatic.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
     if (self.ValueAfterOffset) symbol = self.ValueAfterOffset(symbol);
     return previous(self, symbol, reel, segment, x + offset.x, y + offset.y, symbolOffset);
 }

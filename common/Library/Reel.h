@@ -156,6 +156,9 @@ struct Reel : Kind<Reel> {
     // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands; and
     // Configure's name and fixed source-size getters give the progressive symbol its own art and size.
     bool OversizedApart = true, ProgressiveApart = true;
+    // The offset wrapper draws an "Oversized" symbol with OversizedSymbolStatic as its static layer, which shows on a reel
+    // that has no spin record yet (PlaceOversized chooses the layer on the others).
+    bool OffsetOversizedOnOwnStatic = false;
     // The older drawer's placement of a sprite; the standard one takes the symbol's static properties.
     HOOK(GetOldSymbolPlacement, OldSymbolPlacement(std::string_view sprite));
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and

@@ -68,6 +68,7 @@ void Load(Game& game) {
     reel.BridgeScalesSymbols = true;
     reel.OversizedCutAtLastCell = true;
     reel.ZoomAboveChosenLayer = true;
+    reel.OffsetOversizedOnOwnStatic = true;
     reel.Draw = Draw;
     reel.PlaceOversized = PlaceOversized;
     reel.GetSymbolSurface = StageSurface;

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "common/Game.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/MetaGame.h"
@@ -17,6 +19,7 @@ namespace rw::test {
 namespace {
 
 using namespace QIM199;
+using testing::HasSubstr;
 
 constexpr std::string_view Tablet = "TABLET/VRX";
 
@@ -332,6 +335,33 @@ TEST(QIM199Reels, ThePickSymbolAnticipates) {
     EXPECT_TRUE(play.Lines({"Aniticipation triggered on reel 1"}).empty());
     for (const std::string_view pan : {"pan=-1", "pan=-0.6", "pan=-0.2", "pan=0.2", "pan=0.6", "pan=1"})
         EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
+}
+
+// With a symbol offset the drawer puts an oversized symbol on the oversized static layer until its reel has a spin record,
+// and on the oversized animation layer after; a plain symbol stays on the static layer.
+TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    const int tall = 5, plain = 3;
+    game.MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "Oversized" && symbol == tall) || previous(self, symbol, attribute);
+        });
+    game.Settings2->symbolOffsets[game.Stage->GetSymbolName(tall)].offset = Point{4, 6};
+    game.Reel->Configure();
+    const auto layerOf = [&](int symbol) {
+        play.trace.clear();
+        EXPECT_TRUE(game.Reel->DrawSymbol(symbol, 1, 2, 0, 0, 0).drawn);
+        const std::vector<std::string> lines = play.Lines({Cat("sprite \"", game.Stage->GetSymbolName(symbol), "\"")});
+        return lines.size() == 1 ? lines.front() : std::to_string(lines.size()) + " draws";
+    };
+    const int staticLayer = game.Layer("SymbolStatic");
+    game.SpinnerState = {};
+    EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolStatic"), " ")));
+    EXPECT_THAT(layerOf(plain), HasSubstr(Cat(" ", staticLayer, " ")));
+    EXPECT_EQ(game.Layer("SymbolStatic"), staticLayer);
+    play.Round("pick-anticipation");
+    EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolAnimation"), " ")));
 }
 
 }  // namespace
