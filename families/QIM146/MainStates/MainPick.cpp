@@ -379,28 +379,15 @@ void Load(Game& game) {
     pick.DrawPick = DrawPick;
     pick.Choices = ClosedChoices(pick);
 
-    const Ref<State> intro = AddMainState(game, "PickIntro");
-    intro->exec = Intro;
-    intro->OnStateStart = IntroStart;
+    AddMainState(game, "PickIntro", Intro, IntroStart);
     const Ref<State> loop = AddMainState(game, "PickLoop");
     loop->exec = Loop;
     loop->TransitionCallback = LoopTransitionCallback;
-    const Ref<PickReveal> reveal = AddMainState<PickReveal>(game, "PickReveal");
-    reveal->exec = Reveal;
-    reveal->OnStateStart = RevealStart;
+    const Ref<PickReveal> reveal = AddMainState<PickReveal>(game, "PickReveal", Reveal, RevealStart);
     reveal->MakeChoice = MakeChoice;
-    const Ref<UnChosenReveal> unchosen = AddMainState<UnChosenReveal>(game, "UnChosenReveal");
-    unchosen->exec = UnChosen;
-    unchosen->OnStateStart = UnChosenStart;
-    unchosen->OnStateEnd = UnChosenEnd;
-    const Ref<State> move = AddMainState(game, "PickMove");
-    move->exec = Move;
-    move->OnStateStart = MoveStart;
-    move->OnStateEnd = MoveEnd;
-    const Ref<State> outro = AddMainState(game, "PickOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
-    outro->OnStateEnd = OutroEnd;
+    AddMainState<UnChosenReveal>(game, "UnChosenReveal", UnChosen, UnChosenStart, UnChosenEnd);
+    AddMainState(game, "PickMove", Move, MoveStart, MoveEnd);
+    AddMainState(game, "PickOutro", Outro, OutroStart, OutroEnd);
     game.PickTargets.Wrap(OfferSlots);
 }
 

@@ -600,21 +600,10 @@ double BetMultiplier(Game& game) {
 void Load(Game& game) {
     PickBonus& pick = PickBonusOf(game);
     pick.GetBetMultiplier = BetMultiplier;
-    const Ref<State> intro = AddMainState(game, "pickBonusIntro");
-    intro->exec = Intro;
-    intro->OnStateStart = IntroStart;
-    intro->OnStateEnd = IntroEnd;
-    const Ref<State> loop = AddMainState(game, "pickBonus");
-    loop->exec = Loop;
-    loop->OnStateStart = LoopStart;
-    const Ref<State> tran = AddMainState(game, "pickBonusTran");
-    tran->exec = Tran;
-    tran->OnStateStart = TranStart;
-    tran->OnStateEnd = TranEnd;
-    const Ref<State> outro = AddMainState(game, "pickBonusOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
-    outro->OnStateEnd = OutroEnd;
+    AddMainState(game, "pickBonusIntro", Intro, IntroStart, IntroEnd);
+    AddMainState(game, "pickBonus", Loop, LoopStart);
+    AddMainState(game, "pickBonusTran", Tran, TranStart, TranEnd);
+    AddMainState(game, "pickBonusOutro", Outro, OutroStart, OutroEnd);
     game.PickTargets.Wrap(OfferCells);
 }
 

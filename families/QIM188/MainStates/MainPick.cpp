@@ -642,28 +642,12 @@ void OutroEnd(State& self, State*) {
 }
 
 void Load(Game& game) {
-    const Ref<State> init = AddMainState(game, "PickInit");
-    init->exec = Init;
-    init->OnStateStart = InitStart;
-    init->OnStateEnd = InitEnd;
-    const Ref<State> loop = AddMainState(game, "PickLoop");
-    loop->exec = Loop;
-    loop->OnStateStart = LoopStart;
-    const Ref<State> tierReveal = AddMainState(game, "TierReveal");
-    tierReveal->exec = TierReveal;
-    tierReveal->OnStateStart = TierRevealStart;
-    const Ref<State> wipe = AddMainState(game, "TierWipe");
-    wipe->exec = TierWipe;
-    wipe->OnStateStart = WipeStart;
-    wipe->OnStateEnd = WipeEnd;
-    const Ref<State> reveal = AddMainState(game, "PickReveal");
-    reveal->exec = Reveal;
-    reveal->OnStateStart = RevealStart;
-    reveal->OnStateEnd = RevealEnd;
-    const Ref<State> outro = AddMainState(game, "pickBonusOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
-    outro->OnStateEnd = OutroEnd;
+    AddMainState(game, "PickInit", Init, InitStart, InitEnd);
+    AddMainState(game, "PickLoop", Loop, LoopStart);
+    AddMainState(game, "TierReveal", TierReveal, TierRevealStart);
+    AddMainState(game, "TierWipe", TierWipe, WipeStart, WipeEnd);
+    AddMainState(game, "PickReveal", Reveal, RevealStart, RevealEnd);
+    AddMainState(game, "pickBonusOutro", Outro, OutroStart, OutroEnd);
     game.PickTargets.Wrap(OfferSpots);
 }
 
