@@ -31,25 +31,31 @@ void AddCountedComponents(Game& game) {
 }
 
 // Two areas side by side, a ten-second limit on the answer, and the results' restoring counted.
+// Two choice areas side by side, and a chain of one intro, loop and reveal, which each fixture completes.
+ChoiceChainAssets TwoAreaChain(Game& game) {
+    List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
+    areas.clear();
+    areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
+    areas.push_back({{.left = 400, .top = 100, .right = 600, .bottom = 300}});
+    return {.introMovie = "Intro",
+            .introSound = "Intro",
+            .loopMovie = "Loop",
+            .loopSound = "Loop",
+            .revealMovie = "Reveal",
+            .revealSound = "Reveal",
+            .holdAct = false};
+}
+
 struct ChoiceChain : LayerTest {
     Game& game = Boot({});
 
     void SetUp() override {
         answers = rewinds = 0;
-        List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
-        areas.clear();
-        areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
-        areas.push_back({{.left = 400, .top = 100, .right = 600, .bottom = 300}});
-        BuildChoiceChain(game, {.introMovie = "Intro",
-                                .introSound = "Intro",
-                                .loopMovie = "Loop",
-                                .loopSound = "Loop",
-                                .revealMovie = "Reveal",
-                                .revealSound = "Reveal",
-                                .holdAct = false,
-                                .onSetup = AddCountedComponents,
-                                .onAnswer = CountAnswer,
-                                .answerTimeLimit = 10});
+        ChoiceChainAssets assets = TwoAreaChain(game);
+        assets.onSetup = AddCountedComponents;
+        assets.onAnswer = CountAnswer;
+        assets.answerTimeLimit = 10;
+        BuildChoiceChain(game, assets);
         StartIntro(10);
         for (int frame = 0; frame < 3 && Current() != "PickLoop"; ++frame) Frame();
         ASSERT_EQ(Current(), "PickLoop");
@@ -215,19 +221,10 @@ struct ChoiceDecidesTheRoad : LayerTest {
 
     void SetUp() override {
         rewinds = 0;
-        List<ChoiceArea>& areas = game.Settings2->Ext<ChoiceSettings>().PickActivator;
-        areas.clear();
-        areas.push_back({{.left = 100, .top = 100, .right = 300, .bottom = 300}});
-        areas.push_back({{.left = 400, .top = 100, .right = 600, .bottom = 300}});
-        BuildChoiceChain(game, {.introMovie = "Intro",
-                                .introSound = "Intro",
-                                .loopMovie = "Loop",
-                                .loopSound = "Loop",
-                                .revealMovie = "Reveal",
-                                .revealSound = "Reveal",
-                                .holdAct = false,
-                                .onChosen = ToOwnRoad,
-                                .keepsAnswer = SecondKeepsAnswer});
+        ChoiceChainAssets assets = TwoAreaChain(game);
+        assets.onChosen = ToOwnRoad;
+        assets.keepsAnswer = SecondKeepsAnswer;
+        BuildChoiceChain(game, assets);
         const Ref<Component> counted = game.Transition->Sprite("Counted", {});
         counted->Reset = CountRewind;
         const Ref<TransitionState> board = game.Transition->New({counted}, game.Transition->Condition->TimeElapsed(1.0), std::nullopt);
