@@ -36,9 +36,9 @@ int GetWinningSymbolSoundType(ParseAwards& self, ParseAwards::Awards& awards) {
 void PlayOverlaySound(ParseAwards& self, std::string_view, ParseAwards::Awards& awards) {
     if (!WinSoundChoice(self, awards).second) return;
     Game& game = self.game;
-    const std::string_view overlay = game.StageName() == "Bonus" ? "EW1Overlay" : "WD1Overlay";
-    game.Stage->PlaySound(overlay);
-    game.Print("Playing {}", overlay);
+    const bool bonus = game.StageName() == "Bonus";
+    game.Stage->PlaySound(bonus ? "EW1Overlay" : "WD1Overlay");
+    game.Print("{}", bonus ? "Playing EW1Overlay" : "Playing WD1Overlay");
 }
 
 void Load(Game& game) {

@@ -20,7 +20,9 @@ void StopSpinSoundAfterSlam(ShadowEvent& self) {
 }
 
 void Load(Game& game) {
-    if (const Ref<ShadowEvent> helper = game.ShadowState->StateEvent("spin", MainOnly)) helper->OnStateUpdate = StopSpinSoundAfterSlam;
+    // The helper lives only while the main spin state is current; the bonus stage has none.
+    if (const Ref<ShadowEvent> SpinSoundHelper = game.ShadowState->StateEvent("spin", MainOnly))
+        SpinSoundHelper->OnStateUpdate = StopSpinSoundAfterSlam;
 }
 
 const Module module{"Main", Load};
