@@ -147,6 +147,20 @@ TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStil
     EXPECT_EQ(game.Utility().VisibleSymbols[3][1], game.Stage->GetReelPicture(1, 3, 1)) << "reel 3 rests on its stop";
 }
 
+// The family gives reel 2 no length of its own: a layout whose threshold is reached on reel 1 anticipates it for the
+// common length, and every reel still lands on its stop.
+TEST(QIM210, AReelWithoutALengthOfItsOwnAnticipatesForTheCommonLength) {
+    Play play{PackConfig("family-QIM210",
+                         "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTHRESHOLD = \"1\"\n[gaffes.reel-one]\nstops = [9, 6, 6, 6, 6]\n")};
+    Game& game = play.game();
+    play.Round("reel-one");
+    EXPECT_FALSE(play.Lines({"Anticipation triggered on reel 1"}).empty());
+    const List<int> stops = game.CurrentAct().stops;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(game.Utility().VisibleSymbols[reel][segment], game.Stage->GetReelPicture(1, reel, segment)) << reel << " " << segment;
+}
+
 TEST_F(QIM210Test, ASlamDuringAnticipationSilencesTheNumberedSounds) {
     play.Start("anticipation");
     for (int frame = 0; frame < 600 && play.Lines({"PlaySound \"Anticipation3\""}).empty(); ++frame) play.session.Step();
