@@ -25,9 +25,11 @@ struct HeldWild {
     std::string movie;
 };
 
-// What the family adds to the animate and win-cycle states: the wild movies of this frame still to draw.
+// What the family adds to the animate and win-cycle states: the wild movies of this frame still to draw. Wilds are held
+// only while the state's pass over the cells runs; a movie drawn at any other time is drawn at once.
 struct HeldWilds {
     List<HeldWild> wildsToRender;
+    bool holding = false;
 };
 
 // What the family adds to the win cycle: the LAYERS.OversizedStatic value at its start, put back at its end.

@@ -8,7 +8,18 @@
 
 namespace rw::QIM210 {
 
-void DrawHeldWilds(Game& game, HeldWilds& held, const std::function<void(const HeldWild&)>& draw) {
+void HoldWildsDuring(Game& game, HeldWilds& held, const std::function<void()>& pass, const std::function<void(const HeldWild&)>& draw) {
+    // Each pass starts with none held, and an error in it leaves the state no longer holding.
+    struct Holding {
+        HeldWilds& held;
+        explicit Holding(HeldWilds& held) : held(held) { held.holding = true; }
+        ~Holding() { held.holding = false; }
+    };
+    held.wildsToRender = {};
+    {
+        const Holding holding(held);
+        pass();
+    }
     // Reels are visited left to right: in the main stage the left-most wild is drawn last, over those to its right.
     List<HeldWild> wilds = std::move(held.wildsToRender);
     held.wildsToRender = {};

@@ -7,8 +7,9 @@
 
 namespace rw::QIM210 {
 
-// Draws and empties the held wilds: in the main stage the last held first, in the bonus stage the first.
-void DrawHeldWilds(Game& game, HeldWilds& held, const std::function<void(const HeldWild&)>& draw);
+// Runs the pass with the wilds held back, then draws and empties them: in the main stage the last held first, in the bonus
+// stage the first.
+void HoldWildsDuring(Game& game, HeldWilds& held, const std::function<void()>& pass, const std::function<void(const HeldWild&)>& draw);
 // An award of a symbol with the "Wild" attribute that the act gives no ways: it has no ways table, or 0 for that symbol.
 bool IsWildAwardWithoutWays(Game& game, const Act& act, const Award& award);
 bool AnyWildAwardWithoutWays(Game& game, const Act& act);

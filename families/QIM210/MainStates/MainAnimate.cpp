@@ -11,11 +11,6 @@
 namespace rw::QIM210 {
 namespace {
 
-// Set while the held wilds are drawn: the movie then goes to the earlier drawing.
-struct ReleasingWilds {
-    bool releasing = false;
-};
-
 void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, State* lastState) {
     previous(self, lastState);
     Game& game = self.game;
@@ -26,8 +21,9 @@ void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, Stat
 // A held wild reports its movie as still playing until it has played to its end, as the earlier drawing does.
 bool DrawSymbolMovieAtPosition(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment,
                                std::string_view name, std::optional<int> layer) {
-    if (self.Ext<ReleasingWilds>().releasing || !IsWildMovie(name)) return previous(self, reel, segment, name, layer);
-    self.Ext<HeldWilds>().wildsToRender.push_back({reel, segment, std::string(name)});
+    HeldWilds& held = self.Ext<HeldWilds>();
+    if (!held.holding || !IsWildMovie(name)) return previous(self, reel, segment, name, layer);
+    held.wildsToRender.push_back({reel, segment, std::string(name)});
     return !self.game.Stage->MovieIsDone(name);
 }
 
@@ -55,16 +51,13 @@ void DrawValueOverWild(Animate& self, const HeldWild& wild) {
 }
 
 void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
-    previous(self);
     Game& game = self.game;
-    const bool values = ValuesOverWilds(game.CurrentAct());
-    bool& releasing = self.Ext<ReleasingWilds>().releasing;
-    releasing = true;
-    DrawHeldWilds(game, self.Ext<HeldWilds>(), [&](const HeldWild& wild) {
-        self.DrawSymbolMovieAtPosition(wild.reel, wild.segment, wild.movie);
-        if (values) DrawValueOverWild(self, wild);
-    });
-    releasing = false;
+    HoldWildsDuring(
+        game, self.Ext<HeldWilds>(), [&] { previous(self); },
+        [&, values = ValuesOverWilds(game.CurrentAct())](const HeldWild& wild) {
+            self.DrawSymbolMovieAtPosition(wild.reel, wild.segment, wild.movie);
+            if (values) DrawValueOverWild(self, wild);
+        });
 }
 
 void Load(Game& game) {

@@ -11,10 +11,6 @@
 namespace rw::QIM210 {
 namespace {
 
-struct ReleasingWilds {
-    bool releasing = false;
-};
-
 bool CreditValueAwardShowing(Game& game) {
     const Award* const award = game.CurrentAward();
     return award && award->outcomeType == "ScatterTallex";
@@ -22,18 +18,17 @@ bool CreditValueAwardShowing(Game& game) {
 
 void DrawSymbolMovieAtPosition(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinCycle& self, int reel, int segment,
                                std::string_view name, std::optional<int> layer) {
-    if (self.Ext<ReleasingWilds>().releasing || !IsWildMovie(name)) return previous(self, reel, segment, name, layer);
+    if (!IsWildMovie(name)) return previous(self, reel, segment, name, layer);
     const std::string movie = CreditValueAwardShowing(self.game) ? std::string(name) : "WD1WinCycle";
-    self.Ext<HeldWilds>().wildsToRender.push_back({reel, segment, movie});
+    HeldWilds& held = self.Ext<HeldWilds>();
+    if (!held.holding) return previous(self, reel, segment, movie, layer);
+    held.wildsToRender.push_back({reel, segment, movie});
 }
 
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
-    previous(self, award);
-    bool& releasing = self.Ext<ReleasingWilds>().releasing;
-    releasing = true;
-    DrawHeldWilds(self.game, self.Ext<HeldWilds>(),
-                  [&](const HeldWild& wild) { self.DrawSymbolMovieAtPosition(wild.reel, wild.segment, wild.movie); });
-    releasing = false;
+    HoldWildsDuring(
+        self.game, self.Ext<HeldWilds>(), [&] { previous(self, award); },
+        [&](const HeldWild& wild) { self.DrawSymbolMovieAtPosition(wild.reel, wild.segment, wild.movie); });
 }
 
 void OnStateStart(Previous<&WinCycle::OnStateStart> previous, WinCycle& self, State* lastState) {
