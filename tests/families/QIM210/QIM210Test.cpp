@@ -8,6 +8,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM210/QIM210.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
@@ -132,6 +133,24 @@ TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
     symbol.DrawScatterNumber("500", 1, 100, 10, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     symbol.DrawScatterNumber("", 1, 100, 300, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_TRUE(play.Lines({"WildScatterNumbers"}).empty()) << "above the window, and no value";
+}
+
+TEST(QIM210, DuringATournamentValuesReadAsTheHostsMoneyText) {
+    Play play{PackConfig("family-QIM210"), "TABLET/VRX"};
+    Game& game = play.game();
+    ScatterTallexSymbol& symbol = game.Symbol->Ext<ScatterTallexSymbol>();
+    const auto drawn = [&] {
+        play.trace.clear();
+        symbol.DrawScatterNumber("123456", 1, 100, 200, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        const std::vector<std::string> lines = play.Lines({"WildScatterNumbers"});
+        return lines.size() == 1 ? lines[0].substr(lines[0].find("WildScatterNumbers") + 20) : std::string();
+    };
+    const std::string concise = drawn();
+    ASSERT_TRUE(game.MetaGame);
+    game.MetaGame->Tournament.IsEnabled = true;
+    const std::string money = drawn();
+    EXPECT_THAT(concise, testing::StartsWith("\"1,234\" ")) << "four digits at most";
+    EXPECT_THAT(money, testing::StartsWith("\"1,234.56\""));
 }
 
 TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStillLandOnTheirStops) {
