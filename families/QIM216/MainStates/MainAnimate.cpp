@@ -3,20 +3,16 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
+#include "families/QIM216/QIM216.h"
 
 namespace rw::QIM216 {
 namespace {
-
-bool IsOversized(Game& game, int reel, int segment) {
-    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    return visible.Has(reel) && visible[reel].Has(segment) && game.Symbol->Attr(visible[reel][segment], "Oversized");
-}
 
 // The common layer choices, the zoom's included, are made from the oversized layer for the call.
 bool DrawSymbolMovieAtPosition(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment,
                                std::string_view name, std::optional<int> layer) {
     Game& game = self.game;
-    if (!IsOversized(game, reel, segment)) return previous(self, reel, segment, name, layer);
+    if (!ShowsOversized(game, reel, segment)) return previous(self, reel, segment, name, layer);
     const double animation = game.LYT.Number("LAYERS.SymbolAnimation");
     game.LYT.Set("LAYERS.SymbolAnimation", game.LYT.Number("LAYERS.OversizedSymbolAnimation"));
     const bool playing = previous(self, reel, segment, name, layer);
