@@ -10,14 +10,7 @@ namespace {
 void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                      std::optional<std::string_view> stageName) {
     previous(self, reels, stageName);
-    host::Scenes& scenes = LayoutScenes(self.game);
-    List<Area>& buttons = self.Ext<PickButtonSettings>().PickButtons;
-    buttons.clear();
-    const double width = scenes.GetSceneWidth("PICK_BONUS", "WIDTH"), height = scenes.GetSceneHeight("PICK_BONUS", "HEIGHT");
-    for (int button = 1; button <= PickButtonCount; ++button) {
-        const std::string tag = Cat("PICK_BONUS.CHOICE_", button);
-        buttons.push_back({.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y"), .width = width, .height = height});
-    }
+    ReadPickButtons(self, PickButtonCount);
 }
 
 void Load(Game& game) {
@@ -48,4 +41,16 @@ void Load(Game& game) {
 const Module module{"16X10_3X5_SETTINGS", Load};
 
 }  // namespace
+
+void ReadPickButtons(Settings& settings, int count) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
+    List<Area>& buttons = settings.Ext<PickButtonSettings>().PickButtons;
+    buttons.clear();
+    const double width = scenes.GetSceneWidth("PICK_BONUS", "WIDTH"), height = scenes.GetSceneHeight("PICK_BONUS", "HEIGHT");
+    for (int button = 1; button <= count; ++button) {
+        const std::string tag = Cat("PICK_BONUS.CHOICE_", button);
+        buttons.push_back({.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y"), .width = width, .height = height});
+    }
+}
+
 }  // namespace rw

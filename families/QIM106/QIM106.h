@@ -17,6 +17,10 @@ struct PickButtonSettings : Extension<Settings> {
     List<Area> PickButtons;
 };
 
+// Reads `count` buttons of one size ("PICK_BONUS" WIDTH and HEIGHT) at the places of "PICK_BONUS.CHOICE_1" on: what the
+// families with a choice of this layout make their buttons by, after each settings calculation.
+void ReadPickButtons(Settings& settings, int count);
+
 // What the family adds to the main utility: the pick that the main stage's pick module may show, 0 at load.
 struct PickUtility : Extension<StageUtility> {
     int PickedIndex = 0;
