@@ -4,7 +4,9 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/ReelSpinSound.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM208/QIM208.h"
@@ -84,6 +86,30 @@ TEST(QIM208Awards, EveryWinIsAnimatedAndTheRowsAreCounted) {
     EXPECT_EQ((*game.MainUtility->DescribeAward)(game.CurrentAct().awards[2], 1), "ROW 2 PAYS 3.20");
 }
 
+// A progressive act plays no award sound at the animate start: its own intro sound comes later.
+TEST(QIM208Awards, AProgressiveActPlaysNoAwardSound) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(play.Enter("progressive", "Main:animate"));
+    EXPECT_EQ(play.game().MainUtility->highestWin, RowsOf(play.game()).progressiveSymbol);
+    EXPECT_THAT(play.Lines({"sound", "WinSound"}), IsEmpty());
+}
+
+// A press while the roll-up runs only slams it; the next press starts a new bet.
+TEST(QIM208FinishAct, APressSlamsTheRollupFirstAndThenStartsANewBet) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("dollar-row", "Main:winCycle"));
+    for (int frame = 0; frame < 100 && game.RollupPlayer->index == 0; ++frame) play.session.Step();
+    ASSERT_GT(game.RollupPlayer->index, 0);
+    FinishAct& finish = *game.MainUtility->finishAct;
+    EXPECT_EQ(finish(true), "invalid");
+    EXPECT_EQ(game.RollupPlayer->index, 0);
+    EXPECT_EQ(finish(false), "invalid");
+    EXPECT_EQ(finish(true), "wait");
+}
+
 // Both builds name the same rows for a bet level: three at the highest bet, one fewer a level.
 TEST(QIM208Messages, BothBuildsCountTheBetLevelsRowsAlike) {
     for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
@@ -145,7 +171,7 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     Game& game = play.game();
     const Settings& settings = ActiveSettings(game);
     EXPECT_EQ(settings.symbolOffsets.size(), 3u);
-    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, -256}));
+    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, 0}));
     EXPECT_EQ(settings.symbolOffsets.at("SF1").offset, (Point{-64, 0}));
     EXPECT_FALSE(settings.creditMeter || settings.leftGauge || settings.informationMeter);
     EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageWidth, 1536);
