@@ -15,12 +15,22 @@ void RenderWithRows(CommonRender& self) {
     self.Parent(RenderId).CallFor(self);
 }
 
+// The family presents its wins itself: no zooms, no animate dim, no roll-up pop-up and no reduced presentation.
+void OwnWinPresentation(Previous<&Game::overrideMobileOpTags> previous, Game& game) {
+    previous(game);
+    for (const char* key :
+         {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ROLLUP_POPUP", "WINCYCLE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM"})
+        game.LYT.Set(key, false);
+    game.LITE = false;
+}
+
 void Load(Game& game) {
     game.Load("RowManager");
     game.MainUtility->Ext<RowTables>() = RowTables{};
     StageUtility& main = *game.MainUtility;
     main.CommonRender = extendWithId(main.CommonRender, RenderId);
     main.CommonRender->exec = RenderWithRows;
+    game.overrideMobileOpTags.Wrap(OwnWinPresentation);
 }
 
 const Module module{"Main", Load};

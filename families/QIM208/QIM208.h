@@ -4,8 +4,12 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "core/Functor.h"
 #include "core/List.h"
 #include "host/Results.h"
+#include "host/Screen.h"
 
 // Family QIM208: three rows across five reels, read as amounts. Reel 1 holds each row's lead symbol (a dollar sign, a
 // progressive symbol or a blank) and reels 2 to 5 hold the digits 0 to 9. The host pays a winning row as one award.
@@ -24,6 +28,17 @@ struct RowTables {
     Grid<double> fadeMatrix = Grid<double>::Filled(Reels, List<double>::Filled(Rows, 0.0));
     // Spin-state ends in a row whose act won nothing.
     int lossCounter = 0;
+    // The winning dollar rows and the progressive rows of the act, rebuilt at every animate start.
+    struct DollarRecord {
+        int segment = 1;
+        // The reel before the row's first winning value: 1 (no slide) to 4.
+        int endReel = 1;
+    };
+    struct ProgressiveRecord {
+        int segment = 1;
+    };
+    List<DollarRecord> awardDollars;
+    List<ProgressiveRecord> progressiveAwards;
     // Reel 1 is being anticipated on this spin; cleared at every spinner start.
     bool isAnticipating = false;
 };
@@ -95,6 +110,28 @@ struct Encouragement {
     // Seconds of idling before the sound, read once at load.
     double encouragementWaitTime = 0;
 };
+
+// The animate state's dollar slides and delayed progressive intro: `Ext<RowAnimate>()` of the main animate state.
+struct RowAnimate : Extension<Animate> {
+    // When the state started, on the process clock.
+    double timer = 0;
+    // The progressive intro sound has played in this state.
+    bool progressivePlayed = false;
+    // Seconds before a progressive cell's intro plays; read once at load.
+    double ProgressiveWaitDuration = 0;
+    HOOK(DrawShiftingDollars, void());
+};
+
+// The win cycle's slid dollars, progressive amounts and celebration names: `Ext<RowWinCycle>()` of the main win cycle.
+struct RowWinCycle : Extension<WinCycle> {
+    std::string CelebrationSound = "Celebration", CelebrationFont = "CelebrationFont";
+    HOOK(DrawShiftedDollars, void());
+    // One win box framing the award's whole row, drawn for its reel-5 cell; also the win cycle's `DrawWinIndicator`.
+    HOOK(DrawWinBoxRow, void(std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple));
+};
+
+// Where the dollar movies of a row stand: reel 1's cell of the row plus `SF1AwardOffest`.
+Point DollarPlace(Game& game, int segment);
 
 // The rows that the bet message names for a bet level: 3 at level 1, the highest bet, one fewer a level, at least 1.
 int RowsForBetLevel(int level);

@@ -19,6 +19,7 @@ using namespace QIM208;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::string_view Config = "family-QIM208";
 
@@ -108,6 +109,48 @@ TEST(QIM208FinishAct, APressSlamsTheRollupFirstAndThenStartsANewBet) {
     EXPECT_EQ(game.RollupPlayer->index, 0);
     EXPECT_EQ(finish(false), "invalid");
     EXPECT_EQ(finish(true), "wait");
+}
+
+// A dollar row slides its sign to its first value and loops it there, framed by one row box; a slide the host lacks holds
+// nothing.
+TEST(QIM208Presentation, TheDollarSlidesToTheRowsFirstValue) {
+    struct Case {
+        std::string_view gaffe;
+        int endReel;
+        bool hasIntro;
+    };
+    for (const Case& each : {Case{"dollar-row", 3, true}, Case{"late-row", 4, false}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
+        const List<RowTables::DollarRecord>& dollars = RowsOf(play.game()).awardDollars;
+        ASSERT_EQ(dollars.size(), 1) << each.gaffe;
+        EXPECT_EQ(dollars[1].endReel, each.endReel) << each.gaffe;
+        ASSERT_TRUE(play.Until("Main:winCycle", 600)) << each.gaffe;
+        EXPECT_EQ(play.Lines({"draw", Cat("\"SFIntro", each.endReel, "\"")}).empty(), !each.hasIntro) << each.gaffe;
+        Frames(play, 30);
+        EXPECT_THAT(play.Lines({"draw", Cat("\"SFLoop", each.endReel, "\"")}), Not(IsEmpty())) << each.gaffe;
+        EXPECT_THAT(play.Lines({"draw", "\"WinBoxRow\""}), Not(IsEmpty())) << each.gaffe;
+    }
+}
+
+// A progressive row keeps its values still, plays its intro after the delay with its sound once, and the win cycle writes
+// the award's own amount.
+TEST(QIM208Presentation, AProgressiveRowShowsItsAwardsAmountAfterItsDelay) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("progressive", "Main:animate"));
+    EXPECT_EQ(RowsOf(game).progressiveAwards.size(), 1);
+    for (int reel = 2; reel <= Reels; ++reel) EXPECT_FALSE(game.Utility().SymbolAttr()[reel][2].animatedWin) << reel;
+    const int started = play.FrameOf("state Main:animate");
+    ASSERT_TRUE(play.Until("Main:winCycle", 600));
+    const std::vector<std::string> intro = play.Lines({"sound", "PlaySound \"JP1Intro\""});
+    ASSERT_EQ(intro.size(), 1u);
+    EXPECT_GE(std::stoi(intro.front()) - started, 60);
+    Frames(play, 5);
+    EXPECT_THAT(play.Lines({"draw", "JackpotFont", game.MONETARY_FORMAT(game.CurrentAct().awards[1].win)}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw", "$10,000"}), IsEmpty());
 }
 
 // Both builds name the same rows for a bet level: three at the highest bet, one fewer a level.
