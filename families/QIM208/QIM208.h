@@ -63,10 +63,20 @@ struct RowSettings {
 };
 const RowSettings& RowSettingsOf(Game& game);
 
-// One row of the row manager. A row plays unless it is "off": rows switching in either direction still count.
-struct Row {
+// One row of the row manager, made by its CreateRow. A row plays unless it is "off": rows switching in either direction
+// still count.
+struct Row : Kind<Row> {
+    using Kind::Kind;
+
     int _rowIndex = 1;
+    // "on", "off", "intro" (being switched off) or "outro" (being switched on).
     std::string _state = "on";
+
+    // Draws the row's overlay for its state and moves a switching row on.
+    HOOK(Update, void());
+    // Only from "off" or "intro"; Deactivate only from "on" or "outro".
+    HOOK(Activate, void());
+    HOOK(Deactivate, void());
 };
 
 // `RowManagerOf(game)`: one record per row, each with its overlay while it is switched off. The family switches no row;
@@ -74,13 +84,13 @@ struct Row {
 struct RowManager : Kind<RowManager> {
     using Kind::Kind;
 
-    List<Row> _rows;
+    List<Ref<Row>> _rows;
     // When "InactiveLineIntro" and "InactiveLineOutro" last started, on the process clock: shared by the rows, so rows
     // switched together sound once.
     double introSoundTime = 0, outroSoundTime = 0;
 
     HOOK(Initialize, void());
-    HOOK(CreateRow, Row(int row));
+    HOOK(CreateRow, Ref<Row>(int row));
     HOOK(ActivateRow, void(int row));
     HOOK(DeactivateRow, void(int row));
     // Draws every row's overlay and moves the switching rows on; once per frame, before the common render.

@@ -14,18 +14,19 @@ struct RowManagerSlot {
 };
 
 // The overlay art is full-screen and places itself.
-void Draw(Game& game, const Row& row) {
+void UpdateRow(Row& self) {
+    Game& game = self.game;
     const int layer = game.Layer("Bezel");
-    if (row._state == "off")
-        game.Stage->DrawSprite(row._rowIndex == Rows ? "InactiveLineBot" : "InactiveLineTop", 0, 0, layer, {}, nullptr, 1, 1);
-    else if (row._state == "intro" || row._state == "outro")
-        game.Stage->DrawMovie(Cat(row._state == "intro" ? "LineIntro" : "LineOutro", row._rowIndex), 0, 0, layer, 1, 1);
-}
-
-void UpdateRow(Game& game, Row& row) {
-    Draw(game, row);
-    if (row._state == "intro" && game.Stage->MovieIsDone(Cat("LineIntro", row._rowIndex))) row._state = "off";
-    if (row._state == "outro" && game.Stage->MovieIsDone(Cat("LineOutro", row._rowIndex))) row._state = "on";
+    const std::string intro = Cat("LineIntro", self._rowIndex), outro = Cat("LineOutro", self._rowIndex);
+    if (self._state == "off") {
+        game.Stage->DrawSprite(self._rowIndex == Rows ? "InactiveLineBot" : "InactiveLineTop", 0, 0, layer, {}, nullptr, 1, 1);
+    } else if (self._state == "intro") {
+        game.Stage->DrawMovie(intro, 0, 0, layer, 1, 1);
+        if (game.Stage->MovieIsDone(intro)) self._state = "off";
+    } else if (self._state == "outro") {
+        game.Stage->DrawMovie(outro, 0, 0, layer, 1, 1);
+        if (game.Stage->MovieIsDone(outro)) self._state = "on";
+    }
 }
 
 void PlaySpaced(Game& game, std::string_view sound, double& lastStart) {
@@ -35,19 +36,20 @@ void PlaySpaced(Game& game, std::string_view sound, double& lastStart) {
     game.Stage->PlaySound(sound);
 }
 
-// Switches a row towards `to` ("intro" or "outro") from the states that may go there.
-void Switch(RowManager& self, int number, std::string_view from1, std::string_view from2, std::string_view to) {
-    if (!self._rows.Has(number)) return;
-    Row& row = self._rows[number];
-    if (row._state != from1 && row._state != from2) return;
+void Activate(Row& self) {
+    if (self._state != "off" && self._state != "intro") return;
     Game& game = self.game;
-    const bool intro = to == "intro";
-    game.Stage->RewindMovie(Cat(intro ? "LineIntro" : "LineOutro", number));
-    row._state = to;
-    if (intro)
-        PlaySpaced(game, "InactiveLineIntro", self.introSoundTime);
-    else
-        PlaySpaced(game, "InactiveLineOutro", self.outroSoundTime);
+    game.Stage->RewindMovie(Cat("LineOutro", self._rowIndex));
+    self._state = "outro";
+    PlaySpaced(game, "InactiveLineOutro", RowManagerOf(game).outroSoundTime);
+}
+
+void Deactivate(Row& self) {
+    if (self._state != "on" && self._state != "outro") return;
+    Game& game = self.game;
+    game.Stage->RewindMovie(Cat("LineIntro", self._rowIndex));
+    self._state = "intro";
+    PlaySpaced(game, "InactiveLineIntro", RowManagerOf(game).introSoundTime);
 }
 
 void Initialize(RowManager& self) {
@@ -55,21 +57,27 @@ void Initialize(RowManager& self) {
     for (int row = 1; row <= Rows; ++row) self._rows.push_back(self.CreateRow(row));
 }
 
-Row CreateRow(RowManager& self, int row) {
-    self.game.Print("Creating Row: {}", row);
-    return Row{._rowIndex = row, ._state = "on"};
+Ref<Row> CreateRow(RowManager& self, int number) {
+    self.game.Print("Creating Row: {}", number);
+    const Ref<Row> row = self.game.Make<Row>();
+    row->_rowIndex = number;
+    row->_state = "on";
+    row->Update = UpdateRow;
+    row->Activate = Activate;
+    row->Deactivate = Deactivate;
+    return row;
 }
 
 void ActivateRow(RowManager& self, int row) {
-    Switch(self, row, "off", "intro", "outro");
+    if (self._rows.Has(row)) self._rows[row]->Activate();
 }
 
 void DeactivateRow(RowManager& self, int row) {
-    Switch(self, row, "on", "outro", "intro");
+    if (self._rows.Has(row)) self._rows[row]->Deactivate();
 }
 
 void Update(RowManager& self) {
-    for (Row& row : self._rows) UpdateRow(self.game, row);
+    for (const Ref<Row>& row : self._rows) row->Update();
 }
 
 void Load(Game& game) {
@@ -92,8 +100,8 @@ RowManager& RowManagerOf(Game& game) {
 }
 
 bool RowPlays(Game& game, int segment) {
-    const List<Row>& rows = RowManagerOf(game)._rows;
-    return !rows.Has(segment) || rows[segment]._state != "off";
+    const List<Ref<Row>>& rows = RowManagerOf(game)._rows;
+    return !rows.Has(segment) || rows[segment]->_state != "off";
 }
 
 }  // namespace rw::QIM208

@@ -32,7 +32,7 @@ TEST(QIM208Rows, RowsSwitchThroughTheirMoviesAndSwitchesInOneFrameSoundOnce) {
     Play play(PackConfig(std::string(Config)));
     Frames(play, 5);
     RowManager& rows = RowManagerOf(play.game());
-    auto states = [&] { return std::vector{rows._rows[1]._state, rows._rows[2]._state, rows._rows[3]._state}; };
+    auto states = [&] { return std::vector{rows._rows[1]->_state, rows._rows[2]->_state, rows._rows[3]->_state}; };
     EXPECT_EQ(states(), (std::vector<std::string>{"on", "on", "on"}));
     EXPECT_TRUE(RowPlays(play.game(), 1) && RowPlays(play.game(), 2) && RowPlays(play.game(), 3));
 
