@@ -168,6 +168,9 @@ TEST(QIM208Messages, BothBuildsCountTheBetLevelsRowsAlike) {
             } else {
                 EXPECT_EQ(message, "InGame.PlayingRows");
                 EXPECT_EQ(play.session.host.Screen("Main").variables().at("ROWS"), std::to_string(rowsPlayed));
+                // The feature meter names the credits that this bet plays.
+                const std::string credits = Cat("\"", game.Stage->GetBaseBet().ToText(), " CREDITS\"");
+                EXPECT_THAT(play.Lines({"draw", "common_SingleFeatureText", credits}), Not(IsEmpty())) << level;
             }
         }
     }
