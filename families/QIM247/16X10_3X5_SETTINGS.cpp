@@ -10,12 +10,6 @@
 namespace rw::QIM247 {
 namespace {
 
-void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                     std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    ReadPickButtons(self, Choices);
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
@@ -31,10 +25,7 @@ void Load(Game& game) {
     settings.banner = PanelPoint{.x = 0, .y = 0, .z = 5};
     DropMeterPanel(settings);
     settings.FeatureIndicators = -1;
-    settings.Keys.Set("bannerText.x", scenes.GetSceneX("BANNER_TEXT", "X"));
-    settings.Keys.Set("bannerText.y", scenes.GetSceneY("BANNER_TEXT", "Y"));
-    settings.Keys.Set("bannerText.scale", scenes.GetSceneFloat("BANNER_TEXT", "SCALE"));
-    settings.CalculateSettings.Wrap(ThenPickButtons);
+    UsePickButtons(settings, Choices);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};
