@@ -37,16 +37,6 @@ bool Frozen(Game& game) {
     return SceneText(game, "TYPE") == "FROZEN";
 }
 
-// The next of `count` numbers after `last`: in turn, or at random but never the same twice; any other kind keeps it.
-int NextNumber(Game& game, std::string_view kind, int last, int count) {
-    if (kind == "SEQUENTIAL") return last + 1 > count ? 1 : last + 1;
-    if (kind != "RANDOM") return last;
-    if (count <= 1) return 1;
-    // A draw among the others, rather than drawing again until it differs.
-    const int drawn = game.Random(1, count - 1);
-    return drawn >= last && last >= 1 && last <= count ? drawn + 1 : drawn;
-}
-
 // At once, on the next beat, or, with no underscore to beat to, not at all.
 void Request(Game& game, const std::string& sound, bool beatMapped, std::string_view play, std::string_view check) {
     if (!beatMapped) return game.Event->Trigger(play, sound);
@@ -286,6 +276,15 @@ void Load(Game& game) {
 const Module module{"ReelSpinSound", Load};
 
 }  // namespace
+
+int NextNumber(Game& game, std::string_view kind, int last, int count) {
+    if (kind == "SEQUENTIAL") return last + 1 > count ? 1 : last + 1;
+    if (kind != "RANDOM") return last;
+    if (count <= 1) return 1;
+    // A draw among the others, rather than drawing again until it differs.
+    const int drawn = game.Random(1, count - 1);
+    return drawn >= last && last >= 1 && last <= count ? drawn + 1 : drawn;
+}
 
 SpinSound* SpinSoundOf(Game& game) {
     const Ref<State> spin = game.MainStates.Find("spin");

@@ -20,6 +20,10 @@ struct SpinSound {
     bool Slammed = false;
 };
 
+// The next of `count` numbers after `last`: "SEQUENTIAL" in turn, wrapping to 1; "RANDOM" at random but never the same
+// twice (1 with a single number); any other kind keeps `last`.
+int NextNumber(Game& game, std::string_view kind, int last, int count);
+
 // The spin sound of the main spin state; null while there is no such state, and then the spin has no sound.
 SpinSound* SpinSoundOf(Game& game);
 

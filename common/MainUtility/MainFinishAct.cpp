@@ -30,13 +30,14 @@ std::string Finish(FinishAct& self, bool userInitiated) {
     const Act& act = game.CurrentAct();
     const std::string transition = act.nextStageKey ? game.TransitionLookup(game.StageName(), *act.nextStageKey) : std::string();
     const bool rollingUp = game.RollupPlayer->index > 0;
-    if ((userInitiated || game.ShouldSlamEverything) && rollingUp) {
+    const bool automatedSlam = self.honoursAutomatedSlam && game.ShouldSlamEverything;
+    if ((userInitiated || automatedSlam) && rollingUp) {
         self.HandleUserSlam();
         return "invalid";
     }
     if (!self.PlatformCanGoToNextAct()) return "invalid";
 
-    StopWinLoop(game);
+    self.EndWinLoop();
     // A transition held back keeps the act from ending by a new spin or a replay.
     const bool transitionHeld = !transition.empty() && game.DELAY_TRANSITION;
     if (!transition.empty() && !rollingUp && !game.DELAY_TRANSITION) {
@@ -46,15 +47,13 @@ std::string Finish(FinishAct& self, bool userInitiated) {
     }
     const int acts = game.CurrentResult().acts.size();
     if (!rollingUp && utility.CurrentAct < acts) {
-        utility.isRespin = true;
-        game.Print("Next Act: {} out of {}", utility.CurrentAct, acts);
-        const std::string next = self.StateAfterPresentation();
+        const std::string next = self.GoToNextAct();
         self.DisableWinBanners();
         return next;
     }
     if (transitionHeld) return "invalid";
     if (game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) return utility.newBet->Replay();
-    const bool automated = game.ShouldSlamEverything && game.FrameScraped;
+    const bool automated = automatedSlam && game.FrameScraped;
     if (userInitiated || automated) {
         if (!userInitiated) game.ShouldSlamEverything = game.host.developer && game.host.developer->AdvanceAutomatedGaffe();
         const std::string next = self.CallNewBet();
@@ -62,6 +61,14 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         return next;
     }
     return "invalid";
+}
+
+std::string GoToNextAct(FinishAct& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.isRespin = true;
+    game.Print("Next Act: {} out of {}", utility.CurrentAct, game.CurrentResult().acts.size());
+    return self.StateAfterPresentation();
 }
 
 std::string HandleUserSlam(FinishAct& self) {
@@ -111,6 +118,8 @@ void Load(Game& game) {
     finishAct->PlatformCanGoToNextAct = [](FinishAct&) { return true; };
     finishAct->HandleTransition = HandleTransition;
     finishAct->DisableWinBanners = DisableWinBanners;
+    finishAct->EndWinLoop = [](FinishAct& self) { StopWinLoop(self.game); };
+    finishAct->GoToNextAct = GoToNextAct;
     game.MainUtility->finishAct = finishAct;
 }
 

@@ -23,6 +23,14 @@ struct FinishAct : Functor<FinishAct, std::string(bool userInitiated)> {
     HOOK(PlatformCanGoToNextAct, bool());
     HOOK(HandleTransition, std::string(std::string_view transition));
     HOOK(DisableWinBanners, void());
+    // Before the act moves on: stops the win cycle's loop sound (StopWinLoop); a layer whose win cycle stops its own leaves it.
+    HOOK(EndWinLoop, void());
+    // The next act of the spin, once the roll-up has ended: marks the spin state's respin and goes on to the state after the
+    // presentation; a layer may count the act here instead.
+    HOOK(GoToNextAct, std::string());
+
+    // The developer tools' automated slam acts as a player's press: it slams the roll-up and starts the next bet.
+    bool honoursAutomatedSlam = true;
 };
 
 // Stops the win cycle's loop sound of the act's highest-win symbol, when it plays: an act's end does so before it moves on.

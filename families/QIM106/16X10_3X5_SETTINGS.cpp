@@ -11,10 +11,11 @@ void ThenPickButtons(Previous<&Settings::CalculateSettings> previous, Settings& 
                      std::optional<std::string_view> stageName) {
     previous(self, reels, stageName);
     host::Scenes& scenes = LayoutScenes(self.game);
-    List<Area>& buttons = self.Ext<PickButtonSettings>().PickButtons;
+    PickButtonSettings& choice = self.Ext<PickButtonSettings>();
+    List<Area>& buttons = choice.PickButtons;
     buttons.clear();
     const double width = scenes.GetSceneWidth("PICK_BONUS", "WIDTH"), height = scenes.GetSceneHeight("PICK_BONUS", "HEIGHT");
-    for (int button = 1; button <= PickButtonCount; ++button) {
+    for (int button = 1; button <= choice.count; ++button) {
         const std::string tag = Cat("PICK_BONUS.CHOICE_", button);
         buttons.push_back({.x = scenes.GetSceneX(tag, "X"), .y = scenes.GetSceneY(tag, "Y"), .width = width, .height = height});
     }
@@ -39,13 +40,20 @@ void Load(Game& game) {
     settings.FeatureIndicators = -1;
     settings.Keys.Set("totalWinFont.x", 725);
     settings.Keys.Set("totalWinFont.y", 315);
-    settings.Keys.Set("bannerText.x", scenes.GetSceneX("BANNER_TEXT", "X"));
-    settings.Keys.Set("bannerText.y", scenes.GetSceneY("BANNER_TEXT", "Y"));
-    settings.Keys.Set("bannerText.scale", scenes.GetSceneFloat("BANNER_TEXT", "SCALE"));
-    settings.CalculateSettings.Wrap(ThenPickButtons);
+    UsePickButtons(settings, PickButtonCount);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};
 
 }  // namespace
+
+void UsePickButtons(Settings& settings, int count) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
+    settings.Keys.Set("bannerText.x", scenes.GetSceneX("BANNER_TEXT", "X"));
+    settings.Keys.Set("bannerText.y", scenes.GetSceneY("BANNER_TEXT", "Y"));
+    settings.Keys.Set("bannerText.scale", scenes.GetSceneFloat("BANNER_TEXT", "SCALE"));
+    settings.Ext<PickButtonSettings>().count = count;
+    settings.CalculateSettings.Wrap(ThenPickButtons);
+}
+
 }  // namespace rw

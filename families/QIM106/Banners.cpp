@@ -2,15 +2,14 @@
 #include "common/Library/Banners.h"
 
 #include "common/Game.h"
+#include "families/QIM106/QIM106.h"
 
 namespace rw {
 namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {
-        {"LogoBanner"}, {"YouChooseBanner"},    {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"MultiplierBanner", false},
-        {"PickBanner"}, {"VorpelBanner", false}};
+    banners.MainBanners = ChoiceMainBanners();
     banners.BonusBanners = {{"LogoBanner"}, {"BonusSelect"}, {"MultiplierBanner", false}, {"FGAwardedBanner", false}};
     banners.BannerFont = "Banner";
 }
@@ -18,4 +17,10 @@ void Load(Game& game) {
 const Module module{"Banners", Load};
 
 }  // namespace
+
+BannerList ChoiceMainBanners() {
+    return {{"LogoBanner"}, {"YouChooseBanner"},    {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"MultiplierBanner", false},
+            {"PickBanner"}, {"VorpelBanner", false}};
+}
+
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
@@ -15,7 +16,15 @@ inline constexpr int PickButtonCount = 5;
 // The choice's buttons in the settings, by option from 1; computed by every settings calculation.
 struct PickButtonSettings : Extension<Settings> {
     List<Area> PickButtons;
+    int count = PickButtonCount;
 };
+
+// Makes every settings calculation read `count` buttons of one size ("PICK_BONUS" WIDTH and HEIGHT) at the places of
+// "PICK_BONUS.CHOICE_1" on, and puts the banner text where "BANNER_TEXT" says: the families whose choice has this layout.
+void UsePickButtons(Settings& settings, int count);
+
+// The main stage's banners of the families with this choice, in cycling order.
+BannerList ChoiceMainBanners();
 
 // What the family adds to the main utility: the pick that the main stage's pick module may show, 0 at load.
 struct PickUtility : Extension<StageUtility> {

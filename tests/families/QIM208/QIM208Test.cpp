@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/ReelSpinSound.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "families/QIM208/QIM208.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM208;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view Config = "family-QIM208";
+
+void Frames(Play& play, int frames) {
+    for (int frame = 0; frame < frames; ++frame) play.session.Step();
+}
+
+// Rows switch through their movies; a switch from the wrong state does nothing, and rows switched in one frame sound once.
+TEST(QIM208Rows, RowsSwitchThroughTheirMoviesAndSwitchesInOneFrameSoundOnce) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    RowManager& rows = RowManagerOf(play.game());
+    auto states = [&] { return std::vector{rows._rows[1]->_state, rows._rows[2]->_state, rows._rows[3]->_state}; };
+    EXPECT_EQ(states(), (std::vector<std::string>{"on", "on", "on"}));
+    EXPECT_TRUE(RowPlays(play.game(), 1) && RowPlays(play.game(), 2) && RowPlays(play.game(), 3));
+
+    rows.ActivateRow(1);
+    rows.DeactivateRow(1);
+    rows.DeactivateRow(3);
+    rows.DeactivateRow(9);
+    EXPECT_EQ(states(), (std::vector<std::string>{"intro", "on", "intro"}));
+    EXPECT_EQ(play.Lines({"sound", "InactiveLineIntro"}).size(), 1u);
+    EXPECT_THAT(play.Lines({"sound", "InactiveLineOutro"}), IsEmpty());
+    EXPECT_TRUE(RowPlays(play.game(), 1));
+
+    // Switched back on before its intro ends, row 3 never reaches "off".
+    rows.ActivateRow(3);
+    Frames(play, 60);
+    EXPECT_EQ(states(), (std::vector<std::string>{"off", "on", "on"}));
+    EXPECT_FALSE(RowPlays(play.game(), 1));
+    rows.DeactivateRow(1);
+    EXPECT_EQ(states()[0], "off");
+    rows.DeactivateRow(2);
+    EXPECT_EQ(play.Lines({"sound", "InactiveLineIntro"}).size(), 2u);
+    EXPECT_THAT(play.Lines({"draw", "InactiveLineTop"}), testing::Not(IsEmpty()));
+}
+
+// An award starts at its first significant value, and only its cells are lit at the spin end; an award of zeros keeps
+// its last cell, so it still names a row.
+TEST(QIM208Awards, LeadingZerosLeaveTheAwardAndStayDimmed) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("dollar-row", "Main:animate"));
+    const host::Award& award = game.CurrentAct().awards[1];
+    EXPECT_EQ(award.involved, (List<host::Cell>{{3, 0}, {4, 0}}));
+    const RowTables& rows = RowsOf(game);
+    EXPECT_TRUE(rows.VisibleDimMatrix[2][1] && rows.VisibleDimMatrix[3][1]);
+    EXPECT_FALSE(rows.VisibleDimMatrix[4][1] || rows.VisibleDimMatrix[5][1]);
+    EXPECT_EQ(rows.lossCounter, 0);
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(award, 1), "ROW 1 PAYS 15.00");
+
+    List<host::Award> zeros{host::Award{.involved = {{2, 2}, {1, 2}, {4, 2}}}};
+    game.MainStates.spin->As<Spin>().ModifyAwardList(zeros);
+    EXPECT_EQ(zeros[1].involved, (List<host::Cell>{{4, 2}}));
+    EXPECT_EQ(AwardRow(zeros[1]), 3);
+}
+
+TEST(QIM208Awards, EveryWinIsAnimatedAndTheRowsAreCounted) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(play.Enter("two-rows", "Main:animate"));
+    Game& game = play.game();
+    EXPECT_EQ(game.Utility().messages.Area("left").text, "2 Rows!");
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(game.CurrentAct().awards[2], 1), "ROW 2 PAYS 3.20");
+}
+
+// A progressive act plays no award sound at the animate start: its own intro sound comes later.
+TEST(QIM208Awards, AProgressiveActPlaysNoAwardSound) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(play.Enter("progressive", "Main:animate"));
+    EXPECT_EQ(play.game().MainUtility->highestWin, RowsOf(play.game()).progressiveSymbol);
+    EXPECT_THAT(play.Lines({"sound", "WinSound"}), IsEmpty());
+}
+
+// A press while the roll-up runs only slams it; the next press starts a new bet.
+TEST(QIM208FinishAct, APressSlamsTheRollupFirstAndThenStartsANewBet) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("dollar-row", "Main:winCycle"));
+    for (int frame = 0; frame < 100 && game.RollupPlayer->index == 0; ++frame) play.session.Step();
+    ASSERT_GT(game.RollupPlayer->index, 0);
+    FinishAct& finish = *game.MainUtility->finishAct;
+    EXPECT_EQ(finish(true), "invalid");
+    EXPECT_EQ(game.RollupPlayer->index, 0);
+    EXPECT_EQ(finish(false), "invalid");
+    EXPECT_EQ(finish(true), "wait");
+}
+
+// A dollar row slides its sign to its first value and loops it there, framed by one row box; a slide the host lacks holds
+// nothing.
+TEST(QIM208Presentation, TheDollarSlidesToTheRowsFirstValue) {
+    struct Case {
+        std::string_view gaffe;
+        int endReel;
+        bool hasIntro;
+    };
+    for (const Case& each : {Case{"dollar-row", 3, true}, Case{"late-row", 4, false}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
+        const List<RowTables::DollarRecord>& dollars = RowsOf(play.game()).awardDollars;
+        ASSERT_EQ(dollars.size(), 1) << each.gaffe;
+        EXPECT_EQ(dollars[1].endReel, each.endReel) << each.gaffe;
+        ASSERT_TRUE(play.Until("Main:winCycle", 600)) << each.gaffe;
+        EXPECT_EQ(play.Lines({"draw", Cat("\"SFIntro", each.endReel, "\"")}).empty(), !each.hasIntro) << each.gaffe;
+        Frames(play, 30);
+        EXPECT_THAT(play.Lines({"draw", Cat("\"SFLoop", each.endReel, "\"")}), Not(IsEmpty())) << each.gaffe;
+        EXPECT_THAT(play.Lines({"draw", "\"WinBoxRow\""}), Not(IsEmpty())) << each.gaffe;
+    }
+}
+
+// A progressive row keeps its values still, plays its intro after the delay with its sound once, and the win cycle writes
+// the award's own amount.
+TEST(QIM208Presentation, AProgressiveRowShowsItsAwardsAmountAfterItsDelay) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("progressive", "Main:animate"));
+    EXPECT_EQ(RowsOf(game).progressiveAwards.size(), 1);
+    for (int reel = 2; reel <= Reels; ++reel) EXPECT_FALSE(game.Utility().SymbolAttr()[reel][2].animatedWin) << reel;
+    const int started = play.FrameOf("state Main:animate");
+    ASSERT_TRUE(play.Until("Main:winCycle", 600));
+    const std::vector<std::string> intro = play.Lines({"sound", "PlaySound \"JP1Intro\""});
+    ASSERT_EQ(intro.size(), 1u);
+    EXPECT_GE(std::stoi(intro.front()) - started, 60);
+    Frames(play, 5);
+    EXPECT_THAT(play.Lines({"draw", "JackpotFont", game.MONETARY_FORMAT(game.CurrentAct().awards[1].win)}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw", "$10,000"}), IsEmpty());
+}
+
+// Both builds name the same rows for a bet level: three at the highest bet, one fewer a level.
+TEST(QIM208Messages, BothBuildsCountTheBetLevelsRowsAlike) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig(std::string(Config)), platform);
+        Frames(play, 5);
+        Game& game = play.game();
+        for (const auto& [level, rowsPlayed] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
+            play.session.host.SetBetLevel(level);
+            Frames(play, 3);
+            const std::string message = game.SystemText->BetMessage();
+            if (game.IsPrototype()) {
+                EXPECT_THAT(message, HasSubstr(Cat("Playing ", rowsPlayed, rowsPlayed > 1 ? " rows for " : " row for ")));
+            } else {
+                EXPECT_EQ(message, "InGame.PlayingRows");
+                EXPECT_EQ(play.session.host.Screen("Main").variables().at("ROWS"), std::to_string(rowsPlayed));
+                // The feature meter names the credits that this bet plays.
+                const std::string credits = Cat("\"", game.Stage->GetBaseBet().ToText(), " CREDITS\"");
+                EXPECT_THAT(play.Lines({"draw", "common_SingleFeatureText", credits}), Not(IsEmpty())) << level;
+            }
+        }
+    }
+    EXPECT_EQ(RowsForBetLevel(5), 1);
+}
+
+// Sets switch after three spins in turn, and the new set begins with its second sound.
+TEST(QIM208SpinSound, SetsTakeTurnsByTheSpinCount) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ReelSpinSound& sounds = *play.game().ReelSpinSound;
+    std::vector<std::string> names;
+    for (int spin = 0; spin < 7; ++spin) names.push_back(sounds.GetReelSpinSound());
+    EXPECT_THAT(names,
+                ElementsAre("ReelSpin1-1", "ReelSpin1-2", "ReelSpin1-3", "ReelSpin2-2", "ReelSpin2-3", "ReelSpin2-1", "ReelSpin1-2"));
+
+    Play single(PackConfig(std::string(Config), "[layout.SOUND.SPIN_SOUND]\nNUM_SETS = \"1\"\nSET_TYPE = \"RANDOM\"\n"));
+    Frames(single, 5);
+    for (int spin = 0; spin < 7; ++spin) EXPECT_THAT(single.game().ReelSpinSound->GetReelSpinSound(), HasSubstr("ReelSpin1-"));
+}
+
+// Three losing spins, then an idle longer than the wait: one encouragement, and the count starts again.
+TEST(QIM208Idle, ARunOfLossesIsEncouragedOnce) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    for (int spin = 0; spin < 3; ++spin) {
+        play.Round("no-win");
+        Frames(play, 2);
+    }
+    EXPECT_EQ(RowsOf(play.game()).lossCounter, 3);
+    Frames(play, 200);
+    EXPECT_EQ(play.Lines({"sound", "Encouragement"}).size(), 1u);
+    EXPECT_EQ(RowsOf(play.game()).lossCounter, 0);
+    play.Round("no-win");
+    Frames(play, 2);
+    EXPECT_EQ(RowsOf(play.game()).lossCounter, 1);
+    play.Round("dollar-row");
+    Frames(play, 2);
+    EXPECT_EQ(RowsOf(play.game()).lossCounter, 0);
+}
+
+TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
+    Play play(PackConfig(std::string(Config)));
+    Game& game = play.game();
+    const Settings& settings = ActiveSettings(game);
+    EXPECT_EQ(settings.symbolOffsets.size(), 3u);
+    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, 0}));
+    EXPECT_EQ(settings.symbolOffsets.at("SF1").offset, (Point{-64, 0}));
+    EXPECT_FALSE(settings.creditMeter || settings.leftGauge || settings.informationMeter);
+    EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageWidth, 1536);
+    EXPECT_EQ(settings.FeatureIndicators, 1);
+    const RowSettings& row = RowSettingsOf(game);
+    EXPECT_EQ(row.jackpotSymbolImageWidth, 320);
+    EXPECT_EQ(row.winboxOffset, (Point{-64, 0}));
+    EXPECT_EQ(row.extraAdvance, 6);
+    EXPECT_EQ(row.JPImageOffset.top, 196);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/StageUtility.h"
+#include "families/QIM106/QIM106.h"
+#include "families/QIM247/QIM247.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM247;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view Config = "family-QIM247";
+constexpr int Wild = 0, W2 = 11, W3 = 12, W5 = 13, W10 = 14;
+
+void Frames(Play& play, int frames) {
+    for (int frame = 0; frame < frames; ++frame) play.session.Step();
+}
+
+bool Holds(const List<int>& strip, int symbol) {
+    return std::ranges::find(strip, symbol) != strip.end();
+}
+
+// The reels with a value land on its multiplier wild: every wild and multiplier wild of their strips takes it. A value
+// that no multiplier wild shows makes the reel's wilds plain, and says so; a reel without a value keeps what it had.
+TEST(QIM247Strips, EachReelWithAValueShowsItsMultiplierWildOnly) {
+    struct Case {
+        std::string_view gaffe;
+        int reel3;
+        bool reported;
+    };
+    for (const Case& each : {Case{"multipliers", W3, false}, Case{"unknown-value", Wild, true}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        play.Start(each.gaffe);
+        Frames(play, 2);
+        Game& game = play.game();
+        const List<int>& reel3 = game.SpinnerState[3]->advanceReelStrip;
+        for (const int symbol : {Wild, W2, W3, W5, W10})
+            EXPECT_EQ(Holds(reel3, symbol), symbol == each.reel3) << each.gaffe << " " << symbol;
+        EXPECT_TRUE(Holds(game.SpinnerState[2]->advanceReelStrip, W2)) << each.gaffe;
+        EXPECT_FALSE(Holds(game.SpinnerState[2]->advanceReelStrip, Wild)) << each.gaffe;
+        EXPECT_EQ(play.Lines({"has no multiplier wild"}).empty(), !each.reported) << each.gaffe;
+        const auto rests = [&] { return play.session.AtRest() || play.session.AtRestInWinCycle(); };
+        for (int frame = 0; frame < 20000 && !rests(); ++frame) play.session.Step();
+        EXPECT_TRUE(rests()) << each.gaffe;
+    }
+}
+
+TEST(QIM247Strips, EachStageReadsItsOwnLists) {
+    Play play(PackConfig(std::string(Config), "[layout.GAME_FEATURE.WILD_MULTIPLIER.BONUS]\nVALUES = \"{4,6,8,10}\"\n"));
+    Frames(play, 5);
+    Game& game = play.game();
+    EXPECT_EQ(MultiplierValueToIndex(game, 5), W5);
+    EXPECT_EQ(MultiplierValueToIndex(game, 4), Wild);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2.5), Wild);
+    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
+    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
+    ASSERT_EQ(areas.size(), Choices);
+    play.Tap({areas[2].x + 10, areas[2].y + 10});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_EQ(game.MainUtility->pickChoice, 2);
+    EXPECT_THAT(play.Lines({"draw", "PickOutro2"}), Not(IsEmpty()));
+    EXPECT_EQ(MultiplierValueToIndex(game, 4), W2);
+    EXPECT_EQ(MultiplierValueToIndex(game, 5), Wild);
+}
+
+// Three areas of one size; a layout that moves the second moves only it.
+TEST(QIM247Settings, TheChoiceAreasTakeOneSizeAtTheirOwnPlaces) {
+    Play play(PackConfig(std::string(Config), "[layout.PICK_BONUS.CHOICE_2]\nX = \"600\"\nY = \"200\"\n"));
+    const List<Area>& areas = play.game().Settings2->Ext<PickButtonSettings>().PickButtons;
+    ASSERT_EQ(areas.size(), 3);
+    EXPECT_EQ(std::pair(areas[1].x, areas[1].y), std::pair(150.0, 250.0));
+    EXPECT_EQ(std::pair(areas[2].x, areas[2].y), std::pair(600.0, 200.0));
+    EXPECT_EQ(std::pair(areas[3].x, areas[3].y), std::pair(990.0, 250.0));
+    for (const Area& area : areas) EXPECT_EQ(std::pair(area.width, area.height), std::pair(300.0, 400.0));
+    const Settings& settings = *play.game().Settings2;
+    EXPECT_EQ(settings.transitionOffset.y, -124);
+    EXPECT_FALSE(settings.denomButton || settings.creditMeter);
+    EXPECT_EQ(settings.FeatureIndicators, -1);
+}
+
+// Phones draw only the multiplier banner; tablets draw the side art in the main stage.
+TEST(QIM247Screens, PhonesShowOnlyTheMultiplierBannerAndTabletsTheSideArt) {
+    for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig(std::string(Config)), platform);
+        Frames(play, 30);
+        const bool phone = play.game().OnPhone();
+        EXPECT_EQ(play.Lines({"draw", "Banner\""}).empty(), phone) << platform;
+        EXPECT_EQ(play.Lines({"draw", "WaysLeft"}).empty(), phone) << platform;
+        EXPECT_EQ(play.Lines({"draw", "WaysRight"}).empty(), phone) << platform;
+        BannerManager& banners = *play.game().BannerManager;
+        banners.GoTo("MultiplierBanner", true);
+        play.trace.clear();
+        Frames(play, 5);
+        EXPECT_THAT(play.Lines({"draw", "MultiplierBanner"}), Not(IsEmpty())) << platform;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
