@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "core/Tree.h"
 #include "host/Results.h"
 
 // Family QIM245: three-by-three stepper games with a match-3 pick played inside the main stage. An award without a symbol
@@ -51,6 +52,8 @@ struct PickFlags {
     std::optional<host::StageResult> prevGameResults;
     // From the outro's start to the end of the return it leads to: that return is the pick's, not the free spins'.
     bool returningFromPick = false;
+    // The layout's roll-up pop-up switch as the pick found it, put back when the outro ends.
+    Tree heldRollupPopup;
 };
 PickFlags& PickFlagsOf(Game& game);
 

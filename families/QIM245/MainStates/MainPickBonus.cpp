@@ -27,6 +27,7 @@ PickBoard& BoardOf(Game& game) {
 namespace {
 
 constexpr int Kinds = 3;
+constexpr std::string_view RollupPopup = "PRESENTATION.ROLLUP_POPUP";
 
 const Tree& PickLayout(Game& game, std::string_view key) {
     return game.LYT.Find(Cat("FEATURE.PICK_BONUS.", key));
@@ -332,7 +333,8 @@ void IntroStart(Previous<&State::OnStateStart> previous, State& self, State* las
     PickFlags& flags = PickFlagsOf(game);
     flags.inPickBonus = true;
     flags.showDummyProgressiveMeter = false;
-    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+    flags.heldRollupPopup = game.LYT.Find(RollupPopup);
+    game.LYT.Set(RollupPopup, false);
 }
 
 // The outro always leads to the return states, where the act's other wins are shown and, when they waited, paid.
@@ -354,8 +356,14 @@ void OutroStart(Previous<&State::OnStateStart> previous, State& self, State* las
 
 void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
-    PickFlagsOf(self.game).showDummyProgressiveMeter = true;
-    self.game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
+    Game& game = self.game;
+    PickFlags& flags = PickFlagsOf(game);
+    flags.showDummyProgressiveMeter = true;
+    // A layout without the switch keeps none: a pop-up switched on would need hold times that it does not give.
+    if (flags.heldRollupPopup.IsAbsent())
+        game.LYT.Erase(RollupPopup);
+    else
+        game.LYT.Set(RollupPopup, flags.heldRollupPopup);
 }
 
 Ref<TransitionState> PickTransition(Game& game, Ref<State> (*frame)(TransitionState&)) {
