@@ -1,0 +1,36 @@
+// A respin that follows an act without awards goes through the burst by name; the first respin starts the respin music and
+// overlay.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
+#include "common/StageUtility.h"
+#include "families/QIM246/QIM246.h"
+
+namespace rw::QIM246 {
+namespace {
+
+std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spin& self) {
+    const std::string next = previous(self);
+    return next == "spin" && self.game.MainUtility->isRespin ? "respinBurst" : next;
+}
+
+void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    previous(self, last);
+    Game& game = self.game;
+    if (game.MainUtility->CurrentAct != 2) return;
+    RespinState& respin = RespinOf(game);
+    respin.showRespinOverlay = true;
+    respin.respinUnderscore = "Underscore";
+    game.Stage->PlaySound(respin.respinUnderscore, "loop");
+}
+
+void Load(Game& game) {
+    Spin& spin = *game.MainStates.spin;
+    spin.DetermineNextState.Wrap(DetermineNextState);
+    spin.OnStateStart.Wrap(OnStateStart);
+}
+
+const Module module{"MainStates/MainSpin", Load};
+
+}  // namespace
+}  // namespace rw::QIM246
