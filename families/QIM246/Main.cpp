@@ -37,8 +37,11 @@ namespace {
 void RespinsDone(Game& game, const EventArgs&) {
     RespinState& respin = RespinOf(game);
     respin.showRespinOverlay = false;
+    // Respin music is on record from the first respin on: the closing sound follows respins only, even when a new game,
+    // whose act counter has started again, ends them.
+    const bool afterRespins = respin.respinUnderscore != "N/A";
     game.Stage->StopSound(respin.respinUnderscore);
-    if (!game.Stage->IsSoundPlaying("UnderscoreTerm") && InRespin(game)) game.Stage->PlaySound("UnderscoreTerm");
+    if (!game.Stage->IsSoundPlaying("UnderscoreTerm") && afterRespins) game.Stage->PlaySound("UnderscoreTerm");
     respin.respinUnderscore = "N/A";
 }
 

@@ -1,5 +1,5 @@
 // A respin that follows an act without awards goes through the burst by name; the first respin starts the respin music and
-// overlay.
+// overlay, and a new game ends the respins of the last one when its idle state did not.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -15,8 +15,10 @@ std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spi
 }
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
-    previous(self, last);
     Game& game = self.game;
+    // A game whose last respin won rests in its win cycle and is left from there, past the idle state that ends the respins.
+    if (!game.MainUtility->isRespin && RespinOf(game).showRespinOverlay) game.Event->Trigger("RespinsDone");
+    previous(self, last);
     if (game.MainUtility->CurrentAct != 2) return;
     RespinState& respin = RespinOf(game);
     respin.showRespinOverlay = true;
