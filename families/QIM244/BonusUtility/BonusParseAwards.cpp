@@ -51,11 +51,14 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     if (!FlyUpDecisionOf(game).willFlyUp) PlayPendingBell(game);
 }
 
+// The fly-up prepares nothing: its start reads the window itself.
+void HandleMultiplierFlyUp(ParseAwards&, Awards&) {}
+
 void Load(Game& game) {
     ParseAwards& parse = *game.BonusUtility->parseAwards;
     parse.HandleWinCycle = HandleWinCycle;
     parse.HandleBell = HandleBell;
-    parse.Handle["multiplierFlyUp"] = [](ParseAwards&, Awards&) {};
+    parse.Handle["multiplierFlyUp"] = HandleMultiplierFlyUp;
 }
 
 const Module module{"BonusUtility/BonusParseAwards", Load};

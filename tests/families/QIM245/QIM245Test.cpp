@@ -5,6 +5,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM245/QIM245.h"
+#include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
 
 namespace rw::test {
@@ -124,7 +125,7 @@ TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
         const double start = play.game().Now();
         for (int frame = 0; frame < 5; ++frame) play.session.Step();
         if (slam) play.Start("");
-        ASSERT_TRUE(play.Until("Main:Transition5"));
+        ASSERT_TRUE(play.Until(Cat("Main:", play.game().TransitionStates.Find("PickOutro")->Name)));
         EXPECT_GE(play.game().Now() - start, slam ? 1.0 : 2.0) << slam;
         EXPECT_LT(play.game().Now() - start, slam ? 1.5 : 2.5) << slam;
     }
@@ -141,6 +142,46 @@ TEST(QIM245Pick, AFreeSpinReturnAfterThePickPaysOnce) {
     bool written = false;
     for (const host::Award& award : play.game().CurrentAct().awards) written = written || (award.bonusexplicit && award.win == bonusWin);
     EXPECT_TRUE(written);
+}
+
+// A big-win chain goes on only with the symbol it began with, while a jackpot symbol joins any chain; with one payline only
+// the middle row counts.
+TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
+    Play play(PackConfig("family-QIM245", "[maths.attributes]\nM2 = \"BigWin\"\n"));
+    play.Round("no-win");
+    Game& game = play.game();
+    constexpr int WW = 0, M1 = 1, M2 = 2, BL = 11;
+    AnticipationHandler& record = *game.AnticipationHandler;
+    record.ReelPicture = Grid<int>{List<int>{M1, BL, M1}, List<int>{M2, BL, WW}, List<int>{BL, M2, BL}};
+    StepperIntelliSymbols& rule = game.IntelliSymbols->Ext<StepperIntelliSymbols>();
+    SegmentFinding first = rule.FindSegments(record, 1, std::nullopt, {});
+    EXPECT_EQ(first.firstSymbol, M1);
+    EXPECT_EQ(first.bunch.first, (std::map<int, int>{{1, 2}}));
+    const SegmentFinding second = rule.FindSegments(record, 2, first.firstSymbol, first.bunch);
+    EXPECT_EQ(second.firstSymbol, M1);
+    EXPECT_EQ(second.bunch.first.count(2), 1u);
+    EXPECT_EQ(second.bunch.first.at(2), 2);
+    game.Stage->GetActivePaylines = [](GameStage&) { return 1; };
+    const SegmentFinding middle = rule.FindSegments(record, 3, std::nullopt, {});
+    EXPECT_EQ(middle.firstSymbol, M2);
+}
+
+// The top payline and the meter overlay leave the screen while the board is on it.
+TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
+    Play play(PackConfig("family-QIM245"), "TABLET/VRX");
+    PlayRound(play, "pick-win");
+    const int boardStart = play.FrameOf("state Main:pickBonus"), boardEnd = play.FrameOf("state Main:pickBonusRollup");
+    ASSERT_GT(boardEnd, boardStart);
+    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\""}) {
+        int during = 0, before = 0;
+        for (const std::string& line : play.Lines({"draw", sprite})) {
+            const int frame = std::stoi(line);
+            during += frame > boardStart && frame < boardEnd;
+            before += frame < boardStart;
+        }
+        EXPECT_EQ(during, 0) << sprite;
+        EXPECT_GT(before, 0) << sprite;
+    }
 }
 
 }  // namespace
