@@ -36,8 +36,14 @@ void SetRespinUnderscoreVolume(Game& game, double volume);
 struct RespinBurst : Kind<RespinBurst, InsertedState> {
     using Kind::Kind;
 
+    // Notes a swap of the respin music for the coming respin's, to happen on the next beat.
+    HOOK(CheckUnderscore, void());
+
     double startTime = 0;
     bool playedBurstSound = true;
+    // The beat at which a swap became pending; -1 for none. The music that the coming respin asks for.
+    int currentBeat = -1;
+    std::optional<std::string> newUnderscore;
     // The multiplier has been raised for the coming respin.
     bool raised = false;
 };

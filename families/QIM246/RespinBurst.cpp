@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
+#include "common/Library/Sound.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -21,9 +22,40 @@ void Raise(RespinBurst& self) {
     self.raised = true;
 }
 
+// The beat of the sound now; a layout without a tempo has none, and a pending swap then happens at once.
+std::optional<int> BeatOf(Game& game, std::string_view sound) {
+    const int bpm = game.Sound->GetCurrentUnderscoreBPM();
+    if (bpm <= 0) return std::nullopt;
+    return game.Sound->GetCurrentBeat(sound, 60000.0 / bpm);
+}
+
+// Every respin asks for the same music: a swap is pending only while none is on record.
+void CheckUnderscore(RespinBurst& self) {
+    Game& game = self.game;
+    self.newUnderscore = "Underscore";
+    const std::string& current = RespinOf(game).respinUnderscore;
+    if (*self.newUnderscore == "N/A" || *self.newUnderscore == current) return;
+    self.currentBeat = BeatOf(game, current).value_or(0);
+    game.Print("Respin underscore swap pending at beat {}", self.currentBeat);
+}
+
+// On the next beat the new music takes the place and the playback position of the one on record; it does not start it.
+void SwapOnBeat(RespinBurst& self) {
+    Game& game = self.game;
+    RespinState& respin = RespinOf(game);
+    if (self.currentBeat <= -1 || BeatOf(game, respin.respinUnderscore) == self.currentBeat) return;
+    const double position = game.Stage->GetSoundPosition(respin.respinUnderscore);
+    game.Stage->StopSound(respin.respinUnderscore);
+    respin.respinUnderscore = self.newUnderscore.value_or("N/A");
+    game.Stage->SetSoundPosition(respin.respinUnderscore, position);
+    SetRespinUnderscoreVolume(game, respin.respinUnderscoreVolume);
+    self.currentBeat = -1;
+}
+
 void OnStateStart(RespinBurst& self, State*) {
     Game& game = self.game;
     game.Slot->RewindMovie("Burst");
+    self.currentBeat = -1;
     if (!game.MainUtility->isRespin) {
         RespinOf(game).multiplier = 1;
         return;
@@ -31,6 +63,7 @@ void OnStateStart(RespinBurst& self, State*) {
     self.startTime = game.Now();
     self.playedBurstSound = false;
     self.raised = false;
+    self.CheckUnderscore();
 }
 
 // A burst that the shared assets lack counts as played out, so the respin never waits for it.
@@ -60,7 +93,9 @@ bool Finished(RespinBurst& self) {
     if (!std::exchange(self.playedBurstSound, true)) game.Slot->PlaySound("Burst");
     const CellPoint& centre = settings.Cell(Centre, Centre);
     const Tree& offset = game.LYT.Find("FEATURE.BURST_OFFSET");
-    if (BurstPlaying(game, {centre.x + offset.Number("X", 0), centre.y + offset.Number("Y", 0)})) return false;
+    const bool playing = BurstPlaying(game, {centre.x + offset.Number("X", 0), centre.y + offset.Number("Y", 0)});
+    SwapOnBeat(self);
+    if (playing) return false;
     // A burst shorter than the raise's delay still raises the multiplier: the respin must not show the last one's.
     if (!self.raised) Raise(self);
     return true;
@@ -78,6 +113,7 @@ void Load(Game& game) {
     const Ref<RespinBurst> burst = game.ShadowState->InsertBefore<RespinBurst>({"spin"}, MainOnly, "respinBurst", Frame);
     burst->OnStateStart = OnStateStart;
     burst->OnStateEnd = [](RespinBurst&, State*) {};
+    burst->CheckUnderscore = CheckUnderscore;
 }
 
 const Module module{"RespinBurst", Load};

@@ -68,6 +68,24 @@ TEST(QIM246Respins, ABaseSpinAloneShowsNothingAtTheCentre) {
     EXPECT_TRUE(play.Lines({"sound", "UnderscoreTerm"}).empty());
 }
 
+// Music plays only while respins run: it starts with the first respin, ducks under a respin's roll-up and comes back to full
+// volume at its end, and stops with its closing sound; a base game alone plays none.
+TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    EXPECT_TRUE(play.Lines({"PlaySound \"Underscore\""}).empty());
+    play.Round("respin");
+    const int start = play.FrameOf("PlaySound \"Underscore\" loop"), ducked = play.FrameOf("SetSoundVolume \"Underscore\" 0.5");
+    ASSERT_GT(start, 0);
+    EXPECT_GT(ducked, start);
+    const std::vector<std::string> restored = play.Lines({"SetSoundVolume \"Underscore\" 1"});
+    ASSERT_FALSE(restored.empty());
+    EXPECT_GT(std::stoi(restored.back()), ducked);
+    play.Round("no-win");
+    EXPECT_EQ(play.Lines({"StopSound \"Underscore\""}).size(), 1u);
+    EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
+}
+
 // The configuration's symbol numbers.
 int SymbolOf(std::string_view name) {
     const std::map<std::string_view, int> symbols{{"WW", 0}, {"WD2", 1}, {"M1", 2}, {"M2", 3}, {"F5", 7}, {"F6", 8}};
