@@ -84,14 +84,14 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
     bool celebrationOnBeat = false;
-    if (game.Utility(stage).UnderscoreVoice) {
+    if (self.RollupMusicPlaying(stage)) {
         if (self.celebration) {
-            game.UnderscoreMusic->SetUnderscoreVolume(0);
+            self.SetRollupMusicVolume(0);
             celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
             if (celebrationOnBeat) ArmBeatCheck(game, false, false, true);
         } else {
             const bool main = stage == "Main";
-            game.UnderscoreMusic->SetUnderscoreVolume(
+            self.SetRollupMusicVolume(
                 game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
         }
     }
@@ -105,6 +105,14 @@ void HandleSoundsOnStart(RollupPlayer& self) {
         ArmBeatCheck(game, true, loop, celebrationOnBeat);
 
     self.SyncToUnderscore(stage, sync);
+}
+
+bool RollupMusicPlaying(RollupPlayer& self, std::string_view stage) {
+    return static_cast<bool>(self.game.Utility(stage).UnderscoreVoice);
+}
+
+void SetRollupMusicVolume(RollupPlayer& self, double volume) {
+    self.game.UnderscoreMusic->SetUnderscoreVolume(volume);
 }
 
 }  // namespace
@@ -241,6 +249,8 @@ void Load(Game& game) {
     player.GetRollupSounds = GetRollupSounds;
     player.GetCurrentStage = GetCurrentStage;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.RollupMusicPlaying = RollupMusicPlaying;
+    player.SetRollupMusicVolume = SetRollupMusicVolume;
     player.SyncToUnderscore = SyncRollupToUnderscore;
     player.QEPTimedBySound = QEPTimedBySound;
     player.DrawRollupPopUp = DrawRollupPopUp;

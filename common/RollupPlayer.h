@@ -73,6 +73,10 @@ struct RollupPlayer : Kind<RollupPlayer> {
     // The stage whose ROLLUP settings apply.
     HOOK(GetCurrentStage, std::string());
     HOOK(HandleSoundsOnStart, void());
+    // The music that the start of a roll-up ducks, on the stage given: whether it plays, and its volume. The stage's
+    // underscore by default; a family with music of its own under its roll-ups names that.
+    HOOK(RollupMusicPlaying, bool(std::string_view stage));
+    HOOK(SetRollupMusicVolume, void(double volume));
     // The roll-up sound moved to the underscore's position where the stage's roll-ups sync, and the bonus major's sync
     // sound started; HandleSoundsOnStart's last step.
     HOOK(SyncToUnderscore, void(std::string_view stage, bool sync));

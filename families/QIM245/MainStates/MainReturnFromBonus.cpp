@@ -1,0 +1,55 @@
+// The return from the pick starts the roll-up of the act's other wins when they waited for it, gives the scatter awards the
+// bonus cells and takes the pick's awards out of the list. A return from the free spins writes the bonus win back as the
+// framework's does.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/StageUtility.h"
+#include "families/QIM245/QIM245.h"
+
+namespace rw::QIM245 {
+namespace {
+
+List<host::Cell> GetBonusSymbols(ReturnFromBonus& self) {
+    Game& game = self.game;
+    List<host::Cell> cells;
+    const VisibleSymbolGrid& window = game.MainUtility->VisibleSymbols;
+    for (int reel = 1; reel <= window.size(); ++reel)
+        for (int segment = 1; segment <= window[reel].size(); ++segment)
+            if (game.Symbol->Attr(window[reel][segment], "Bonus")) cells.push_back({reel - 1, segment - 1});
+    return cells;
+}
+
+void ReturnFromPick(ReturnFromBonus& self, host::Act& act) {
+    Game& game = self.game;
+    // The act's other wins roll up once: the flag is the pick's, and a later return from the free spins must not pay again.
+    if (!std::exchange(DelayWinCycle(game), false)) return;
+    List<host::Award> kept;
+    for (host::Award& award : act.awards) {
+        if (award.outcomeType == "PickBonus") continue;
+        if (award.outcomeType == "ScatterRecord") award.involved = self.Ext<PickReturn>().GetBonusSymbols();
+        kept.push_back(std::move(award));
+    }
+    act.awards = std::move(kept);
+    (*game.MainUtility->GoToWinCycle)();
+}
+
+void OnStateEnd(Previous<&State::OnStateEnd> previous, ReturnFromBonus& self, State* next) {
+    Game& game = self.game;
+    host::Act* const act = game.FindCurrentAct("Main");
+    if (!std::exchange(PickFlagsOf(game).returningFromPick, false)) return previous(self, next);
+    if (act) ReturnFromPick(self, *act);
+}
+
+void Load(Game& game) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.Ext<PickReturn>().GetBonusSymbols = GetBonusSymbols;
+    state.OnStateEnd.Wrap(OnStateEnd);
+}
+
+const Module module{"MainStates/MainReturnFromBonus", Load};
+
+}  // namespace
+}  // namespace rw::QIM245

@@ -1,0 +1,31 @@
+// The centre cell of the touch screens: the looping respin overlay while respins run, and the multiplier or the jackpot sign.
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "families/QIM246/QIM246.h"
+
+namespace rw::QIM246 {
+namespace {
+
+void DrawCustomizedUI(PlatformUI& self) {
+    Game& game = self.game;
+    const RespinState& respin = RespinOf(game);
+    if (respin.showRespinOverlay && !game.Stage->DrawMovie("RespinOverlay", 0, 0, game.Layer("RespinOverlay"), 1, 1, {}, nullptr, {}))
+        game.Stage->RewindMovie("RespinOverlay");
+    if (respin.multiplier == 1) return;
+    const std::string sprite = respin.multiplier == 0 ? std::string("Jackpot") : Cat("Multiplier", respin.multiplier);
+    const Settings& settings = ActiveSettings(game);
+    const Point at = MultiplierPoint(game, 2, 2);
+    game.Slot->DrawSprite(sprite, at.x, at.y, game.Layer("MultiplierOverlay"), {}, nullptr, settings.horizontalAnimationScale,
+                          settings.verticalAnimationScale, {});
+}
+
+void Load(Game& game) {
+    game.Platform->UI->DrawCustomizedUI = DrawCustomizedUI;
+}
+
+const Module module{"Platform/Mobile/UIRender", Load};
+
+}  // namespace
+}  // namespace rw::QIM246

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "common/StageUtility.h"
+#include "families/QIM244/QIM244.h"
+#include "tests/families/QIM032/PickPlay.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM244;
+
+// The rows whose step sounds played, in order.
+std::vector<std::string> Steps(const Play& play) {
+    std::vector<std::string> steps;
+    for (const std::string& line : play.Lines({"sound", "PlaySound \"MultiplierFX"})) {
+        const std::size_t at = line.find("MultiplierFX");
+        steps.push_back(line.substr(at + 12, 1));
+    }
+    return steps;
+}
+
+// Each row steps once a point of its symbols' values, top row first, and a row without them is passed over: the first
+// free spin shows WW in rows 1 and 3, the second W2 in row 3 and WW in row 2. The main stage's meters stay at x1.
+TEST(QIM244FlyUp, EveryRowStepsByItsSymbolsValuesTopRowFirst) {
+    Play play(PackConfig("family-QIM244",
+                         "[gaffes.flyup]\nbonus = [[14, 3, 12], [4, 13, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], "
+                         "[3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"),
+              "TABLET/VRX");
+    play.Round("flyup", 60000);
+    EXPECT_EQ(Steps(play), std::vector<std::string>({"1", "3", "2", "3", "3"}));
+    EXPECT_EQ(MultipliersOf(play.game(), "Bonus"), List<int>({2, 2, 4}));
+    EXPECT_EQ(MultipliersOf(play.game(), "Main"), List<int>({1, 1, 1}));
+    EXPECT_EQ(CreditsGap(play), Money(0));
+    EXPECT_FALSE(play.Lines({"MultiplierValue\" \"x4\" 1200 700"}).empty());
+}
+
+// A free spin's bell with no multiplier symbol rings at once; its sound used to wait for a fly-up that never came.
+TEST(QIM244FlyUp, ABellWithoutAFlyUpStillRings) {
+    Play play(PackConfig("family-QIM244",
+                         "[gaffes.bonus-bell]\nstops = [7, 7, 7]\nbonus = [[19, 19, 19], [3, 3, 5], [3, 3, 5], "
+                         "[3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"));
+    play.Round("bonus-bell", 60000);
+    EXPECT_FALSE(play.Lines({"Bonus.PlaySound \"Bell\""}).empty());
+    EXPECT_TRUE(Steps(play).empty());
+    EXPECT_FALSE(TriggerBell(play.game()));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "families/QIM245/QIM245.h"
+#include "features/STEPPER/Stepper.h"
+#include "tests/families/QIM032/PickPlay.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM245;
+
+// Plays the gaffe's round, touching the last hidden item whenever the board waits, and pressing spin when a win cycle has
+// rolled up, until the round is back at rest.
+void PlayRound(Play& play, std::string_view gaffe, int frames = 20000) {
+    play.Start(gaffe);
+    for (int frame = 0; frame < frames && (frame < 3 || !play.session.AtRest()); ++frame) {
+        const std::vector<Area> targets = play.game().PickTargets();
+        if (!targets.empty()) {
+            const Area& last = targets.back();
+            play.Tap({last.x + last.width / 2, last.y + last.height / 2});
+            continue;
+        }
+        play.session.Step();
+    }
+}
+
+const std::vector<std::string_view> WithoutPreRollUp = {"Main:bell", "Main:pickBonus", "Main:pickBonusRollup", "Main:returnFromBonus",
+                                                        "Main:returnFromBonusWinCycle"};
+const std::vector<std::string_view> WithPreRollUp = {
+    "Main:bell", "Main:winCycle", "Main:pickBonus", "Main:pickBonusRollup", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
+
+// Both roads pay the act's whole win once, whatever the player touches: the pick's win on the board, the rest before the
+// pick or on the return. The outro used to lead nowhere (its next state was left for "idle", which skipped the delayed
+// roll-up of the act's other wins).
+TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
+    struct Case {
+        std::string_view gaffe;
+        bool preRollUp;
+        std::optional<Money> pickWin;
+    };
+    for (const Case& c : {Case{"pick-win", false, Money(100000)}, Case{"pick-win", true, Money(100000)}, Case{"pick-lose", false, Money(0)},
+                          Case{"pick", false, std::nullopt}}) {
+        SCOPED_TRACE(fmt::format("{} pre-roll-up {}", c.gaffe, c.preRollUp));
+        Play play(PackConfig("family-QIM245", c.preRollUp ? "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n" : ""));
+        PlayRound(play, c.gaffe);
+        EXPECT_TRUE(InOrder(play.States(), c.preRollUp ? WithPreRollUp : WithoutPreRollUp));
+        EXPECT_EQ(CreditsGap(play), Money(0));
+        if (c.pickWin) {
+            EXPECT_EQ(PickParseOf(play.game()).pickBonusWin, *c.pickWin);
+        }
+        EXPECT_FALSE(DelayWinCycle(play.game()));
+        const PickFlags& flags = PickFlagsOf(play.game());
+        EXPECT_FALSE(flags.inPickBonus || flags.swappedToPickBonus);
+        EXPECT_TRUE(flags.showDummyProgressiveMeter);
+        // The pick's awards leave the list when the act's other wins waited for the return.
+        if (!c.preRollUp) {
+            for (const host::Award& award : play.game().CurrentAct().awards) EXPECT_NE(award.outcomeType, "PickBonus");
+        }
+    }
+}
+
+// The k-th touch shows the host's k-th reveal, wherever it lands; a wild counts for every kind, and only a kind at exactly
+// three wins.
+TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
+    Play play(PackConfig("family-QIM245"));
+    PlayRound(play, "pick-win");
+    const PickBoard& board = BoardOf(play.game());
+    // Touched from the last item: items 9, 8, 7, 6 show options 1, 2, 3, 4 of the host's list (0, 1, 2, 1).
+    EXPECT_EQ(board.optionIndex, List<int>({-1, -1, -1, -1, -1, 1, 2, 1, 0}));
+    EXPECT_EQ(board.numPicked, List<int>({3, 2, 1}));
+    EXPECT_EQ(board.winningSymbol, List<bool>({true, false, false}));
+    // At the end the wins show their movies: the wild and the M1 items; the hidden ones their own symbol dimmed.
+    EXPECT_EQ(board.optionIsWin, List<bool>({false, false, false, false, false, true, false, true, true}));
+    EXPECT_EQ(board.optionSprites[1], "WW_Pick_Dim");
+    EXPECT_EQ(board.optionSprites[7], "M2_Pick_Lit");
+    EXPECT_FALSE(play.Lines({"sound", "PickReveal1"}).empty());
+    EXPECT_FALSE(play.Lines({"sound", "BellPickBonus"}).empty());
+}
+
+// A touch outside every hidden item, or on one already shown, reveals nothing.
+TEST(QIM245Pick, OnlyAHiddenItemTakesATouch) {
+    Play play(PackConfig("family-QIM245"));
+    play.Start("pick-win");
+    ASSERT_TRUE(play.Until("Main:pickBonus"));
+    play.session.Step();
+    const Area first = play.game().PickTargets().front();
+    play.Tap({5, 5});
+    EXPECT_EQ(BoardOf(play.game()).pickIndex, 1);
+    play.Tap({first.x + 5, first.y + 5});
+    play.Tap({first.x + 5, first.y + 5});
+    EXPECT_EQ(BoardOf(play.game()).pickIndex, 2);
+}
+
+// A reveal that the host's list points past the options is reported and counts for no kind, and the board still ends.
+TEST(QIM245Pick, ARevealPastTheOptionsCountsNothing) {
+    Play play(PackConfig("family-QIM245"));
+    play.Start("pick-lose");
+    ASSERT_TRUE(play.Until("Main:pickBonus"));
+    play.session.Step();
+    PickBoard& board = BoardOf(play.game());
+    board.picked = {40, 0};
+    EXPECT_FALSE(board.MakePick(1));
+    EXPECT_EQ(board.numPicked, List<int>({0, 0, 0}));
+    EXPECT_TRUE(board.MakePick(2));
+    EXPECT_EQ(board.numPicked, List<int>({1, 0, 0}));
+}
+
+// The roll-up keeps the board for the layout's two seconds, and a slam for its one.
+TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
+    for (const bool slam : {false, true}) {
+        Play play(PackConfig("family-QIM245"));
+        play.Start("pick-win");
+        while (play.session.StateName() != "Main:pickBonusRollup" && play.session.StateName() != "Main:idle") {
+            const std::vector<Area> targets = play.game().PickTargets();
+            if (targets.empty()) {
+                play.session.Step();
+                continue;
+            }
+            play.Tap({targets[0].x + 5, targets[0].y + 5});
+        }
+        const double start = play.game().Now();
+        for (int frame = 0; frame < 5; ++frame) play.session.Step();
+        if (slam) play.Start("");
+        ASSERT_TRUE(play.Until(Cat("Main:", play.game().TransitionStates.Find("PickOutro")->Name)));
+        EXPECT_GE(play.game().Now() - start, slam ? 1.0 : 2.0) << slam;
+        EXPECT_LT(play.game().Now() - start, slam ? 1.5 : 2.5) << slam;
+    }
+}
+
+// After the pick, a free-spin bonus returns as the framework's does: its win is written on the bonus award, and the pick's
+// delayed roll-up does not pay the act again.
+TEST(QIM245Pick, AFreeSpinReturnAfterThePickPaysOnce) {
+    Play play(PackConfig("family-QIM245"));
+    PlayRound(play, "pick-win");
+    PlayRound(play, "bonus", 60000);
+    EXPECT_EQ(CreditsGap(play), Money(0));
+    const Money bonusWin = play.game().MainStates.returnFromBonus->freeGamesWin;
+    bool written = false;
+    for (const host::Award& award : play.game().CurrentAct().awards) written = written || (award.bonusexplicit && award.win == bonusWin);
+    EXPECT_TRUE(written);
+}
+
+// A big-win chain goes on only with the symbol it began with, while a jackpot symbol joins any chain; with one payline only
+// the middle row counts.
+TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
+    Play play(PackConfig("family-QIM245", "[maths.attributes]\nM2 = \"BigWin\"\n"));
+    play.Round("no-win");
+    Game& game = play.game();
+    constexpr int WW = 0, M1 = 1, M2 = 2, BL = 11;
+    AnticipationHandler& record = *game.AnticipationHandler;
+    record.ReelPicture = Grid<int>{List<int>{M1, BL, M1}, List<int>{M2, BL, WW}, List<int>{BL, M2, BL}};
+    StepperIntelliSymbols& rule = game.IntelliSymbols->Ext<StepperIntelliSymbols>();
+    SegmentFinding first = rule.FindSegments(record, 1, std::nullopt, {});
+    EXPECT_EQ(first.firstSymbol, M1);
+    EXPECT_EQ(first.bunch.first, (std::map<int, int>{{1, 2}}));
+    const SegmentFinding second = rule.FindSegments(record, 2, first.firstSymbol, first.bunch);
+    EXPECT_EQ(second.firstSymbol, M1);
+    EXPECT_EQ(second.bunch.first.count(2), 1u);
+    EXPECT_EQ(second.bunch.first.at(2), 2);
+    game.Stage->GetActivePaylines = [](GameStage&) { return 1; };
+    const SegmentFinding middle = rule.FindSegments(record, 3, std::nullopt, {});
+    EXPECT_EQ(middle.firstSymbol, M2);
+}
+
+// The top payline and the meter overlay leave the screen while the board is on it.
+TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
+    Play play(PackConfig("family-QIM245"), "TABLET/VRX");
+    PlayRound(play, "pick-win");
+    const int boardStart = play.FrameOf("state Main:pickBonus"), boardEnd = play.FrameOf("state Main:pickBonusRollup");
+    ASSERT_GT(boardEnd, boardStart);
+    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\""}) {
+        int during = 0, before = 0;
+        for (const std::string& line : play.Lines({"draw", sprite})) {
+            const int frame = std::stoi(line);
+            during += frame > boardStart && frame < boardEnd;
+            before += frame < boardStart;
+        }
+        EXPECT_EQ(during, 0) << sprite;
+        EXPECT_GT(before, 0) << sprite;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

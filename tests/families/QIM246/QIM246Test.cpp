@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "common/Library/Spinner.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "families/QIM246/QIM246.h"
+#include "tests/families/QIM032/PickPlay.h"
+
+namespace rw::test {
+namespace {
+
+using namespace QIM246;
+
+// The multiplier numbers drawn over the centre cell, each once, in order.
+std::vector<std::string> CentreMultipliers(const Play& play) {
+    std::vector<std::string> shown;
+    for (const std::string& line : play.Lines({"draw Slot.sprite \"Multiplier", " 45 "})) {
+        const std::size_t start = line.find("Multiplier"), end = line.find('"', start);
+        const std::string name = line.substr(start, end - start);
+        if (shown.empty() || shown.back() != name) shown.push_back(name);
+    }
+    return shown;
+}
+
+// Both roads into a respin show the burst and raise the centre multiplier to the coming act's number, while reel 2 holds
+// its stop; after the last act the respins end with their closing sound, and the held reel shows its symbols again.
+TEST(QIM246Respins, EveryRespinRaisesTheCentreMultiplierWithTheCentreReelHeld) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string> multipliers;
+    };
+    for (const Case& c : {Case{"respin", {"Multiplier1", "Multiplier2", "Multiplier3", "Multiplier4"}},
+                          Case{"respin-bell", {"Multiplier1", "Multiplier2", "Multiplier3"}}}) {
+        SCOPED_TRACE(c.gaffe);
+        Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+        play.Round(c.gaffe);
+        EXPECT_EQ(CentreMultipliers(play), c.multipliers);
+        EXPECT_EQ(CreditsGap(play), Money(0));
+        const host::StageResult& result = play.game().GameResults.at("Main");
+        for (const host::Act& act : result.acts) EXPECT_EQ(act.stops[2], 13);
+        EXPECT_FALSE(play.game().SpinnerState[2]->isDisabled);
+        // The last respin won, so the game rests in its win cycle: the next game ends the respins. The music used to play on.
+        EXPECT_TRUE(RespinOf(play.game()).showRespinOverlay);
+        play.Round("no-win");
+        EXPECT_FALSE(RespinOf(play.game()).showRespinOverlay);
+        EXPECT_EQ(RespinOf(play.game()).respinUnderscore, "N/A");
+        EXPECT_EQ(play.Lines({"sound", "\"UnderscoreTerm\""}).size(), 1u);
+        // The base spin without awards names the burst itself; the one with awards passes through the bell and win cycle.
+        const std::vector<std::string> states = play.States();
+        EXPECT_TRUE(InOrder(states, c.gaffe == "respin" ? std::vector<std::string_view>{"Main:spin", "Main:respinBurst", "Main:spin"}
+                                                        : std::vector<std::string_view>{"Main:bell", "Main:winCycle", "Main:respinBurst"}));
+    }
+}
+
+// A burst that is over before the raise's delay still raises the multiplier: the respin used to show the last one's number.
+TEST(QIM246Respins, AShortBurstStillRaisesTheMultiplier) {
+    Play play(PackConfig("family-QIM246", "[layout.GAME_FEATURE]\nMULTIPLIER_INCREASE_DELAY = \"5\"\n"), "TABLET/VRX");
+    play.Round("respin");
+    EXPECT_EQ(CentreMultipliers(play), std::vector<std::string>({"Multiplier1", "Multiplier2", "Multiplier3", "Multiplier4"}));
+}
+
+// A base spin without respins leaves the centre empty and plays no closing sound.
+TEST(QIM246Respins, ABaseSpinAloneShowsNothingAtTheCentre) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    EXPECT_TRUE(CentreMultipliers(play).empty());
+    EXPECT_EQ(RespinOf(play.game()).multiplier, 1);
+    EXPECT_TRUE(play.Lines({"sound", "UnderscoreTerm"}).empty());
+}
+
+// Music plays only while respins run: it starts with the first respin, ducks under a respin's roll-up and comes back to full
+// volume at its end, and stops with its closing sound; a base game alone plays none.
+TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    EXPECT_TRUE(play.Lines({"PlaySound \"Underscore\""}).empty());
+    play.Round("respin");
+    const int start = play.FrameOf("PlaySound \"Underscore\" loop"), ducked = play.FrameOf("SetSoundVolume \"Underscore\" 0.5");
+    ASSERT_GT(start, 0);
+    EXPECT_GT(ducked, start);
+    const std::vector<std::string> restored = play.Lines({"SetSoundVolume \"Underscore\" 1"});
+    ASSERT_FALSE(restored.empty());
+    EXPECT_GT(std::stoi(restored.back()), ducked);
+    play.Round("no-win");
+    EXPECT_EQ(play.Lines({"StopSound \"Underscore\""}).size(), 1u);
+    EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
+}
+
+// The configuration's symbol numbers.
+int SymbolOf(std::string_view name) {
+    const std::map<std::string_view, int> symbols{{"WW", 0}, {"WD2", 1}, {"M1", 2}, {"M2", 3}, {"F5", 7}, {"F6", 8}};
+    return symbols.at(name);
+}
+
+host::Award AwardOf(Game&, std::string_view symbol, int win) {
+    host::Award award;
+    award.type = SymbolOf(symbol);
+    award.win = Money(win);
+    return award;
+}
+
+// Only a bell symbol's award rings the bell, whatever the win; the best award leads, and a wild one turns the centre into
+// the jackpot sign.
+TEST(QIM246Bell, BellSymbolsRingAndAWildBestShowsTheJackpot) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    struct Case {
+        std::vector<std::pair<std::string_view, int>> awards;
+        bool bell, wild;
+    };
+    for (const Case& c : {Case{{{"F5", 50000}}, false, false}, Case{{{"M2", 500}, {"F5", 2000}}, true, false},
+                          Case{{{"WW", 4000}, {"M1", 1000}}, true, true}, Case{{{"M1", 0}}, true, false}}) {
+        List<host::Award> awards;
+        for (const auto& [symbol, win] : c.awards) awards.push_back(AwardOf(game, symbol, win));
+        EXPECT_EQ(parse.DetermineNextState(awards), c.bell ? "bell" : "winCycle") << c.awards[0].first;
+        parse.HandleBell(awards);
+        EXPECT_EQ(RespinOf(game).bellIsWild, c.wild) << c.awards[0].first;
+    }
+    EXPECT_TRUE(parse.SortAwards(AwardOf(game, "F5", 2000), AwardOf(game, "F6", 1000)));
+    EXPECT_FALSE(parse.SortAwards(AwardOf(game, "F5", 500), AwardOf(game, "F6", 1000)));
+}
+
+}  // namespace
+}  // namespace rw::test
