@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
+#include "host/Keys.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -101,6 +103,28 @@ TEST(QIM183ClimbPick, TheTierResetDealsBeforeItLeaves) {
     const std::vector<std::string> states = play.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusTran"), 9);
     EXPECT_EQ(PickBonusOf(play.game()).currentTier, 9);
+}
+
+// Key H shows over each cell the outcome that the host's choice list holds there on this tier, which is every outcome of
+// the tier once; a second press hides it.
+TEST(QIM183ClimbPick, KeyHNamesTheHostsChoiceOverEachCell) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    ASSERT_TRUE(play.Enter("climb", "Main:pickBonus"));
+    const auto overlay = [&play] {
+        play.session.host.PressKey(KEY_H);
+        const std::size_t from = play.trace.size();
+        play.session.Step();
+        play.session.host.ReleaseKey(KEY_H);
+        std::map<std::string, int> names;
+        for (std::size_t line = from; line < play.trace.size(); ++line)
+            for (const std::string_view name : {"Grobble", "UpLeft", "UpRight", "UpBoth"})
+                if (Contains(play.trace[line], Cat("Slot.string \"Message\" \"", name, "\""))) ++names[std::string(name)];
+        return names;
+    };
+    // The tier's outcomes: left, right and Grobble three, three and two times, climb-both once.
+    EXPECT_THAT(overlay(), testing::ElementsAre(testing::Pair("Grobble", 2), testing::Pair("UpBoth", 1), testing::Pair("UpLeft", 3),
+                                                testing::Pair("UpRight", 3)));
+    EXPECT_THAT(overlay(), testing::IsEmpty());
 }
 
 // Three picks give the free spins; the trigger's own win reaches the meter, and the main reels come back after the bonus.
