@@ -173,6 +173,15 @@ TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     EXPECT_EQ(round.paid, Money::FromNumber(5000));
     const std::vector<std::string> road = Road(play, {"progressiveIntro", "progressiveLoop", "progressiveOutro", "winCycle", "bell"});
     EXPECT_THAT(road, testing::ElementsAre("Main:progressiveIntro", "Main:progressiveLoop", "Main:progressiveOutro", "Main:winCycle"));
+    // The music that the pop-up silences is given back as the win cycle starts, before the roll-up ducks it.
+    const int cycle = play.FrameOf("state Main:winCycle");
+    int restored = -1;
+    for (const std::string& line : play.Lines({"Main.SetVoiceVolume"})) {
+        const int frame = std::stoi(line);
+        if (line.ends_with(" 0") && frame < cycle) restored = -1;
+        if (line.ends_with(" 1") && frame <= cycle) restored = frame;
+    }
+    EXPECT_EQ(restored, cycle);
 }
 
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.
