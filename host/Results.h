@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Extensible.h"
 #include "core/List.h"
@@ -74,6 +75,9 @@ struct Act : Extensible {
     // A pick bonus: the options, and the picks made as 0-based indexes into them.
     List<double> optionsList;
     List<int> pickedList;
+    // The host's developer choice list for the pick, where it keeps one: per choice from 0, its attributes by name as the
+    // host writes them. Absent on a host without the service; developer overlays read it, never the game's flow.
+    std::optional<std::vector<std::map<std::string, std::string, std::less<>>>> choiceList;
 };
 
 // The result of the spin in play of one stage.

@@ -8,7 +8,7 @@ namespace rw {
 namespace {
 
 // Keeps only what the drawing reads: the scales into a symbol cell, the offsets, and the scaled build's extra scale.
-Tree AssetEntry(Game& game, const Tree& scene) {
+Tree AssetEntry(Game& game, const Tree& scene, bool extraScreenScale) {
     Tree entry = Tree::Table();
     if (scene.Has("WIDTH")) {
         const Settings& cell = Require(game.Settings2.get(), "Settings2, whose symbol size the layout's asset sizes are scaled to,");
@@ -25,22 +25,34 @@ Tree AssetEntry(Game& game, const Tree& scene) {
         entry.Set("yOffset", scene.At("YOFFSET"));
     }
     const host::XBridge* const xBridge = game.host.xBridge;
-    if (xBridge && xBridge->Enabled && scene.At("XBRIDGE").IsTable())
+    if (extraScreenScale && xBridge && xBridge->Enabled && scene.At("XBRIDGE").IsTable())
         entry.Set("xBridgeAdditionalScale", scene.Find("XBRIDGE.ADDITIONAL_SCALE"));
     return entry;
 }
 
 // Assets by name, each by stage name or "All".
-void ConvertAssetProperties(Game& game, const Tree& section) {
+void ConvertAssetProperties(Game& game, const Tree& section, bool extraScreenScale) {
     for (const Tree::Entry& asset : section.Entries())
         for (const Tree::Entry& stage : asset.value.Entries()) {
             Tree table = asset.value;
-            table.SetAt(stage.key, AssetEntry(game, stage.value));
+            table.SetAt(stage.key, AssetEntry(game, stage.value, extraScreenScale));
         }
 }
 
-// A new table from the scene tags, typed, with the asset property entries reduced to their draw scales and offsets.
-void LoadLayoutTable(Game& game) {
+void LoadWithExtraScreenScale(Game& game) {
+    LoadLayoutTable(game);
+}
+
+void Load(Game& game) {
+    game.LoadLYT = LoadWithExtraScreenScale;
+    game.LoadLYT();
+}
+
+const Module module{"Library/Layout", Load};
+
+}  // namespace
+
+void LoadLayoutTable(Game& game, bool extraScreenScale) {
     Tree layout = Tree::Table();
     for (const auto& [section, tag] : LayoutSections) {
         const std::string scene =
@@ -49,21 +61,12 @@ void LoadLayoutTable(Game& game) {
     }
     ConvertTableTypes(layout);
 
-    ConvertAssetProperties(game, layout.At("MOVIE_PROPERTIES"));
-    ConvertAssetProperties(game, layout.At("SPRITE_PROPERTIES"));
+    ConvertAssetProperties(game, layout.At("MOVIE_PROPERTIES"), extraScreenScale);
+    ConvertAssetProperties(game, layout.At("SPRITE_PROPERTIES"), extraScreenScale);
 
     game.Layers = layout.At("LAYERS");
     game.LYT = layout;
 }
-
-void Load(Game& game) {
-    game.LoadLYT = LoadLayoutTable;
-    game.LoadLYT();
-}
-
-const Module module{"Library/Layout", Load};
-
-}  // namespace
 
 Tree TagAsTable(Game& game, std::string_view tag) {
     return game.host.scenes ? game.host.scenes->GetTagAsTable(tag) : Tree::Table(tag);

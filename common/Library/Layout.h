@@ -27,6 +27,11 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> L
     {"TOP_SCREEN", "TOP_SCREEN"},
 }};
 
+// Fills `game.LYT` from the scene tags, typed, with the asset property entries reduced to their draw scales and offsets, and
+// makes its LAYERS section the reel library's layers. Without `extraScreenScale` the scaled build's extra scale of an asset
+// entry is left out: a game whose scaled build draws its assets at one scale.
+void LoadLayoutTable(Game& game, bool extraScreenScale = true);
+
 // A scene tag as the host gives it: a table of texts, with sub-tags as tables; empty when the tag, or the host's scenes, are
 // missing. Layers that read a tag of their own type it with ConvertTableTypes.
 Tree TagAsTable(Game& game, std::string_view tag);

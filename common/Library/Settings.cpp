@@ -40,8 +40,10 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
     game.Print("Calculating settings...");
     self.horizontalSymbolScale = ScaleTo(W, self.symbolImageWidth, "symbolImageWidth") * rules.shrinkX;
     self.verticalSymbolScale = ScaleTo(H, self.symbolImageHeight, "symbolImageHeight") * rules.shrinkY;
-    self.horizontalAnimationScale = ScaleTo(W, self.symbolAnimationWidth, "symbolAnimationWidth");
-    self.verticalAnimationScale = ScaleTo(H, self.symbolAnimationHeight, "symbolAnimationHeight");
+    if (rules.animationScales) {
+        self.horizontalAnimationScale = ScaleTo(W, self.symbolAnimationWidth, "symbolAnimationWidth");
+        self.verticalAnimationScale = ScaleTo(H, self.symbolAnimationHeight, "symbolAnimationHeight");
+    }
 
     StageScale scale;
     if (rules.perStageScale) {

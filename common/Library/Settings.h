@@ -152,6 +152,8 @@ struct CellRules {
     // Each row's distance from the first is rounded down to a whole pixel, so that a fractional cell height never lands a
     // row between pixels.
     bool wholeRowSteps = false;
+    // The animation scales from the animation source size; a record whose movies are drawn at the symbol scales has none.
+    bool animationScales = true;
 };
 
 // The calculation of the templates, by the rules of a geometry: what a settings module of another geometry installs as

@@ -193,7 +193,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) {
         scale = self.GetScale(name);
         depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
     }
     if (game.SymbolDrawObject->MovieExists(name)) {
         if (!game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y))

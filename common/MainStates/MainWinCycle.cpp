@@ -381,7 +381,7 @@ void DrawPaylines(WinCycle& self, const Award& award) {
 void DrawShadow(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     const host::Point scale = self.GetScale();
-    const host::Point offset = self.GetOffset(reel, segment, scale.x, scale.y);
+    const host::Point offset = self.GetOffset(reel, segment, scale.x, scale.y, std::nullopt);
     const double factor = game.LYT.Number("WINCYCLE.ZOOM.SHADOW.SHADOW_OFFSET", 0);
     const CellPoint& cell = CellOf(game, reel, segment);
     game.Stage->DrawSprite("PaylineGlow", cell.x - offset.x * factor, cell.y - offset.y * factor, 3, {}, nullptr, scale.x, scale.y, {});
@@ -460,7 +460,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     if (Zooming(game)) {
         const host::Point zoom = self.GetScale();
         scale = {scale.x * zoom.x, scale.y * zoom.y};
-        offset = self.GetOffset(reel, segment, zoom.x, zoom.y);
+        offset = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
     }
     scale = self.AdjustWinboxScale(scale.x, scale.y);
     offset = self.AdjustWinboxOffset(offset.x, offset.y);
@@ -616,7 +616,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     if (Zooming(game)) {
         scale = self.GetScale(name);
         depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
         if (game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
             Surface& owner = SymbolSurface(game);
             if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr)
@@ -661,7 +661,7 @@ host::Point GetScale(WinCycle& self, std::optional<std::string_view>) {
     return {*self.zoomScale, *self.zoomScale};
 }
 
-host::Point GetOffset(WinCycle& self, int reel, int segment, double scaleX, double scaleY) {
+host::Point GetOffset(WinCycle& self, int reel, int segment, double scaleX, double scaleY, std::optional<std::string_view>) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
     if (game.LYT.IsSet("WINCYCLE.ZOOM.OVERLAP"))

@@ -133,7 +133,8 @@ struct WinCycle : Kind<WinCycle, State> {
     HOOK(DrawFadedSpriteAtPosition, void(int reel, int segment, std::string_view sprite, std::optional<int> layer));
     // The zoom scales of this frame, equal; the argument is for layers that scale by movie.
     HOOK(GetScale, host::Point(std::optional<std::string_view> movie));
-    HOOK(GetOffset, host::Point(int reel, int segment, double scaleX, double scaleY));
+    // A zoomed cell's shift; the movie drawn there, where there is one, for layers that shift by movie.
+    HOOK(GetOffset, host::Point(int reel, int segment, double scaleX, double scaleY, std::optional<std::string_view> movie));
     HOOK(DrawSymbolSpriteAtPosition, void(int reel, int segment, std::string_view sprite, std::optional<int> layer));
 
     HOOK(DoCelebration, void());

@@ -1,6 +1,7 @@
 // The mystery-reel family's results. A main act that awards the free games carries the lists of their pick: nine free-game
 // counts and the three picked, whose sum is the act's free spins. An act forced to carry the climb pick gets its lists, its
-// flag and an award of the pick-bonus symbol whose win is the ladders' pay, as this family's host sends them.
+// flag, its developer choice list and an award of the pick-bonus symbol whose win is the ladders' pay, as this family's
+// host sends them.
 //
 // Gaffe keys: `climb` (the outcomes, nine a tier: 0 Grobble, 1 left, 2 right, -1 both) with `climb_picked` (positions from 0,
 // in the order the player receives them), `fg_picked` (the free-games pick's three positions, from 0), and `progressive` (a
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -71,6 +73,10 @@ void DealClimbPick(PackSpin& spin, host::Act& act) {
     if (options.Has("climb_picked"))
         for (const Tree& index : options.Items("climb_picked")) act.pickedList.push_back(index.Int());
     act.Ext<QIM183::ClimbPickAct>().pickBonus = true;
+    // The developer choice list, as the host keeps it: choice c of the tier carries the outcome of each tier t under "Tier<t>".
+    auto& choices = act.choiceList.emplace(QIM183::PickCells);
+    for (int index = 0; index < act.optionsList.size(); ++index)
+        choices[index % QIM183::PickCells][Cat("Tier", index / QIM183::PickCells + 1)] = NumberText(act.optionsList[index + 1]);
     host::Award award;
     award.type = spin.host.config.maths.SymbolIndex("PB");
     award.outcomeType = "PickBonus";

@@ -80,6 +80,9 @@ struct PickBonus : Extension<Game> {
     List<double> awards{0, 80, 120, 200, 280, 360, 480, 600, 800, 1000, 2000};
     List<Level> leftAward, rightAward;
     bool levelUpLeft = false, levelUpRight = false, touchEnabled = false;
+    // The developer overlay is shown, and where its cells start in the host's choice list.
+    bool cheat = false;
+    int ccloffset = 0;
     Money totalAward;
     double resetTimer = 0;
     // The latest pick's outcome ended the bonus: Grobble, or the host's list ran out.
@@ -142,9 +145,9 @@ void DisplayRewards(Game& game);
 // How far a zoomed cell's movie moves: about its own centre when the zoom overlaps, else away from the reel area's centre,
 // shifted by `offsetScale`.
 host::Point GetSymbolOffset(Game& game, int reel, int segment, double scaleX, double scaleY, host::Point offsetScale);
-// The family's drawing of a winning cell's movie, zoomed as above: the win cycle's (with its glow), the one after the free
-// games (zooming also under a transition), and the animate state's.
-void InstallCellZoom(WinCycle& state, bool afterFreeGames);
+// The family's zoom of a winning cell's movie, as above: the win cycles' offsets (their drawing is the framework's), and the
+// animate state's drawing.
+void InstallCellZoom(WinCycle& state);
 void InstallCellZoom(Animate& state);
 
 // The resting symbols and the common render, as the base game shows behind a pop-up.

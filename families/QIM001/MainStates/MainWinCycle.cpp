@@ -43,7 +43,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     int layer = game.Layer("SymbolAnimation");
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
         zoom = self.GetScale(name);
-        shift = self.GetOffset(reel, segment, zoom.x, zoom.y);
+        shift = self.GetOffset(reel, segment, zoom.x, zoom.y, name);
         layer += 1;
     }
     GameStage& stage = *game.Stage;

@@ -34,7 +34,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
         const double zoom = self.GetScale(name).x;
         scale = {zoom, zoom};
         depth += 1;
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
     }
     Symbol& symbol = *game.Symbol;
     if (!game.Stage->MovieExists(name)) {

@@ -94,7 +94,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     if (ZoomOn(game) && !game.TransitionPlaying) {
         scale = self.GetScale(name);
         depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1;
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
     }
     if (stage.MovieExists(name)) {
         const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);

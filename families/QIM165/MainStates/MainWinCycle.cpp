@@ -58,7 +58,7 @@ void DrawStackedWinBox(WinCycle& self, int reel, const host::Tint& color) {
     const double scale = self.GetScale(std::nullopt).x;
     const StackSettings::Scale& box = game.Settings2->Ext<StackSettings>().stackedWinBox;
     const double bridge = GetCrossbridgeScale(game);
-    const host::Point offset = self.GetOffset(reel, 1, scale, scale);
+    const host::Point offset = self.GetOffset(reel, 1, scale, scale, std::nullopt);
     const CellPoint& top = game.Settings2->Cell(reel, 1);
     GameStage& stage = *game.Stage;
     stage.DrawMovie("StackedWinBox", top.x + offset.x, top.y + offset.y, game.Layer("WinBox"), box.xScale * scale * bridge,

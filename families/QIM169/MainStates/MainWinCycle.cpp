@@ -68,7 +68,7 @@ void DrawGroupedWinboxes(WinCycle& self, const Award& award) {
         int layer = game.Layer("WinBox");
         if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
             zoom = self.GetScale(std::nullopt);
-            added = self.GetOffset(reel, segment, zoom.x, zoom.y);
+            added = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
             ++layer;
         }
         const double bridge = XBridgeScale(game);
@@ -108,7 +108,7 @@ void DrawGroupSymbolMovie(WinCycle& self, int reel, int segment, std::string_vie
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && (zoomUnderTransition || !game.TransitionPlaying)) {
         scale = self.GetScale(name);
         scale = {scale.x + 0.007, scale.y + 0.007};
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
         layer = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1;
     }
     if (game.Stage->MovieExists(name)) {

@@ -114,7 +114,7 @@ void DrawAwardOverDim(WinCycle& self, const host::Award&) {
             if (zoom) {
                 depth = std::max(depth, game.Layer("Bezel")) + 1;
                 const host::Point zoomed = self.GetScale(std::nullopt);
-                const host::Point offset = self.GetOffset(piece.reel, piece.segment, zoomed.x, zoomed.y);
+                const host::Point offset = self.GetOffset(piece.reel, piece.segment, zoomed.x, zoomed.y, std::nullopt);
                 at = {at.x + offset.x, at.y + offset.y};
             }
             stage.DrawMovieRect(group.movie, at.x, at.y, depth, source, settings.horizontalAnimationScale, settings.verticalAnimationScale);

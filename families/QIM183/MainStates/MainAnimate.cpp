@@ -2,8 +2,11 @@
 // no win cycle before it; the bonus stage's copy goes on as the framework's. While the state lasts, whatever draws on the
 // symbol animation layer draws on the layout's intro layer instead, where it has one.
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
+#include "features/STACKS/Stacks.h"
 
 namespace rw::QIM183 {
 namespace {
@@ -12,6 +15,16 @@ std::string GetNextState(Previous<&Animate::GetNextState> previous, Animate& sel
     Game& game = self.game;
     if (game.StageName() == "Main" && game.CurrentAct().nextStageKey) return "pickFGBonusLoop";
     return previous(self);
+}
+
+// A super stack's movie sets the zoom time, where the stacks pack has drawn one; else the longest of the cells' movies.
+std::string GetLongestMovie(Previous<&Animate::GetLongestMovie> previous, Animate& self, const host::Award* award) {
+    const std::optional<List<SuperStack>>& stacks = self.game.Utility().stackMovies;
+    if (stacks && !stacks->empty())
+        if (SuperStackAnimate* const super = self.FindExt<SuperStackAnimate>(); super && super->GetSuperStackMovie)
+            if (std::string movie = super->GetSuperStackMovie(stacks->front()).name; SymbolSurface(self.game).MovieExists(movie))
+                return movie;
+    return previous(self, award);
 }
 
 // The layer's value outside the state, kept on the state.
@@ -39,6 +52,7 @@ void RestoreLayer(Previous<&State::OnStateEnd> previous, State& self, State* nex
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.GetNextState.Wrap(GetNextState);
+    animate.GetLongestMovie.Wrap(GetLongestMovie);
     animate.OnStateStart.Wrap(UseIntroLayer);
     animate.OnStateEnd.Wrap(RestoreLayer);
     InstallCellZoom(animate);

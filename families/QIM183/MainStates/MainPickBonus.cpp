@@ -127,6 +127,7 @@ void InitPickBonus(Game& game) {
     pick.currentLeftLevel = pick.currentRightLevel = 1;
     pick.levelUpLeft = pick.levelUpRight = false;
     pick.touchEnabled = true;
+    pick.cheat = false;
     pick.ended = false;
     for (const std::string_view movie : {"PBBackground", "PBBackgroundTop", "PBClimbLoopL", "PBClimbLoopR"}) game.Stage->RewindMovie(movie);
     for (int n = 1; n <= PickCells; ++n) game.Stage->RewindMovie(Cat("PBPickLoop", n));
@@ -391,6 +392,33 @@ std::string DeterminNextState(Game& game) {
     return "pickBonus";
 }
 
+// Over each cell, the outcome that the host's developer choice list holds for it on this tier: what the end-of-tier reveal
+// shows there. Nothing where the host keeps no list or the list lacks the entry.
+void DrawCheat(Game& game) {
+    PickBonus& pick = PickBonusOf(game);
+    const Act* const act = game.FindCurrentAct();
+    if (!act || !act->choiceList) return;
+    const std::string attribute = Cat("Tier", pick.currentTier + 1);
+    const int layer = PickLayer(game, "CHEAT");
+    for (int i = 1; i <= std::min(pick.touchAreas.size(), pick.permutation.size()); ++i) {
+        const int choice = pick.permutation[i] - 1 + pick.ccloffset;
+        if (choice < 0 || choice >= static_cast<int>(act->choiceList->size())) continue;
+        const auto& attributes = (*act->choiceList)[choice];
+        const auto found = attributes.find(attribute);
+        if (found == attributes.end()) continue;
+        const std::optional<double> outcome = ParseNumber(found->second);
+        const char* name = !outcome              ? nullptr
+                           : *outcome == grobble ? "Grobble"
+                           : *outcome == upleft  ? "UpLeft"
+                           : *outcome == upright ? "UpRight"
+                           : *outcome == upboth  ? "UpBoth"
+                                                 : nullptr;
+        if (!name) continue;
+        const PickBonus::Cell& cell = pick.touchAreas[i];
+        game.Slot->DrawString("Message", name, cell.x, cell.y, layer, Align::Left, {}, 1, 1);
+    }
+}
+
 Ref<State> Loop(State& self) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
@@ -400,6 +428,8 @@ Ref<State> Loop(State& self) {
     const std::string next = DeterminNextState(game);
     if (pick.touchEnabled) CheckTouchArea(game);
     if (pick.revealing) DrawReveal(game);
+    if (game.Input->GetBufferedKey(KEY_H)) pick.cheat = !pick.cheat;
+    if (pick.cheat) DrawCheat(game);
     return self.DeriveNextState(next == "pickBonus" ? "invalid" : next);
 }
 

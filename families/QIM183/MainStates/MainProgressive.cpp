@@ -33,8 +33,9 @@ Point BackgroundPoint(Game& game) {
     return at ? Point{at->x, at->y} : Point{};
 }
 
-void Mute(Game& game) {
-    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 0);
+// The pop-up silences the music, and gives it back as it hands over to the win cycle.
+void SetMusicVolume(Game& game, double volume) {
+    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);
 }
 
 std::string PopUp(Game& game, std::string_view prefix) {
@@ -46,7 +47,7 @@ void IntroStart(State& self, State*) {
     game.Stage->RewindMovie("ProIntro");
     game.Stage->RewindMovie("ProOutro");
     game.Stage->PlaySound("ProIntro", {});
-    Mute(game);
+    SetMusicVolume(game, 0);
 }
 
 Ref<State> Intro(State& self) {
@@ -97,6 +98,7 @@ Ref<State> Outro(State& self) {
     game.Stage->DrawMovie("ProOutro", at.x, at.y, PopUpLayer, 1, 1, {}, nullptr, {});
     DrawBaseGame(game);
     if (!Over(game, "ProOutro")) return self.DeriveNextState("invalid");
+    SetMusicVolume(game, 1);
     (*game.Utility().GoToWinCycle)();
     game.Stage->SetPaylineDepth(game.Layer("Payline"));
     return self.DeriveNextState("winCycle");

@@ -40,7 +40,7 @@ std::optional<std::string> BonusAwardMovie(Previous<&WinCycle::GetMovieForPositi
 
 void Load(Game& game) {
     game.MainStates.returnFromBonusWinCycle->OnStateStart.Wrap(RestoreReels);
-    InstallCellZoom(*game.MainStates.returnFromBonusWinCycle, true);
+    InstallCellZoom(*game.MainStates.returnFromBonusWinCycle);
     game.MainStates.returnFromBonusWinCycle->GetMovieForPosition.Wrap(BonusAwardMovie);
 }
 

@@ -65,7 +65,7 @@ void Load(Game& game) {
     winCycle.OnStateStart.Wrap(DuckUnderscore);
     winCycle.exec.Wrap(Frame);
     winCycle.GetMovieForPosition.Wrap(PickSymbolMovie);
-    InstallCellZoom(winCycle, false);
+    InstallCellZoom(winCycle);
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

@@ -78,7 +78,7 @@ void DrawBorder(WinCycle& self, int reel, int segment, bool left, bool right, bo
     int layer = game.Layer("SymbolAnimation");
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
         scale = self.GetScale(std::nullopt);
-        added = self.GetOffset(reel, segment, scale.x, scale.y);
+        added = self.GetOffset(reel, segment, scale.x, scale.y, std::nullopt);
         ++layer;
     }
     const CellPoint& cell = settings.Cell(reel, segment);

@@ -17,7 +17,7 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Aw
     if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
         const ExplodingWilds::Cell corner = wilds->TopLeft();
         const host::Point scale = self.GetScale(wilds->AnimateMovie);
-        zoom = BlockZoom{scale, self.GetOffset(corner.reel, corner.segment, scale.x, scale.y)};
+        zoom = BlockZoom{scale, self.GetOffset(corner.reel, corner.segment, scale.x, scale.y, wilds->AnimateMovie)};
     }
     const bool playing = DrawBlockWinMovie(game, *wilds, zoom);
     // The next award's drawing rewinds it, so it loops.

@@ -46,7 +46,7 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     if (Zoom(game) && !game.TransitionPlaying) {
         scale = self.GetScale(movie);
         depth = game.Layer("SymbolAnimation") + 1;
-        add = self.GetOffset(reel, segment, scale.x, scale.y);
+        add = self.GetOffset(reel, segment, scale.x, scale.y, movie);
     }
     GameStage& stage = *game.Stage;
     if (!stage.MovieExists(movie)) {

@@ -125,7 +125,7 @@ TEST_F(QIM115Test, ACellsMovieLoopsAndFallsBackToTheSprite) {
 TEST_F(QIM115Test, ZoomedMoviesDrawOneLayerAboveTheSymbolsEvenUnderATransition) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetScale = [](WinCycle&, std::optional<std::string_view>) { return host::Point{1.25, 9}; };
-    winCycle.GetOffset = [](WinCycle&, int, int, double, double) { return host::Point{-7, -9}; };
+    winCycle.GetOffset = [](WinCycle&, int, int, double, double, std::optional<std::string_view>) { return host::Point{-7, -9}; };
     Show(M1);
     testHost.main.movies = {"M1"};
     game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
+#include "host/Keys.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -103,6 +105,28 @@ TEST(QIM183ClimbPick, TheTierResetDealsBeforeItLeaves) {
     EXPECT_EQ(PickBonusOf(play.game()).currentTier, 9);
 }
 
+// Key H shows over each cell the outcome that the host's choice list holds there on this tier, which is every outcome of
+// the tier once; a second press hides it.
+TEST(QIM183ClimbPick, KeyHNamesTheHostsChoiceOverEachCell) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    ASSERT_TRUE(play.Enter("climb", "Main:pickBonus"));
+    const auto overlay = [&play] {
+        play.session.host.PressKey(KEY_H);
+        const std::size_t from = play.trace.size();
+        play.session.Step();
+        play.session.host.ReleaseKey(KEY_H);
+        std::map<std::string, int> names;
+        for (std::size_t line = from; line < play.trace.size(); ++line)
+            for (const std::string_view name : {"Grobble", "UpLeft", "UpRight", "UpBoth"})
+                if (Contains(play.trace[line], Cat("Slot.string \"Message\" \"", name, "\""))) ++names[std::string(name)];
+        return names;
+    };
+    // The tier's outcomes: left, right and Grobble three, three and two times, climb-both once.
+    EXPECT_THAT(overlay(), testing::ElementsAre(testing::Pair("Grobble", 2), testing::Pair("UpBoth", 1), testing::Pair("UpLeft", 3),
+                                                testing::Pair("UpRight", 3)));
+    EXPECT_THAT(overlay(), testing::IsEmpty());
+}
+
 // Three picks give the free spins; the trigger's own win reaches the meter, and the main reels come back after the bonus.
 TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
@@ -149,6 +173,15 @@ TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     EXPECT_EQ(round.paid, Money::FromNumber(5000));
     const std::vector<std::string> road = Road(play, {"progressiveIntro", "progressiveLoop", "progressiveOutro", "winCycle", "bell"});
     EXPECT_THAT(road, testing::ElementsAre("Main:progressiveIntro", "Main:progressiveLoop", "Main:progressiveOutro", "Main:winCycle"));
+    // The music that the pop-up silences is given back as the win cycle starts, before the roll-up ducks it.
+    const int cycle = play.FrameOf("state Main:winCycle");
+    int restored = -1;
+    for (const std::string& line : play.Lines({"Main.SetVoiceVolume"})) {
+        const int frame = std::stoi(line);
+        if (line.ends_with(" 0") && frame < cycle) restored = -1;
+        if (line.ends_with(" 1") && frame <= cycle) restored = frame;
+    }
+    EXPECT_EQ(restored, cycle);
 }
 
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "common/Library/Reel.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
+#include "features/STACKS/Stacks.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -16,8 +21,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The family's settings take the symbol's source size from the layout.
+TestHost& WithSymbolSource(TestHost& host) {
+    host.scene["SYMBOL/SRCWIDTH"] = host.scene["SYMBOL/SRCHEIGHT"] = "256";
+    return host;
+}
+
 struct QIM183 : LayerGame {
-    Game& game = Boot({{"features/MYSTERYSTACKS"}, {"families/QIM165", {"MainStates/MainTransform"}}, {"families/QIM183"}});
+    Game& game = (WithSymbolSource(testHost),
+                  Boot({{"features/MYSTERYSTACKS"}, {"families/QIM165", {"MainStates/MainTransform"}}, {"families/QIM183"}}));
 };
 struct QIM183Test : testing::Test, QIM183 {};
 
@@ -132,6 +144,82 @@ TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
     EXPECT_FALSE(anticipation.antiTriggered);
     EXPECT_FALSE(anticipation.antiSpeed);
     EXPECT_EQ(anticipation.smartType, "") << "no smart reel has landed yet";
+}
+
+// Off the prototype each spin is counted with the host once: by this new bet, or on the social publisher's phones by the
+// publisher's own, which this game does not load. The bet comes off the stage's own meter, not off the host's credits.
+TEST_F(QIM183Test, ANewBetCountsTheSpinOffThePrototypeAndTakesTheBetFromTheMeter) {
+    testHost.credits = 1000;
+    for (const auto& [platform, publisher, counted] : {std::tuple("PROTOTYPE", "VRX", 0), std::tuple("SMARTPHONE", "TALVO", 1),
+                                                       std::tuple("TABLET", "TALVO", 1), std::tuple("SMARTPHONE", "VRX", 0)}) {
+        game.PLATFORM = platform;
+        game.PUBLISHER = publisher;
+        game.MainUtility->credits = Money(700);
+        game.MainUtility->winMeter = Money(50);
+        testHost.log.clear();
+        (*game.MainUtility->newBet)();
+        EXPECT_THAT(testHost.log.Starting("DoGame"), testing::SizeIs(1)) << platform << " " << publisher;
+        EXPECT_THAT(testHost.log.Starting("IncrementSpin"), testing::SizeIs(counted)) << platform << " " << publisher;
+        EXPECT_EQ(game.MainUtility->credits, Money(700) - game.MainUtility->GetBet()) << platform;
+        EXPECT_EQ(game.MainUtility->winMeter, Money(0)) << platform;
+    }
+    // Short of the bet, the prototype asks nothing and stays idle, the meter untouched.
+    game.PLATFORM = "PROTOTYPE";
+    testHost.credits = 0;
+    game.MainUtility->credits = Money(700);
+    testHost.log.clear();
+    EXPECT_EQ((*game.MainUtility->newBet)(), "idle");
+    EXPECT_TRUE(testHost.log.Starting("DoGame").empty());
+    EXPECT_EQ(game.MainUtility->credits, Money(700));
+}
+
+// The zoom's time comes from the first super stack's movie where the stacks pack names one that exists; else from the
+// cells' movies, of which there are none here.
+TEST_F(QIM183Test, TheLongestMovieIsTheFirstSuperStacksWhereItExists) {
+    Animate& animate = *game.MainStates.animate;
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    EXPECT_EQ(animate.GetLongestMovie(nullptr), "");
+    game.MainUtility->stackMovies->push_back({.startReel = 1, .width = 3, .symbolName = "M1"});
+    EXPECT_EQ(animate.GetLongestMovie(nullptr), "") << "no stacks pack";
+    animate.Ext<SuperStackAnimate>().GetSuperStackMovie = [](Animate&, const SuperStack& stack) {
+        return SuperStackMovie{.name = Cat(stack.symbolName, "Reels", stack.width)};
+    };
+    EXPECT_EQ(animate.GetLongestMovie(nullptr), "") << "no such movie";
+    testHost.main.movies.insert("M1Reels3");
+    EXPECT_EQ(animate.GetLongestMovie(nullptr), "M1Reels3");
+}
+
+// The family's layout keeps each asset entry's scales and offsets, and leaves out the scaled build's extra scale.
+TEST_F(QIM183Test, TheLayoutLeavesOutTheScaledBuildsExtraScale) {
+    Tree sprites = Tree::Table("SPRITE_SIZES");
+    sprites.Set("WW.All.WIDTH", "128");
+    sprites.Set("WW.All.HEIGHT", "112");
+    sprites.Set("WW.All.XOFFSET", "3");
+    sprites.Set("WW.All.YOFFSET", "-2");
+    sprites.Set("WW.All.XBRIDGE.ADDITIONAL_SCALE", "0.5");
+    testHost.tags["SPRITE_SIZES"] = sprites;
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    testHost.host.xBridge = &bridge;
+    game.LoadLYT();
+    const Tree entry = game.LYT.Find("SPRITE_PROPERTIES.WW.All");
+    EXPECT_EQ(entry.Number("width"), 224.0 / 128);
+    EXPECT_EQ(entry.Number("height"), 2);
+    EXPECT_EQ(entry.Number("xOffset"), 3);
+    EXPECT_EQ(entry.Number("yOffset"), -2);
+    EXPECT_FALSE(entry.Has("xBridgeAdditionalScale"));
+    EXPECT_TRUE(game.Layers == game.LYT.At("LAYERS"));
+}
+
+// The settings read the interface from the layout's scenes, and the movies draw at the symbol scales.
+TEST_F(QIM183Test, TheSettingsReadTheInterfaceFromTheScenes) {
+    const Settings& settings = *game.Settings_Definition;
+    EXPECT_EQ(settings.symbolImageWidth, 256);
+    EXPECT_FALSE(settings.animationsShouldScale);
+    EXPECT_TRUE(settings.animationsLoop);
+    EXPECT_TRUE(settings.backgroundDimensions.empty());
+    EXPECT_FALSE(settings.creditLabel);
+    EXPECT_EQ(game.Settings2->horizontalAnimationScale, 1) << "no animation scale is computed";
+    EXPECT_EQ(game.Settings2->horizontalSymbolScale, 224.0 / 256);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(ClusterFrame, UnderTheWinCycleZoomTheFrameFollowsTheSymbolOneLayerUpAndNotD
     winCycle.Ext<ClusterWinCycle>().DrawBorder(1, 1, true, false, false, false);
     std::vector<std::string> drawn(play.trace.begin() + before, play.trace.end());
     ASSERT_EQ(drawn.size(), 2u);
-    const host::Point offset = winCycle.GetOffset(1, 1, 1.5, 1.5);
+    const host::Point offset = winCycle.GetOffset(1, 1, 1.5, 1.5, std::nullopt);
     EXPECT_THAT(drawn[0], HasSubstr(fmt::format("\"LeftFrame\" {} {} -4 1.5 1.5", 160 - 8 + offset.x, 85 - 8 + offset.y)));
     EXPECT_THAT(drawn[1], HasSubstr("\"LeftFrame\" 152 77 -5 1 1"));
 }
