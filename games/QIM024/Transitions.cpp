@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/UnderscoreLoop.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 
@@ -26,11 +27,7 @@ void StartUnderscore(Game& game) {
     GameStage& stage = *game.Stage;
     // The bonus stage's start may have begun the music already, when the sound outlasted the chain.
     if (bonus.UnderscoreVoice || !stage.SoundExists("Underscore")) return;
-    bonus.UnderscoreVoice = stage.PlaySound("Underscore", "loop");
-    const std::optional<double> loopStart = game.LYT.FindNumber("SOUND.UNDERSCORE_LOOP_START");
-    if (loopStart && *loopStart > 0 && game.LYT.Has("SOUND.UNDERSCORE_LOOP_END"))
-        stage.SetSoundLoopPoints(bonus.UnderscoreVoice, game.LYT.Number("SOUND.BONUS_UNDERSCORE_LOOP_START"),
-                                 game.LYT.Number("SOUND.BONUS_UNDERSCORE_LOOP_END"));
+    bonus.UnderscoreVoice = PlayLoopedUnderscore(game, stage, "BONUS");
 }
 
 void AwaitIntroSound(UnderscoreAfterIntro& self, int) {
