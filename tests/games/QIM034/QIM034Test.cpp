@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
@@ -69,11 +70,17 @@ TEST(QIM034Transitions, TheRandomAwardAndTheIntroSwapAtOneAndAHalfSeconds) {
     }
 }
 
-TEST(QIM034Music, TheMainMusicWaitsPausedAtBootOnTheBaseLoop) {
+TEST(QIM034Music, TheMainMusicWaitsPausedAtBootOnTheBaseLoopAndTheStageStartKeepsItsSteps) {
     Play play(PackConfig("game-QIM034"));
     ASSERT_FALSE(play.Lines({"Main.PlaySound \"Underscore\" loop"}).empty());
     EXPECT_THAT(play.Lines({"Main.SetSoundLoopPoints"}), testing::Contains(testing::EndsWith(" 1200 8800")));
     EXPECT_FALSE(play.Lines({"Main.PauseSound"}).empty());
+    // The framework's steps of the stage start still run.
+    EXPECT_FALSE(play.game().MainUtility->justBootedUp);
+    static int raised = 0;
+    play.game().Event->Register("OnStageStart:Main", [](Game&, const EventArgs&) { ++raised; });
+    play.game().MainUtility->OnStageStart();
+    EXPECT_EQ(raised, 1);
 }
 
 // The first act sounds the reels; each drop of the cascade its own numbered sound, once.
