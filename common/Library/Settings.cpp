@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/Library/AnimationScale.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
@@ -416,6 +417,13 @@ void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settin
                          std::optional<std::string_view> stageName) {
     while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});
     previous(self, reels, stageName);
+}
+
+void AnimateAtSymbolScale(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                          std::optional<std::string_view> stageName) {
+    previous(self, reels, stageName);
+    self.horizontalAnimationScale = self.horizontalSymbolScale;
+    self.verticalAnimationScale = self.verticalSymbolScale;
 }
 
 void ThenLegacyPanel(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,

@@ -2,6 +2,7 @@
 #include "families/QIM037/QIM037.h"
 
 #include "common/Game.h"
+#include "common/Library/AnimationScale.h"
 #include "common/Library/Banners.h"
 #include "common/StageUtility.h"
 
@@ -82,14 +83,6 @@ void LayoutScaledMovies(Previous<&Settings::CalculateSettings> previous, Setting
     self.horizontalAnimationScale = self.verticalAnimationScale = 1;
 }
 
-// Movies scaled as the symbols are, whatever their own size.
-void MoviesAsSymbols(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                     std::optional<std::string_view> stage) {
-    previous(self, reels, stage);
-    self.horizontalAnimationScale = self.horizontalSymbolScale;
-    self.verticalAnimationScale = self.verticalSymbolScale;
-}
-
 void ApplyChanges(Game& game, Settings& settings, const ScreenChanges& changes) {
     host::Scenes& scenes = LayoutScenes(game);
     if (changes.image) settings.symbolImageWidth = changes.image->width, settings.symbolImageHeight = changes.image->height;
@@ -120,7 +113,7 @@ void ApplyChanges(Game& game, Settings& settings, const ScreenChanges& changes) 
              {&settings.doubleUpButton, &settings.gameOptionsButton, &settings.denomButton, &settings.autoPlayButton})
             button->reset();
     if (changes.scales == AnimationScales::None) settings.CalculateSettings.Wrap(LayoutScaledMovies);
-    if (changes.scales == AnimationScales::SymbolScales) settings.CalculateSettings.Wrap(MoviesAsSymbols);
+    if (changes.scales == AnimationScales::SymbolScales) settings.CalculateSettings.Wrap(AnimateAtSymbolScale);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The common five-by-three template, with the family's panel along the top, gauges of five lines down each side, one scale
 // pair for every symbol movie, and the retrigger pop-up's texts placed by the layout.
+#include "common/Library/AnimationScale.h"
 #include "common/Library/Settings.h"
 #include "families/QIM047/QIM047.h"
 
@@ -24,14 +25,6 @@ void SetGaugeValues(Settings& settings, std::string_view gauge, double x) {
 void SetPoint(Settings& settings, std::string_view key, double x, double y) {
     settings.Keys.Set(Cat(key, ".x"), x);
     settings.Keys.Set(Cat(key, ".y"), y);
-}
-
-// The movies have no image size of their own: they scale as the symbols do.
-void AnimateAtSymbolScale(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                          std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    self.horizontalAnimationScale = self.horizontalSymbolScale;
-    self.verticalAnimationScale = self.verticalSymbolScale;
 }
 
 void Load(Game& game) {

@@ -17,6 +17,8 @@ std::string DropSound(int drop) {
     return Cat("DropSymbol", drop);
 }
 
+}  // namespace
+
 void PlayDropSymbolSound(Game& game, const EventArgs&) {
     const int drop = game.Utility().CurrentAct - 1;
     if (drop >= 1) game.Stage->PlaySound(DropSound(drop));
@@ -29,6 +31,8 @@ void HandleSpinStateEnd(Game& game, const EventArgs&) {
     const bool slammed = game.StageState(&StageStates::spin)->Ext<SpinSound>().Slammed;
     if (slammed || game.LYT.Is("SOUND.SPIN_SOUND.TRAIL", "FALSE")) game.Stage->StopSound(DropSound(drop));
 }
+
+namespace {
 
 // The tumbler's first start and every layout refresh set the flag from the layout; the next stage start sets it again.
 void SetLineTriggeredBonus(Game& game, bool lineTriggered) {

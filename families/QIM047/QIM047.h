@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 
@@ -26,6 +27,11 @@ struct CascadeUtility : Extension<StageUtility> {
 };
 
 CascadeUtility& Cascade(StageUtility& utility);
+
+// The family's drop sounds, on "Mainspin:Start" and "SpinStateEnded": a game whose spin state sounds its drops itself
+// unregisters them.
+void PlayDropSymbolSound(Game& game, const EventArgs& event);
+void HandleSpinStateEnd(Game& game, const EventArgs& event);
 
 // Draws a symbol or explode movie on the cell at the family's one scale pair, times `zoom`, on the symbol-animation layer,
 // shifted by `shift` beyond the cell's animation offset: true while it has not played to its end.

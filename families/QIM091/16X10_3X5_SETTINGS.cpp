@@ -2,6 +2,7 @@
 // banner text and tube places, and the collection record that the multiplier meter and the fly sequence read. Symbol
 // movies scale as the statics do.
 #include "common/Game.h"
+#include "common/Library/AnimationScale.h"
 #include "common/Library/Settings.h"
 #include "core/Text.h"
 #include "families/QIM091/QIM091.h"
@@ -64,14 +65,6 @@ void ReadCollectionPlaces(host::Scenes& scenes, CollectionPlaces& places) {
     places.bonusMultiplier = {scenes.GetSceneFloat(multiplier, "X"),       scenes.GetSceneFloat(multiplier, "Y"),
                               scenes.GetSceneFloat(multiplier, "ALT_X"),   scenes.GetSceneFloat(multiplier, "ALT_Y"),
                               scenes.GetSceneFloat(multiplier, "SCALE_X"), scenes.GetSceneFloat(multiplier, "SCALE_Y")};
-}
-
-// The template divides the symbol size by the movie size; here movies take the statics' scales.
-void AnimateAtSymbolScale(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                          std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    self.horizontalAnimationScale = self.horizontalSymbolScale;
-    self.verticalAnimationScale = self.verticalSymbolScale;
 }
 
 void Load(Game& game) {

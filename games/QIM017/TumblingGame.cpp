@@ -1,0 +1,92 @@
+#include "games/QIM017/TumblingGame.h"
+
+#include "common/Game.h"
+#include "common/Library/AnimationScale.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "features/TUMBLING/Tumbling.h"
+
+namespace rw {
+namespace {
+
+Point Floats(host::Scenes& scenes, std::string_view tag, std::string_view x, std::string_view y) {
+    return {scenes.GetSceneFloat(tag, x), scenes.GetSceneFloat(tag, y)};
+}
+
+std::string NameAt(Game& game, int reel, int segment) {
+    return game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
+}
+
+// The same placement for every symbol, with neither the layout's movie properties nor the settings' symbol offsets; a pop-up
+// scales and shifts each direction whose scale and offset are both given, unless the movie is oversized.
+bool AnimateAtPlacement(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+                        std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    Game& game = self.game;
+    CellMovies& cells = self.Ext<CellMovies>();
+    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
+    host::Placement at = cells.GET_X_Y(cell.x, cell.y, NameAt(game, reel, segment));
+    if (!oversize && scaleX && x) at.scaleX *= *scaleX, at.x += *x;
+    if (!oversize && scaleY && y) at.scaleY *= *scaleY, at.y += *y;
+    Surface& surface = self.GetAnimationSurface();
+    // A missing movie is not waited on: a host need not report it done.
+    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, depth.value_or(game.Layer("SymbolAnimation")),
+                                                                        at.scaleX, at.scaleY, {}, nullptr);
+    return cells.isAnimating;
+}
+
+bool IsRoyal(std::string_view name) {
+    return name == "F4" || name == "F5" || name == "F6";
+}
+
+// No pop-up applies, oversized or not.
+bool DrawExplode(Explode& self, int reel, int segment, std::string_view movie, bool) {
+    Game& game = self.game;
+    Settings& settings = ActiveSettings(game);
+    const TumblingScales& scales = settings.Ext<TumblingScales>();
+    const CellPoint& cell = settings.Cell(reel, segment);
+    Point at{cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y};
+    if (scales.symbolExplodeOffset) at = {at.x + scales.symbolExplodeOffset->x, at.y + scales.symbolExplodeOffset->y};
+    const Point& scale = IsRoyal(NameAt(game, reel, segment)) ? scales.royalexplodeScale : scales.explodeScale;
+    return SymbolSurface(game).DrawMovie(movie, at.x, at.y, game.Layer("SymbolAnimation"), scale.x, scale.y, {}, nullptr);
+}
+
+}  // namespace
+
+void LoadTumblingSettings(Game& game, bool explodeOffset) {
+    Settings& settings = *game.Settings_Definition;
+    host::Scenes& scenes = LayoutScenes(game);
+    settings.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth("BONUS_BEZEL", "WIDTH"), scenes.GetSceneHeight("BONUS_BEZEL", "HEIGHT")};
+    (*settings.backgroundOffsets)["Bonus"] = {scenes.GetSceneX("BONUS_BEZEL", "X"), scenes.GetSceneY("BONUS_BEZEL", "Y")};
+    settings.dividerHeight = 0;
+    constexpr std::string_view main = "SYMBOL_ANIMATION_MAIN";
+    settings.symbolAnimationOffset = Floats(scenes, main, "OFFSET_X", "OFFSET_Y");
+    TumblingScales& scales = settings.Ext<TumblingScales>();
+    scales.weirdScale1_Main = Floats(scenes, main, "SCALE_X", "SCALE_Y");
+    scales.weirdScale1_Bonus = Floats(scenes, "SYMBOL_ANIMATION_BONUS", "SCALE_X", "SCALE_Y");
+    scales.weirdScale2 = Floats(scenes, main, "ROYAL_SCALE_X", "ROYAL_SCALE_Y");
+    scales.explodeScale = Floats(scenes, main, "EXPLODE_SCALE_X", "EXPLODE_SCALE_Y");
+    scales.royalexplodeScale = Floats(scenes, main, "ROYAL_EXPLODE_SCALE_X", "ROYAL_EXPLODE_SCALE_Y");
+    if (explodeOffset) scales.symbolExplodeOffset = Floats(scenes, main, "EXPLODE_OFFSET_X", "EXPLODE_OFFSET_Y");
+    settings.animationsShouldScale = false;
+    // The movies have no image size of their own.
+    settings.CalculateSettings.Wrap(AnimateAtSymbolScale);
+}
+
+void PlaceCellMovies(Game& game) {
+    game.Symbol->Animate = AnimateAtPlacement;
+}
+
+void PlaceExplodes(Game& game) {
+    game.MainStates.Slot<Explode>("explode")->DrawSymbolMovieAtPosition = DrawExplode;
+}
+
+void SetBonusComplete(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    game.TransitionStates["BonusComplete"] =
+        t.FromBonus({t.Sprite("BonusComplete", {}), t.EnduringSound("BonusComplete")}, when.TimeElapsed(2.5),
+                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME")));
+}
+
+}  // namespace rw

@@ -1,0 +1,25 @@
+// Every symbol movie at a cell plays on the cell's corner: the six special symbols' at the main stage's movie scale in both
+// stages, the royals' at their own.
+#include "common/Game.h"
+#include "games/QIM017/TumblingGame.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Specials[] = {"B1", "WD", "LG", "M1", "M2", "M3"};
+
+host::Placement GET_X_Y(Symbol& self, double x, double y, std::string_view name) {
+    const TumblingScales& scales = ActiveSettings(self.game).Ext<TumblingScales>();
+    const Point& scale = std::ranges::find(Specials, name) != std::end(Specials) ? scales.weirdScale1_Main : scales.weirdScale2;
+    return {.x = x, .y = y, .scaleX = scale.x, .scaleY = scale.y};
+}
+
+void Load(Game& game) {
+    game.Symbol->Ext<CellMovies>().GET_X_Y = GET_X_Y;
+    PlaceCellMovies(game);
+}
+
+const Module module{"Library/Symbol", Load};
+
+}  // namespace
+}  // namespace rw

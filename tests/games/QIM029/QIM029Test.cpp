@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::HasSubstr;
+
+// A bonus movie asked for on a layer of its own and without scales plays on the cell's corner at the symbol scale, and the
+// main stage draws no capture overlay.
+TEST(QIM029Symbols, BonusMoviesPlayAtTheSymbolScaleOnTheCellsCorner) {
+    Play play(PackConfig("game-QIM029"));
+    Game& game = play.game();
+    play.trace.clear();
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(3, 2);
+    game.Symbol->Animate(3, 2, "B1Win", true, 9);
+    const std::vector<std::string> draws = play.Lines({"movie \"B1Win\""});
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_THAT(draws[0], HasSubstr(fmt::format("\"B1Win\" {:g} {:g} {} {:g} {:g}", cell.x, cell.y, game.Layer("SymbolAnimation"),
+                                                settings.horizontalSymbolScale, settings.verticalSymbolScale)));
+    EXPECT_TRUE(play.Lines({"WebCapture"}).empty());
+}
+
+TEST(QIM029Retrigger, TheLimitShowsFromNinetyEightGames) {
+    Play play(PackConfig("game-QIM029"));
+    Game& game = play.game();
+    for (const auto& [meter, branch] : {std::pair{97, 1}, {98, 2}, {120, 2}}) {
+        game.BonusUtility->totalFreeSpinsMeter = meter;
+        EXPECT_EQ(game.Transition->GetRetriggerBranch(), branch) << meter;
+    }
+}
+
+TEST(QIM029Settings, TheBonusReelsHaveTheirOwnPositionAndThePayTableSixPages) {
+    Play play(PackConfig("game-QIM029"));
+    Game& game = play.game();
+    Settings& settings = *game.Settings_Definition;
+    settings.CalculateSettings(SegmentCounts(game, "Main"), "Bonus");
+    EXPECT_DOUBLE_EQ(settings.Cell(1, 1).x, 140);
+    EXPECT_DOUBLE_EQ(settings.Cell(1, 1).y, 95);
+    settings.CalculateSettings(SegmentCounts(game, "Main"), std::nullopt);
+    EXPECT_DOUBLE_EQ(settings.Cell(1, 1).x, 120);
+    EXPECT_EQ(game.PAYTABLE_IMAGES, 6);
+}
+
+// The intro's three parts lead into the free games, where every movie on the centre cell carries the overlay.
+TEST(QIM029Play, TheIntroShowsSevenAndTheBonusCentreCellCarriesTheOverlay) {
+    Play play(PackConfig("game-QIM029"));
+    play.Round("capture-one", 200000);
+    EXPECT_FALSE(play.Lines({"string \"TranIntroFont\" \"7\""}).empty());
+    EXPECT_FALSE(play.Lines({"movie \"TransitionOutro\""}).empty());
+    EXPECT_FALSE(play.Lines({"WebCapture"}).empty());
+}
+
+TEST(QIM029Play, ARetriggerShowsTheGamesAdded) {
+    Play play(PackConfig("game-QIM029"));
+    play.Round("retrigger", 200000);
+    EXPECT_FALSE(play.Lines({"RetriggerMessagePrompt01"}).empty());
+    EXPECT_TRUE(play.Lines({"RetriggerMessagePrompt02"}).empty());
+}
+
+}  // namespace
+}  // namespace rw::test
