@@ -119,8 +119,8 @@ TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
         int reel, segment;
         double y, x, shownY;
     };
-    // Offsets given 10, 10; the settings add 0, 40 and scale by 0.8; PERCENT_OFFSET 0.1, MIDDLE_REEL_XOFFSET 0.
-    for (const Case& each : {Case{1, 1, 200, 108, 248}, Case{5, 3, 200, 112, 252}, Case{3, 1, 200, 100, 248}}) {
+    // Offsets given 10, 10; the settings add 112, 40 and scale by 0.8; PERCENT_OFFSET 0.1, MIDDLE_REEL_XOFFSET 0.
+    for (const Case& each : {Case{1, 1, 200, 220, 248}, Case{5, 3, 200, 224, 252}, Case{3, 1, 200, 212, 248}}) {
         game.Symbol->Ext<QIM210::LastCell>() = {each.reel, each.segment};
         play.trace.clear();
         symbol.DrawScatterNumber("500", each.reel, 100, each.y, std::nullopt, 1, 1, 10, 10);
