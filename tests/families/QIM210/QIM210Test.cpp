@@ -93,6 +93,24 @@ TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOther
         << "over the award's other cells, the left-most last";
 }
 
+// The wild's win-cycle movie is not the one its cell names, yet it starts afresh each time the cycle comes back to its award.
+TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
+    ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
+    const auto drawn = [&] { return !play.Lines({"\"WD1WinCycle\""}).empty(); };
+    const auto stepUntil = [&](bool wanted) {
+        for (int frame = 0; frame < 900; ++frame) {
+            play.trace.clear();
+            play.session.Step();
+            if (drawn() == wanted) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntil(true));
+    ASSERT_TRUE(stepUntil(false)) << "the credit-value award again";
+    ASSERT_TRUE(stepUntil(true));
+    EXPECT_LT(game.Stage->GetMovieTime("WD1WinCycle"), 0.1);
+}
+
 TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows) {
     ASSERT_TRUE(play.Enter("bonus-wilds", "Bonus:animate"));
     // The credit-value award, the larger, comes first: the feature's own drawing applies. After a line award it is the family's.
