@@ -172,7 +172,18 @@ TEST(QIM210, DuringATournamentValuesReadAsTheHostsMoneyText) {
 }
 
 TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStillLandOnTheirStops) {
-    play.Round("anticipation");
+    play.Start("anticipation");
+    for (int frame = 0; frame < 600 && play.Lines({"Anticipation triggered on reel 2"}).empty(); ++frame) play.session.Step();
+    // Reel 3 runs on for its own length at the anticipation speed; only it is let go.
+    AnticipationHandler& record = *game.AnticipationHandler;
+    const QIM210::ReelAnticipation& lengths = record.Ext<QIM210::ReelAnticipation>();
+    ASSERT_TRUE(lengths.advance.contains(3) && lengths.advance.contains(4));
+    EXPECT_LT(lengths.advance.at(3), lengths.advance.at(4)) << "1 s against 1.5 s";
+    const SpinRecord& third = *game.SpinnerState[3];
+    EXPECT_EQ(third.speed, record.speed);
+    EXPECT_GE(third.currentAdvanceCount - third.advances, lengths.advance.at(3));
+    EXPECT_TRUE(!third.dontStop && game.SpinnerState[4]->dontStop && game.SpinnerState[5]->dontStop);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"Anticipation triggered on reel"}).size(), testing::Ge(1u));
     const std::vector<std::string> sounds = play.Lines({"PlaySound \"Anticipation"});
     ASSERT_FALSE(sounds.empty());
