@@ -190,9 +190,12 @@ TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStil
     EXPECT_THAT(sounds[0], testing::HasSubstr("\"Anticipation3\""));
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_THAT(sounds[1], testing::HasSubstr("\"Anticipation4\"")) << "reel 2 showed a bonus symbol";
+    EXPECT_FALSE(play.Lines({"Anticipation Cancelled"}).empty()) << "reel 4 lands with no trigger and lets reel 5 go";
     const List<int> stops = game.CurrentAct().stops;
     for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(game.SpinnerState[reel]->targetStop, stops[reel]);
-    EXPECT_EQ(game.Utility().VisibleSymbols[3][1], game.Stage->GetReelPicture(1, 3, 1)) << "reel 3 rests on its stop";
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(game.Utility().VisibleSymbols[reel][segment], game.Stage->GetReelPicture(1, reel, segment)) << reel << " " << segment;
 }
 
 // The family gives reel 2 no length of its own: a layout whose threshold is reached on reel 1 anticipates it for the
