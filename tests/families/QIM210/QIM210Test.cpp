@@ -78,6 +78,25 @@ TEST_F(QIM210Test, AWildAwardWithoutWaysHoldsItsBannerThroughTheWinCycleAndLetsG
     for (const Banner& banner : banners.Current()) EXPECT_FALSE(banner.tag == "STAwardedBanner" && banner.enabled);
 }
 
+// On a ways game the wild award's banner shows from the start of the animation, unless the act goes on to the free games.
+TEST_F(QIM210Test, OnAWaysGameAWildAwardWithoutWaysShowsItsBannerAsTheAnimationStarts) {
+    ASSERT_TRUE(play.Enter("wild-award", "Main:animate"));
+    BannerManager& banners = *game.BannerManager;
+    Act& act = game.CurrentAct();
+    const auto shownAtStart = [&](std::map<int, int> ways, std::optional<std::string> next) {
+        banners.GoTo("LogoBanner", false);
+        banners.frozen = false;
+        act.ways = std::move(ways);
+        act.nextStageKey = std::move(next);
+        game.MainStates.animate->OnStateStart(nullptr);
+        return banners.Current()[banners.currentBanner].tag == "STAwardedBanner" && banners.frozen;
+    };
+    const int wild = 0;
+    EXPECT_TRUE(shownAtStart({{wild, 0}}, std::nullopt));
+    EXPECT_FALSE(shownAtStart({{wild, 9}}, std::nullopt)) << "the wild has ways";
+    EXPECT_FALSE(shownAtStart({{wild, 0}}, "Bonus"));
+}
+
 TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOtherCells) {
     ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
     play.trace.clear();
