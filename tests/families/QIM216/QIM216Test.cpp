@@ -165,9 +165,13 @@ TEST_F(QIM216Test, TheInactivityFadeGoesToSilenceAndARestartOfTheMusicEndsIt) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_TRUE(play.Lines({"UnderScoreMusic:Fadeout"}).empty()) << "cancelled by the restart";
 
+    play.trace.clear();
     game.Event->Trigger("Inactive:Start");
     for (int frame = 0; frame < 180; ++frame) play.session.Step();
     EXPECT_TRUE(game.MainStage->IsSoundPlaying(game.UnderscoreMusic->Name)) << "plays on silently";
+    const std::vector<std::string> volumes = play.Lines({"SetVoiceVolume"});
+    ASSERT_GT(volumes.size(), 60u) << "a step each frame";
+    EXPECT_THAT(volumes.back(), testing::EndsWith(" 0")) << "down to silence";
 }
 
 }  // namespace
