@@ -14,6 +14,9 @@ Settings& MakeSceneKeyedSettings(Game& game, std::string_view layers) {
     settings.animationsLayout = true;
     settings.symbolOffsets.clear();
     settings.FeatureIndicators = -1;
+    host::Scenes& scenes = LayoutScenes(game);
+    SetPointKey(settings, "smartOffset",
+                {scenes.GetSceneX("MOVIE_SIZES.BO1Loop.All", "XOFFSET"), scenes.GetSceneY("MOVIE_SIZES.BO1Loop.All", "YOFFSET")});
     return settings;
 }
 
@@ -26,8 +29,6 @@ void Load(Game& game) {
     settings.Ext<ScatterTallexSettings>() = {.scale = scenes.GetSceneFloat("SCATTER_TEXT", "SCALE"),
                                              .offsetX = scenes.GetSceneFloat("SCATTER_OFFSET", "X"),
                                              .offsetY = scenes.GetSceneFloat("SCATTER_OFFSET", "Y")};
-    SetPointKey(settings, "smartOffset",
-                {scenes.GetSceneX("MOVIE_SIZES.BO1Loop.All", "XOFFSET"), scenes.GetSceneY("MOVIE_SIZES.BO1Loop.All", "YOFFSET")});
     settings.Keys.Set("scatterClip", 100);
     game.Print("Settings loaded");
 }

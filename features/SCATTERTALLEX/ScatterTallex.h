@@ -54,6 +54,10 @@ struct ScatterTallexSettings {
     double scale = 1, offsetX = 0, offsetY = 0;
 };
 
+// A value (cents as text) as a cell shows it: the host's money text during a tournament, else at most four digits with
+// commas and no currency symbol.
+std::string ScatterValueText(Game& game, std::string_view value);
+
 // The value text, a new member of `Symbol`: (value, reel, x, y, layer [, scale x, scale y, offset x, offset y]).
 struct ScatterTallexSymbol : Extension<Symbol> {
     HOOK(DrawScatterNumber, void(std::string_view value, int reel, double x, double y, std::optional<int> layer, std::optional<double> scaleX,

@@ -6,10 +6,8 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MetaGame.h"
 #include "families/QIM210/QIM210.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
-#include "host/Host.h"
 
 namespace rw::QIM210 {
 
@@ -61,9 +59,7 @@ void DrawScatterNumber(Symbol& self, std::string_view value, int, double x, doub
     const double window = WindowHeight(game);
     if (value.empty()) return;
     const int depth = game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : layer ? *layer : game.Layer("SymbolStatic");
-    const Money amount = Money::Parse(value);
-    const std::string text = TournamentEnabled(game) ? Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), "")
-                                                     : game.SOCIAL_CONCISE_FORMAT(amount, 4, true, true, false);
+    const std::string text = ScatterValueText(game, value);
 
     Point scale{1, 1}, offset{0, 0};
     if (scaleX) scale = {*scaleX, scaleY.value_or(*scaleX)}, offset = {offsetX.value_or(0), offsetY.value_or(0)};

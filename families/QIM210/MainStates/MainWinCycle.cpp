@@ -11,6 +11,8 @@
 namespace rw::QIM210 {
 namespace {
 
+constexpr std::string_view WildWinCycle = "WD1WinCycle";
+
 bool CreditValueAwardShowing(Game& game) {
     const Award* const award = game.CurrentAward();
     return award && award->outcomeType == "ScatterTallex";
@@ -19,10 +21,18 @@ bool CreditValueAwardShowing(Game& game) {
 void DrawSymbolMovieAtPosition(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinCycle& self, int reel, int segment,
                                std::string_view name, std::optional<int> layer) {
     if (!IsWildMovie(name)) return previous(self, reel, segment, name, layer);
-    const std::string movie = CreditValueAwardShowing(self.game) ? std::string(name) : "WD1WinCycle";
+    const std::string movie = CreditValueAwardShowing(self.game) ? std::string(name) : std::string(WildWinCycle);
     HeldWilds& held = self.Ext<HeldWilds>();
     if (!held.holding) return previous(self, reel, segment, movie, layer);
     held.wildsToRender.push_back({reel, segment, movie});
+}
+
+// The cells name the wild's own movie, which the cycle rewinds between awards; the win-cycle movie that replaces it is
+// rewound with it.
+void RewindMovies(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int previousAward) {
+    previous(self, state, previousAward);
+    Game& game = self.game;
+    if (!state.ShouldDoContinuousAnimation() && previousAward != game.Utility().CurrentAward) SymbolSurface(game).RewindMovie(WildWinCycle);
 }
 
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
@@ -74,6 +84,7 @@ void Load(Game& game) {
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.DrawSymbolMovieAtPosition.Wrap(DrawSymbolMovieAtPosition);
     winCycle.DrawAward.Wrap(DrawAward);
+    winCycle.CycleAward->RewindMovies.Wrap(RewindMovies);
     winCycle.CycleWinBanner = CycleWinBanner;
     winCycle.DimNonWinningSymbols = DimNonWinningSymbols;
 }

@@ -13,11 +13,14 @@ bool DrawSymbolMovieAtPosition(Previous<&Animate::DrawSymbolMovieAtPosition> pre
                                std::string_view name, std::optional<int> layer) {
     Game& game = self.game;
     if (!ShowsOversized(game, reel, segment)) return previous(self, reel, segment, name, layer);
-    const double animation = game.LYT.Number("LAYERS.SymbolAnimation");
+    // Put back however the call ends.
+    struct Restore {
+        Tree& layout;
+        double animation;
+        ~Restore() { layout.Set("LAYERS.SymbolAnimation", animation); }
+    } restore{game.LYT, game.LYT.Number("LAYERS.SymbolAnimation")};
     game.LYT.Set("LAYERS.SymbolAnimation", game.LYT.Number("LAYERS.OversizedSymbolAnimation"));
-    const bool playing = previous(self, reel, segment, name, layer);
-    game.LYT.Set("LAYERS.SymbolAnimation", animation);
-    return playing;
+    return previous(self, reel, segment, name, layer);
 }
 
 void OnStateEnd(Previous<&Animate::OnStateEnd> previous, Animate& self, State* next) {

@@ -5,7 +5,6 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
-#include "features/EXPANDINGWILDS/ExpandingWilds.h"
 
 namespace rw::QIM216 {
 namespace {
@@ -24,12 +23,11 @@ List<WildCell> WildCells(Game& game) {
     return wilds;
 }
 
-// The cells, from 0, that the wild's expansion covers: leftwards to reel 2, no further than the pack's maximum expansion.
-List<host::Cell> CoveredBy(Game& game, const WildCell& wild) {
-    const std::optional<int> most = ExpandingWildsOf(game).maxExpansion;
-    const int end = std::max(2, most ? wild.reel - *most : 2);
+// The cells, from 0, that the wild's expansion turns wild: leftwards to reel 2, as the pack converts them whatever its
+// movie covers.
+List<host::Cell> CoveredBy(const WildCell& wild) {
     List<host::Cell> cells;
-    for (int reel = wild.reel - 1; reel >= end; --reel) cells.push_back({reel - 1, wild.segment - 1});
+    for (int reel = wild.reel - 1; reel >= 2; --reel) cells.push_back({reel - 1, wild.segment - 1});
     return cells;
 }
 
@@ -44,7 +42,7 @@ void ModifyAwardList(Previous<&Spin::ModifyAwardList> previous, Spin& self, List
     const List<WildCell> wilds = WildCells(game);
     for (host::Award& award : awards)
         for (const WildCell& wild : wilds) {
-            const List<host::Cell> covered = CoveredBy(game, wild);
+            const List<host::Cell> covered = CoveredBy(wild);
             const bool takesPart =
                 Involves(award, {wild.reel - 1, wild.segment - 1}) ||
                 std::any_of(covered.begin(), covered.end(), [&](const host::Cell& cell) { return Involves(award, cell); });

@@ -8,6 +8,13 @@
 #include "host/Host.h"
 
 namespace rw {
+
+std::string ScatterValueText(Game& game, std::string_view value) {
+    const Money amount = Money::Parse(value);
+    return TournamentEnabled(game) ? Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), "")
+                                   : game.SOCIAL_CONCISE_FORMAT(amount, 4, true, true, false);
+}
+
 namespace {
 
 const CellPoint* CellOf(Game& game, int reel, int segment) {
@@ -55,9 +62,7 @@ void DrawScatterNumber(Symbol& self, std::string_view value, int reel, double x,
     Game& game = self.game;
     const Tree& config = ScatterTallexConfig(game);
     const int depth = layer ? *layer : game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : game.Layer("SymbolStatic");
-    const Money amount = Money::Parse(value);
-    const std::string text = TournamentEnabled(game) ? Require(game.host.control, "the host's control").MoneyFormat(amount.ToText(), "")
-                                                     : game.SOCIAL_CONCISE_FORMAT(amount, 4, true, true, false);
+    const std::string text = ScatterValueText(game, value);
 
     Point scale{1, 1}, offset{0, 0};
     if (scaleX && scaleY) scale = {*scaleX, *scaleY}, offset = {offsetX.value_or(0), offsetY.value_or(0)};

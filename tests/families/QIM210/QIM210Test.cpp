@@ -78,6 +78,25 @@ TEST_F(QIM210Test, AWildAwardWithoutWaysHoldsItsBannerThroughTheWinCycleAndLetsG
     for (const Banner& banner : banners.Current()) EXPECT_FALSE(banner.tag == "STAwardedBanner" && banner.enabled);
 }
 
+// On a ways game the wild award's banner shows from the start of the animation, unless the act goes on to the free games.
+TEST_F(QIM210Test, OnAWaysGameAWildAwardWithoutWaysShowsItsBannerAsTheAnimationStarts) {
+    ASSERT_TRUE(play.Enter("wild-award", "Main:animate"));
+    BannerManager& banners = *game.BannerManager;
+    Act& act = game.CurrentAct();
+    const auto shownAtStart = [&](std::map<int, int> ways, std::optional<std::string> next) {
+        banners.GoTo("LogoBanner", false);
+        banners.frozen = false;
+        act.ways = std::move(ways);
+        act.nextStageKey = std::move(next);
+        game.MainStates.animate->OnStateStart(nullptr);
+        return banners.Current()[banners.currentBanner].tag == "STAwardedBanner" && banners.frozen;
+    };
+    const int wild = 0;
+    EXPECT_TRUE(shownAtStart({{wild, 0}}, std::nullopt));
+    EXPECT_FALSE(shownAtStart({{wild, 9}}, std::nullopt)) << "the wild has ways";
+    EXPECT_FALSE(shownAtStart({{wild, 0}}, "Bonus"));
+}
+
 TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOtherCells) {
     ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
     play.trace.clear();
@@ -91,6 +110,24 @@ TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOther
     EXPECT_THAT(order, ElementsAre(testing::StartsWith("\"Background\""), testing::StartsWith("\"F5\""),
                                    testing::StartsWith("\"WD1WinCycle\" 384"), testing::StartsWith("\"WD1WinCycle\" 160")))
         << "over the award's other cells, the left-most last";
+}
+
+// The wild's win-cycle movie is not the one its cell names, yet it starts afresh each time the cycle comes back to its award.
+TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
+    ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
+    const auto drawn = [&] { return !play.Lines({"\"WD1WinCycle\""}).empty(); };
+    const auto stepUntil = [&](bool wanted) {
+        for (int frame = 0; frame < 900; ++frame) {
+            play.trace.clear();
+            play.session.Step();
+            if (drawn() == wanted) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntil(true));
+    ASSERT_TRUE(stepUntil(false)) << "the credit-value award again";
+    ASSERT_TRUE(stepUntil(true));
+    EXPECT_LT(game.Stage->GetMovieTime("WD1WinCycle"), 0.1);
 }
 
 TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows) {
@@ -119,8 +156,8 @@ TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
         int reel, segment;
         double y, x, shownY;
     };
-    // Offsets given 10, 10; the settings add 0, 40 and scale by 0.8; PERCENT_OFFSET 0.1, MIDDLE_REEL_XOFFSET 0.
-    for (const Case& each : {Case{1, 1, 200, 108, 248}, Case{5, 3, 200, 112, 252}, Case{3, 1, 200, 100, 248}}) {
+    // Offsets given 10, 10; the settings add 112, 40 and scale by 0.8; PERCENT_OFFSET 0.1, MIDDLE_REEL_XOFFSET 0.
+    for (const Case& each : {Case{1, 1, 200, 220, 248}, Case{5, 3, 200, 224, 252}, Case{3, 1, 200, 212, 248}}) {
         game.Symbol->Ext<QIM210::LastCell>() = {each.reel, each.segment};
         play.trace.clear();
         symbol.DrawScatterNumber("500", each.reel, 100, each.y, std::nullopt, 1, 1, 10, 10);
@@ -154,16 +191,30 @@ TEST(QIM210, DuringATournamentValuesReadAsTheHostsMoneyText) {
 }
 
 TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStillLandOnTheirStops) {
-    play.Round("anticipation");
+    play.Start("anticipation");
+    for (int frame = 0; frame < 600 && play.Lines({"Anticipation triggered on reel 2"}).empty(); ++frame) play.session.Step();
+    // Reel 3 runs on for its own length at the anticipation speed; only it is let go.
+    AnticipationHandler& record = *game.AnticipationHandler;
+    const QIM210::ReelAnticipation& lengths = record.Ext<QIM210::ReelAnticipation>();
+    ASSERT_TRUE(lengths.advance.contains(3) && lengths.advance.contains(4));
+    EXPECT_LT(lengths.advance.at(3), lengths.advance.at(4)) << "1 s against 1.5 s";
+    const SpinRecord& third = *game.SpinnerState[3];
+    EXPECT_EQ(third.speed, record.speed);
+    EXPECT_GE(third.currentAdvanceCount - third.advances, lengths.advance.at(3));
+    EXPECT_TRUE(!third.dontStop && game.SpinnerState[4]->dontStop && game.SpinnerState[5]->dontStop);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"Anticipation triggered on reel"}).size(), testing::Ge(1u));
     const std::vector<std::string> sounds = play.Lines({"PlaySound \"Anticipation"});
     ASSERT_FALSE(sounds.empty());
     EXPECT_THAT(sounds[0], testing::HasSubstr("\"Anticipation3\""));
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_THAT(sounds[1], testing::HasSubstr("\"Anticipation4\"")) << "reel 2 showed a bonus symbol";
+    EXPECT_FALSE(play.Lines({"Anticipation Cancelled"}).empty()) << "reel 4 lands with no trigger and lets reel 5 go";
     const List<int> stops = game.CurrentAct().stops;
     for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(game.SpinnerState[reel]->targetStop, stops[reel]);
-    EXPECT_EQ(game.Utility().VisibleSymbols[3][1], game.Stage->GetReelPicture(1, 3, 1)) << "reel 3 rests on its stop";
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(game.Utility().VisibleSymbols[reel][segment], game.Stage->GetReelPicture(1, reel, segment)) << reel << " " << segment;
 }
 
 // The family gives reel 2 no length of its own: a layout whose threshold is reached on reel 1 anticipates it for the

@@ -48,6 +48,8 @@ TEST_F(QIM216Test, TheSettingsAreTheCreditValueFamilysFormWithItsDifferences) {
     EXPECT_EQ(settings.symbolOffsets.size(), 3u);
     EXPECT_TRUE(settings.symbolOffsets.at("EWMove2").animationOffset.has_value());
     EXPECT_TRUE(settings.animationsLoop);
+    EXPECT_EQ(settings.Keys.Number("smartOffset.y"), 12) << "an added key of the credit-value family's form";
+    EXPECT_FALSE(settings.Keys.Has("scatterClip"));
 }
 
 // A free spin's wilds lend their covered cells to the awards they take part in; other awards keep their own.
@@ -79,7 +81,8 @@ TEST_F(QIM216Test, CoveredCellsJoinTheAwardsThatTheWildTakesPartIn) {
     EXPECT_FALSE(play.Lines({"POST MODIFIED AWARD LIST:"}).empty());
 }
 
-TEST_F(QIM216Test, TheCoveredCellsStopWhereTheExpansionDoesAndTheMainGameAddsNone) {
+// A shorter movie still leaves the row wild to reel 2, and those cells take part in the award.
+TEST_F(QIM216Test, TheCoveredCellsRunToReelTwoWhateverTheMovieCoversAndTheMainGameAddsNone) {
     Play shorter{PackConfig("family-QIM216", "[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG.HORIZONTAL]\nMAX_EXPANSION = \"1\"\n")};
     Game& other = shorter.game();
     other.Stage = other.BonusStage;
@@ -88,7 +91,7 @@ TEST_F(QIM216Test, TheCoveredCellsStopWhereTheExpansionDoesAndTheMainGameAddsNon
         List<List<int>>{{M1, F5, F6}, {F5, F6, F5}, {F6, F5, F6}, {F5, F6, F5}, {F6, WW, F6}};
     List<host::Award> awards{{.type = M1, .involved = {{4, 1}}}};
     other.MainStates.spin->ModifyAwardList(awards);
-    EXPECT_EQ(Cells(awards[1]), (std::vector<Cell>{{4, 1}, {3, 1}})) << "one reel, as the movie shows";
+    EXPECT_EQ(Cells(awards[1]), (std::vector<Cell>{{4, 1}, {3, 1}, {2, 1}, {1, 1}})) << "as the row is converted";
 
     Show({{M1, F5, F6}, {F5, F6, F5}, {F6, F5, F6}, {F5, F6, F5}, {F6, WW, F6}});
     awards = {{.type = M1, .involved = {{4, 1}}}};
@@ -162,9 +165,13 @@ TEST_F(QIM216Test, TheInactivityFadeGoesToSilenceAndARestartOfTheMusicEndsIt) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_TRUE(play.Lines({"UnderScoreMusic:Fadeout"}).empty()) << "cancelled by the restart";
 
+    play.trace.clear();
     game.Event->Trigger("Inactive:Start");
     for (int frame = 0; frame < 180; ++frame) play.session.Step();
     EXPECT_TRUE(game.MainStage->IsSoundPlaying(game.UnderscoreMusic->Name)) << "plays on silently";
+    const std::vector<std::string> volumes = play.Lines({"SetVoiceVolume"});
+    ASSERT_GT(volumes.size(), 60u) << "a step each frame";
+    EXPECT_THAT(volumes.back(), testing::EndsWith(" 0")) << "down to silence";
 }
 
 }  // namespace
