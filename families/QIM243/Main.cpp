@@ -38,6 +38,7 @@ std::string CommonDetermineNextState(Game& game) {
 namespace {
 
 void Load(Game& game) {
+    game.Load("MainStates/WheelProgression/MainWheel");
     MainWays(game).wheelAward = {};
     WheelBonusOf(game) = {};
 }

@@ -2,6 +2,7 @@
 #include "common/Library/Settings.h"
 #include "families/QIM243/QIM243.h"
 #include "tests/common/LayerTest.h"
+#include "tests/families/QIM243/WheelLayout.h"
 
 namespace rw::test {
 namespace {
@@ -33,6 +34,7 @@ struct QIM243 : LayerGame {
                            {"RETRIGGER_TEXT/Y", "450"},
                            {"GAME_FEATURE/BIG_WAYS_WIN_MULT", "20"}});
         testHost.reelRows = {3, 4, 5, 4, 3};
+        WheelLayout(testHost);
         return Boot({{"features/SCATTERTALLEX"}, {"families/QIM243"}});
     }
 };

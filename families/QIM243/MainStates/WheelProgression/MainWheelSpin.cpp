@@ -180,8 +180,8 @@ void SpinStart(WheelSpin& self) {
     self.spinning = true;
 }
 
+// The spin ends even when the last frame already stood at the target, or the spin effect would go on over the reveal.
 void SpinEnd(WheelSpin& self) {
-    if (self.rotation == self.targetRotation) return;
     self.rotation = self.targetRotation;
     self.spinning = false;
     self.spinFinished = true;
