@@ -5,6 +5,8 @@
 #include "common/Library/Banners.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Components.h"
+#include "common/TransitionState.h"
 #include "families/QIM243/QIM243.h"
 #include "families/QIM243/Wheel.h"
 #include "host/Keys.h"
@@ -283,6 +285,59 @@ TEST_F(SpinningWheelTest, AFreeGamesWheelLeadsIntoTheFreeGamesWithTheActsWinUnch
     EXPECT_EQ(game.MainUtility->credits, credits);
     EXPECT_EQ(wheel.ProgressiveEarned, "FG");
     EXPECT_GT(testHost.log.Starting("Slot.PlaySound WheelFGWin").size(), 0);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// The pop-ups' numbers fade in from 1 s over 0.5 s and out from 2 s over 0.5 s, in the large font throughout.
+TEST_F(WheelTest, TheRetriggerPopUpsShowMoviesSoundsAndFadingNumbers) {
+    for (const auto& [key, value] : {std::pair{"FADEIN", 1.0}, {"FADEIN_DURATION", 0.5}, {"FADEOUT", 2.0}, {"FADEOUT_DURATION", 0.5}})
+        game.LYT.Set(Cat("PRESENTATION.TRANSITION.RETRIGGER_", key), value);
+    Transition& t = *game.Transition;
+    t.SetUpRetriggerComponents();
+    Components& addSpins = t.RetriggerComponents["AddSpins"]->items;
+    ASSERT_EQ(addSpins.size(), 3);
+    EXPECT_EQ(addSpins[1]->GetAsset(), "FGRetriggerAddSpins");
+    // One cap text serves both pop-ups that show the cap.
+    EXPECT_EQ(t.RetriggerComponents["AddOneSpin"]->items[3].get(), t.RetriggerComponents["LimitReached"]->items[3].get());
+    game.GameResults["Main"].acts = {{.nextStageSpins = 5}};
+    std::vector<std::string> alphas;
+    game.Slot->DrawString.Wrap([](Previous<&Surface::DrawString>, Surface& self, std::string_view font, std::string_view text, double,
+                                  double, int, Align, const Tint& color, std::optional<double>, std::optional<double>,
+                                  const StringOptions&) { self.game.Print("{} {} {:.2f}", font, text, color ? color->alpha : 1.0); });
+    for (const double time : {0.5, 1.25, 1.75, 2.25, 3.0}) {
+        testHost.printed.clear();
+        addSpins[3]->Present(time, 1);
+        alphas.push_back(testHost.printed.empty() ? "none" : testHost.printed.back());
+    }
+    EXPECT_THAT(alphas, testing::ElementsAre("LargeRetriggerFont 5 0.00", "LargeRetriggerFont 5 0.50", "LargeRetriggerFont 5 1.00",
+                                             "LargeRetriggerFont 5 0.50", "LargeRetriggerFont 5 0.00"));
+}
+
+// Back from the free games, the banner follows the main act's first award.
+TEST_F(WheelTest, TheBannerAfterTheFreeGamesFollowsTheFirstAward) {
+    BannerManager& banners = *game.BannerManager;
+    for (const auto& [first, banner, ways] : {std::tuple{Line(300), "WaysBanner", 6},
+                                              {BonusWays(), "Blank", 0},
+                                              {host::Award{.type = 12, .outcomeType = "ScatterTallex"}, "STAwardedBanner", 3}}) {
+        host::Act& act = Act({first});
+        act.ways = std::map<int, int>{{Ordinary, 6}};
+        banners.WIN_BANNER_QTY = 3;
+        game.MainUtility->CurrentAward = 2;
+        banners.GoTo = [](BannerManager& self, std::string_view tag, bool) -> std::optional<int> {
+            self.game.Print("GoTo {}", tag);
+            return std::nullopt;
+        };
+        testHost.printed.clear();
+        game.TransitionStates.Slot<TransitionState>("Mathscreen")->SwapStages();
+        EXPECT_EQ(testHost.printed.back(), Cat("GoTo ", banner));
+        EXPECT_EQ(banners.WIN_BANNER_QTY, ways) << banner;
+        EXPECT_EQ(game.MainUtility->CurrentAward, 1);
+    }
 }
 
 }  // namespace
