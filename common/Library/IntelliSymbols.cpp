@@ -14,7 +14,7 @@ int Digit(std::string_view text) {
 
 // A reel anticipates once the reels before it reached the threshold, while the reels after it can still bring the
 // total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
-void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts) {
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts, bool fromFirstReel) {
     const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
     const std::string type = LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
     const int reels = record.symbolByReel.size();
@@ -33,7 +33,7 @@ void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>
             ++running;
 
         if (reel < reels) {
-            if (remaining[reel + 1] < record.threshold - running + offset) possible = false;
+            if (fromFirstReel ? running != reel : remaining[reel + 1] < record.threshold - running + offset) possible = false;
             if (running >= record.threshold && possible && Digit(record.symbolByReel[reel + 1]) > 0) record.antiTrigger.Grow(reel) = true;
         }
         if (possible && count > 0) record.smartSound.Grow(reel) = true;
@@ -58,7 +58,7 @@ int CountOnReel(IntelliSymbols& self, const AnticipationHandler& record, int ree
 void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
     List<int> counts;
     for (int reel = 1; reel <= record.symbolByReel.size(); ++reel) counts.push_back(CountOnReel(self, record, reel, record.Symbol()));
-    AnticipateByCounts(self.game, record, counts);
+    AnticipateByCounts(self.game, record, counts, self.TriggerFromFirstReel);
 }
 
 // Stacked anticipation: reels from reel 1 on, each full of the same listed symbol.

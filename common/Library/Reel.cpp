@@ -150,6 +150,12 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         layer = placement.layer;
         if (placement.whole) cut = false;
     }
+    if (self.AdjustSymbolPlacement) {
+        OversizedPlacement placement{layer, !cut};
+        self.AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
+        layer = placement.layer;
+        if (placement.whole) cut = false;
+    }
 
     std::optional<Rect> source;
     double drawY = y;

@@ -38,6 +38,8 @@ std::string CommonDetermineNextState(Game& game) {
 namespace {
 
 void Load(Game& game) {
+    game.Load("AnticipationOverlay");
+    game.Load("BigWaysWin");
     MainWays(game).wheelAward = {};
     WheelBonusOf(game) = {};
 }

@@ -28,6 +28,12 @@ int FeatureOverlayLayer(Game& game, std::optional<int> layer) {
     return layer.value_or(game.Layer("UIBase"));
 }
 
+void DrawTabletSideBanners(Game& game) {
+    if (game.OnPhone()) return;
+    const int layer = game.Layer("SideBanner");
+    for (const std::string_view sprite : {"WaysLeft", "WaysRight"}) game.Stage->DrawSprite(sprite, 0, 0, layer, {}, nullptr, 1, 1, {});
+}
+
 void DrawMessageLines(Game& game) {
     const Messages& messages = game.Utility().messages;
     const int layer = game.Layer("SystemText");
