@@ -8,6 +8,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/SymbolPlacement.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -150,9 +151,9 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
         layer = placement.layer;
         if (placement.whole) cut = false;
     }
-    if (self.AdjustSymbolPlacement) {
+    if (SymbolPlacementStep* const step = self.FindExt<SymbolPlacementStep>(); step && step->AdjustSymbolPlacement) {
         OversizedPlacement placement{layer, !cut};
-        self.AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
+        step->AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
         layer = placement.layer;
         if (placement.whole) cut = false;
     }

@@ -144,9 +144,6 @@ struct Reel : Kind<Reel> {
     HOOK(Configure, void());
     // For a symbol with the "Oversized" attribute on a reel with a spin record; symbol offset as DrawSymbol's.
     HOOK(PlaceOversized, OversizedPlacement(const SpinRecord& record, int reel, int segment, double symbolOffset));
-    // For layers that stack symbols: the standard drawer's last word on a symbol's layer and cut (`whole` draws it uncut),
-    // given where it is drawn; after PlaceOversized and before the anticipation zoom.
-    HOOK(AdjustSymbolPlacement, void(int symbol, int reel, int segment, double y, double symbolOffset, OversizedPlacement& placement));
     // Where the standard drawer and its overlay draw: the symbol-asset owner of the layout.
     HOOK(GetSymbolSurface, Surface&());
     // The standard drawer rounds the top of a cut symbol's source to a whole pixel, and Configure's scale getter multiplies

@@ -283,9 +283,6 @@ struct IntelliSymbols : Kind<IntelliSymbols> {
     HOOK(ProcessByStack, void(AnticipationHandler& record));
     // Symbols of this basic type, each by its quantity.
     HOOK(NumOfSymOnReel, int(const List<int>& symbols, int type));
-    // ProcessBySymbol's trigger runs from the first reel without a gap, as a ways game's does: the possibility ends at the first
-    // reel whose count leaves the running total short of one a reel. The look-ahead over the later reels plays no part.
-    bool TriggerFromFirstReel = false;
 };
 
 // The layout's spin speed, raised by the bonus increment for each free spin played before this one.
@@ -295,6 +292,6 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed);
 
 // The bonus-symbol rule of ProcessBySymbol, given the count of the record's symbol on each reel (from 1): sets antiTrigger
 // and smartSound. Layers that count otherwise (big reels) share it.
-void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts, bool fromFirstReel = false);
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts);
 
 }  // namespace rw

@@ -253,7 +253,7 @@ Award* GetNextAward(CycleAward& self) {
 
 void RewindMovies(CycleAward& self, WinCycle& state, int previous) {
     Game& game = self.game;
-    if (state.ShouldDoContinuousAnimation() || (previous == game.Utility().CurrentAward && !self.RewindsRepeatedAward)) return;
+    if (state.ShouldDoContinuousAnimation() || previous == game.Utility().CurrentAward) return;
     const Award* const award = game.CurrentAct().awards.Find(previous);
     if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
     for (const host::Cell& cell : award->involved)

@@ -27,8 +27,6 @@ struct CycleAward : Functor<CycleAward, host::Award*(WinCycle& state)> {
     HOOK(GetNextAward, host::Award*());
     // Rewinds the win movies of the award shown before, when the award changed and no animation runs continuously.
     HOOK(RewindMovies, void(WinCycle& state, int previousAward));
-    // RewindMovies rewinds also when the cycle comes back to the same award, so that a single award restarts its movies.
-    bool RewindsRepeatedAward = false;
 };
 
 // What DrawTexture works on, the state's `Ext<AwardInDrawing>()`: the award that DrawAward draws, and this frame's flash

@@ -145,9 +145,6 @@ bool FeatureEnabled(Game& game);
 int FeatureOverlayLayer(Game& game, std::optional<int> layer);
 // The three message lines of the stage, as `DrawSystemMessages` draws them before it switches the free-games widgets.
 void DrawMessageLines(Game& game);
-// The tablet's side art beside the reels, "WaysLeft" and "WaysRight" at the origin on the layer SideBanner: the families that
-// have it call this from their background drawer. Never on the phone, whose screen has no room beside the reels.
-void DrawTabletSideBanners(Game& game);
 
 // What the phone's idle state adds: `idle.Ext<MobileIdle>()`. Whether it takes a spin, a swipe, autoplay or a button now:
 // not while a transition plays or the roll-up runs.

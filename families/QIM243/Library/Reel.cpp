@@ -6,6 +6,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/SymbolPlacement.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
@@ -75,7 +76,7 @@ bool AnimateInFront(Previous<&Reel::AnimateSymbol> previous, Reel& self, int ree
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.RoundSourceTop = false;
-    reel.AdjustSymbolPlacement = StackOversized;
+    reel.Ext<SymbolPlacementStep>().AdjustSymbolPlacement = StackOversized;
     reel.AnimateSymbol.Wrap(AnimateInFront);
     reel.Ext<ScatterTallexReelValues>().edgeRowsOnScatterNumber = true;
 }

@@ -156,6 +156,17 @@ void CycleWinBanner(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self
     ShowAwardBanner(self.game, award);
 }
 
+// Also when the cycle comes back to the same award: an act with a single award restarts its movies at every cycle.
+void RewindEveryCycle(CycleAward& self, WinCycle& state, int previous) {
+    Game& game = self.game;
+    if (state.ShouldDoContinuousAnimation()) return;
+    const host::Award* const award = game.CurrentAct().awards.Find(previous);
+    if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
+    for (const host::Cell& cell : award->involved)
+        if (const std::optional<std::string> movie = state.GetMovieForPosition(cell.reel + 1, cell.segment + 1))
+            SymbolSurface(game).RewindMovie(*movie);
+}
+
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.SubDeriveNextState.Wrap(ToTheWheel);
@@ -165,7 +176,7 @@ void Load(Game& game) {
     winCycle.GetMovieForPosition.Wrap(SwapCashWild);
     winCycle.DrawAward.Wrap(HideValuesUnderCashWild);
     winCycle.CycleWinBanner.Wrap(CycleWinBanner);
-    winCycle.CycleAward->RewindsRepeatedAward = true;
+    winCycle.CycleAward->RewindMovies = RewindEveryCycle;
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

@@ -180,8 +180,8 @@ void SpinStart(WheelSpin& self) {
     self.spinning = true;
 }
 
+// A rotation that has come to its target within the last frame still ends the spin, or the wheel would never stop.
 void SpinEnd(WheelSpin& self) {
-    if (self.rotation == self.targetRotation) return;
     self.rotation = self.targetRotation;
     self.spinning = false;
     self.spinFinished = true;

@@ -1,7 +1,7 @@
 // The tablet's side banners beside the reels, over the background and the cash-value masks.
 #include "common/Game.h"
 #include "common/Platform.h"
-#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/SideBanners.h"
 
 namespace rw {
 namespace {
