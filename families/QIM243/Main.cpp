@@ -1,4 +1,5 @@
-// The family's main root: the records that the ways game and the wheel share.
+// The family's main root: the wheel and its states, the celebration and the anticipation overlay, and the records that the
+// ways game and the wheel share.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
@@ -39,6 +40,8 @@ namespace {
 
 void Load(Game& game) {
     game.Load("MainStates/WheelProgression/MainWheel");
+    game.Load("AnticipationOverlay");
+    game.Load("BigWaysWin");
     MainWays(game).wheelAward = {};
     WheelBonusOf(game) = {};
 }

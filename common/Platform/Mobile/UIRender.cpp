@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/SideBanners.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -26,6 +27,12 @@ bool FeatureEnabled(Game& game) {
 
 int FeatureOverlayLayer(Game& game, std::optional<int> layer) {
     return layer.value_or(game.Layer("UIBase"));
+}
+
+void DrawTabletSideBanners(Game& game) {
+    if (game.OnPhone()) return;
+    const int layer = game.Layer("SideBanner");
+    for (const std::string_view sprite : {"WaysLeft", "WaysRight"}) game.Stage->DrawSprite(sprite, 0, 0, layer, {}, nullptr, 1, 1, {});
 }
 
 void DrawMessageLines(Game& game) {

@@ -12,7 +12,7 @@
 #include "host/Keys.h"
 #include "tests/common/LayerTest.h"
 #include "tests/common/Presentation.h"
-#include "tests/families/QIM243/WheelLayout.h"
+#include "tests/families/QIM243/Layout.h"
 
 namespace rw::test {
 namespace {
@@ -40,13 +40,8 @@ struct Wheel : LayerGame {
     Game& game = BootWheel();
 
     Game& BootWheel(std::string_view wedges = "13213413") {
+        SettingsScenes(testHost);
         WheelLayout(testHost, wedges);
-        testHost.SetScene({{"SYMBOL/IMAGEWIDTH", "256"},
-                           {"SYMBOL/IMAGEHEIGHT", "256"},
-                           {"SYMBOL/ANIMWIDTH", "224"},
-                           {"SYMBOL/ANIMHEIGHT", "224"},
-                           {"GAME_BG/WIDTH", "1440"},
-                           {"GAME_BG/HEIGHT", "900"}});
         testHost.slot.movies.insert("B1");
         return Boot({{"features/SCATTERTALLEX"}, {"families/QIM243"}});
     }

@@ -180,7 +180,7 @@ void SpinStart(WheelSpin& self) {
     self.spinning = true;
 }
 
-// The spin ends even when the last frame already stood at the target, or the spin effect would go on over the reveal.
+// A rotation that has come to its target within the last frame still ends the spin, or the wheel would never stop.
 void SpinEnd(WheelSpin& self) {
     self.rotation = self.targetRotation;
     self.spinning = false;

@@ -1,16 +1,36 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <tuple>
 
 #include "core/Text.h"
+#include "core/Tree.h"
 #include "tests/common/TestHost.h"
 
+// The layout that the family's tests boot with: the settings' scene values and the wheel's groups.
 namespace rw::test {
 
-// The wheel's layout: Minor 1, Major 2, Grand 4 and Bonus 3, of 20, 50 and 100 bets; by default eight wedges: Minor, FG,
-// Major, Minor, FG, Grand, Minor, FG.
+// Symbols 200 by 140 on art of 256, the game background, the cash values' and the retrigger texts' places.
+inline void SettingsScenes(TestHost& host) {
+    host.SetScene({{"SYMBOL/WIDTH", "200"},
+                   {"SYMBOL/HEIGHT", "140"},
+                   {"SYMBOL/IMAGEWIDTH", "256"},
+                   {"SYMBOL/IMAGEHEIGHT", "256"},
+                   {"SYMBOL/ANIMWIDTH", "224"},
+                   {"SYMBOL/ANIMHEIGHT", "224"},
+                   {"REELS_TOP_LEFT/X", "220"},
+                   {"REELS_TOP_LEFT/Y", "60"},
+                   {"GAME_BG/WIDTH", "1440"},
+                   {"GAME_BG/HEIGHT", "900"},
+                   {"ST_VALUE/SCALE_CUSTOM", "0.8"},
+                   {"ST_VALUE/X_OFF", "100"},
+                   {"ST_VALUE/Y_OFF", "70"},
+                   {"RETRIGGER_TEXT/X", "720"},
+                   {"RETRIGGER_TEXT/Y", "450"},
+                   {"SPINNER.ANTICIPATION.SYMBOL/TYPE", "SYMBOL"}});
+}
+
+// Minor 1, Major 2, Grand 4 and Bonus 3, of 20, 50 and 100 bets; eight wedges: Minor, FG, Major, Minor, FG, Grand, Minor, FG.
 inline void WheelLayout(TestHost& host, std::string_view wedges = "13213413") {
     Tree feature = Tree::Table("GAME_FEATURE");
     const auto set = [&](std::string_view key, std::string_view value) { feature.Set(key, Tree(std::string(value))); };
