@@ -12,11 +12,8 @@
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
 #include "tests/common/LayerTest.h"
-<<<<<<< HEAD
-=======
 #include "tests/families/QIM243/Layout.h"
 #include "tests/features/TUMBLING/Play.h"
->>>>>>> f1
 
 namespace rw::test {
 namespace {
@@ -38,11 +35,7 @@ struct QIM243 : LayerGame {
         feature.Set("BIG_WAYS_WIN_MULT", Tree(std::string("20")));
         testHost.tags["GAME_FEATURE"] = feature;
         testHost.reelRows = {3, 4, 5, 4, 3};
-<<<<<<< HEAD
-        WheelLayout(testHost);
-=======
         testHost.attributes = {{M3, "Oversized"}, {8, "WD2"}, {9, "WD1"}};
->>>>>>> f1
         return Boot({{"features/SCATTERTALLEX"}, {"families/QIM243"}});
     }
 
