@@ -65,9 +65,8 @@ void ParseWheelAward(StageUtility& self, Awards&) {
     self.allAwardsShown = false;
     host::Act& act = self.GetCurrentAct();
     act.awards = ifilter(act.awards, [&](const host::Award& award) { return TakeInto(game, ways.wheelAward, act, award); });
-    // A credit award that matches no tier cannot be shown by the wheel, and one that leaves the act no award to present
-    // never reaches the steering: it stays in the act and the win cycle pays it.
-    if (ways.wheelAward.award && (!ways.wheelAward.win || act.awards.empty())) {
+    // A credit award that matches no tier cannot be shown by the wheel: it stays in the act and the win cycle pays it.
+    if (ways.wheelAward.award && !ways.wheelAward.win) {
         act.win += ways.wheelAward.award->win;
         act.awards.push_back(*ways.wheelAward.award);
         ways.wheelAward = {};

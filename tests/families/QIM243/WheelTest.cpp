@@ -102,18 +102,13 @@ TEST_F(WheelTest, TheIntakeTakesTheWheelsAwardsOutAndSteersTowardsTheWheel) {
 }
 
 // A credit award of no tier cannot be shown by the wheel: it stays in the act with its win, and the win cycle pays it.
-TEST_F(WheelTest, ACreditAwardThatTheWheelCannotShowStaysInTheActAndIsPaid) {
+TEST_F(WheelTest, ACreditAwardOfNoTierStaysInTheActAndIsPaid) {
     const std::string next = Intake({Line(300), Scatter(777)});
     EXPECT_FALSE(WheelOf(game).triggered);
     EXPECT_EQ(game.CurrentAct().win, Money(1077));
     EXPECT_EQ(game.CurrentAct().awards.size(), 2);
     EXPECT_NE(next, "winCycle");
     EXPECT_NE(game.CurrentAct().nextStageKey, "WheelIntro");
-    // A tier's credit award with no trigger beside it would leave nothing to present.
-    Intake({Scatter(20 * 100)});
-    EXPECT_FALSE(WheelOf(game).triggered);
-    EXPECT_EQ(game.CurrentAct().win, Money(20 * 100));
-    EXPECT_EQ(game.CurrentAct().awards.size(), 1);
 }
 
 TEST_F(WheelTest, ACashAwardStaysAndHoldsItsBannerFromTheIntake) {
