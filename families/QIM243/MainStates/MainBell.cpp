@@ -19,6 +19,9 @@ Ref<State> Ring(Bell& self) {
     const double length = duration == self.BellDuration.end() ? 0 : duration->second;
     if (game.Now() - utility.timer <= length) return self.DeriveNextState("bell");
     if (game.StageName() == "Bonus") return self.DeriveNextState("animate");
+    // A wheel act whose only award was the wheel's own has nothing left to route: its win cycle still leads into the wheel,
+    // or the act would end with the wheel's win taken out of it and never paid.
+    if (WheelOf(game).win && game.CurrentAct().awards.empty()) return self.DeriveNextState("winCycle");
     // An act that leads into the free games without the wheel is routed to the bell again: once rung, it goes on to animate,
     // or the bell would keep itself for ever.
     const std::string next = CommonDetermineNextState(game);

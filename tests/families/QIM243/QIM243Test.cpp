@@ -274,6 +274,13 @@ TEST(QIM243Play, TheFamilysRoads) {
         play.Round("anticipation");
         EXPECT_FALSE(play.Lines({"movie", "BonusAnticipation"}).empty());
     }
+    // A wheel act whose only award is the wheel's own still enters the wheel from its win cycle, where the wheel waits for the
+    // player's spin (the plan of runs checks that it pays).
+    for (const std::string_view gaffe : {"wheel-minor", "wheel-alone"}) {
+        Play play(PackConfig("family-QIM243"));
+        play.Round(gaffe);
+        EXPECT_THAT(play.States(), testing::IsSupersetOf({"Main:bell", "Main:winCycle", "Main:WheelSpin"})) << gaffe;
+    }
     for (const auto& [platform, drawn] : {std::pair{"TABLET/VRX", true}, std::pair{"SMARTPHONE/VRX", false}}) {
         Play play(PackConfig("family-QIM243"), platform);
         play.Round("no-win");
