@@ -93,11 +93,14 @@ std::string SpinsUnderCap(Game& game) {
     return Cat(SpinCap(game) - game.BonusUtility->totalFreeSpinsMeter);
 }
 
-// A text of the retrigger pop-up at a placement of the settings, with the placement's alignment.
-Ref<Component> PlacedText(Transition& transition, std::string_view font, Word text, const std::optional<PanelPoint>& place) {
+// A text of the retrigger pop-up at a placement of the settings, with the placement's alignment; faded by the layout's keys
+// of the prefix where the pop-ups give one.
+Ref<Component> PlacedText(Transition& transition, std::string_view font, Word text, const std::optional<PanelPoint>& place,
+                          std::optional<std::string_view> fadePrefix) {
     Game& game = transition.game;
-    const Ref<Component> component =
-        transition.Text(std::string(font), std::move(text), place && place->alignment ? Word(*place->alignment) : Word("center"));
+    const Word orientation = place && place->alignment ? Word(*place->alignment) : Word("center");
+    const Ref<Component> component = fadePrefix ? LayoutFadingText(transition, font, std::move(text), *fadePrefix, orientation)
+                                                : transition.Text(std::string(font), std::move(text), orientation);
     return transition.Position(component, {place ? place->x : 0.0, place ? place->y : 0.0}, Number(TransitionLayer(game, "Retrigger")), {});
 }
 
@@ -161,6 +164,11 @@ PointValues RetriggerAnchor(Game& game) {
     return {placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
 }
 
+Ref<Component> RetriggerMovie(Transition& transition, std::string_view movie) {
+    return transition.Position(transition.Movie(std::string(movie)), RetriggerAnchor(transition.game),
+                               Number(TransitionLayer(transition.game, "Retrigger")), {});
+}
+
 void SetRetriggerComponents(Transition& transition, RetriggerParts parts) {
     Game& game = transition.game;
     const Settings* const settings = game.Settings2.get();
@@ -168,14 +176,15 @@ void SetRetriggerComponents(Transition& transition, RetriggerParts parts) {
     const std::optional<PanelPoint>& font = settings ? settings->retriggerFont : none;
     const std::optional<PanelPoint>& capFont = settings ? settings->retriggerCapFont : none;
     const std::optional<PanelPoint>& limitFont = settings ? settings->retriggerLimitFont : none;
-    if (font) parts.addSpins.push_back(PlacedText(transition, "LargeRetriggerFont", RetriggerSpins, font));
+    const std::optional<std::string_view> fade = parts.fadePrefix;
+    if (font) parts.addSpins.push_back(PlacedText(transition, "LargeRetriggerFont", RetriggerSpins, font, fade));
     if (capFont) {
-        parts.addSpinsWithCap.push_back(PlacedText(transition, "SmallRetriggerFont", CapText, limitFont));
-        parts.addSpinsWithCap.push_back(PlacedText(transition, "LargeRetriggerFont", SpinsUnderCap, capFont));
+        parts.addSpinsWithCap.push_back(PlacedText(transition, parts.capFont, CapText, limitFont, fade));
+        parts.addSpinsWithCap.push_back(PlacedText(transition, "LargeRetriggerFont", SpinsUnderCap, capFont, fade));
     }
     if (limitFont) {
         // One text serves both pop-ups that show the cap.
-        const Ref<Component> cap = PlacedText(transition, "SmallRetriggerFont", CapText, limitFont);
+        const Ref<Component> cap = PlacedText(transition, parts.capFont, CapText, limitFont, fade);
         parts.addOneSpin.push_back(cap);
         parts.limitReached.push_back(cap);
     }

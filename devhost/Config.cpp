@@ -171,6 +171,12 @@ public:
         for (std::size_t i = 0; i < array.size(); ++i) numbers.push_back(Int(array.get(i), fmt::format("{}[{}]", key, i)));
         return numbers;
     }
+    std::vector<double> Numbers(const toml::node* node, std::string_view key) const {
+        std::vector<double> numbers;
+        const toml::array& array = Array(node, key);
+        for (std::size_t i = 0; i < array.size(); ++i) numbers.push_back(Number(array.get(i), fmt::format("{}[{}]", key, i)));
+        return numbers;
+    }
 
     const std::string& file() const { return file_; }
 
@@ -363,6 +369,15 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                 reader.Fail(actKey + ".nextStageKey", "is \"Main\" or \"Bonus\"");
         }
         if (const auto* spins = actTable["nextStageSpins"].node()) act.nextStageSpins = reader.Int(spins, actKey + ".nextStageSpins");
+        // A pick's options and the picks made, as 0-based indexes into them.
+        if (const auto* options = actTable["optionsList"].node())
+            for (const double option : reader.Numbers(options, actKey + ".optionsList")) act.optionsList.push_back(option);
+        if (const auto* picked = actTable["pickedList"].node())
+            for (const int pick : reader.Ints(picked, actKey + ".pickedList")) {
+                if (pick < 0 || pick >= static_cast<int>(act.optionsList.size()))
+                    reader.Fail(actKey + ".pickedList", fmt::format("there is no option {}", pick));
+                act.pickedList.push_back(pick);
+            }
         if (act.nextStageKey == "Bonus" && !config.hasBonus) reader.Fail(actKey + ".nextStageKey", "the game has no bonus");
         if (const auto* jackpot = actTable["JackpotCreditsValue"].node())
             act.JackpotCreditsValue = reader.Amount(jackpot, actKey + ".JackpotCreditsValue");

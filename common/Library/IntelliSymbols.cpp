@@ -1,4 +1,5 @@
 // Which reels anticipate and which play a smart sound, decided from the act's final picture before the reels stop.
+#include "common/Library/AnticipationRun.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -14,7 +15,9 @@ int Digit(std::string_view text) {
 
 // A reel anticipates once the reels before it reached the threshold, while the reels after it can still bring the
 // total to threshold + offset, and only when it can show the symbol; a landed symbol sounds while the total is reachable.
-void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts) {
+namespace {
+
+void AnticipateRun(Game& game, AnticipationHandler& record, const List<int>& counts, bool fromFirstReel) {
     const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
     const std::string type = LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "TYPE");
     const int reels = record.symbolByReel.size();
@@ -33,11 +36,21 @@ void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>
             ++running;
 
         if (reel < reels) {
-            if (remaining[reel + 1] < record.threshold - running + offset) possible = false;
+            if (fromFirstReel ? running != reel : remaining[reel + 1] < record.threshold - running + offset) possible = false;
             if (running >= record.threshold && possible && Digit(record.symbolByReel[reel + 1]) > 0) record.antiTrigger.Grow(reel) = true;
         }
         if (possible && count > 0) record.smartSound.Grow(reel) = true;
     }
+}
+
+}  // namespace
+
+void AnticipateByCounts(Game& game, AnticipationHandler& record, const List<int>& counts) {
+    AnticipateRun(game, record, counts, false);
+}
+
+void AnticipateFromFirstReel(Game& game, AnticipationHandler& record, const List<int>& counts) {
+    AnticipateRun(game, record, counts, true);
 }
 
 namespace {
@@ -55,10 +68,18 @@ int CountOnReel(IntelliSymbols& self, const AnticipationHandler& record, int ree
     return picture ? self.NumOfSymOnReel(*picture, type) : 0;
 }
 
-void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
+}  // namespace
+
+List<int> AnticipationCounts(IntelliSymbols& self, const AnticipationHandler& record) {
     List<int> counts;
     for (int reel = 1; reel <= record.symbolByReel.size(); ++reel) counts.push_back(CountOnReel(self, record, reel, record.Symbol()));
-    AnticipateByCounts(self.game, record, counts);
+    return counts;
+}
+
+namespace {
+
+void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
+    AnticipateByCounts(self.game, record, AnticipationCounts(self, record));
 }
 
 // Stacked anticipation: reels from reel 1 on, each full of the same listed symbol.

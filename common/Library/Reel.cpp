@@ -8,6 +8,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/SymbolPlacement.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -147,6 +148,12 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     int layer = StaticLayerOf(self, symbol);
     if (const SpinRecord* record = RecordOf(self, reel); record && oversized && self.OversizedApart) {
         const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
+        layer = placement.layer;
+        if (placement.whole) cut = false;
+    }
+    if (SymbolPlacementStep* const step = self.FindExt<SymbolPlacementStep>(); step && step->AdjustSymbolPlacement) {
+        OversizedPlacement placement{layer, !cut};
+        step->AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
         layer = placement.layer;
         if (placement.whole) cut = false;
     }

@@ -8,17 +8,13 @@
 namespace rw {
 namespace {
 
-Ref<Component> PopUpMovie(Transition& t, std::string_view movie) {
-    return t.Position(t.Movie(std::string(movie)), RetriggerAnchor(t.game), Number(TransitionLayer(t.game, "Retrigger")), {});
-}
-
 // Movies with their sounds, where the common pop-ups show stills; the texts follow them.
 void SetUpRetriggerComponents(Transition& self) {
     SetRetriggerComponents(
-        self, {.addSpins = {PopUpMovie(self, "FGRetriggerAddSpins"), self.EnduringSound("AdditionalSpins")},
-               .addSpinsWithCap = {PopUpMovie(self, "FGRetriggerAddSpinsWithCap"), self.EnduringSound("AdditionalSpinsWithCap")},
-               .addOneSpin = {PopUpMovie(self, "FGRetriggerOneAddSpin"), self.EnduringSound("AdditionalSpinsWithCap")},
-               .limitReached = {PopUpMovie(self, "FGRetriggerNoAddSpins"), self.EnduringSound("NoAdditionalSpins")}});
+        self, {.addSpins = {RetriggerMovie(self, "FGRetriggerAddSpins"), self.EnduringSound("AdditionalSpins")},
+               .addSpinsWithCap = {RetriggerMovie(self, "FGRetriggerAddSpinsWithCap"), self.EnduringSound("AdditionalSpinsWithCap")},
+               .addOneSpin = {RetriggerMovie(self, "FGRetriggerOneAddSpin"), self.EnduringSound("AdditionalSpinsWithCap")},
+               .limitReached = {RetriggerMovie(self, "FGRetriggerNoAddSpins"), self.EnduringSound("NoAdditionalSpins")}});
 }
 
 void Load(Game& game) {

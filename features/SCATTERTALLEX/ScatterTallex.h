@@ -58,6 +58,12 @@ struct ScatterTallexSettings {
 // commas and no currency symbol.
 std::string ScatterValueText(Game& game, std::string_view value);
 
+// How the reels' drawing places the values: `game.Reel->Ext<ScatterTallexReelValues>()`.
+struct ScatterTallexReelValues {
+    // The values of the rows just above and below the window go on ScatterNumber too, not on SymbolStatic.
+    bool edgeRowsOnScatterNumber = false;
+};
+
 // The value text, a new member of `Symbol`: (value, reel, x, y, layer [, scale x, scale y, offset x, offset y]).
 struct ScatterTallexSymbol : Extension<Symbol> {
     HOOK(DrawScatterNumber, void(std::string_view value, int reel, double x, double y, std::optional<int> layer, std::optional<double> scaleX,

@@ -304,6 +304,8 @@ public:
     std::string platform = "PROTOTYPE", publisher = "VRX", partner;
     Money credits = 100000, bet = 100;
     int betLevel = 1, reels = 5, rows = 3, stopCount = 20, symbolCount = 10;
+    // A row count per reel from 1, for games whose reels differ in height; `rows` for every reel otherwise.
+    std::vector<int> reelRows;
     // The multipliers of the bet options, and the option in play, from 1.
     std::vector<double> betOptions{1};
     int betOption = 1;
@@ -350,7 +352,9 @@ public:
     }
 
     int GetReelCount(std::string_view) override { return reels; }
-    int GetSegmentCount(std::string_view, int) override { return rows; }
+    int GetSegmentCount(std::string_view, int reel) override {
+        return reel >= 1 && reel <= static_cast<int>(reelRows.size()) ? reelRows[reel - 1] : rows;
+    }
     int GetStopCount(std::string_view, int) override { return stopCount; }
     int GetSymbolFromReel(std::string_view, int, int position) override { return Modulo(position - 1, symbolCount); }
     int GetAuxStopCount(int, int) override { return stopCount; }

@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/SideBanners.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"

@@ -84,7 +84,8 @@ DrawnSymbol DrawValue(Previous<&Reel::DrawSymbol> previous, Reel& self, int symb
     const std::string value = symbolOffset < 0 ? values.AboveOf(reel) : symbolOffset == 0 ? values.At(reel, segment) : values.BelowOf(reel);
     const Settings& settings = ActiveSettings(game);
     if (value.empty() || !settings.reel.Has(reel) || !settings.reel[reel].Has(segment)) return drawn;
-    int layer = symbolOffset == 0 && game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : game.Layer("SymbolStatic");
+    const bool onScatterNumber = symbolOffset == 0 || self.Ext<ScatterTallexReelValues>().edgeRowsOnScatterNumber;
+    int layer = onScatterNumber && game.LYT.Has("LAYERS.ScatterNumber") ? game.Layer("ScatterNumber") : game.Layer("SymbolStatic");
     if (game.Symbol->Attr(VisibleSymbolAt(game, reel, segment), "Oversized")) layer = game.Layer("OversizedStatic");
     game.Symbol->Ext<ScatterTallexSymbol>().DrawScatterNumber(
         value, reel, settings.Cell(reel, 1).x + x, settings.Cell(reel, segment).y + y + symbolOffset * settings.symbolHeight, layer);
