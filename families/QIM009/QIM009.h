@@ -65,11 +65,18 @@ std::string PickMoney(Game& game, const Money& amount);
 
 // The region that the pick loop ("PickLoop" of the transition states) took, from 1; 0 before a touch.
 int Touched(Game& game);
+// The touched region's award font "PickAward<i>" and bounce movie "PickBounce<i>".
+std::string TouchedAwardFont(Game& game);
+std::string TouchedBounceMovie(Game& game);
 // The free-spins win, as the pick shows it.
 std::string FreeSpinsWinText(Game& game);
 // Where the free-spins win text starts on the pick screen and where it moves to, read every frame from the settings.
 PointValues FSWinStart();
 PointValues FSWinFinish();
+
+// The free-spins win text "PickFSWin" at a point, and moving from the start point to the finish over the first second.
+Ref<Component> FreeSpinsWinAt(Transition& transition, const PointValues& at);
+Ref<Component> FreeSpinsWinMoving(Transition& transition);
 
 // While the pick loop ("PickLoop" of the transition states) waits for a touch, the game offers its regions to be picked.
 void OfferPickRegions(Game& game);

@@ -71,14 +71,6 @@ std::string CountedTotal(Game& game) {
     return PickMoney(game, BonusWin(game) * Money(Counted(game)));
 }
 
-std::string TouchedAwardFont(Game& game) {
-    return Cat("PickAward", Touched(game));
-}
-
-std::string BounceMovie(Game& game) {
-    return Cat("PickBounce", Touched(game));
-}
-
 // The part of the multiplied win above the free-spins win: the chain pays it.
 Money ExtraWin(Game& game) {
     return BonusWin(game) * Money(AwardedMultiplier(game) - 1);
@@ -111,7 +103,7 @@ void BuildPick(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     const PointValues start = FSWinStart(), finish = FSWinFinish();
-    const auto freeSpinsWin = [&t](const PointValues& at) { return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {}); };
+    const auto freeSpinsWin = [&t](const PointValues& at) { return FreeSpinsWinAt(t, at); };
     const auto counted = [&t] { return Components{t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)}; };
     const auto fading = [&t](std::string_view sprite, double in, double inDone, double out, double outDone, bool loop) {
         return t.AlphaBlend(t.Sprite(std::string(sprite)), in, inDone, out, outDone, loop);
@@ -125,12 +117,11 @@ void BuildPick(Game& game) {
     const Ref<TransitionState> loop = t.New(loopParts, when.Pick(TouchRegion), {});
 
     const Ref<TransitionState> trans = t.New({t.Sprite("PickTrans"), fading("PickTransOverlay", 0, 1, Held, Held, false),
-                                              t.Move(t.Text("PickFSWin", FreeSpinsWinText), start, finish, 1.0, {}),
-                                              t.EnduringSound("PickTrans"), t.EnduringSound("CrownBounce")},
+                                              FreeSpinsWinMoving(t), t.EnduringSound("PickTrans"), t.EnduringSound("CrownBounce")},
                                              when.TimeElapsed(1.0), {});
 
-    Components bounceParts{t.Sprite("PickBG"), fading("PickBGOverlay", 0, 1, 2, 3, true), t.Movie(BounceMovie, true), freeSpinsWin(finish),
-                           t.Text(TouchedAwardFont, CountedText)};
+    Components bounceParts{t.Sprite("PickBG"), fading("PickBGOverlay", 0, 1, 2, 3, true), t.Movie(TouchedBounceMovie, true),
+                           freeSpinsWin(finish), t.Text(TouchedAwardFont, CountedText)};
     for (const Ref<Component>& text : counted()) bounceParts.push_back(text);
     bounceParts.push_back(t.Sound("CrownBounce", true));
     bounceParts.push_back(t.Sound("CrownBounce", true, 1.0));

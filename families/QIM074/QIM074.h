@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "core/List.h"
 #include "host/Screen.h"
 
@@ -105,5 +106,11 @@ double& MultiplierOf(Game& game);
 Money MultipliedExtra(Game& game);
 // Pays that part: to the win meters, the credits, and the bonus awards that carry the free spins' win. Gives the part.
 Money PayMultipliedWin(Game& game);
+
+// The reveal's fade of the option texts: full until 4 s, gone at 5 s.
+Ref<Component> RevealFading(Transition& transition, const Ref<Component>& shown);
+// The reveal's six dimmed texts "PickDim1" to "PickDim6": "X" and the option that each region shows, empty on the touched
+// region, where the won value stands at full colour.
+Components DimmedOptions(Transition& transition);
 
 }  // namespace rw
