@@ -78,6 +78,14 @@ PointValues FSWinFinish();
 Ref<Component> FreeSpinsWinAt(Transition& transition, const PointValues& at);
 Ref<Component> FreeSpinsWinMoving(Transition& transition);
 
+// The family's bounce: the background with its pulsing overlay, the touched region's bounce movie, the free-spins win at
+// its finish point, the counted multiplier on the touched region and in "PickMultiplier", the counted total, and the
+// looping "CrownBounce". The bounce movie is the third part.
+Components PickBounceParts(Transition& transition);
+// The family's reveal: the three congratulation sprites, the given parts, the texts of the win and the multiplier, and
+// every region's option dimmed with the touched one's at full strength, fading out from 4 s to 5 s.
+Components PickRevealParts(Transition& transition, const Components& afterSprites = {});
+
 // While the pick loop ("PickLoop" of the transition states) waits for a touch, the game offers its regions to be picked.
 void OfferPickRegions(Game& game);
 
