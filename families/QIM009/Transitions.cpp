@@ -12,8 +12,6 @@ namespace rw {
 namespace {
 
 constexpr double Held = std::numeric_limits<double>::infinity();
-// The bounce movie is the third component of PickBounce.
-constexpr int BounceComponent = 3;
 
 // --- The free spins' intro and ends ---------------------------------------------------------------------------------
 
@@ -52,7 +50,7 @@ void BuildBonusTransitions(Game& game) {
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
 
 int Counted(Game& game) {
-    return CountedMultiplier(game, "PickBounce", BounceComponent);
+    return CountedMultiplier(game, "PickBounce", game.Transition->Ext<PickBounceLayout>().BounceComponent);
 }
 
 int AwardedMultiplier(Game& game) {
@@ -110,19 +108,22 @@ Components PickBounceParts(Transition& t) {
             FadingSprite(t, "PickBGOverlay", 0, 1, 2, 3, true),
             t.Movie(TouchedBounceMovie, true),
             FreeSpinsWinAt(t, FSWinFinish()),
-            t.Text(TouchedAwardFont, CountedText),
+            CountedOnTouched(t),
             t.Text("PickMultiplier", CountedText),
             t.Text("PickTotalWin", CountedTotal),
             t.Sound("CrownBounce", true)};
 }
 
-Components PickRevealParts(Transition& t, const Components& afterSprites) {
-    Components parts{t.Sprite("PickToCongrats1"), FadingSprite(t, "PickToCongrats2", 4, 4.5, Held, Held, false),
-                     FadingSprite(t, "PickToCongrats3", 4.5, 5, Held, Held, false)};
-    for (const Ref<Component>& part : afterSprites) parts.push_back(part);
-    parts.push_back(FreeSpinsWinAt(t, FSWinFinish()));
-    parts.push_back(t.Text("PickMultiplier", AwardedText));
-    parts.push_back(t.Text("PickTotalWin", CountedTotal));
+Ref<Component> CountedOnTouched(Transition& t) {
+    return t.Text(TouchedAwardFont, CountedText);
+}
+
+Components CountedTexts(Transition& t) {
+    return {t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)};
+}
+
+Components PickRevealTexts(Transition& t) {
+    Components parts{FreeSpinsWinAt(t, FSWinFinish()), t.Text("PickMultiplier", AwardedText), t.Text("PickTotalWin", CountedTotal)};
     // Every region's value dimmed, then the touched one's at full strength over its own.
     const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
     const auto fading = [&t](const Ref<Component>& text) { return t.AlphaBlend(text, 0.0, 0.0, 4.0, 5.0, false); };
@@ -137,6 +138,18 @@ Components PickRevealParts(Transition& t, const Components& afterSprites) {
     return parts;
 }
 
+Components PickRevealParts(Transition& t, const Components& afterSprites) {
+    Components parts{t.Sprite("PickToCongrats1"), FadingSprite(t, "PickToCongrats2", 4, 4.5, Held, Held, false),
+                     FadingSprite(t, "PickToCongrats3", 4.5, 5, Held, Held, false)};
+    for (const Ref<Component>& part : afterSprites) parts.push_back(part);
+    for (const Ref<Component>& part : PickRevealTexts(t)) parts.push_back(part);
+    return parts;
+}
+
+Ref<Component> PickCreditRollup(Transition& t) {
+    return t.CreditRollup(0.0, ExtraWin, 2.0);
+}
+
 namespace {
 
 void BuildPick(Game& game) {
@@ -144,7 +157,7 @@ void BuildPick(Game& game) {
     Conditions& when = *t.Condition;
     const PointValues start = FSWinStart(), finish = FSWinFinish();
     const auto freeSpinsWin = [&t](const PointValues& at) { return FreeSpinsWinAt(t, at); };
-    const auto counted = [&t] { return Components{t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)}; };
+    const auto counted = [&t] { return CountedTexts(t); };
     const auto fading = [&t](std::string_view sprite, double in, double inDone, double out, double outDone, bool loop) {
         return FadingSprite(t, sprite, in, inDone, out, outDone, loop);
     };
@@ -162,7 +175,7 @@ void BuildPick(Game& game) {
 
     Components bounceParts = PickBounceParts(t);
     bounceParts.push_back(t.Sound("CrownBounce", true, 1.0));
-    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(BounceComponent, AwardedMultiplier), {});
+    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(FamilyBounceComponent, AwardedMultiplier), {});
 
     const Ref<TransitionState> reveal = t.New(PickRevealParts(t), when.TimeElapsed(5.0), {});
 
@@ -172,7 +185,7 @@ void BuildPick(Game& game) {
 
     Components rollupParts{t.Sprite("PickCongratsLoop"), fading("PickCongratsLoopOverlay", 0, 1, 2, 3, true), freeSpinsWin(finish)};
     for (const Ref<Component>& text : counted()) rollupParts.push_back(text);
-    rollupParts.push_back(t.CreditRollup(0.0, ExtraWin, 2.0));
+    rollupParts.push_back(PickCreditRollup(t));
     rollupParts.push_back(t.Sound("PickCongrats"));
     rollupParts.push_back(t.Sound("PickRollup"));
     const Ref<TransitionState> rollup = t.New(rollupParts, when.AssetComplete(6), {});
