@@ -44,24 +44,20 @@ std::string IntroSpins(Game& game) {
     return std::to_string(RealFreeGames(game));
 }
 
-void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
-    state->Name = name;
-    game.TransitionStates[name] = state;
-}
-
 void BuildBonusTransitions(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    Register(game, "TransitionIntro",
-             t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
-                          t.EnduringSound("TransitionIntro")},
-                         when.AssetComplete(1), when.TimeElapsed(1.5)));
-    Register(game, "Mathscreen",
-             t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
-                          t.EnduringSound("BonusToMathscreen")},
-                         when.AssetComplete(1), when.TimeElapsed(1.5)));
-    Register(game, "BonusComplete",
-             t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "TransitionIntro",
+                       t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
+                                    t.EnduringSound("TransitionIntro")},
+                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "Mathscreen",
+                       t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
+                                    t.EnduringSound("BonusToMathscreen")},
+                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(
+        game, "BonusComplete",
+        t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
 }
 
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
@@ -72,26 +68,6 @@ int GetMultiplier(Game& game) {
 
 int AwardedMultiplier(Game& game) {
     return Awarded(game).multiplier;
-}
-
-std::string Times(int multiplier) {
-    return Cat("X", multiplier);
-}
-
-std::string CountedText(Game& game) {
-    return Times(GetMultiplier(game));
-}
-
-std::string AwardedText(Game& game) {
-    return Times(AwardedMultiplier(game));
-}
-
-std::string CountedTotal(Game& game) {
-    return PickMoney(game, BonusWin(game) * Money(GetMultiplier(game)));
-}
-
-std::string BounceSound(Game& game) {
-    return Cat("PickBounce", GetMultiplier(game));
 }
 
 void KeepMultiplier(Previous<&State::OnStateStart> previous, State& self, State* from) {
@@ -116,14 +92,15 @@ void BuildPick(Game& game) {
               when.TimeElapsed(1.0), {});
 
     const Ref<TransitionState> bounce =
-        t.New({t.Movie("PickBG", true), t.Movie(TouchedBounceMovie, true), freeSpinsWin(finish), t.Text(TouchedAwardFont, CountedText),
-               t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal), t.Sound(BounceSound, true)},
+        t.New({t.Movie("PickBG", true), t.Movie(TouchedBounceMovie, true), freeSpinsWin(finish),
+               t.Text(TouchedAwardFont, TimesText<GetMultiplier>), t.Text("PickMultiplier", TimesText<GetMultiplier>),
+               t.Text("PickTotalWin", TimesTotal<GetMultiplier>), t.Sound(BounceSoundOf<GetMultiplier>, true)},
               when.MovieIterations(BounceComponent, AwardedMultiplier), {});
 
-    Components revealParts{t.Movie("PickBG", true), t.Sound("PickReveal"), freeSpinsWin(finish), t.Text("PickMultiplier", AwardedText),
-                           t.Text("PickTotalWin", CountedTotal)};
+    Components revealParts{t.Movie("PickBG", true), t.Sound("PickReveal"), freeSpinsWin(finish),
+                           t.Text("PickMultiplier", TimesText<AwardedMultiplier>), t.Text("PickTotalWin", TimesTotal<GetMultiplier>)};
     for (const Ref<Component>& option : DimmedOptions(t)) revealParts.push_back(option);
-    revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, AwardedText)));
+    revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, TimesText<AwardedMultiplier>)));
     const Ref<TransitionState> reveal = t.New(revealParts, when.TimeElapsed(5.0), {});
     reveal->OnStateStart.Wrap(KeepMultiplier);
 
@@ -137,7 +114,7 @@ void BuildPick(Game& game) {
                                       {"PickBounce", bounce},
                                       {"PickReveal", reveal},
                                       {"FromPick", outro}})
-        Register(game, name, state);
+        AddTransitionState(game, name, state);
     OfferPickRegions(game);
 }
 

@@ -94,15 +94,6 @@ void EndPickMusic(Previous<&State::OnStateEnd> previous, State& self, State* nex
 
 // --- The states --------------------------------------------------------------------------------------------------------
 
-void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
-    state->Name = name;
-    game.TransitionStates[name] = state;
-}
-
-TransitionState& Named(Game& game, std::string_view name) {
-    return game.TransitionStates.Find(name)->As<TransitionState>();
-}
-
 void BuildBonusTransitions(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
@@ -110,7 +101,7 @@ void BuildBonusTransitions(Game& game) {
         t.IntoBonus({t.Movie(IntroMovie), t.Sound("TransitionIntro")}, when.AssetComplete(1), when.TimeElapsed(1.5));
     intro->OnStateStart.Wrap(RememberIntroStart);
     intro->OnStateEnd.Wrap(ForgetIntroStart);
-    Register(game, "TransitionIntro", intro);
+    AddTransitionState(game, "TransitionIntro", intro);
 
     const double fadeIn = game.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN", 0);
     const double fadeInTill = game.LYT.Number("PRESENTATION.TRANSITION.OUTRO_FONT_FADEIN_FADETILL", 0);
@@ -127,14 +118,14 @@ void BuildBonusTransitions(Game& game) {
         t.FromBonus({t.Movie("BonusToMathscreenOutro"), t.EnduringSound("TranSummaryInter")}, when.AssetComplete(1), {});
     exit->OnStateStart.Wrap(StopMusicWithTerm);
     mathscreen->Chain(wait->Chain(*exit));
-    Register(game, "Mathscreen", mathscreen);
-    Register(game, "MathscreenWait", wait);
-    Register(game, "MathscreenExit", exit);
+    AddTransitionState(game, "Mathscreen", mathscreen);
+    AddTransitionState(game, "MathscreenWait", wait);
+    AddTransitionState(game, "MathscreenExit", exit);
 
     const Ref<TransitionState> complete = t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete"), t.Sound("MusicTerm")},
                                                       when.AssetComplete(1), when.TimeElapsed(1.5));
     complete->OnStateStart.Wrap(StopMusicOnSlot);
-    Register(game, "BonusComplete", complete);
+    AddTransitionState(game, "BonusComplete", complete);
 }
 
 void BuildPick(Game& game) {
@@ -146,7 +137,7 @@ void BuildPick(Game& game) {
         return parts;
     };
 
-    TransitionState& intro = Named(game, "IntoPick");
+    TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("IntoPick");
     intro.OnStateStart.Wrap(StopMusicOnSlot);
 
     const Ref<TransitionState> loop =
@@ -175,16 +166,16 @@ void BuildPick(Game& game) {
     rollup->OnStateStart.Wrap(HideRollupPopUp);
     rollup->OnStateEnd.Wrap(ShowRollupPopUp);
 
-    TransitionState& outro = Named(game, "FromPick");
+    TransitionState& outro = *game.TransitionStates.Slot<TransitionState>("FromPick");
     outro.OnStateEnd.Wrap(EndPickMusic);
 
     intro.Chain(loop->Chain(trans->Chain(bounce->Chain(reveal->Chain(toRollup->Chain(rollup->Chain(outro)))))));
-    Register(game, "PickLoop", loop);
-    Register(game, "PickTrans", trans);
-    Register(game, "PickBounce", bounce);
-    Register(game, "PickReveal", reveal);
-    Register(game, "RollupTransition", toRollup);
-    Register(game, "PickRollup", rollup);
+    AddTransitionState(game, "PickLoop", loop);
+    AddTransitionState(game, "PickTrans", trans);
+    AddTransitionState(game, "PickBounce", bounce);
+    AddTransitionState(game, "PickReveal", reveal);
+    AddTransitionState(game, "RollupTransition", toRollup);
+    AddTransitionState(game, "PickRollup", rollup);
 }
 
 void Load(Game& game) {

@@ -25,15 +25,6 @@ void LoopPickMusic(Previous<&State::OnStateStart> previous, State& self, State* 
     music = game.Slot->PlaySound("Underscore", "loop");
 }
 
-TransitionState& Named(Game& game, std::string_view name) {
-    return game.TransitionStates.Find(name)->As<TransitionState>();
-}
-
-void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
-    state->Name = name;
-    game.TransitionStates[name] = state;
-}
-
 void BuildMathscreen(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
@@ -46,22 +37,23 @@ void BuildMathscreen(Game& game) {
     init->Chain(total->Chain(*outro));
     total->Name = "MathscreenLoop";
     outro->Name = "MathscreenOutro";
-    Register(game, "Mathscreen", init);
+    AddTransitionState(game, "Mathscreen", init);
 }
 
 void BuildPick(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    Named(game, "PickLoop").OnStateStart.Wrap(LoopPickMusic);
+    StateTable& states = game.TransitionStates;
+    states.Slot<TransitionState>("PickLoop")->OnStateStart.Wrap(LoopPickMusic);
     const Ref<TransitionState> bounce = t.New(PickBounceParts(t), when.MovieIterations(BounceComponent, AwardedMultiplier), {});
     const Ref<TransitionState> reveal = t.New(PickRevealParts(t, {t.Sound("PickReveal")}), when.TimeElapsed(5.0), {});
     const Ref<TransitionState> outro = t.FromBonus({t.Movie("PickOutro"), t.Sound("PickOutro"), t.EnduringSound("BonusToMathscreen")},
                                                    when.AssetComplete(1), when.TimeElapsed(1.0));
-    Named(game, "PickTrans").Chain(bounce->Chain(reveal->Chain(Named(game, "RollupTransition"))));
-    Named(game, "PickRollup").Chain(*outro);
-    Register(game, "PickBounce", bounce);
-    Register(game, "PickReveal", reveal);
-    Register(game, "FromPick", outro);
+    states.Slot<TransitionState>("PickTrans")->Chain(bounce->Chain(reveal->Chain(*states.Slot<TransitionState>("RollupTransition"))));
+    states.Slot<TransitionState>("PickRollup")->Chain(*outro);
+    AddTransitionState(game, "PickBounce", bounce);
+    AddTransitionState(game, "PickReveal", reveal);
+    AddTransitionState(game, "FromPick", outro);
 }
 
 void Load(Game& game) {

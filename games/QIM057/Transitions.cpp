@@ -41,10 +41,6 @@ int OnShow(Game& game) {
     return std::min(MultCount(game), Picked(game));
 }
 
-std::string Times(int multiplier) {
-    return Cat("X", multiplier);
-}
-
 // The intro's count of free games; the main stage's win sound stops as it shows.
 std::string IntroSpins(Game& game) {
     if (!game.InBonus()) game.Stage->StopSound("BS");
@@ -64,26 +60,10 @@ std::string CountingText(Game& game) {
     return Times(OnShow(game));
 }
 
-std::string OnShowText(Game& game) {
-    return Times(OnShow(game));
-}
-
-std::string PickedText(Game& game) {
-    return Times(Picked(game));
-}
-
-std::string OnShowTotal(Game& game) {
-    return PickMoney(game, BonusWin(game) * Money(OnShow(game)));
-}
-
-std::string BounceSound(Game& game) {
-    return Cat("PickBounce", OnShow(game));
-}
-
 // The reveal's total hands on the multiplier that it shows.
 std::string RevealedTotal(Game& game) {
     MultiplierOf(game) = OnShow(game);
-    return OnShowTotal(game);
+    return TimesTotal<OnShow>(game);
 }
 
 std::string RevealSprite(Game& game) {
@@ -105,18 +85,13 @@ void StopPickLoop(Previous<&State::OnStateStart> previous, State& self, State* f
     self.game.Slot->StopSound("PickLoop");
 }
 
-void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
-    state->Name = name;
-    game.TransitionStates[name] = state;
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    Register(game, "TransitionIntro",
-             t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
-                          t.EnduringSound("TransitionIntro")},
-                         when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "TransitionIntro",
+                       t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
+                                    t.EnduringSound("TransitionIntro")},
+                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
 
     Components loopParts{t.Movie("PickLoop", true), FreeSpinsWinAt(t, FSWinStart())};
     for (const Ref<Component>& region : RegionSprites(t)) loopParts.push_back(region);
@@ -128,29 +103,29 @@ void Load(Game& game) {
                                              when.TimeElapsed(1.0), {});
 
     const Ref<TransitionState> bounce = t.New({t.Movie("PickBG", true), t.Movie(TouchedBounceMovie, true), FreeSpinsWinAt(t, FSWinFinish()),
-                                               t.Text(TouchedAwardFont, CountingText), t.Text("PickMultiplier", OnShowText),
-                                               t.Text("PickTotalWin", OnShowTotal), t.Sound(BounceSound, true)},
+                                               t.Text(TouchedAwardFont, CountingText), t.Text("PickMultiplier", TimesText<OnShow>),
+                                               t.Text("PickTotalWin", TimesTotal<OnShow>), t.Sound(BounceSoundOf<OnShow>, true)},
                                               when.MovieIterations(BounceComponent, Picked), {});
     bounce->OnStateStart.Wrap(StartCount);
 
     Components revealParts{t.Movie("PickBG", true),
                            t.Sound("PickReveal"),
                            FreeSpinsWinAt(t, FSWinFinish()),
-                           t.Text("PickMultiplier", PickedText),
+                           t.Text("PickMultiplier", TimesText<Picked>),
                            t.Text("PickTotalWin", RevealedTotal),
                            t.Sprite(RevealSprite)};
     for (const Ref<Component>& option : DimmedOptions(t)) revealParts.push_back(option);
-    revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, PickedText)));
+    revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, TimesText<Picked>)));
     const Ref<TransitionState> reveal = t.New(revealParts, when.TimeElapsed(5.0), {});
     reveal->OnStateStart.Wrap(StopPickLoop);
 
     TransitionState& intro = game.TransitionStates.Find("IntoPick")->As<TransitionState>();
     TransitionState& outro = game.TransitionStates.Find("FromPick")->As<TransitionState>();
     intro.Chain(loop->Chain(trans->Chain(bounce->Chain(reveal->Chain(outro)))));
-    Register(game, "PickLoop", loop);
-    Register(game, "PickTrans", trans);
-    Register(game, "PickBounce", bounce);
-    Register(game, "PickReveal", reveal);
+    AddTransitionState(game, "PickLoop", loop);
+    AddTransitionState(game, "PickTrans", trans);
+    AddTransitionState(game, "PickBounce", bounce);
+    AddTransitionState(game, "PickReveal", reveal);
 }
 
 const Module module{"Transitions", Load};
