@@ -13,23 +13,6 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-// Plays the round out, or until the state ("Bonus:PickRollup") is current, touching the first pick region as soon as the
-// pick offers its regions and pressing spin where a state waits long; false when the state never comes.
-bool PlayRoundPicking(Play& play, std::string_view until = {}) {
-    Game& game = play.game();
-    dev::Session& session = play.session;
-    for (int frame = 0; frame < 60000 && (frame < 3 || !session.AtRest()); ++frame) {
-        if (!until.empty() && session.StateName() == until) return true;
-        const std::vector<Area> offered = game.PickTargets();
-        if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
-        offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
-        session.host.ReleaseKey(dev::KeySpace);
-        if (offered.empty() && !session.AtRest() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
-        session.Step();
-    }
-    return until.empty();
-}
-
 void ExpectPaidAsTheHost(Play& play) {
     ASSERT_TRUE(play.session.AtRest());
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
