@@ -1,6 +1,6 @@
-// The game's intro and its multiplier pick between the family's pick intro and outro: the multiplier counts up on the
-// bouncing region, one step late in each pass of the bounce movie, and the reveal hands the multiplier on show to the main
-// stage, which applies it to the free-spins win.
+// The family's intro with the trigger's win sound silenced, and the game's multiplier pick between the family's pick
+// intro and outro: the multiplier counts up on the bouncing region, one step late in each pass of the bounce movie, and
+// the reveal hands the multiplier on show to the main stage, which applies it to the free-spins win.
 #include <cmath>
 
 #include "common/Game.h"
@@ -41,10 +41,11 @@ int OnShow(Game& game) {
     return std::min(MultCount(game), Picked(game));
 }
 
-// The intro's count of free games; the main stage's win sound stops as it shows.
-std::string IntroSpins(Game& game) {
+// While the family's intro plays in the main stage, the trigger's win sound "BS" stays silent.
+Ref<State> SilenceWinSound(Previous<&State::exec> previous, State& self) {
+    Game& game = self.game;
     if (!game.InBonus()) game.Stage->StopSound("BS");
-    return std::to_string(RealFreeGames(game));
+    return previous(self);
 }
 
 std::string FirstMultiplier(Game& game) {
@@ -88,10 +89,7 @@ void StopPickLoop(Previous<&State::OnStateStart> previous, State& self, State* f
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    AddTransitionState(game, "TransitionIntro",
-                       t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
-                                    t.EnduringSound("TransitionIntro")},
-                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    game.TransitionStates.Slot<TransitionState>("TransitionIntro")->exec.Wrap(SilenceWinSound);
 
     Components loopParts{t.Movie("PickLoop", true), FreeSpinsWinAt(t, FSWinStart())};
     for (const Ref<Component>& region : RegionSprites(t)) loopParts.push_back(region);
