@@ -23,6 +23,11 @@ void FollowStageSwap(Game& game, std::string_view stageBefore) {
     game.BannerManager->currentBanner = 1;
 }
 
+void AddTransitionState(Game& game, std::string_view name, const Ref<TransitionState>& state) {
+    state->Name = name;
+    game.TransitionStates[name] = state;
+}
+
 TransitionState& TransitionState::Chain(TransitionState& next) {
     NextState = Ref<State>(next);
     IsTerminal = false;

@@ -78,6 +78,9 @@ struct BranchState : Kind<BranchState, State> {
 // rebuilds its resting symbols' attributes and starts its banner cycle afresh.
 void FollowStageSwap(Game& game, std::string_view stageBefore);
 
+// Names the state and puts it among the game's transition states under that name.
+void AddTransitionState(Game& game, std::string_view name, const Ref<TransitionState>& state);
+
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);
 

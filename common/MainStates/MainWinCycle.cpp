@@ -416,39 +416,50 @@ bool ShouldDoContinuousAnimation(WinCycle& self) {
     return self.ContinuousAnimation;
 }
 
-// Draws the win movie of every cell that passes the filter, the shown award's cells on the animation layer, the others
-// beneath it.
-template <class Filter>
-void AnimateCells(WinCycle& self, bool winnersOnTop, Filter filter) {
+}  // namespace
+
+void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const int animationLayer = game.Layer("SymbolAnimation");
     const int staticLayer = game.Layer("SymbolStatic");
-    const bool zoom = ZoomOn(game);
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
-            if (!filter(reel, segment, cell)) continue;
+            if (!filter(game, cell)) continue;
             const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
             const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
             if (animates && movie) {
-                const bool onTop = winnersOnTop && (cell.winningSymbol || zoom);
-                self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop ? animationLayer : staticLayer);
+                self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
                 if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
             } else if (game.LITE && !animates && cell.win) {
-                self.DrawSymbolMovieAtPosition(reel, segment, cell.name, winnersOnTop && cell.winningSymbol ? animationLayer : staticLayer);
+                self.DrawSymbolMovieAtPosition(reel, segment, cell.name, onTop(game, cell) ? animationLayer : staticLayer);
             }
         }
 }
 
+namespace {
+
+bool EveryCell(Game&, const SymbolCell&) {
+    return true;
+}
+bool NoCell(Game&, const SymbolCell&) {
+    return false;
+}
+bool BonusCell(Game& game, const SymbolCell& cell) {
+    return game.Symbol->Attr(cell.index, "Bonus");
+}
+bool WinningOrZoomed(Game& game, const SymbolCell& cell) {
+    return cell.winningSymbol || ZoomOn(game);
+}
+
 void DoContinuousAnimation(WinCycle& self, const Award*) {
-    AnimateCells(self, true, [](int, int, const SymbolCell&) { return true; });
+    AnimateWinCells(self, EveryCell, WinningOrZoomed);
 }
 
 void DoContinuousBonusAnimation(WinCycle& self) {
-    Game& game = self.game;
-    AnimateCells(self, false, [&game](int, int, const SymbolCell& cell) { return game.Symbol->Attr(cell.index, "Bonus"); });
+    AnimateWinCells(self, BonusCell, NoCell);
 }
 
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {

@@ -197,4 +197,12 @@ struct BackgroundPiece {
 };
 BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment);
 
+struct SymbolCell;
+// A test of a cell's symbol, for the continuous animations.
+using CellTest = bool (*)(Game& game, const SymbolCell& cell);
+// The continuous animation's drawing: the win movie of every cell that passes the filter and is set in the animate matrix,
+// on the animation layer where onTop holds, else beneath it on the static layer, its resting symbol hidden when the win
+// cycle hides statics. Layers draw the cells that their own variants choose with it.
+void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop);
+
 }  // namespace rw

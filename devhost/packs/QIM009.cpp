@@ -3,6 +3,7 @@
 // once, the part that the game's pick rolls up.
 //
 // Gaffe keys: `multipliers`, the six options; `awarded`, the awarded option from 0; `pick = 0` for a bonus without one.
+// The game QIM020 takes `pick = 2` too, its collection symbols standing for the letters.
 //
 // The spelling-crown family QIM074 plays the same pick. Its letter symbols pay the bet as they land in the free spins, in
 // an award of their own; and with `pick = 2` no pick game follows the free spins: when they spelled the crown, their last
@@ -83,39 +84,60 @@ void PayLetters(PackSpin& spin) {
     SumWins(spin.result);
 }
 
-// The free games spelled the crown: all five letters since the last swap into them, a retrigger's swap clearing them.
-bool CrownSpelled(Game& game, const host::StageResult& current) {
+// The letters that an act spells: those of its awards for the crown, those in view for the collection meter.
+using LettersOf = void (*)(PackSpin& spin, const host::Act& act, std::set<int>& letters);
+
+void AwardedLetters(PackSpin&, const host::Act& act, std::set<int>& letters) {
+    for (const host::Award& award : act.awards)
+        if (award.type && std::ranges::find(LetterSymbols, *award.type) != std::end(LetterSymbols)) letters.insert(*award.type);
+}
+
+void ShownLetters(PackSpin& spin, const host::Act& act, std::set<int>& letters) {
+    if (act.stops.empty()) return;
+    for (const auto& reel : PictureOf(spin.host.Reels(spin.stage), act))
+        for (const int symbol : reel)
+            if (std::ranges::find(LetterSymbols, symbol) != std::end(LetterSymbols)) letters.insert(symbol);
+}
+
+// The free games spelled all five letters since the last swap into them, a retrigger's swap clearing them.
+bool Spelled(PackSpin& spin, const Game& game, LettersOf lettersOf) {
     std::set<int> letters;
-    const auto read = [&letters](const host::StageResult& spin) {
-        for (const host::Act& act : spin.acts) {
-            for (const host::Award& award : act.awards)
-                if (award.type && std::ranges::find(LetterSymbols, *award.type) != std::end(LetterSymbols)) letters.insert(*award.type);
+    const auto read = [&](const host::StageResult& played) {
+        for (const host::Act& act : played.acts) {
+            lettersOf(spin, act, letters);
             if (act.nextStageKey == "Bonus") letters.clear();
         }
     };
     for (const host::StageResult& played : game.StoredBonusSpins) read(played);
-    read(current);
+    read(spin.result);
     return letters.size() == std::size(LetterSymbols);
 }
 
-// The last free game's last act carries the pick when the crown is spelled, and the host pays it beside the acts.
-void PickOnLastAct(PackSpin& spin) {
+// The last free game's last act carries the pick when the letters are spelled, and the host pays it beside the acts.
+void PickOnLastAct(PackSpin& spin, LettersOf lettersOf) {
     DevHost& host = spin.host;
     Game* const game = host.game();
     if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus") || spin.result.acts.empty()) return;
     host::Act& last = spin.result.acts[spin.result.acts.size()];
-    if ((last.nextStageKey && *last.nextStageKey == "Bonus") || !CrownSpelled(*game, spin.result)) return;
+    if ((last.nextStageKey && *last.nextStageKey == "Bonus") || !Spelled(spin, *game, lettersOf)) return;
     DealPick(spin, last);
     host.PayBesideActs(Multiplied(FreeGamesWin(*game) + spin.result.win, last));
 }
 
 void ShapeCrown(PackSpin& spin) {
     if (spin.stage == "Bonus") PayLetters(spin);
-    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin);
+    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, AwardedLetters);
     Shape(spin);
 }
 
+// The collection game QIM020 with `pick = 2`: its meter's five symbols, the same indices as the crown's letters, shown in
+// the free games put the pick on the last act, which the game's finish-act gate opens.
+void ShapeCollected(PackSpin& spin) {
+    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, ShownLetters);
+}
+
 const PackRegistration registration{{.layer = "families/QIM009", .shape = Shape}};
+const PackRegistration collected{{.layer = "games/QIM020", .shape = ShapeCollected}};
 const PackRegistration crown{{.layer = "families/QIM074", .shape = ShapeCrown}};
 
 }  // namespace

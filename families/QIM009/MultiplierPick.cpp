@@ -116,6 +116,14 @@ int Touched(Game& game) {
     return loop ? loop->As<TransitionState>().PickIndex : 0;
 }
 
+std::string TouchedAwardFont(Game& game) {
+    return Cat("PickAward", Touched(game));
+}
+
+std::string TouchedBounceMovie(Game& game) {
+    return Cat("PickBounce", Touched(game));
+}
+
 std::string FreeSpinsWinText(Game& game) {
     return PickMoney(game, BonusWin(game));
 }
@@ -169,6 +177,14 @@ PointValues FSWinStart() {
 
 PointValues FSWinFinish() {
     return {FinishX, FinishY};
+}
+
+Ref<Component> FreeSpinsWinAt(Transition& t, const PointValues& at) {
+    return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {});
+}
+
+Ref<Component> FreeSpinsWinMoving(Transition& t) {
+    return t.Move(t.Text("PickFSWin", FreeSpinsWinText), FSWinStart(), FSWinFinish(), 1.0, {});
 }
 
 void OfferPickRegions(Game& game) {

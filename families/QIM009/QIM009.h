@@ -65,11 +65,42 @@ std::string PickMoney(Game& game, const Money& amount);
 
 // The region that the pick loop ("PickLoop" of the transition states) took, from 1; 0 before a touch.
 int Touched(Game& game);
+// The touched region's award font "PickAward<i>" and bounce movie "PickBounce<i>".
+std::string TouchedAwardFont(Game& game);
+std::string TouchedBounceMovie(Game& game);
 // The free-spins win, as the pick shows it.
 std::string FreeSpinsWinText(Game& game);
 // Where the free-spins win text starts on the pick screen and where it moves to, read every frame from the settings.
 PointValues FSWinStart();
 PointValues FSWinFinish();
+
+// The free-spins win text "PickFSWin" at a point, and moving from the start point to the finish over the first second.
+Ref<Component> FreeSpinsWinAt(Transition& transition, const PointValues& at);
+Ref<Component> FreeSpinsWinMoving(Transition& transition);
+
+// Where "PickBounce" of the transition states holds its bounce movie, from 1: the counted multiplier reads its loops.
+// The family's bounce has it third; a game that builds its own bounce says where, in `game.Transition->Ext<...>()`.
+inline constexpr int FamilyBounceComponent = 3;
+struct PickBounceLayout : Extension<Transition> {
+    int BounceComponent = FamilyBounceComponent;
+};
+
+// The counted multiplier "<m>X" on the touched region, in its "PickAward<i>".
+Ref<Component> CountedOnTouched(Transition& transition);
+// The counted multiplier "<m>X" in "PickMultiplier" and the free-spins win times it in "PickTotalWin".
+Components CountedTexts(Transition& transition);
+// The reveal's texts: the free-spins win at its finish point, the awarded multiplier, the total, and every region's option
+// dimmed with the touched one's at full strength, fading out from 4 s to 5 s.
+Components PickRevealTexts(Transition& transition);
+// The credit roll-up of the multiplied win above the free-spins win, with a pause of 2 s after it.
+Ref<Component> PickCreditRollup(Transition& transition);
+
+// The family's bounce: the background with its pulsing overlay, the touched region's bounce movie, the free-spins win at
+// its finish point, the counted multiplier on the touched region and in "PickMultiplier", the counted total, and the
+// looping "CrownBounce". The bounce movie is the third part.
+Components PickBounceParts(Transition& transition);
+// The family's reveal: the three congratulation sprites, the given parts, then the reveal's texts.
+Components PickRevealParts(Transition& transition, const Components& afterSprites = {});
 
 // While the pick loop ("PickLoop" of the transition states) waits for a touch, the game offers its regions to be picked.
 void OfferPickRegions(Game& game);

@@ -12,8 +12,6 @@ namespace rw {
 namespace {
 
 constexpr double Held = std::numeric_limits<double>::infinity();
-// The bounce movie is the third component of PickBounce.
-constexpr int BounceComponent = 3;
 
 // --- The free spins' intro and ends ---------------------------------------------------------------------------------
 
@@ -52,7 +50,7 @@ void BuildBonusTransitions(Game& game) {
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
 
 int Counted(Game& game) {
-    return CountedMultiplier(game, "PickBounce", BounceComponent);
+    return CountedMultiplier(game, "PickBounce", game.Transition->Ext<PickBounceLayout>().BounceComponent);
 }
 
 int AwardedMultiplier(Game& game) {
@@ -69,14 +67,6 @@ std::string AwardedText(Game& game) {
 
 std::string CountedTotal(Game& game) {
     return PickMoney(game, BonusWin(game) * Money(Counted(game)));
-}
-
-std::string TouchedAwardFont(Game& game) {
-    return Cat("PickAward", Touched(game));
-}
-
-std::string BounceMovie(Game& game) {
-    return Cat("PickBounce", Touched(game));
 }
 
 // The part of the multiplied win above the free-spins win: the chain pays it.
@@ -107,14 +97,69 @@ void StopRollupSound(Previous<&State::OnStateEnd> previous, State& self, State* 
     self.game.Slot->StopSound("PickRollup");
 }
 
+Ref<Component> FadingSprite(Transition& t, std::string_view sprite, double in, double inDone, double out, double outDone, bool loop) {
+    return t.AlphaBlend(t.Sprite(std::string(sprite)), in, inDone, out, outDone, loop);
+}
+
+}  // namespace
+
+Components PickBounceParts(Transition& t) {
+    return {t.Sprite("PickBG"),
+            FadingSprite(t, "PickBGOverlay", 0, 1, 2, 3, true),
+            t.Movie(TouchedBounceMovie, true),
+            FreeSpinsWinAt(t, FSWinFinish()),
+            CountedOnTouched(t),
+            t.Text("PickMultiplier", CountedText),
+            t.Text("PickTotalWin", CountedTotal),
+            t.Sound("CrownBounce", true)};
+}
+
+Ref<Component> CountedOnTouched(Transition& t) {
+    return t.Text(TouchedAwardFont, CountedText);
+}
+
+Components CountedTexts(Transition& t) {
+    return {t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)};
+}
+
+Components PickRevealTexts(Transition& t) {
+    Components parts{FreeSpinsWinAt(t, FSWinFinish()), t.Text("PickMultiplier", AwardedText), t.Text("PickTotalWin", CountedTotal)};
+    // Every region's value dimmed, then the touched one's at full strength over its own.
+    const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
+    const auto fading = [&t](const Ref<Component>& text) { return t.AlphaBlend(text, 0.0, 0.0, 4.0, 5.0, false); };
+    const auto dim = [&](std::string_view font, Word value) {
+        return fading(t.Text(std::string(font), std::move(value), "center", dimmed));
+    };
+    for (const Ref<Component>& region :
+         {dim("PickAward1", RevealedValue<1>), dim("PickAward2", RevealedValue<2>), dim("PickAward3", RevealedValue<3>),
+          dim("PickAward4", RevealedValue<4>), dim("PickAward5", RevealedValue<5>), dim("PickAward6", RevealedValue<6>),
+          fading(t.Text(TouchedAwardFont, AwardedText))})
+        parts.push_back(region);
+    return parts;
+}
+
+Components PickRevealParts(Transition& t, const Components& afterSprites) {
+    Components parts{t.Sprite("PickToCongrats1"), FadingSprite(t, "PickToCongrats2", 4, 4.5, Held, Held, false),
+                     FadingSprite(t, "PickToCongrats3", 4.5, 5, Held, Held, false)};
+    for (const Ref<Component>& part : afterSprites) parts.push_back(part);
+    for (const Ref<Component>& part : PickRevealTexts(t)) parts.push_back(part);
+    return parts;
+}
+
+Ref<Component> PickCreditRollup(Transition& t) {
+    return t.CreditRollup(0.0, ExtraWin, 2.0);
+}
+
+namespace {
+
 void BuildPick(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     const PointValues start = FSWinStart(), finish = FSWinFinish();
-    const auto freeSpinsWin = [&t](const PointValues& at) { return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {}); };
-    const auto counted = [&t] { return Components{t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal)}; };
+    const auto freeSpinsWin = [&t](const PointValues& at) { return FreeSpinsWinAt(t, at); };
+    const auto counted = [&t] { return CountedTexts(t); };
     const auto fading = [&t](std::string_view sprite, double in, double inDone, double out, double outDone, bool loop) {
-        return t.AlphaBlend(t.Sprite(std::string(sprite)), in, inDone, out, outDone, loop);
+        return FadingSprite(t, sprite, in, inDone, out, outDone, loop);
     };
 
     const Ref<TransitionState> intro = t.New({t.Movie("PickInit"), t.Sound("PickInit")}, when.AssetComplete(1), {});
@@ -125,31 +170,14 @@ void BuildPick(Game& game) {
     const Ref<TransitionState> loop = t.New(loopParts, when.Pick(TouchRegion), {});
 
     const Ref<TransitionState> trans = t.New({t.Sprite("PickTrans"), fading("PickTransOverlay", 0, 1, Held, Held, false),
-                                              t.Move(t.Text("PickFSWin", FreeSpinsWinText), start, finish, 1.0, {}),
-                                              t.EnduringSound("PickTrans"), t.EnduringSound("CrownBounce")},
+                                              FreeSpinsWinMoving(t), t.EnduringSound("PickTrans"), t.EnduringSound("CrownBounce")},
                                              when.TimeElapsed(1.0), {});
 
-    Components bounceParts{t.Sprite("PickBG"), fading("PickBGOverlay", 0, 1, 2, 3, true), t.Movie(BounceMovie, true), freeSpinsWin(finish),
-                           t.Text(TouchedAwardFont, CountedText)};
-    for (const Ref<Component>& text : counted()) bounceParts.push_back(text);
-    bounceParts.push_back(t.Sound("CrownBounce", true));
+    Components bounceParts = PickBounceParts(t);
     bounceParts.push_back(t.Sound("CrownBounce", true, 1.0));
-    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(BounceComponent, AwardedMultiplier), {});
+    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(FamilyBounceComponent, AwardedMultiplier), {});
 
-    // Every region's value dimmed, then the touched one's at full strength over its own.
-    const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
-    const auto regionValue = [&](std::string_view font, Word value, const ColorValues& color) {
-        return t.AlphaBlend(t.Text(std::string(font), std::move(value), "center", color), 0.0, 0.0, 4.0, 5.0, false);
-    };
-    const Ref<TransitionState> reveal =
-        t.New({t.Sprite("PickToCongrats1"), fading("PickToCongrats2", 4, 4.5, Held, Held, false),
-               fading("PickToCongrats3", 4.5, 5, Held, Held, false), freeSpinsWin(finish), t.Text("PickMultiplier", AwardedText),
-               t.Text("PickTotalWin", CountedTotal), regionValue("PickAward1", RevealedValue<1>, dimmed),
-               regionValue("PickAward2", RevealedValue<2>, dimmed), regionValue("PickAward3", RevealedValue<3>, dimmed),
-               regionValue("PickAward4", RevealedValue<4>, dimmed), regionValue("PickAward5", RevealedValue<5>, dimmed),
-               regionValue("PickAward6", RevealedValue<6>, dimmed),
-               t.AlphaBlend(t.Text(TouchedAwardFont, AwardedText), 0.0, 0.0, 4.0, 5.0, false)},
-              when.TimeElapsed(5.0), {});
+    const Ref<TransitionState> reveal = t.New(PickRevealParts(t), when.TimeElapsed(5.0), {});
 
     Components beforeRollup{t.Sprite("PickCongratsLoop"), t.Sound("PickReveal"), freeSpinsWin(finish)};
     for (const Ref<Component>& text : counted()) beforeRollup.push_back(text);
@@ -157,7 +185,7 @@ void BuildPick(Game& game) {
 
     Components rollupParts{t.Sprite("PickCongratsLoop"), fading("PickCongratsLoopOverlay", 0, 1, 2, 3, true), freeSpinsWin(finish)};
     for (const Ref<Component>& text : counted()) rollupParts.push_back(text);
-    rollupParts.push_back(t.CreditRollup(0.0, ExtraWin, 2.0));
+    rollupParts.push_back(PickCreditRollup(t));
     rollupParts.push_back(t.Sound("PickCongrats"));
     rollupParts.push_back(t.Sound("PickRollup"));
     const Ref<TransitionState> rollup = t.New(rollupParts, when.AssetComplete(6), {});

@@ -7,7 +7,9 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "core/List.h"
+#include "families/QIM009/QIM009.h"
 #include "host/Screen.h"
 
 // Family QIM074: free spins that spell a five-letter crown above the reels, and the six-region multiplier pick after them
@@ -105,5 +107,29 @@ double& MultiplierOf(Game& game);
 Money MultipliedExtra(Game& game);
 // Pays that part: to the win meters, the credits, and the bonus awards that carry the free spins' win. Gives the part.
 Money PayMultipliedWin(Game& game);
+
+// The pick's texts of a multiplier that a function gives: "X<m>", the free-spins win times m, and the bounce sound
+// "PickBounce<m>".
+inline std::string Times(int multiplier) {
+    return Cat("X", multiplier);
+}
+template <int (*Multiplier)(Game&)>
+std::string TimesText(Game& game) {
+    return Times(Multiplier(game));
+}
+template <int (*Multiplier)(Game&)>
+std::string TimesTotal(Game& game) {
+    return PickMoney(game, BonusWin(game) * Money(Multiplier(game)));
+}
+template <int (*Multiplier)(Game&)>
+std::string BounceSoundOf(Game& game) {
+    return Cat("PickBounce", Multiplier(game));
+}
+
+// The reveal's fade of the option texts: full until 4 s, gone at 5 s.
+Ref<Component> RevealFading(Transition& transition, const Ref<Component>& shown);
+// The reveal's six dimmed texts "PickDim1" to "PickDim6": "X" and the option that each region shows, empty on the touched
+// region, where the won value stands at full colour.
+Components DimmedOptions(Transition& transition);
 
 }  // namespace rw

@@ -10,6 +10,31 @@
 namespace rw {
 namespace {
 
+// What region n shows, dimmed, in the reveal; the touched region shows the won value at full colour instead.
+template <int Region>
+std::string DimmedValue(Game& game) {
+    if (Region == Touched(game)) return "";
+    const int option = PickProgressionOf(game).IndexToOption[Region];
+    return Cat("X", static_cast<int>(game.CurrentAct().optionsList[option]));
+}
+
+}  // namespace
+
+Ref<Component> RevealFading(Transition& t, const Ref<Component>& shown) {
+    return t.AlphaBlend(shown, 0.0, 0.0, 4.0, 5.0, false);
+}
+
+Components DimmedOptions(Transition& t) {
+    const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
+    const auto dim = [&](std::string_view font, Word value) {
+        return RevealFading(t, t.Text(std::string(font), std::move(value), "center", dimmed));
+    };
+    return {dim("PickDim1", DimmedValue<1>), dim("PickDim2", DimmedValue<2>), dim("PickDim3", DimmedValue<3>),
+            dim("PickDim4", DimmedValue<4>), dim("PickDim5", DimmedValue<5>), dim("PickDim6", DimmedValue<6>)};
+}
+
+namespace {
+
 // The bounce movie is the second component of PickBounce.
 constexpr int BounceComponent = 2;
 
@@ -19,24 +44,20 @@ std::string IntroSpins(Game& game) {
     return std::to_string(RealFreeGames(game));
 }
 
-void Register(Game& game, std::string_view name, const Ref<TransitionState>& state) {
-    state->Name = name;
-    game.TransitionStates[name] = state;
-}
-
 void BuildBonusTransitions(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
-    Register(game, "TransitionIntro",
-             t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
-                          t.EnduringSound("TransitionIntro")},
-                         when.AssetComplete(1), when.TimeElapsed(1.5)));
-    Register(game, "Mathscreen",
-             t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
-                          t.EnduringSound("BonusToMathscreen")},
-                         when.AssetComplete(1), when.TimeElapsed(1.5)));
-    Register(game, "BonusComplete",
-             t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "TransitionIntro",
+                       t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
+                                    t.EnduringSound("TransitionIntro")},
+                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "Mathscreen",
+                       t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
+                                    t.EnduringSound("BonusToMathscreen")},
+                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(
+        game, "BonusComplete",
+        t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
 }
 
 // --- The multiplier pick ---------------------------------------------------------------------------------------------
@@ -49,42 +70,6 @@ int AwardedMultiplier(Game& game) {
     return Awarded(game).multiplier;
 }
 
-std::string Times(int multiplier) {
-    return Cat("X", multiplier);
-}
-
-std::string CountedText(Game& game) {
-    return Times(GetMultiplier(game));
-}
-
-std::string AwardedText(Game& game) {
-    return Times(AwardedMultiplier(game));
-}
-
-std::string CountedTotal(Game& game) {
-    return PickMoney(game, BonusWin(game) * Money(GetMultiplier(game)));
-}
-
-std::string TouchedAwardFont(Game& game) {
-    return Cat("PickAward", Touched(game));
-}
-
-std::string BounceMovie(Game& game) {
-    return Cat("PickBounce", Touched(game));
-}
-
-std::string BounceSound(Game& game) {
-    return Cat("PickBounce", GetMultiplier(game));
-}
-
-// What region n shows, dimmed, in the reveal; the touched region shows the won value at full colour instead.
-template <int Region>
-std::string DimmedValue(Game& game) {
-    if (Region == Touched(game)) return "";
-    const int option = PickProgressionOf(game).IndexToOption[Region];
-    return Times(static_cast<int>(game.CurrentAct().optionsList[option]));
-}
-
 void KeepMultiplier(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     MultiplierOf(self.game) = AwardedMultiplier(self.game);
@@ -94,8 +79,7 @@ void BuildPick(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     const PointValues start = FSWinStart(), finish = FSWinFinish();
-    const auto freeSpinsWin = [&t](const PointValues& at) { return t.Position(t.Text("PickFSWin", FreeSpinsWinText), at, {}, {}); };
-    const auto fading = [&t](const Ref<Component>& shown) { return t.AlphaBlend(shown, 0.0, 0.0, 4.0, 5.0, false); };
+    const auto freeSpinsWin = [&t](const PointValues& at) { return FreeSpinsWinAt(t, at); };
 
     const Ref<TransitionState> intro = t.New({t.Movie("PickInit"), t.EnduringSound("PickInit")}, when.AssetComplete(1), {});
 
@@ -104,25 +88,20 @@ void BuildPick(Game& game) {
     const Ref<TransitionState> loop = t.New(loopParts, when.Pick(TouchRegion), {});
 
     const Ref<TransitionState> trans =
-        t.New({t.Movie("PickTrans"), t.Movie(BounceMovie), t.Move(t.Text("PickFSWin", FreeSpinsWinText), start, finish, 1.0, {}),
-               t.EnduringSound("PickTrans")},
+        t.New({t.Movie("PickTrans"), t.Movie(TouchedBounceMovie), FreeSpinsWinMoving(t), t.EnduringSound("PickTrans")},
               when.TimeElapsed(1.0), {});
 
     const Ref<TransitionState> bounce =
-        t.New({t.Movie("PickBG", true), t.Movie(BounceMovie, true), freeSpinsWin(finish), t.Text(TouchedAwardFont, CountedText),
-               t.Text("PickMultiplier", CountedText), t.Text("PickTotalWin", CountedTotal), t.Sound(BounceSound, true)},
+        t.New({t.Movie("PickBG", true), t.Movie(TouchedBounceMovie, true), freeSpinsWin(finish),
+               t.Text(TouchedAwardFont, TimesText<GetMultiplier>), t.Text("PickMultiplier", TimesText<GetMultiplier>),
+               t.Text("PickTotalWin", TimesTotal<GetMultiplier>), t.Sound(BounceSoundOf<GetMultiplier>, true)},
               when.MovieIterations(BounceComponent, AwardedMultiplier), {});
 
-    const ColorValues dimmed{1.0, 0.5, 0.5, 0.5};
-    const auto dim = [&](std::string_view font, Word value) {
-        return fading(t.Text(std::string(font), std::move(value), "center", dimmed));
-    };
-    const Ref<TransitionState> reveal =
-        t.New({t.Movie("PickBG", true), t.Sound("PickReveal"), freeSpinsWin(finish), t.Text("PickMultiplier", AwardedText),
-               t.Text("PickTotalWin", CountedTotal), dim("PickDim1", DimmedValue<1>), dim("PickDim2", DimmedValue<2>),
-               dim("PickDim3", DimmedValue<3>), dim("PickDim4", DimmedValue<4>), dim("PickDim5", DimmedValue<5>),
-               dim("PickDim6", DimmedValue<6>), fading(t.Text(TouchedAwardFont, AwardedText))},
-              when.TimeElapsed(5.0), {});
+    Components revealParts{t.Movie("PickBG", true), t.Sound("PickReveal"), freeSpinsWin(finish),
+                           t.Text("PickMultiplier", TimesText<AwardedMultiplier>), t.Text("PickTotalWin", TimesTotal<GetMultiplier>)};
+    for (const Ref<Component>& option : DimmedOptions(t)) revealParts.push_back(option);
+    revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, TimesText<AwardedMultiplier>)));
+    const Ref<TransitionState> reveal = t.New(revealParts, when.TimeElapsed(5.0), {});
     reveal->OnStateStart.Wrap(KeepMultiplier);
 
     const Ref<TransitionState> outro =
@@ -135,7 +114,7 @@ void BuildPick(Game& game) {
                                       {"PickBounce", bounce},
                                       {"PickReveal", reveal},
                                       {"FromPick", outro}})
-        Register(game, name, state);
+        AddTransitionState(game, name, state);
     OfferPickRegions(game);
 }
 

@@ -200,21 +200,6 @@ TEST(Collection, AResultLackingAFieldThatTheImplementationReadsStopsWithAnErrorN
     }
 }
 
-// Plays the round out as a patient player: each pick that the pick bonus offers is touched as soon as it is, and a state
-// that waits long for the player gets a spin press.
-void PlayRoundPicking(Play& play) {
-    Game& game = play.game();
-    dev::Session& session = play.session;
-    for (int frame = 0; frame < 60000 && (frame < 3 || !session.AtRest()); ++frame) {
-        const std::vector<Area> offered = game.PickTargets();
-        if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
-        offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
-        session.host.ReleaseKey(dev::KeySpace);
-        if (offered.empty() && !session.AtRest() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
-        session.Step();
-    }
-}
-
 // The meters at rest against the host's figures for the round: its wins, free spins and pick among them.
 void ExpectPaidAsTheHost(Play& play) {
     ASSERT_TRUE(play.session.AtRest());

@@ -126,6 +126,24 @@ struct Play {
     std::vector<std::string> trace;
 };
 
+// Plays the round out as a patient player, or until the state ("Bonus:PickRollup") is current: each pick that the game
+// offers is touched as soon as it is, and a state that waits long for the player gets a spin press. With a state, false
+// when it never comes.
+inline bool PlayRoundPicking(Play& play, std::string_view until = {}) {
+    Game& game = play.game();
+    dev::Session& session = play.session;
+    for (int frame = 0; frame < 60000 && (frame < 3 || !session.AtRest()); ++frame) {
+        if (!until.empty() && session.StateName() == until) return true;
+        const std::vector<Area> offered = game.PickTargets();
+        if (!offered.empty()) session.host.MoveMouse({offered[0].x + offered[0].width / 2, offered[0].y + offered[0].height / 2});
+        offered.empty() || frame % 2 ? session.host.ReleaseButton(MOUSE_LEFT) : session.host.PressButton(MOUSE_LEFT);
+        session.host.ReleaseKey(dev::KeySpace);
+        if (offered.empty() && !session.AtRest() && session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+        session.Step();
+    }
+    return until.empty();
+}
+
 // What the game's error says once it stops with one, within the frames; "" when it plays on.
 inline std::string ErrorWithin(Play& play, int frames = 2000) {
     try {

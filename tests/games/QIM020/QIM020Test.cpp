@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "families/QIM009/QIM009.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+void ExpectPaidAsTheHost(Play& play) {
+    ASSERT_TRUE(play.session.AtRest());
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
+// A meter completed in the last free game opens the pick at the finish act: the free-spins win that the pick multiplies
+// is taken there too, so the roll-up pays (m - 1) times what the free games won, as the host does, and the texts show it.
+TEST(QIM020, TheMeterOpensThePickWithTheFreeSpinsWin) {
+    Play play(PackConfig("game-QIM020"));
+    Game& game = play.game();
+    play.Start("meter-gate");
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:IntoPick"));
+    const Money won = game.BonusUtility->winMeter - game.MainUtility->winMeter;
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(BonusWin(game), won);
+    EXPECT_FALSE(game.CurrentAct().nextStageKey);
+    EXPECT_THAT(play.Lines({"PlaySound \"UnderscoreTerm\""}), Not(IsEmpty()));
+    PlayRoundPicking(play);
+    EXPECT_THAT(play.Lines({"string \"PickMultiplier\" \"5X\""}), Not(IsEmpty()));
+    ExpectPaidAsTheHost(play);
+}
+
+// A complete meter on an act that carries no pick ends the bonus through the math screen's three steps.
+TEST(QIM020, ACompleteMeterWithoutAPickEndsThroughTheMathScreen) {
+    Play play(PackConfig("game-QIM020"));
+    play.Start("meter-no-pick");
+    PlayRoundPicking(play);
+    const std::vector<std::string> states = play.States();
+    EXPECT_THAT(states, Not(Contains("Bonus:IntoPick")));
+    EXPECT_THAT(states, testing::IsSupersetOf({"Bonus:Mathscreen", "Bonus:MathscreenWait", "Main:MathscreenExit"}));
+    EXPECT_THAT(play.Lines({"PlaySound \"MusicTerm\""}), Not(IsEmpty()));
+    ExpectPaidAsTheHost(play);
+}
+
+// The host's pick game: the pick's own music from the loop to the outro, a credit roll-up that sounds as one, and no roll-up
+// pop-up while it counts, the switch on again afterwards.
+TEST(QIM020, ThePickRollsUpItsCreditsWithThePopUpHidden) {
+    Play play(PackConfig("game-QIM020"));
+    Game& game = play.game();
+    play.Start("pick-game");
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:PickRollup"));
+    play.session.Step();
+    EXPECT_FALSE(game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
+    PlayRoundPicking(play);
+    EXPECT_TRUE(game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"PickUnderscore\""}), Not(IsEmpty()));
+    EXPECT_GT(play.FrameOf("PlaySound \"MusicTerm\""), play.FrameOf("state Bonus:FromPick"));
+    ExpectPaidAsTheHost(play);
+    game.CurrentTransition = game.TransitionStates.Find("PickRollup");
+    const RollupSounds sounds = game.RollupPlayer->GetRollupSounds(Money(1000), Money(100));
+    EXPECT_EQ(sounds.rollup, "CreditRollup");
+    EXPECT_EQ(sounds.term, "CreditRollupTerm");
+}
+
+// On a phone the meter goes from its intro straight to its loop; on a tablet it plays the intro.
+TEST(QIM020, PhonesSkipTheMetersIntro) {
+    for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("game-QIM020"), platform);
+        play.Start("pick");
+        ASSERT_TRUE(PlayRoundPicking(play, "Bonus:spin")) << platform;
+        for (int frame = 0; frame < 30; ++frame) play.session.Step();
+        const std::size_t intros = play.Lines({"movie \"WordIntro\""}).size();
+        if (platform == "SMARTPHONE/VRX")
+            EXPECT_LE(intros, 1u) << platform;
+        else
+            EXPECT_GT(intros, 1u) << platform;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,115 @@
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM009/QIM009.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+struct HeldRelease {
+    bool released = false;
+};
+
+bool ReleasedThisFrame(InputObject& self, int button) {
+    return button == MOUSE_LEFT && self.game.Ext<HeldRelease>().released;
+}
+
+// Six pick regions 90 wide in a row from x = 100.
+struct QIM021 : LayerGame {
+    Game& game = BootGame();
+
+    Game& BootGame() {
+        for (int region = 1; region <= PickRegions; ++region) {
+            const std::string tag = Cat("PICK_REGION_", region);
+            testHost.SetScene(
+                {{tag + "/X", std::to_string(100 * region)}, {tag + "/Y", "100"}, {tag + "/WIDTH", "90"}, {tag + "/HEIGHT", "90"}});
+        }
+        Game& booted = Boot({{"families/QIM009"}, {"games/QIM021"}});
+        for (const std::string_view layer : {"TransitionFromBonus", "TransitionIntoBonus"}) booted.LYT.Set(Cat("LAYERS.", layer), 100);
+        booted.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
+        booted.LYT.Set("ROLLUP.CELEBRATION.CAP", 100);
+        booted.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
+        booted.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        booted.Input->GetMouseButtonReleased = ReleasedThisFrame;
+        return booted;
+    }
+
+    // Plays the pick of an X3 act (option 2) from the bonus stage's new bet until the return, touching region 5; gives the
+    // states in the order entered.
+    std::vector<std::string> PlayPick() {
+        testHost.slot.movies = {"PickBounce5", "PickOutro"};
+        testHost.slot.movieFrames = 5;
+        testHost.slot.sounds = {"Underscore", "PickOutro", "PickReveal", "CrownBounce"};
+        testHost.slot.soundDurations["PickOutro"] = 5;
+        game.Stage = game.BonusStage;
+        game.GameResults["Main"].acts = {{}};
+        game.GameResults["Bonus"].acts = {{.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {1}}};
+        game.MainUtility->winMeter = 500;
+        game.BonusUtility->winMeter = 2500;
+        game.CurrentBonusState = game.TransitionStates.Find(game.BonusUtility->newBet->StartSpin());
+        const Ref<State> back = game.Make<State>("returnFromBonus");
+        back->exec = [](State& self) { return Ref<State>(self); };
+        game.MainStates.Add(back);
+        std::vector<std::string> states{game.CurrentBonusState->Name};
+        for (int frame = 0; frame < 600 && game.CurrentBonusState->Name != "returnFromBonus"; ++frame) {
+            game.Ext<HeldRelease>().released = game.CurrentBonusState->Name == "PickLoop";
+            testHost.mouse = {545, 145};
+            testHost.now += 0.1;
+            host::Frame(game);
+            if (states.back() != game.CurrentBonusState->Name) states.push_back(game.CurrentBonusState->Name);
+        }
+        // The outro plays on in the main stage after its swap.
+        RunUntil(testHost.now + 1.0);
+        return states;
+    }
+};
+
+struct QIM021Test : testing::Test, QIM021 {};
+
+// The game's bounce, reveal and outro stand in the family's chain, and the family's roll-up pays (m - 1) times the
+// free-spins win; the reveal sounds as it starts and the outro's sound ends with the outro.
+TEST_F(QIM021Test, TheGamesStatesStandInTheFamilysChain) {
+    EXPECT_THAT(PlayPick(), testing::ElementsAre("IntoPick", "PickLoop", "PickTrans", "PickBounce", "PickReveal", "RollupTransition",
+                                                 "PickRollup", "FromPick", "returnFromBonus"));
+    EXPECT_EQ(game.BonusUtility->winMeter, 2500 + 2 * 2000);
+    const auto& lines = testHost.log.lines;
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Slot.PlaySound PickReveal", "Slot.DrawString PickAward5 \"3X\" 0 0",
+                                              "Slot.DrawString PickAward2 \"4X\" 0 0"}));
+    const auto outro = std::ranges::find(lines, "Slot.PlaySound PickOutro");
+    EXPECT_NE(std::find_if(outro, lines.end(), [](const std::string& line) { return line.starts_with("Slot.StopVoice"); }), lines.end())
+        << "the outro's sound, longer than its movie, is cut off";
+    EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound CrownBounce"), 1) << "one bounce sound, not the family's two";
+}
+
+// The pick's music plays as one looping voice from the pick loop on: the family's single play gives way to it, so no
+// second copy sounds, and the roll-up stops the voice that plays.
+TEST_F(QIM021Test, ThePickMusicLoopsAsOneVoice) {
+    PlayPick();
+    const auto& lines = testHost.log.lines;
+    const auto first = std::ranges::find(lines, "Slot.PlaySound Underscore");
+    ASSERT_NE(first, lines.end());
+    EXPECT_THAT(std::vector(first, first + 3),
+                testing::ElementsAre("Slot.PlaySound Underscore", "Slot.StopVoice 1", "Slot.PlaySound Underscore loop"));
+    EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound Underscore loop"), 1);
+    EXPECT_THAT(lines, testing::Contains("Slot.StopVoice 2"));
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+}
+
+// "BS" stops when the main stage's animate state ends, and plays on in the free spins.
+TEST_F(QIM021Test, TheMainAnimationEndStopsTheBonusSymbolSound) {
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        StageUtility& utility = game.Utility();
+        utility.VisibleSymbols.clear();
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({6, 6, 6});
+        testHost.log.clear();
+        game.States().Find("animate")->OnStateEnd(nullptr);
+        EXPECT_EQ(std::ranges::count(testHost.log.lines, Cat(bonus ? "Bonus" : "Main", ".StopSound BS")), bonus ? 0 : 1) << bonus;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
