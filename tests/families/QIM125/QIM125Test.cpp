@@ -44,7 +44,7 @@ bool InOrder(const std::vector<std::string>& states, std::initializer_list<std::
 
 // Plays the round, touching the first choice that the board offers on every other frame and pressing spin where nothing is
 // offered and a state of the free spins lingers; true once the game is back in the main stage and settled.
-bool PlayRoundPicking(Play& play) {
+bool PlayRoundPickingThroughReturn(Play& play) {
     Game& game = play.game();
     dev::Session& session = play.session;
     bool returned = false;
@@ -98,7 +98,7 @@ TEST(QIM125, APickWithMultipliersPlaysThroughItsStatesAndPaysAsTheHost) {
         Play play(PackConfig("family-QIM125"), platform);
         Game& game = play.game();
         play.Start("pick-multipliers");
-        ASSERT_TRUE(PlayRoundPicking(play)) << platform;
+        ASSERT_TRUE(PlayRoundPickingThroughReturn(play)) << platform;
         EXPECT_TRUE(InOrder(play.States(), {"Bonus:pickIntro", "Bonus:pickLoop", "Bonus:pickRollup", "Bonus:pickReveal",
                                             StateOfTransition(game, "FeatureMathscreen").substr(6), "Main:returnFromBonus"}))
             << platform;
@@ -122,7 +122,7 @@ TEST(QIM125, WithoutMultipliersTheBoardGoesStraightToTheRevealWithTheHostsPicks)
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
     play.Start("pick-credits");
-    ASSERT_TRUE(PlayRoundPicking(play));
+    ASSERT_TRUE(PlayRoundPickingThroughReturn(play));
     EXPECT_FALSE(InOrder(play.States(), {"Bonus:pickRollup"}));
     std::vector<double> picked;
     for (const PickChoice& choice : PickOf(game).choices)
@@ -143,7 +143,7 @@ TEST(QIM125, ShortHostListsEndThePickOnTheHostsWin) {
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
     play.Start("pick-short");
-    ASSERT_TRUE(PlayRoundPicking(play));
+    ASSERT_TRUE(PlayRoundPickingThroughReturn(play));
     const PickRecord& pick = PickOf(game);
     int shown = 0;
     for (const PickChoice& choice : pick.choices) shown += choice.data.has_value();
