@@ -2,13 +2,12 @@
 // - collect to free games and to pick: every free spin with symbols of the attribute "Collection" in view has an award of
 //   them, which pays nothing, so that the meter finds them inside the awards;
 // - collect to pick and its tiered form: the last free spin of a bonus whose meter (tier 1 of the tiered one) the bonus's
-//   collection symbols have filled is a pick act of the pick bonus, whose award pays the pick without a symbol, in a game
-//   with that pack;
+//   collection symbols have filled is a pick act of the pick bonus, whose award pays the pick without a symbol, unless the
+//   configuration's `pickbonus = 0` leaves the pick to the game's family;
 // - collect to multiplier: every free spin carries `collection.multiplier`, 1 plus the meters that the bonus's collection
 //   symbols have filled so far, held at MAX_MULT_LEVEL;
 // - stack collection: the last free spin pays the award of the highest tier that the bonus's full reels of the collecting
 //   symbol (the first symbol with the attribute "Collection") have filled, as an award without a symbol.
-#include <algorithm>
 #include <set>
 
 #include "core/Numbers.h"
@@ -100,14 +99,14 @@ bool MeterComplete(DevHost& host, const host::Act& act, bool tiered) {
     return true;
 }
 
-// The pick that a complete meter leads to is the pick bonus's where the game has that pack; a game whose own layers
-// play the pick deals it itself.
-bool PlaysThePickBonus(const DevHost& host) {
-    return std::ranges::any_of(host.config.layers, [](const Layer& layer) { return layer.name == "features/PICKBONUS"; });
+// The pick that a complete meter leads to is the pick bonus's, unless the game's family deals a pick of its own and its
+// configuration says `pickbonus = 0`.
+bool DealsThePickBonus(const PackSpin& spin) {
+    return spin.Setting("pickbonus", 1) != 0;
 }
 
 void PickWhenComplete(PackSpin& spin, host::Act& act, bool tiered) {
-    if (act.nextStageKey != "Main" || !PlaysThePickBonus(spin.host) || !MeterComplete(spin.host, act, tiered)) return;
+    if (act.nextStageKey != "Main" || !DealsThePickBonus(spin) || !MeterComplete(spin.host, act, tiered)) return;
     host::Award award;
     award.type = -1;
     AddPickAward(spin, act, std::move(award));
