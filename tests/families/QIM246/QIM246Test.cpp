@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
+#include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
 
 namespace rw::test {
@@ -120,6 +122,62 @@ TEST(QIM246Bell, BellSymbolsRingAndAWildBestShowsTheJackpot) {
     }
     EXPECT_TRUE(parse.SortAwards(AwardOf(game, "F5", 2000), AwardOf(game, "F6", 1000)));
     EXPECT_FALSE(parse.SortAwards(AwardOf(game, "F5", 500), AwardOf(game, "F6", 1000)));
+}
+
+// The sounds played whose names start so, in order.
+std::vector<std::string> SoundsPlayed(const Play& play, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const std::string& line : play.Lines({Cat("PlaySound \"", prefix)})) {
+        const std::size_t start = line.find("PlaySound \"") + 11, end = line.find('"', start);
+        names.push_back(line.substr(start, end - start));
+    }
+    return names;
+}
+
+// A run of the major symbol or of wilds along the middle row from reel 1 anticipates the next reel, announces its symbol and
+// names the anticipation sound after it; without one the stepper's own rules decide.
+TEST(QIM246Anticipation, TheMiddleRowRunChoosesTheSymbolAndTheSound) {
+    struct Case {
+        std::string_view gaffe;
+        std::optional<int> symbol;
+        std::string sound;
+        std::vector<std::string> stops;
+    };
+    for (const Case& c : {Case{"anticipation", Major, "Anticipation_HP1", {"BonusStop1", "BonusStop2"}},
+                          Case{"wild-anticipation", Wild, "Anticipation_WD1", {"BonusStop1", "BonusStop2Wild"}},
+                          Case{"no-win", std::nullopt, "Anticipation", {}}}) {
+        SCOPED_TRACE(c.gaffe);
+        Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+        play.Round(c.gaffe);
+        Game& game = play.game();
+        EXPECT_EQ(game.StandardSpinner->Ext<StepperSpinner>().AnticipationSound, c.sound);
+        const std::optional<int> announced = game.StandardSpinner->Ext<AnnouncedSymbol>().AnticipationSymbol;
+        if (c.symbol)
+            EXPECT_EQ(announced, c.symbol);
+        else
+            EXPECT_EQ(announced, game.Stage->GetBonusSymbol());
+        const AnticipationHandler& record = *game.AnticipationHandler;
+        EXPECT_EQ(record.antiTrigger.ValueOr(2), c.symbol.has_value());
+        EXPECT_EQ(record.Ext<MiddleRunTriggers>().numLines, c.symbol ? 1 : 0);
+        EXPECT_EQ(SoundsPlayed(play, "BonusStop"), c.stops);
+        // The anticipation covers the screen in the bezel's place, and the bezel comes back after it.
+        EXPECT_EQ(play.Lines({"movie \"Anticipation\" 0 0 "}).empty(), !c.symbol.has_value());
+        EXPECT_TRUE(game.Ext<StepperRender>().BezelVisible);
+    }
+}
+
+// In a respin the held reel counts as a wild in the middle, its smart stops skip a number for it, every respin spins to a
+// sound of its own act, and the anticipation shows its respin movie.
+TEST(QIM246Anticipation, ARespinCountsTheHeldReelAsAWild) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin-anticipation");
+    EXPECT_EQ(SoundsPlayed(play, "BonusStop"), std::vector<std::string>({"BonusStop1", "BonusStop3"}));
+    EXPECT_EQ(SoundsPlayed(play, "ReelRespin"), std::vector<std::string>({"ReelRespin2"}));
+    EXPECT_FALSE(play.Lines({"movie \"RespinAnticipation\" 0 0 "}).empty());
+    EXPECT_EQ(play.game().AnticipationHandler->ReelPicture[2], List<int>({6, Wild, 6}));
+
+    play.Round("respin");
+    EXPECT_EQ(SoundsPlayed(play, "ReelRespin"), std::vector<std::string>({"ReelRespin2", "ReelRespin2", "ReelRespin3", "ReelRespin4"}));
 }
 
 }  // namespace
