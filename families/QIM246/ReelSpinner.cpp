@@ -39,7 +39,7 @@ void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, 
         if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(HeldReelLandsWithReelOne);
 }
 
-// What the held reel shows the anticipation in a respin, from the top.
+// What the held reel shows the anticipation in a respin, from the top: the family's blank, the wild, the blank.
 constexpr int HeldPicture[] = {6, Wild, 6};
 
 void AnticipationHandlerStart(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
