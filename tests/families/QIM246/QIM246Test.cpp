@@ -163,10 +163,11 @@ TEST(QIM246Anticipation, TheMiddleRowRunChoosesTheSymbolAndTheSound) {
     }
 }
 
-// The symbol announced for the spin, and the triggers that the middle-row run found.
+// The symbol announced for the spin, and the triggers that the middle-row run found, on the touch screens and the cabinet.
 TEST(QIM246Anticipation, TheAnnouncedSymbolFollowsTheRun) {
-    for (const bool major : {true, false}) {
-        Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    for (const auto& [platform, major] : {std::pair{"TABLET/VRX", true}, {"TABLET/VRX", false}, {"PROTOTYPE/VRX", true}}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("family-QIM246"), platform);
         play.Round(major ? "anticipation" : "no-win");
         Game& game = play.game();
         EXPECT_EQ(game.StandardSpinner->Ext<AnnouncedSymbol>().AnticipationSymbol, major ? Major : game.Stage->GetBonusSymbol());
