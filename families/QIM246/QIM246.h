@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/ShadowState.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainParseAwards.h"
 
@@ -59,6 +60,33 @@ struct RespinParse : Extension<ParseAwards> {
     // Notes the first award whose symbol has the attribute "TriggersBell" as the bell award; whether there is one.
     HOOK(CheckForBell, bool(List<host::Award>& awards));
 };
+
+// What the family adds to `game.IntelliSymbols`: the reels of the middle-row run that show the major symbol.
+struct MiddleRun : Extension<IntelliSymbols> {
+    List<bool> isMajor;
+    bool hasMajor = false;
+    // Sets antiTrigger and smartSound by the run of the record's symbol or wilds along the middle row from reel 1.
+    HOOK(ProcessByLines, void(AnticipationHandler& record));
+    // The rules that were in place when the family loaded: the stepper's.
+    Body<IntelliSymbols, void(AnticipationHandler& record)> common_ProcessBySymbol;
+    Body<IntelliSymbols, int(const List<int>& symbols, int type)> common_NumOfSymOnReel;
+};
+
+// What the family adds to the anticipation record: the triggers that the middle-row run found.
+struct MiddleRunTriggers {
+    int numLines = 0;
+};
+
+// What the family adds to `game.StandardSpinner`: the symbol announced by "AnticipationSymbol" for this spin.
+struct AnnouncedSymbol : Extension<StandardSpinner> {
+    std::optional<int> AnticipationSymbol;
+};
+
+// Symbols of the family: the wild, the second wild that the anticipation counts as the first, the major symbol.
+constexpr int Wild = 0, SecondWild = 1, Major = 2;
+
+// The anticipation movie over the whole screen: its respin version during respins.
+std::string AnticipationMovie(Game& game);
 
 // The multiplier's point at a cell: its position plus the burst and multiplier offsets.
 Point MultiplierPoint(Game& game, int reel, int segment);

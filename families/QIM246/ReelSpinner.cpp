@@ -1,7 +1,11 @@
 // In a respin the centre reel is held: while the others spin it is not moved, drawn or waited for, and its landing step
-// runs when reel 1 lands.
+// runs when reel 1 lands. The anticipation reads the held reel as a wild between two blanks, and the smart stops are named by
+// how many reels have played one.
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
 
@@ -35,10 +39,57 @@ void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, 
         if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(HeldReelLandsWithReelOne);
 }
 
+// What the held reel shows the anticipation in a respin, from the top: the family's blank, the wild, the blank.
+constexpr int HeldPicture[] = {6, Wild, 6};
+
+void AnticipationHandlerStart(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
+    previous(self);
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    Grid<int>& picture = game.AnticipationHandler->ReelPicture;
+    const bool respin = InRespin(game);
+    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    for (int reel = 1; reel <= picture.size(); ++reel)
+        for (int segment = 1; segment <= picture[reel].size(); ++segment) {
+            int& cell = picture[reel][segment];
+            const int before = cell;
+            if (cell == SecondWild) cell = Wild;
+            if (respin && reel == Held && segment <= 3) {
+                cell = HeldPicture[segment - 1];
+                game.Print("Held reel {} segment {} anticipates as {}", reel, segment, cell);
+            }
+            // A cell that has become the bonus symbol rewinds its smart movies too, as the act's own did.
+            if (cell == before || !movie.IsTable() || stage.GetBasicSymbolType(cell) != stage.GetBonusSymbol()) continue;
+            const std::string name = stage.GetSymbolName(cell);
+            stage.RewindMovie(Cat(name, movie.Text("INTRO", ""), reel));
+            if (const std::optional<std::string_view> loop = movie.FindText("LOOP")) stage.RewindMovie(Cat(name, *loop));
+        }
+}
+
+void AnnounceSymbol(Game& game, const EventArgs& event) {
+    game.StandardSpinner->Ext<AnnouncedSymbol>().AnticipationSymbol = event.p1.Int();
+}
+
+// "BonusStop<n>" for the n-th smart reel, a respin's second counting as its third since the held reel stands between.
+std::string GetSmartSound(StandardSpinner& self, int, std::optional<int>) {
+    Game& game = self.game;
+    int smart = 0;
+    for (const Ref<SpinRecord>& record : game.SpinnerState)
+        if (record && record->smartReel) ++smart;
+    if (InRespin(game) && smart == 2) smart = 3;
+    const std::optional<int> symbol = self.Ext<AnnouncedSymbol>().AnticipationSymbol;
+    const bool wild = smart > 1 && symbol && game.Symbol->Attr(*symbol, "Wild");
+    return Cat("BonusStop", smart, wild ? "Wild" : "");
+}
+
 void Load(Game& game) {
-    StandardStart& start = game.StandardSpinner->start();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    StandardStart& start = spinner.start();
     start.SpinnerStart.Wrap(SpinnerStart);
     start.Init->OnSpinDone.Wrap(OnSpinDone);
+    start.AnticipationHandlerStart.Wrap(AnticipationHandlerStart);
+    spinner.GetSmartSound = GetSmartSound;
+    game.Event->Register("AnticipationSymbol", AnnounceSymbol);
 }
 
 const Module module{"ReelSpinner", Load};

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
+#include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
 
 namespace rw::test {
@@ -120,6 +122,72 @@ TEST(QIM246Bell, BellSymbolsRingAndAWildBestShowsTheJackpot) {
     }
     EXPECT_TRUE(parse.SortAwards(AwardOf(game, "F5", 2000), AwardOf(game, "F6", 1000)));
     EXPECT_FALSE(parse.SortAwards(AwardOf(game, "F5", 500), AwardOf(game, "F6", 1000)));
+}
+
+// The sounds played whose names start so, in order.
+std::vector<std::string> SoundsPlayed(const Play& play, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const std::string& line : play.Lines({Cat("PlaySound \"", prefix)})) {
+        const std::size_t start = line.find("PlaySound \"") + 11, end = line.find('"', start);
+        names.push_back(line.substr(start, end - start));
+    }
+    return names;
+}
+
+// A run of the major symbol or of wilds along the middle row from reel 1 anticipates the next reel, announces its symbol and
+// names the anticipation sound and the smart stops after it; without one the stepper's own rules decide. Wilds either side
+// of the multiplier wild also bring respins: only the base spin is read.
+TEST(QIM246Anticipation, TheMiddleRowRunChoosesTheSymbolAndTheSound) {
+    struct Case {
+        std::string_view gaffe;
+        std::string sound;
+        std::vector<std::string> stops;
+    };
+    for (const Case& c : {Case{"anticipation", "Anticipation_HP1", {"BonusStop1", "BonusStop2"}},
+                          Case{"wild-anticipation", "Anticipation_WD1", {"BonusStop1", "BonusStop2Wild"}}, Case{"no-win", "", {}}}) {
+        SCOPED_TRACE(c.gaffe);
+        Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+        play.Round(c.gaffe);
+        const std::vector<std::string> sounds = SoundsPlayed(play, "Anticipation");
+        const std::vector<std::string> stops = SoundsPlayed(play, "BonusStop");
+        if (c.sound.empty()) {
+            EXPECT_TRUE(sounds.empty());
+        } else {
+            ASSERT_FALSE(sounds.empty());
+            EXPECT_EQ(sounds[0].substr(0, c.sound.size()), c.sound);
+        }
+        EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + std::min(stops.size(), c.stops.size())), c.stops);
+        // The anticipation covers the screen in the bezel's place, and the bezel comes back after it.
+        EXPECT_EQ(play.Lines({"movie \"Anticipation\" 0 0 "}).empty(), c.sound.empty());
+        EXPECT_TRUE(play.game().Ext<StepperRender>().BezelVisible);
+    }
+}
+
+// The symbol announced for the spin, and the triggers that the middle-row run found, on the touch screens and the cabinet.
+TEST(QIM246Anticipation, TheAnnouncedSymbolFollowsTheRun) {
+    for (const auto& [platform, major] : {std::pair{"TABLET/VRX", true}, {"TABLET/VRX", false}, {"PROTOTYPE/VRX", true}}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("family-QIM246"), platform);
+        play.Round(major ? "anticipation" : "no-win");
+        Game& game = play.game();
+        EXPECT_EQ(game.StandardSpinner->Ext<AnnouncedSymbol>().AnticipationSymbol, major ? Major : game.Stage->GetBonusSymbol());
+        EXPECT_EQ(game.StandardSpinner->Ext<StepperSpinner>().AnticipationSound, major ? "Anticipation_HP1" : "Anticipation");
+        EXPECT_EQ(game.AnticipationHandler->Ext<MiddleRunTriggers>().numLines, major ? 1 : 0);
+    }
+}
+
+// In a respin the held reel counts as a wild in the middle, its smart stops skip a number for it, every respin spins to a
+// sound of its own act, and the anticipation shows its respin movie.
+TEST(QIM246Anticipation, ARespinCountsTheHeldReelAsAWild) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin-anticipation");
+    EXPECT_EQ(SoundsPlayed(play, "BonusStop"), std::vector<std::string>({"BonusStop1", "BonusStop3"}));
+    EXPECT_EQ(SoundsPlayed(play, "ReelRespin"), std::vector<std::string>({"ReelRespin2"}));
+    EXPECT_FALSE(play.Lines({"movie \"RespinAnticipation\" 0 0 "}).empty());
+    EXPECT_EQ(play.game().AnticipationHandler->ReelPicture[2], List<int>({6, Wild, 6}));
+
+    play.Round("respin");
+    EXPECT_EQ(SoundsPlayed(play, "ReelRespin"), std::vector<std::string>({"ReelRespin2", "ReelRespin2", "ReelRespin3", "ReelRespin4"}));
 }
 
 }  // namespace
