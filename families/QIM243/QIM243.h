@@ -88,6 +88,9 @@ void RestoreHeldBanner(Game& game);
 void DisableAwardBanners(Game& game);
 // The state is the wheel intro, under whatever name the transition numbering gave it.
 bool IsWheelIntro(Game& game, const State* next);
+// A platform's own ways of ending the main act lead into the wheel while the act's wheel waits: set after the platform's
+// win-cycle module.
+void LeaveForTheWheel(WinCycle& winCycle);
 
 // The spin state's award routing as it was before the family replaced it; the family's spin and bell call it.
 struct WaysSpin {

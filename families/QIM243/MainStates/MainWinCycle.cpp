@@ -66,6 +66,29 @@ bool IsWheelIntro(Game& game, const State* next) {
 
 namespace {
 
+bool WheelAwaits(Game& game) {
+    return game.StageName() == "Main" && WheelOf(game).win && !WaysInPlay(game).returnFromWheel;
+}
+
+bool LeavesForTheWheel(WinCycle& self) {
+    return WheelAwaits(self.game);
+}
+
+std::optional<std::string> WheelIntroState(WinCycle&) {
+    return std::string(WheelIntro);
+}
+
+}  // namespace
+
+// The platforms end an act on more than the family's own rule (a swipe, a slam, a gaffe hold, a replay key): each of those
+// leaves for the wheel too, never finishing the act past it.
+void LeaveForTheWheel(WinCycle& winCycle) {
+    winCycle.FinishActAlternativeCheck = LeavesForTheWheel;
+    winCycle.FinishActAlternative = WheelIntroState;
+}
+
+namespace {
+
 void KillSTBanner(Game& game) {
     WaysUtility& ways = MainWays(game);
     if (ways.killSTBanner) ways.killSTBanner();
@@ -77,7 +100,7 @@ Ref<State> ToTheWheel(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle
     const bool done = utility.allAwardsShown && !game.RollupPlayer->IsRollingUp();
     std::string next(name);
     if (game.Platform->Input->SpinPressed() || game.Autoplay->SpinsRemaining > 0 || done)
-        next = WheelOf(game).win && !WaysInPlay(game).returnFromWheel ? std::string(WheelIntro) : (*utility.finishAct)(false);
+        next = WheelAwaits(game) ? std::string(WheelIntro) : (*utility.finishAct)(false);
     return previous(self, next);
 }
 

@@ -1,4 +1,5 @@
-// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin.
+// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin; the publisher's
+// own ends of the act lead into a waiting wheel.
 #include "common/Game.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
@@ -29,7 +30,10 @@ void CarryLevelUpsToTheWheel(Previous<&State::OnStateEnd> previous, State& self,
 }
 
 void Load(Game& game) {
-    game.MainStates.winCycle->OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    // A swipe or a slam after the level-up pop-ups leads into the wheel, as the family's own exit does.
+    LeaveForTheWheel(winCycle);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainWinCycle", Load};
