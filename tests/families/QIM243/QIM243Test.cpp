@@ -163,6 +163,11 @@ TEST_F(QIM243Test, TheBellNeverKeepsItself) {
     EXPECT_EQ(bell()->Name, "animate");
     game.MainStates.spin->Ext<WaysSpin>().CommonDetermineNextState = [](Spin&) { return std::string("winCycle"); };
     EXPECT_EQ(bell()->Name, "winCycle");
+    // A wheel act left with no award of its own skips the routing, yet leads on to the wheel as a routed one does.
+    game.MainStates.spin->Ext<WaysSpin>().CommonDetermineNextState = [](Spin&) { return std::string("idle"); };
+    MainWays(game).wheelAward.win = 1;
+    EXPECT_EQ(bell()->Name, "winCycle");
+    EXPECT_EQ(game.CurrentAct().nextStageKey, std::string(WheelIntro));
 }
 
 // A ways award above the multiple of the bet starts the celebration; one exactly at it, or a cash award however large, not.
