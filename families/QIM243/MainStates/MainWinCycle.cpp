@@ -64,27 +64,8 @@ bool IsWheelIntro(Game& game, const State* next) {
     return next->Name == WheelIntro || (intro && intro.get() == next);
 }
 
-namespace {
-
 bool WheelAwaits(Game& game) {
     return game.StageName() == "Main" && WheelOf(game).win && !WaysInPlay(game).returnFromWheel;
-}
-
-bool LeavesForTheWheel(WinCycle& self) {
-    return WheelAwaits(self.game);
-}
-
-std::optional<std::string> WheelIntroState(WinCycle&) {
-    return std::string(WheelIntro);
-}
-
-}  // namespace
-
-// The platforms end an act on more than the family's own rule (a swipe, a slam, a gaffe hold, a replay key): each of those
-// leaves for the wheel too, never finishing the act past it.
-void LeaveForTheWheel(WinCycle& winCycle) {
-    winCycle.FinishActAlternativeCheck = LeavesForTheWheel;
-    winCycle.FinishActAlternative = WheelIntroState;
 }
 
 namespace {
