@@ -88,6 +88,8 @@ void RestoreHeldBanner(Game& game);
 void DisableAwardBanners(Game& game);
 // The state is the wheel intro, under whatever name the transition numbering gave it.
 bool IsWheelIntro(Game& game, const State* next);
+// The main act's wheel has yet to run: the end of its win cycle leads into the wheel intro.
+bool WheelAwaits(Game& game);
 
 // The spin state's award routing as it was before the family replaced it; the family's spin and bell call it.
 struct WaysSpin {

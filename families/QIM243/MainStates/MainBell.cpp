@@ -21,7 +21,11 @@ Ref<State> Ring(Bell& self) {
     if (game.StageName() == "Bonus") return self.DeriveNextState("animate");
     // A wheel act whose only award was the wheel's own has nothing left to route: its win cycle still leads into the wheel,
     // or the act would end with the wheel's win taken out of it and never paid.
-    if (WheelOf(game).win && game.CurrentAct().awards.empty()) return self.DeriveNextState("winCycle");
+    // It is keyed for the wheel as the routing would key it, so that the level-ups carried to the wheel find it.
+    if (host::Act& act = game.CurrentAct(); WheelOf(game).win && act.awards.empty()) {
+        act.nextStageKey = std::string(WheelIntro);
+        return self.DeriveNextState("winCycle");
+    }
     // An act that leads into the free games without the wheel is routed to the bell again: once rung, it goes on to animate,
     // or the bell would keep itself for ever.
     const std::string next = CommonDetermineNextState(game);

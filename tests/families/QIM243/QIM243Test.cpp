@@ -163,6 +163,11 @@ TEST_F(QIM243Test, TheBellNeverKeepsItself) {
     EXPECT_EQ(bell()->Name, "animate");
     game.MainStates.spin->Ext<WaysSpin>().CommonDetermineNextState = [](Spin&) { return std::string("winCycle"); };
     EXPECT_EQ(bell()->Name, "winCycle");
+    // A wheel act left with no award of its own skips the routing, yet leads on to the wheel as a routed one does.
+    game.MainStates.spin->Ext<WaysSpin>().CommonDetermineNextState = [](Spin&) { return std::string("idle"); };
+    MainWays(game).wheelAward.win = 1;
+    EXPECT_EQ(bell()->Name, "winCycle");
+    EXPECT_EQ(game.CurrentAct().nextStageKey, std::string(WheelIntro));
 }
 
 // A ways award above the multiple of the bet starts the celebration; one exactly at it, or a cash award however large, not.
@@ -280,6 +285,23 @@ TEST(QIM243Play, TheFamilysRoads) {
         Play play(PackConfig("family-QIM243"));
         play.Round(gaffe);
         EXPECT_THAT(play.States(), testing::IsSupersetOf({"Main:bell", "Main:winCycle", "Main:WheelSpin"})) << gaffe;
+    }
+    // On the phone a downward swipe over the reels ends a win cycle whose roll-up is over: with the wheel waiting it leads
+    // into the wheel, never past it to a new bet.
+    {
+        Play play(PackConfig("family-QIM243"), "SMARTPHONE/VRX");
+        play.Start("wheel-credit");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        Game& game = play.game();
+        for (int frame = 0; frame < 600 && game.RollupPlayer->IsRollingUp(); ++frame) play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:winCycle");
+        ASSERT_FALSE(game.MainUtility->allAwardsShown);
+        const Area reels = game.Platform->Settings->reelArea;
+        const double x = reels.x + reels.width / 2, y = reels.y + 10;
+        play.session.host.SetSwipe({x, y, x, y + reels.height / 2, 0, 2000});
+        play.session.Step();
+        EXPECT_THAT(From(play.States(), "Main:winCycle"), testing::Not(testing::Contains("Main:wait")));
+        EXPECT_TRUE(play.Until("Main:WheelSpin"));
     }
     for (const auto& [platform, drawn] : {std::pair{"TABLET/VRX", true}, std::pair{"SMARTPHONE/VRX", false}}) {
         Play play(PackConfig("family-QIM243"), platform);

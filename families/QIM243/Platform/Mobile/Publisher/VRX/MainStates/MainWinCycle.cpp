@@ -1,5 +1,7 @@
-// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin.
+// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin; the publisher's
+// own ends of the act lead into a waiting wheel.
 #include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
@@ -28,8 +30,21 @@ void CarryLevelUpsToTheWheel(Previous<&State::OnStateEnd> previous, State& self,
     CarryOver(meta.XP_PACKET.game, wheel.PickGameCreditLevelupAward, wheel.PickGameSpinsLevelupAward, flags.HandledGameLevelup);
 }
 
+// The publisher ends an act on more than the family's own rule (a downward swipe, a slam, the replay key): each of those
+// leads into a waiting wheel too, never past it to a new bet.
+bool LeavesForTheWheel(WinCycle& self) {
+    return WheelAwaits(self.game);
+}
+
+std::optional<std::string> WheelIntroState(WinCycle&) {
+    return std::string(WheelIntro);
+}
+
 void Load(Game& game) {
-    game.MainStates.winCycle->OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    winCycle.FinishActAlternativeCheck = LeavesForTheWheel;
+    winCycle.FinishActAlternative = WheelIntroState;
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainWinCycle", Load};
