@@ -39,7 +39,7 @@ void ReturnFromPick(ReturnFromBonus& self, host::Act& act) {
 void OnStateEnd(Previous<&State::OnStateEnd> previous, ReturnFromBonus& self, State* next) {
     Game& game = self.game;
     host::Act* const act = game.FindCurrentAct("Main");
-    if (!std::exchange(PickFlagsOf(game).returningFromPick, false)) return previous(self, next);
+    if (!PickFlagsOf(game).returningFromPick) return previous(self, next);
     if (act) ReturnFromPick(self, *act);
 }
 

@@ -144,6 +144,17 @@ TEST(QIM245Pick, AFreeSpinReturnAfterThePickPaysOnce) {
     EXPECT_TRUE(written);
 }
 
+// Under the post-roll-up switch the return win cycle pays the bonus stage's win meter as it starts; the pick's return used
+// to pay the last free spins' win again.
+TEST(QIM245Pick, APickAfterFreeSpinsPaysNoFreeSpinsWinAgain) {
+    Play play(PackConfig("family-QIM245", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"));
+    PlayRound(play, "bonus", 60000);
+    ASSERT_GT(play.game().BonusUtility->winMeter, Money(0));
+    PlayRound(play, "pick-win");
+    EXPECT_TRUE(InOrder(play.States(), {"Main:pickBonusRollup", "Main:returnFromBonusWinCycle"}));
+    EXPECT_EQ(CreditsGap(play), Money(0));
+}
+
 // A big-win chain goes on only with the symbol it began with, while a jackpot symbol joins any chain; with one payline only
 // the middle row counts.
 TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
