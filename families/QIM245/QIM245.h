@@ -53,6 +53,8 @@ struct PickFlags {
     // From the outro's start until the return win cycle it leads to has started: that return is the pick's, not the free
     // spins'.
     bool returningFromPick = false;
+    // The act of the pick also triggers the free spins: its return goes on to them once it has rolled up.
+    bool freeSpinsAfterPick = false;
     // The layout's roll-up pop-up switch as the pick found it, put back when the outro ends.
     Tree heldRollupPopup;
 };

@@ -12,7 +12,7 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* l
     Game& game = self.game;
     if (std::exchange(game.MainUtility->finishAct->Ext<PickFinishAct>().enteredPickBonus, false)) PickParseOf(game).pickBonusAwards.reset();
     // A return win cycle that a layer starts without crediting leaves the mark: the next return is the free spins' again.
-    PickFlagsOf(game).returningFromPick = false;
+    PickFlagsOf(game).returningFromPick = PickFlagsOf(game).freeSpinsAfterPick = false;
     previous(self, last);
 }
 
