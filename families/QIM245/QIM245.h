@@ -50,8 +50,11 @@ struct PickFlags {
     bool showDummyProgressiveMeter = true;
     // The main result as it stood when the pick was entered.
     std::optional<host::StageResult> prevGameResults;
-    // From the outro's start to the end of the return it leads to: that return is the pick's, not the free spins'.
+    // From the outro's start until the return win cycle it leads to has started: that return is the pick's, not the free
+    // spins'.
     bool returningFromPick = false;
+    // The act of the pick also triggers the free spins: its return goes on to them once it has rolled up.
+    bool freeSpinsAfterPick = false;
     // The layout's roll-up pop-up switch as the pick found it, put back when the outro ends.
     Tree heldRollupPopup;
 };

@@ -1,6 +1,6 @@
 // The return from the pick starts the roll-up of the act's other wins when they waited for it, gives the scatter awards the
-// bonus cells and takes the pick's awards out of the list. A return from the free spins writes the bonus win back as the
-// framework's does.
+// bonus cells and takes the pick's awards out of the list; an act that also triggers free spins keeps its way into them. A
+// return from the free spins writes the bonus win back as the framework's does.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -36,17 +36,33 @@ void ReturnFromPick(ReturnFromBonus& self, host::Act& act) {
     (*game.MainUtility->GoToWinCycle)();
 }
 
+// The framework's return forgets the act's next stage, which free spins have used up; the act of a pick that also triggers
+// free spins has them still to play.
+Ref<State> KeepNextStage(Previous<&State::exec> previous, ReturnFromBonus& self) {
+    Game& game = self.game;
+    host::Act* const act = game.FindCurrentAct("Main");
+    if (!PickFlagsOf(game).returningFromPick || !act) return previous(self);
+    std::optional<std::string> nextStage = act->nextStageKey;
+    Ref<State> next = previous(self);
+    act->nextStageKey = std::move(nextStage);
+    return next;
+}
+
 void OnStateEnd(Previous<&State::OnStateEnd> previous, ReturnFromBonus& self, State* next) {
     Game& game = self.game;
     host::Act* const act = game.FindCurrentAct("Main");
-    if (!std::exchange(PickFlagsOf(game).returningFromPick, false)) return previous(self, next);
-    if (act) ReturnFromPick(self, *act);
+    PickFlags& flags = PickFlagsOf(game);
+    if (!flags.returningFromPick) return previous(self, next);
+    if (!act) return;
+    flags.freeSpinsAfterPick = act->nextStageKey.has_value();
+    ReturnFromPick(self, *act);
 }
 
 void Load(Game& game) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.Ext<PickReturn>().GetBonusSymbols = GetBonusSymbols;
     state.OnStateEnd.Wrap(OnStateEnd);
+    state.exec.Wrap(KeepNextStage);
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

@@ -11,6 +11,8 @@ namespace {
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
     Game& game = self.game;
     if (std::exchange(game.MainUtility->finishAct->Ext<PickFinishAct>().enteredPickBonus, false)) PickParseOf(game).pickBonusAwards.reset();
+    // A return win cycle that a layer starts without crediting leaves the mark: the next return is the free spins' again.
+    PickFlagsOf(game).returningFromPick = PickFlagsOf(game).freeSpinsAfterPick = false;
     previous(self, last);
 }
 

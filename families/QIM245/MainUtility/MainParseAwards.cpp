@@ -14,7 +14,10 @@ PickParse& PickParseOf(Game& game) {
     return game.MainUtility->parseAwards->Ext<PickParse>();
 }
 
+// The pick is the main stage's: the free spins that an act with a pick triggers parse, ring and roll up as ever, though the
+// bonus stage's copies of these members read the main act's pick.
 bool HasPickAwards(Game& game) {
+    if (game.InBonus()) return false;
     const std::optional<List<host::Award>>& awards = PickParseOf(game).pickBonusAwards;
     return awards && !awards->empty();
 }
@@ -42,7 +45,9 @@ std::string DetermineNextState(Previous<&ParseAwards::DetermineNextState> previo
 }
 
 Money ComputeWin(ParseAwards& self) {
-    return self.game.CurrentAct().win - self.Ext<PickParse>().pickBonusWin;
+    Game& game = self.game;
+    if (game.InBonus()) return game.CurrentAct().win;
+    return game.CurrentAct().win - PickParseOf(game).pickBonusWin;
 }
 
 void HandleBell(ParseAwards& self, Awards& awards) {

@@ -144,6 +144,45 @@ TEST(QIM245Pick, AFreeSpinReturnAfterThePickPaysOnce) {
     EXPECT_TRUE(written);
 }
 
+// Under the post-roll-up switch the return win cycle pays the bonus stage's win meter as it starts; the pick's return used
+// to pay the last free spins' win again.
+TEST(QIM245Pick, APickAfterFreeSpinsPaysNoFreeSpinsWinAgain) {
+    Play play(PackConfig("family-QIM245", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"));
+    PlayRound(play, "bonus", 60000);
+    ASSERT_GT(play.game().BonusUtility->winMeter, Money(0));
+    PlayRound(play, "pick-win");
+    EXPECT_TRUE(InOrder(play.States(), {"Main:pickBonusRollup", "Main:returnFromBonusWinCycle"}));
+    EXPECT_EQ(CreditsGap(play), Money(0));
+}
+
+// An act that holds a pick and triggers free spins plays the pick, then its free spins, and pays each win once, by every
+// roll-up switch. The pick's return used to forget the trigger, and the free spins were never played.
+TEST(QIM245Pick, AnActWithAPickAndAFreeSpinTriggerPlaysBoth) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"", "PROTOTYPE/VRX"},
+                                                                   {"PRE_ROLL_UP", "PROTOTYPE/VRX"},
+                                                                   {"POST_ROLL_UP", "PROTOTYPE/VRX"},
+                                                                   {"", "TABLET/VRX"},
+                                                                   {"", "SMARTPHONE/TALVO"}};
+    for (const auto& [rollUp, platform] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", rollUp, platform));
+        std::string layout =
+            "[gaffes.pick-bonus]\nstops = [7, 7, 7]\nbonus = [[3, 3, 5], [19, 19, 19]]\n"
+            "options = [0, 1, 2, 1, 3, 3, 2, 1, 2]\npicked = [0, 1, 2, 3]\n";
+        if (!rollUp.empty()) layout += fmt::format("[layout.PRESENTATION]\n{} = \"TRUE\"\n", rollUp);
+        Play play(PackConfig("family-QIM245", layout), platform);
+        PlayRound(play, "pick-bonus", 60000);
+        EXPECT_TRUE(InOrder(play.States(), {"Main:pickBonusRollup", "Main:returnFromBonusWinCycle", "Bonus:spin", "Main:returnFromBonus"}));
+        EXPECT_GT(play.game().BonusUtility->winMeter, Money(0));
+        EXPECT_EQ(CreditsGap(play), Money(0));
+        // The free spins' return waits for the player, whose next spin plays as ever.
+        EXPECT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+        PlayRound(play, "pick-lose");
+        const std::vector<std::string> states = play.States();
+        EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonus"), 2);
+        EXPECT_EQ(CreditsGap(play), Money(0));
+    }
+}
+
 // A big-win chain goes on only with the symbol it began with, while a jackpot symbol joins any chain; with one payline only
 // the middle row counts.
 TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
