@@ -392,8 +392,17 @@ std::string DeterminNextState(Game& game) {
     return "pickBonus";
 }
 
+// An attribute of a choice, from 0, of the host's developer choice list; none where the host keeps no list or the list
+// lacks the entry.
+const std::string* GetChoiceAttrAtIndex(const Act& act, int choice, std::string_view attribute) {
+    if (!act.choiceList || choice < 0 || choice >= static_cast<int>(act.choiceList->size())) return nullptr;
+    const auto& attributes = (*act.choiceList)[choice];
+    const auto found = attributes.find(attribute);
+    return found == attributes.end() ? nullptr : &found->second;
+}
+
 // Over each cell, the outcome that the host's developer choice list holds for it on this tier: what the end-of-tier reveal
-// shows there. Nothing where the host keeps no list or the list lacks the entry.
+// shows there.
 void DrawCheat(Game& game) {
     PickBonus& pick = PickBonusOf(game);
     const Act* const act = game.FindCurrentAct();
@@ -401,12 +410,9 @@ void DrawCheat(Game& game) {
     const std::string attribute = Cat("Tier", pick.currentTier + 1);
     const int layer = PickLayer(game, "CHEAT");
     for (int i = 1; i <= std::min(pick.touchAreas.size(), pick.permutation.size()); ++i) {
-        const int choice = pick.permutation[i] - 1 + pick.ccloffset;
-        if (choice < 0 || choice >= static_cast<int>(act->choiceList->size())) continue;
-        const auto& attributes = (*act->choiceList)[choice];
-        const auto found = attributes.find(attribute);
-        if (found == attributes.end()) continue;
-        const std::optional<double> outcome = ParseNumber(found->second);
+        const std::string* const value = GetChoiceAttrAtIndex(*act, pick.permutation[i] - 1 + pick.ccloffset, attribute);
+        if (!value) continue;
+        const std::optional<double> outcome = ParseNumber(*value);
         const char* name = !outcome              ? nullptr
                            : *outcome == grobble ? "Grobble"
                            : *outcome == upleft  ? "UpLeft"

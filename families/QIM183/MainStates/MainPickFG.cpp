@@ -154,8 +154,14 @@ void CheckTouchArea(Game& game) {
 std::string DeterminNextState(Game& game) {
     FGBonusPick& pick = FGBonusPickOf(game);
     if (pick.pickRemaining > 0 || !pick.allDone) return "invalid";
-    game.Print("reveal all");
-    game.Stage->RedoChoiceEvaluation(game.MainUtility->CurrentAct);
+    if (!pick.reevaluated) {
+        game.Print("reveal all");
+        game.Stage->RedoChoiceEvaluation(game.MainUtility->CurrentAct);
+        pick.reevaluated = true;
+    }
+    // A host that answers on a later frame raises the wait meanwhile: the act's win is read once it has answered.
+    if (game.WAIT_FOR_SERVER_RESPONSE) return "invalid";
+    pick.reevaluated = false;
     pick.initialized = false;
     Act& act = game.CurrentAct();
     act.Ext<FreeGamesPickAct>().played = true;
@@ -186,6 +192,7 @@ void LoopStart(State& self, State*) {
         pick.pickRemaining = std::min({pick.totalPicks, act.pickedList.size(), cells});
         pick.chosenResults.assign(cells, false);
         pick.revealTimer.assign(cells, 0);
+        pick.reevaluated = false;
         game.Stage->RewindMovie("BonusPickLoop");
         for (int i = 1; i <= cells; ++i) game.Stage->RewindMovie(Cat("BonusPickReveal", i));
         pick.initialized = true;

@@ -9,10 +9,12 @@
 namespace rw::QIM183 {
 namespace {
 
-// The social publisher's phones count the spin in their own new bet, which runs inside this one.
+// The social publisher's phones and tablets count the spin in their own new bet, which runs inside this one; its other
+// platforms have none, and count it here.
 std::string CountSpin(Previous<&NewBet::exec> previous, NewBet& self) {
     Game& game = self.game;
-    if (!game.IsPrototype() && game.Platform->PublisherFolder() != "VRX" && game.host.evaluator) game.host.evaluator->IncrementSpin();
+    const bool publisherCounts = game.Platform->folder == "MOBILE" && game.Platform->PublisherFolder() == "VRX";
+    if (!game.IsPrototype() && !publisherCounts && game.host.evaluator) game.host.evaluator->IncrementSpin();
     return previous(self);
 }
 

@@ -20,16 +20,20 @@ bool Picking(const std::string& state) {
     return state == "Main:pickBonus" || state == "Main:pickFGBonusLoop";
 }
 
+// Touches the last covered cell of the pick; false when none waits for a touch.
+bool TapLastCell(Play& play) {
+    const std::vector<Area> cells = play.game().PickTargets();
+    if (cells.empty()) return false;
+    play.Tap({cells.back().x + cells.back().width / 2, cells.back().y + cells.back().height / 2});
+    return true;
+}
+
 // Plays the round on, touching the last covered cell whenever a pick waits for one, until the round is at rest or the
 // state has come and run a frame; false when it never comes.
 bool TouchThrough(Play& play, std::string_view until = {}) {
     for (int frame = 0; frame < 30000 && (frame < 3 || !play.session.AtRest()); ++frame) {
         const bool arrived = !until.empty() && play.session.StateName() == until;
-        const std::vector<Area> cells = play.game().PickTargets();
-        if (Picking(play.session.StateName()) && !cells.empty())
-            play.Tap({cells.back().x + cells.back().width / 2, cells.back().y + cells.back().height / 2});
-        else
-            play.session.Step();
+        if (!Picking(play.session.StateName()) || !TapLastCell(play)) play.session.Step();
         if (arrived) return true;
     }
     return until.empty();
@@ -122,8 +126,22 @@ TEST(QIM183ClimbPick, KeyHNamesTheHostsChoiceOverEachCell) {
         return names;
     };
     // The tier's outcomes: left, right and Grobble three, three and two times, climb-both once.
+    const std::size_t from = play.trace.size();
     EXPECT_THAT(overlay(), testing::ElementsAre(testing::Pair("Grobble", 2), testing::Pair("UpBoth", 1), testing::Pair("UpLeft", 3),
                                                 testing::Pair("UpRight", 3)));
+    // Each cell names what the end-of-tier reveal would show there.
+    const QIM183::PickBonus& pick = PickBonusOf(play.game());
+    const std::vector<std::string> drawn(play.trace.begin() + from, play.trace.end());
+    for (int cell = 1; cell <= QIM183::PickCells; ++cell) {
+        const int outcome = static_cast<int>(pick.optionsList[pick.permutation[cell]]);
+        const std::string_view name = outcome == QIM183::grobble   ? "Grobble"
+                                      : outcome == QIM183::upleft  ? "UpLeft"
+                                      : outcome == QIM183::upright ? "UpRight"
+                                                                   : "UpBoth";
+        const std::string text =
+            fmt::format("Slot.string \"Message\" \"{}\" {} {} ", name, pick.touchAreas[cell].x, pick.touchAreas[cell].y);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const std::string& line) { return Contains(line, text); })) << text;
+    }
     EXPECT_THAT(overlay(), testing::IsEmpty());
 }
 
@@ -131,9 +149,7 @@ TEST(QIM183ClimbPick, KeyHNamesTheHostsChoiceOverEachCell) {
 TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
     Game& game = play.game();
-    play.Start("free-games");
-    ASSERT_TRUE(play.Until("Main:pickFGBonusLoop"));
-    play.session.Step();
+    ASSERT_TRUE(play.Enter("free-games", "Main:pickFGBonusLoop"));
     const Grid<int> saved = MysteryOf(game).savedVisibleSymbols;
     const host::Act& act = game.CurrentAct();
     EXPECT_EQ(act.nextStageSpins, 3 + 6 + 5);
@@ -164,6 +180,27 @@ TEST(QIM183FreeGamesPick, AnActWithNoTransitionOutShowsItsWinOnce) {
     EXPECT_THAT(Road(play, {"pickFGBonusOutro", "winCycle"}), testing::ElementsAre("Main:pickFGBonusOutro", "Main:winCycle"));
     EXPECT_GT(win, Money());
     EXPECT_EQ(game.MainUtility->credits - (before - bet), win);
+}
+
+// A host that answers the second evaluation on a later frame holds the pick until it has: the trigger's win is read from
+// its answer, and reaches the meter once.
+TEST(QIM183FreeGamesPick, WaitsForTheHostsSecondEvaluation) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("free-games", "Main:pickFGBonusLoop"));
+    for (int tap = 0; tap < 20 && FGBonusPickOf(game).pickRemaining > 0; ++tap) ASSERT_TRUE(TapLastCell(play));
+    ASSERT_EQ(FGBonusPickOf(game).pickRemaining, 0);
+    const Money credits = game.MainUtility->credits;
+    game.WAIT_FOR_SERVER_RESPONSE = true;
+    for (int frame = 0; frame < 2000 && play.Lines({"reveal all"}).empty(); ++frame) play.session.Step();
+    ASSERT_EQ(play.Lines({"reveal all"}).size(), 1) << "the picks' reveals over, the host is asked";
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:pickFGBonusLoop");
+    EXPECT_EQ(game.MainUtility->credits, credits) << "nothing is read before the answer";
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    ASSERT_TRUE(play.Until("Main:pickFGBonusOutro", 5));
+    EXPECT_EQ(game.MainUtility->credits, credits + game.CurrentAct().win);
+    EXPECT_EQ(play.Lines({"reveal all"}).size(), 1) << "the host is asked once";
 }
 
 TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {

@@ -150,9 +150,13 @@ TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
 // publisher's own, which this game does not load. The bet comes off the stage's own meter, not off the host's credits.
 TEST_F(QIM183Test, ANewBetCountsTheSpinOffThePrototypeAndTakesTheBetFromTheMeter) {
     testHost.credits = 1000;
-    for (const auto& [platform, publisher, counted] : {std::tuple("PROTOTYPE", "VRX", 0), std::tuple("SMARTPHONE", "TALVO", 1),
-                                                       std::tuple("TABLET", "TALVO", 1), std::tuple("SMARTPHONE", "VRX", 0)}) {
+    // A browser build of the social publisher has no new bet of the publisher's, so this one counts.
+    for (const auto& [platform, folder, publisher, counted] :
+         {std::tuple("PROTOTYPE", "PROTOTYPE", "VRX", 0), std::tuple("SMARTPHONE", "MOBILE", "TALVO", 1),
+          std::tuple("TABLET", "MOBILE", "TALVO", 1), std::tuple("SMARTPHONE", "MOBILE", "VRX", 0),
+          std::tuple("TABLET", "MOBILE", "DURNA", 0), std::tuple("CANVAS", "CANVAS", "VRX", 1)}) {
         game.PLATFORM = platform;
+        game.Platform->folder = folder;
         game.PUBLISHER = publisher;
         game.MainUtility->credits = Money(700);
         game.MainUtility->winMeter = Money(50);
@@ -165,6 +169,7 @@ TEST_F(QIM183Test, ANewBetCountsTheSpinOffThePrototypeAndTakesTheBetFromTheMeter
     }
     // Short of the bet, the prototype asks nothing and stays idle, the meter untouched.
     game.PLATFORM = "PROTOTYPE";
+    game.Platform->folder = "PROTOTYPE";
     testHost.credits = 0;
     game.MainUtility->credits = Money(700);
     testHost.log.clear();
