@@ -310,9 +310,9 @@ TEST(QIM243Play, TheWheelsLevelUps) {
     meta.Metagame.Player.AwardCredits = Money(60);
     meta.Metagame.Player.AwardSpins = 1;
     State& levelUp = *game.MainStates["levelUp"];
-    levelUp.OnStateStart(game.MainStates.winCycle.get());
+    levelUp.OnStateStart(game.MainStates.Find("winCycle").get());
     EXPECT_FALSE(play.Lines({"player level-up pop-up", ": 100, 2 spins"}).empty());
-    levelUp.OnStateEnd(game.MainStates.winCycle.get());
+    levelUp.OnStateEnd(game.MainStates.Find("winCycle").get());
     EXPECT_TRUE(WheelBonusOf(game).HandledPlayerLevelup);
     EXPECT_FALSE(wheel.PickPlayerCreditLevelupAward);
 

@@ -7,8 +7,8 @@
 namespace rw::QIM243 {
 namespace {
 
-void Mark(Game& game, const Ref<MetaGameMeter>& meter, MetaGame::Bar& bar, bool& handled, std::optional<Money>& credits,
-          std::optional<int>& spins, bool beforeWheel) {
+void Mark(const Ref<MetaGameMeter>& meter, MetaGame::Bar& bar, bool& handled, std::optional<Money>& credits, std::optional<int>& spins,
+          bool beforeWheel) {
     if (!meter || !meter->AwardCredits || meter->AwardCredits() <= 0) return;
     handled = true;
     if (!beforeWheel || !credits) return;
@@ -25,10 +25,10 @@ void MarkHandled(Previous<&State::OnStateStart> previous, State& self, State* la
         WheelAward& wheel = WheelOf(game);
         WheelBonus& flags = WheelBonusOf(game);
         const bool beforeWheel = IsNamed(last, "winCycle") && wheel.award && !MainWays(game).inRandomAward;
-        Mark(game, meta.Player, meta.Metagame.Player, flags.HandledPlayerLevelup, wheel.PickPlayerCreditLevelupAward,
+        Mark(meta.Player, meta.Metagame.Player, flags.HandledPlayerLevelup, wheel.PickPlayerCreditLevelupAward,
              wheel.PickPlayerSpinsLevelupAward, beforeWheel);
-        Mark(game, meta.Game, meta.Metagame.Game, flags.HandledGameLevelup, wheel.PickGameCreditLevelupAward,
-             wheel.PickGameSpinsLevelupAward, beforeWheel);
+        Mark(meta.Game, meta.Metagame.Game, flags.HandledGameLevelup, wheel.PickGameCreditLevelupAward, wheel.PickGameSpinsLevelupAward,
+             beforeWheel);
     }
     previous(self, last);
 }

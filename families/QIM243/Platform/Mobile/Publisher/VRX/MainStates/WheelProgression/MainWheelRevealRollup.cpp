@@ -21,7 +21,7 @@ void PutBack(std::deque<QueuedLevelUp>& levelUps, const std::optional<Money>& cr
 void PutSharesBack(Previous<&State::OnStateStart> previous, State& self, State* left) {
     Game& game = self.game;
     const WheelAward& wheel = WheelOf(game);
-    if (!IsNamed(left, "WheelRevealRollup") && !IsNamed(left, LevelUp) && wheel.award && game.MetaGame) {
+    if (!IsNamed(left, "WheelRevealRollup") && !IsNamed(left, LevelUp) && wheel.award && wheel.shared && game.MetaGame) {
         host::Act& act = game.CurrentAct();
         MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
         act.playerXP = packet.player.curActXP + wheel.PickPlayerXP;
