@@ -326,6 +326,17 @@ TEST(QIM243Play, TheWheelsLevelUps) {
     EXPECT_EQ(rollup.DetermineNextState("WheelRevealRollup"), "wheelLevelUp");
     meta.Metagame.Player.AdvancedDuringThisAct = false;
     EXPECT_EQ(rollup.DetermineNextState("WheelRevealRollup"), "returnFromBonusWinCycle");
+
+    // Played through: the wheel's roll-up crosses the level, shows it over the wheel and goes back to the roll-up.
+    for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
+        Play round(PackConfig("family-QIM243-levelups"), std::string(platform));
+        round.Start("wheel-level-up");
+        ASSERT_TRUE(round.Until("Main:WheelSpin")) << platform;
+        round.Tap({720, 450});
+        ASSERT_TRUE(round.Until("Main:wheelLevelUp")) << platform;
+        EXPECT_TRUE(round.Until("Main:WheelRevealRollup")) << platform;
+        EXPECT_TRUE(round.Until("Main:returnFromBonusWinCycle")) << platform;
+    }
 }
 
 }  // namespace
