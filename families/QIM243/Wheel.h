@@ -117,6 +117,8 @@ struct WheelRevealRollup : Kind<WheelRevealRollup, State> {
     HOOK(GetWinAsset, std::string());
     // Where the wheel goes once it is done; the current next state given.
     HOOK(DetermineNextState, std::string(std::string_view next));
+    // The level-up pop-ups of a level crossed during this act come first: "wheelLevelUp", else the next state given.
+    HOOK(HandleLevelUp, std::string(std::string_view next));
 };
 WheelRevealRollup& WheelRevealRollupOf(Game& game);
 

@@ -11,6 +11,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
+#include "families/QIM243/Wheel.h"
 #include "tests/common/LayerTest.h"
 #include "tests/families/QIM243/Layout.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -307,6 +308,56 @@ TEST(QIM243Play, TheFamilysRoads) {
         Play play(PackConfig("family-QIM243"), platform);
         play.Round("no-win");
         EXPECT_EQ(!play.Lines({"WaysLeft"}).empty(), drawn) << platform;
+    }
+}
+
+// On the social touch screens an act whose only win is the wheel's keeps its experience for the wheel, whose roll-up puts it
+// back. A level reached before the wheel shows the wheel's part of its award in its own pop-up, so the part never lands on a
+// later level; a level crossed during the wheel's roll-up is shown in "wheelLevelUp" before the wheel is left.
+TEST(QIM243Play, TheWheelsLevelUps) {
+    Play play(PackConfig("family-QIM243-levelups"), "SMARTPHONE/VRX");
+    play.Start("wheel-level-up");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    WheelAward& wheel = WheelOf(game);
+    MetaGame& meta = *game.MetaGame;
+    XPTargets& player = meta.XP_PACKET.player;
+    ASSERT_TRUE(wheel.award);
+    EXPECT_GT(wheel.PickPlayerXP, 0);
+    EXPECT_EQ(game.CurrentAct().playerXP, player.curActXP);
+
+    wheel.PickPlayerCreditLevelupAward = Money(40);
+    wheel.PickPlayerSpinsLevelupAward = 1;
+    player.levelUps = {{.level = 9, .credits = Money(300), .spins = 2}};
+    meta.Metagame.Player.AwardCredits = Money(60);
+    meta.Metagame.Player.AwardSpins = 1;
+    State& levelUp = *game.MainStates["levelUp"];
+    levelUp.OnStateStart(game.MainStates.Find("winCycle").get());
+    EXPECT_FALSE(play.Lines({"player level-up pop-up", ": 100, 2 spins"}).empty());
+    levelUp.OnStateEnd(game.MainStates.Find("winCycle").get());
+    EXPECT_TRUE(WheelBonusOf(game).HandledPlayerLevelup);
+    EXPECT_FALSE(wheel.PickPlayerCreditLevelupAward);
+
+    const Money wheelXP = wheel.PickPlayerXP;
+    WheelRevealRollup& rollup = WheelRevealRollupOf(game);
+    rollup.OnStateStart(game.MainStates.Find("WheelReveal").get());
+    EXPECT_EQ(player.levelUps.front().credits, Money(300));
+    EXPECT_EQ(game.CurrentAct().playerXP, player.curActXP + wheelXP);
+
+    meta.Metagame.Player.AdvancedDuringThisAct = true;
+    EXPECT_EQ(rollup.DetermineNextState("WheelRevealRollup"), "wheelLevelUp");
+    meta.Metagame.Player.AdvancedDuringThisAct = false;
+    EXPECT_EQ(rollup.DetermineNextState("WheelRevealRollup"), "returnFromBonusWinCycle");
+
+    // Played through: the wheel's roll-up crosses the level, shows it over the wheel and goes back to the roll-up.
+    for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
+        Play round(PackConfig("family-QIM243-levelups"), std::string(platform));
+        round.Start("wheel-level-up");
+        ASSERT_TRUE(round.Until("Main:WheelSpin")) << platform;
+        round.Tap({720, 450});
+        ASSERT_TRUE(round.Until("Main:wheelLevelUp")) << platform;
+        EXPECT_TRUE(round.Until("Main:WheelRevealRollup")) << platform;
+        EXPECT_TRUE(round.Until("Main:returnFromBonusWinCycle")) << platform;
     }
 }
 

@@ -53,6 +53,7 @@ void SplitExperience(Game& game, List<host::Award>& awards) {
     if (const Ref<State> levelUp = game.MainStates.Find("wheelLevelUp")) levelUp->Ext<LevelUpPopup>().BigWinPopupDone = false;
     if (!WheelOf(game).award || !game.MetaGame) return;
     const WinShare share = ActShare(game, awards);
+    WheelOf(game).shared = true;
     host::Act& act = game.CurrentAct();
     MetaGame::Packet& packet = game.MetaGame->XP_PACKET;
     SplitBar(game, share, act.playerXP, packet.player,
