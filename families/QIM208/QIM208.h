@@ -119,6 +119,8 @@ struct Encouragement {
     double encouragementTimer = 0;
     // Seconds of idling before the sound, read once at load.
     double encouragementWaitTime = 0;
+    // The sound has played in this stay: with a threshold of 0 the count is reached again at once.
+    bool encouraged = false;
 };
 
 // The animate state's dollar slides and delayed progressive intro: `Ext<RowAnimate>()` of the main animate state.

@@ -13,18 +13,22 @@ constexpr std::string_view Id = "QIM208.idle";
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
     previous(self, before);
-    self.Ext<Encouragement>().encouragementTimer = self.game.Now();
+    Encouragement& encouragement = self.Ext<Encouragement>();
+    encouragement.encouragementTimer = self.game.Now();
+    encouragement.encouraged = false;
 }
 
 Ref<State> Encourage(Previous<&State::exec> previous, State& self) {
     const Ref<State> next = previous(self);
     Game& game = self.game;
     RowTables& rows = RowsOf(game);
-    const Encouragement& encouragement = self.Ext<Encouragement>();
+    Encouragement& encouragement = self.Ext<Encouragement>();
     const bool waited = game.Now() - encouragement.encouragementTimer > encouragement.encouragementWaitTime;
-    if (rows.lossCounter >= game.LYT.Int("SOUND.ENCOURAGEMENT_THRESHOLD", 0) && waited) {
+    // Once a stay at most: a threshold of 0 (or none) would otherwise sound every frame.
+    if (!encouragement.encouraged && rows.lossCounter >= game.LYT.Int("SOUND.ENCOURAGEMENT_THRESHOLD", 0) && waited) {
         game.Stage->PlaySound("Encouragement");
         rows.lossCounter = 0;
+        encouragement.encouraged = true;
     }
     return next;
 }

@@ -111,6 +111,24 @@ TEST(QIM208FinishAct, APressSlamsTheRollupFirstAndThenStartsANewBet) {
     EXPECT_EQ(finish(true), "wait");
 }
 
+// The next act is counted once, where the act ends, and each act's win is paid once: the wallet and the game's credits
+// agree at rest.
+TEST(QIM208FinishAct, ASpinOfTwoActsPresentsEachOnceAndPaysBoth) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    const Money before = play.session.host.GetCredits();
+    const Money bet = game.Utility().GetBet();
+    play.Round("two-acts");
+    ASSERT_TRUE(play.session.AtRest() || play.session.AtRestInWinCycle())
+        << play.session.StateName() << " act " << game.MainUtility->CurrentAct;
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+    EXPECT_EQ(play.Lines({"Next Act: 2 out of 2"}).size(), 1u);
+    EXPECT_THAT(play.Lines({"Next Act: 3"}), IsEmpty());
+    EXPECT_EQ(play.session.host.GetCredits(), before - bet + Money(2000));
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+}
+
 // A dollar row slides its sign to its first value and loops it there, framed by one row box; a slide the host lacks holds
 // nothing.
 TEST(QIM208Presentation, TheDollarSlidesToTheRowsFirstValue) {
@@ -210,6 +228,11 @@ TEST(QIM208Idle, ARunOfLossesIsEncouragedOnce) {
     play.Round("dollar-row");
     Frames(play, 2);
     EXPECT_EQ(RowsOf(play.game()).lossCounter, 0);
+
+    // A threshold of 0 is reached again as soon as the count restarts: still one encouragement for the stay.
+    Play eager(PackConfig(std::string(Config), "[layout.SOUND]\nENCOURAGEMENT_THRESHOLD = \"0\"\n"));
+    Frames(eager, 300);
+    EXPECT_EQ(eager.Lines({"sound", "Encouragement"}).size(), 1u);
 }
 
 TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {

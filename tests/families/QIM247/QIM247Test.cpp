@@ -72,6 +72,35 @@ TEST(QIM247Strips, EachStageReadsItsOwnLists) {
     EXPECT_EQ(MultiplierValueToIndex(game, 5), Wild);
 }
 
+// The development platform's rule that a click anywhere or a spin press goes on does not reach the choice: only a release
+// inside an area chooses, one request is sent for it, and the results that the host rewrote while answering are put back.
+TEST(QIM247Choice, OnlyAReleaseInsideAnAreaEndsTheLoopAndTheMainResultsComeBack) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(game.IsPrototype());
+    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
+    const host::StageResult held = game.GameResults["Main"];
+    play.Tap({20, 20});
+    play.Press();
+    Frames(play, 3);
+    play.session.host.ReleaseKey(dev::KeySpace);
+    Frames(play, 60);
+    EXPECT_EQ(play.session.StateName(), "Main:PickLoop");
+    EXPECT_EQ(game.MainUtility->pickChoice, 0);
+    EXPECT_THAT(play.Lines({"pick "}), IsEmpty());
+    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
+    play.Tap({areas[1].x + 10, areas[1].y + 10});
+    play.Tap({areas[3].x + 10, areas[3].y + 10});
+    ASSERT_TRUE(play.Until("Main:PickReveal"));
+    EXPECT_EQ(play.Lines({"pick "}).size(), 1u);
+    EXPECT_EQ(game.MainUtility->pickChoice, 1);
+    // The host notes the pick in the last act; the main results are the triggering spin's again.
+    const List<host::Act>& acts = game.GameResults["Main"].acts;
+    ASSERT_EQ(acts.size(), held.acts.size());
+    EXPECT_EQ(acts[acts.size()].pickedList.size(), held.acts[held.acts.size()].pickedList.size());
+}
+
 // Three areas of one size; a layout that moves the second moves only it.
 TEST(QIM247Settings, TheChoiceAreasTakeOneSizeAtTheirOwnPlaces) {
     Play play(PackConfig(std::string(Config), "[layout.PICK_BONUS.CHOICE_2]\nX = \"600\"\nY = \"200\"\n"));
