@@ -198,9 +198,7 @@ Ref<State> Present(ProgressiveState& self) {
 // The bell state's length for the stage in play.
 double BellLength(Game& game) {
     const Ref<Bell> bell = game.States().bell;
-    if (!bell) return 0;
-    const auto found = bell->BellDuration.find(game.StageName());
-    return found == bell->BellDuration.end() ? 0 : found->second;
+    return bell ? bell->Length() : 0;
 }
 
 bool SharesOnFacebook(Game& game) {

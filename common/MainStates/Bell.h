@@ -18,6 +18,9 @@ struct Bell : Kind<Bell, State> {
     // Where the bell goes once it has rung.
     std::string ExitState = "animate";
 
+    // The stage in play's BellDuration; 0 for a stage without one.
+    double Length() const;
+
     HOOK(DrawDim, void());
     // For later layers: the cell's smart-loop movie above the win boxes.
     HOOK(DrawSmartLoop, void(int reel, int segment));

@@ -32,8 +32,7 @@ Ref<State> Frame(Bell& self) {
     (*utility.DrawSymbols)();
     const double elapsed = game.Now() - utility.timer;
     self.DrawDim();
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     return self.DeriveNextState(elapsed > length ? self.ExitState : "bell");
 }
 
@@ -108,6 +107,11 @@ void Load(Game& game) {
 const Module module{"MainStates/MainBell", Load};
 
 }  // namespace
+
+double Bell::Length() const {
+    const auto duration = BellDuration.find(game.StageName());
+    return duration == BellDuration.end() ? 0 : duration->second;
+}
 
 void DrawUndimmedSymbols(Bell& self, int layer) {
     Game& game = self.game;

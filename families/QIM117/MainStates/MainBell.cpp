@@ -52,8 +52,7 @@ Ref<State> BellFrame(Bell& self) {
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
     self.DrawDim();
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     return self.DeriveNextState(game.Now() - utility.timer > length ? "revealIntro" : self.Name);
 }
 

@@ -15,8 +15,7 @@ Ref<State> Ring(Bell& self) {
     (*utility.CommonRender)();
     (*utility.DrawSymbols)();
     self.DrawDim();
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     if (game.Now() - utility.timer <= length) return self.DeriveNextState("bell");
     if (game.StageName() == "Bonus") return self.DeriveNextState("animate");
     // A wheel act whose only award was the wheel's own has nothing left to route: its win cycle still leads into the wheel,

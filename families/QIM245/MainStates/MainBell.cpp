@@ -18,8 +18,7 @@ Ref<State> Frame(Bell& self) {
     utility.CommonRender();
     utility.DrawSymbols();
     self.DrawDim();
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     if (game.Now() - utility.timer <= length) return self.DeriveNextState("bell");
     if (HasPickAwards(game) && !game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) {
         DelayWinCycle(game) = true;

@@ -28,8 +28,7 @@ Ref<State> Frame(Bell& self) {
     const int* const centre = FindCell(utility.VisibleSymbols, 2, 2);
     if (utility.CurrentAct == 1 && centre && game.Stage->GetSymbolName(*centre) == "WD2")
         game.Symbol->Ext<MultiplierSymbol>().DrawMultiplierOverlay(2, 2, game.Layer("SymbolAnimation") + 1);
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     if (game.Now() - utility.timer <= length) return self.DeriveNextState("bell");
     (*utility.GoToWinCycle)();
     return self.DeriveNextState("winCycle");

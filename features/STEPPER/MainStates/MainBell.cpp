@@ -20,8 +20,7 @@ Ref<State> Frame(Bell& self) {
     (*utility.CommonRender)();
     (*utility.DrawSymbols)();
     self.DrawDim();
-    const auto duration = self.BellDuration.find(game.StageName());
-    const double length = duration == self.BellDuration.end() ? 0 : duration->second;
+    const double length = self.Length();
     if (game.Now() - utility.timer <= length) return self.DeriveNextState("bell");
     (*utility.GoToWinCycle)();
     return self.DeriveNextState("winCycle");
