@@ -231,3 +231,83 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Runs the spin of `gaffe` until reel 1 is anticipated; false if it never is.
+bool UntilAnticipated(Play& play, std::string_view gaffe) {
+    play.Start(gaffe);
+    for (int frame = 0; frame < 2000; ++frame) {
+        if (!RowsOf(play.game()).speedControllers.empty()) return true;
+        play.session.Step();
+    }
+    return false;
+}
+
+// Each reel sounds what it landed in the playing rows, else its panned stop sound; a value on reel 3 anticipates reel 1,
+// and a landed value fades in the zeros to its right but not the leading ones.
+TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string_view> sounds, silent;
+    };
+    for (const Case& each : {Case{"dollar-row",
+                                  {"SF1IntroReel2", "Smart5Reel4", "Smart3Reel3", "Anticipation1"},
+                                  {"JP1SmartIntro", "SFSmartSound2", "ReelStop3", "ReelStop4", "ReelStop1"}},
+                             Case{"progressive", {"JP1SmartIntro"}, {"SF1IntroReel", "Anticipation1"}}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
+        for (std::string_view sound : each.sounds)
+            EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound, "\"")}), Not(IsEmpty())) << each.gaffe << " " << sound;
+        for (std::string_view sound : each.silent)
+            EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound)}), IsEmpty()) << each.gaffe << " " << sound;
+        EXPECT_EQ(RowsOf(play.game()).isAnticipating, each.gaffe == "dollar-row") << each.gaffe;
+    }
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(play.Enter("dollar-row", "Main:animate"));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop2\""}), ElementsAre(HasSubstr("pan=-0.5")));
+    const RowTables& rows = RowsOf(play.game());
+    EXPECT_GT(rows.fadeMatrix[5][1], 0);
+    EXPECT_EQ(rows.fadeMatrix[2][1], 0);
+    EXPECT_EQ(rows.fadeMatrix[3][1], 0);
+    EXPECT_TRUE(rows.VisibleDimMatrix[2][1]);
+}
+
+// The anticipation's ramp stops at the anticipation speed; a slam ends the controller so that reel 1 lands at the slam
+// speed; and a target speed of 0 still lets reel 1 land.
+TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) {
+    {
+        Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSLOW_DURATION = \"0.05\"\n"));
+        Frames(play, 5);
+        ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+        Frames(play, 8);
+        Game& game = play.game();
+        ASSERT_FALSE(RowsOf(game).speedControllers.empty());
+        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.AnticipationHandler->speed);
+    }
+    {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+        Frames(play, 3);
+        Game& game = play.game();
+        game.StandardSpinner->Slam();
+        Frames(play, 2);
+        EXPECT_THAT(RowsOf(game).speedControllers, IsEmpty());
+        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.LYT.Number("SPINNER.SPEED"));
+        EXPECT_THAT(play.Lines({"StopSound \"Anticipation1\""}), Not(IsEmpty()));
+        EXPECT_TRUE(play.Until("Main:animate", 600));
+    }
+    {
+        Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTARGET_SPEED = \"0\"\n"));
+        Frames(play, 5);
+        EXPECT_TRUE(play.Enter("dollar-row", "Main:animate"));
+        EXPECT_GT(play.game().SpinnerState[1]->speed, 0);
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
