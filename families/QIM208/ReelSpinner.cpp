@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelStart.h"
@@ -42,19 +43,34 @@ MotionTable RowMotion() {
     };
 }
 
-// Reel 1's strip of `count` entries towards its stop; with `leadOnly` only lead symbols stay, the rest becoming blanks.
-List<int> LeadStrip(StandardStart& start, const SpinRecord& record, int count, bool leadOnly) {
-    Game& game = start.game;
-    const RowTables& rows = RowsOf(game);
-    const int stops = start.GetStopCount(record.reelIndex);
+// Reel 1's strip towards its stop for its advance count; with `leadOnly` only lead symbols stay, the rest becoming blanks.
+List<int> LeadStrip(StandardStart& start, const SpinRecord& record, bool leadOnly) {
+    const RowTables& rows = RowsOf(start.game);
     List<int> strip;
-    for (int entry = 1; entry <= count; ++entry) {
-        const int position =
-            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
-        const int symbol = start.GetSymbolFromReel(record.reelIndex, Modulo(position, stops) + 1);
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry) {
+        const int symbol = start.GetSymbolFromReel(record.reelIndex, AdvanceStripPosition(start, record, entry));
         strip.push_back(!leadOnly || symbol >= rows.dollarSymbol ? symbol : rows.blankSymbol);
     }
     return strip;
+}
+
+// The progressive image covers the segments either side of it, so the strip shows blanks there.
+void FlankProgressives(SpinRecord& record, const RowTables& rows) {
+    List<int>& strip = record.advanceReelStrip;
+    for (int entry = 1; entry <= strip.size(); ++entry) {
+        const auto found = record.replacementData->find(strip[entry]);
+        if (found == record.replacementData->end() || found->second != rows.progressiveSymbol) continue;
+        if (entry < strip.size()) strip[entry + 1] = rows.blankSymbol;
+        if (entry > 1) {
+            strip[entry - 1] = rows.blankSymbol;
+        } else {
+            List<int> grown{rows.blankSymbol};
+            for (const int symbol : strip) grown.push_back(symbol);
+            strip = std::move(grown);
+            ++record.currentAdvanceCount;
+            ++entry;
+        }
+    }
 }
 
 // Reel 1 runs on for the family's extra advances, at its own speed, and a progressive symbol that its replacements bring in
@@ -75,29 +91,15 @@ void RestartFirstReel(Previous<&StandardStart::SpinnerStart> previous, StandardS
     record.segCount = game.Utility().VisibleSymbols[1].size();
     record.targetStop = spinner.targetStops[1];
     record.smartReel = false;
-    record.advanceReelStrip = LeadStrip(self, record, record.currentAdvanceCount, false);
+    record.advanceReelStrip = LeadStrip(self, record, false);
     record.replacementData =
         spinner.replacementData && spinner.replacementData->Has(1) ? std::optional((*spinner.replacementData)[1]) : std::nullopt;
     record.advances = 1;
     record.splineIndex = 1;
     record.lastUpdateTime = game.Now();
     record.slammed = record.dontStop = false;
-    if (!record.replacementData) return;
-    List<int>& strip = record.advanceReelStrip;
-    for (int entry = 1; entry <= strip.size(); ++entry) {
-        const auto found = record.replacementData->find(strip[entry]);
-        if (found == record.replacementData->end() || found->second != rows.progressiveSymbol) continue;
-        if (entry < strip.size()) strip[entry + 1] = rows.blankSymbol;
-        if (entry > 1) {
-            strip[entry - 1] = rows.blankSymbol;
-        } else {
-            List<int> grown{rows.blankSymbol};
-            for (const int symbol : strip) grown.push_back(symbol);
-            strip = std::move(grown);
-            ++record.currentAdvanceCount;
-            ++entry;
-        }
-    }
+    if (record.replacementData) FlankProgressives(record, rows);
+    SeedEnteringRow(game, record);
 }
 
 void StartSpin(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& self, const Grid<bool>* pops) {
@@ -181,8 +183,7 @@ void Anticipate(Game& game, int reel) {
         first.advances = 1;
     }
     first.dontStop = false;
-    if (first.currentAdvanceCount > first.advanceReelStrip.size())
-        first.advanceReelStrip = LeadStrip(spinner.start(), first, first.currentAdvanceCount, true);
+    if (first.currentAdvanceCount > first.advanceReelStrip.size()) first.advanceReelStrip = LeadStrip(spinner.start(), first, true);
     const Ref<SpeedController> controller = game.Make<SpeedController>();
     controller->onfirstfunccall = StartController;
     controller->func = ControlSpeed;

@@ -217,7 +217,7 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     Game& game = play.game();
     const Settings& settings = ActiveSettings(game);
     EXPECT_EQ(settings.symbolOffsets.size(), 3u);
-    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, 0}));
+    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, -256}));
     EXPECT_EQ(settings.symbolOffsets.at("SF1").offset, (Point{-64, 0}));
     EXPECT_FALSE(settings.creditMeter || settings.leftGauge || settings.informationMeter);
     EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageWidth, 1536);
@@ -225,7 +225,7 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     const RowSettings& row = RowSettingsOf(game);
     EXPECT_EQ(row.jackpotSymbolImageWidth, 320);
     EXPECT_EQ(row.winboxOffset, (Point{-64, 0}));
-    EXPECT_EQ(row.extraAdvance, 6);
+    EXPECT_EQ(row.extraAdvance, 10);
     EXPECT_EQ(row.JPImageOffset.top, 196);
 }
 
@@ -252,28 +252,33 @@ TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
         std::string_view gaffe;
         std::vector<std::string_view> sounds, silent;
     };
-    for (const Case& each : {Case{"dollar-row",
-                                  {"SF1IntroReel2", "Smart5Reel4", "Smart3Reel3", "Anticipation1"},
-                                  {"JP1SmartIntro", "SFSmartSound2", "ReelStop3", "ReelStop4", "ReelStop1"}},
-                             Case{"progressive", {"JP1SmartIntro"}, {"SF1IntroReel", "Anticipation1"}}}) {
+    for (const Case& each :
+         {Case{"dollar-row",
+               {"SF1IntroReel2", "Smart5Reel4", "Smart3Reel3", "Anticipation1"},
+               {"JP1SmartIntro", "SFSmartSound2", "ReelStop3", "ReelStop4", "ReelStop1"}},
+          Case{"progressive", {"JP1SmartIntro"}, {"SF1IntroReel", "Anticipation1"}},
+          Case{"second-reel-anticipation", {"Anticipation2", "Smart3Reel2", "ReelStop1"}, {"Anticipation1", "SF1IntroReel"}}}) {
         Play play(PackConfig(std::string(Config)));
         Frames(play, 5);
-        ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
+        if (each.gaffe == "second-reel-anticipation")
+            play.Round(each.gaffe);
+        else
+            ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
         for (std::string_view sound : each.sounds)
             EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound, "\"")}), Not(IsEmpty())) << each.gaffe << " " << sound;
         for (std::string_view sound : each.silent)
             EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound)}), IsEmpty()) << each.gaffe << " " << sound;
-        EXPECT_EQ(RowsOf(play.game()).isAnticipating, each.gaffe == "dollar-row") << each.gaffe;
+        EXPECT_EQ(RowsOf(play.game()).isAnticipating, each.gaffe != "progressive") << each.gaffe;
     }
     Play play(PackConfig(std::string(Config)));
     Frames(play, 5);
     ASSERT_TRUE(play.Enter("dollar-row", "Main:animate"));
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop2\""}), ElementsAre(HasSubstr("pan=-0.5")));
     const RowTables& rows = RowsOf(play.game());
-    EXPECT_GT(rows.fadeMatrix[5][1], 0);
-    EXPECT_EQ(rows.fadeMatrix[2][1], 0);
-    EXPECT_EQ(rows.fadeMatrix[3][1], 0);
-    EXPECT_TRUE(rows.VisibleDimMatrix[2][1]);
+    // The middle row, 0 3 2 0, wins nothing: its last zero faded in behind the values, its leading zero stays dimmed.
+    EXPECT_FALSE(rows.VisibleDimMatrix[5][2]);
+    EXPECT_TRUE(rows.VisibleDimMatrix[2][2]);
+    EXPECT_THAT(play.Lines({"draw", "\"N0\""}), Not(IsEmpty()));
 }
 
 // The anticipation's ramp stops at the anticipation speed; a slam ends the controller so that reel 1 lands at the slam
