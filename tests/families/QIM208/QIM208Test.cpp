@@ -217,7 +217,7 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     Game& game = play.game();
     const Settings& settings = ActiveSettings(game);
     EXPECT_EQ(settings.symbolOffsets.size(), 3u);
-    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, -256}));
+    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, -160}));
     EXPECT_EQ(settings.symbolOffsets.at("SF1").offset, (Point{-64, 0}));
     EXPECT_FALSE(settings.creditMeter || settings.leftGauge || settings.informationMeter);
     EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageWidth, 1536);
