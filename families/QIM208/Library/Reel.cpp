@@ -6,6 +6,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "core/Text.h"
 #include "families/QIM208/QIM208.h"
 
 namespace rw::QIM208 {
@@ -54,8 +55,56 @@ DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, in
     return {};
 }
 
+// The cut of a symbol at the reel window, in source rows of the image as it stands. Oversized symbols show the part that
+// reaches into the window from outside it; reel 1's images are the jackpot image's width.
+SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    const double H = settings.symbolHeight, IW = settings.symbolImageWidth, IH = settings.symbolImageHeight;
+    const int visible = game.Utility().VisibleSymbols[reel].ValueOr(segment, -1);
+    const std::optional<double> own =
+        visible >= 0 ? settings.Keys.FindNumber(Cat(game.Stage->GetSymbolName(visible), "ImageHeight")) : std::nullopt;
+    const double SH = own.value_or(IH);
+    const double T = settings.Cell(reel, topSegment).y;
+    const int last = game.Utility().independent ? segment : settings.reel[reel].size();
+    const double B = settings.Cell(reel, last).y + H;
+    const double dT = T - y, dB = B - y;
+    SourceCut result{{}, {x, y}, true};
+    if (dT > 0 && dT < H) {
+        Rect rect{0, std::floor(IH - IH * (H - dT) / H), IW, SH};
+        if (oversized) {
+            rect.right -= 2 * offset.x;
+            rect.bottom = IH - 2 * offset.y;
+            rect.top -= offset.y;
+            result.offsetTop = false;
+        }
+        result.source = rect;
+        result.position.y = T;
+    } else if (dB > 0 && dB < H) {
+        Rect rect{0, 0, IW, std::floor(dB * SH / H)};
+        if (oversized) rect.right -= 2 * offset.x, rect.bottom -= offset.y;
+        result.source = rect;
+    } else if (dB <= 0 || dT >= H) {
+        result.source = Rect{};
+        if (oversized && dB > -H && dB <= 0) {
+            result.source = Rect{0, 0, IW, H + dB};
+        } else if (oversized && dT >= H && dT < 2 * H) {
+            result.source = Rect{0, dT + H, IW, 3 * IH};
+            result.position.y = T;
+            result.offsetTop = false;
+        }
+    } else if (oversized) {
+        Rect rect{0, std::max(IH + dT * SH / H, 0.0), IW, std::min(dB * SH / H + IH, 3 * IH)};
+        if (rect.top > 0) result.position.y = T, result.offsetTop = false;
+        result.source = rect;
+    }
+    if (reel == 1 && result.source) result.source->right = RowSettingsOf(game).jackpotSymbolImageWidth;
+    return result;
+}
+
 void Load(Game& game) {
     game.Reel->DrawSymbol.Wrap(DrawValueSymbol);
+    game.Reel->GetSourceRect = GetSourceRect;
 }
 
 const Module module{"Library/Reel", Load};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainDescribeAward.h"
@@ -312,6 +313,39 @@ TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) 
         EXPECT_TRUE(play.Enter("dollar-row", "Main:animate"));
         EXPECT_GT(play.game().SpinnerState[1]->speed, 0);
     }
+}
+
+// A zero whose fade began 0.15 s ago shows its dimmed sprite under a half-faded plain one; past 0.3 s the fade ends, and
+// the cell shows its plain sprite alone.
+TEST(QIM208Drawing, AZeroFadesInOverItsDimmedSpriteAndThenShowsPlain) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    RowTables& rows = RowsOf(game);
+    auto& draws = play.session.host.recorder.draws;
+    auto drawZero = [&] {
+        draws.clear();
+        game.Reel->DrawSymbol(0, 3, 2, 0, 0, 0);
+    };
+    rows.VisibleDimMatrix[3][2] = true;
+    rows.fadeMatrix[3][2] = game.Now() - 0.15;
+    drawZero();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].name, "N0Dim");
+    EXPECT_EQ(draws[1].name, "N0");
+    ASSERT_TRUE(draws[1].color);
+    EXPECT_NEAR(draws[1].color->alpha, 0.5, 0.01);
+    EXPECT_TRUE(rows.VisibleDimMatrix[3][2]);
+
+    rows.fadeMatrix[3][2] = game.Now() - 0.31;
+    drawZero();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_DOUBLE_EQ(draws[1].color->alpha, 1);
+    EXPECT_FALSE(rows.VisibleDimMatrix[3][2]);
+    EXPECT_EQ(rows.fadeMatrix[3][2], 0);
+    drawZero();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].name, "N0");
 }
 
 }  // namespace
