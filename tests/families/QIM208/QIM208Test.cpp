@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -270,6 +271,14 @@ TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
         for (std::string_view sound : each.silent)
             EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound)}), IsEmpty()) << each.gaffe << " " << sound;
         EXPECT_EQ(RowsOf(play.game()).isAnticipating, each.gaffe != "progressive") << each.gaffe;
+        if (each.gaffe == "progressive") {
+            // Its image spans the rows either side, so hiding the winning statics leaves it shown.
+            Game& game = play.game();
+            game.VisibleSymbolAttr->Hide(1, 2);
+            game.VisibleSymbolAttr->Hide(2, 2);
+            EXPECT_TRUE(game.Utility().SymbolAttr()[1][2].show);
+            EXPECT_FALSE(game.Utility().SymbolAttr()[2][2].show);
+        }
     }
     Play play(PackConfig(std::string(Config)));
     Frames(play, 5);
