@@ -3,7 +3,9 @@
 #include <string>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "core/Functor.h"
@@ -41,6 +43,14 @@ struct RowTables {
     List<ProgressiveRecord> progressiveAwards;
     // Reel 1 is being anticipated on this spin; cleared at every spinner start.
     bool isAnticipating = false;
+    // The speed controllers of reel 1 now running, one per anticipation trigger; a slam ends them.
+    List<Ref<SpecialFunction>> speedControllers;
+};
+
+// The family's spinner members: `Ext<RowSpinner>()` of the standard spinner.
+struct RowSpinner : Extension<StandardSpinner> {
+    // Some segment of the reel's final picture shows a value in a playing row.
+    HOOK(CheckToAnticipate, bool(int reel));
 };
 RowTables& RowsOf(Game& game);
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -240,7 +242,7 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     Game& game = play.game();
     const Settings& settings = ActiveSettings(game);
     EXPECT_EQ(settings.symbolOffsets.size(), 3u);
-    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, 0}));
+    EXPECT_EQ(settings.symbolOffsets.at("JP1").offset, (Point{-64, -160}));
     EXPECT_EQ(settings.symbolOffsets.at("SF1").offset, (Point{-64, 0}));
     EXPECT_FALSE(settings.creditMeter || settings.leftGauge || settings.informationMeter);
     EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageWidth, 1536);
@@ -248,8 +250,134 @@ TEST(QIM208Settings, TheFirstReelsSymbolsStandLeftAndTheRowKeysAreRead) {
     const RowSettings& row = RowSettingsOf(game);
     EXPECT_EQ(row.jackpotSymbolImageWidth, 320);
     EXPECT_EQ(row.winboxOffset, (Point{-64, 0}));
-    EXPECT_EQ(row.extraAdvance, 6);
+    EXPECT_EQ(row.extraAdvance, 10);
     EXPECT_EQ(row.JPImageOffset.top, 196);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Runs the spin of `gaffe` until reel 1 is anticipated; false if it never is.
+bool UntilAnticipated(Play& play, std::string_view gaffe) {
+    play.Start(gaffe);
+    for (int frame = 0; frame < 2000; ++frame) {
+        if (!RowsOf(play.game()).speedControllers.empty()) return true;
+        play.session.Step();
+    }
+    return false;
+}
+
+// Each reel sounds what it landed in the playing rows, else its panned stop sound; a value on reel 3 anticipates reel 1,
+// and a landed value fades in the zeros to its right but not the leading ones.
+TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string_view> sounds, silent;
+    };
+    for (const Case& each :
+         {Case{"dollar-row",
+               {"SF1IntroReel2", "Smart5Reel4", "Smart3Reel3", "Anticipation1"},
+               {"JP1SmartIntro", "SFSmartSound2", "ReelStop3", "ReelStop4", "ReelStop1"}},
+          Case{"progressive", {"JP1SmartIntro"}, {"SF1IntroReel", "Anticipation1"}},
+          Case{"second-reel-anticipation", {"Anticipation2", "Smart3Reel2", "ReelStop1"}, {"Anticipation1", "SF1IntroReel"}}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        if (each.gaffe == "second-reel-anticipation")
+            play.Round(each.gaffe);
+        else
+            ASSERT_TRUE(play.Enter(each.gaffe, "Main:animate")) << each.gaffe;
+        for (std::string_view sound : each.sounds)
+            EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound, "\"")}), Not(IsEmpty())) << each.gaffe << " " << sound;
+        for (std::string_view sound : each.silent)
+            EXPECT_THAT(play.Lines({Cat("PlaySound \"", sound)}), IsEmpty()) << each.gaffe << " " << sound;
+        EXPECT_EQ(RowsOf(play.game()).isAnticipating, each.gaffe != "progressive") << each.gaffe;
+        if (each.gaffe == "progressive") {
+            // Its image spans the rows either side, so hiding the winning statics leaves it shown.
+            Game& game = play.game();
+            game.VisibleSymbolAttr->Hide(1, 2);
+            game.VisibleSymbolAttr->Hide(2, 2);
+            EXPECT_TRUE(game.Utility().SymbolAttr()[1][2].show);
+            EXPECT_FALSE(game.Utility().SymbolAttr()[2][2].show);
+        }
+    }
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(play.Enter("dollar-row", "Main:animate"));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop2\""}), ElementsAre(HasSubstr("pan=-0.5")));
+    const RowTables& rows = RowsOf(play.game());
+    // The middle row, 0 3 2 0, wins nothing: its last zero faded in behind the values, its leading zero stays dimmed.
+    EXPECT_FALSE(rows.VisibleDimMatrix[5][2]);
+    EXPECT_TRUE(rows.VisibleDimMatrix[2][2]);
+    EXPECT_THAT(play.Lines({"draw", "\"N0\""}), Not(IsEmpty()));
+}
+
+// The anticipation's ramp stops at the anticipation speed; a slam ends the controller so that reel 1 lands at the slam
+// speed; and a target speed of 0 still lets reel 1 land.
+TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) {
+    {
+        Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSLOW_DURATION = \"0.05\"\n"));
+        Frames(play, 5);
+        ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+        Frames(play, 8);
+        Game& game = play.game();
+        ASSERT_FALSE(RowsOf(game).speedControllers.empty());
+        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.AnticipationHandler->speed);
+    }
+    {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+        Frames(play, 3);
+        Game& game = play.game();
+        game.StandardSpinner->Slam();
+        Frames(play, 2);
+        EXPECT_THAT(RowsOf(game).speedControllers, IsEmpty());
+        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.LYT.Number("SPINNER.SPEED"));
+        EXPECT_THAT(play.Lines({"StopSound \"Anticipation1\""}), Not(IsEmpty()));
+        EXPECT_TRUE(play.Until("Main:animate", 600));
+    }
+    {
+        Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTARGET_SPEED = \"0\"\n"));
+        Frames(play, 5);
+        EXPECT_TRUE(play.Enter("dollar-row", "Main:animate"));
+        EXPECT_GT(play.game().SpinnerState[1]->speed, 0);
+    }
+}
+
+// A zero whose fade began 0.15 s ago shows its dimmed sprite under a half-faded plain one; past 0.3 s the fade ends, and
+// the cell shows its plain sprite alone.
+TEST(QIM208Drawing, AZeroFadesInOverItsDimmedSpriteAndThenShowsPlain) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    RowTables& rows = RowsOf(game);
+    auto& draws = play.session.host.recorder.draws;
+    auto drawZero = [&] {
+        draws.clear();
+        game.Reel->DrawSymbol(0, 3, 2, 0, 0, 0);
+    };
+    rows.VisibleDimMatrix[3][2] = true;
+    rows.fadeMatrix[3][2] = game.Now() - 0.15;
+    drawZero();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].name, "N0Dim");
+    EXPECT_EQ(draws[1].name, "N0");
+    ASSERT_TRUE(draws[1].color);
+    EXPECT_NEAR(draws[1].color->alpha, 0.5, 0.01);
+    EXPECT_TRUE(rows.VisibleDimMatrix[3][2]);
+
+    rows.fadeMatrix[3][2] = game.Now() - 0.31;
+    drawZero();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_DOUBLE_EQ(draws[1].color->alpha, 1);
+    EXPECT_FALSE(rows.VisibleDimMatrix[3][2]);
+    EXPECT_EQ(rows.fadeMatrix[3][2], 0);
+    drawZero();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].name, "N0");
 }
 
 }  // namespace

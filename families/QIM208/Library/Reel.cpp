@@ -1,0 +1,113 @@
+// The value reels' symbols: a leading zero shows dimmed, and a zero made significant by a landed value fades in over 0.3 s.
+// Reel 1 keeps the reel library's drawing.
+#include "common/Library/Reel.h"
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "core/Text.h"
+#include "families/QIM208/QIM208.h"
+
+namespace rw::QIM208 {
+namespace {
+
+constexpr double FadeSeconds = 0.3;
+
+DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                            double symbolOffset) {
+    if (reel == 1) return previous(self, symbol, reel, segment, x, y, symbolOffset);
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const Settings& settings = ActiveSettings(game);
+    RowTables& rows = RowsOf(game);
+    std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
+    StageUtility& utility = game.Utility();
+    const std::optional<std::string> overlay =
+        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
+    const CellPoint& cell = settings.Cell(reel, segment);
+    const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
+    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, reel, segment,
+                                             placement.oversized, placement.offset, 1);
+    const Rect* source = cut.source ? &*cut.source : nullptr;
+    const double scaleX = settings.horizontalSymbolScale, scaleY = settings.verticalSymbolScale;
+    const int layer = game.Layer("SymbolStatic");
+    const double atX = cut.position.x + placement.offset.x;
+    if (symbol > rows.blankSymbol) {
+        stage.DrawSprite(sprite, atX, cut.position.y + placement.offset.y, layer, {}, source, scaleX, scaleY);
+        return {};
+    }
+    const double atY = cut.position.y + (cut.offsetTop ? placement.offset.y : 0);
+    bool* const dim = rows.VisibleDimMatrix[reel].Find(segment);
+    if (symbol == 0 && dim && *dim) sprite += "Dim";
+    stage.DrawSprite(sprite, atX, atY, layer, {}, source, scaleX, scaleY);
+    if (overlay) stage.DrawSprite(*overlay, atX, atY, game.Layer("OverLayDepth"), {}, source, scaleX, scaleY);
+    double* const fadeStart = rows.fadeMatrix[reel].Find(segment);
+    if (symbol != 0 || !fadeStart || *fadeStart == 0) return {};
+    double alpha = (game.Now() - *fadeStart) / FadeSeconds;
+    if (alpha > 1) {
+        alpha = 1;
+        *fadeStart = 0;
+        if (dim) *dim = false;
+    }
+    stage.DrawSprite("N0", atX, cut.position.y + placement.offset.y, layer, GameStage::GenerateColor(alpha, 1, 1, 1), source, scaleX,
+                     scaleY);
+    return {};
+}
+
+// The cut of a symbol at the reel window, in source rows of the image as it stands. Oversized symbols show the part that
+// reaches into the window from outside it; reel 1's images are the jackpot image's width.
+SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    const double H = settings.symbolHeight, IW = settings.symbolImageWidth, IH = settings.symbolImageHeight;
+    const int visible = game.Utility().VisibleSymbols[reel].ValueOr(segment, -1);
+    const std::optional<double> own =
+        visible >= 0 ? settings.Keys.FindNumber(Cat(game.Stage->GetSymbolName(visible), "ImageHeight")) : std::nullopt;
+    const double SH = own.value_or(IH);
+    const double T = settings.Cell(reel, topSegment).y;
+    const int last = game.Utility().independent ? segment : settings.reel[reel].size();
+    const double B = settings.Cell(reel, last).y + H;
+    const double dT = T - y, dB = B - y;
+    SourceCut result{{}, {x, y}, true};
+    if (dT > 0 && dT < H) {
+        Rect rect{0, std::floor(IH - IH * (H - dT) / H), IW, SH};
+        if (oversized) {
+            rect.right -= 2 * offset.x;
+            rect.bottom = IH - 2 * offset.y;
+            rect.top -= offset.y;
+            result.offsetTop = false;
+        }
+        result.source = rect;
+        result.position.y = T;
+    } else if (dB > 0 && dB < H) {
+        Rect rect{0, 0, IW, std::floor(dB * SH / H)};
+        if (oversized) rect.right -= 2 * offset.x, rect.bottom -= offset.y;
+        result.source = rect;
+    } else if (dB <= 0 || dT >= H) {
+        result.source = Rect{};
+        if (oversized && dB > -H && dB <= 0) {
+            result.source = Rect{0, 0, IW, H + dB};
+        } else if (oversized && dT >= H && dT < 2 * H) {
+            result.source = Rect{0, dT + H, IW, 3 * IH};
+            result.position.y = T;
+            result.offsetTop = false;
+        }
+    } else if (oversized) {
+        Rect rect{0, std::max(IH + dT * SH / H, 0.0), IW, std::min(dB * SH / H + IH, 3 * IH)};
+        if (rect.top > 0) result.position.y = T, result.offsetTop = false;
+        result.source = rect;
+    }
+    if (reel == 1 && result.source) result.source->right = RowSettingsOf(game).jackpotSymbolImageWidth;
+    return result;
+}
+
+void Load(Game& game) {
+    game.Reel->DrawSymbol.Wrap(DrawValueSymbol);
+    game.Reel->GetSourceRect = GetSourceRect;
+}
+
+const Module module{"Library/Reel", Load};
+
+}  // namespace
+}  // namespace rw::QIM208
