@@ -232,6 +232,15 @@ TEST(QIM246Anticipation, TheMiddleRowRunStopsWhereTheThresholdIsOutOfReach) {
         EXPECT_EQ(record.threshold, c.threshold);
         EXPECT_EQ(record.symbolByReel, List<std::string>({"1", "1", "1"}));
     }
+
+    // An earlier rule that reads with an offset of its own leaves the layout's for the next spin.
+    MiddleRun& run = game.IntelliSymbols->Ext<MiddleRun>();
+    run.common_ProcessBySymbol = [](IntelliSymbols& self, AnticipationHandler&) {
+        self.game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", Tree(5));
+    };
+    const int before = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
+    game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
+    EXPECT_EQ(game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1), before);
 }
 
 }  // namespace
