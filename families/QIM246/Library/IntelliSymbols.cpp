@@ -11,6 +11,7 @@ namespace rw::QIM246 {
 namespace {
 
 constexpr int MiddleRow = 2;
+constexpr std::string_view ThresholdOffset = "SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET";
 
 MiddleRun& RunOf(Game& game) {
     return game.IntelliSymbols->Ext<MiddleRun>();
@@ -25,7 +26,7 @@ void ProcessByLines(IntelliSymbols& intelli, AnticipationHandler& record) {
     Game& game = intelli.game;
     MiddleRun& self = intelli.Ext<MiddleRun>();
     GameStage& stage = *game.Stage;
-    const int offset = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
+    const int offset = game.LYT.Int(ThresholdOffset, 1);
     const int symbol = record.Symbol();
     const int reels = record.ReelPicture.size();
     // remaining[r]: the most that reels r to the last can still bring.
@@ -59,6 +60,8 @@ void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
     MiddleRun& run = RunOf(game);
     const List<std::string> symbolByReel = record.symbolByReel;
     const int threshold = record.threshold;
+    // The earlier rules may read with an offset of their own; the layout's is back for the next spin.
+    const ScopedValue offset(game.LYT, ThresholdOffset, game.LYT.Find(ThresholdOffset));
     run.isMajor.clear();
     run.hasMajor = false;
 

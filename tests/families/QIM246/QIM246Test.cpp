@@ -190,5 +190,58 @@ TEST(QIM246Anticipation, ARespinCountsTheHeldReelAsAWild) {
     EXPECT_EQ(SoundsPlayed(play, "ReelRespin"), std::vector<std::string>({"ReelRespin2", "ReelRespin2", "ReelRespin3", "ReelRespin4"}));
 }
 
+// The analysis on hand-made middle rows: the run stops at once where the reels left cannot reach the threshold, a major
+// symbol on the last reel alone announces the major but keeps the wild sound, and the record's reading is put back.
+TEST(QIM246Anticipation, TheMiddleRowRunStopsWhereTheThresholdIsOutOfReach) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    const int blank = 6, other = SymbolOf("F5");
+    struct Case {
+        std::vector<int> middle;
+        int threshold;
+        std::vector<bool> smart, trigger;
+        std::optional<int> announced;
+        std::string sound;
+    };
+    const int bonus = game.Stage->GetBonusSymbol();
+    for (const Case& c : {Case{{Major, Major, other}, 2, {true, true, false}, {false, true, false}, Major, "Anticipation_HP1"},
+                          Case{{Wild, Major, Major}, 2, {true, true, true}, {false, true, false}, Major, "Anticipation_HP1"},
+                          Case{{Wild, Wild, Major}, 2, {true, true, true}, {false, true, false}, Major, "Anticipation_WD1"},
+                          Case{{Major, Major, Major}, 4, {false, false, false}, {false, false, false}, bonus, ""},
+                          Case{{other, Major, Major}, 2, {false, false, false}, {false, false, false}, bonus, ""}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.middle) + " threshold " + std::to_string(c.threshold));
+        AnticipationHandler& record = *game.AnticipationHandler;
+        record.threshold = c.threshold;
+        record.symbolByReel = List<std::string>({"1", "1", "1"});
+        record.smartSound = List<bool>({false, false, false});
+        record.antiTrigger = List<bool>({false, false, false});
+        for (int reel = 1; reel <= 3; ++reel) record.ReelPicture[reel] = List<int>({blank, c.middle[reel - 1], blank});
+        game.IntelliSymbols->ProcessBySymbol(record);
+        // The stepper's own rules may mark more reels once the run finds nothing: only the run's marks are compared.
+        if (c.sound.empty()) {
+            EXPECT_EQ(game.AnticipationHandler->Ext<MiddleRunTriggers>().numLines, 0);
+        } else {
+            for (int reel = 1; reel <= 3; ++reel) {
+                EXPECT_EQ(record.smartSound.ValueOr(reel), c.smart[reel - 1]) << "reel " << reel;
+                EXPECT_EQ(record.antiTrigger.ValueOr(reel), c.trigger[reel - 1]) << "reel " << reel;
+            }
+            EXPECT_EQ(game.StandardSpinner->Ext<StepperSpinner>().AnticipationSound, c.sound);
+        }
+        EXPECT_EQ(game.StandardSpinner->Ext<AnnouncedSymbol>().AnticipationSymbol, c.announced);
+        EXPECT_EQ(record.threshold, c.threshold);
+        EXPECT_EQ(record.symbolByReel, List<std::string>({"1", "1", "1"}));
+    }
+
+    // An earlier rule that reads with an offset of its own leaves the layout's for the next spin.
+    MiddleRun& run = game.IntelliSymbols->Ext<MiddleRun>();
+    run.common_ProcessBySymbol = [](IntelliSymbols& self, AnticipationHandler&) {
+        self.game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", Tree(5));
+    };
+    const int before = game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1);
+    game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
+    EXPECT_EQ(game.LYT.Int("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD_OFFSET", 1), before);
+}
+
 }  // namespace
 }  // namespace rw::test
