@@ -109,6 +109,15 @@ TEST_F(WheelTest, ACreditAwardOfNoTierStaysInTheActAndIsPaid) {
     EXPECT_EQ(game.CurrentAct().awards.size(), 2);
     EXPECT_NE(next, "winCycle");
     EXPECT_NE(game.CurrentAct().nextStageKey, "WheelIntro");
+    // Beside the bonus symbols' ways award, before or after it, the wheel is the free games' and the award is still paid.
+    for (Awards awards : {Awards{Scatter(777), BonusWays(), Pick()}, Awards{BonusWays(), Scatter(777), Pick()}}) {
+        Intake(std::move(awards));
+        EXPECT_EQ(WheelOf(game).win, FreeGamesCode);
+        EXPECT_EQ(WheelOf(game).ammount, Money(-1));
+        EXPECT_FALSE(WheelOf(game).award);
+        EXPECT_EQ(game.CurrentAct().win, Money(777));
+        EXPECT_EQ(game.CurrentAct().awards.size(), 2);
+    }
 }
 
 TEST_F(WheelTest, ACashAwardStaysAndHoldsItsBannerFromTheIntake) {
@@ -253,9 +262,12 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     Enter({Line(300), Scatter(100 * 100), BonusWays(), Pick()});
     const Money credits = game.MainUtility->credits;
     game.BonusUtility->winMeter = Money(4444);
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
     Release();
     for (int frame = 0; frame < 60 * 30 && game.CurrentMainState->Name != "returnFromBonusWinCycle"; ++frame) Frame();
     ASSERT_EQ(game.CurrentMainState->Name, "returnFromBonusWinCycle");
+    // The celebration banner wrote the amount as the jackpot meter does, with its cents.
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"100.00\"")));
     Frame();
     EXPECT_EQ(game.MainUtility->credits, credits + Money(100 * 100));
     const host::Act& act = game.CurrentAct();
