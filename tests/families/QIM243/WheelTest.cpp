@@ -167,6 +167,21 @@ TEST_F(WheelTest, TheWedgeShownIsTheTierPaid) {
     EXPECT_EQ(wheel.WinIndex, 3);
 }
 
+// A wedge character of no tier, and a tier on no wedge, are errors of the configuration that are said: the award stands.
+TEST_F(WheelTest, AConfigurationWithoutTheAwardsTierStillPaysTheAward) {
+    WheelProgression& wheel = WheelProgressionOf(game);
+    game.LYT.Set("FEATURE.WHEEL.WEDGE_CONFIG.MULT1", "1129");
+    Intake({Scatter(100 * 100), BonusWays(), Pick()});
+    testHost.printed.clear();
+    wheel.Setup();
+    ASSERT_EQ(wheel.Options.size(), 4);
+    EXPECT_EQ(wheel.Options[4].first, "");
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("names no tier: 9")));
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("no instance of: Grand(4)")));
+    EXPECT_EQ(wheel.WinIndex, 1);
+    EXPECT_EQ(wheel.GetWin(), std::pair(Money(100 * 100), std::string("Grand")));
+}
+
 // A count that no wedge shows is an error of the configuration: the wheel still stops on a free-games wedge.
 TEST_F(WheelTest, ACountOnNoWedgeStillStopsOnAWedgeOfItsTier) {
     WheelProgression& wheel = WheelProgressionOf(game);
@@ -279,6 +294,24 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     EXPECT_TRUE(MainWays(game).returnFromWheel);
     EXPECT_FALSE(MainWays(game).inRandomAward);
     EXPECT_FALSE(wheel.IsActive());
+}
+
+// A layout without a reveal time says so once; the reveal still ends by itself, so that autoplay never waits on it.
+TEST_F(SpinningWheelTest, ARevealWithoutItsTimeEndsByItself) {
+    game.LYT.Erase("FEATURE.WHEEL.REVEAL_DURATION");
+    Enter({Scatter(20 * 100), BonusWays(), Pick()});
+    Release();
+    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name != "WheelReveal"; ++frame) Frame();
+    ASSERT_EQ(game.CurrentMainState->Name, "WheelReveal");
+    const double revealed = testHost.now;
+    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name == "WheelReveal"; ++frame) Frame();
+    EXPECT_EQ(game.CurrentMainState->Name, "WheelRevealRollup");
+    EXPECT_NEAR(testHost.now - revealed, 3, 0.1);
+    EXPECT_EQ(std::count_if(testHost.printed.begin(), testHost.printed.end(),
+                            [](const std::string& line) {
+                                return line.find("need to define LYT.FEATURE.WHEEL.REVEAL_DURATION") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(SpinningWheelTest, AFreeGamesWheelLeadsIntoTheFreeGamesWithTheActsWinUnchanged) {
