@@ -88,6 +88,8 @@ void RestoreHeldBanner(Game& game);
 void DisableAwardBanners(Game& game);
 // The state is the wheel intro, under whatever name the transition numbering gave it.
 bool IsWheelIntro(Game& game, const State* next);
+// Whether the main stage's act has a wheel still to show: its win cycle leaves for the wheel intro, however it is left.
+bool WheelIsNext(Game& game);
 
 // The spin state's award routing as it was before the family replaced it; the family's spin and bell call it.
 struct WaysSpin {

@@ -64,6 +64,10 @@ bool IsWheelIntro(Game& game, const State* next) {
     return next->Name == WheelIntro || (intro && intro.get() == next);
 }
 
+bool WheelIsNext(Game& game) {
+    return game.StageName() == "Main" && WheelOf(game).win && !MainWays(game).returnFromWheel;
+}
+
 namespace {
 
 void KillSTBanner(Game& game) {
@@ -77,7 +81,7 @@ Ref<State> ToTheWheel(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle
     const bool done = utility.allAwardsShown && !game.RollupPlayer->IsRollingUp();
     std::string next(name);
     if (game.Platform->Input->SpinPressed() || game.Autoplay->SpinsRemaining > 0 || done)
-        next = WheelOf(game).win && !WaysInPlay(game).returnFromWheel ? std::string(WheelIntro) : (*utility.finishAct)(false);
+        next = WheelIsNext(game) ? std::string(WheelIntro) : (*utility.finishAct)(false);
     return previous(self, next);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
@@ -67,6 +68,18 @@ TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
             EXPECT_EQ(main.credits - (before - bet), win) << where;
             EXPECT_EQ(main.winMeter, win) << where;
         }
+}
+
+// The phone publisher's own ways out of the win cycle (a downward swipe, the replay key) end the act through its alternative:
+// for a wheel act that is the wheel intro, or the wheel and its award would be passed by.
+TEST(QIM243WheelRoads, ThePublishersOwnWayOutOfTheWinCycleLeadsIntoTheWheel) {
+    Play play(PackConfig("family-QIM243"), "SMARTPHONE/VRX");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    play.Start("wheel-credit");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    WinCycle& cycle = *play.game().MainStates.winCycle;
+    EXPECT_TRUE(cycle.FinishActAlternativeCheck());
+    EXPECT_EQ(cycle.FinishActAlternative(), "WheelIntro");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin.
+// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin. The
+// publisher's own ways out of the win cycle (a downward swipe, the replay key) lead into the wheel, never past it.
 #include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
@@ -28,8 +30,19 @@ void CarryLevelUpsToTheWheel(Previous<&State::OnStateEnd> previous, State& self,
     CarryOver(meta.XP_PACKET.game, wheel.PickGameCreditLevelupAward, wheel.PickGameSpinsLevelupAward, flags.HandledGameLevelup);
 }
 
+bool LeavesForTheWheel(Previous<&WinCycle::FinishActAlternativeCheck> previous, WinCycle& self) {
+    return WheelIsNext(self.game) || previous(self);
+}
+
+std::optional<std::string> TheWheel(Previous<&WinCycle::FinishActAlternative> previous, WinCycle& self) {
+    return WheelIsNext(self.game) ? std::optional<std::string>(WheelIntro) : previous(self);
+}
+
 void Load(Game& game) {
-    game.MainStates.winCycle->OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
+    winCycle.FinishActAlternativeCheck.Wrap(LeavesForTheWheel);
+    winCycle.FinishActAlternative.Wrap(TheWheel);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainWinCycle", Load};
