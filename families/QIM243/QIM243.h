@@ -36,8 +36,6 @@ struct WheelAward {
     Money PickPlayerXP, PickGameXP;
     std::optional<Money> PickPlayerCreditLevelupAward, PickGameCreditLevelupAward;
     std::optional<int> PickPlayerSpinsLevelupAward, PickGameSpinsLevelupAward;
-    // The act's experience was split: without it the act keeps its whole experience for the wheel's roll-up.
-    bool shared = false;
 };
 
 // The global flags of the wheel's level-ups: `WheelBonusOf(game)`. Cleared at every main spin's start.
@@ -90,8 +88,8 @@ void RestoreHeldBanner(Game& game);
 void DisableAwardBanners(Game& game);
 // The state is the wheel intro, under whatever name the transition numbering gave it.
 bool IsWheelIntro(Game& game, const State* next);
-// The main act's wheel has yet to run: the end of its win cycle leads into the wheel intro.
-bool WheelAwaits(Game& game);
+// Whether the main stage's act has a wheel still to show: its win cycle leaves for the wheel intro, however it is left.
+bool WheelIsNext(Game& game);
 
 // The spin state's award routing as it was before the family replaced it; the family's spin and bell call it.
 struct WaysSpin {

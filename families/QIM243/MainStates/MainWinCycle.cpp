@@ -64,8 +64,8 @@ bool IsWheelIntro(Game& game, const State* next) {
     return next->Name == WheelIntro || (intro && intro.get() == next);
 }
 
-bool WheelAwaits(Game& game) {
-    return game.StageName() == "Main" && WheelOf(game).win && !WaysInPlay(game).returnFromWheel;
+bool WheelIsNext(Game& game) {
+    return game.StageName() == "Main" && WheelOf(game).win && !MainWays(game).returnFromWheel;
 }
 
 namespace {
@@ -81,7 +81,7 @@ Ref<State> ToTheWheel(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle
     const bool done = utility.allAwardsShown && !game.RollupPlayer->IsRollingUp();
     std::string next(name);
     if (game.Platform->Input->SpinPressed() || game.Autoplay->SpinsRemaining > 0 || done)
-        next = WheelAwaits(game) ? std::string(WheelIntro) : (*utility.finishAct)(false);
+        next = WheelIsNext(game) ? std::string(WheelIntro) : (*utility.finishAct)(false);
     return previous(self, next);
 }
 

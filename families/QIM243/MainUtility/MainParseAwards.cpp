@@ -2,6 +2,8 @@
 // list, and an act that triggered the wheel is steered through the bell and the win cycle towards the wheel intro.
 #include "common/MainUtility/MainParseAwards.h"
 
+#include <utility>
+
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -39,7 +41,8 @@ bool TakeInto(Game& game, WheelAward& wheel, host::Act& act, const host::Award& 
         return false;
     }
     if (IsBonusSymbol(game, award) && award.outcomeType == "Ways") {
-        if (!wheel.award) {
+        // A credit award of a tier met before makes the wheel a credit wheel; one of no tier does not.
+        if (!wheel.win) {
             wheel.triggered = true;
             wheel.ammount = Money(-1);
             wheel.win = FreeGamesCode;
@@ -65,11 +68,16 @@ void ParseWheelAward(StageUtility& self, Awards&) {
     self.allAwardsShown = false;
     host::Act& act = self.GetCurrentAct();
     act.awards = ifilter(act.awards, [&](const host::Award& award) { return TakeInto(game, ways.wheelAward, act, award); });
-    // A credit award that matches no tier cannot be shown by the wheel: it stays in the act and the win cycle pays it.
-    if (ways.wheelAward.award && !ways.wheelAward.win) {
-        act.win += ways.wheelAward.award->win;
-        act.awards.push_back(*ways.wheelAward.award);
-        ways.wheelAward = {};
+    // A credit award that matches no tier cannot be shown by the wheel: it stays in the act and the win cycle pays it. The
+    // bonus symbols' ways award, wherever it stood, still makes a free-games wheel.
+    WheelAward& wheel = ways.wheelAward;
+    if (wheel.award && !TierOf(game, wheel.award->win)) {
+        act.win += wheel.award->win;
+        act.awards.push_back(*std::exchange(wheel.award, std::nullopt));
+        if (wheel.win == FreeGamesCode)
+            wheel.ammount = Money(-1);
+        else
+            wheel = {};
     }
 }
 

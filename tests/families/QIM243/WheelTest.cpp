@@ -109,6 +109,15 @@ TEST_F(WheelTest, ACreditAwardOfNoTierStaysInTheActAndIsPaid) {
     EXPECT_EQ(game.CurrentAct().awards.size(), 2);
     EXPECT_NE(next, "winCycle");
     EXPECT_NE(game.CurrentAct().nextStageKey, "WheelIntro");
+    // Beside the bonus symbols' ways award, before or after it, the wheel is the free games' and the award is still paid.
+    for (Awards awards : {Awards{Scatter(777), BonusWays(), Pick()}, Awards{BonusWays(), Scatter(777), Pick()}}) {
+        Intake(std::move(awards));
+        EXPECT_EQ(WheelOf(game).win, FreeGamesCode);
+        EXPECT_EQ(WheelOf(game).ammount, Money(-1));
+        EXPECT_FALSE(WheelOf(game).award);
+        EXPECT_EQ(game.CurrentAct().win, Money(777));
+        EXPECT_EQ(game.CurrentAct().awards.size(), 2);
+    }
 }
 
 TEST_F(WheelTest, ACashAwardStaysAndHoldsItsBannerFromTheIntake) {
@@ -156,6 +165,21 @@ TEST_F(WheelTest, TheWedgeShownIsTheTierPaid) {
     wheel.Setup();
     EXPECT_EQ(wheel.Win, "Major");
     EXPECT_EQ(wheel.WinIndex, 3);
+}
+
+// A wedge character of no tier, and a tier on no wedge, are errors of the configuration that are said: the award stands.
+TEST_F(WheelTest, AConfigurationWithoutTheAwardsTierStillPaysTheAward) {
+    WheelProgression& wheel = WheelProgressionOf(game);
+    game.LYT.Set("FEATURE.WHEEL.WEDGE_CONFIG.MULT1", "1129");
+    Intake({Scatter(100 * 100), BonusWays(), Pick()});
+    testHost.printed.clear();
+    wheel.Setup();
+    ASSERT_EQ(wheel.Options.size(), 4);
+    EXPECT_EQ(wheel.Options[4].first, "");
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("names no tier: 9")));
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("no instance of: Grand(4)")));
+    EXPECT_EQ(wheel.WinIndex, 1);
+    EXPECT_EQ(wheel.GetWin(), std::pair(Money(100 * 100), std::string("Grand")));
 }
 
 // A count that no wedge shows is an error of the configuration: the wheel still stops on a free-games wedge.
@@ -253,9 +277,12 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     Enter({Line(300), Scatter(100 * 100), BonusWays(), Pick()});
     const Money credits = game.MainUtility->credits;
     game.BonusUtility->winMeter = Money(4444);
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "TRUE");
     Release();
     for (int frame = 0; frame < 60 * 30 && game.CurrentMainState->Name != "returnFromBonusWinCycle"; ++frame) Frame();
     ASSERT_EQ(game.CurrentMainState->Name, "returnFromBonusWinCycle");
+    // The celebration banner wrote the amount as the jackpot meter does, with its cents.
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"100.00\"")));
     Frame();
     EXPECT_EQ(game.MainUtility->credits, credits + Money(100 * 100));
     const host::Act& act = game.CurrentAct();
@@ -267,6 +294,24 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     EXPECT_TRUE(MainWays(game).returnFromWheel);
     EXPECT_FALSE(MainWays(game).inRandomAward);
     EXPECT_FALSE(wheel.IsActive());
+}
+
+// A layout without a reveal time says so once; the reveal still ends by itself, so that autoplay never waits on it.
+TEST_F(SpinningWheelTest, ARevealWithoutItsTimeEndsByItself) {
+    game.LYT.Erase("FEATURE.WHEEL.REVEAL_DURATION");
+    Enter({Scatter(20 * 100), BonusWays(), Pick()});
+    Release();
+    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name != "WheelReveal"; ++frame) Frame();
+    ASSERT_EQ(game.CurrentMainState->Name, "WheelReveal");
+    const double revealed = testHost.now;
+    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name == "WheelReveal"; ++frame) Frame();
+    EXPECT_EQ(game.CurrentMainState->Name, "WheelRevealRollup");
+    EXPECT_NEAR(testHost.now - revealed, 3, 0.1);
+    EXPECT_EQ(std::count_if(testHost.printed.begin(), testHost.printed.end(),
+                            [](const std::string& line) {
+                                return line.find("need to define LYT.FEATURE.WHEEL.REVEAL_DURATION") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(SpinningWheelTest, AFreeGamesWheelLeadsIntoTheFreeGamesWithTheActsWinUnchanged) {

@@ -57,7 +57,7 @@ void DrawWinAsset(WheelRevealRollup& self) {
     RewindMovieCheck(*game.Slot, movie);
 }
 
-// The amount is written in the game's own money format.
+// The amount is written in the jackpot meter's format, with its cents; the game's currency sign is the host's to show.
 void DoCelebrationWinBanner(WheelRevealRollup& self, Surface& surface) {
     Game& game = self.game;
     const WheelProgression& wheel = WheelProgressionOf(game);
@@ -67,7 +67,7 @@ void DoCelebrationWinBanner(WheelRevealRollup& self, Surface& surface) {
     surface.DrawSprite(Cat("WheelSpin", wheel.ProgressiveEarned, "Banner"), celebration.Number("X"), celebration.Number("Y"), layer, {},
                        nullptr, scale, scale, {.rotation = Rotation{0.0001, 0, 0}});
     if (!CreditWheel(game)) return;
-    surface.DrawString("Meter", game.MONETARY_FORMAT(wheel.TotalWin, false), celebration.Number("TEXT.X"), celebration.Number("TEXT.Y"),
+    surface.DrawString("Meter", PROGRESSIVE_METER_FORMAT(game, wheel.TotalWin), celebration.Number("TEXT.X"), celebration.Number("TEXT.Y"),
                        layer, Align::VCenter, {}, 2 * scale, 2 * scale, {});
 }
 

@@ -1,5 +1,5 @@
-// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin; the publisher's
-// own ends of the act lead into a waiting wheel.
+// A level-up whose act share was not presented before the wheel starts goes to the wheel whole, once a spin. The
+// publisher's own ways out of the win cycle (a downward swipe, the replay key) lead into the wheel, never past it.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
@@ -30,21 +30,19 @@ void CarryLevelUpsToTheWheel(Previous<&State::OnStateEnd> previous, State& self,
     CarryOver(meta.XP_PACKET.game, wheel.PickGameCreditLevelupAward, wheel.PickGameSpinsLevelupAward, flags.HandledGameLevelup);
 }
 
-// The publisher ends an act on more than the family's own rule (a downward swipe, a slam, the replay key): each of those
-// leads into a waiting wheel too, never past it to a new bet.
-bool LeavesForTheWheel(WinCycle& self) {
-    return WheelAwaits(self.game);
+bool LeavesForTheWheel(Previous<&WinCycle::FinishActAlternativeCheck> previous, WinCycle& self) {
+    return WheelIsNext(self.game) || previous(self);
 }
 
-std::optional<std::string> WheelIntroState(WinCycle&) {
-    return std::string(WheelIntro);
+std::optional<std::string> TheWheel(Previous<&WinCycle::FinishActAlternative> previous, WinCycle& self) {
+    return WheelIsNext(self.game) ? std::optional<std::string>(WheelIntro) : previous(self);
 }
 
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.OnStateEnd.Wrap(CarryLevelUpsToTheWheel);
-    winCycle.FinishActAlternativeCheck = LeavesForTheWheel;
-    winCycle.FinishActAlternative = WheelIntroState;
+    winCycle.FinishActAlternativeCheck.Wrap(LeavesForTheWheel);
+    winCycle.FinishActAlternative.Wrap(TheWheel);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/MainStates/MainWinCycle", Load};
