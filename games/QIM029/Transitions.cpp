@@ -58,12 +58,16 @@ void Load(Game& game) {
     complete->Layer = layer;
     game.TransitionStates["BonusComplete"] = complete;
     t.GetRetriggerBranch = RetriggerBranch;
-    const Ref<ComponentList> added = game.Make<ComponentList>(Components{t.Sprite("RetriggerMessagePrompt01"), t.Text("PopUpLarge", "7")});
+    const Ref<ComponentList> freeSpins =
+        game.Make<ComponentList>(Components{t.Sprite("RetriggerMessagePrompt01"), t.Text("PopUpLarge", "7")});
     const Ref<ComponentList> limit =
         game.Make<ComponentList>(Components{t.Sprite("RetriggerMessagePrompt02"), t.Text("PopUpSmall", Cat(SpinsLimit))});
     const Ref<ComponentList> never = game.Make<ComponentList>();
-    game.TransitionStates["Retrigger"] =
-        t.Retrigger(t.GetRetriggerBranch.Get(), added, limit, never, never, when.TimeElapsed(PopUpTime), when.TimeElapsed(PopUpTime));
+    const Ref<BranchState> retrigger =
+        t.Retrigger(t.GetRetriggerBranch.Get(), freeSpins, limit, never, never, when.TimeElapsed(PopUpTime), when.TimeElapsed(PopUpTime));
+    // The pop-ups share the intro's layer rather than the retrigger's own.
+    retrigger->Layer = retrigger->InnerState->Layer = layer;
+    game.TransitionStates["Retrigger"] = retrigger;
 }
 
 const Module module{"Transitions", Load};

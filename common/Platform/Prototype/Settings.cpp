@@ -51,11 +51,15 @@ Area TouchArea(Game& game, std::string_view tag) {
             .height = scenes.GetSceneHeight(tag, "HEIGHT")};
 }
 
+void ConfigureReelArea(PlatformSettings& self) {
+    CONFIGURE_REEL_AREA(self.game);
+}
+
 // Outside a stage swap the whole layout is read again; during one, the new stage's settings only.
 void Reload(PlatformSettings& self, bool swappingStages) {
     Game& game = self.game;
     PublishSettings(game, game.StageName());
-    CONFIGURE_REEL_AREA(game);
+    self.ConfigureReelArea();
     game.Platform->UI->Customize();
     if (!swappingStages) game.LoadLYT();
     game.Slot->ReloadSounds();
@@ -76,6 +80,8 @@ void Load(Game& game) {
     settings.backPayButton = touch.backPayButton;
     settings.returnToGameButton = touch.returnToGameButton;
     settings.Reload = Reload;
+    // A game whose reels move between its stages calls it when it computes its settings.
+    settings.ConfigureReelArea = ConfigureReelArea;
 }
 
 const Module module{"Platform/Prototype/Settings", Load};

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -37,15 +38,19 @@ TEST(QIM029Retrigger, TheLimitShowsFromNinetyEightGames) {
     }
 }
 
+// The platform's reel area, where swipes on the reels count, follows the reels of the stage computed.
 TEST(QIM029Settings, TheBonusReelsHaveTheirOwnPositionAndThePayTableSixPages) {
     Play play(PackConfig("game-QIM029"));
     Game& game = play.game();
     Settings& settings = *game.Settings_Definition;
+    const Area& reelArea = game.Platform->Settings->reelArea;
     settings.CalculateSettings(SegmentCounts(game, "Main"), "Bonus");
     EXPECT_DOUBLE_EQ(settings.Cell(1, 1).x, 140);
     EXPECT_DOUBLE_EQ(settings.Cell(1, 1).y, 95);
+    EXPECT_DOUBLE_EQ(reelArea.x, 140);
     settings.CalculateSettings(SegmentCounts(game, "Main"), std::nullopt);
     EXPECT_DOUBLE_EQ(settings.Cell(1, 1).x, 120);
+    EXPECT_DOUBLE_EQ(reelArea.x, 120);
     EXPECT_EQ(game.PAYTABLE_IMAGES, 6);
 }
 
@@ -58,10 +63,16 @@ TEST(QIM029Play, TheIntroShowsSevenAndTheBonusCentreCellCarriesTheOverlay) {
     EXPECT_FALSE(play.Lines({"WebCapture"}).empty());
 }
 
-TEST(QIM029Play, ARetriggerShowsTheGamesAdded) {
+// The pop-up lies on the intro's layer, which the configuration sets apart from the retrigger's own.
+TEST(QIM029Play, ARetriggerShowsTheGamesAddedOnTheIntrosLayer) {
     Play play(PackConfig("game-QIM029"));
+    Game& game = play.game();
+    ASSERT_NE(TransitionLayer(game, "TransitionIntoBonus"), TransitionLayer(game, "Retrigger"));
     play.Round("retrigger", 200000);
-    EXPECT_FALSE(play.Lines({"RetriggerMessagePrompt01"}).empty());
+    const std::vector<std::string> popUps = play.Lines({"RetriggerMessagePrompt01"});
+    ASSERT_FALSE(popUps.empty());
+    for (const std::string& line : popUps)
+        EXPECT_THAT(line, HasSubstr(fmt::format("\"RetriggerMessagePrompt01\" 0 0 {} ", TransitionLayer(game, "TransitionIntoBonus"))));
     EXPECT_TRUE(play.Lines({"RetriggerMessagePrompt02"}).empty());
 }
 
