@@ -36,6 +36,8 @@ struct WheelAward {
     Money PickPlayerXP, PickGameXP;
     std::optional<Money> PickPlayerCreditLevelupAward, PickGameCreditLevelupAward;
     std::optional<int> PickPlayerSpinsLevelupAward, PickGameSpinsLevelupAward;
+    // The act's experience was split: without it the act keeps its whole experience for the wheel's roll-up.
+    bool shared = false;
 };
 
 // The global flags of the wheel's level-ups: `WheelBonusOf(game)`. Cleared at every main spin's start.
