@@ -361,5 +361,31 @@ TEST(QIM243Play, TheWheelsLevelUps) {
     }
 }
 
+// A level-up that pays, as a real host's does: with no ordinary win the act keeps none of it, the wheel's roll-up puts all of
+// it back, and the pop-up over the wheel shows and pays it whole once the host closes it.
+TEST(QIM243Play, TheWheelPaysAPayingLevelUpWhole) {
+    Play play(PackConfig("family-QIM243-levelups"), "SMARTPHONE/VRX");
+    play.Start("wheel-level-up");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    Game& game = play.game();
+    XPTargets& player = game.MetaGame->XP_PACKET.player;
+    ASSERT_EQ(player.levelUps.size(), 1u);
+    player.levelUps.front().credits = Money(300);
+    player.levelUps.front().spins = 2;
+    ASSERT_TRUE(play.Until("Main:WheelSpin"));
+    const WheelAward& wheel = WheelOf(game);
+    EXPECT_EQ(wheel.PickPlayerCreditLevelupAward, Money(300));
+    EXPECT_EQ(wheel.PickPlayerSpinsLevelupAward, 2);
+    ASSERT_EQ(player.levelUps.size(), 1u);
+    EXPECT_EQ(player.levelUps.front().credits, Money(0));
+    play.Tap({720, 450});
+    ASSERT_TRUE(play.Until("Main:wheelLevelUp"));
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"player level-up pop-up", ": 300, 2 spins"}).empty());
+    EXPECT_TRUE(play.Until("Main:WheelRevealRollup"));
+    EXPECT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    EXPECT_TRUE(player.levelUps.empty());
+}
+
 }  // namespace
 }  // namespace rw::test
