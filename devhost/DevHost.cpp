@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/Game.h"
@@ -167,8 +168,22 @@ void DevHost::OfferPopups() {
     game.CurrentMainState = found;
 }
 
+namespace {
+
+// The level-up state or a layer's copy of it over its own screen ("wheelLevelUp", "PickLevelUp"): a real host closes its
+// pop-ups over any of them.
+bool IsLevelUpState(std::string_view state) {
+    constexpr std::string_view suffix = "levelup";
+    if (state.size() < suffix.size()) return false;
+    const std::string_view tail = state.substr(state.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
+
 void DevHost::ShowLevelUps(std::string_view state, double since) {
-    if (host.bridge || levelUpsToShow_ == 0 || !game_ || !state.ends_with(":levelUp") || now_ - since < LevelUpSeconds) return;
+    if (host.bridge || levelUpsToShow_ == 0 || !game_ || !IsLevelUpState(state) || now_ - since < LevelUpSeconds) return;
     --levelUpsToShow_;
     host::EndLevelupPopupDisplay(*game_);
 }

@@ -361,5 +361,42 @@ TEST(QIM243Play, TheWheelsLevelUps) {
     }
 }
 
+// A level-up that pays, as a real host's does: with no ordinary win the act keeps none of it, the wheel's roll-up puts all of
+// it back, and the pop-up over the wheel shows and pays it whole once the host closes it.
+TEST(QIM243Play, TheWheelPaysAPayingLevelUpWhole) {
+    // A level of spins alone keeps its spins too; it opens no pop-up, which only credits do.
+    for (const auto& [credits, spins, popup] : {std::tuple{Money(300), 2, true}, std::tuple{Money(0), 3, false}}) {
+        Play play(PackConfig("family-QIM243-levelups"), "SMARTPHONE/VRX");
+        play.Start("wheel-level-up");
+        ASSERT_TRUE(play.Until("Main:bell"));
+        Game& game = play.game();
+        XPTargets& player = game.MetaGame->XP_PACKET.player;
+        ASSERT_EQ(player.levelUps.size(), 1u);
+        player.levelUps.front().credits = credits;
+        player.levelUps.front().spins = spins;
+        ASSERT_TRUE(play.Until("Main:WheelSpin"));
+        const WheelAward& wheel = WheelOf(game);
+        EXPECT_EQ(wheel.PickPlayerCreditLevelupAward, credits);
+        EXPECT_EQ(wheel.PickPlayerSpinsLevelupAward, spins);
+        ASSERT_EQ(player.levelUps.size(), 1u);
+        EXPECT_EQ(player.levelUps.front().credits, Money(0));
+        EXPECT_EQ(player.levelUps.front().spins, 0);
+        WheelRevealRollupOf(game).OnStateStart.Wrap([](Previous<&State::OnStateStart> previous, State& self, State* left) {
+            previous(self, left);
+            const XPTargets& targets = self.game.MetaGame->XP_PACKET.player;
+            self.game.Print("put back: {}, {} spins", targets.levelUps.empty() ? Money(-1) : targets.levelUps.front().credits,
+                            targets.levelUps.empty() ? -1 : targets.levelUps.front().spins);
+        });
+        play.Tap({720, 450});
+        ASSERT_TRUE(play.Until("Main:wheelLevelUp"));
+        play.session.Step();
+        EXPECT_FALSE(play.Lines({"put back: ", Cat(credits.ToText(), ", ", spins, " spins")}).empty()) << spins;
+        EXPECT_EQ(play.Lines({"player level-up pop-up", Cat(": ", credits.ToText(), ", ", spins, " spins")}).empty(), !popup) << spins;
+        EXPECT_TRUE(play.Until("Main:WheelRevealRollup"));
+        EXPECT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+        EXPECT_TRUE(player.levelUps.empty());
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

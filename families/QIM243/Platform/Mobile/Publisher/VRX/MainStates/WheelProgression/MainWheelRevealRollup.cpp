@@ -12,9 +12,10 @@ namespace {
 
 constexpr std::string_view LevelUp = "wheelLevelUp";
 
+// A level-up of spins alone has its wheel's part too: it goes back like the credits, or the spins would be lost.
 void PutBack(std::deque<QueuedLevelUp>& levelUps, const std::optional<Money>& credits, const std::optional<int>& spins) {
-    if (!credits || *credits <= 0 || levelUps.empty()) return;
-    levelUps.front().credits = *credits;
+    if (levelUps.empty() || (credits.value_or(0) <= 0 && spins.value_or(0) <= 0)) return;
+    levelUps.front().credits = credits.value_or(0);
     levelUps.front().spins = spins.value_or(0);
 }
 
