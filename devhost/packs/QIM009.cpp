@@ -3,7 +3,7 @@
 // once, the part that the game's pick rolls up.
 //
 // Gaffe keys: `multipliers`, the six options; `awarded`, the awarded option from 0; `pick = 0` for a bonus without one.
-// The game QIM020 takes `pick = 2` too, its collection symbols standing for the letters.
+// The collection games QIM020 and QIM021 take `pick = 2` too, their collection symbols standing for the letters.
 //
 // The spelling-crown family QIM074 plays the same pick. Its letter symbols pay the bet as they land in the free spins, in
 // an award of their own; and with `pick = 2` no pick game follows the free spins: when they spelled the crown, their last
@@ -130,7 +130,7 @@ void ShapeCrown(PackSpin& spin) {
     Shape(spin);
 }
 
-// The collection game QIM020 with `pick = 2`: its meter's five symbols, the same indices as the crown's letters, shown in
+// The collection games QIM020 and QIM021 with `pick = 2`: their meters' five symbols, the same indices as the crown's letters, shown in
 // the free games put the pick on the last act, which the game's finish-act gate opens.
 void ShapeCollected(PackSpin& spin) {
     if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, ShownLetters);
@@ -138,6 +138,7 @@ void ShapeCollected(PackSpin& spin) {
 
 const PackRegistration registration{{.layer = "families/QIM009", .shape = Shape}};
 const PackRegistration collected{{.layer = "games/QIM020", .shape = ShapeCollected}};
+const PackRegistration collectedToo{{.layer = "games/QIM021", .shape = ShapeCollected}};
 const PackRegistration crown{{.layer = "families/QIM074", .shape = ShapeCrown}};
 
 }  // namespace

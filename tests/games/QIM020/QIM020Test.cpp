@@ -30,6 +30,11 @@ TEST(QIM020, TheMeterOpensThePickWithTheFreeSpinsWin) {
     EXPECT_EQ(BonusWin(game), won);
     EXPECT_FALSE(game.CurrentAct().nextStageKey);
     EXPECT_THAT(play.Lines({"PlaySound \"UnderscoreTerm\""}), Not(IsEmpty()));
+    // The multiplied win is paid once: the roll-up adds four times the free-spins win to the one that the meter holds,
+    // and the way home adds nothing more, the credits ending as the host's.
+    const Money before = game.BonusUtility->winMeter;
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:FromPick"));
+    EXPECT_EQ(game.BonusUtility->winMeter, before + won * Money(4));
     PlayRoundPicking(play);
     EXPECT_THAT(play.Lines({"string \"PickMultiplier\" \"5X\""}), Not(IsEmpty()));
     ExpectPaidAsTheHost(play);

@@ -5,6 +5,7 @@
 #include "common/TransitionState.h"
 #include "families/QIM009/QIM009.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -109,6 +110,31 @@ TEST_F(QIM021Test, TheMainAnimationEndStopsTheBonusSymbolSound) {
         game.States().Find("animate")->OnStateEnd(nullptr);
         EXPECT_EQ(std::ranges::count(testHost.log.lines, Cat(bonus ? "Bonus" : "Main", ".StopSound BS")), bonus ? 0 : 1) << bonus;
     }
+}
+
+// The meter's gate opens the pick on a free game's act that carries one, with the free-spins win taken, so the roll-up
+// pays four times it and the credits end as the host's; on an act without a pick the bonus ends as it would.
+TEST(QIM021Gate, TheMeterOpensThePickWithTheFreeSpinsWin) {
+    Play play(PackConfig("game-QIM021"));
+    Game& game = play.game();
+    play.Start("meter-gate");
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:IntoPick"));
+    const Money won = game.BonusUtility->winMeter - game.MainUtility->winMeter;
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(BonusWin(game), won);
+    const Money before = game.BonusUtility->winMeter;
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:FromPick"));
+    EXPECT_EQ(game.BonusUtility->winMeter, before + won * Money(4));
+    PlayRoundPicking(play);
+    ASSERT_TRUE(play.session.AtRest());
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+
+    Play missed(PackConfig("game-QIM021"));
+    missed.Start("meter-no-pick");
+    PlayRoundPicking(missed);
+    EXPECT_THAT(missed.States(), testing::Not(testing::Contains("Bonus:IntoPick")));
+    ASSERT_TRUE(missed.session.AtRest());
+    EXPECT_EQ(missed.game().MainUtility->credits, missed.session.host.GetCredits());
 }
 
 }  // namespace
