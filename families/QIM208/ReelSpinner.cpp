@@ -267,12 +267,10 @@ void InstallReelLand(SpinnerInit& self, int numReels) {
         if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
 }
 
-// The slam stops both anticipation sounds and hands reel 1 back to the slam speed.
+// The common slam already stops the anticipation sounds; ending the speed controllers hands reel 1 back to the slam speed.
 void Slam(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
     previous(self);
     Game& game = self.game;
-    game.Stage->StopSound("Anticipation1");
-    game.Stage->StopSound("Anticipation2");
     for (const Ref<SpecialFunction>& controller : List<Ref<SpecialFunction>>(RowsOf(game).speedControllers)) Remove(game, *controller);
 }
 
