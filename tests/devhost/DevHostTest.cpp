@@ -1795,10 +1795,11 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
             std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
         // The first template of the configuration's number of reels.
         const std::string_view settings = own.maths.Stage("Main").DisplayReels() == 6 ? "16X10_4X6_SETTINGS" : "16X10_3X5_SETTINGS";
-        // A family on independent reels, a game with super symbols or with reels of their own heights, draws a window that the
-        // test layer's reels cannot stand in for: it plays itself too.
+        // A family on independent reels, a game with super symbols, with reels of their own heights or a first reel wider than
+        // the rest, draws a window that the test layer's reels cannot stand in for: it plays itself too.
         const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
-                               own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000;
+                               own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000 ||
+                               own.layout.Number("FIRST_REEL.EXTRA_WIDTH", 0) > 0;
         // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
         const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
         const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
