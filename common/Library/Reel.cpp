@@ -34,6 +34,34 @@ const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
     return self.drawInfo.emplace(symbol, info).first->second;
 }
 
+WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown) {
+    WindowCut cut{.position = at, .dTop = top - at.y, .dBottom = bottom - at.y};
+    if (cut.dTop > 0 && cut.dTop < cell) {
+        cut.edge = WindowEdge::Top;
+        cut.source = Rect{0, std::floor(height - height * (cell - cut.dTop) / cell), width, shown};
+        cut.position.y = top;
+    } else if (cut.dBottom > 0 && cut.dBottom < cell) {
+        cut.edge = WindowEdge::Bottom;
+        cut.source = Rect{0, 0, width, std::floor(cut.dBottom * shown / cell)};
+    } else if (cut.dBottom <= 0 || cut.dTop >= cell) {
+        cut.edge = WindowEdge::Outside;
+        cut.source = Rect{};
+    }
+    return cut;
+}
+
+void CutOversizedAtEdge(WindowCut& cut, Point offset, double reach) {
+    if (cut.edge == WindowEdge::Top) {
+        cut.source->right -= 2 * offset.x;
+        cut.source->bottom = reach - 2 * offset.y;
+        cut.source->top -= offset.y;
+        cut.offsetTop = false;
+    } else if (cut.edge == WindowEdge::Bottom) {
+        cut.source->right -= 2 * offset.x;
+        cut.source->bottom -= offset.y;
+    }
+}
+
 namespace {
 
 SpinRecord* GetReelRecord(Reel& self, int reel) {
@@ -376,31 +404,13 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
 
     const double bridge = XBridgeScale(game);
     const double W = settings.symbolImageWidth / bridge, H = settings.symbolImageHeight / bridge;
-    if (oversized) offset = {offset.x / bridge, offset.y / bridge};
     const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
     const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
     const double h = own ? *own / bridge : H;
 
-    SourceCut result{{}, {x, y}, true};
-    const double dTop = top - y, dBottom = bottom - y;
-    if (dTop > 0 && dTop < cell) {
-        Rect rect{0, std::floor(H - H * (cell - dTop) / cell), W, h};
-        if (oversized) {
-            rect.right -= 2 * offset.x;
-            rect.bottom = h - 2 * offset.y;
-            rect.top -= offset.y;
-            result.offsetTop = false;
-        }
-        result.source = rect;
-        result.position.y = top;
-    } else if (dBottom > 0 && dBottom < cell) {
-        Rect rect{0, 0, W, std::floor(dBottom * h / cell)};
-        if (oversized) rect.right -= 2 * offset.x, rect.bottom -= offset.y;
-        result.source = rect;
-    } else if (dBottom <= 0 || dTop >= cell) {
-        result.source = Rect{};
-    }
-    return result;
+    WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h);
+    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, h);
+    return cut.Cut();
 }
 
 bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, double x, double y) {

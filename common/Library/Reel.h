@@ -36,6 +36,27 @@ struct SourceCut {
     bool offsetTop = true;
 };
 
+// Where a symbol stands against its reel window's top and bottom edges.
+enum class WindowEdge { Inside, Top, Bottom, Outside };
+
+// A source cut with where it was made: `dTop` and `dBottom` run from the symbol's top to the window's edges.
+struct WindowCut {
+    std::optional<Rect> source;
+    Point position;
+    bool offsetTop = true;
+    double dTop = 0, dBottom = 0;
+    WindowEdge edge = WindowEdge::Inside;
+    SourceCut Cut() const { return {source, position, offsetTop}; }
+};
+
+// The plain cut of a `width` x `height` image at the window from `top` to `bottom`, whose cells are `cell` high, for a symbol
+// at `at` whose own image is `shown` high: across the top edge its lower part shows, placed at the edge; across the bottom
+// edge its upper part; beyond an edge nothing (an empty source); inside, the whole image (no source).
+WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown);
+// The standard cut of an oversized symbol at an edge: its offset comes off both sides and off the bottom, and across the top
+// edge the part shown runs to `reach` less twice the offset and is placed without the offset's y.
+void CutOversizedAtEdge(WindowCut& cut, Point offset, double reach);
+
 // How an oversized symbol is drawn this frame: on which layer, and whole across the window's edge or cut at it.
 struct OversizedPlacement {
     int layer = 0;

@@ -69,12 +69,7 @@ bool IsLucky(Game& game, int reel, int segment, std::optional<int> symbol = std:
 
 // How the pack cuts a symbol or movie at the reel window: the cut, where it goes, whether the offset's y applies, and how
 // far the window's bottom and top are from the point.
-struct LuckyCut {
-    std::optional<Rect> source;
-    Point position;
-    bool offsetTop = true;
-    double dBottom = 0, dTop = 0;
-};
+using LuckyCut = WindowCut;
 struct LuckyReel : Extension<Reel> {
     // The image's height and width are those of the source image that is drawn.
     HOOK(GetSourceRect2, LuckyCut(double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment,

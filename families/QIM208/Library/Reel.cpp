@@ -68,36 +68,22 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
     const double T = settings.Cell(reel, topSegment).y;
     const int last = game.Utility().independent ? segment : settings.reel[reel].size();
     const double B = settings.Cell(reel, last).y + H;
-    const double dT = T - y, dB = B - y;
-    SourceCut result{{}, {x, y}, true};
-    if (dT > 0 && dT < H) {
-        Rect rect{0, std::floor(IH - IH * (H - dT) / H), IW, SH};
-        if (oversized) {
-            rect.right -= 2 * offset.x;
-            rect.bottom = IH - 2 * offset.y;
-            rect.top -= offset.y;
-            result.offsetTop = false;
+    WindowCut cut = CutAtWindowEdges({x, y}, T, B, H, IW, IH, SH);
+    if (oversized) {
+        CutOversizedAtEdge(cut, offset, IH);
+        // Beyond the edges and inside, the image reaches into the window from the cells next to it.
+        if (cut.edge == WindowEdge::Outside && cut.dBottom > -H && cut.dBottom <= 0) {
+            cut.source = Rect{0, 0, IW, H + cut.dBottom};
+        } else if (cut.edge == WindowEdge::Outside && cut.dTop >= H && cut.dTop < 2 * H) {
+            cut.source = Rect{0, cut.dTop + H, IW, 3 * IH};
+            cut.position.y = T;
+            cut.offsetTop = false;
+        } else if (cut.edge == WindowEdge::Inside) {
+            cut.source = Rect{0, std::max(IH + cut.dTop * SH / H, 0.0), IW, std::min(cut.dBottom * SH / H + IH, 3 * IH)};
+            if (cut.source->top > 0) cut.position.y = T, cut.offsetTop = false;
         }
-        result.source = rect;
-        result.position.y = T;
-    } else if (dB > 0 && dB < H) {
-        Rect rect{0, 0, IW, std::floor(dB * SH / H)};
-        if (oversized) rect.right -= 2 * offset.x, rect.bottom -= offset.y;
-        result.source = rect;
-    } else if (dB <= 0 || dT >= H) {
-        result.source = Rect{};
-        if (oversized && dB > -H && dB <= 0) {
-            result.source = Rect{0, 0, IW, H + dB};
-        } else if (oversized && dT >= H && dT < 2 * H) {
-            result.source = Rect{0, dT + H, IW, 3 * IH};
-            result.position.y = T;
-            result.offsetTop = false;
-        }
-    } else if (oversized) {
-        Rect rect{0, std::max(IH + dT * SH / H, 0.0), IW, std::min(dB * SH / H + IH, 3 * IH)};
-        if (rect.top > 0) result.position.y = T, result.offsetTop = false;
-        result.source = rect;
     }
+    SourceCut result = cut.Cut();
     if (reel == 1 && result.source) result.source->right = RowSettingsOf(game).jackpotSymbolImageWidth;
     return result;
 }

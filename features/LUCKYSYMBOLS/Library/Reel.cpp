@@ -20,29 +20,19 @@ LuckyCut GetSourceRect2(Reel& self, double x, double y, int reel, int segment, b
     H /= bridge;
     W /= bridge;
     const double cell = settings.symbolHeight;
-    LuckyCut cut{.position = {x, y}};
-    cut.dTop = settings.Cell(reel, topSegment).y - y;
-    cut.dBottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell - y;
     double h = H;
     if (const int* const shown = FindCell(game.Utility().VisibleSymbols, reel, segment))
         if (const std::optional<double> own = settings.Keys.FindNumber(Cat(game.Stage->GetSymbolName(*shown), "ImageHeight"))) h = *own;
 
-    if (cut.dTop > 0 && cut.dTop < cell) {
-        Rect rect{0, std::floor(H - H * (cell - cut.dTop) / cell), W, h};
-        if (oversized) {
-            rect.right = W + W;
-            rect.bottom = H + H;
-            rect.top += H / 2;
-            cut.offsetTop = false;
-        }
-        cut.source = rect;
-        cut.position.y = settings.Cell(reel, topSegment).y;
-    } else if (cut.dBottom > 0 && cut.dBottom < cell) {
-        Rect rect{0, 0, W, std::floor(cut.dBottom * h / cell)};
-        if (oversized) rect.right = W + W, rect.bottom += H / 2;
-        cut.source = rect;
-    } else if (cut.dBottom <= 0 || cut.dTop >= cell) {
-        cut.source = Rect{};
+    LuckyCut cut = CutAtWindowEdges({x, y}, settings.Cell(reel, topSegment).y,
+                                    settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell, cell, W, H, h);
+    if (oversized && cut.edge == WindowEdge::Top) {
+        cut.source->right = W + W;
+        cut.source->bottom = H + H;
+        cut.source->top += H / 2;
+        cut.offsetTop = false;
+    } else if (oversized && cut.edge == WindowEdge::Bottom) {
+        cut.source->right = W + W, cut.source->bottom += H / 2;
     }
     return cut;
 }

@@ -100,6 +100,37 @@ TEST_F(ReelDrawTest, TheOlderCutFollowsTheCellEdges) {
     EXPECT_EQ(game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1).source->bottom, 32);
 }
 
+// The window runs from 0 to 300 in cells 100 high; the image is 100 square and the symbol's own image 120 high.
+TEST(WindowCutTest, AnOversizedCutLosesItsOffsetAtEitherEdgeAndReachesAsAsked) {
+    const auto cut = [](double y) { return CutAtWindowEdges({0, y}, 0, 300, 100, 100, 100, 120); };
+    WindowCut top = cut(-30);
+    EXPECT_EQ(top.edge, WindowEdge::Top);
+    EXPECT_EQ(*top.source, (Rect{0, 30, 100, 120}));
+    EXPECT_EQ(top.position.y, 0);
+    CutOversizedAtEdge(top, {5, 10}, 150);
+    EXPECT_EQ(*top.source, (Rect{0, 20, 90, 130}));
+    EXPECT_FALSE(top.offsetTop);
+
+    WindowCut bottom = cut(250);
+    EXPECT_EQ(*bottom.source, (Rect{0, 0, 100, 60}));
+    CutOversizedAtEdge(bottom, {5, 10}, 150);
+    EXPECT_EQ(*bottom.source, (Rect{0, 0, 90, 50}));
+    EXPECT_TRUE(bottom.offsetTop);
+
+    for (const double y : {300.0, -100.0}) {
+        WindowCut outside = cut(y);
+        EXPECT_EQ(outside.edge, WindowEdge::Outside) << y;
+        CutOversizedAtEdge(outside, {5, 10}, 150);
+        EXPECT_EQ(*outside.source, Rect{}) << y;
+    }
+    WindowCut inside = cut(100);
+    EXPECT_EQ(inside.edge, WindowEdge::Inside);
+    CutOversizedAtEdge(inside, {5, 10}, 150);
+    EXPECT_FALSE(inside.source);
+    EXPECT_EQ(inside.dTop, -100);
+    EXPECT_EQ(inside.dBottom, 200);
+}
+
 TEST_F(ReelDrawTest, SmartAnimationsHoldTheSpinWhileTheIntroPlaysWhenAsked) {
     game.GameResults["Main"].acts.push_back({});
     game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
