@@ -275,8 +275,10 @@ void Slam(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
 }
 
 // The landing sounds one advance before the final picture shows; the end of the bounce, not the landing, runs OnSpinDone.
+// The rows outside the window settle on the picture that the last shift leaves, since a landed reel still draws them.
 void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     ++record.advances;
+    bool landed = false;
     if (record.advances > record.currentAdvanceCount - 1) {
         if (record.dontStop) {
             ++record.advances;
@@ -284,9 +286,31 @@ void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, 
             record.state = "BounceDown";
             self.game.Event->Trigger("ReelSpinnerBounceDown", record.reelIndex);
             record.OnReelLand();
+            landed = true;
         }
     }
     self.ShiftSymbolMatrix(record, visible, above, below);
+    if (StandardSpinner& spinner = *self.game.StandardSpinner; landed && spinner.SettleTrailingRows) spinner.SettleTrailingRows(record);
+}
+
+// The progressive's art fills the rows either side of it. So on reel 1 a row outside the window is a blank beside a
+// progressive at the window's edge, and a progressive waiting outside the window gives way to a blank: its art would reach
+// into the window's edge row, which the picture at rest shows without it.
+void SettleBesideProgressives(Previous<&StandardSpinner::SettleTrailingRows> previous, StandardSpinner& self, SpinRecord& record) {
+    previous(self, record);
+    if (record.reelIndex != 1) return;
+    Game& game = self.game;
+    const RowTables& rows = RowsOf(game);
+    VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
+    const List<int>& visible = symbols[1];
+    List<int>& above = symbols.Above.Grow(1);
+    List<int>& below = symbols.Below.Grow(1);
+    if (visible.empty()) return;
+    const auto settle = [&](int& waiting, int edge) {
+        if (waiting == rows.progressiveSymbol || edge == rows.progressiveSymbol) waiting = rows.blankSymbol;
+    };
+    if (!above.empty()) settle(above.back(), visible.front());
+    if (!below.empty()) settle(below.front(), visible.back());
 }
 
 void EndState(Previous<&Reel::EndState> previous, Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -327,6 +351,7 @@ void Load(Game& game) {
     spinner.start().Init->OnReelLand = InstallReelLand;
     spinner.Ext<RowSpinner>().CheckToAnticipate = CheckToAnticipate;
     spinner.Slam->exec.Wrap(Slam);
+    spinner.SettleTrailingRows.Wrap(SettleBesideProgressives);
     game.SpinnerConfig->states = RowMotion();
     Reel& reel = *game.Reel;
     reel.EndAdvance = EndAdvance;

@@ -1,5 +1,6 @@
-// The value reels' symbols: a leading zero shows dimmed, and a zero made significant by a landed value fades in over 0.3 s.
-// Reel 1 keeps the reel library's drawing.
+// The reels while they spin: one waiting symbol either side of the window, also once a reel has landed, and no anticipation
+// texture. On the value reels a leading zero shows dimmed, and a zero made significant by a landed value fades in over 0.3 s;
+// reel 1 keeps the reel library's drawing of each symbol.
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
@@ -13,6 +14,21 @@ namespace rw::QIM208 {
 namespace {
 
 constexpr double FadeSeconds = 0.3;
+
+// Only the symbol beside the window waits on either side, and a landed reel still shows it, as it did while bouncing.
+void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    if (record.isDisabled) return;
+    const int reel = record.reelIndex;
+    int bottom = visible.size();
+    double y = 0;
+    if (record.state != "Done") {
+        if (self.game.Utility().independent) bottom = self.GetSegCount(reel, bottom);
+        y = self.CalculateOffset(record);
+    }
+    if (!above.empty()) self.DrawSymbol(above.back(), reel, 1, 0, y, -1);
+    for (int segment = 1; segment <= visible.size(); ++segment) self.DrawSymbol(visible[segment], reel, segment, 0, y, 0);
+    if (!below.empty()) self.DrawSymbol(below.front(), reel, bottom, 0, y, 1);
+}
 
 DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                             double symbolOffset) {
@@ -55,6 +71,11 @@ DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, in
     return {};
 }
 
+// Reel 1's drawer cuts the progressive at the window by the height of its art, three rows tall.
+void ProgressiveArtHeight(Reel& self, int symbol, SymbolDrawInfo& info) {
+    if (symbol == RowsOf(self.game).progressiveSymbol) info.imgheight = RowSettingsOf(self.game).jackpotSymbolImageHeight;
+}
+
 // The cut of a symbol at the reel window, in source rows of the image as it stands. Oversized symbols show the part that
 // reaches into the window from outside it; reel 1's images are the jackpot image's width.
 SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
@@ -89,6 +110,8 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
 }
 
 void Load(Game& game) {
+    game.Reel->Draw = Draw;
+    game.Reel->AdjustDrawInfo = ProgressiveArtHeight;
     game.Reel->DrawSymbol.Wrap(DrawValueSymbol);
     game.Reel->GetSourceRect = GetSourceRect;
 }

@@ -380,5 +380,78 @@ TEST(QIM208Drawing, AZeroFadesInOverItsDimmedSpriteAndThenShowsPlain) {
     EXPECT_EQ(draws[0].name, "N0");
 }
 
+// Spinning or landed, a reel draws one waiting symbol either side of its window: the landed one in its place, the spinning
+// one moved with its cells by the reel's offset.
+TEST(QIM208Drawing, AReelDrawsOneWaitingSymbolEitherSideSpinningAndLanded) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 2000 && (game.SpinnerState.empty() || game.SpinnerState[5]->state != "Done"); ++frame)
+        play.session.Step();
+    ASSERT_EQ(game.SpinnerState[5]->state, "Done");
+    ASSERT_EQ(game.SpinnerState[3]->state, "Advance");
+    const Settings& settings = ActiveSettings(game);
+    VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
+    auto& draws = play.session.host.recorder.draws;
+    const auto drawReel = [&](int reel) {
+        draws.clear();
+        game.Reel->Draw(*game.SpinnerState[reel], symbols[reel], symbols.Above[reel], symbols.Below[reel]);
+        std::vector<double> drawn;
+        for (const auto& draw : draws) drawn.push_back(draw.place.y);
+        return drawn;
+    };
+    const double H = settings.symbolHeight;
+    const double top = settings.Cell(5, 1).y;
+    EXPECT_THAT(drawReel(5), ElementsAre(top - H, top, top + H, top + 2 * H, top + 3 * H));
+    const double offset = game.Reel->CalculateOffset(*game.SpinnerState[3]);
+    ASSERT_GT(offset, 0);
+    const std::vector<double> spinning = drawReel(3);
+    ASSERT_EQ(spinning.size(), 5u);
+    EXPECT_DOUBLE_EQ(spinning[2], settings.Cell(3, 2).y + offset);
+}
+
+// The progressive's art fills the rows either side of it. Spinning, reel 1 cuts it at the window by its own height; waiting
+// just outside the window of a landed reel 1 it gives way to a blank, so the landed reel shows no part of it in the window's
+// edge row; and a blank waits beside a progressive landed in an edge row.
+TEST(QIM208Drawing, TheProgressiveShowsOnlyInsideTheWindowAndWaitsNotOutsideALandedFirstReel) {
+    for (const std::string_view gaffe : {"progressive-below", "progressive-above", "progressive-bottom"}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        Game& game = play.game();
+        const RowTables& rows = RowsOf(game);
+        const Settings& settings = ActiveSettings(game);
+        const double top = settings.Cell(1, 1).y, bottom = settings.Cell(1, Rows).y + settings.symbolHeight;
+        auto& draws = play.session.host.recorder.draws;
+        play.Start(gaffe);
+        ASSERT_TRUE(play.Until("Main:spin")) << gaffe;
+        int cut = 0;
+        bool drawnLanded = false;
+        for (int frame = 0; frame < 2000 && play.session.StateName() == "Main:spin"; ++frame) {
+            draws.clear();
+            play.session.Step();
+            int progressives = 0;
+            for (const auto& draw : draws) {
+                if (draw.name.find("JP1") == std::string::npos) continue;
+                ++progressives;
+                const double height = (draw.source ? draw.source->bottom - draw.source->top : draw.height) * draw.place.scaleY;
+                cut += height < settings.symbolHeight * 2;
+                EXPECT_GE(draw.place.y, top - 0.5) << gaffe;
+                EXPECT_LE(draw.place.y + height, bottom + 0.5) << gaffe;
+            }
+            const std::string& state = game.SpinnerState[1]->state;
+            if (state != "BounceDown" && state != "BounceUp" && state != "Done") continue;
+            drawnLanded = true;
+            const VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
+            EXPECT_EQ(symbols.Above[1].back(), rows.blankSymbol) << gaffe;
+            EXPECT_EQ(symbols.Below[1].front(), rows.blankSymbol) << gaffe;
+            EXPECT_EQ(progressives, gaffe == "progressive-bottom" ? 1 : 0) << gaffe;
+        }
+        EXPECT_TRUE(drawnLanded) << gaffe;
+        EXPECT_GT(cut, 0) << gaffe;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
