@@ -6,7 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    SetBonusComplete(game);
+    SetBonusComplete(game, 2.5);
 }
 
 const Module module{"Transitions", Load};

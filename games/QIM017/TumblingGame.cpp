@@ -1,5 +1,7 @@
 #include "games/QIM017/TumblingGame.h"
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/AnimationScale.h"
 #include "common/Library/Stage.h"
@@ -18,8 +20,13 @@ std::string NameAt(Game& game, int reel, int segment) {
     return game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
 }
 
-// The same placement for every symbol, with neither the layout's movie properties nor the settings' symbol offsets; a pop-up
-// scales and shifts each direction whose scale and offset are both given, unless the movie is oversized.
+double BridgeScale(Game& game) {
+    return ActiveSettings(game).Ext<TumblingScales>().scaleWithBridge ? XBridgeScale(game) : 1;
+}
+
+// The same placement for every symbol, with neither the layout's movie properties nor the settings' symbol offsets, always on
+// the stage's own movies; a pop-up scales and shifts each direction whose scale and offset are both given, unless the movie
+// is oversized.
 bool AnimateAtPlacement(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
                         std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
@@ -28,10 +35,11 @@ bool AnimateAtPlacement(Symbol& self, int reel, int segment, std::string_view mo
     host::Placement at = cells.GET_X_Y(cell.x, cell.y, NameAt(game, reel, segment));
     if (!oversize && scaleX && x) at.scaleX *= *scaleX, at.x += *x;
     if (!oversize && scaleY && y) at.scaleY *= *scaleY, at.y += *y;
-    Surface& surface = self.GetAnimationSurface();
+    const double bridge = BridgeScale(game);
+    GameStage& stage = *game.Stage;
     // A missing movie is not waited on: a host need not report it done.
-    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, depth.value_or(game.Layer("SymbolAnimation")),
-                                                                        at.scaleX, at.scaleY, {}, nullptr);
+    cells.isAnimating = stage.MovieExists(movie) && stage.DrawMovie(movie, at.x, at.y, depth.value_or(game.Layer("SymbolAnimation")),
+                                                                    at.scaleX * bridge, at.scaleY * bridge, {}, nullptr);
     return cells.isAnimating;
 }
 
@@ -42,13 +50,11 @@ bool IsRoyal(std::string_view name) {
 // No pop-up applies, oversized or not.
 bool DrawExplode(Explode& self, int reel, int segment, std::string_view movie, bool) {
     Game& game = self.game;
-    Settings& settings = ActiveSettings(game);
-    const TumblingScales& scales = settings.Ext<TumblingScales>();
-    const CellPoint& cell = settings.Cell(reel, segment);
-    Point at{cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y};
-    if (scales.symbolExplodeOffset) at = {at.x + scales.symbolExplodeOffset->x, at.y + scales.symbolExplodeOffset->y};
+    const TumblingScales& scales = ActiveSettings(game).Ext<TumblingScales>();
+    const Point at = ExplodeCorner(game, reel, segment);
     const Point& scale = IsRoyal(NameAt(game, reel, segment)) ? scales.royalexplodeScale : scales.explodeScale;
-    return SymbolSurface(game).DrawMovie(movie, at.x, at.y, game.Layer("SymbolAnimation"), scale.x, scale.y, {}, nullptr);
+    const double bridge = BridgeScale(game);
+    return game.Stage->DrawMovie(movie, at.x, at.y, game.Layer("SymbolAnimation"), scale.x * bridge, scale.y * bridge, {}, nullptr);
 }
 
 }  // namespace
@@ -73,19 +79,33 @@ void LoadTumblingSettings(Game& game, bool explodeOffset) {
     settings.CalculateSettings.Wrap(AnimateAtSymbolScale);
 }
 
-void PlaceCellMovies(Game& game) {
+void PlaceCellMovies(Game& game, CellPlacement GET_X_Y) {
+    game.Symbol->Ext<CellMovies>().GET_X_Y = GET_X_Y;
     game.Symbol->Animate = AnimateAtPlacement;
+}
+
+bool IsSpecial(std::string_view name) {
+    constexpr std::string_view specials[] = {"B1", "WD", "LG", "M1", "M2", "M3"};
+    return std::ranges::find(specials, name) != std::end(specials);
+}
+
+Point ExplodeCorner(Game& game, int reel, int segment) {
+    Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(reel, segment);
+    Point at{cell.x + settings.symbolAnimationOffset.x, cell.y + settings.symbolAnimationOffset.y};
+    const std::optional<Point>& further = settings.Ext<TumblingScales>().symbolExplodeOffset;
+    return further ? Point{at.x + further->x, at.y + further->y} : at;
 }
 
 void PlaceExplodes(Game& game) {
     game.MainStates.Slot<Explode>("explode")->DrawSymbolMovieAtPosition = DrawExplode;
 }
 
-void SetBonusComplete(Game& game) {
+void SetBonusComplete(Game& game, double seconds) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates["BonusComplete"] =
-        t.FromBonus({t.Sprite("BonusComplete", {}), t.EnduringSound("BonusComplete")}, when.TimeElapsed(2.5),
+        t.FromBonus({t.Sprite("BonusComplete", {}), t.EnduringSound("BonusComplete")}, when.TimeElapsed(seconds),
                     when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME")));
 }
 

@@ -7,8 +7,9 @@
 #include "common/Library/Symbol.h"
 #include "host/Screen.h"
 
-// The tumbling games QIM017 and QIM018: the same screen, with their own placement and scale of every symbol movie at a reel
-// cell, their own explode drawing, and a bonus-complete screen of a sprite. QIM018's modules call these with its differences.
+// The tumbling games QIM015, QIM016, QIM017 and QIM018: the same screen, with their own placement and scale of every symbol
+// movie at a reel cell, their own explode drawing, and a bonus-complete screen of a sprite. The other games' modules call these
+// with their differences.
 namespace rw {
 
 // `Settings.Ext<TumblingScales>()`: the movie scales of the layout's "SYMBOL_ANIMATION_MAIN" and "SYMBOL_ANIMATION_BONUS".
@@ -16,7 +17,12 @@ struct TumblingScales {
     Point weirdScale1_Main, weirdScale1_Bonus, weirdScale2, explodeScale, royalexplodeScale;
     // QIM017's further shift of the explodes.
     std::optional<Point> symbolExplodeOffset;
+    // QIM016's symbol and explode movies scale with the host's presentation bridge.
+    bool scaleWithBridge = false;
 };
+
+// The six symbols that take the main movie scale rather than the royal one.
+bool IsSpecial(std::string_view name);
 
 // `Symbol->Ext<CellMovies>()`.
 struct CellMovies : Extension<Symbol> {
@@ -28,11 +34,15 @@ struct CellMovies : Extension<Symbol> {
 
 // The template's settings with the games' scales and offsets; QIM017 also shifts its explodes.
 void LoadTumblingSettings(Game& game, bool explodeOffset);
-// Animate of Symbol, replaced: every symbol movie at a cell goes where the game's GET_X_Y says.
-void PlaceCellMovies(Game& game);
+// A game's placement rule: GET_X_Y of CellMovies.
+using CellPlacement = host::Placement (*)(Symbol& self, double x, double y, std::string_view name);
+// Animate of Symbol, replaced: every symbol movie at a cell goes where the game's GET_X_Y, given here, says.
+void PlaceCellMovies(Game& game, CellPlacement GET_X_Y);
 // The explode state's movies, at the cell's animation offset (and QIM017's explode offset) with the royal scale for the royals.
 void PlaceExplodes(Game& game);
-// The bonus-complete screen: a sprite for 2.5 s under its enduring sound.
-void SetBonusComplete(Game& game);
+// Where the explode movie of a cell plays: the cell's corner, shifted by the animation offset and QIM017's explode offset.
+Point ExplodeCorner(Game& game, int reel, int segment);
+// The bonus-complete screen: a sprite for the seconds given under its enduring sound.
+void SetBonusComplete(Game& game, double seconds);
 
 }  // namespace rw

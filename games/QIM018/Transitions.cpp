@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    SetBonusComplete(game);
+    SetBonusComplete(game, 2.5);
     TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("TransitionIntro");
     intro.Components[2] = Owned<Component>(game.Transition->Sound("TransitionIntro"));
 }

@@ -17,8 +17,7 @@ host::Placement GET_X_Y(Symbol& self, double x, double y, std::string_view name)
 }
 
 void Load(Game& game) {
-    game.Symbol->Ext<CellMovies>().GET_X_Y = GET_X_Y;
-    PlaceCellMovies(game);
+    PlaceCellMovies(game, GET_X_Y);
 }
 
 const Module module{"Library/Symbol", Load};

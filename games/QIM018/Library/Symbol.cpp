@@ -6,17 +6,14 @@
 namespace rw {
 namespace {
 
-constexpr std::string_view Specials[] = {"B1", "WD", "LG", "M1", "M2", "M3"};
-
 host::Placement GET_X_Y(Symbol& self, double x, double y, std::string_view name) {
     const TumblingScales& scales = ActiveSettings(self.game).Ext<TumblingScales>();
-    const Point& scale = std::ranges::find(Specials, name) != std::end(Specials) ? scales.weirdScale1_Main : scales.weirdScale2;
+    const Point& scale = IsSpecial(name) ? scales.weirdScale1_Main : scales.weirdScale2;
     return {.x = x, .y = y, .scaleX = scale.x, .scaleY = scale.y};
 }
 
 void Load(Game& game) {
-    game.Symbol->Ext<CellMovies>().GET_X_Y = GET_X_Y;
-    PlaceCellMovies(game);
+    PlaceCellMovies(game, GET_X_Y);
 }
 
 const Module module{"Library/Symbol", Load};

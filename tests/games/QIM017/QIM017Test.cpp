@@ -6,45 +6,12 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "games/QIM017/TumblingGame.h"
-#include "tests/features/TUMBLING/Play.h"
+#include "tests/games/QIM017/TumblingGameTest.h"
 
 namespace rw::test {
 namespace {
 
 using testing::HasSubstr;
-
-std::string At(double x, double y, int layer, double sx, double sy) {
-    return fmt::format("{:g} {:g} {} {:g} {:g}", x, y, layer, sx, sy);
-}
-
-// "<x> <y> <layer> <scale x> <scale y>" of the draws of the movie, as the trace writes them.
-std::vector<std::string> Draws(const Play& play, std::string_view movie) {
-    std::vector<std::string> draws;
-    for (const std::string& line : play.Lines({Cat("movie \"", movie, "\" ")})) {
-        const size_t at = line.find(Cat("\"", movie, "\" ")) + movie.size() + 3;
-        std::istringstream words(line.substr(at));
-        double x, y, sx, sy;
-        int layer;
-        words >> x >> y >> layer >> sx >> sy;
-        draws.push_back(At(x, y, layer, sx, sy));
-    }
-    return draws;
-}
-
-// The game booted, with the symbol in the main stage's cell (2, 2).
-struct Cell {
-    Play play;
-    Game& game;
-    CellPoint corner;
-
-    Cell(std::string_view config, std::string_view symbol) : play(PackConfig(std::string(config))), game(play.game()) {
-        const std::vector<std::string>& symbols = play.config.maths.symbols;
-        game.MainUtility->VisibleSymbols[2][2] = int(std::ranges::find(symbols, symbol) - symbols.begin());
-        corner = ActiveSettings(game).Cell(2, 2);
-        play.trace.clear();
-    }
-    int Layer() { return game.Layer("SymbolAnimation"); }
-};
 
 struct Placement {
     const char* game;
@@ -105,22 +72,11 @@ TEST(QIM017Explode, RoyalsExplodeAtTheirScaleAndEachGamesOffsets) {
 // The still screen ends at 2.5 s; the stages swap at the layout's outro time, or at the end when that comes later.
 TEST(QIM017BonusComplete, TheStillScreenSwapsAtTheOutroTimeAndEndsAtTwoAndAHalfSeconds) {
     for (const auto& [swap, expected] : {std::pair{"1.5", 1.5}, {"4", 2.5}}) {
-        Play play(PackConfig("game-QIM017", fmt::format("[layout.PRESENTATION]\nSWAP_STAGE_OUTRO_TIME = \"{}\"\n", swap)));
-        play.Round("bonus-complete", 200000);
-        // The last transition that starts in the bonus is the way out.
-        const std::vector<std::string> states = play.States();
-        const auto transition =
-            std::find_if(states.rbegin(), states.rend(), [](const std::string& state) { return state.starts_with("Bonus:Transition"); });
-        ASSERT_NE(transition, states.rend());
-        const std::string name = transition->substr(6);
-        const auto time = [&](std::string_view text) {
-            const std::vector<std::string> lines = play.Lines({text});
-            return lines.empty() ? -1.0 : std::stod(lines[0].substr(lines[0].find(' ') + 1));
-        };
-        const double start = time(Cat("state Bonus:", name));
-        EXPECT_NEAR(time(Cat("state Main:", name)) - start, expected, 0.05) << swap;
-        EXPECT_NEAR(time("state Main:returnFromBonus") - start, 2.5, 0.05) << swap;
-        EXPECT_FALSE(play.Lines({"sprite \"BonusComplete\""}).empty());
+        const WayOut out = BonusCompleteTimes(
+            PackConfig("game-QIM017", fmt::format("[layout.PRESENTATION]\nSWAP_STAGE_OUTRO_TIME = \"{}\"\n", swap)), "bonus-complete");
+        EXPECT_NEAR(out.swap, expected, 0.05) << swap;
+        EXPECT_NEAR(out.end, 2.5, 0.05) << swap;
+        EXPECT_TRUE(out.sprite);
     }
 }
 

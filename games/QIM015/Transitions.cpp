@@ -1,0 +1,15 @@
+// The bonus ends on a still screen under its sound.
+#include "common/Game.h"
+#include "games/QIM017/TumblingGame.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    SetBonusComplete(game, 4.0);
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw
