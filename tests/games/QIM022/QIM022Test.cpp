@@ -12,6 +12,7 @@
 #include "families/QIM074/QIM074.h"
 #include "games/QIM022/QIM022.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -197,6 +198,16 @@ TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
         else
             EXPECT_EQ(testHost.printed, (std::vector<std::string>{"B1 1 1 40", "B1 2 1 10"}));
     }
+}
+
+// Scatters on reels 1 to 3: each reel from the second on sets off the reel after it, and the anticipation sounds once.
+TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    while (play.session.StateName() == "Main:spin") play.session.Step();
+    EXPECT_GE(play.Lines({"event AnticipationTriggered"}).size(), 2u);
+    EXPECT_EQ(play.Lines({"PlaySound \"Anticipation\""}).size(), 1u);
 }
 
 }  // namespace
