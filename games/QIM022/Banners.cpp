@@ -8,8 +8,9 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},           {"3InitiatesBanner"},      {"LeftToRight"},
-                           {"CollectAllBanner", false}, {"FGAwardedBanner", false}, {"VorpelBanner", false}};
+    banners.MainBanners = {
+        {"LogoBanner"},         {"3InitiatesBanner"}, {"LeftToRight"}, {"CollectAllBanner", false}, {"FGAwardedBanner", false},
+        {"VorpelBanner", false}};
     banners.BonusBanners = {};
 }
 

@@ -39,11 +39,12 @@ void DuckAndPlay(RollupPlayer& self) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage();
     if (self.RollupMusicPlaying(stage))
-        self.SetRollupMusicVolume(self.celebration     ? 0
+        self.SetRollupMusicVolume(self.celebration  ? 0
                                   : stage == "Main" ? game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP")
                                                     : game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
     const bool sync = RollupSetting(game, stage, "SYNC").IsSet();
-    const bool loop = (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP") || (stage == "Bonus" && !self.celebration);
+    const bool loop =
+        (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP") || (stage == "Bonus" && !self.celebration);
     if (loop)
         game.Stage->PlaySound(self.rollupName, "loop");
     else

@@ -6,8 +6,8 @@
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "common/TransitionLookup.h"
 #include "common/Transition/Components.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "families/QIM009/QIM009.h"
 #include "families/QIM074/QIM074.h"
@@ -117,8 +117,9 @@ void BuildBonusTransitions(Game& game) {
                        t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
                                     t.Sound("BonusToMathscreen"), MusicEndingSound(t, "MusicTerm", 2.0)},
                                    when.AssetComplete(1), when.TimeElapsed(1.5)));
-    AddTransitionState(game, "BonusComplete", t.FromBonus({t.Movie("BonusComplete"), MusicEndingSound(t, "BonusComplete", 0)},
-                                                          when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(
+        game, "BonusComplete",
+        t.FromBonus({t.Movie("BonusComplete"), MusicEndingSound(t, "BonusComplete", 0)}, when.AssetComplete(1), when.TimeElapsed(1.5)));
 }
 
 void BuildPick(Game& game) {
@@ -131,10 +132,9 @@ void BuildPick(Game& game) {
     revealParts.push_back(RevealFading(t, t.Text(TouchedAwardFont, TimesText<Won>)));
     const Ref<TransitionState> reveal = t.New(revealParts, when.TimeElapsed(5.0), {});
 
-    const Ref<TransitionState> toRollup =
-        t.New({t.Movie("PickBG"), t.Movie("CongratsIntro"), FinishText(t, FreeSpinsWinWhileRolling),
-               t.Text("PickMultiplier", TimesText<Shown>), t.Text("PickTotalWin", TotalWhileRolling)},
-              when.TimeElapsed(1.0), {});
+    const Ref<TransitionState> toRollup = t.New({t.Movie("PickBG"), t.Movie("CongratsIntro"), FinishText(t, FreeSpinsWinWhileRolling),
+                                                 t.Text("PickMultiplier", TimesText<Shown>), t.Text("PickTotalWin", TotalWhileRolling)},
+                                                when.TimeElapsed(1.0), {});
 
     const Ref<TransitionState> rollup =
         t.New({t.Movie("CongratsLoop", true), FinishText(t, FreeSpinsWinOnceStarted), t.Text("PickMultiplier", TimesText<Shown>),

@@ -63,8 +63,8 @@ bool PlayMovie(Game& game, std::string_view movie, std::string_view layer) {
 }
 
 void DrawFadingText(Game& game, std::string_view font, std::string_view text, double x, double y, std::string_view layer, double alpha) {
-    game.Slot->DrawString(font, text, x, y, TransitionLayer(game, layer), Align::Center, game.Slot->GenerateColor(alpha, 1, 1, 1), std::nullopt,
-                          std::nullopt, {});
+    game.Slot->DrawString(font, text, x, y, TransitionLayer(game, layer), Align::Center, game.Slot->GenerateColor(alpha, 1, 1, 1),
+                          std::nullopt, std::nullopt, {});
 }
 
 // With what follows every swap: the platform's settings reload (the phone's), and the new stage's symbols.
@@ -145,8 +145,8 @@ void Mathscreen(Game& game) {
         elapsed = Folded(elapsed, legacy.FadeLength);
         const Settings& settings = ActiveSettings(game);
         const PanelPoint& at = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
-        DrawFadingText(game, "TotalBonusWin", game.Transition->GetMathscreenString(legacy.TotalBonusWin), at.x, at.y,
-                       "TransitionFromBonus", GetEasing(game, "inOutCirc")(elapsed, 0, 1, legacy.FadeLength / 2));
+        DrawFadingText(game, "TotalBonusWin", game.Transition->GetMathscreenString(legacy.TotalBonusWin), at.x, at.y, "TransitionFromBonus",
+                       GetEasing(game, "inOutCirc")(elapsed, 0, 1, legacy.FadeLength / 2));
     }
     if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) Swap(game);
     if (playing) return;

@@ -35,7 +35,9 @@ struct QIM022 : LayerGame {
             testHost.SetScene(
                 {{tag + "/X", std::to_string(100 * region)}, {tag + "/Y", "100"}, {tag + "/WIDTH", "90"}, {tag + "/HEIGHT", "90"}});
         }
-        testHost.SetScene({{"REELS_TOP_LEFT/X", "160"}, {"REELS_TOP_LEFT/Y", "85"}, {"REELS_TOP_LEFT/BONUS_X", "200"},
+        testHost.SetScene({{"REELS_TOP_LEFT/X", "160"},
+                           {"REELS_TOP_LEFT/Y", "85"},
+                           {"REELS_TOP_LEFT/BONUS_X", "200"},
                            {"REELS_TOP_LEFT/BONUS_Y", "125"}});
         Game& booted = Boot({{"families/QIM074"}, {"games/QIM022"}});
         for (const std::string_view layer : {"TransitionFromBonus", "TransitionIntoBonus", "Crown"})
@@ -96,15 +98,19 @@ TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
     EXPECT_EQ(MultiplierOf(game), -1) << "the main stage multiplies nothing";
     // The meter's forms take over once it holds the extra; no frame shows the meter before that.
     ASSERT_GT(rollup.size(), 3u);
-    EXPECT_THAT(rollup.front(), testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
-                                                        testing::HasSubstr("PickMultiplier \"X5\"")}));
-    EXPECT_THAT(rollup.back(), testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
+    EXPECT_THAT(rollup.front(),
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
+                                       testing::HasSubstr("PickMultiplier \"X5\"")}));
+    EXPECT_THAT(rollup.back(),
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
     for (const std::vector<std::string>& frame : rollup)
-        EXPECT_THAT(frame, testing::Contains(testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
+        EXPECT_THAT(frame, testing::Contains(
+                               testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
     const auto& lines = testHost.log.lines;
     EXPECT_THAT(lines, testing::Contains("Bonus.StopSound Underscore")) << "the roll-up stops the music";
     const auto stop = std::ranges::find(lines, "Bonus.StopSound Underscore");
-    const auto rollupStart = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Slot.DrawString PickFSWin"); });
+    const auto rollupStart =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Slot.DrawString PickFSWin"); });
     EXPECT_GT(stop, rollupStart) << "the music plays on through the pick until the roll-up";
     EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Slot.DrawString PickDim1 \"X2\"")));
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("Slot.DrawString PickDim4 \"X"))));
@@ -120,8 +126,8 @@ TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     LayerGame phone;
     phone.testHost.platform = "SMARTPHONE";
     phone.testHost.subDirectory = "Mobile";
-    phone.testHost.SetScene({{"REELS_TOP_LEFT/X", "160"}, {"REELS_TOP_LEFT/Y", "85"}, {"REELS_TOP_LEFT/BONUS_X", "200"},
-                             {"REELS_TOP_LEFT/BONUS_Y", "125"}});
+    phone.testHost.SetScene(
+        {{"REELS_TOP_LEFT/X", "160"}, {"REELS_TOP_LEFT/Y", "85"}, {"REELS_TOP_LEFT/BONUS_X", "200"}, {"REELS_TOP_LEFT/BONUS_Y", "125"}});
     Game& game = phone.Boot({{"families/QIM074"}, {"games/QIM022"}});
     Settings& settings = *game.Settings2;
     const StageReels& grids = settings.Ext<StageReels>();
@@ -178,10 +184,9 @@ TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
     game.LYT.Set("LAYERS.SymbolAnimation", 40);
     game.LYT.Set("LAYERS.SymbolStatic", 10);
     WinCycle& cycle = *game.MainStates.winCycle;
-    cycle.DrawSymbolMovieAtPosition.Wrap([](Previous<&WinCycle::DrawSymbolMovieAtPosition>, WinCycle& self, int reel, int segment,
-                                            std::string_view movie, std::optional<int> layer) {
-        self.game.Print("{} {} {} {}", movie, reel, segment, layer.value_or(-1));
-    });
+    cycle.DrawSymbolMovieAtPosition.Wrap(
+        [](Previous<&WinCycle::DrawSymbolMovieAtPosition>, WinCycle& self, int reel, int segment, std::string_view movie,
+           std::optional<int> layer) { self.game.Print("{} {} {} {}", movie, reel, segment, layer.value_or(-1)); });
     for (const Ref<GameStage>& stage : {game.MainStage, game.BonusStage}) {
         game.Stage = stage;
         StageUtility& utility = game.Utility();

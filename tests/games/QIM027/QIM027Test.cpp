@@ -38,7 +38,8 @@ struct QIM027 : LayerGame {
     Game& game = BootGame();
 
     Game& BootGame() {
-        testHost.SetScene({{"SRC_ASSET/X", "4"}, {"SRC_ASSET/WIDTH", "1400"}, {"SRC_ASSET/SRCWIDTH", "700"}, {"SRC_ASSET/SRCHEIGHT", "450"}});
+        testHost.SetScene(
+            {{"SRC_ASSET/X", "4"}, {"SRC_ASSET/WIDTH", "1400"}, {"SRC_ASSET/SRCWIDTH", "700"}, {"SRC_ASSET/SRCHEIGHT", "450"}});
         return Boot({{"features/STACKS"}, {"families/QIM025"}, {"games/QIM027"}}, "16X10_4X6_SETTINGS");
     }
 
@@ -105,12 +106,12 @@ TEST_F(QIM027Test, EachTransitionSwapsOnceWhenItsMovieAllows) {
         std::string_view transition, movie;
         double seconds, swapFrom, swapTill;
     };
-    for (const Case& c : {Case{"TransitionIntro", "TransitionIntro", 4, 1.5, 1.5 + 2 * Frame},
-                          Case{"TransitionIntro", "TransitionIntro", 2.5, 2.5 - Frame, 2.5 + Frame},
-                          Case{"Mathscreen", "BonusToMathscreen", 3.5, 1.5, 1.5 + 2 * Frame},
-                          Case{"Mathscreen", "BonusToMathscreen", 2, 2 - Frame, 2 + Frame},
-                          Case{"BonusComplete", "BonusComplete", 3, 1.5, 1.5 + 2 * Frame},
-                          Case{"BonusComplete", "BonusComplete", 1, 1 - Frame, 1 + Frame}}) {
+    for (const Case& c :
+         {Case{"TransitionIntro", "TransitionIntro", 4, 1.5, 1.5 + 2 * Frame},
+          Case{"TransitionIntro", "TransitionIntro", 2.5, 2.5 - Frame, 2.5 + Frame},
+          Case{"Mathscreen", "BonusToMathscreen", 3.5, 1.5, 1.5 + 2 * Frame},
+          Case{"Mathscreen", "BonusToMathscreen", 2, 2 - Frame, 2 + Frame}, Case{"BonusComplete", "BonusComplete", 3, 1.5, 1.5 + 2 * Frame},
+          Case{"BonusComplete", "BonusComplete", 1, 1 - Frame, 1 + Frame}}) {
         QIM027 test;
         test.Movie(c.movie, c.seconds);
         const TransitionRun run = test.Play(c.transition);
