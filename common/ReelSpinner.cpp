@@ -395,14 +395,8 @@ void ReelLand(SpinRecord& self) {
 
 // The next reel spins on slowly for exactly `advance` more symbols, and every later reel waits for it.
 void Anticipate(Game& game, SpinRecord& landed) {
-    const AnticipationHandler& anticipation = *game.AnticipationHandler;
     AnnounceAnticipation(game, landed);
-    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
-    next.speed = anticipation.speed;
-    next.state = "Advance";
-    next.splineIndex = 1;
-    next.anticipating = true;
-    SpinOnFor(game, next, anticipation.advance);
+    SlowNextReel(game, landed);
 }
 
 // The slowed reel landed without passing anticipation on: the held reels stop one after another, by their start delays.
@@ -616,6 +610,16 @@ AnticipationHandler& MakeAnticipationHandler(Game& game, double spinSpeed) {
     for (const char digit : LayoutScenes(game).GetSceneString("SPINNER.ANTICIPATION.SYMBOL", "SYMBOL_BY_REEL"))
         record.symbolByReel.push_back(std::string(1, digit));
     return record;
+}
+
+void SlowNextReel(Game& game, const SpinRecord& landed) {
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
+    next.speed = anticipation.speed;
+    next.state = "Advance";
+    next.splineIndex = 1;
+    next.anticipating = true;
+    SpinOnFor(game, next, anticipation.advance);
 }
 
 void AnnounceAnticipation(Game& game, const SpinRecord& landed) {

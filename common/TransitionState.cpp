@@ -23,9 +23,25 @@ void FollowStageSwap(Game& game, std::string_view stageBefore) {
     game.BannerManager->currentBanner = 1;
 }
 
+void SwapStagesAndFollow(Game& game) {
+    const std::string before(game.StageName());
+    game.Slot->SwapStages();
+    game.Event->Trigger(Cat("SwapStages:", game.StageName()));
+    FollowStageSwap(game, before);
+}
+
 void AddTransitionState(Game& game, std::string_view name, const Ref<TransitionState>& state) {
     state->Name = name;
     game.TransitionStates[name] = state;
+}
+
+void detail::AddLegacyEntries(Game& game, std::string_view name, BodyOf<&State::exec> start, BodyOf<&State::exec> body) {
+    for (const auto& [entryName, entryBody] : {std::pair{Cat(name, "Start"), start}, {std::string(name), body}}) {
+        const Ref<State> entry = game.Make<State>(entryName);
+        entry->exec = entryBody;
+        game.SlotStates.Add(entry);
+    }
+    game.TransitionStates[name] = nullptr;
 }
 
 TransitionState& TransitionState::Chain(TransitionState& next) {

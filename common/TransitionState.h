@@ -78,8 +78,28 @@ struct BranchState : Kind<BranchState, State> {
 // rebuilds its resting symbols' attributes and starts its banner cycle afresh.
 void FollowStageSwap(Game& game, std::string_view stageBefore);
 
+// A swap that a game's own transition code makes: the host's swap, its "SwapStages:<stage>" event, and what follows it.
+void SwapStagesAndFollow(Game& game);
+
 // Names the state and puts it among the game's transition states under that name.
 void AddTransitionState(Game& game, std::string_view name, const Ref<TransitionState>& state);
+
+// A transition that the host drives through `SlotStates`: it calls "<name>Start" once, then "<name>" every frame until the body
+// ends the transition with `StartTransition("")` of `Slot`. The two entries forward to the game's functions, and no transition
+// state of the name stays, so that finishing an act hands the name to the host.
+using LegacyStep = void (*)(Game&);
+namespace detail {
+template <LegacyStep Step>
+Ref<State> RunLegacyStep(State& self) {
+    Step(self.game);
+    return self;
+}
+void AddLegacyEntries(Game& game, std::string_view name, BodyOf<&State::exec> start, BodyOf<&State::exec> body);
+}  // namespace detail
+template <LegacyStep Start, LegacyStep Body>
+void AddLegacyTransition(Game& game, std::string_view name) {
+    detail::AddLegacyEntries(game, name, detail::RunLegacyStep<Start>, detail::RunLegacyStep<Body>);
+}
 
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);

@@ -8,6 +8,9 @@ struct SpinRecord;
 // The start of an anticipation that a landed reel sets off, which the layers' own starts share: the trace, the event, and
 // the numbered anticipation sound (a smart landing counts one more), or the plain one where the stage lacks it.
 void AnnounceAnticipation(Game& game, const SpinRecord& landed);
+// Its second step: the reel after the landed one spins on at the anticipation's speed, and the reels beyond it keep spinning
+// until it lands. The landed reel must have one after it.
+void SlowNextReel(Game& game, const SpinRecord& landed);
 
 // A layer's own end of an anticipation that a landed reel passed on to no other: every later reel may stop again and lands
 // as long after the landed one as it starts after it (its start delay less the landed reel's); the trigger before the

@@ -7,8 +7,11 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
+#include "host/Evaluator.h"
+#include "host/Host.h"
 
 namespace rw {
 
@@ -135,6 +138,32 @@ void PickGameCounter(SystemTextUpdate& self) {
     game.Stage->SetVarValue("REMAINING_GAMES", std::to_string(pick && played >= total ? played - 1 : played));
     game.Stage->SetVarValue("TOTAL_GAMES", std::to_string(pick ? std::max(0, total - 1) : total));
     Say(game, SystemText::Left, "InGame.FreeGameNofN");
+}
+
+std::string NextFreeSpinOrWayOut(NewBet& self, void (*leaving)(Game&)) {
+    Game& game = self.game;
+    if (game.TransitionPlaying) return "invalid";
+    if (game.Stage->DoGame()) {
+        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
+        return self.StartSpin();
+    }
+    host::Act& act = game.CurrentAct();
+    if (!act.nextStageKey || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
+    std::string next = game.TransitionLookup(game.StageName(), *act.nextStageKey);
+    if (!game.TransitionStates.Find(next)) {
+        game.Slot->StartTransition(next);
+        act.nextStageKey.reset();
+        next = "invalid";
+    }
+    if (leaving) leaving(game);
+    return next;
+}
+
+std::string TransitionLeavingMusic(FinishAct& self, std::string_view transition) {
+    Game& game = self.game;
+    if (game.TransitionStates.Find(transition)) return std::string(transition);
+    game.Slot->StartTransition(transition);
+    return "invalid";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Library/Settings.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -131,5 +132,14 @@ std::string EnterPick(Game& game);
 // The wait state's next-state step: a pick act that came while the host's answer was outstanding starts the pick once the
 // answer is in; spun, it would land on no stops and never pay the multiplied win.
 Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
+
+// The free spins' new bet of the pick games: while no transition plays, the next free spin, counted on the host off the
+// development platform; at the end the way out that the lookup names, without the finish act's gate, once the roll-up is
+// over. A way out with no transition state goes to the host, and its key is spent. `leaving` runs as the bonus takes it.
+std::string NextFreeSpinOrWayOut(NewBet& self, void (*leaving)(Game&) = nullptr);
+
+// The finish act's transition of both stages, leaving the music to the game's transitions: the state of the name, else the
+// host's transition of it.
+std::string TransitionLeavingMusic(FinishAct& self, std::string_view transition);
 
 }  // namespace rw

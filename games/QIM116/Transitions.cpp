@@ -153,29 +153,11 @@ void Retrigger(Game& game) {
     EndTransition(game);
 }
 
-// A host entry: runs its function and stays the running entry.
-template <void (*Run)(Game&)>
-Ref<State> Entry(State& self) {
-    Run(self.game);
-    return self;
-}
-
 void Load(Game& game) {
-    const std::pair<std::string_view, BodyOf<&State::exec>> entries[] = {{"TransitionIntroStart", Entry<TransitionIntroStart>},
-                                                                         {"TransitionIntro", Entry<TransitionIntro>},
-                                                                         {"MathscreenStart", Entry<MathscreenStart>},
-                                                                         {"Mathscreen", Entry<Mathscreen>},
-                                                                         {"BonusCompleteStart", Entry<BonusCompleteStart>},
-                                                                         {"BonusComplete", Entry<BonusComplete>},
-                                                                         {"RetriggerStart", Entry<RetriggerStart>},
-                                                                         {"Retrigger", Entry<Retrigger>}};
-    for (const auto& [name, body] : entries) {
-        const Ref<State> entry = game.Make<State>(name);
-        entry->exec = body;
-        game.SlotStates.Add(entry);
-        // Without a state of the name, finishing an act hands the transition to the host.
-        if (!name.ends_with("Start")) game.TransitionStates[name] = nullptr;
-    }
+    AddLegacyTransition<TransitionIntroStart, TransitionIntro>(game, "TransitionIntro");
+    AddLegacyTransition<MathscreenStart, Mathscreen>(game, "Mathscreen");
+    AddLegacyTransition<BonusCompleteStart, BonusComplete>(game, "BonusComplete");
+    AddLegacyTransition<RetriggerStart, Retrigger>(game, "Retrigger");
 }
 
 const Module module{"Transitions", Load};

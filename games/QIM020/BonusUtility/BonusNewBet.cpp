@@ -2,11 +2,7 @@
 // out that the lookup names, without the finish act's gate; a bonus that ended on its pick game stops its music there.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/RollupPlayer.h"
-#include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
-#include "host/Evaluator.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
@@ -19,22 +15,7 @@ void EndMusicAfterPick(Game& game) {
 }
 
 std::string NextFreeSpin(NewBet& self) {
-    Game& game = self.game;
-    if (game.TransitionPlaying) return "invalid";
-    if (game.Stage->DoGame()) {
-        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
-        return self.StartSpin();
-    }
-    host::Act& act = game.CurrentAct();
-    if (!act.nextStageKey || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
-    std::string next = game.TransitionLookup(game.StageName(), *act.nextStageKey);
-    if (!game.TransitionStates.Find(next)) {
-        game.Slot->StartTransition(next);
-        act.nextStageKey.reset();
-        next = "invalid";
-    }
-    EndMusicAfterPick(game);
-    return next;
+    return NextFreeSpinOrWayOut(self, EndMusicAfterPick);
 }
 
 void Load(Game& game) {

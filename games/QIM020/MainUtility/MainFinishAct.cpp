@@ -2,19 +2,13 @@
 #include "common/MainUtility/MainFinishAct.h"
 
 #include "common/Game.h"
+#include "families/QIM009/QIM009.h"
 
 namespace rw {
 namespace {
 
-std::string HandleTransition(FinishAct& self, std::string_view transition) {
-    Game& game = self.game;
-    if (game.TransitionStates.Find(transition)) return std::string(transition);
-    game.Slot->StartTransition(transition);
-    return "invalid";
-}
-
 void Load(Game& game) {
-    game.MainUtility->finishAct->HandleTransition = HandleTransition;
+    game.MainUtility->finishAct->HandleTransition = TransitionLeavingMusic;
 }
 
 const Module module{"MainUtility/MainFinishAct", Load};

@@ -1,0 +1,22 @@
+// The free spins' new bet: the next free spin, or at the end the way out that the lookup names.
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "families/QIM009/QIM009.h"
+
+namespace rw {
+namespace {
+
+std::string NextFreeSpin(NewBet& self) {
+    return NextFreeSpinOrWayOut(self);
+}
+
+void Load(Game& game) {
+    const Ref<NewBet> newBet = extendWithId(game.MainUtility->newBet, "BonusUtility.newBet");
+    newBet->exec = NextFreeSpin;
+    game.BonusUtility->newBet = newBet;
+}
+
+const Module module{"BonusUtility/BonusNewBet", Load};
+
+}  // namespace
+}  // namespace rw

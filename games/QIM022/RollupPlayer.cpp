@@ -1,0 +1,65 @@
+// The roll-up start differs from the framework's in three ways: the tournament's bet sets the tier, the music is ducked and
+// the roll-up sound started at once (looping in the bonus), with no wait for the music's beat, and the pop-up shows for
+// any win of the bet or more. A quick roll-up that reaches no speed limit lasts as long as its sound.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "host/Host.h"
+#include "host/MetaGame.h"
+
+namespace rw {
+namespace {
+
+// The "QEP" roll-up's speed tiers: whether the win reaches the first limit, so that some tier times it.
+bool ReachesASpeedLimit(Game& game, const Money& win) {
+    const double multiplier = game.Stage->GetBetMultiplier();
+    const int tiers = game.LYT.Int("ROLLUP.SPEED.NUM_SPEED", 0);
+    for (int tier = 1; tier <= tiers; ++tier)
+        if (win >= Money::FromNumber(game.LYT.Number(Cat("ROLLUP.SPEED.LIMIT_", tier)) * multiplier)) return true;
+    return false;
+}
+
+void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
+    Game& game = self.game;
+    const bool tournament = TournamentEnabled(game) && game.host.metaGame;
+    const double ratio = Ratio(win, tournament ? game.host.metaGame->GetTournamentBet() : bet);
+    previous(self, win, bet, ratio);
+    if (ratio > 0 && RollupType(game) == "QEP" && !ReachesASpeedLimit(game, win))
+        self.targetTime = game.Now() + game.Rollup->CalculateTargetTimeBySound(self.rollupName);
+    if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
+}
+
+bool NeverTimedBySound(RollupPlayer&) {
+    return false;
+}
+
+void DuckAndPlay(RollupPlayer& self) {
+    Game& game = self.game;
+    const std::string stage = self.GetCurrentStage();
+    if (self.RollupMusicPlaying(stage))
+        self.SetRollupMusicVolume(self.celebration  ? 0
+                                  : stage == "Main" ? game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP")
+                                                    : game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
+    const bool sync = RollupSetting(game, stage, "SYNC").IsSet();
+    const bool loop =
+        (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP") || (stage == "Bonus" && !self.celebration);
+    if (loop)
+        game.Stage->PlaySound(self.rollupName, "loop");
+    else
+        game.Stage->PlaySound(self.rollupName);
+    self.SyncToUnderscore(stage, sync);
+}
+
+void Load(Game& game) {
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Start.Wrap(Start);
+    player.QEPTimedBySound = NeverTimedBySound;
+    player.HandleSoundsOnStart = DuckAndPlay;
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,204 @@
+// The four transitions are the host's: each is a start run once and a body run every frame until it ends itself. The intro
+// and the math screen fade their number over the movie's length folded in two, so that it peaks halfway and is gone at the
+// end; each transition swaps the stages exactly once, and a missing movie swaps and ends in its first frame.
+#include <algorithm>
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Easing.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
+#include "families/QIM025/QIM025.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5, RetriggerTime = 3;
+// The math screen's number fades over half a second more than its movie.
+constexpr double MathscreenExtra = 0.5;
+constexpr PanelPoint DefaultTotalWin{725, 430};
+
+// The globals of the legacy transitions, and the two values of this module: the running fade's length and the intro's count.
+struct LegacyTransitions {
+    double TransitionTimer = 0;
+    bool SwapBuffer = false;
+    Money TotalBonusWin;
+    double FadeLength = 0;
+    int FreeSpins = 0;
+};
+
+LegacyTransitions& Legacy(Game& game) {
+    return game.Transition->Ext<LegacyTransitions>();
+}
+
+void EndTransition(Game& game) {
+    game.Slot->StartTransition("");
+}
+
+double Elapsed(Game& game) {
+    return game.Now() - Legacy(game).TransitionTimer;
+}
+
+// Rises to L/2 over the first half of the fade and back to 0 over the second; 0 past its end.
+double Folded(double elapsed, double length) {
+    return length / 2 - std::min(std::abs(elapsed - length / 2), length / 2);
+}
+
+// Says so when the movie is missing; gives whether it is.
+bool ReportMissing(Game& game, std::string_view movie, std::string_view message) {
+    if (game.Slot->MovieExists(movie)) return false;
+    game.Print("{}", message);
+    return true;
+}
+
+bool PlayMovie(Game& game, std::string_view movie, std::string_view layer) {
+    const PanelPoint& at = ActiveSettings(game).transitionOffset;
+    game.TransitionPlaying = game.Slot->DrawMovie(movie, at.x, at.y, TransitionLayer(game, layer), 1, 1, {}, nullptr);
+    return game.TransitionPlaying;
+}
+
+void DrawFadingText(Game& game, std::string_view font, std::string_view text, double x, double y, std::string_view layer, double alpha) {
+    game.Slot->DrawString(font, text, x, y, TransitionLayer(game, layer), Align::Center, game.Slot->GenerateColor(alpha, 1, 1, 1),
+                          std::nullopt, std::nullopt, {});
+}
+
+// With what follows every swap: the platform's settings reload (the phone's), and the new stage's symbols.
+void Swap(Game& game) {
+    SwapStagesAndFollow(game);
+    Legacy(game).SwapBuffer = true;
+}
+
+// The banners start again from the first, cycling.
+void ResetBanners(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    banners.currentBanner = 1;
+    banners.frozen = false;
+}
+
+void Begin(Game& game, std::string_view movie) {
+    Legacy(game).TransitionTimer = game.Now();
+    game.Slot->PlaySound(movie, std::nullopt);
+    game.Slot->RewindMovie(movie);
+    ResetBanners(game);
+}
+
+void Finish(Game& game) {
+    LegacyTransitions& legacy = Legacy(game);
+    legacy.SwapBuffer = false;
+    legacy.TransitionTimer = game.Now();
+    EndTransition(game);
+}
+
+// --- Main to bonus ---------------------------------------------------------------------------------------------------
+
+void TransitionIntroStart(Game& game) {
+    Begin(game, "TransitionIntro");
+    LegacyTransitions& legacy = Legacy(game);
+    const host::Act* const act = game.FindCurrentAct("Main");
+    legacy.FreeSpins = act ? act->nextStageSpins : 0;
+    legacy.FadeLength = game.Slot->GetMovieDuration("TransitionIntro");
+    game.Platform->Input->Enable(false);
+}
+
+void TransitionIntro(Game& game) {
+    LegacyTransitions& legacy = Legacy(game);
+    double elapsed = Elapsed(game);
+    const bool missing = ReportMissing(game, "TransitionIntro", "********************************TransitionIntro does not exist!***");
+    const bool playing = PlayMovie(game, "TransitionIntro", "TransitionIntoBonus");
+    if (playing) {
+        elapsed = Folded(elapsed, legacy.FadeLength);
+        const Point at = game.Settings2->Ext<QIM025Settings>().transitionTotalSpins;
+        DrawFadingText(game, "FreeSpinNo", std::to_string(legacy.FreeSpins), at.x, at.y, "TransitionIntoBonus",
+                       easing::inSine(elapsed, 0, 1, legacy.FadeLength / 2));
+    }
+    if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) {
+        game.Print("Swap!");
+        Swap(game);
+        game.Utility().timer = game.Now();
+    }
+    if (playing) return;
+    game.Print("Movie done!");
+    Finish(game);
+    game.Utility().OnStageStart();
+}
+
+// --- Bonus to main -----------------------------------------------------------------------------------------------------
+
+void MathscreenStart(Game& game) {
+    LegacyTransitions& legacy = Legacy(game);
+    Begin(game, "BonusToMathscreen");
+    legacy.TotalBonusWin = game.Utility().winMeter;
+    legacy.FadeLength = game.Slot->GetMovieDuration("BonusToMathscreen") + MathscreenExtra;
+}
+
+void Mathscreen(Game& game) {
+    LegacyTransitions& legacy = Legacy(game);
+    double elapsed = Elapsed(game);
+    const bool missing = ReportMissing(game, "BonusToMathscreen", "***********************BonusToMathscreen does not exist!***");
+    const bool playing = PlayMovie(game, "BonusToMathscreen", "TransitionFromBonus");
+    if (playing) {
+        elapsed = Folded(elapsed, legacy.FadeLength);
+        const Settings& settings = ActiveSettings(game);
+        const PanelPoint& at = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
+        DrawFadingText(game, "TotalBonusWin", game.Transition->GetMathscreenString(legacy.TotalBonusWin), at.x, at.y, "TransitionFromBonus",
+                       GetEasing(game, "inOutCirc")(elapsed, 0, 1, legacy.FadeLength / 2));
+    }
+    if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) Swap(game);
+    if (playing) return;
+    game.Platform->Input->Enable(true);
+    game.Slot->RewindMovie("BonusToMathscreen");
+    Finish(game);
+}
+
+void BonusCompleteStart(Game& game) {
+    Begin(game, "BonusComplete");
+    game.Platform->Input->Enable(false);
+}
+
+// Swaps on the plain elapsed time, before drawing; a movie shorter than the swap time swaps as it ends.
+void BonusComplete(Game& game) {
+    LegacyTransitions& legacy = Legacy(game);
+    const bool missing = ReportMissing(game, "BonusComplete", "***********************BonusComplete does not exist!***");
+    if (!legacy.SwapBuffer && (missing || Elapsed(game) > SwapTime)) Swap(game);
+    if (PlayMovie(game, "BonusComplete", "TransitionFromBonus")) return;
+    if (!legacy.SwapBuffer) Swap(game);
+    game.Platform->Input->Enable(true);
+    game.Slot->RewindMovie("BonusComplete");
+    Finish(game);
+}
+
+// --- Bonus to bonus ----------------------------------------------------------------------------------------------------
+
+void RetriggerStart(Game& game) {
+    Legacy(game).TransitionTimer = game.Now();
+}
+
+// The pop-up stands over the first cell for three seconds; then the bonus stage is entered again.
+void Retrigger(Game& game) {
+    const CellPoint& corner = game.Settings2->reel[1][1];
+    game.Stage->DrawSprite("RetriggerPopup", corner.x, corner.y, TransitionLayer(game, "Retrigger"), {}, nullptr, 1, 1, {});
+    game.TransitionPlaying = true;
+    if (Elapsed(game) <= RetriggerTime) return;
+    game.TransitionPlaying = false;
+    Legacy(game).TransitionTimer = game.Utility().timer = game.Now();
+    game.Slot->SwapStages();
+    EndTransition(game);
+}
+
+void Load(Game& game) {
+    UseCommonTransitionLookup(game);
+    AddLegacyTransition<TransitionIntroStart, TransitionIntro>(game, "TransitionIntro");
+    AddLegacyTransition<MathscreenStart, Mathscreen>(game, "Mathscreen");
+    AddLegacyTransition<BonusCompleteStart, BonusComplete>(game, "BonusComplete");
+    AddLegacyTransition<RetriggerStart, Retrigger>(game, "Retrigger");
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+}  // namespace rw

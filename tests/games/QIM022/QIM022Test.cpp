@@ -1,0 +1,219 @@
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM009/QIM009.h"
+#include "families/QIM074/QIM074.h"
+#include "games/QIM022/QIM022.h"
+#include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+struct HeldRelease {
+    bool released = false;
+};
+
+bool ReleasedThisFrame(InputObject& self, int button) {
+    return button == MOUSE_LEFT && self.game.Ext<HeldRelease>().released;
+}
+
+// Six pick regions 90 wide in a row from x = 100; the bounce movies last ten frames.
+struct QIM022 : LayerGame {
+    Game& game = BootGame();
+
+    Game& BootGame() {
+        for (int region = 1; region <= PickRegions; ++region) {
+            const std::string tag = Cat("PICK_REGION_", region);
+            testHost.SetScene(
+                {{tag + "/X", std::to_string(100 * region)}, {tag + "/Y", "100"}, {tag + "/WIDTH", "90"}, {tag + "/HEIGHT", "90"}});
+        }
+        testHost.SetScene({{"REELS_TOP_LEFT/X", "160"},
+                           {"REELS_TOP_LEFT/Y", "85"},
+                           {"REELS_TOP_LEFT/BONUS_X", "200"},
+                           {"REELS_TOP_LEFT/BONUS_Y", "125"}});
+        Game& booted = Boot({{"families/QIM074"}, {"games/QIM022"}});
+        for (const std::string_view layer : {"TransitionFromBonus", "TransitionIntoBonus", "Crown"})
+            booted.LYT.Set(Cat("LAYERS.", layer), 100);
+        // Two tiers, the second beyond any win here: no roll-up celebrates.
+        for (const std::string_view stage : {"Main", "Bonus"}) {
+            booted.LYT.Set(Cat("ROLLUP.", stage, ".NUM_ROLLUP"), 2);
+            booted.LYT.Set(Cat("ROLLUP.", stage, ".ROLLUP_1"), 1000);
+        }
+        booted.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        booted.Input->GetMouseButtonReleased = ReleasedThisFrame;
+        return booted;
+    }
+
+    // Plays the pick of this act from the bonus stage's new bet until the return, touching the region while it waits; gives
+    // the texts of PickRollup, frame by frame.
+    std::vector<std::vector<std::string>> PlayPick(host::Act act, int region, Money mainWin, Money bonusWin) {
+        testHost.slot.movies = {Cat("PickBounce", region), "PickTrans", "PickInit", "CongratsIntro", "CongratsOutro"};
+        testHost.slot.movieFrames = 10;
+        testHost.slot.sounds = {"PickLoop", "PickInit"};
+        testHost.bonus.sounds = {"Underscore"};
+        game.Stage = game.BonusStage;
+        game.GameResults["Main"].acts = {{}};
+        game.GameResults["Bonus"].acts = {std::move(act)};
+        game.MainUtility->winMeter = mainWin;
+        game.BonusUtility->winMeter = game.BonusUtility->credits = bonusWin;
+        game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+        game.CurrentBonusState = game.TransitionStates.Find(game.BonusUtility->newBet->StartSpin());
+        const Ref<State> back = game.Make<State>("returnFromBonus");
+        back->exec = [](State& self) { return Ref<State>(self); };
+        game.MainStates.Add(back);
+        std::vector<std::vector<std::string>> rollup;
+        for (int frame = 0; frame < 600 && game.CurrentBonusState->Name != "returnFromBonus"; ++frame) {
+            game.Ext<HeldRelease>().released = game.CurrentBonusState->Name == "PickLoop";
+            testHost.mouse = {100.0 * region + 45, 145};
+            const bool rolling = game.CurrentBonusState->Name == "PickRollup";
+            const size_t from = testHost.log.lines.size();
+            testHost.now += 0.1;
+            host::Frame(game);
+            if (!rolling) continue;
+            std::vector<std::string>& texts = rollup.emplace_back();
+            for (size_t line = from; line < testHost.log.lines.size(); ++line)
+                if (testHost.log.lines[line].starts_with("Slot.DrawString Pick")) texts.push_back(testHost.log.lines[line]);
+        }
+        return rollup;
+    }
+};
+
+struct QIM022Test : testing::Test, QIM022 {};
+
+// The host picks option 3 (X5) with 20.00 carried in from the main stage and 10.00 won in the free games: the roll-up
+// pays 40.00 more inside the pick; the free games' win stays 10.00 on show throughout, and the total becomes the meter's.
+TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
+    const auto rollup = PlayPick({.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}, 4, Money(2000), Money(3000));
+    ASSERT_EQ(game.CurrentBonusState->Name, "returnFromBonus");
+    EXPECT_EQ(game.BonusUtility->winMeter, Money(7000));
+    EXPECT_EQ(game.BonusUtility->credits, Money(7000));
+    EXPECT_EQ(MultiplierOf(game), -1) << "the main stage multiplies nothing";
+    // The meter's forms take over once it holds the extra; no frame shows the meter before that.
+    ASSERT_GT(rollup.size(), 3u);
+    EXPECT_THAT(rollup.front(),
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
+                                       testing::HasSubstr("PickMultiplier \"X5\"")}));
+    EXPECT_THAT(rollup.back(),
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
+    for (const std::vector<std::string>& frame : rollup)
+        EXPECT_THAT(frame, testing::Contains(
+                               testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
+    const auto& lines = testHost.log.lines;
+    EXPECT_THAT(lines, testing::Contains("Bonus.StopSound Underscore")) << "the roll-up stops the music";
+    const auto stop = std::ranges::find(lines, "Bonus.StopSound Underscore");
+    const auto rollupStart =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Slot.DrawString PickFSWin"); });
+    EXPECT_GT(stop, rollupStart) << "the music plays on through the pick until the roll-up";
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Slot.DrawString PickDim1 \"X2\"")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("Slot.DrawString PickDim4 \"X"))));
+}
+
+TEST_F(QIM022Test, AWonOneRollsUpNothing) {
+    PlayPick({.optionsList = {1, 3, 5, 10, 4, 2}, .pickedList = {0}}, 2, Money(0), Money(1000));
+    ASSERT_EQ(game.CurrentBonusState->Name, "returnFromBonus");
+    EXPECT_EQ(game.BonusUtility->winMeter, Money(1000));
+}
+
+TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
+    LayerGame phone;
+    phone.testHost.platform = "SMARTPHONE";
+    phone.testHost.subDirectory = "Mobile";
+    phone.testHost.SetScene(
+        {{"REELS_TOP_LEFT/X", "160"}, {"REELS_TOP_LEFT/Y", "85"}, {"REELS_TOP_LEFT/BONUS_X", "200"}, {"REELS_TOP_LEFT/BONUS_Y", "125"}});
+    Game& game = phone.Boot({{"families/QIM074"}, {"games/QIM022"}});
+    Settings& settings = *game.Settings2;
+    const StageReels& grids = settings.Ext<StageReels>();
+    EXPECT_EQ(std::pair(grids.bonusReel[2][2].x - grids.mainReel[2][2].x, grids.bonusReel[2][2].y - grids.mainReel[2][2].y),
+              std::pair(40.0, 40.0));
+    game.Stage = game.BonusStage;
+    game.Platform->UI->Update();
+    EXPECT_EQ(settings.reel[1][1].x, 200);
+    EXPECT_EQ(settings.reelStripStart.y, 125);
+    game.Stage = game.MainStage;
+    game.Platform->UI->Update();
+    EXPECT_EQ(settings.reel[1][1].x, 160);
+}
+
+TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
+    LayerGame phone;
+    phone.testHost.platform = "SMARTPHONE";
+    phone.testHost.subDirectory = "Mobile";
+    Game& game = phone.Boot({{"families/QIM074"}, {"games/QIM022"}});
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {{.stops = {1, 1, 1, 1, 1}}};
+    EXPECT_EQ((*game.BonusUtility->newBet)(), "spin");
+    EXPECT_EQ(phone.testHost.log.Starting("IncrementSpin").size(), 1u);
+}
+
+// A win below the first speed limit of the quick roll-up lasts as long as its sound, not the previous roll-up's time.
+TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
+    testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
+    game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 100000);
+    game.LYT.Set("ROLLUP.SPEED.SPEED_1", 100);
+    testHost.main.sounds.insert("Rollup1");
+    testHost.main.soundDurations["Rollup1"] = 2.5;
+    RollupPlayer& player = *game.RollupPlayer;
+    player.targetTime = 1;
+    testHost.now = 10;
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_DOUBLE_EQ(player.targetTime, 12.5);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound Rollup1")) << "once, in the main stage";
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
+    player.drawRollupPopUp = false;
+    player.Start(Money(0), Money(0), std::nullopt);
+    EXPECT_TRUE(player.drawRollupPopUp) << "a win of 0 against a bet of 0 still shows the pop-up";
+    game.Stage = game.BonusStage;
+    testHost.bonus.sounds.insert("Rollup1");
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Rollup1 loop"));
+}
+
+// In the free spins a winning bonus symbol animates on the animation layer and another on the static layer; the main
+// stage and the other symbols animate nothing.
+TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
+    testHost.main.movies = testHost.bonus.movies = {"B1", "F6"};
+    game.LYT.Set("LAYERS.SymbolAnimation", 40);
+    game.LYT.Set("LAYERS.SymbolStatic", 10);
+    WinCycle& cycle = *game.MainStates.winCycle;
+    cycle.DrawSymbolMovieAtPosition.Wrap(
+        [](Previous<&WinCycle::DrawSymbolMovieAtPosition>, WinCycle& self, int reel, int segment, std::string_view movie,
+           std::optional<int> layer) { self.game.Print("{} {} {} {}", movie, reel, segment, layer.value_or(-1)); });
+    for (const Ref<GameStage>& stage : {game.MainStage, game.BonusStage}) {
+        game.Stage = stage;
+        StageUtility& utility = game.Utility();
+        utility.VisibleSymbols.clear();
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({reel <= 2 ? 1 : 6, 6, 6});
+        utility.BuildSymbolAttr();
+        utility.ClearAnimateMatrix();
+        for (int reel = 1; reel <= 3; ++reel) utility.AnimateMatrix.Grow(reel).Grow(1) = true;
+        utility.SymbolAttr()[1][1].winningSymbol = true;
+        testHost.printed.clear();
+        cycle.DoContinuousAnimation(nullptr);
+        if (stage == game.MainStage)
+            EXPECT_TRUE(testHost.printed.empty());
+        else
+            EXPECT_EQ(testHost.printed, (std::vector<std::string>{"B1 1 1 40", "B1 2 1 10"}));
+    }
+}
+
+// Scatters on reels 1 to 3: each reel from the second on sets off the reel after it, and the anticipation sounds once.
+TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    while (play.session.StateName() == "Main:spin") play.session.Step();
+    EXPECT_GE(play.Lines({"event AnticipationTriggered"}).size(), 2u);
+    EXPECT_EQ(play.Lines({"PlaySound \"Anticipation\""}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace rw::test
