@@ -111,6 +111,13 @@ TEST_F(QIM057Test, TheIntroCountsTheFreeGamesAndStopsTheWinSound) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound BS"));
 }
 
+// The math screen's total fades in from 1.5 s to 2 s and out from 4.5 s to 5 s, a second later than the family's.
+TEST_F(QIM057Test, TheMathScreenShowsTheTotalUntilFourAndAHalfSeconds) {
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(TextAlphas("Mathscreen", {1.75, 4.0, 4.75, 5.0}),
+                testing::ElementsAre("TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
 // The background art of both stages is the layout's; a source size that it leaves out stays the template's.
 TEST_F(QIM057Test, TheBackgroundIsPlacedByTheLayout) {
     for (const char* stage : {"Main", "Bonus"}) {
