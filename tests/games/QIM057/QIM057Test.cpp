@@ -140,7 +140,8 @@ TEST_F(QIM057Test, TheSpinEndStopsTheAnticipation) {
     }
 }
 
-// Under a transition every animated cell draws on the animation layer; otherwise a losing one draws beneath it.
+// Under a transition every animated cell draws on the animation layer; otherwise a losing one draws beneath it. Cells
+// outside the animate matrix draw nothing.
 TEST_F(QIM057Test, UnderATransitionEveryAnimatedSymbolStaysOnTop) {
     testHost.main.movies = {"F6Loop"};
     game.Stage = game.MainStage;
@@ -162,6 +163,12 @@ TEST_F(QIM057Test, UnderATransitionEveryAnimatedSymbolStaysOnTop) {
         cycle.DoContinuousAnimation(nullptr);
         EXPECT_EQ(testHost.printed, (std::vector<std::string>{transition ? "40" : "10"})) << transition;
     }
+    // The reduced presentation animates no winning cell outside the matrix.
+    game.LITE = true;
+    utility.SymbolAttr()[2][2].win = true;
+    testHost.printed.clear();
+    cycle.DoContinuousAnimation(nullptr);
+    EXPECT_EQ(testHost.printed, (std::vector<std::string>{"40"}));
 }
 
 }  // namespace
