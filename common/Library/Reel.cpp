@@ -7,6 +7,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/SymbolPlacement.h"
 #include "common/StageUtility.h"
@@ -60,6 +61,22 @@ void CutOversizedAtEdge(WindowCut& cut, Point offset, double reach) {
         cut.source->right -= 2 * offset.x;
         cut.source->bottom -= offset.y;
     }
+}
+
+OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) {
+    const Settings& settings = ActiveSettings(game);
+    OldSymbolPlacement placement{settings.horizontalSymbolScale, settings.verticalSymbolScale};
+    if (const auto found = settings.symbolOffsets.find(sprite); found != settings.symbolOffsets.end()) {
+        placement.offset = found->second.offset.value_or(Point{});
+        return placement;
+    }
+    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(sprite);
+    if (!entry.IsTable()) return placement;
+    const Tree& staged = StageEntry(game, entry);
+    if (!staged.IsTable()) return placement;
+    placement.offset = {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
+    placement.oversized = true;
+    return placement;
 }
 
 namespace {

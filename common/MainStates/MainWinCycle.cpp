@@ -418,7 +418,7 @@ bool ShouldDoContinuousAnimation(WinCycle& self) {
 
 }  // namespace
 
-void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop) {
+void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const int animationLayer = game.Layer("SymbolAnimation");
@@ -433,7 +433,7 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop) {
             if (animates && movie) {
                 self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
                 if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
-            } else if (game.LITE && !animates && cell.win) {
+            } else if (reducedWins && game.LITE && !animates && cell.win) {
                 self.DrawSymbolMovieAtPosition(reel, segment, cell.name, onTop(game, cell) ? animationLayer : staticLayer);
             }
         }

@@ -202,7 +202,8 @@ struct SymbolCell;
 using CellTest = bool (*)(Game& game, const SymbolCell& cell);
 // The continuous animation's drawing: the win movie of every cell that passes the filter and is set in the animate matrix,
 // on the animation layer where onTop holds, else beneath it on the static layer, its resting symbol hidden when the win
-// cycle hides statics. Layers draw the cells that their own variants choose with it.
-void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop);
+// cycle hides statics. In the reduced presentation a winning cell outside the matrix shows its symbol's movie, unless
+// `reducedWins` is false. Layers draw the cells that their own variants choose with it.
+void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins = true);
 
 }  // namespace rw

@@ -126,6 +126,10 @@ std::string BounceSoundOf(Game& game) {
     return Cat("PickBounce", Multiplier(game));
 }
 
+// The math screen back from free spins that ended without the pick: the movie "BonusToMathscreen", the bonus total in
+// "TotalBonusWin" fading as given, and its enduring sound; the stages swap at 1.5 s and it ends with its movie.
+Ref<TransitionState> CrownMathscreen(Transition& transition, const TextFade& totalFade);
+
 // The reveal's fade of the option texts: full until 4 s, gone at 5 s.
 Ref<Component> RevealFading(Transition& transition, const Ref<Component>& shown);
 // The reveal's six dimmed texts "PickDim1" to "PickDim6": "X" and the option that each region shows, empty on the touched

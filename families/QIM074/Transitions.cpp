@@ -33,6 +33,14 @@ Components DimmedOptions(Transition& t) {
             dim("PickDim4", DimmedValue<4>), dim("PickDim5", DimmedValue<5>), dim("PickDim6", DimmedValue<6>)};
 }
 
+Ref<TransitionState> CrownMathscreen(Transition& t, const TextFade& fade) {
+    Conditions& when = *t.Condition;
+    return t.FromBonus({t.Movie("BonusToMathscreen"),
+                        t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone),
+                        t.EnduringSound("BonusToMathscreen")},
+                       when.AssetComplete(1), when.TimeElapsed(1.5));
+}
+
 namespace {
 
 // The bounce movie is the second component of PickBounce.
@@ -51,10 +59,7 @@ void BuildBonusTransitions(Game& game) {
                        t.IntoBonus({t.Movie("TransitionIntro"), t.AlphaText("IntroSpins", IntroSpins, 1.5, 2.0, 4.5, 5.0),
                                     t.EnduringSound("TransitionIntro")},
                                    when.AssetComplete(1), when.TimeElapsed(1.5)));
-    AddTransitionState(game, "Mathscreen",
-                       t.FromBonus({t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, 1.5, 2.0, 3.5, 4.0),
-                                    t.EnduringSound("BonusToMathscreen")},
-                                   when.AssetComplete(1), when.TimeElapsed(1.5)));
+    AddTransitionState(game, "Mathscreen", CrownMathscreen(t, {.inStart = 1.5, .inDone = 2.0, .outStart = 3.5, .outDone = 4.0}));
     AddTransitionState(
         game, "BonusComplete",
         t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));

@@ -1,6 +1,7 @@
-// The family's intro with the trigger's win sound silenced, and the game's multiplier pick between the family's pick
-// intro and outro: the multiplier counts up on the bouncing region, one step late in each pass of the bounce movie, and
-// the reveal hands the multiplier on show to the main stage, which applies it to the free-spins win.
+// The family's intro with the trigger's win sound silenced, its math screen with the total shown a second longer, and the
+// game's multiplier pick between the family's pick intro and outro: the multiplier counts up on the bouncing region, one
+// step late in each pass of the bounce movie, and the reveal hands the multiplier on show to the main stage, which applies
+// it to the free-spins win.
 #include <cmath>
 
 #include "common/Game.h"
@@ -90,6 +91,8 @@ void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates.Slot<TransitionState>("TransitionIntro")->exec.Wrap(SilenceWinSound);
+    // The bonus total stays a second longer than the family's.
+    AddTransitionState(game, "Mathscreen", CrownMathscreen(t, {.inStart = 1.5, .inDone = 2.0, .outStart = 4.5, .outDone = 5.0}));
 
     Components loopParts{t.Movie("PickLoop", true), FreeSpinsWinAt(t, FSWinStart())};
     for (const Ref<Component>& region : RegionSprites(t)) loopParts.push_back(region);

@@ -4,6 +4,7 @@
 #include "common/Library/Reel.h"
 
 #include "common/Library/Settings.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -98,23 +99,10 @@ bool SharesSuperArt(Game& game, int value) {
     return game.Symbol->Attr(value, "Major") || game.Symbol->Attr(value, "Split");
 }
 
-// The older drawer's sprite: its settings offset when it has an entry there (an entry without one gives none); else its
-// sprite-size entry for the stage, which also makes it an oversized cut; drawn at the plain symbol scales.
+// The older drawer's sprite: its settings offset, else its sprite-size entry for the stage, which also makes it an
+// oversized cut; drawn at the plain symbol scales.
 OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
-    Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
-    OldSymbolPlacement placement{settings.horizontalSymbolScale, settings.verticalSymbolScale};
-    if (const auto found = settings.symbolOffsets.find(sprite); found != settings.symbolOffsets.end()) {
-        placement.offset = found->second.offset.value_or(Point{});
-        return placement;
-    }
-    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(sprite);
-    if (!entry.IsTable()) return placement;
-    const Tree& staged = StageEntry(game, entry);
-    if (!staged.IsTable()) return placement;
-    placement.offset = {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
-    placement.oversized = true;
-    return placement;
+    return OffsetOrSpritePlacement(self.game, sprite);
 }
 
 // The family's assembly in place of the super-symbol library's: the reel library's choice of drawer, wrappers and getters,

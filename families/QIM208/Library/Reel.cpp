@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "core/Text.h"
@@ -42,7 +43,7 @@ DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, in
     const std::optional<std::string> overlay =
         utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
     const CellPoint& cell = settings.Cell(reel, segment);
-    const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
+    const OldSymbolPlacement placement = OffsetOrSpritePlacement(game, sprite);
     const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, reel, segment,
                                              placement.oversized, placement.offset, 1);
     const Rect* source = cut.source ? &*cut.source : nullptr;

@@ -1,5 +1,6 @@
 // The continuous animation keeps every animated cell on the animation layer while a transition plays over the reels, so
-// that the transition's art does not hide the symbols that it frames; otherwise the losing symbols animate beneath.
+// that the transition's art does not hide the symbols that it frames; otherwise the losing symbols animate beneath. Only
+// the cells of the animate matrix animate, in the reduced presentation too.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
@@ -16,7 +17,7 @@ bool WinningOrUnderTransition(Game& game, const SymbolCell& cell) {
 }
 
 void DoContinuousAnimation(WinCycle& self, const host::Award*) {
-    AnimateWinCells(self, EveryCell, WinningOrUnderTransition);
+    AnimateWinCells(self, EveryCell, WinningOrUnderTransition, false);
 }
 
 void Load(Game& game) {

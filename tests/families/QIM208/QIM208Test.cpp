@@ -380,6 +380,28 @@ TEST(QIM208Drawing, AZeroFadesInOverItsDimmedSpriteAndThenShowsPlain) {
     EXPECT_EQ(draws[0].name, "N0");
 }
 
+// A value symbol that the layout's sprite properties place, with no offset of its own in the settings, is oversized art:
+// waiting just below the window, the part of it that reaches into the window shows, where plain art shows nothing.
+TEST(QIM208Drawing, AValueSymbolPlacedByTheLayoutReachesIntoTheWindowFromBelow) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    Game& game = play.game();
+    const double H = ActiveSettings(game).symbolHeight;
+    auto& draws = play.session.host.recorder.draws;
+    const auto waitingBelow = [&] {
+        draws.clear();
+        game.Reel->DrawSymbol(5, 3, Rows, 0, 0, 1);
+        EXPECT_EQ(draws.size(), 1u);
+        return draws.empty() ? std::optional<host::Rect>() : draws[0].source;
+    };
+    EXPECT_EQ(waitingBelow(), host::Rect{});
+    game.LYT.Set("SPRITE_PROPERTIES.N5.All.yOffset", -H / 2);
+    const std::optional<host::Rect> reaching = waitingBelow();
+    ASSERT_TRUE(reaching);
+    EXPECT_DOUBLE_EQ(reaching->bottom, H);
+    EXPECT_DOUBLE_EQ(draws[0].place.y, ActiveSettings(game).Cell(3, Rows).y + H - H / 2);
+}
+
 // Spinning or landed, a reel draws one waiting symbol either side of its window: the landed one in its place, the spinning
 // one moved with its cells by the reel's offset.
 TEST(QIM208Drawing, AReelDrawsOneWaitingSymbolEitherSideSpinningAndLanded) {

@@ -111,6 +111,13 @@ TEST_F(QIM057Test, TheIntroCountsTheFreeGamesAndStopsTheWinSound) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound BS"));
 }
 
+// The math screen's total fades in from 1.5 s to 2 s and out from 4.5 s to 5 s, a second later than the family's.
+TEST_F(QIM057Test, TheMathScreenShowsTheTotalUntilFourAndAHalfSeconds) {
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(TextAlphas("Mathscreen", {1.75, 4.0, 4.75, 5.0}),
+                testing::ElementsAre("TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
 // The background art of both stages is the layout's; a source size that it leaves out stays the template's.
 TEST_F(QIM057Test, TheBackgroundIsPlacedByTheLayout) {
     for (const char* stage : {"Main", "Bonus"}) {
@@ -133,7 +140,8 @@ TEST_F(QIM057Test, TheSpinEndStopsTheAnticipation) {
     }
 }
 
-// Under a transition every animated cell draws on the animation layer; otherwise a losing one draws beneath it.
+// Under a transition every animated cell draws on the animation layer; otherwise a losing one draws beneath it. Cells
+// outside the animate matrix draw nothing.
 TEST_F(QIM057Test, UnderATransitionEveryAnimatedSymbolStaysOnTop) {
     testHost.main.movies = {"F6Loop"};
     game.Stage = game.MainStage;
@@ -155,6 +163,12 @@ TEST_F(QIM057Test, UnderATransitionEveryAnimatedSymbolStaysOnTop) {
         cycle.DoContinuousAnimation(nullptr);
         EXPECT_EQ(testHost.printed, (std::vector<std::string>{transition ? "40" : "10"})) << transition;
     }
+    // The reduced presentation animates no winning cell outside the matrix.
+    game.LITE = true;
+    utility.SymbolAttr()[2][2].win = true;
+    testHost.printed.clear();
+    cycle.DoContinuousAnimation(nullptr);
+    EXPECT_EQ(testHost.printed, (std::vector<std::string>{"40"}));
 }
 
 }  // namespace
