@@ -56,6 +56,14 @@ TEST(QIM014WinCycle, EachCellPlaysTheMovieOfTheGamesRule) {
     }
 }
 
+// A cell off the reels, which a host's award may name, has no movie.
+TEST(QIM014WinCycle, ACellOffTheReelsHasNoMovie) {
+    Play play(PackConfig("game-QIM014"));
+    WinCycle& winCycle = *play.game().MainStates.winCycle;
+    for (const auto& [reel, segment] : {std::pair{6, 1}, {1, 4}, {0, 1}})
+        EXPECT_EQ(winCycle.GetMovieForPosition(reel, segment), std::nullopt) << reel << " " << segment;
+}
+
 // On tumbling reels the pack's own choice for the bonus symbol on the way back from the bonus (its movie without text) does
 // not run: the game's rule replaces the whole member.
 TEST(QIM014WinCycle, TheTumblingPacksChoiceDoesNotRun) {
