@@ -104,9 +104,10 @@ void PlaceExplodes(Game& game) {
 void SetBonusComplete(Game& game, double seconds) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
+    // As the framework's screen, a layout without the swap time swaps at once.
     game.TransitionStates["BonusComplete"] =
         t.FromBonus({t.Sprite("BonusComplete", {}), t.EnduringSound("BonusComplete")}, when.TimeElapsed(seconds),
-                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME")));
+                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_OUTRO_TIME", 0)));
 }
 
 }  // namespace rw

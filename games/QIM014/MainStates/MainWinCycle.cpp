@@ -18,7 +18,10 @@ std::optional<std::string> IfTheStageHas(GameStage& stage, std::string movie) {
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
-    const std::string name = stage.GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
+    // A host's award may name a cell off the reels, which has no movie, as in the framework's rule.
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (!symbol) return std::nullopt;
+    const std::string name = stage.GetSymbolName(*symbol);
     // With the settings' looping animations, every cell plays its plain movie.
     if (ActiveSettings(game).animationsLoop) return IfTheStageHas(stage, name);
     if (name == "B1" || name == "B2") {

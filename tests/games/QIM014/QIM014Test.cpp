@@ -56,6 +56,28 @@ TEST(QIM014WinCycle, EachCellPlaysTheMovieOfTheGamesRule) {
     }
 }
 
+// A cell off the reels, which a host's award may name, has no movie.
+TEST(QIM014WinCycle, ACellOffTheReelsHasNoMovie) {
+    Play play(PackConfig("game-QIM014"));
+    WinCycle& winCycle = *play.game().MainStates.winCycle;
+    for (const auto& [reel, segment] : {std::pair{6, 1}, {1, 4}, {0, 1}})
+        EXPECT_EQ(winCycle.GetMovieForPosition(reel, segment), std::nullopt) << reel << " " << segment;
+}
+
+// On tumbling reels the pack's own choice for the bonus symbol on the way back from the bonus (its movie without text) does
+// not run: the game's rule replaces the whole member.
+TEST(QIM014WinCycle, TheTumblingPacksChoiceDoesNotRun) {
+    Play play(PackConfig("game-QIM014-tumbling"));
+    Game& game = play.game();
+    movies = {"B1", "B1Loop", "B1NoText"};
+    game.Stage->MovieExists = HasMovie;
+    const std::vector<std::string>& symbols = play.config.maths.symbols;
+    game.Utility().VisibleSymbols[3][2] = int(std::ranges::find(symbols, "B1") - symbols.begin());
+    game.Utility().returnFromBonus = true;
+    ASSERT_TRUE(game.Utility().tumbling);
+    EXPECT_EQ(game.MainStates.winCycle->GetMovieForPosition(3, 2), "B1Loop");
+}
+
 // A line that pays half the bet, with the layout's flash-below-bet switch on: its cells play their plain movies.
 TEST(QIM014WinCycle, AWinBelowTheBetStillPlaysItsMovies) {
     Play play(PackConfig("game-QIM014"));

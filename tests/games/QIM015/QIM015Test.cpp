@@ -74,22 +74,27 @@ TEST(QIM015Symbols, AMovieIsPlayingUntilTheStageReportsItDone) {
 struct ExplodeCase {
     const char* config;
     const char* gaffe;
+    const char* state;
     const char* movie;
     int segment;
     double sx, sy;
 };
 
-// On the main stage's explode, at the animation offset: QIM015 at the main movie scale for royals and specials alike, QIM016
-// at the explode scale and the royal explode scale for F4 to F6, halved by the bridge.
+// At the animation offset: QIM015 at the main movie scale for royals and specials alike, QIM016 at the explode scale and the
+// royal explode scale for F4 to F6, halved by the bridge; the bonus stage's copy of the state draws as the main one, not at
+// the bonus movie scale.
 TEST(QIM015Explode, EachGameExplodesAtItsScale) {
     const ExplodeCase cases[] = {
-        {"game-QIM015", "royal-explode", "F5Explode", 2, 1.1, 1.2}, {"game-QIM015", "big-cascade", "M1Explode", 1, 1.1, 1.2},
-        {"game-QIM016", "royal-explode", "F5Explode", 2, 0.7, 0.6}, {"game-QIM016", "big-cascade", "M1Explode", 1, 1.3, 1.4},
-        {"game-QIM016-bridge", "royal-explode", "F5Explode", 2, 0.35, 0.3},
+        {"game-QIM015", "royal-explode", "Main:explode", "F5Explode", 2, 1.1, 1.2},
+        {"game-QIM015", "big-cascade", "Main:explode", "M1Explode", 1, 1.1, 1.2},
+        {"game-QIM016", "royal-explode", "Main:explode", "F5Explode", 2, 0.7, 0.6},
+        {"game-QIM016", "big-cascade", "Main:explode", "M1Explode", 1, 1.3, 1.4},
+        {"game-QIM016", "special-bonus", "Bonus:explode", "M1Explode", 1, 1.3, 1.4},
+        {"game-QIM016-bridge", "royal-explode", "Main:explode", "F5Explode", 2, 0.35, 0.3},
     };
     for (const ExplodeCase& c : cases) {
         Play play(PackConfig(c.config));
-        ASSERT_TRUE(play.Enter(c.gaffe, "Main:explode")) << c.config;
+        ASSERT_TRUE(play.Enter(c.gaffe, c.state)) << c.config << " " << c.state;
         const CellPoint& corner = ActiveSettings(play.game()).Cell(1, c.segment);
         const std::vector<std::string> draws = Draws(play, c.movie);
         ASSERT_FALSE(draws.empty()) << c.config << " " << c.movie;
@@ -111,12 +116,17 @@ TEST(QIM015Explode, ADoneMovieIsDrawnByQIM016Only) {
     }
 }
 
-// A bonus that wins no more than the bet ends on QIM015's still screen: 4 s, with the swap at the layout's outro time.
+// A bonus that wins no more than the bet ends on QIM015's still screen: 4 s, with the swap at the layout's outro time, or at
+// once when the layout has none.
 TEST(QIM015BonusComplete, TheStillScreenShowsForFourSeconds) {
-    const WayOut out = BonusCompleteTimes(PackConfig("game-QIM015"), "bonus-complete");
-    EXPECT_NEAR(out.swap, 1.5, 0.05);
-    EXPECT_NEAR(out.end, 4.0, 0.05);
-    EXPECT_TRUE(out.sprite);
+    dev::Config noOutroTime = PackConfig("game-QIM015");
+    noOutroTime.layout.Erase("PRESENTATION.SWAP_STAGE_OUTRO_TIME");
+    for (const auto& [config, swap] : {std::pair{PackConfig("game-QIM015"), 1.5}, {noOutroTime, 0.0}}) {
+        const WayOut out = BonusCompleteTimes(config, "bonus-complete");
+        EXPECT_NEAR(out.swap, swap, 0.05);
+        EXPECT_NEAR(out.end, 4.0, 0.05) << swap;
+        EXPECT_TRUE(out.sprite) << swap;
+    }
 }
 
 // Both bonus stages show the logo alone; QIM015's main stage has no bet-level banner to switch on.
