@@ -28,11 +28,7 @@ bool AnimateAtPlacement(Symbol& self, int reel, int segment, std::string_view mo
     host::Placement at = cells.GET_X_Y(cell.x, cell.y, NameAt(game, reel, segment));
     if (!oversize && scaleX && x) at.scaleX *= *scaleX, at.x += *x;
     if (!oversize && scaleY && y) at.scaleY *= *scaleY, at.y += *y;
-    Surface& surface = self.GetAnimationSurface();
-    // A missing movie is not waited on: a host need not report it done.
-    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, depth.value_or(game.Layer("SymbolAnimation")),
-                                                                        at.scaleX, at.scaleY, {}, nullptr);
-    return cells.isAnimating;
+    return PlayCellMovie(self, movie, at, depth.value_or(game.Layer("SymbolAnimation")));
 }
 
 bool IsRoyal(std::string_view name) {
@@ -52,6 +48,14 @@ bool DrawExplode(Explode& self, int reel, int segment, std::string_view movie, b
 }
 
 }  // namespace
+
+bool PlayCellMovie(Symbol& self, std::string_view movie, const host::Placement& at, int layer) {
+    Surface& surface = self.GetAnimationSurface();
+    CellMovies& cells = self.Ext<CellMovies>();
+    // A missing movie is not waited on: a host need not report it done.
+    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, layer, at.scaleX, at.scaleY, {}, nullptr);
+    return cells.isAnimating;
+}
 
 void LoadTumblingSettings(Game& game, bool explodeOffset) {
     Settings& settings = *game.Settings_Definition;

@@ -8,7 +8,8 @@
 #include "host/Screen.h"
 
 // The tumbling games QIM017 and QIM018: the same screen, with their own placement and scale of every symbol movie at a reel
-// cell, their own explode drawing, and a bonus-complete screen of a sprite. QIM018's modules call these with its differences.
+// cell, their own explode drawing, and a bonus-complete screen of a sprite. QIM018's modules call these with its differences;
+// game QIM038 draws some of its movies at a cell the same way.
 namespace rw {
 
 // `Settings.Ext<TumblingScales>()`: the movie scales of the layout's "SYMBOL_ANIMATION_MAIN" and "SYMBOL_ANIMATION_BONUS".
@@ -26,6 +27,9 @@ struct CellMovies : Extension<Symbol> {
     HOOK(GET_X_Y, host::Placement(double x, double y, std::string_view name));
 };
 
+// Draws a symbol movie where the placement says, on the given layer, and keeps in isAnimating whether it plays: false for a
+// movie that does not exist.
+bool PlayCellMovie(Symbol& self, std::string_view movie, const host::Placement& at, int layer);
 // The template's settings with the games' scales and offsets; QIM017 also shifts its explodes.
 void LoadTumblingSettings(Game& game, bool explodeOffset);
 // Animate of Symbol, replaced: every symbol movie at a cell goes where the game's GET_X_Y says.
