@@ -33,7 +33,7 @@ void PlaceFamilyBackground(Settings& self) {
 
 void PlaceBackgroundFirst(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                           std::optional<std::string_view> stage) {
-    FamilyBackground& background = self.Ext<FamilyBackground>();
+    EightSpinsBackground& background = self.Ext<EightSpinsBackground>();
     if (background.PlaceBackground) background.PlaceBackground();
     previous(self, reels, stage);
 }
@@ -72,7 +72,7 @@ namespace {
 
 void Load(Game& game) {
     Settings& settings = MakeCentredFiveReelSettings(game);
-    settings.Ext<FamilyBackground>().PlaceBackground = PlaceFamilyBackground;
+    settings.Ext<EightSpinsBackground>().PlaceBackground = PlaceFamilyBackground;
     settings.CalculateSettings.Wrap(PlaceBackgroundFirst);
 }
 

@@ -34,9 +34,9 @@ Settings& MakeCentredFiveReelSettings(Game& game);
 // Both stages' backgrounds: the size and place of the layout tag, over the source size of "SRCRECT_ASSET_SIZE".
 void PlaceBackgroundFrom(Settings& settings, std::string_view tag);
 
-// `Settings.Ext<FamilyBackground>()`: places both stages' backgrounds as the record is calculated; the family's reads
+// `Settings.Ext<EightSpinsBackground>()`: places both stages' backgrounds as the record is calculated; the family's reads
 // "GAME_BEZEL" on the phone and "GAME_BG" elsewhere. A record whose backgrounds stand from its load clears it.
-struct FamilyBackground : Extension<Settings> {
+struct EightSpinsBackground : Extension<Settings> {
     HOOK(PlaceBackground, void());
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
-    settings.Ext<FamilyBackground>().PlaceBackground.Clear();
+    settings.Ext<EightSpinsBackground>().PlaceBackground.Clear();
     PlaceBackgroundFrom(settings, "GAME_BEZEL");
 }
 
