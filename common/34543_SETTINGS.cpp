@@ -12,9 +12,10 @@ namespace {
 
 // The template's cells with the middle reel's divider rows, then each reel lowered by half the rows that it lacks of the
 // longest, and each cell as tall as the step to the next.
-void CentreReels(Settings& self, const List<int>& reels, bool flooredStep) {
+void CentreReels(Settings& self, const List<int>& reels, bool flooredStep, CellRules rules = {}) {
     const int middle = (reels.size() + 1) / 2;
-    CalculateCells(self, reels, {.dividerRowsReel = std::max(middle, 1)});
+    rules.dividerRowsReel = std::max(middle, 1);
+    CalculateCells(self, reels, rules);
     Game& game = self.game;
     const double pitch = self.symbolHeight + self.dividerHeight;
     game.Print("Reels: {}", self.reel.size());
@@ -48,6 +49,10 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
 
 void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
     CentreReels(self, reels, true);
+}
+
+void CentreReelsOnAFlooredStep(Settings& self, const List<int>& reels, const CellRules& rules) {
+    CentreReels(self, reels, true, rules);
 }
 
 namespace {

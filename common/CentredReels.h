@@ -14,5 +14,8 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
 // The same with the strip start and the row step floored apart, y = floor(start) + floor(step) x (s - 1), as the family
 // QIM058 places its rows: a fractional step then loses its fraction at every row, not once.
 void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName);
+// The same by a geometry's rules for the scales (one background pair for every stage, or no animation scales); the divider
+// rows stay the middle reel's.
+void CentreReelsOnAFlooredStep(Settings& self, const List<int>& reels, const CellRules& rules);
 
 }  // namespace rw

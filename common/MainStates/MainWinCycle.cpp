@@ -545,8 +545,11 @@ BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment) {
     host::Point offset, scale{1, 1};
     const auto stageOffset = settings.backgroundOffsets ? settings.backgroundOffsets->find(game.StageName())
                                                         : std::map<std::string, Point, std::less<>>::const_iterator();
-    if (settings.backgroundOffsets && stageOffset != settings.backgroundOffsets->end()) {
-        offset = stageOffset->second;
+    // The stage's own background, else the one that a record places for every stage; without either, the piece is cut
+    // from the reel texture, or at scale 1 from the origin.
+    const bool ownBackground = settings.backgroundOffsets && stageOffset != settings.backgroundOffsets->end();
+    if (ownBackground || settings.background) {
+        offset = ownBackground ? stageOffset->second : Point{settings.background->x, settings.background->y};
         if (settings.scale) scale = settings.scale->For(game.StageName());
     } else if (settings.reelTexture) {
         offset = {settings.reelTexture->x, settings.reelTexture->y};

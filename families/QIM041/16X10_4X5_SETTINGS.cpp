@@ -1,11 +1,11 @@
 // The shared template's changes, and keys kept for the family's games.
-#include "common/Library/Settings.h"
+#include "families/QIM041/QIM041.h"
+
 #include "families/QIM037/QIM037.h"
 
 namespace rw {
-namespace {
 
-void Load(Game& game) {
+Settings& ChangeQIM041Settings(Game& game) {
     Settings& settings = ChangeFamilySettings(game, ScreenFamily::QIM041);
     settings.backgroundX = 0;
     settings.backgroundY = -40;
@@ -13,6 +13,13 @@ void Load(Game& game) {
     settings.Keys.Set("lineDisplay.y", 837);
     settings.Keys.Set("betMultiplierDisplay.x", 762);
     settings.Keys.Set("betMultiplierDisplay.y", 837);
+    return settings;
+}
+
+namespace {
+
+void Load(Game& game) {
+    ChangeQIM041Settings(game);
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

@@ -1,5 +1,7 @@
 // Reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle reel, with the
 // family's art sizes, movies at scale 1 and a background sized by the layout's own tags.
+#include "families/QIM058/QIM058.h"
+
 #include "common/CentredReels.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
@@ -18,29 +20,40 @@ std::string Platform(Game& game) {
     return game.PLATFORM;
 }
 
-// The phone's background fits its bezel; elsewhere the background has a tag of its own. Both stages share it.
-void PlaceBackground(Settings& settings) {
-    Game& game = settings.game;
-    host::Scenes& scenes = LayoutScenes(game);
-    const std::string_view tag = Platform(game) == "SMARTPHONE" ? "GAME_BEZEL" : "GAME_BG";
+void MoviesAtScaleOne(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                      std::optional<std::string_view> stage) {
+    previous(self, reels, stage);
+    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
+}
+
+// The phone's background fits its bezel; elsewhere the background has a tag of its own.
+void PlaceFamilyBackground(Settings& self) {
+    PlaceBackgroundFrom(self, Platform(self.game) == "SMARTPHONE" ? "GAME_BEZEL" : "GAME_BG");
+}
+
+void PlaceBackgroundFirst(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                          std::optional<std::string_view> stage) {
+    EightSpinsBackground& background = self.Ext<EightSpinsBackground>();
+    if (background.PlaceBackground) background.PlaceBackground();
+    previous(self, reels, stage);
+}
+
+}  // namespace
+
+void PlaceBackgroundFrom(Settings& settings, std::string_view tag) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
     const BackgroundSize background{scenes.GetSceneWidth(tag, "WIDTH"), scenes.GetSceneHeight(tag, "HEIGHT"),
                                     scenes.GetSceneFloat("SRCRECT_ASSET_SIZE", "WIDTH"),
                                     scenes.GetSceneFloat("SRCRECT_ASSET_SIZE", "HEIGHT")};
     const Point offset{scenes.GetSceneX(tag, "X"), scenes.GetSceneY(tag, "Y")};
+    if (!settings.backgroundOffsets) settings.backgroundOffsets.emplace();
     for (const std::string stage : {"Main", "Bonus"}) {
         settings.backgroundDimensions[stage] = background;
         (*settings.backgroundOffsets)[stage] = offset;
     }
 }
 
-void FamilyCalculation(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                       std::optional<std::string_view> stage) {
-    PlaceBackground(self);
-    previous(self, reels, stage);
-    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
-}
-
-void Load(Game& game) {
+Settings& MakeCentredFiveReelSettings(Game& game) {
     Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
     settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
     settings.backgroundX = 0, settings.backgroundY = 0;
@@ -51,7 +64,16 @@ void Load(Game& game) {
     settings.FeatureIndicators = -1;
     settings.symbolOffsets.clear();
     settings.CalculateSettings = CalculateCentredReelsOnAFlooredStep;
-    settings.CalculateSettings.Wrap(FamilyCalculation);
+    settings.CalculateSettings.Wrap(MoviesAtScaleOne);
+    return settings;
+}
+
+namespace {
+
+void Load(Game& game) {
+    Settings& settings = MakeCentredFiveReelSettings(game);
+    settings.Ext<EightSpinsBackground>().PlaceBackground = PlaceFamilyBackground;
+    settings.CalculateSettings.Wrap(PlaceBackgroundFirst);
 }
 
 const Module module{"34543_SETTINGS", Load};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Transition/Components.h"
 #include "core/List.h"
 
@@ -23,5 +26,18 @@ struct EightSpins {
 int RetriggerBranchFor(int added, int meter);
 // The spins that the retrigger adds to the meter before the cap.
 int SpinsAddedUnderCap(int added, int meter);
+
+// The family's screen: reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle
+// reel, with the family's art sizes and movies at scale 1, made `Settings_Definition`; its backgrounds are its module's.
+Settings& MakeCentredFiveReelSettings(Game& game);
+
+// Both stages' backgrounds: the size and place of the layout tag, over the source size of "SRCRECT_ASSET_SIZE".
+void PlaceBackgroundFrom(Settings& settings, std::string_view tag);
+
+// `Settings.Ext<EightSpinsBackground>()`: places both stages' backgrounds as the record is calculated; the family's reads
+// "GAME_BEZEL" on the phone and "GAME_BG" elsewhere. A record whose backgrounds stand from its load clears it.
+struct EightSpinsBackground : Extension<Settings> {
+    HOOK(PlaceBackground, void());
+};
 
 }  // namespace rw

@@ -36,11 +36,8 @@ bool AnimateAtPlacement(Symbol& self, int reel, int segment, std::string_view mo
     if (!oversize && scaleX && x) at.scaleX *= *scaleX, at.x += *x;
     if (!oversize && scaleY && y) at.scaleY *= *scaleY, at.y += *y;
     const double bridge = BridgeScale(game);
-    GameStage& stage = *game.Stage;
-    // A missing movie is not waited on: a host need not report it done.
-    cells.isAnimating = stage.MovieExists(movie) && stage.DrawMovie(movie, at.x, at.y, depth.value_or(game.Layer("SymbolAnimation")),
-                                                                    at.scaleX * bridge, at.scaleY * bridge, {}, nullptr);
-    return cells.isAnimating;
+    at.scaleX *= bridge, at.scaleY *= bridge;
+    return PlayCellMovie(self, *game.Stage, movie, at, depth.value_or(game.Layer("SymbolAnimation")));
 }
 
 bool IsRoyal(std::string_view name) {
@@ -58,6 +55,13 @@ bool DrawExplode(Explode& self, int reel, int segment, std::string_view movie, b
 }
 
 }  // namespace
+
+bool PlayCellMovie(Symbol& self, Surface& surface, std::string_view movie, const host::Placement& at, int layer) {
+    CellMovies& cells = self.Ext<CellMovies>();
+    // A missing movie is not waited on: a host need not report it done.
+    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, layer, at.scaleX, at.scaleY, {}, nullptr);
+    return cells.isAnimating;
+}
 
 void LoadTumblingSettings(Game& game, bool explodeOffset) {
     Settings& settings = *game.Settings_Definition;

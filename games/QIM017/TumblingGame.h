@@ -9,7 +9,7 @@
 
 // The tumbling games QIM015, QIM016, QIM017 and QIM018: the same screen, with their own placement and scale of every symbol
 // movie at a reel cell, their own explode drawing, and a bonus-complete screen of a sprite. The other games' modules call these
-// with their differences.
+// with their differences; game QIM038 draws some of its movies at a cell the same way.
 namespace rw {
 
 // `Settings.Ext<TumblingScales>()`: the movie scales of the layout's "SYMBOL_ANIMATION_MAIN" and "SYMBOL_ANIMATION_BONUS".
@@ -32,6 +32,9 @@ struct CellMovies : Extension<Symbol> {
     HOOK(GET_X_Y, host::Placement(double x, double y, std::string_view name));
 };
 
+// Draws a symbol movie of the surface where the placement says, on the given layer, and keeps in isAnimating whether it
+// plays: false for a movie that does not exist.
+bool PlayCellMovie(Symbol& self, Surface& surface, std::string_view movie, const host::Placement& at, int layer);
 // The template's settings with the games' scales and offsets; QIM017 also shifts its explodes.
 void LoadTumblingSettings(Game& game, bool explodeOffset);
 // A game's placement rule: GET_X_Y of CellMovies.

@@ -1,6 +1,8 @@
 // Each spin sounds its reels: "ReelSpin", or on a tumbling stage the drop's own "DropSymbol<n>" for the n-th drop of the
 // spin. The sound trails past the state unless the layout cuts it or the spin was slammed. The bonus copy of the state
 // sounds its spins the same way.
+#include "games/QIM034/ReelSound.h"
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -35,10 +37,18 @@ void StopReelSound(Previous<&State::OnStateEnd> previous, State& self, State* ne
     if (previous) previous(self, next);
 }
 
-void Load(Game& game) {
+}  // namespace
+
+void SoundReelsByAct(Game& game) {
     State& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(PlayReelSound);
     spin.OnStateEnd.Wrap(StopReelSound);
+}
+
+namespace {
+
+void Load(Game& game) {
+    SoundReelsByAct(game);
 }
 
 const Module module{"MainStates/MainSpin", Load};

@@ -1,0 +1,17 @@
+// The banners of the main stage; the bonus stage shows none.
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    banners.MainBanners = {{"LogoBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"VorpelBanner", false}};
+    banners.BonusBanners = {};
+}
+
+const Module module{"Banners", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,17 @@
+// The family's screen with the backgrounds of both stages fitted to the bezel on every platform, as the record loads.
+#include "common/Library/Settings.h"
+#include "families/QIM058/QIM058.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    settings.Ext<EightSpinsBackground>().PlaceBackground.Clear();
+    PlaceBackgroundFrom(settings, "GAME_BEZEL");
+}
+
+const Module module{"34543_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw

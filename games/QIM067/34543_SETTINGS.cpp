@@ -1,0 +1,28 @@
+// The screen of family QIM058 with a pixel between rows, no background of its own and so no background scale, and cells
+// placed exactly: every reel centred on the middle one by its number alone, as the shorter reels of 3, 4, 5, 4 and 3 rows
+// need, nothing floored and no cell heights.
+#include "common/Library/Settings.h"
+#include "families/QIM058/QIM058.h"
+
+namespace rw {
+namespace {
+
+constexpr int MiddleReel = 3;
+
+void CalculateCentredOnTheMiddleReel(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCells(self, reels, {.lowering = {1, 0.5, 0, 0.5, 1}, .dividerRowsReel = MiddleReel, .animationScales = false});
+    self.scale.reset();
+}
+
+void Load(Game& game) {
+    Settings& settings = MakeCentredFiveReelSettings(game);
+    settings.dividerHeight = 1;
+    settings.backgroundDimensions.clear();
+    settings.backgroundOffsets.reset();
+    settings.CalculateSettings = CalculateCentredOnTheMiddleReel;
+}
+
+const Module module{"34543_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw
