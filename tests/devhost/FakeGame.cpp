@@ -117,10 +117,15 @@ Ref<State> Win(State& self) {
     Game& game = self.game;
     DrawReels(game);
     if (Broken(game) == "stick" || game.StateTime() < 0.5) return Ref<State>(self);
-    Act& act = game.GameResults[std::string(game.StageName())].acts.back();
+    // The test game shows a spin's acts at once: all of them pay, and the last one leads on.
+    List<Act>& acts = game.GameResults[std::string(game.StageName())].acts;
     StageUtility& main = *game.MainUtility;
-    main.credits += act.win + act.JackpotCreditsValue.value_or(0);
-    main.winMeter += Broken(game) == "win" ? act.win + 1 : act.win;
+    for (const Act& each : acts) {
+        main.credits += each.win + each.JackpotCreditsValue.value_or(0);
+        main.winMeter += each.win;
+    }
+    if (Broken(game) == "win") main.winMeter += 1;
+    Act& act = acts.back();
     const std::optional<std::string> next = std::exchange(act.nextStageKey, std::nullopt);
     const bool inBonus = game.InBonus();
     if (next) {
