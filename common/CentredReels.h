@@ -15,4 +15,9 @@ void CalculateCentredReels(Settings& self, const List<int>& reels, std::optional
 // QIM058 places its rows: a fractional step then loses its fraction at every row, not once.
 void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName);
 
+// The 16:10 five-by-three template made into such reels on a floored step, as the games of that template have them: symbol
+// art of 224 x 136 with movies at scale 1, backgrounds at the origin, rows that touch, transitions 80 up, no grouped paylines,
+// the low panel, the meter panel in its feature form and no symbol offsets. Makes it `Settings_Definition`.
+Settings& MakeCentredReelsOn3x5(Game& game);
+
 }  // namespace rw

@@ -1,17 +1,11 @@
-// Reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle reel, with the
-// family's art sizes, movies at scale 1 and a background sized by the layout's own tags.
+// The framework's reels of 3, 4, 5, 4 and 3 rows on the five-reel template, with a background sized by the layout's own tags.
 #include "common/CentredReels.h"
-#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 #include "host/Control.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
-
-PanelPoint At(double x, double y) {
-    return {.x = x, .y = y};
-}
 
 std::string Platform(Game& game) {
     if (game.PLATFORM.empty() && game.host.control) return game.host.control->GetRuntimePlatform();
@@ -37,21 +31,10 @@ void FamilyCalculation(Previous<&Settings::CalculateSettings> previous, Settings
                        std::optional<std::string_view> stage) {
     PlaceBackground(self);
     previous(self, reels, stage);
-    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
 }
 
 void Load(Game& game) {
-    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
-    settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
-    settings.backgroundX = 0, settings.backgroundY = 0;
-    settings.dividerHeight = 0;
-    settings.transitionOffset = At(0, -80);
-    settings.groupedPaylines.reset();
-    PlaceLowPanel3x5(settings);
-    settings.FeatureIndicators = -1;
-    settings.symbolOffsets.clear();
-    settings.CalculateSettings = CalculateCentredReelsOnAFlooredStep;
-    settings.CalculateSettings.Wrap(FamilyCalculation);
+    MakeCentredReelsOn3x5(game).CalculateSettings.Wrap(FamilyCalculation);
 }
 
 const Module module{"34543_SETTINGS", Load};
