@@ -1,8 +1,9 @@
 // Six reels of four rows on the 16:9 layout, for which no standard geometry exists: the six-reel template's record made
 // whole, with no background entries, the reel origin from the layout, symbol movies the size of the symbol images, and the
-// panel higher. Its calculation is the template's without the background scale and the reel offsets.
+// panel higher. Its calculation is the template's without the reel offsets, and scales only the backgrounds a game gives.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/StageBackgrounds.h"
 
 namespace rw {
 namespace {
@@ -20,7 +21,11 @@ void Calculate(Settings& self, const List<int>& reels, std::optional<std::string
     self.verticalSymbolScale = H / self.symbolImageHeight;
     self.horizontalAnimationScale = W / self.symbolAnimationWidth;
     self.verticalAnimationScale = H / self.symbolAnimationHeight;
-    self.scale.reset();
+    // The template has no backgrounds; a game that gives its stages some has them scaled.
+    if (self.backgroundDimensions.empty())
+        self.scale.reset();
+    else
+        self.scale = PerStageScale(self);
     game.Print("Re-initializing tables...");
     self.reel.clear();
     EmptyReelPoints(self);

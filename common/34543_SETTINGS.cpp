@@ -4,6 +4,7 @@
 
 #include "common/CentredReels.h"
 #include "common/Game.h"
+#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 
 namespace rw {
@@ -53,6 +54,29 @@ void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels,
 
 void CentreReelsOnAFlooredStep(Settings& self, const List<int>& reels, const CellRules& rules) {
     CentreReels(self, reels, true, rules);
+}
+
+namespace {
+
+void CentreWithMoviesAtScaleOne(Settings& self, const List<int>& reels, std::optional<std::string_view> stageName) {
+    CalculateCentredReelsOnAFlooredStep(self, reels, stageName);
+    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
+}
+
+}  // namespace
+
+Settings& MakeCentredReelsOn3x5(Game& game) {
+    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
+    settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
+    settings.backgroundX = 0, settings.backgroundY = 0;
+    settings.dividerHeight = 0;
+    settings.transitionOffset = {.x = 0, .y = -80};
+    settings.groupedPaylines.reset();
+    PlaceLowPanel3x5(settings);
+    settings.FeatureIndicators = -1;
+    settings.symbolOffsets.clear();
+    settings.CalculateSettings = CentreWithMoviesAtScaleOne;
+    return settings;
 }
 
 namespace {

@@ -138,10 +138,7 @@ void Build(Game& game) {
 
     transition.SetUpRetriggerComponents();
     const double popup = Presentation(game, "RETRIGGER_POPUP_DURATION");
-    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = transition.RetriggerComponents;
-    game.TransitionStates["Retrigger"] =
-        transition.Retrigger(transition.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddSpinsWithCap"], lists["AddOneSpin"],
-                             lists["LimitReached"], conditions.TimeElapsed(popup), conditions.TimeElapsed(popup));
+    game.TransitionStates["Retrigger"] = RetriggerOfComponents(transition, conditions.TimeElapsed(popup), conditions.TimeElapsed(popup));
 }
 
 void Load(Game& game) {
@@ -162,6 +159,12 @@ PointValues RetriggerAnchor(Game& game) {
     const Settings* const settings = game.Settings2.get();
     const bool placed = settings && settings->reel.Has(1) && settings->reel[1].Has(1);
     return {placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
+}
+
+Ref<BranchState> RetriggerOfComponents(Transition& transition, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
+    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = transition.RetriggerComponents;
+    return transition.Retrigger(transition.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddSpinsWithCap"], lists["AddOneSpin"],
+                                lists["LimitReached"], done, std::move(swap));
 }
 
 Ref<Component> RetriggerMovie(Transition& transition, std::string_view movie) {

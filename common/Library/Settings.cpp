@@ -6,6 +6,7 @@
 #include "common/Library/AnimationScale.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Stage.h"
+#include "common/Library/StageBackgrounds.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -35,6 +36,15 @@ double RowStep(double step, const CellRules& rules) {
 
 }  // namespace
 
+StageScale PerStageScale(const Settings& settings) {
+    StageScale scale;
+    // A background's source of no size would scale everything drawn over it past any number.
+    for (const auto& [stage, size] : settings.backgroundDimensions)
+        scale.stages[stage] = {ScaleTo(size.Width, size.SrcImageWidth, Cat(stage, " background's SrcImageWidth")),
+                               ScaleTo(size.Height, size.SrcImageHeight, Cat(stage, " background's SrcImageHeight"))};
+    return scale;
+}
+
 void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
@@ -48,10 +58,7 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
 
     StageScale scale;
     if (rules.perStageScale) {
-        // A background's source of no size would scale everything drawn over it past any number.
-        for (const auto& [stage, size] : self.backgroundDimensions)
-            scale.stages[stage] = {ScaleTo(size.Width, size.SrcImageWidth, Cat(stage, " background's SrcImageWidth")),
-                                   ScaleTo(size.Height, size.SrcImageHeight, Cat(stage, " background's SrcImageHeight"))};
+        scale = PerStageScale(self);
     } else {
         // A game that supplies no one-pair background takes the main stage's.
         const BackgroundSize main =
@@ -298,12 +305,7 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     if (geometry == Geometry::k16x10_4x5) self.symbolAnimationHeight = 168;
     if (geometry == Geometry::k16x10_4x6) self.symbolAnimationWidth = 192, self.symbolAnimationHeight = 166;
 
-    const std::string_view bonusBezel = fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL";
-    self.backgroundDimensions["Main"] = {scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT")};
-    self.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth(bonusBezel, "WIDTH"), scenes.GetSceneHeight(bonusBezel, "HEIGHT")};
-    self.backgroundOffsets.emplace();
-    (*self.backgroundOffsets)["Main"] = {scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
-    (*self.backgroundOffsets)["Bonus"] = {scenes.GetSceneX(bonusBezel, "X"), scenes.GetSceneY(bonusBezel, "Y")};
+    BezelBackgrounds(self, fromLayout ? "GAME_BEZEL" : "BONUS_BEZEL");
     self.backgroundClipping = wide;
 
     switch (geometry) {
@@ -364,6 +366,15 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
             self.CalculateSettings = CalculatePerStage;
     }
     return self;
+}
+
+void BezelBackgrounds(Settings& settings, std::string_view bonusTag) {
+    host::Scenes& scenes = LayoutScenes(settings.game);
+    settings.backgroundDimensions["Main"] = {scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT")};
+    settings.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth(bonusTag, "WIDTH"), scenes.GetSceneHeight(bonusTag, "HEIGHT")};
+    settings.backgroundOffsets.emplace();
+    (*settings.backgroundOffsets)["Main"] = {scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
+    (*settings.backgroundOffsets)["Bonus"] = {scenes.GetSceneX(bonusTag, "X"), scenes.GetSceneY(bonusTag, "Y")};
 }
 
 void DropPanelPoints(Settings& settings) {

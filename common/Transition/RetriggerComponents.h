@@ -7,6 +7,8 @@
 
 namespace rw {
 
+struct BranchState;
+struct Condition;
 struct Transition;
 
 // The retrigger pop-ups, each as the components that come before its texts.
@@ -22,6 +24,9 @@ struct RetriggerParts {
 // `retriggerFont`; the cap at `retriggerLimitFont`, and the spins left under it at `retriggerCapFont`), and makes the four
 // lists the transition's RetriggerComponents: what SetUpRetriggerComponents does with the pop-ups that it chooses.
 void SetRetriggerComponents(Transition& transition, RetriggerParts parts);
+
+// The retrigger transition of the four lists that SetUpRetriggerComponents has made, chosen by GetRetriggerBranch.
+Ref<BranchState> RetriggerOfComponents(Transition& transition, const Ref<Condition>& done, std::optional<Ref<Condition>> swap);
 
 // A pop-up movie at the anchor below, on the layer "Retrigger".
 Ref<Component> RetriggerMovie(Transition& transition, std::string_view movie);

@@ -1,29 +1,17 @@
 // Reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle reel, with the
 // family's art sizes, movies at scale 1 and a background sized by the layout's own tags.
-#include "families/QIM058/QIM058.h"
-
 #include "common/CentredReels.h"
-#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
+#include "families/QIM058/QIM058.h"
 #include "host/Control.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
 
-PanelPoint At(double x, double y) {
-    return {.x = x, .y = y};
-}
-
 std::string Platform(Game& game) {
     if (game.PLATFORM.empty() && game.host.control) return game.host.control->GetRuntimePlatform();
     return game.PLATFORM;
-}
-
-void MoviesAtScaleOne(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                      std::optional<std::string_view> stage) {
-    previous(self, reels, stage);
-    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
 }
 
 // The phone's background fits its bezel; elsewhere the background has a tag of its own.
@@ -53,25 +41,10 @@ void PlaceBackgroundFrom(Settings& settings, std::string_view tag) {
     }
 }
 
-Settings& MakeCentredFiveReelSettings(Game& game) {
-    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
-    settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
-    settings.backgroundX = 0, settings.backgroundY = 0;
-    settings.dividerHeight = 0;
-    settings.transitionOffset = At(0, -80);
-    settings.groupedPaylines.reset();
-    PlaceLowPanel3x5(settings);
-    settings.FeatureIndicators = -1;
-    settings.symbolOffsets.clear();
-    settings.CalculateSettings = CalculateCentredReelsOnAFlooredStep;
-    settings.CalculateSettings.Wrap(MoviesAtScaleOne);
-    return settings;
-}
-
 namespace {
 
 void Load(Game& game) {
-    Settings& settings = MakeCentredFiveReelSettings(game);
+    Settings& settings = MakeCentredReelsOn3x5(game);
     settings.Ext<EightSpinsBackground>().PlaceBackground = PlaceFamilyBackground;
     settings.CalculateSettings.Wrap(PlaceBackgroundFirst);
 }

@@ -27,10 +27,6 @@ int RetriggerBranchFor(int added, int meter);
 // The spins that the retrigger adds to the meter before the cap.
 int SpinsAddedUnderCap(int added, int meter);
 
-// The family's screen: reels of 3, 4, 5, 4 and 3 rows on the five-reel template's screen and panel, centred on the middle
-// reel, with the family's art sizes and movies at scale 1, made `Settings_Definition`; its backgrounds are its module's.
-Settings& MakeCentredFiveReelSettings(Game& game);
-
 // Both stages' backgrounds: the size and place of the layout tag, over the source size of "SRCRECT_ASSET_SIZE".
 void PlaceBackgroundFrom(Settings& settings, std::string_view tag);
 

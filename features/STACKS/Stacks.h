@@ -93,8 +93,9 @@ struct SuperStackDrawing : Extension<Symbol> {
 };
 SuperStackDrawing& SuperStackDrawingOf(Game& game);
 // The cropped form's draw on the layer given: the window of the movie over the stack's reels, centred on the movie's middle
-// shifted by the offset, at the reel window's scale times the scales given, moved by the shifts given.
+// shifted by the offset, at the reel window's scale (plus `windowScaleAdded`, before the window is cut) times the scales
+// given, moved by the shifts given.
 bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
-                           double scaleY, double addX, double addY);
+                           double scaleY, double addX, double addY, Point windowScaleAdded = {});
 
 }  // namespace rw

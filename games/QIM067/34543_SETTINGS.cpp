@@ -1,8 +1,8 @@
-// The screen of family QIM058 with a pixel between rows, no background of its own and so no background scale, and cells
-// placed exactly: every reel centred on the middle one by its number alone, as the shorter reels of 3, 4, 5, 4 and 3 rows
-// need, nothing floored and no cell heights.
+// The five-reel screen of reels of 3, 4, 5, 4 and 3 rows with a pixel between rows, no background of its own and so no background scale,
+// and cells placed exactly: every reel centred on the middle one by its number alone, as the shorter reels of 3, 4, 5, 4 and 3 rows need,
+// nothing floored and no cell heights.
+#include "common/CentredReels.h"
 #include "common/Library/Settings.h"
-#include "families/QIM058/QIM058.h"
 
 namespace rw {
 namespace {
@@ -15,7 +15,7 @@ void CalculateCentredOnTheMiddleReel(Settings& self, const List<int>& reels, std
 }
 
 void Load(Game& game) {
-    Settings& settings = MakeCentredFiveReelSettings(game);
+    Settings& settings = MakeCentredReelsOn3x5(game);
     settings.dividerHeight = 1;
     settings.backgroundDimensions.clear();
     settings.backgroundOffsets.reset();

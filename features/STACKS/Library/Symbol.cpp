@@ -68,13 +68,15 @@ const Module module{"Library/Symbol", Load};
 }  // namespace
 
 bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
-                           double scaleY, double addX, double addY) {
+                           double scaleY, double addX, double addY, Point windowScaleAdded) {
     const Settings& settings = *game.Settings2;
     Surface& owner = SymbolSurface(game);
     const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
     if (width <= 0 || height <= 0) return false;
     const Area& window = ReelWindow(game);
-    const double sx = window.width / width, sy = window.height / height;
+    const double sx = window.width / width + windowScaleAdded.x, sy = window.height / height + windowScaleAdded.y;
+    // No reel window yet, or an added scale that shrinks the movie to nothing: no window to cut.
+    if (sx <= 0 || sy <= 0) return false;
     const double centre = width / 2 + offset;
     const CellPoint& first = settings.Cell(stack.startReel, 1);
     const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/Library/Settings.h"
+
+namespace rw {
+
+// Both stages' backgrounds where the layout's bezel tags place them, over a source image of 1024 x 768: the main stage's from
+// "GAME_BEZEL", the bonus stage's from the tag given.
+void BezelBackgrounds(Settings& settings, std::string_view bonusTag = "GAME_BEZEL");
+
+// Each stage's background scale: its size on screen over its source image's.
+StageScale PerStageScale(const Settings& settings);
+
+}  // namespace rw

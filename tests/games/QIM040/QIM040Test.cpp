@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/StageUtility.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+
+// The diamond: the outer reels start a cell lower than the middle one, the next ones half a cell, on one x step.
+TEST(QIM040Settings, TheReelsCentreOnTheMiddleOne) {
+    Play play(PackConfig("game-QIM040"));
+    const Settings& settings = ActiveSettings(play.game());
+    const double h = settings.symbolHeight, step = settings.symbolWidth + settings.dividerWidth;
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).x, settings.reelStripStart.x + (reel - 1) * step);
+    EXPECT_DOUBLE_EQ(settings.Cell(1, 1).y, settings.Cell(3, 1).y + h);
+    EXPECT_DOUBLE_EQ(settings.Cell(5, 1).y, settings.Cell(3, 1).y + h);
+    EXPECT_DOUBLE_EQ(settings.Cell(2, 1).y, settings.Cell(3, 1).y + h / 2);
+    EXPECT_DOUBLE_EQ(settings.Cell(4, 4).y, settings.Cell(3, 1).y + 3.5 * h);
+    EXPECT_EQ(settings.dividerY.size(), 5);
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, settings.symbolWidth / 224);
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, settings.symbolHeight / 136);
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 1);
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.1);
+    EXPECT_EQ(settings.FeatureIndicators, -1);
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+}
+
+TEST(QIM040Banners, BothStagesShowTheirOwnAndHoldTheAwardedBannerBack) {
+    Play play(PackConfig("game-QIM040"));
+    const BannerManager& banners = *play.game().BannerManager;
+    ASSERT_EQ(banners.MainBanners.size(), 3);
+    EXPECT_EQ(banners.MainBanners[2].tag, "5TriggersBonus");
+    EXPECT_FALSE(banners.MainBanners[3].enabled);
+    EXPECT_EQ(banners.BonusBanners[2].tag, "5RetriggerBonus");
+    EXPECT_FALSE(banners.BonusBanners[3].enabled);
+}
+
+// The layout asks for the base underscore at launch, and again after a reload; the game keeps it off both times.
+TEST(QIM040Underscore, TheBaseUnderscoreNeverStartsAtLaunch) {
+    Play play(PackConfig("game-QIM040"));
+    Game& game = play.game();
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_FALSE(game.LYT.IsTrue("SOUND.START_BASE_UNDERSCORE_ON_START"));
+    EXPECT_THAT(play.Lines({"event UnderScoreMusic:Start"}), IsEmpty());
+    game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
+    game.MainUtility->LYTOverride();
+    EXPECT_FALSE(game.LYT.IsTrue("SOUND.START_BASE_UNDERSCORE_ON_START"));
+}
+
+// Every free spin plays the reel-spin sound from its start and stops it at its end; the main spin does not.
+TEST(QIM040BonusSpin, EachFreeSpinPlaysTheReelSpinSoundWhileItSpins) {
+    Play play(PackConfig("game-QIM040"));
+    play.Round("bonus-spin-sound", 200000);
+    const int spins = std::ranges::count(play.States(), "Bonus:spin");
+    EXPECT_GT(spins, 0);
+    EXPECT_EQ(play.Lines({"sound Bonus.PlaySound \"ReelSpin1\""}).size(), spins);
+    EXPECT_EQ(play.Lines({"sound Bonus.StopSound \"ReelSpin1\""}).size(), spins);
+    EXPECT_THAT(play.Lines({"sound Main.PlaySound \"ReelSpin1\""}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rw::test
