@@ -5,6 +5,7 @@
 #include "common/Library/State.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "features/INAROWBONUS/InARowBonus.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -62,6 +63,19 @@ TEST_F(QIM024Play, TheTriggerBehindALineIsTheActsFirstAwardAndTheBonusEndsWithTh
     EXPECT_EQ(act.awards[1].type, B1);
     EXPECT_LT(act.awards[1].win, act.awards[2].win);
     EXPECT_TRUE(play.Until("Bonus:MathSummary", 100000));
+}
+
+// The host lists the line award first and the game puts the scatter award before it: the host pays the summary for the
+// scatter's lines, as the game counts and shows them, and the round's meters agree with the host.
+TEST_F(QIM024Play, TheSummaryIsPaidForTheLinesOfTheAwardThatTheGamePutsFirst) {
+    ASSERT_TRUE(play.Enter("trigger-behind-line", "Main:returnFromBonusWinCycle"));
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    const int lines = TriggerLines(play.game());
+    ASSERT_GT(lines, 1);
+    ASSERT_GT(spin.bonusPaid, 0);
+    EXPECT_EQ(spin.besideActs, spin.bonusPaid * Money(lines - 1));
+    const StageUtility& main = *play.game().MainUtility;
+    EXPECT_EQ(main.winMeter, spin.main.win + spin.bonusPaid * Money(lines));
 }
 
 TEST_F(QIM024Play, TheIntroPlaysThreeStatesTheLoopTwiceAndTheMusicStartsAsTheIntroSoundEnds) {
