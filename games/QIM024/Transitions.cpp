@@ -1,5 +1,6 @@
 // The way into the bonus is a chain of three on the intro's layer: the intro movie under its sound, two plays of a loop, and
-// the outro, which swaps the stages. The bonus music starts as soon as the intro sound is over, in whichever stage that happens.
+// the outro, which swaps the stages. The bonus music starts as soon as the intro sound is over, in whichever stage that happens;
+// once the chain has ended the bonus stage's start has begun it, and the wait for the sound ends with the chain.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -22,6 +23,14 @@ struct IntroHook {
     Ref<UnderscoreAfterIntro> waiting;
 };
 
+void DropIntroHook(Game& game) {
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    if (!intro) return;
+    IntroHook& hook = intro->Ext<IntroHook>();
+    if (hook.waiting) game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(hook.waiting));
+    hook.waiting = nullptr;
+}
+
 void StartUnderscore(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     GameStage& stage = *game.Stage;
@@ -38,17 +47,22 @@ void AwaitIntroSound(UnderscoreAfterIntro& self, int) {
     }
     if (!self.started) return;
     StartUnderscore(game);
-    game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(self));
+    DropIntroHook(game);
 }
 
 void RegisterUnderscoreHook(Previous<&State::OnStateStart> previous, State& self, State* before) {
     previous(self, before);
     Game& game = self.game;
+    DropIntroHook(game);
     IntroHook& hook = self.Ext<IntroHook>();
-    if (hook.waiting) game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(hook.waiting));
     hook.waiting = game.Make<UnderscoreAfterIntro>();
     hook.waiting->func = AwaitIntroSound;
     game.specialFunction->AddSpecialFunction(Ref<SpecialFunction>(hook.waiting));
+}
+
+void EndWithTheChain(Previous<&TransitionState::EndTransitionChain> previous, TransitionState& self, State* next) {
+    previous(self, next);
+    DropIntroHook(self.game);
 }
 
 void Load(Game& game) {
@@ -61,6 +75,7 @@ void Load(Game& game) {
                                                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME")));
     intro->Chain(loop->Chain(*outro));
     intro->OnStateStart.Wrap(RegisterUnderscoreHook);
+    outro->EndTransitionChain.Wrap(EndWithTheChain);
     game.TransitionStates["TransitionIntro"] = intro;
     game.TransitionStates["TransitionIntroLoop"] = loop;
     game.TransitionStates["TransitionIntroOutro"] = outro;

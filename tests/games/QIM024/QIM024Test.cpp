@@ -108,6 +108,22 @@ TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChai
     EXPECT_THAT(music[0], testing::HasSubstr("Bonus.PlaySound"));
 }
 
+// The chain ends before the sound does: the bonus's start has begun the music, and the wait for the sound goes with the chain.
+TEST(QIM024LongSound, TheWaitForTheIntroSoundEndsWithTheChain) {
+    Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
+    const List<Ref<SpecialFunction>>& perFrame = play.game().specialFunction->GetspecialFunctionTable();
+    play.Start("trigger-behind-line");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const size_t before = perFrame.size();
+    while (!play.session.StateName().starts_with("Main:Transition")) play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(perFrame.size(), before + 1);
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    EXPECT_TRUE(play.game().Slot->IsSoundPlaying("TransitionIntro"));
+    EXPECT_EQ(perFrame.size(), before);
+}
+
 // An intro whose sound never plays keeps its hook waiting; the next intro replaces it, so one start of the music follows.
 TEST(QIM024SilentIntro, AnIntroWithoutItsSoundLeavesOneHookForTheNext) {
     Play play(PackConfig("game-QIM024"));
