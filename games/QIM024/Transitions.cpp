@@ -34,7 +34,7 @@ void DropIntroHook(Game& game) {
 void StartUnderscore(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     GameStage& stage = *game.Stage;
-    // The bonus stage's start may have begun the music already, when the sound outlasted the chain.
+    // A bonus underscore already recorded is kept: one copy of the music plays.
     if (bonus.UnderscoreVoice || !stage.SoundExists("Underscore")) return;
     bonus.UnderscoreVoice = PlayLoopedUnderscore(game, stage, "BONUS");
 }
