@@ -910,7 +910,11 @@ void DevHost::SpinBonus() {
     if (fresh) Spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
-    if (!spins_.empty()) spins_.AddBonus(result);
+    if (!spins_.empty()) {
+        spins_.AddBonus(result);
+        for (const PackMaker* pack : packs_)
+            if (pack->answerBonus && (pack->component.empty() || Registered(pack->component))) pack->answerBonus(*this, result);
+    }
     if (fresh) stored.push_back(result);
     game.GameResults["Bonus"] = std::move(result);
     game.SPIN_RESPONSE_RECEIVED = true;

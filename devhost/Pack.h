@@ -51,6 +51,9 @@ struct PackMaker {
     // The host's answer to the player's pick (from 1) where the pick deals a board of the pack's own: the act's options and
     // picks, written in place; what the board pays, which the host pays beside the acts. None answers with the pick alone.
     Money (*answerPick)(DevHost& host, const Gaffe* gaffe, host::Act& act, int choice) = nullptr;
+    // Called as the host answers a free spin with its result, once the game has parsed every act before it: pays what the pack
+    // pays beside the acts by what the game made of them, such as the order of the trigger's awards.
+    void (*answerBonus)(DevHost& host, const host::StageResult& result) = nullptr;
     // The host's presentation component that the maker answers, where it answers one rather than a pack: every configuration
     // has it, and it shapes the spins of a game that registered the component.
     std::string_view component;

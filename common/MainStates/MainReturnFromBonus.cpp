@@ -52,7 +52,9 @@ bool CarriesBonusWin(ReturnFromBonus& self, const host::Award& award) {
     return award.type == game.Stage->GetBonusSymbol() || game.Symbol->Attr(award.type, "Bonus");
 }
 
-void OnStateEnd(ReturnFromBonus& self, State*) {
+// Left for the pay table, the return comes back and ends again: the bonus win goes on the awards at the end that leaves it.
+void OnStateEnd(ReturnFromBonus& self, State* next) {
+    if (IsInterruption(next)) return;
     if (host::Act* const act = self.game.FindCurrentAct("Main")) self.UpdateAwardList(act->awards, self.freeGamesWin);
 }
 

@@ -21,8 +21,12 @@
 
 namespace rw {
 
+bool IsInterruption(const State* state) {
+    return IsNamed(state, "paytable") || IsNamed(state, "levelUp");
+}
+
 bool IsFirstReturnEntry(const State* previous) {
-    return !(previous && previous->SuspendedState) && !IsNamed(previous, "paytable") && !IsNamed(previous, "levelUp");
+    return !(previous && previous->SuspendedState) && !IsInterruption(previous);
 }
 
 namespace {

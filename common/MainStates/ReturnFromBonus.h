@@ -16,7 +16,8 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
 
     // True presents the bonus result in the ordinary "winCycle" in place of "returnFromBonusWinCycle".
     HOOK(GoToWinCycle, bool());
-    // Puts the bonus win on the bonus awards of the act that triggered the bonus.
+    // Puts the bonus win on the bonus awards of the act that triggered the bonus; the state's end calls it once it is left for
+    // good, not for the pay table that comes back to it.
     HOOK(UpdateAwardList, void(List<host::Award>& awards, const Money& bonusWin));
     // Whether UpdateAwardList gives the award the bonus win: an award of the bonus symbol, or of a symbol marked "Bonus".
     HOOK(CarriesBonusWin, bool(const host::Award& award));
@@ -32,6 +33,10 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     // The movie or sprite on bonus symbols in the return win cycle.
     std::string BonusMovie;
 };
+
+// Whether the state is one that interrupts another and comes back to it, the pay table or a level-up pop-up: the interrupted
+// state's end and start run around it once more, and what they do once for the return must not run again.
+bool IsInterruption(const State* state);
 
 // Whether the return win cycle is entered afresh, from the return, rather than coming back from the pay table, a level-up
 // pop-up or a suspended state: only then does it credit what the bonus left to pay.

@@ -65,18 +65,14 @@ void Reveal(DevHost& host, host::Act& act) {
     act.stops.clear();
 }
 
-// The summary pays the bonus win again for each further line of the trigger.
-void PaySummary(PackSpin& spin) {
-    DevHost& host = spin.host;
+// The summary pays the bonus win again for each further line of the trigger: of the first award of the main act as the game
+// counts them, once it has put the awards in its own order. So it is paid as the last free spin is answered, not as the bonus
+// is stored at the trigger, before the game has read the act.
+void PaySummary(DevHost& host, const host::StageResult& result) {
     Game* const game = host.game();
-    if (!game) return;
-    Money bonusWin = spin.result.win;
-    for (const host::StageResult& earlier : game->StoredBonusSpins) bonusWin += earlier.win;
-    // The lines of the first award of the main stage's current act, as the game's summary counts them.
-    int lines = 0;
-    if (const auto main = game->GameResults.find("Main"); main != game->GameResults.end())
-        if (const host::Act* const act = main->second.acts.Find(game->MainUtility->CurrentAct); act && !act->awards.empty())
-            lines = act->awards[1].paylines.size();
+    if (!game || result.acts.empty() || result.acts[result.acts.size()].nextStageKey != "Main") return;
+    const Money& bonusWin = host.spins().back().bonusPaid;
+    const int lines = TriggerLines(*game);
     if (bonusWin > 0 && lines > 1) host.PayBesideActs(bonusWin * Money(lines - 1));
 }
 
@@ -87,10 +83,9 @@ void Shape(PackSpin& spin) {
         return;
     }
     for (host::Act& act : result.acts) Reveal(spin.host, act);
-    if (result.acts[result.acts.size()].nextStageKey == "Main") PaySummary(spin);
 }
 
-const PackRegistration registration{{.layer = "features/INAROWBONUS", .shape = Shape}};
+const PackRegistration registration{{.layer = "features/INAROWBONUS", .shape = Shape, .answerBonus = PaySummary}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -21,7 +21,9 @@ bool TheTriggerAward(ReturnFromBonus&, const host::Award& award) {
     return award.type == -1;
 }
 
-void OnStateEnd(ReturnFromBonus& self, State*) {
+// The pay table comes back to the return: the win goes on the awards and the meters as the return is left for good.
+void OnStateEnd(ReturnFromBonus& self, State* next) {
+    if (IsInterruption(next)) return;
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
     if (host::Act* const act = game.FindCurrentAct("Main")) {

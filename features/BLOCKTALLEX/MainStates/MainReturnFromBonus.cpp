@@ -28,7 +28,7 @@ void BlockCells(Game& game) {
 // Coming back from the pay table or a pop-up, the meters already hold the bonus and its jackpots, which are spent.
 void CarryTheBonusWin(Previous<&State::OnStateStart> previous, State& self, State* before) {
     Game& game = self.game;
-    if (IsNamed(before, "paytable") || IsNamed(before, "levelUp")) {
+    if (IsInterruption(before)) {
         if (previous) previous(self, before);
         return;
     }

@@ -436,6 +436,28 @@ TEST_F(SideStatesTest, TheBonusWinGoesOnTheBonusAwardsOfTheTriggeringAct) {
     EXPECT_EQ(awards[4].type, 1);
 }
 
+// Left for the pay table and entered again, the return writes the bonus win on the awards once, as it leaves for good.
+TEST_F(SideStatesTest, AVisitToThePayTablePutsTheBonusWinOnTheAwardsOnce) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.freeGamesWin = 1234;
+    Act().awards = {WithLines(0, 1, 0), WithLines(3, 1, 500)};
+    game.CurrentMainState = game.MainStates.Find("returnFromBonus");
+    Frame(1);
+    game.CurrentMainState = game.MainStates.Find("paytable");
+    Frame(2);
+    EXPECT_EQ(Act().awards[1].win, 0) << "not yet: the return is still to come back";
+    platform.clicked = &game.Platform->Settings->returnToGameButton;
+    Frame(3);
+    EXPECT_EQ(Current(), "returnFromBonus");
+    Frame(4);
+    Frame(5);
+    EXPECT_EQ(Current(), "returnFromBonusWinCycle");
+    ASSERT_EQ(Act().awards.size(), 3);
+    EXPECT_EQ(Act().awards[1].win, 1234);
+    EXPECT_EQ(Act().awards[2].win, 500);
+    EXPECT_EQ(Act().awards[3].win, 1234);
+}
+
 TEST_F(SideStatesTest, ReturnFromBonusWaitsForTheTransitionThenHandsOn) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.freeGamesWin = 1234;

@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM192/QIM192.h"
@@ -104,6 +105,28 @@ TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
     EXPECT_EQ(trigger.type, -1);
     EXPECT_TRUE(trigger.bonusexplicit);
     EXPECT_FALSE(TriggerOf(game).mainWinRollupPending);
+}
+
+// The return left for the pay table puts nothing on the awards or the meters: it does so once, as it is left for good.
+TEST(QIM192Roads, AVisitToThePayTableFromTheReturnCountsTheFreeGamesOnce) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 80000));
+    play.session.Step();
+    Game& game = play.game();
+    const Money shown = game.MainUtility->winMeter;
+    const List<host::Award> awards = game.CurrentAct().awards;
+    game.MainStates.returnFromBonus->OnStateEnd(game.MainStates.Find("paytable").get());
+    EXPECT_EQ(game.MainUtility->winMeter, shown);
+    EXPECT_EQ(game.CurrentAct().awards.size(), awards.size());
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    const dev::SpinRecord& spin = play.session.host.spins().back();
+    EXPECT_EQ(game.MainUtility->winMeter, spin.main.win + spin.bonusPaid + spin.besideActs);
+    EXPECT_EQ(std::count_if(game.CurrentAct().awards.begin(), game.CurrentAct().awards.end(),
+                            [](const host::Award& award) { return award.bonusexplicit; }),
+              1);
 }
 
 // Full reels of one major make a run; a run is recorded from three reels when it ends, and sets the free games' reels.
