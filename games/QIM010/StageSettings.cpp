@@ -9,9 +9,14 @@ namespace {
 constexpr double ReducedWidth = 171.0 / 191.0, ReducedHeight = 137.0 / 154.0;
 constexpr double MainBonusDividerWidth = 10 * 7.0 / 8.0;
 
-// The template's calculation without animation scales; the one background scale is its stage's entry.
-void CalculateFor(Settings& self, const List<int>& reels, std::string_view stage) {
+// The template's calculation without animation scales, with one background scale.
+void CalculateGameWide(Settings& self, const List<int>& reels) {
     CalculateCells(self, reels, {.perStageScale = false, .reportReels = true, .animationScales = false});
+}
+
+// The same, the one background scale made its stage's entry.
+void CalculateFor(Settings& self, const List<int>& reels, std::string_view stage) {
+    CalculateGameWide(self, reels);
     self.scale = StageScale{.stages = {{std::string(stage), *self.scale->pair}}};
 }
 
@@ -26,18 +31,25 @@ void CalculateBonus(Settings& self, const List<int>& reels) {
 }  // namespace
 
 void LoadStageSettings(Game& game, const StageGeometry& geometry) {
-    Settings& settings = MakeSettings(game, Geometry::k16x9_4x5);
+    Settings& settings = MakeSettings(game, geometry.templateGeometry);
     host::Scenes& scenes = LayoutScenes(game);
     const auto tag = [&geometry](std::string_view name) { return Cat(name, "_", geometry.tags); };
     settings.screen = {1440, 900};
     settings.symbolWidth = scenes.GetSceneWidth(tag("SYMBOL"), "WIDTH");
     settings.symbolHeight = scenes.GetSceneHeight(tag("SYMBOL"), "HEIGHT");
     settings.backgroundDimensions.clear();
-    settings.backgroundWidth = scenes.GetSceneWidth("GAME_BEZEL", "WIDTH");
-    settings.backgroundHeight = scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT");
+    settings.backgroundWidth = scenes.GetSceneWidth(geometry.bezel, "WIDTH");
+    settings.backgroundHeight = scenes.GetSceneHeight(geometry.bezel, "HEIGHT");
     settings.backgroundImageWidth = 1024;
     settings.backgroundImageHeight = 768;
-    settings.backgroundOffsets = {{{std::string(geometry.stage), {scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")}}}};
+    const Point offset{scenes.GetSceneX(geometry.bezel, "X"), scenes.GetSceneY(geometry.bezel, "Y")};
+    if (geometry.gameWideBackground) {
+        settings.backgroundOffsets.reset();
+        settings.backgroundX = offset.x;
+        settings.backgroundY = offset.y;
+    } else {
+        settings.backgroundOffsets = {{{std::string(geometry.stage), offset}}};
+    }
     settings.reelStripStart = {scenes.GetSceneX(tag("REELS_TOP_LEFT"), "X"), scenes.GetSceneY(tag("REELS_TOP_LEFT"), "Y")};
     settings.dividerWidth = scenes.GetSceneWidth(tag("DIVIDER"), "WIDTH");
     settings.dividerHeight = 0;
@@ -54,7 +66,8 @@ void LoadStageSettings(Game& game, const StageGeometry& geometry) {
         settings.BonusStageSymbolWidth = ReducedWidth;
         settings.BonusStageSymbolHeight = ReducedHeight;
     }
-    settings.CalculateSettings = geometry.main ? CalculateMain : CalculateBonus;
+    if (geometry.gameWideBackground) settings.CalculateSettings = CalculateGameWide;
+    else settings.CalculateSettings = geometry.main ? CalculateMain : CalculateBonus;
 }
 
 }  // namespace rw

@@ -1,13 +1,19 @@
-// The bonus stage's record: the reduced 16:9 template at full size, placed by the layout's "_BONUS" tags and the bonus bezel.
-#include "common/Library/Settings.h"
-#include "games/QIM014/StageSettings.h"
+// The bonus stage's record: QIM010's, from the reduced 16:9 template at full size, with the bonus bezel as the game's one
+// background.
+#include "games/QIM010/StageSettings.h"
 
 namespace rw {
 namespace {
 
+constexpr StageGeometry BonusStage{.stage = "Bonus",
+                                   .tags = "BONUS",
+                                   .main = false,
+                                   .templateGeometry = Geometry::k16x9_4x5B,
+                                   .bezel = "BONUS_BEZEL",
+                                   .gameWideBackground = true};
+
 void Load(Game& game) {
-    MakeSettings(game, Geometry::k16x9_4x5B);
-    LoadStageSettings(game, "BONUS");
+    LoadStageSettings(game, BonusStage);
 }
 
 const Module module{"16X9_3X5B_SETTINGS", Load};

@@ -88,15 +88,15 @@ TEST(QIM014WinCycle, AWinBelowTheBetStillPlaysItsMovies) {
 
 struct StageCase {
     const char* stage;
-    double symbolWidth, symbolHeight, startX, startY, divider, animationScale, backgroundScaleX, backgroundScaleY;
+    double symbolWidth, symbolHeight, startX, startY, divider, animationScale, backgroundScaleX, backgroundScaleY, backgroundX, backgroundY;
 };
 
 // Each stage's cells from its own tags at full size, rows touching; the symbols scale from their image size alone, the
-// movies by the layout, and the bezel of the stage is the game's one background.
+// movies by the layout, and the bezel of the stage is the game's one background, placed by one point.
 TEST(QIM014Settings, EachStageIsPlacedByItsOwnTags) {
     const StageCase cases[] = {
-        {"Main", 232, 155, 130, 110, 10, 1, 1440.0 / 1024, 900.0 / 768},
-        {"Bonus", 256, 256, 180, 140, 8, 0.9, 1400.0 / 1024, 880.0 / 768},
+        {"Main", 232, 155, 130, 110, 10, 1, 1440.0 / 1024, 900.0 / 768, 0, 0},
+        {"Bonus", 256, 256, 180, 140, 8, 0.9, 1400.0 / 1024, 880.0 / 768, 20, 10},
     };
     Play play(PackConfig("game-QIM014", "[layout.SYMBOL_BONUS]\nWIDTH = \"256\"\nHEIGHT = \"256\"\n"));
     Game& game = play.game();
@@ -118,6 +118,9 @@ TEST(QIM014Settings, EachStageIsPlacedByItsOwnTags) {
         EXPECT_TRUE(settings.scale->stages.empty()) << c.stage;
         EXPECT_EQ(settings.scale->For(c.stage).x, c.backgroundScaleX) << c.stage;
         EXPECT_EQ(settings.scale->For(c.stage).y, c.backgroundScaleY) << c.stage;
+        EXPECT_FALSE(settings.backgroundOffsets) << c.stage;
+        EXPECT_EQ(settings.backgroundX, c.backgroundX) << c.stage;
+        EXPECT_EQ(settings.backgroundY, c.backgroundY) << c.stage;
         EXPECT_EQ(settings.transitionOffset.x, 0) << c.stage;
         EXPECT_EQ(settings.transitionOffset.y, 0) << c.stage;
     }
