@@ -122,6 +122,56 @@ TEST_F(QIM022Test, AWonOneRollsUpNothing) {
     EXPECT_EQ(game.BonusUtility->winMeter, Money(1000));
 }
 
+// The family's gate and the wait for the host's answer enter the pick through the family too: the music plays on there.
+TEST_F(QIM022Test, EveryWayIntoThePickKeepsTheMusic) {
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {{.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}};
+    EXPECT_EQ(EnterPick(game), "IntoPick");
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("StopSound Underscore"))));
+}
+
+// The intro starts the free spins' music if the stage plays none; the math screen stops it 2 s in with the music's term,
+// the plain completion at once with its own sound.
+TEST_F(QIM022Test, TheTransitionsStartAndEndTheFreeSpinsMusic) {
+    testHost.slot.movies = {"TransitionIntro", "BonusToMathscreen", "BonusComplete"};
+    testHost.slot.movieFrames = 100;
+    testHost.slot.sounds = {"MusicTerm", "BonusComplete"};
+    testHost.bonus.sounds = {"Underscore"};
+    game.GameResults["Main"].acts = {{}};
+    game.GameResults["Bonus"].acts = {{.stops = {1, 1, 1, 1, 1}}};
+    struct Case {
+        std::string_view transition, term;
+        double stopsFrom, stopsTill;
+    };
+    for (const Case& c : {Case{"Mathscreen", "MusicTerm", 2.0, 2.2}, Case{"BonusComplete", "BonusComplete", 0, 0.2}}) {
+        game.Stage = game.BonusStage;
+        game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+        game.CurrentBonusState = game.TransitionStates.Find(c.transition);
+        const double start = testHost.now;
+        std::optional<double> stopped;
+        for (int frame = 0; frame < 40 && !stopped; ++frame) {
+            const size_t from = testHost.log.lines.size();
+            testHost.now += 0.1;
+            host::Frame(game);
+            for (size_t line = from; line < testHost.log.lines.size(); ++line)
+                if (testHost.log.lines[line] == "Bonus.StopSound Underscore") stopped = testHost.now - start;
+        }
+        ASSERT_TRUE(stopped) << c.transition;
+        EXPECT_GE(*stopped, c.stopsFrom) << c.transition;
+        EXPECT_LE(*stopped, c.stopsTill + 1e-9) << c.transition;
+        EXPECT_FALSE(game.BonusUtility->UnderscoreVoice) << c.transition;
+        EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Slot.PlaySound ", c.term))) << c.transition;
+    }
+    game.Stage = game.MainStage;
+    game.BonusStage->StopSound("Underscore");
+    testHost.log.lines.clear();
+    game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    testHost.now += 0.1;
+    host::Frame(game);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Underscore loop"));
+    EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+}
+
 TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     LayerGame phone;
     phone.testHost.platform = "SMARTPHONE";
