@@ -267,3 +267,35 @@ TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Mid-spin: a slammed reel that lands on a trigger sets nothing off, a trigger on the last reel sounds but slows none, and
+// the slam stops every reel, a disabled one too.
+TEST(QIM022Anticipation, ASlammedReelSetsNothingOffAndTheLastReelSlowsNone) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    List<Ref<SpinRecord>>& reels = game.SpinnerState;
+    ASSERT_EQ(reels.size(), 5);
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.antiTrigger = {false, false, true, false, true};
+    const auto triggered = [&] { return play.Lines({"event AnticipationTriggered"}).size(); };
+    const size_t before = triggered();
+    reels[3]->slammed = true;
+    reels[3]->OnSpinDone();
+    EXPECT_EQ(triggered(), before);
+    EXPECT_NE(reels[4]->speed, anticipation.speed);
+    reels[5]->OnSpinDone();
+    EXPECT_EQ(triggered(), before + 1);
+    EXPECT_EQ(play.Lines({"PlaySound \"Anticipation\""}).size(), 1u);
+    reels[2]->isDisabled = true;
+    (*game.StandardSpinner->Slam)();
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_TRUE(reels[reel]->slammed) << reel;
+}
+
+}  // namespace
+}  // namespace rw::test
