@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -225,6 +226,31 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
     testHost.bonus.sounds.insert("Rollup1");
     player.Start(Money(500), Money(100), std::nullopt);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Rollup1 loop"));
+}
+
+// In a tournament the tier is the win against the tournament's bet, and the quick roll-up is still timed by its speeds, not
+// by its sound.
+TEST(QIM022Tournament, TheRollupTierIsTheWinAgainstTheTournamentsBet) {
+    LayerGame phone;
+    phone.testHost.platform = "SMARTPHONE";
+    phone.testHost.subDirectory = "Mobile";
+    phone.testHost.tournament = true;
+    phone.testHost.bet = 1;
+    phone.testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
+    Game& game = phone.Boot({{"families/QIM074"}, {"games/QIM022"}});
+    ASSERT_TRUE(TournamentEnabled(game));
+    game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 2);
+    game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1000);
+    game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 0);
+    game.LYT.Set("ROLLUP.SPEED.SPEED_1", 1000);
+    phone.testHost.main.sounds = {"Rollup1", "Rollup2"};
+    phone.testHost.main.soundDurations["Rollup2"] = 7;
+    RollupPlayer& player = *game.RollupPlayer;
+    phone.testHost.now = 10;
+    player.Start(Money(5000), Money(100), std::nullopt);
+    EXPECT_EQ(player.index, 2) << "5000 against a tournament bet of 1 reaches the threshold of 1000";
+    EXPECT_NEAR(player.targetTime - 10, 5000 / (1000 * game.Stage->GetBetMultiplier()), 1e-9);
 }
 
 // In the free spins a winning bonus symbol animates on the animation layer and another on the static layer; the main
