@@ -129,6 +129,11 @@ Money& BonusWin(Game& game);
 std::optional<std::string> StartPick(Game& game);
 // The same for an act known to carry the pick: gives the pick's first state.
 std::string EnterPick(Game& game);
+// `game.Ext<PickMusic>()`: whether the pick's start stops the free spins' music ("Underscore" of the stage). A game whose
+// pick chain stops it later by name clears it.
+struct PickMusic {
+    bool StopsAtPickStart = true;
+};
 // The wait state's next-state step: a pick act that came while the host's answer was outstanding starts the pick once the
 // answer is in; spun, it would land on no stops and never pay the multiplied win.
 Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);

@@ -11,6 +11,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "families/QIM025/QIM025.h"
@@ -23,25 +24,18 @@ constexpr double SwapTime = 1.5, RetriggerTime = 3;
 constexpr double MathscreenExtra = 0.5;
 constexpr PanelPoint DefaultTotalWin{725, 430};
 
-// The globals of the legacy transitions, and the two values of this module: the running fade's length and the intro's count.
-struct LegacyTransitions {
-    double TransitionTimer = 0;
-    bool SwapBuffer = false;
-    Money TotalBonusWin;
+// The two values of this module: the running fade's length and the count that the intro captured.
+struct FadeAndCount {
     double FadeLength = 0;
     int FreeSpins = 0;
 };
 
-LegacyTransitions& Legacy(Game& game) {
-    return game.Transition->Ext<LegacyTransitions>();
-}
-
-void EndTransition(Game& game) {
-    game.Slot->StartTransition("");
+FadeAndCount& Fade(Game& game) {
+    return game.Transition->Ext<FadeAndCount>();
 }
 
 double Elapsed(Game& game) {
-    return game.Now() - Legacy(game).TransitionTimer;
+    return game.Now() - LegacyTransitionsOf(game).TransitionTimer;
 }
 
 // Rises to L/2 over the first half of the fade and back to 0 over the second; 0 past its end.
@@ -57,9 +51,7 @@ bool ReportMissing(Game& game, std::string_view movie, std::string_view message)
 }
 
 bool PlayMovie(Game& game, std::string_view movie, std::string_view layer) {
-    const PanelPoint& at = ActiveSettings(game).transitionOffset;
-    game.TransitionPlaying = game.Slot->DrawMovie(movie, at.x, at.y, TransitionLayer(game, layer), 1, 1, {}, nullptr);
-    return game.TransitionPlaying;
+    return DrawLegacyTransitionMovie(game, movie, TransitionLayer(game, layer));
 }
 
 void DrawFadingText(Game& game, std::string_view font, std::string_view text, double x, double y, std::string_view layer, double alpha) {
@@ -70,7 +62,7 @@ void DrawFadingText(Game& game, std::string_view font, std::string_view text, do
 // With what follows every swap: the platform's settings reload (the phone's), and the new stage's symbols.
 void Swap(Game& game) {
     SwapStagesAndFollow(game);
-    Legacy(game).SwapBuffer = true;
+    LegacyTransitionsOf(game).SwapBuffer = true;
 }
 
 // The banners start again from the first, cycling.
@@ -81,40 +73,39 @@ void ResetBanners(Game& game) {
 }
 
 void Begin(Game& game, std::string_view movie) {
-    Legacy(game).TransitionTimer = game.Now();
-    game.Slot->PlaySound(movie, std::nullopt);
-    game.Slot->RewindMovie(movie);
+    BeginLegacyTransition(game, movie);
     ResetBanners(game);
 }
 
 void Finish(Game& game) {
-    LegacyTransitions& legacy = Legacy(game);
+    LegacyTransitions& legacy = LegacyTransitionsOf(game);
     legacy.SwapBuffer = false;
     legacy.TransitionTimer = game.Now();
-    EndTransition(game);
+    EndLegacyTransition(game);
 }
 
 // --- Main to bonus ---------------------------------------------------------------------------------------------------
 
 void TransitionIntroStart(Game& game) {
     Begin(game, "TransitionIntro");
-    LegacyTransitions& legacy = Legacy(game);
+    FadeAndCount& fade = Fade(game);
     const host::Act* const act = game.FindCurrentAct("Main");
-    legacy.FreeSpins = act ? act->nextStageSpins : 0;
-    legacy.FadeLength = game.Slot->GetMovieDuration("TransitionIntro");
+    fade.FreeSpins = act ? act->nextStageSpins : 0;
+    fade.FadeLength = game.Slot->GetMovieDuration("TransitionIntro");
     game.Platform->Input->Enable(false);
 }
 
 void TransitionIntro(Game& game) {
-    LegacyTransitions& legacy = Legacy(game);
+    const LegacyTransitions& legacy = LegacyTransitionsOf(game);
+    const FadeAndCount& fade = Fade(game);
     double elapsed = Elapsed(game);
     const bool missing = ReportMissing(game, "TransitionIntro", "********************************TransitionIntro does not exist!***");
     const bool playing = PlayMovie(game, "TransitionIntro", "TransitionIntoBonus");
     if (playing) {
-        elapsed = Folded(elapsed, legacy.FadeLength);
+        elapsed = Folded(elapsed, fade.FadeLength);
         const Point at = game.Settings2->Ext<QIM025Settings>().transitionTotalSpins;
-        DrawFadingText(game, "FreeSpinNo", std::to_string(legacy.FreeSpins), at.x, at.y, "TransitionIntoBonus",
-                       easing::inSine(elapsed, 0, 1, legacy.FadeLength / 2));
+        DrawFadingText(game, "FreeSpinNo", std::to_string(fade.FreeSpins), at.x, at.y, "TransitionIntoBonus",
+                       easing::inSine(elapsed, 0, 1, fade.FadeLength / 2));
     }
     if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) {
         game.Print("Swap!");
@@ -130,23 +121,24 @@ void TransitionIntro(Game& game) {
 // --- Bonus to main -----------------------------------------------------------------------------------------------------
 
 void MathscreenStart(Game& game) {
-    LegacyTransitions& legacy = Legacy(game);
+    LegacyTransitions& legacy = LegacyTransitionsOf(game);
     Begin(game, "BonusToMathscreen");
     legacy.TotalBonusWin = game.Utility().winMeter;
-    legacy.FadeLength = game.Slot->GetMovieDuration("BonusToMathscreen") + MathscreenExtra;
+    Fade(game).FadeLength = game.Slot->GetMovieDuration("BonusToMathscreen") + MathscreenExtra;
 }
 
 void Mathscreen(Game& game) {
-    LegacyTransitions& legacy = Legacy(game);
+    const LegacyTransitions& legacy = LegacyTransitionsOf(game);
+    const double length = Fade(game).FadeLength;
     double elapsed = Elapsed(game);
     const bool missing = ReportMissing(game, "BonusToMathscreen", "***********************BonusToMathscreen does not exist!***");
     const bool playing = PlayMovie(game, "BonusToMathscreen", "TransitionFromBonus");
     if (playing) {
-        elapsed = Folded(elapsed, legacy.FadeLength);
+        elapsed = Folded(elapsed, length);
         const Settings& settings = ActiveSettings(game);
         const PanelPoint& at = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
         DrawFadingText(game, "TotalBonusWin", game.Transition->GetMathscreenString(legacy.TotalBonusWin), at.x, at.y, "TransitionFromBonus",
-                       GetEasing(game, "inOutCirc")(elapsed, 0, 1, legacy.FadeLength / 2));
+                       GetEasing(game, "inOutCirc")(elapsed, 0, 1, length / 2));
     }
     if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) Swap(game);
     if (playing) return;
@@ -162,7 +154,7 @@ void BonusCompleteStart(Game& game) {
 
 // Swaps on the plain elapsed time, before drawing; a movie shorter than the swap time swaps as it ends.
 void BonusComplete(Game& game) {
-    LegacyTransitions& legacy = Legacy(game);
+    LegacyTransitions& legacy = LegacyTransitionsOf(game);
     const bool missing = ReportMissing(game, "BonusComplete", "***********************BonusComplete does not exist!***");
     if (!legacy.SwapBuffer && (missing || Elapsed(game) > SwapTime)) Swap(game);
     if (PlayMovie(game, "BonusComplete", "TransitionFromBonus")) return;
@@ -175,7 +167,7 @@ void BonusComplete(Game& game) {
 // --- Bonus to bonus ----------------------------------------------------------------------------------------------------
 
 void RetriggerStart(Game& game) {
-    Legacy(game).TransitionTimer = game.Now();
+    LegacyTransitionsOf(game).TransitionTimer = game.Now();
 }
 
 // The pop-up stands over the first cell for three seconds; then the bonus stage is entered again.
@@ -185,9 +177,9 @@ void Retrigger(Game& game) {
     game.TransitionPlaying = true;
     if (Elapsed(game) <= RetriggerTime) return;
     game.TransitionPlaying = false;
-    Legacy(game).TransitionTimer = game.Utility().timer = game.Now();
+    LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
     game.Slot->SwapStages();
-    EndTransition(game);
+    EndLegacyTransition(game);
 }
 
 void Load(Game& game) {

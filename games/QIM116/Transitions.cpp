@@ -9,6 +9,7 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -18,36 +19,13 @@ constexpr double SwapTime = 1.5;
 constexpr int MovieLayer = 6;
 constexpr PanelPoint DefaultTotalWin{725, 430};
 
-// What the four transitions share, from the start of the running one.
-struct Procedural {
-    double TransitionTimer = 0;
-    bool SwapBuffer = false;
-    Money TotalBonusWin;
-};
-
-Procedural& Shared(Game& game) {
-    return game.Transition->Ext<Procedural>();
-}
-
-void EndTransition(Game& game) {
-    game.Slot->StartTransition("");
-}
-
 bool PlayMovie(Game& game, std::string_view movie) {
-    const PanelPoint& offset = ActiveSettings(game).transitionOffset;
-    game.TransitionPlaying = game.Slot->DrawMovie(movie, offset.x, offset.y, MovieLayer, 1, 1, {}, nullptr);
-    return game.TransitionPlaying;
-}
-
-void Begin(Game& game, std::string_view movie) {
-    Shared(game).TransitionTimer = game.Now();
-    game.Slot->PlaySound(movie, std::nullopt);
-    game.Slot->RewindMovie(movie);
+    return DrawLegacyTransitionMovie(game, movie, MovieLayer);
 }
 
 // The banner list starts over on the way back to the main game.
 void BeginReturn(Game& game, std::string_view movie) {
-    Begin(game, movie);
+    BeginLegacyTransition(game, movie);
     BannerManager& banners = *game.BannerManager;
     banners.currentBanner = 1;
     banners.frozen = false;
@@ -60,33 +38,33 @@ void SwapIntoBonus(Game& game) {
     game.Platform->Settings->Reload(false);
     game.VisibleSymbolAttr->Init();
     game.Utility().timer = game.Now();
-    Shared(game).SwapBuffer = true;
+    LegacyTransitionsOf(game).SwapBuffer = true;
 }
 
 void SwapOutOfBonus(Game& game) {
     game.Slot->SwapStages();
-    Shared(game).SwapBuffer = true;
+    LegacyTransitionsOf(game).SwapBuffer = true;
     PublishSettings(game, game.StageName());
 }
 
 bool SwapIsDue(Game& game) {
-    const Procedural& shared = Shared(game);
+    const LegacyTransitions& shared = LegacyTransitionsOf(game);
     return !shared.SwapBuffer && game.Now() - shared.TransitionTimer > SwapTime;
 }
 
 // Ends the transition once its movie is over, swapping first where the movie ended too soon.
 bool Finish(Game& game, bool playing, void (*swap)(Game&)) {
-    Procedural& shared = Shared(game);
+    LegacyTransitions& shared = LegacyTransitionsOf(game);
     if (playing) return false;
     if (!shared.SwapBuffer) swap(game);
     shared.SwapBuffer = false;
     shared.TransitionTimer = game.Now();
-    EndTransition(game);
+    EndLegacyTransition(game);
     return true;
 }
 
 void TransitionIntroStart(Game& game) {
-    Begin(game, "TransitionIntro");
+    BeginLegacyTransition(game, "TransitionIntro");
     BannerManager& banners = *game.BannerManager;
     // The layout says which bonus the game plays; the bonuses 3 and 4 have a banner of their own.
     const int bonusType = game.LYT.Find("PRESENTATION.BONUS_TYPE").Int({}, 0);
@@ -103,7 +81,7 @@ void TransitionIntro(Game& game) {
 }
 
 void MathscreenStart(Game& game) {
-    Shared(game).TotalBonusWin = game.Utility().winMeter;
+    LegacyTransitionsOf(game).TotalBonusWin = game.Utility().winMeter;
     BeginReturn(game, "BonusToMathscreen");
 }
 
@@ -111,13 +89,13 @@ double TextAlpha(Game& game) {
     const EasingCurve curve = FindEasing(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT", ""));
     const auto value = [&game](std::string_view key) { return game.LYT.Find(Cat("PRESENTATION.TRANSITION.", key)).Number({}, 0); };
     return EaseFade(game, curve ? curve : easing::linear, value("OUTRO_FONT_FADEIN"), value("OUTRO_FONT_FADEIN_DURATION"),
-                    value("OUTRO_FONT_FADEOUT"), value("OUTRO_FONT_FADEOUT_DURATION"), Shared(game).TransitionTimer);
+                    value("OUTRO_FONT_FADEOUT"), value("OUTRO_FONT_FADEOUT_DURATION"), LegacyTransitionsOf(game).TransitionTimer);
 }
 
 // The total at its settings place, and a second copy where the settings give a font offset.
 void DrawTotal(Game& game) {
     const Settings& settings = ActiveSettings(game);
-    const std::string text = game.Transition->GetMathscreenString(Shared(game).TotalBonusWin);
+    const std::string text = game.Transition->GetMathscreenString(LegacyTransitionsOf(game).TotalBonusWin);
     const Tint colour = game.Slot->GenerateColor(TextAlpha(game), 1, 1, 1);
     const PanelPoint& total = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
     game.Slot->DrawString("TotalBonusWin", text, total.x, total.y, TransitionLayer(game, "TransitionFromBonus"), Align::Center, colour);
@@ -142,15 +120,15 @@ void BonusComplete(Game& game) {
 }
 
 void RetriggerStart(Game& game) {
-    Shared(game).TransitionTimer = game.Now();
+    LegacyTransitionsOf(game).TransitionTimer = game.Now();
 }
 
 // Bonus to bonus: swapped at once, nothing shown.
 void Retrigger(Game& game) {
     game.TransitionPlaying = false;
-    Shared(game).TransitionTimer = game.Utility().timer = game.Now();
+    LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
     game.Slot->SwapStages();
-    EndTransition(game);
+    EndLegacyTransition(game);
 }
 
 void Load(Game& game) {

@@ -21,7 +21,7 @@ std::optional<std::string> StartPick(Game& game) {
 std::string EnterPick(Game& game) {
     Awarded(game);
     game.Utility().Ext<MultiplierPickUtility>().BonusWin = WonInFreeGames(game);
-    game.Stage->StopSound("Underscore");
+    if (game.Ext<PickMusic>().StopsAtPickStart) game.Stage->StopSound("Underscore");
     return "IntoPick";
 }
 

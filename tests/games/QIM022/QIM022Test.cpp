@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -122,6 +123,56 @@ TEST_F(QIM022Test, AWonOneRollsUpNothing) {
     EXPECT_EQ(game.BonusUtility->winMeter, Money(1000));
 }
 
+// The family's gate and the wait for the host's answer enter the pick through the family too: the music plays on there.
+TEST_F(QIM022Test, EveryWayIntoThePickKeepsTheMusic) {
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {{.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}};
+    EXPECT_EQ(EnterPick(game), "IntoPick");
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("StopSound Underscore"))));
+}
+
+// The intro starts the free spins' music if the stage plays none; the math screen stops it 2 s in with the music's term,
+// the plain completion at once with its own sound.
+TEST_F(QIM022Test, TheTransitionsStartAndEndTheFreeSpinsMusic) {
+    testHost.slot.movies = {"TransitionIntro", "BonusToMathscreen", "BonusComplete"};
+    testHost.slot.movieFrames = 100;
+    testHost.slot.sounds = {"MusicTerm", "BonusComplete"};
+    testHost.bonus.sounds = {"Underscore"};
+    game.GameResults["Main"].acts = {{}};
+    game.GameResults["Bonus"].acts = {{.stops = {1, 1, 1, 1, 1}}};
+    struct Case {
+        std::string_view transition, term;
+        double stopsFrom, stopsTill;
+    };
+    for (const Case& c : {Case{"Mathscreen", "MusicTerm", 2.0, 2.2}, Case{"BonusComplete", "BonusComplete", 0, 0.2}}) {
+        game.Stage = game.BonusStage;
+        game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+        game.CurrentBonusState = game.TransitionStates.Find(c.transition);
+        const double start = testHost.now;
+        std::optional<double> stopped;
+        for (int frame = 0; frame < 40 && !stopped; ++frame) {
+            const size_t from = testHost.log.lines.size();
+            testHost.now += 0.1;
+            host::Frame(game);
+            for (size_t line = from; line < testHost.log.lines.size(); ++line)
+                if (testHost.log.lines[line] == "Bonus.StopSound Underscore") stopped = testHost.now - start;
+        }
+        ASSERT_TRUE(stopped) << c.transition;
+        EXPECT_GE(*stopped, c.stopsFrom) << c.transition;
+        EXPECT_LE(*stopped, c.stopsTill + 1e-9) << c.transition;
+        EXPECT_FALSE(game.BonusUtility->UnderscoreVoice) << c.transition;
+        EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Slot.PlaySound ", c.term))) << c.transition;
+    }
+    game.Stage = game.MainStage;
+    game.BonusStage->StopSound("Underscore");
+    testHost.log.lines.clear();
+    game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+    testHost.now += 0.1;
+    host::Frame(game);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Underscore loop"));
+    EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+}
+
 TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     LayerGame phone;
     phone.testHost.platform = "SMARTPHONE";
@@ -177,6 +228,31 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Rollup1 loop"));
 }
 
+// In a tournament the tier is the win against the tournament's bet, and the quick roll-up is still timed by its speeds, not
+// by its sound.
+TEST(QIM022Tournament, TheRollupTierIsTheWinAgainstTheTournamentsBet) {
+    LayerGame phone;
+    phone.testHost.platform = "SMARTPHONE";
+    phone.testHost.subDirectory = "Mobile";
+    phone.testHost.tournament = true;
+    phone.testHost.bet = 1;
+    phone.testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
+    Game& game = phone.Boot({{"families/QIM074"}, {"games/QIM022"}});
+    ASSERT_TRUE(TournamentEnabled(game));
+    game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 2);
+    game.LYT.Set("ROLLUP.Main.ROLLUP_1", 1000);
+    game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 0);
+    game.LYT.Set("ROLLUP.SPEED.SPEED_1", 1000);
+    phone.testHost.main.sounds = {"Rollup1", "Rollup2"};
+    phone.testHost.main.soundDurations["Rollup2"] = 7;
+    RollupPlayer& player = *game.RollupPlayer;
+    phone.testHost.now = 10;
+    player.Start(Money(5000), Money(100), std::nullopt);
+    EXPECT_EQ(player.index, 2) << "5000 against a tournament bet of 1 reaches the threshold of 1000";
+    EXPECT_NEAR(player.targetTime - 10, 5000 / (1000 * game.Stage->GetBetMultiplier()), 1e-9);
+}
+
 // In the free spins a winning bonus symbol animates on the animation layer and another on the static layer; the main
 // stage and the other symbols animate nothing.
 TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
@@ -213,6 +289,38 @@ TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
     while (play.session.StateName() == "Main:spin") play.session.Step();
     EXPECT_GE(play.Lines({"event AnticipationTriggered"}).size(), 2u);
     EXPECT_EQ(play.Lines({"PlaySound \"Anticipation\""}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// Mid-spin: a slammed reel that lands on a trigger sets nothing off, a trigger on the last reel sounds but slows none, and
+// the slam stops every reel, a disabled one too.
+TEST(QIM022Anticipation, ASlammedReelSetsNothingOffAndTheLastReelSlowsNone) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    List<Ref<SpinRecord>>& reels = game.SpinnerState;
+    ASSERT_EQ(reels.size(), 5);
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.antiTrigger = {false, false, true, false, true};
+    const auto triggered = [&] { return play.Lines({"event AnticipationTriggered"}).size(); };
+    const size_t before = triggered();
+    reels[3]->slammed = true;
+    reels[3]->OnSpinDone();
+    EXPECT_EQ(triggered(), before);
+    EXPECT_NE(reels[4]->speed, anticipation.speed);
+    reels[5]->OnSpinDone();
+    EXPECT_EQ(triggered(), before + 1);
+    EXPECT_EQ(play.Lines({"PlaySound \"Anticipation\""}).size(), 1u);
+    reels[2]->isDisabled = true;
+    (*game.StandardSpinner->Slam)();
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_TRUE(reels[reel]->slammed) << reel;
 }
 
 }  // namespace

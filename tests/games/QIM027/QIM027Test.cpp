@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
@@ -161,6 +162,26 @@ TEST_F(QIM027Test, TheMathscreenShowsTheBonusWinCapturedAtItsStart) {
     ASSERT_EQ(totals.size(), 1u);
     EXPECT_NE(totals[0].find(game.MONETARY_FORMAT(Money(12345), false)), std::string::npos) << totals[0];
     EXPECT_NE(totals[0].find(" 725 430"), std::string::npos) << totals[0];
+}
+
+// The intro and the plain completion take the input away as they start, the math screen leaves it; the two ends give it
+// back, the intro does not, and the retrigger never touches it.
+TEST_F(QIM027Test, TheTransitionsTakeAndGiveBackTheInputAsEachNeeds) {
+    struct Case {
+        std::string_view transition;
+        bool before, afterStart, atEnd;
+    };
+    for (const Case& c : {Case{"TransitionIntro", true, false, false}, Case{"Mathscreen", false, false, true},
+                          Case{"BonusComplete", true, false, true}, Case{"Retrigger", true, true, true}}) {
+        QIM027 test;
+        auto& input = *test.game.Platform->Input;
+        input.Enable(c.before);
+        (*test.game.SlotStates.Find(Cat(c.transition, "Start")))();
+        EXPECT_EQ(input.IsEnabled(), c.afterStart) << c.transition;
+        input.Enable(c.before);
+        test.Play(c.transition);
+        EXPECT_EQ(input.IsEnabled(), c.atEnd) << c.transition;
+    }
 }
 
 TEST_F(QIM027Test, TheRetriggerShowsItsPopUpForThreeSecondsThenEntersTheBonusAgain) {
