@@ -37,7 +37,8 @@ void Reshaped() {
 // look-up does not set it up.
 //
 // A literal path is known by its address. Its look-ups are kept four to a set, the latest first, so that two paths that
-// meet in one set do not push each other out every frame, whatever addresses the tables were given.
+// meet in one set do not push each other out every frame, whatever addresses the tables were given; a new one pushes the
+// oldest out.
 struct RememberedLiteral {
     const void* table;
     const char* literal;
@@ -48,7 +49,7 @@ struct RememberedLiteral {
 constexpr std::size_t LiteralWays = 4;
 using LiteralSet = std::array<RememberedLiteral, LiteralWays>;
 // A frame asks for some hundreds of literal paths: with as many sets again, most have a set to themselves and are found
-// at its front, rather than moving to it from behind a path that they alternate with.
+// at its front.
 thread_local std::array<LiteralSet, 1024> rememberedLiterals;
 
 // A composed path keeps its text; such paths are rarer, so one look-up a slot.
@@ -187,23 +188,17 @@ const Tree& Walk(const Tree& table, std::string_view path) {
     return found;
 }
 
-// A literal look-up found in its set but not at the front moves to the front.
-[[gnu::noinline]] const Tree& Promote(LiteralSet& set, std::size_t way) {
-    const RememberedLiteral hit = set[way];
-    std::copy_backward(set.begin(), set.begin() + way, set.begin() + way + 1);
-    set[0] = hit;
-    return *hit.value;
-}
-
-// The value of a literal path at the front of its set, or null: what nearly every read of a frame finds. The reads below
-// check it in place and leave the rest to a call, so that such a read needs no frame of its own.
-[[gnu::always_inline]] inline const Tree* FrontOfSet(const void* node, TreePath path) {
+// The value of a literal path that its set remembers, or null: what nearly every read of a frame finds. The reads below
+// check the set in place and leave the rest to a call, so that such a read needs no frame of its own. A path found behind
+// the front stays where it is: moving it costs more than the comparisons that it would save.
+[[gnu::always_inline]] inline const Tree* Remembered(const void* node, TreePath path) {
     const std::string_view text = path;
     if (!path.IsLiteral() || !node) return nullptr;
-    const RememberedLiteral& front = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)][0];
-    const bool hit = front.table == node && front.literal == text.data() && front.size == text.size() &&
-                     front.shapes == shapes.load(std::memory_order_relaxed);
-    return hit ? front.value : nullptr;
+    const LiteralSet& set = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)];
+    const std::uint64_t now = shapes.load(std::memory_order_relaxed);
+    for (const RememberedLiteral& slot : set)
+        if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now) return slot.value;
+    return nullptr;
 }
 
 // The rest of a read, out of line.
@@ -215,7 +210,7 @@ template <class Rest, class... Args>
 }  // namespace
 
 const Tree& Tree::Find(Path path) const {
-    if (const Tree* value = FrontOfSet(node_.get(), path)) return *value;
+    if (const Tree* value = Remembered(node_.get(), path)) return *value;
     return OutOfLine(
         [](const Tree& table, Path path) -> const Tree& {
             const std::string_view text = path;
@@ -223,15 +218,8 @@ const Tree& Tree::Find(Path path) const {
             if (!table.node_) return Absent;
             const void* const node = table.node_.get();
             const std::uint64_t now = shapes.load(std::memory_order_relaxed);
-            if (path.IsLiteral()) {
-                LiteralSet& set = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)];
-                for (std::size_t way = 0; way < LiteralWays; ++way) {
-                    const RememberedLiteral& slot = set[way];
-                    if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now)
-                        return way == 0 ? *slot.value : Promote(set, way);
-                }
-                return RememberLiteral(table, node, set, text, now);
-            }
+            if (path.IsLiteral())
+                return RememberLiteral(table, node, rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)], text, now);
             const RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, text)];
             if (slot.table == node && slot.shapes == now && slot.size == text.size() && SameText(slot.text, text)) return *slot.value;
             return RememberText(table, node, text, now);
@@ -245,13 +233,13 @@ const Tree& Tree::At(std::string_view key) const {
 }
 
 bool Tree::IsSet(Path path) const {
-    const Tree* value = FrontOfSet(node_.get(), path);
+    const Tree* value = Remembered(node_.get(), path);
     if (!value) value = &Find(path);
     return value->IsFlag() ? value->number_ != 0 : !value->IsAbsent();
 }
 
 bool Tree::IsTrue(Path path) const {
-    const Tree* value = FrontOfSet(node_.get(), path);
+    const Tree* value = Remembered(node_.get(), path);
     if (!value) value = &Find(path);
     return value->IsFlag() && value->number_ != 0;
 }
@@ -269,7 +257,7 @@ double Tree::Number(Path path) const {
 
 double Tree::Number(Path path, double fallback) const {
     // A number, or nothing there, as most reads find, without the optional.
-    if (const Tree* value = FrontOfSet(node_.get(), path)) {
+    if (const Tree* value = Remembered(node_.get(), path)) {
         if (value->IsNumber()) return value->number_;
         if (value->IsAbsent()) return fallback;
     }
@@ -295,7 +283,7 @@ std::optional<double> Tree::FindNumber(Path path) const {
 int Tree::Int(Path path) const {
     // Half the range, so that depths and counts can be added to each other.
     constexpr double Widest = std::numeric_limits<int>::max() / 2;
-    if (const Tree* value = FrontOfSet(node_.get(), path); value && value->IsNumber() && std::abs(value->number_) <= Widest) {
+    if (const Tree* value = Remembered(node_.get(), path); value && value->IsNumber() && std::abs(value->number_) <= Widest) {
         // Rounded down without the library's floor: within this range the truncation is exact.
         const int truncated = static_cast<int>(value->number_);
         return truncated - (value->number_ < truncated ? 1 : 0);
