@@ -37,7 +37,8 @@ void Reshaped() {
 // look-up does not set it up.
 //
 // A literal path is known by its address. Its look-ups are kept four to a set, the latest first, so that two paths that
-// meet in one set do not push each other out every frame, whatever addresses the tables were given.
+// meet in one set do not push each other out every frame, whatever addresses the tables were given; a new one pushes the
+// oldest out.
 struct RememberedLiteral {
     const void* table;
     const char* literal;
@@ -48,7 +49,7 @@ struct RememberedLiteral {
 constexpr std::size_t LiteralWays = 4;
 using LiteralSet = std::array<RememberedLiteral, LiteralWays>;
 // A frame asks for some hundreds of literal paths: with as many sets again, most have a set to themselves and are found
-// at its front, rather than moving to it from behind a path that they alternate with.
+// at its front.
 thread_local std::array<LiteralSet, 1024> rememberedLiterals;
 
 // A composed path keeps its text; such paths are rarer, so one look-up a slot.
@@ -187,34 +188,43 @@ const Tree& Walk(const Tree& table, std::string_view path) {
     return found;
 }
 
-// A literal look-up found in its set but not at the front moves to the front.
-[[gnu::noinline]] const Tree& Promote(LiteralSet& set, std::size_t way) {
-    const RememberedLiteral hit = set[way];
-    std::copy_backward(set.begin(), set.begin() + way, set.begin() + way + 1);
-    set[0] = hit;
-    return *hit.value;
+// The value of a literal path that its set remembers, or null: what nearly every read of a frame finds. The reads below
+// check the set in place and leave the rest to a call, so that such a read needs no frame of its own. A path found behind
+// the front stays where it is: moving it costs more than the comparisons that it would save.
+[[gnu::always_inline]] inline const Tree* Remembered(const void* node, TreePath path) {
+    const std::string_view text = path;
+    if (!path.IsLiteral() || !node) return nullptr;
+    const LiteralSet& set = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)];
+    const std::uint64_t now = shapes.load(std::memory_order_relaxed);
+    for (const RememberedLiteral& slot : set)
+        if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now) return slot.value;
+    return nullptr;
+}
+
+// The rest of a read, out of line.
+template <class Rest, class... Args>
+[[gnu::noinline]] decltype(auto) OutOfLine(Rest rest, const Args&... arguments) {
+    return rest(arguments...);
 }
 
 }  // namespace
 
 const Tree& Tree::Find(Path path) const {
-    const std::string_view text = path;
-    if (text.empty()) return *this;
-    if (!node_) return Absent;
-    const void* const node = node_.get();
-    const std::uint64_t now = shapes.load(std::memory_order_relaxed);
-    if (path.IsLiteral()) {
-        LiteralSet& set = rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)];
-        for (std::size_t way = 0; way < LiteralWays; ++way) {
-            const RememberedLiteral& slot = set[way];
-            if (slot.table == node && slot.literal == text.data() && slot.size == text.size() && slot.shapes == now)
-                return way == 0 ? *slot.value : Promote(set, way);
-        }
-        return RememberLiteral(*this, node, set, text, now);
-    }
-    const RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, text)];
-    if (slot.table == node && slot.shapes == now && slot.size == text.size() && SameText(slot.text, text)) return *slot.value;
-    return RememberText(*this, node, text, now);
+    if (const Tree* value = Remembered(node_.get(), path)) return *value;
+    return OutOfLine(
+        [](const Tree& table, Path path) -> const Tree& {
+            const std::string_view text = path;
+            if (text.empty()) return table;
+            if (!table.node_) return Absent;
+            const void* const node = table.node_.get();
+            const std::uint64_t now = shapes.load(std::memory_order_relaxed);
+            if (path.IsLiteral())
+                return RememberLiteral(table, node, rememberedLiterals[SlotIndex<rememberedLiterals.size()>(node, text)], text, now);
+            const RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, text)];
+            if (slot.table == node && slot.shapes == now && slot.size == text.size() && SameText(slot.text, text)) return *slot.value;
+            return RememberText(table, node, text, now);
+        },
+        *this, path);
 }
 
 const Tree& Tree::At(std::string_view key) const {
@@ -223,13 +233,15 @@ const Tree& Tree::At(std::string_view key) const {
 }
 
 bool Tree::IsSet(Path path) const {
-    const Tree& value = Find(path);
-    return value.IsFlag() ? value.number_ != 0 : !value.IsAbsent();
+    const Tree* value = Remembered(node_.get(), path);
+    if (!value) value = &Find(path);
+    return value->IsFlag() ? value->number_ != 0 : !value->IsAbsent();
 }
 
 bool Tree::IsTrue(Path path) const {
-    const Tree& value = Find(path);
-    return value.IsFlag() && value.number_ != 0;
+    const Tree* value = Remembered(node_.get(), path);
+    if (!value) value = &Find(path);
+    return value->IsFlag() && value->number_ != 0;
 }
 
 bool Tree::Is(Path path, std::string_view text) const {
@@ -245,10 +257,18 @@ double Tree::Number(Path path) const {
 
 double Tree::Number(Path path, double fallback) const {
     // A number, or nothing there, as most reads find, without the optional.
-    const Tree& value = Find(path);
-    if (value.IsNumber()) return value.number_;
-    if (value.IsAbsent()) return fallback;
-    return FindNumber(path).value_or(fallback);
+    if (const Tree* value = Remembered(node_.get(), path)) {
+        if (value->IsNumber()) return value->number_;
+        if (value->IsAbsent()) return fallback;
+    }
+    return OutOfLine(
+        [](const Tree& table, Path path, double fallback) {
+            const Tree& value = table.Find(path);
+            if (value.IsNumber()) return value.number_;
+            if (value.IsAbsent()) return fallback;
+            return table.FindNumber(path).value_or(fallback);
+        },
+        *this, path, fallback);
 }
 
 std::optional<double> Tree::FindNumber(Path path) const {
@@ -263,14 +283,22 @@ std::optional<double> Tree::FindNumber(Path path) const {
 int Tree::Int(Path path) const {
     // Half the range, so that depths and counts can be added to each other.
     constexpr double Widest = std::numeric_limits<int>::max() / 2;
-    if (const Tree& value = Find(path); value.IsNumber() && std::abs(value.number_) <= Widest) {
+    if (const Tree* value = Remembered(node_.get(), path); value && value->IsNumber() && std::abs(value->number_) <= Widest) {
         // Rounded down without the library's floor: within this range the truncation is exact.
-        const int truncated = static_cast<int>(value.number_);
-        return truncated - (value.number_ < truncated ? 1 : 0);
+        const int truncated = static_cast<int>(value->number_);
+        return truncated - (value->number_ < truncated ? 1 : 0);
     }
-    const double number = Number(path);
-    if (!(std::abs(number) <= std::numeric_limits<int>::max() / 2)) FailToRead(path, "a whole number in range");
-    return static_cast<int>(std::floor(number));
+    return OutOfLine(
+        [](const Tree& table, Path path) {
+            if (const Tree& value = table.Find(path); value.IsNumber() && std::abs(value.number_) <= Widest) {
+                const int truncated = static_cast<int>(value.number_);
+                return truncated - (value.number_ < truncated ? 1 : 0);
+            }
+            const double number = table.Number(path);
+            if (!(std::abs(number) <= Widest)) table.FailToRead(path, "a whole number in range");
+            return static_cast<int>(std::floor(number));
+        },
+        *this, path);
 }
 
 int Tree::Int(Path path, int fallback) const {

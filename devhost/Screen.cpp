@@ -4,7 +4,10 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -119,13 +122,13 @@ void DevScreen::DrawPayline(int payline) {
 void DevScreen::LoadPickAssets() {
     recorder_.Line("assets", Cat(name_, " pick loaded"));
     pickLoaded_ = true;
-    for (auto& known : found_) known.clear();
+    for (Answers& known : found_) known.Clear();
 }
 
 void DevScreen::UnloadPickAssets() {
     recorder_.Line("assets", Cat(name_, " pick released"));
     pickLoaded_ = false;
-    for (auto& known : found_) known.clear();
+    for (Answers& known : found_) known.Clear();
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {
@@ -183,14 +186,68 @@ DevScreen::~DevScreen() = default;
 
 const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
     // Games ask for the same few names every frame, and patterns are slow to match.
-    auto& known = found_[static_cast<int>(kind)];
-    if (const auto found = known.find(name); found != known.end()) return found->second;
+    Answers& known = found_[static_cast<int>(kind)];
+    if (const AssetDecl* const* found = known.Find(name)) return *found;
     const AssetDecl* declared = nullptr;
     // Later declarations win, so that an extension can resize what it inherits.
     for (auto asset = assets_.rbegin(); asset != assets_.rend() && !declared; ++asset)
         if (asset->kind == kind && (!asset->pick || pickLoaded_) && MatchesPattern(asset->name, name)) declared = &*asset;
-    known.emplace(name, declared);
+    known.Remember(name, declared);
     return declared;
+}
+
+std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
+    const std::size_t size = name.size();
+    std::uint64_t head = 0, tail = 0;
+    if (size >= sizeof head) {
+        std::memcpy(&head, name.data(), sizeof head);
+        std::memcpy(&tail, name.data() + size - sizeof tail, sizeof tail);
+        if (size > 2 * sizeof head) {
+            std::uint64_t middle;
+            std::memcpy(&middle, name.data() + size / 2 - sizeof middle / 2, sizeof middle);
+            head ^= std::rotl(middle, 43);
+        }
+    } else {
+        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(name[at])} << (8 * at);
+    }
+    const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
+    return mixed ^ mixed >> 31;
+}
+
+const AssetDecl* const* DevScreen::Answers::Find(std::string_view name) const {
+    if (used_ == 0) return nullptr;
+    const std::uint64_t hash = Hash(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (!slot.used) return nullptr;
+        if (slot.hash == hash && slot.name.size() == name.size() && std::memcmp(slot.name.data(), name.data(), name.size()) == 0)
+            return &slot.asset;
+    }
+}
+
+void DevScreen::Answers::Remember(std::string_view name, const AssetDecl* asset) {
+    // At most half full, so that a name that was not asked for meets a free slot soon.
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+        used_ = 0;
+        for (Slot& slot : old)
+            if (slot.used) Place(slot.hash, std::move(slot.name), slot.asset);
+    }
+    Place(Hash(name), std::string(name), asset);
+}
+
+void DevScreen::Answers::Place(std::uint64_t hash, std::string name, const AssetDecl* asset) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].used) at = (at + 1) & mask;
+    slots_[at] = {.hash = hash, .name = std::move(name), .asset = asset, .used = true};
+    ++used_;
+}
+
+void DevScreen::Answers::Clear() {
+    for (Slot& slot : slots_) slot.used = false;
+    used_ = 0;
 }
 
 namespace {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Text.h"
@@ -170,36 +167,31 @@ private:
 
     std::string name_;
     std::vector<AssetDecl> assets_;
-    // Asset names are asked for some twenty times a frame: a hash of the length and of the first, middle and last eight characters,
-    // and a comparison that tells unequal lengths apart before it reads a character.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept {
-            const std::size_t size = name.size();
-            std::uint64_t head = 0, tail = 0;
-            if (size >= sizeof head) {
-                std::memcpy(&head, name.data(), sizeof head);
-                std::memcpy(&tail, name.data() + size - sizeof tail, sizeof tail);
-                if (size > 2 * sizeof head) {
-                    std::uint64_t middle;
-                    std::memcpy(&middle, name.data() + size / 2 - sizeof middle / 2, sizeof middle);
-                    head ^= std::rotl(middle, 43);
-                }
-            } else {
-                for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(name[at])} << (8 * at);
-            }
-            const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
-            return mixed ^ mixed >> 31;
-        }
+    // What Find answered for one kind of asset, by name. Asset names are asked for some twenty times a frame: open addressing
+    // over a hash of the length and of the first, middle and last eight characters, whose slots keep the hash, so that a
+    // look-up reads a name only where the hashes agree, and neither divides nor follows a list.
+    class Answers {
+    public:
+        // The answer remembered for the name, or null where the name was not asked for.
+        const AssetDecl* const* Find(std::string_view name) const;
+        void Remember(std::string_view name, const AssetDecl* asset);
+        // Forgets every answer, keeping the room.
+        void Clear();
+
+    private:
+        struct Slot {
+            std::uint64_t hash = 0;
+            std::string name;
+            const AssetDecl* asset = nullptr;
+            bool used = false;
+        };
+        static std::uint64_t Hash(std::string_view name);
+        void Place(std::uint64_t hash, std::string name, const AssetDecl* asset);
+
+        std::vector<Slot> slots_;
+        std::size_t used_ = 0;
     };
-    struct SameName {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept {
-            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
-        }
-    };
-    // What Find answered, by kind and name.
-    mutable std::unordered_map<std::string, const AssetDecl*, NameHash, SameName> found_[4];
+    mutable Answers found_[4];
     Recorder& recorder_;
     // The render attribute of the wheel mapper, and its six numbers.
     std::string wheelKey_;
