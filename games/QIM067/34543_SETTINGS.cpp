@@ -1,6 +1,7 @@
 // The screen of family QIM058 with a pixel between rows, no background of its own and so no background scale, and cells
 // placed exactly: every reel centred on the middle one by its number alone, as the shorter reels of 3, 4, 5, 4 and 3 rows
 // need, nothing floored and no cell heights.
+#include "common/Library/CalculationTrace.h"
 #include "common/Library/Settings.h"
 #include "families/QIM058/QIM058.h"
 
@@ -20,6 +21,8 @@ void Load(Game& game) {
     settings.backgroundDimensions.clear();
     settings.backgroundOffsets.reset();
     settings.CalculateSettings = CalculateCentredOnTheMiddleReel;
+    settings.Ext<CalculationTrace>() = {.reelCounts = true, .dividerRows = true};
+    game.Print("Settings loadedb");
 }
 
 const Module module{"34543_SETTINGS", Load};
