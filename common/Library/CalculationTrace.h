@@ -1,7 +1,8 @@
 #pragma once
 
 // `Settings.Ext<CalculationTrace>()`: the further console lines that some games' records print as they are calculated, for
-// the tools that read a game's own trace. A record without it prints the template's lines alone.
+// the tools that read a game's own trace; the centring of reels of different lengths then prints none of its own. A record
+// without it prints the template's lines alone.
 namespace rw {
 
 struct CalculationTrace {

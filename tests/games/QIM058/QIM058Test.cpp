@@ -62,6 +62,7 @@ TEST(QIM058Settings, TheCalculationTracesEachReelCellAndDividerRow) {
     for (int s = 1; s <= 5; ++s) expected.push_back(Cat("on segment ", s));
     expected.push_back("====== Settings calculated! ======");
     EXPECT_THAT(CalculationLines(play), testing::ElementsAreArray(expected));
+    EXPECT_TRUE(play.Lines({" console Reels: "}).empty()) << "the centring's own lines";
     EXPECT_FALSE(play.Lines({" console Settings loadedb"}).empty());
 }
 
