@@ -39,7 +39,8 @@ double RowStep(double step, const CellRules& rules) {
 void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
-    const CalculationTrace trace = self.FindExt<CalculationTrace>() ? *self.FindExt<CalculationTrace>() : CalculationTrace{};
+    const CalculationTrace* const traced = self.FindExt<CalculationTrace>();
+    const CalculationTrace trace = traced ? *traced : CalculationTrace{};
     game.Print("Calculating settings...");
     if (trace.reelCounts) game.Print("There are {} reels", reels.size());
     self.horizontalSymbolScale = ScaleTo(W, self.symbolImageWidth, "symbolImageWidth") * rules.shrinkX;
