@@ -4,6 +4,7 @@
 
 #include "common/CentredReels.h"
 #include "common/Game.h"
+#include "common/Library/CalculationTrace.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 
@@ -18,12 +19,14 @@ void CentreReels(Settings& self, const List<int>& reels, bool flooredStep, CellR
     rules.dividerRowsReel = std::max(middle, 1);
     CalculateCells(self, reels, rules);
     Game& game = self.game;
+    // A record that traces its calculation in its own words prints no lines of the centring.
+    const bool report = !self.FindExt<CalculationTrace>();
     const double pitch = self.symbolHeight + self.dividerHeight;
-    game.Print("Reels: {}", self.reel.size());
+    if (report) game.Print("Reels: {}", self.reel.size());
     int longest = 0;
     for (const List<CellPoint>& cells : self.reel) longest = std::max(longest, cells.size());
     for (int r = 1; r <= self.reel.size(); ++r) {
-        game.Print("Reel {}", r);
+        if (report) game.Print("Reel {}", r);
         List<CellPoint>& cells = self.reel[r];
         const double lowered = (longest - cells.size()) / 2.0 * self.symbolHeight;
         for (int s = 1; s <= cells.size(); ++s) {
@@ -33,12 +36,12 @@ void CentreReels(Settings& self, const List<int>& reels, bool flooredStep, CellR
         }
         for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;
     }
-    game.Print("Longest reel: {}", longest);
+    if (report) game.Print("Longest reel: {}", longest);
     self.dividerY.clear();
     const List<CellPoint>* const centre = self.reel.Find(middle);
     for (int s = 1; centre && s <= centre->size(); ++s) {
         self.dividerY.push_back((*centre)[s].y - self.dividerHeight);
-        game.Print("Divider row {}: {}", s, self.dividerY[s]);
+        if (report) game.Print("Divider row {}: {}", s, self.dividerY[s]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "common/Library/AnimationScale.h"
+#include "common/Library/CalculationTrace.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Stage.h"
 #include "common/Library/StageBackgrounds.h"
@@ -48,7 +49,10 @@ StageScale PerStageScale(const Settings& settings) {
 void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
+    const CalculationTrace* const traced = self.FindExt<CalculationTrace>();
+    const CalculationTrace trace = traced ? *traced : CalculationTrace{};
     game.Print("Calculating settings...");
+    if (trace.reelCounts) game.Print("There are {} reels", reels.size());
     self.horizontalSymbolScale = ScaleTo(W, self.symbolImageWidth, "symbolImageWidth") * rules.shrinkX;
     self.verticalSymbolScale = ScaleTo(H, self.symbolImageHeight, "symbolImageHeight") * rules.shrinkY;
     if (rules.animationScales) {
@@ -76,25 +80,38 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
     game.Print("Re-initializing tables...");
 
     game.Print("Recalculating reel X and Y offsets...");
+    if (trace.reelCounts) {
+        game.Print("There are {} reels", reels.size());
+        for (int r = 1; r <= reels.size(); ++r) game.Print("Reel {} has {} segments", r, reels[r]);
+    }
     const double stepX = W * rules.shrinkX, stepY = H * rules.shrinkY;
     int longest = 1;
     for (int r = 1; r <= reels.size(); ++r) {
         List<CellPoint>& cells = self.reel.push_back({});
         const double lowered = (rules.lowered.Contains(r) ? H / 2 : 0) + (rules.lowering.Has(r) ? rules.lowering[r] * H : 0);
-        for (int s = 1; s <= reels[r]; ++s)
+        for (int s = 1; s <= reels[r]; ++s) {
             cells.push_back({self.reelStripStart.x + (stepX + dW) * (r - 1),
                              self.reelStripStart.y + RowStep(stepY * (s - 1), rules) + self.reelOffsets[r].y + dH * (s - 1) + lowered});
+            if (trace.cells) game.Print("DEBUG------------------{}; {}", W, dW);
+        }
         longest = std::max(longest, reels[r]);
     }
 
     game.Print("Recalculating divider X and Y offsets...");
-    for (const List<CellPoint>& cells : self.reel) self.dividerX.push_back(cells[1].x - dW);
+    for (int r = 1; r <= self.reel.size(); ++r) {
+        if (trace.dividerRows) game.Print("r = {}", r);
+        self.dividerX.push_back(self.reel[r][1].x - dW);
+    }
     if (rules.reportReels) game.Print("reels calculated");
+    if (trace.dividerRows) game.Print("I'm here. longestReelLength is {}", longest);
     if (rules.dividerPerCell) {
         for (const List<CellPoint>& cells : self.reel)
             for (const CellPoint& cell : cells) self.dividerY.push_back(cell.y - dH);
     } else {
-        for (int s = 1; s <= longest; ++s) self.dividerY.push_back(self.reel[rules.dividerRowsReel][s].y - dH);
+        for (int s = 1; s <= longest; ++s) {
+            if (trace.dividerRows) game.Print("on segment {}", s);
+            self.dividerY.push_back(self.reel[rules.dividerRowsReel][s].y - dH);
+        }
     }
     game.Print("====== Settings calculated! ======");
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/CentredReels.h"
+#include "common/Library/CalculationTrace.h"
 #include "games/QIM046/QIM046.h"
 
 namespace rw {
@@ -8,7 +9,7 @@ namespace {
 
 // Every reel has three rows, so none is lowered; each cell is as tall as the step to the next.
 void CalculateOnWholeRows(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
-    CentreReelsOnAFlooredStep(self, reels, {.perStageScale = false, .animationScales = false});
+    CentreReelsOnAFlooredStep(self, reels, {.perStageScale = false, .reportReels = true, .animationScales = false});
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ Settings& MakeStageSettings(Game& game, std::string_view suffix) {
     settings.Keys.Set("horizontalWinboxScale", scenes.GetSceneFloat(tag("WINBOX_SCALE"), "X"));
     settings.Keys.Set("verticalWinboxScale", scenes.GetSceneFloat(tag("WINBOX_SCALE"), "Y"));
     settings.CalculateSettings = CalculateOnWholeRows;
+    settings.Ext<CalculationTrace>().cells = true;
     return settings;
 }
 

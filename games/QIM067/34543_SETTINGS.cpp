@@ -1,7 +1,8 @@
-// The five-reel screen of reels of 3, 4, 5, 4 and 3 rows with a pixel between rows, no background of its own and so no background scale,
-// and cells placed exactly: every reel centred on the middle one by its number alone, as the shorter reels of 3, 4, 5, 4 and 3 rows need,
-// nothing floored and no cell heights.
+// Reels of 3, 4, 5, 4 and 3 rows on the five-reel screen, a pixel between rows, no background of its own and so no background
+// scale, and cells placed exactly: every reel centred on the middle one by its number alone, nothing floored and no cell
+// heights.
 #include "common/CentredReels.h"
+#include "common/Library/CalculationTrace.h"
 #include "common/Library/Settings.h"
 
 namespace rw {
@@ -20,6 +21,8 @@ void Load(Game& game) {
     settings.backgroundDimensions.clear();
     settings.backgroundOffsets.reset();
     settings.CalculateSettings = CalculateCentredOnTheMiddleReel;
+    settings.Ext<CalculationTrace>() = {.reelCounts = true, .dividerRows = true};
+    game.Print("Settings loadedb");
 }
 
 const Module module{"34543_SETTINGS", Load};

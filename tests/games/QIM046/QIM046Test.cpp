@@ -40,6 +40,9 @@ TEST(QIM046Settings, RowsLieOnWholePixelsAndEachCellIsAsTallAsItsStep) {
     }
     EXPECT_THAT(Column(settings.dividerX), testing::ElementsAre(88.5, 356.5, 624.5, 892.5, 1160.5));
     EXPECT_THAT(Column(settings.dividerY), testing::ElementsAre(80, 250, 420));
+    EXPECT_EQ(play.Lines({" console DEBUG------------------256; 12"}).size() % 15, 0);
+    EXPECT_FALSE(play.Lines({" console DEBUG------------------256; 12"}).empty());
+    EXPECT_FALSE(play.Lines({" console reels calculated"}).empty());
 }
 
 // One background for both stages: a winning cell's piece is cut with its one offset and scale, not from the origin.

@@ -37,6 +37,35 @@ TEST(QIM058Settings, TheReelsCentreOnTheMiddleOneOnAFlooredStep) {
     EXPECT_THAT(std::vector<double>(settings.dividerY.begin(), settings.dividerY.end()), testing::ElementsAre(60, 196, 332, 468, 604));
 }
 
+// The console lines of the first calculation, in order: what follows "console " in the trace.
+std::vector<std::string> CalculationLines(const Play& play) {
+    std::vector<std::string> lines;
+    for (const std::string& line : play.Lines({" console "})) {
+        const std::string text = line.substr(line.find(" console ") + 9);
+        if (text == "Calculating settings...") lines.clear();
+        lines.push_back(text);
+        if (text == "====== Settings calculated! ======") break;
+    }
+    return lines;
+}
+
+TEST(QIM058Settings, TheCalculationTracesEachReelCellAndDividerRow) {
+    Play play(PackConfig("game-QIM058", Scene));
+    std::vector<std::string> expected = {"Calculating settings...", "There are 5 reels", "Re-initializing tables...",
+                                         "Recalculating reel X and Y offsets...", "There are 5 reels"};
+    const int rows[] = {3, 4, 5, 4, 3};
+    for (int r = 1; r <= 5; ++r) expected.push_back(Cat("Reel ", r, " has ", rows[r - 1], " segments"));
+    for (int cell = 0; cell < 19; ++cell) expected.push_back("DEBUG------------------224; 6");
+    expected.push_back("Recalculating divider X and Y offsets...");
+    for (int r = 1; r <= 5; ++r) expected.push_back(Cat("r = ", r));
+    expected.push_back("I'm here. longestReelLength is 5");
+    for (int s = 1; s <= 5; ++s) expected.push_back(Cat("on segment ", s));
+    expected.push_back("====== Settings calculated! ======");
+    EXPECT_THAT(CalculationLines(play), testing::ElementsAreArray(expected));
+    EXPECT_TRUE(play.Lines({" console Reels: "}).empty()) << "the centring's own lines";
+    EXPECT_FALSE(play.Lines({" console Settings loadedb"}).empty());
+}
+
 // The family fits the backgrounds to the bezel on the phone alone; the game does on every platform.
 TEST(QIM058Settings, BothBackgroundsFitTheBezelOnEveryPlatform) {
     for (const char* platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/VRX"}) {

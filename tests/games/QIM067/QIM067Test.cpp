@@ -42,6 +42,10 @@ TEST(QIM067Settings, EveryReelCentresOnTheMiddleOneExactly) {
     EXPECT_THAT(Rows(settings, 2), near({128.9, 266.3, 403.7, 541.1}));
     EXPECT_THAT(std::vector<double>(settings.dividerY.begin(), settings.dividerY.end()), near({59.7, 197.1, 334.5, 471.9, 609.3}));
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 1);
+    // QIM058's trace, without a line for each cell.
+    EXPECT_TRUE(play.Lines({" console DEBUG---"}).empty());
+    EXPECT_FALSE(play.Lines({" console I'm here. longestReelLength is 5"}).empty());
+    EXPECT_FALSE(play.Lines({" console Settings loadedb"}).empty());
 }
 
 // No background of its own: a winning cell's piece is cut from the origin at scale 1, in either stage.
