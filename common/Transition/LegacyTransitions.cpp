@@ -23,7 +23,7 @@ bool DrawLegacyTransitionMovie(Game& game, std::string_view movie, int layer) {
     return game.TransitionPlaying;
 }
 
-void EndLegacyTransition(Game& game) {
+void EndTransition(Game& game) {
     game.Slot->StartTransition("");
 }
 

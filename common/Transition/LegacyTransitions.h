@@ -24,6 +24,6 @@ void BeginLegacyTransition(Game& game, std::string_view movie);
 // Draws its movie on `Slot` at the settings' transition offset; gives whether it plays, which `TransitionPlaying` keeps.
 bool DrawLegacyTransitionMovie(Game& game, std::string_view movie, int layer);
 // Ends the running transition: `StartTransition("")` of `Slot`.
-void EndLegacyTransition(Game& game);
+void EndTransition(Game& game);
 
 }  // namespace rw

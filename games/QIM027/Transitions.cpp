@@ -81,7 +81,7 @@ void Finish(Game& game) {
     LegacyTransitions& legacy = LegacyTransitionsOf(game);
     legacy.SwapBuffer = false;
     legacy.TransitionTimer = game.Now();
-    EndLegacyTransition(game);
+    EndTransition(game);
 }
 
 // --- Main to bonus ---------------------------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void Retrigger(Game& game) {
     game.TransitionPlaying = false;
     LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
     game.Slot->SwapStages();
-    EndLegacyTransition(game);
+    EndTransition(game);
 }
 
 void Load(Game& game) {

@@ -59,7 +59,7 @@ bool Finish(Game& game, bool playing, void (*swap)(Game&)) {
     if (!shared.SwapBuffer) swap(game);
     shared.SwapBuffer = false;
     shared.TransitionTimer = game.Now();
-    EndLegacyTransition(game);
+    EndTransition(game);
     return true;
 }
 
@@ -128,7 +128,7 @@ void Retrigger(Game& game) {
     game.TransitionPlaying = false;
     LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
     game.Slot->SwapStages();
-    EndLegacyTransition(game);
+    EndTransition(game);
 }
 
 void Load(Game& game) {
