@@ -1,14 +1,12 @@
 // The intro into the bonus keeps the picked major's movie and plays one intro sound for every major.
 #include "common/Game.h"
-#include "common/TransitionState.h"
+#include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 
 namespace rw {
 namespace {
 
 void Load(Game& game) {
-    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
-    if (!intro) return;
-    intro->As<TransitionState>().Components[2] = game.Transition->EnduringSound("TransitionIntro");
+    OneIntroSound(game);
 }
 
 const Module module{"Transitions", Load};

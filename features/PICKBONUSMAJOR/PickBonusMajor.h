@@ -65,6 +65,10 @@ void StartPickOnReels(Game& game, int first, int last);
 // a transition to the host; the looping pick sound and the selection sound. Done with the movie.
 Ref<TransitionState> MakeMovieOutro(Game& game);
 
+// The intro keeps the major's movie and plays the one enduring sound "TransitionIntro" for every major, in place of the
+// major's own: what a layer's Transitions module calls.
+void OneIntroSound(Game& game);
+
 // A wrapper of the main animate state's DeriveNextState: once the animation is finished or slammed, an act of the main stage
 // that leads into the bonus goes to the pick, "PickLoop", with its win on the meters. A retrigger in the bonus goes on to its
 // win cycle, which rolls its win up.

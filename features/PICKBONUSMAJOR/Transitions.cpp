@@ -36,4 +36,10 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
+
+void OneIntroSound(Game& game) {
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    if (!intro) return;
+    intro->As<TransitionState>().Components[2] = game.Transition->EnduringSound("TransitionIntro");
+}
 }  // namespace rw

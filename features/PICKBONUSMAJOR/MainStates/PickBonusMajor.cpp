@@ -149,13 +149,37 @@ void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     if (game.host.bridge) Quillon(game, "OnTransitionStart", {game.LYT.IsSet("PRESENTATION.SHOW_METER_IN_TRANSITION")});
 }
 
+// The moving outro reads the record's members as it plays, so that a layer loaded after the pack that replaces them moves the
+// static its own way.
+double NumberNow(const Number& value, Game& game, double absent = 0) {
+    return value.Get(game).value_or(absent);
+}
+double OutroPickX(Game& game) {
+    return NumberNow(PBMajorOf(game).GetPickPosition.x, game);
+}
+double OutroPickY(Game& game) {
+    return NumberNow(PBMajorOf(game).GetPickPosition.y, game);
+}
+double OutroFinalX(Game& game) {
+    return NumberNow(PBMajorOf(game).GetFinalPosition.x, game);
+}
+double OutroFinalY(Game& game) {
+    return NumberNow(PBMajorOf(game).GetFinalPosition.y, game);
+}
+double OutroScaleX(Game& game) {
+    return NumberNow(PBMajorOf(game).GetSymbolScale.x, game, 1);
+}
+double OutroScaleY(Game& game) {
+    return NumberNow(PBMajorOf(game).GetSymbolScale.y, game, 1);
+}
+
 Ref<TransitionState> MakeMovingOutro(Game& game) {
     Transition& t = *game.Transition;
-    PBMajor& major = PBMajorOf(game);
     const double duration = game.LYT.Number(Key("MOVE.DURATION"));
-    const Ref<Component> sprite =
-        t.Position(t.Sprite(Word(OutroName), {}), major.GetPickPosition, Number(game.LYT.Number(Key("MOVE.Z"))), major.GetSymbolScale);
-    const Ref<Component> moving = t.Move(sprite, major.GetPickPosition, major.GetFinalPosition, duration, std::nullopt);
+    const PointValues pick{Number(OutroPickX), Number(OutroPickY)};
+    const Ref<Component> sprite = t.Position(t.Sprite(Word(OutroName), {}), pick, Number(game.LYT.Number(Key("MOVE.Z"))),
+                                             ScaleValues{Number(OutroScaleX), Number(OutroScaleY)});
+    const Ref<Component> moving = t.Move(sprite, pick, PointValues{Number(OutroFinalX), Number(OutroFinalY)}, duration, std::nullopt);
     return t.New({moving, t.Sound("TransitionPick", false, {}, false)}, t.Condition->TimeElapsed(duration), std::nullopt);
 }
 
