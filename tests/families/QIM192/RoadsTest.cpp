@@ -163,6 +163,21 @@ TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
     }
 }
 
+// A superstack that lands in the free games is recorded, but the free games keep the reels that they began on: reels 4 and 5
+// stand disabled, and a range that took them in would start reels that never move.
+TEST(QIM192Roads, ASuperstackInTheFreeGamesKeepsTheirReels) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Bonus:spin", 60000));
+    Game& game = play.game();
+    for (List<int>& reel : game.BonusUtility->VisibleSymbols) reel = List<int>::Filled(reel.size(), play.config.maths.SymbolIndex("M1"));
+    EXPECT_EQ(game.MainUtility->StackCheck(), 1);
+    EXPECT_EQ(game.BonusUtility->stackMovies->front().width, 5);
+    const StackReels& bonus = RangeOf(*game.BonusUtility);
+    EXPECT_EQ(std::pair(bonus.startReel.value_or(0), bonus.endReel.value_or(0)), std::pair(1, 3));
+}
+
 // An asynchronous experience update at the same level changes nothing; one with a new level queues a level-up.
 TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
