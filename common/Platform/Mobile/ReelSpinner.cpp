@@ -1,4 +1,6 @@
 // A downward swipe over the reels starts them all at once, with no buck-up, and their stops still come one after another.
+// Only the reels that the start set off: a reel that it left at rest (a disabled one, or one outside a layer's range) would
+// be put in motion that nothing ends, or spin on a strip that was never built for this spin.
 #include <algorithm>
 
 #include "common/Game.h"
@@ -13,15 +15,21 @@ void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& 
     previous(self);
     Game& game = self.game;
     if (!std::exchange(game.Platform->SWIPE_TO_SPIN, false)) return;
-    const int reels = game.SpinnerState.size();
-    for (int reel = 1; reel <= reels; ++reel) {
+    const auto setOff = [&game](int reel) {
+        const SpinRecord& record = *game.SpinnerState[reel];
+        return !record.isDisabled && record.state != "Done";
+    };
+    int last = game.SpinnerState.size();
+    while (last >= 1 && !setOff(last)) --last;
+    for (int reel = 1; reel <= last; ++reel) {
+        if (!setOff(reel)) continue;
         SpinRecord& record = *game.SpinnerState[reel];
         record.splineTime = 0;
         record.state = "Advance";
         game.Event->Trigger("ReelSpinnerAdvance", reel);
-        // As if the reel had already made the advances that set it apart from the last reel; a spin too short for that
+        // As if the reel had already made the advances that set it apart from the last reel set off; a spin too short for that
         // still leaves the reel the advances that bring its whole window in, or it would land showing the last picture.
-        record.advances = std::min(reels - reel, record.currentAdvanceCount - record.segCount);
+        record.advances = std::min(last - reel, record.currentAdvanceCount - record.segCount);
         SeedEnteringRow(game, record);
         record.splineIndex = 1;
     }

@@ -1,6 +1,6 @@
 // The family's superstack check: a run of three or more adjacent reels, each filled top to bottom with one major symbol.
-// A run is recorded when it ends, with the symbol's index, and its reels become the free games' reel range. Variants of a
-// symbol continue a run, since cells compare by basic type.
+// A run is recorded when it ends, with the symbol's index, and a main-stage run's reels become the free games' reel range.
+// Variants of a symbol continue a run, since cells compare by basic type.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -30,9 +30,13 @@ void Record(StackCheck& self, int start, int width, int symbol) {
     SuperStack& stack =
         StackMoviesOf(utility).push_back({.startReel = start, .width = width, .symbolName = game.Stage->GetSymbolName(symbol)});
     RangeOf(utility).symbolIndex.push_back(symbol);
-    StackReels& bonus = RangeOf(*game.BonusUtility);
-    bonus.startReel = start;
-    bonus.endReel = start + width - 1;
+    // Only a main-stage superstack sets the free games' reels: one landed in them keeps theirs, since the reels that they
+    // stood still stay disabled and would never finish a spin.
+    if (&utility == &*game.MainUtility) {
+        StackReels& bonus = RangeOf(*game.BonusUtility);
+        bonus.startReel = start;
+        bonus.endReel = start + width - 1;
+    }
     SymbolSurface(game).RewindMovie(SuperStacksOf(*game.StageState(&StageStates::animate)).GetSuperStackMovie(stack).name);
 }
 

@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MetaGame.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
@@ -162,6 +163,21 @@ TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
     }
 }
 
+// A superstack that lands in the free games is recorded, but the free games keep the reels that they began on: reels 4 and 5
+// stand disabled, and a range that took them in would start reels that never move.
+TEST(QIM192Roads, ASuperstackInTheFreeGamesKeepsTheirReels) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Bonus:spin", 60000));
+    Game& game = play.game();
+    for (List<int>& reel : game.BonusUtility->VisibleSymbols) reel = List<int>::Filled(reel.size(), play.config.maths.SymbolIndex("M1"));
+    EXPECT_EQ(game.MainUtility->StackCheck(), 1);
+    EXPECT_EQ(game.BonusUtility->stackMovies->front().width, 5);
+    const StackReels& bonus = RangeOf(*game.BonusUtility);
+    EXPECT_EQ(std::pair(bonus.startReel.value_or(0), bonus.endReel.value_or(0)), std::pair(1, 3));
+}
+
 // An asynchronous experience update at the same level changes nothing; one with a new level queues a level-up.
 TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
@@ -222,6 +238,29 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     EXPECT_EQ(counts[0], counts[1]) << "the spins do not grow";
     EXPECT_EQ(CreditValues(game).creditFont, "Credit2");
     EXPECT_EQ(CreditValues(game).formatCredits(Money(0)), "");
+}
+
+// A swipe starts a free game's reels at once, the superstack's reels alone: the standing reels stay at rest, the last reel
+// of the superstack is the one that stops last, and the spin ends.
+TEST(QIM192Roads, ASwipedFreeGameSpinsTheSuperstacksReelsAndEnds) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Bonus:wait", 60000));
+    Game& game = play.game();
+    game.Platform->SWIPE_TO_SPIN = true;
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    std::vector<std::string> states;
+    std::vector<int> advances;
+    for (const Ref<SpinRecord>& record : game.SpinnerState) {
+        states.push_back(record->state);
+        if (record->state != "Done") advances.push_back(record->advances);
+    }
+    EXPECT_THAT(states, testing::ElementsAre("Advance", "Advance", "Advance", "Done", "Done"));
+    EXPECT_THAT(advances, testing::ElementsAre(2, 1, 0));
+    for (int frame = 0; frame < 60 * 20 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Bonus:spin");
 }
 
 // A retrigger goes from its animation straight to the retrigger's transition, past the win cycle that would have put its
