@@ -927,10 +927,15 @@ const host::Act* DevHost::LeadingAct(const host::StageResult& result) {
     return leading;
 }
 
-// What a retrigger of so many spins adds to the count: no more than the bonus's cap leaves.
+// No more of a retrigger's spins than the bonus's cap leaves.
 int DevHost::SpinsUnderCap(int awarded) const {
     const int cap = Reels("Bonus").spinCap;
     return cap > 0 ? std::min(awarded, std::max(0, cap - bonusTotal_)) : awarded;
+}
+
+// What a retrigger adds to the count: its award, which is already what fits unless the host reports it whole.
+int DevHost::SpinsAdded(const host::Act& retrigger) const {
+    return Reels("Bonus").awardPastCap ? SpinsUnderCap(retrigger.nextStageSpins) : retrigger.nextStageSpins;
 }
 
 host::StageResult DevHost::EvaluateBonusSpin(int spin) {
@@ -973,7 +978,7 @@ void DevHost::StoreBonus(const host::StageResult& main) {
         // Spoilt as it is stored, so that the later spins are shaped by what the game will be shown.
         Spoil("Bonus", result);
         const host::Act* const next = LeadingAct(result);
-        if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, SpinsUnderCap(next->nextStageSpins));
+        if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, SpinsAdded(*next));
         if (next && next->nextStageKey == "Main") break;
     }
     storingBonus_ = false;
@@ -1376,7 +1381,7 @@ bool DevHost::Swap() {
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();
         } else {
-            bonusTotal_ += SpinsUnderCap(leading->nextStageSpins);
+            bonusTotal_ += SpinsAdded(*leading);
         }
     }
     recorder.Line("swap", Cat(previous, " ", next));
