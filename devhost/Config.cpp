@@ -266,6 +266,7 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     if (reels.betUnits < 1) reader.Fail(key + ".bet_units", "must be 1 or more");
     if (const auto* cap = table["spin_cap"].node()) reels.spinCap = reader.Int(cap, key + ".spin_cap");
     if (const auto* atCap = table["retrigger_at_cap"].node()) reels.retriggerAtCap = reader.Flag(atCap, key + ".retrigger_at_cap");
+    if (const auto* past = table["award_past_cap"].node()) reels.awardPastCap = reader.Flag(past, key + ".award_past_cap");
     if (const auto* step = table["stop_step"].node()) reels.stopStep = reader.Int(step, key + ".stop_step");
     if (reels.stopStep < 1) reader.Fail(key + ".stop_step", "must be 1 or more");
     maths.stages[stage] = std::move(reels);

@@ -51,6 +51,9 @@ struct StageMaths {
     // A retrigger that the cap leaves without spins still leads into the bonus, with 0 spins, as the hosts of games that
     // show a pop-up for it report one; otherwise it is no retrigger.
     bool retriggerAtCap = false;
+    // A retrigger reports the whole award, even past the cap, as the hosts of games that pop up the games that still fit do;
+    // the count still stops at the cap. Otherwise the award is only what fits.
+    bool awardPastCap = false;
     // Reels stop only on every so many strip positions: 2 where each symbol is two cells tall, drawn in two pieces.
     int stopStep = 1;
     // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when

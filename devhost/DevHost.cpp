@@ -927,6 +927,17 @@ const host::Act* DevHost::LeadingAct(const host::StageResult& result) {
     return leading;
 }
 
+// No more of a retrigger's spins than the bonus's cap leaves.
+int DevHost::SpinsUnderCap(int awarded) const {
+    const int cap = Reels("Bonus").spinCap;
+    return cap > 0 ? std::min(awarded, std::max(0, cap - bonusTotal_)) : awarded;
+}
+
+// What a retrigger adds to the count: its award, which is already what fits unless the host reports it whole.
+int DevHost::SpinsAdded(const host::Act& retrigger) const {
+    return Reels("Bonus").awardPastCap ? SpinsUnderCap(retrigger.nextStageSpins) : retrigger.nextStageSpins;
+}
+
 host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     std::vector<int> stops;
     if (inPlay_ && gaffeBonusSpin_ < inPlay_->bonusStops.size())
@@ -939,8 +950,7 @@ host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     act.jackpotPairs.reset();
     if (act.nextStageKey) {
         const StageMaths& reels = Reels("Bonus");
-        const int cap = reels.spinCap;
-        if (cap > 0) act.nextStageSpins = std::min(act.nextStageSpins, std::max(0, cap - bonusTotal_));
+        if (!reels.awardPastCap) act.nextStageSpins = SpinsUnderCap(act.nextStageSpins);
         if (act.nextStageSpins == 0 && !reels.retriggerAtCap) act.nextStageKey.reset();
     }
     if (!act.nextStageKey && spin >= bonusTotal_) act.nextStageKey = "Main";
@@ -968,7 +978,7 @@ void DevHost::StoreBonus(const host::StageResult& main) {
         // Spoilt as it is stored, so that the later spins are shaped by what the game will be shown.
         Spoil("Bonus", result);
         const host::Act* const next = LeadingAct(result);
-        if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, next->nextStageSpins);
+        if (next && next->nextStageKey == "Bonus") bonusTotal_ += std::max(0, SpinsAdded(*next));
         if (next && next->nextStageKey == "Main") break;
     }
     storingBonus_ = false;
@@ -1371,7 +1381,7 @@ bool DevHost::Swap() {
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();
         } else {
-            bonusTotal_ += leading->nextStageSpins;
+            bonusTotal_ += SpinsAdded(*leading);
         }
     }
     recorder.Line("swap", Cat(previous, " ", next));

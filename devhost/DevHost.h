@@ -458,6 +458,8 @@ private:
     static const host::Act* LeadingAct(const host::StageResult& result);
     // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones.
     host::StageResult EvaluateBonusSpin(int spin);
+    int SpinsUnderCap(int awarded) const;
+    int SpinsAdded(const host::Act& retrigger) const;
     // Stores the whole bonus that a main result triggers into the game's StoredBonusSpins.
     void StoreBonus(const host::StageResult& main);
     // More free spins than a bonus could play: a spoilt count stores no more.

@@ -28,15 +28,27 @@ std::vector<std::string> PopUps(const Play& play) {
     return shown;
 }
 
-// With the cap at 21 and a host that awards no more than fits: ten added to ten, then the one game that fits, then the cap
+// With the cap at 21 and a host that reports each whole award: ten added to ten, then ten of which one fits, then the cap
 // reached, whose pop-up counts nothing.
 TEST(QIM056Retrigger, EachPopUpCountsTheGamesActuallyAdded) {
     Play play(PackConfig("game-QIM056"));
     play.Round("retrigger-to-limit", 400000);
-    EXPECT_THAT(PopUps(play), ElementsAre("XAdditional", "NoAdditional"));
+    EXPECT_THAT(PopUps(play), ElementsAre("XAdditional", "Limit01", "NoAdditional"));
     EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"10\""}).empty());
     EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"1\""}).empty());
     EXPECT_FALSE(play.Lines({"PlaySound \"NoAdditional\""}).empty());
+    EXPECT_EQ(play.game().BonusStage->totalSpins(), 21);
+}
+
+// Fifteen games won on a meter of ten: "LimitX" counts the eleven that fit, not the fifteen.
+TEST(QIM056Retrigger, PastTheCapThePopUpCountsWhatFits) {
+    Play play(PackConfig("game-QIM056"));
+    play.Round("retrigger-past-cap", 400000);
+    const std::vector<std::string> shown = PopUps(play);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "LimitX");
+    EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"11\""}).empty());
+    EXPECT_TRUE(play.Lines({"string \"RetriggerSpins\" \"15\""}).empty());
 }
 
 // A host that reports the whole award past the cap: the capped and one-game pop-ups count what fits under it, not the award.

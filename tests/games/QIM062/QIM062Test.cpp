@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -56,6 +57,30 @@ TEST(QIM062Solo, NoSoloWithoutAWinningSymbolType) {
     game.BonusStates.animate->OnStateEnd(nullptr);
     for (size_t index = before; index < play.trace.size(); ++index)
         EXPECT_THAT(play.trace[index], testing::Not(testing::HasSubstr("Solo")));
+}
+
+// Leaving the state stops a solo that still plays and not one that has run out; the closing sound plays either way.
+TEST(QIM062Solo, OnlyASoloStillPlayingIsStoppedAndTheCloseAlwaysPlays) {
+    for (const bool ranOut : {false, true}) {
+        Play play(PackConfig("game-QIM062"));
+        play.Start("bonus-solo");
+        ASSERT_TRUE(play.Until("Bonus:spin", 200000));
+        ASSERT_TRUE(play.Until("Bonus:idle", 200000));
+        Game& game = play.game();
+        ASSERT_TRUE(game.Utility().highestWin);
+        const size_t start = play.trace.size();
+        game.BonusStates.animate->OnStateStart(nullptr);
+        const size_t played = IndexOf(play, "Solo\" ", start);
+        ASSERT_LT(played, play.trace.size()) << ranOut;
+        const std::string& line = play.trace[played];
+        const size_t open = line.find('"') + 1;
+        const std::string solo = line.substr(open, line.find('"', open) - open);
+        if (ranOut) game.Stage->StopSound(solo);
+        const size_t end = play.trace.size();
+        game.BonusStates.animate->OnStateEnd(nullptr);
+        EXPECT_EQ(IndexOf(play, Cat("StopSound \"", solo, "\""), end) < play.trace.size(), !ranOut) << ranOut;
+        EXPECT_LT(IndexOf(play, Cat("PlaySound \"", solo, "Term\""), end), play.trace.size()) << ranOut;
+    }
 }
 
 TEST(QIM062Settings, SymbolMoviesTakeTheLayoutsAnimationSize) {
