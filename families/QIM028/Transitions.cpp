@@ -5,6 +5,7 @@
 #include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
+#include "families/QIM028/QIM028.h"
 
 namespace rw {
 namespace {
@@ -72,4 +73,10 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
+
+void RestoreCachedTransitions(Game& game) {
+    StateTable& states = game.TransitionStates;
+    for (const auto& [cached, original] : CachedTransitions) states[original] = states.Find(cached);
+}
+
 }  // namespace rw

@@ -77,6 +77,13 @@ struct SuperStackAnimate : Extension<Animate> {
     HOOK(LoadLayoutSettings, void());
 };
 SuperStackAnimate& SuperStacksOf(Animate& animate);
+// The animate zoom as it stands for a stack's movie: the scale that the movie is drawn with and the shift of the stack's first
+// cell at that scale; 1 by 1 and no shift while the layout's zoom is off.
+struct StackZoom {
+    Point scale{1, 1};
+    Point shift;
+};
+StackZoom ZoomOfStack(Animate& self, const SuperStack& stack, std::string_view movie);
 // One cell of the animate state's frame: its win movie while it plays (holding the state), then its last frame or the win
 // cycle's; a zoomed winner without a movie shows its static. The reels that no stack covers go to the overlay hook.
 void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int, bool>& uncovered);

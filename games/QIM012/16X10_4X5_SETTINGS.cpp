@@ -8,7 +8,20 @@ namespace {
 
 constexpr double BonusSymbolWidth = 232 * 0.895, BonusSymbolHeight = 155 * 0.895, BonusDividerWidth = 8;
 constexpr Point BonusReelStripStart{147, 95};
-constexpr double WinBoxWidth = 230, WinBoxHeight = 144;
+constexpr Point WinBox{230, 144};
+
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    settings.symbolAnimationWidth = 256;
+    settings.symbolAnimationHeight = 166;
+    AddBonusGeometry(settings, WinBox);
+    settings.dividerHeight = 0;
+    settings.animationsLayout = false;
+    settings.backgroundClipping = true;
+    PlacePanelOf(settings, Geometry::k16x9_4x5);
+}
+
+const Module module{"16X10_4X5_SETTINGS", Load};
 
 // The bonus cells step by their own size and dividers, lowered by each reel's offset as the main ones are.
 void CalculateBonusGeometry(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
@@ -16,7 +29,7 @@ void CalculateBonusGeometry(Previous<&Settings::CalculateSettings> previous, Set
     previous(self, reels, stageName);
     BonusGeometry& bonus = self.Ext<BonusGeometry>();
     bonus.bonusSymbolScale = {BonusSymbolWidth / self.symbolImageWidth, BonusSymbolHeight / self.symbolImageHeight};
-    bonus.winBoxScale = {self.symbolWidth / WinBoxWidth, self.symbolHeight / WinBoxHeight};
+    bonus.winBoxScale = {self.symbolWidth / self.Keys.Number("winBoxWidth"), self.symbolHeight / self.Keys.Number("winBoxHeight")};
     bonus.bonusReel.clear();
     bonus.bonusDividerX.clear();
     bonus.bonusDividerY.clear();
@@ -33,24 +46,16 @@ void CalculateBonusGeometry(Previous<&Settings::CalculateSettings> previous, Set
     self.game.Print("reels calculated");
 }
 
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
-    settings.symbolAnimationWidth = 256;
-    settings.symbolAnimationHeight = 166;
+}  // namespace
+
+void AddBonusGeometry(Settings& settings, Point winBox) {
     settings.bonusReelStripStart = BonusReelStripStart;
     settings.Keys.Set("bonusSymbolWidth", BonusSymbolWidth);
     settings.Keys.Set("bonusSymbolHeight", BonusSymbolHeight);
-    settings.Keys.Set("winBoxWidth", WinBoxWidth);
-    settings.Keys.Set("winBoxHeight", WinBoxHeight);
+    settings.Keys.Set("winBoxWidth", winBox.x);
+    settings.Keys.Set("winBoxHeight", winBox.y);
     settings.Keys.Set("bonusDividerWidth", BonusDividerWidth);
-    settings.dividerHeight = 0;
-    settings.animationsLayout = false;
-    settings.backgroundClipping = true;
-    PlacePanelOf(settings, Geometry::k16x9_4x5);
     settings.CalculateSettings.Wrap(CalculateBonusGeometry);
 }
 
-const Module module{"16X10_4X5_SETTINGS", Load};
-
-}  // namespace
 }  // namespace rw

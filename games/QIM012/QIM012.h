@@ -12,4 +12,7 @@ struct BonusGeometry {
     List<double> bonusDividerX, bonusDividerY;
 };
 
+// Gives the record that geometry and its keys, with the win box's source size, rebuilt by every calculation of the main cells.
+void AddBonusGeometry(Settings& settings, Point winBox);
+
 }  // namespace rw

@@ -145,6 +145,9 @@ bool FeatureEnabled(Game& game);
 int FeatureOverlayLayer(Game& game, std::optional<int> layer);
 // The three message lines of the stage, as `DrawSystemMessages` draws them before it switches the free-games widgets.
 void DrawMessageLines(Game& game);
+// A game's own dim for a dimmed phone: the interface's base layer raised to two below `Max` for the frame, and the shared
+// "common_Dim" in black at 0.7 over the layout's GLOBAL_BG on it, so that the meters and buttons stay above the dim.
+void DrawDimUnderInterface(Game& game);
 // The tablet's side art beside the reels, "WaysLeft" and "WaysRight" at the origin on the layer SideBanner: the families that
 // have it call this from their background drawer. Never on the phone, whose screen has no room beside the reels.
 void DrawTabletSideBanners(Game& game);

@@ -43,6 +43,17 @@ void DrawMessageLines(Game& game) {
     game.Slot->DrawString("common_MsgAreaRight", messages.right.text, 0, 0, layer, Align::Right, messages.right.color, 1, 1);
 }
 
+void DrawDimUnderInterface(Game& game) {
+    const int layer = game.Layer("Max") - 2;
+    game.LYT.Set("LAYERS.UIBase", layer);
+    host::Scenes& scenes = LayoutScenes(game);
+    const double width = scenes.GetSceneWidth("GLOBAL_BG", "WIDTH"), height = scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT");
+    const double spriteWidth = game.Slot->GetSpriteWidth("common_Dim"), spriteHeight = game.Slot->GetSpriteHeight("common_Dim");
+    game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), layer,
+                          Surface::GenerateColor(0.7, 0, 0, 0), nullptr, spriteWidth > 0 ? width / spriteWidth : 1,
+                          spriteHeight > 0 ? height / spriteHeight : 1);
+}
+
 namespace {
 
 // The developer overlays' layer.

@@ -51,11 +51,7 @@ std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
 
 void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
     Game& game = self.game;
-    Point scale{1, 1}, shift;
-    if (ZoomOn(game)) {
-        scale = self.GetScale(movie);
-        shift = self.GetOffset(stack.startReel, 1, scale.x, scale.y);
-    }
+    const auto [scale, shift] = ZoomOfStack(self, stack, movie);
     SuperStackDrawing& drawing = SuperStackDrawingOf(game);
     if (!self.CropAnimation) {
         SuperStackAnimate& stacks = SuperStacksOf(self);
@@ -186,6 +182,14 @@ void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int
         // A zoomed sprite holds the state until the zoom's time-out.
         self.Finished = false;
     }
+}
+
+StackZoom ZoomOfStack(Animate& self, const SuperStack& stack, std::string_view movie) {
+    StackZoom zoom;
+    if (!ZoomOn(self.game)) return zoom;
+    zoom.scale = self.GetScale(movie);
+    zoom.shift = self.GetOffset(stack.startReel, 1, zoom.scale.x, zoom.scale.y);
+    return zoom;
 }
 
 SuperStackAnimate& SuperStacksOf(Animate& animate) {

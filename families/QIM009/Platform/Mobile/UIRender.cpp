@@ -7,22 +7,11 @@
 namespace rw {
 namespace {
 
-void DrawDim(Game& game) {
-    const int layer = game.Layer("Max") - 2;
-    game.LYT.Set("LAYERS.UIBase", layer);
-    host::Scenes& scenes = LayoutScenes(game);
-    const double width = scenes.GetSceneWidth("GLOBAL_BG", "WIDTH"), height = scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT");
-    const double spriteWidth = game.Slot->GetSpriteWidth("common_Dim"), spriteHeight = game.Slot->GetSpriteHeight("common_Dim");
-    game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), layer,
-                          Surface::GenerateColor(0.7, 0, 0, 0), nullptr, spriteWidth > 0 ? width / spriteWidth : 1,
-                          spriteHeight > 0 ? height / spriteHeight : 1);
-}
-
 void Render(PlatformUI& self, std::optional<int>) {
     Game& game = self.game;
     MobileUI& ui = self.Ext<MobileUI>();
     const Tree uiBase = game.LYT.Find("LAYERS.UIBase");
-    if (game.OnPhone() && self.GameIsDimmed) DrawDim(game);
+    if (game.OnPhone() && self.GameIsDimmed) DrawDimUnderInterface(game);
     self.DrawAppBackground();
     ui.DrawBezel();
     ui.DrawSpinButton();
