@@ -33,14 +33,8 @@ bool ButtonPressed(Game& game, const Area* button) {
     return pressed;
 }
 
-// The marks take the window's shape, so that award parsing and the layers find a mark for every visible cell.
 void ClearAnimateMatrix(StageUtility& self) {
-    StageUtility& utility = self.game.Utility();
-    Grid<bool>& marks = utility.AnimateMatrix;
-    for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
-        if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) marks.Grow(reel).Grow(rows);
-    for (List<bool>& reel : marks)
-        for (bool& cell : reel) cell = false;
+    ClearCellMarks(self.game.Utility(), self.game.Utility().AnimateMatrix);
 }
 
 void PrintInto(Game& game, const Tree& value, std::string_view name, int indent, std::vector<std::pair<Tree, std::string>>& printed,
@@ -105,6 +99,14 @@ void Load(Game& game) {
 const Module module{"Library/Helper", Load};
 
 }  // namespace
+
+// The marks take the window's shape, so that award parsing and the layers find a mark for every visible cell.
+void ClearCellMarks(const StageUtility& utility, Grid<bool>& marks) {
+    for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
+        if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) marks.Grow(reel).Grow(rows);
+    for (List<bool>& reel : marks)
+        for (bool& cell : reel) cell = false;
+}
 
 bool ButtonPressing(Game& game, const Area* button) {
     return button && game.Input->GetMouseButton(MOUSE_LEFT) && StrictlyInside(game.Input->GetMouseCoords(), *button);

@@ -91,6 +91,12 @@ bool PointInCircle(Point point, double x, double y, double r);
 // Either key of a left and right pair, as the two shift keys.
 bool EitherKeyHeld(Game& game, int left, int right);
 
+struct StageUtility;
+
+// Shapes per-cell marks to the stage's window, a list a reel and a mark a visible cell, and sets every mark false. The
+// framework's `ClearAnimateMatrix` clears the animate matrix so; layers clear matrices of their own beside it.
+void ClearCellMarks(const StageUtility& utility, Grid<bool>& marks);
+
 // Every cell of a grid, reel by reel: visit(reel, segment, cell).
 template <class Rows, class Visit>
 void ForEachCell(Rows& grid, Visit visit) {

@@ -434,15 +434,9 @@ bool AnimateSymbol(Reel& self, int reel, int segment, std::string_view movie, do
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.MovieExists(movie)) return false;
-    const Settings& settings = ActiveSettings(game);
-    const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
-    const CellPoint& cell = settings.Cell(place.reel, place.segment);
-
-    const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
-    const auto [offset, oversized] = MovieOffsetInCell(game, place, properties);
-    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment);
-    surface.DrawMovie(movie, cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0), game.Layer("SymbolAnimation"),
-                      properties.scaleX, properties.scaleY, {}, cut.source ? &*cut.source : nullptr);
+    const CellMovieDraw draw = PlaceCellMovie(self, self.SymbolPositionAdjustments(reel, segment), movie, x, y);
+    surface.DrawMovie(movie, draw.at.x, draw.at.y, game.Layer("SymbolAnimation"), draw.scaleX, draw.scaleY, {},
+                      draw.cut.source ? &*draw.cut.source : nullptr);
     return !surface.MovieIsDone(movie);
 }
 
@@ -602,6 +596,15 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {
+    Game& game = reel.game;
+    const CellPoint& cell = ActiveSettings(game).Cell(place.reel, place.segment);
+    const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
+    const auto [offset, oversized] = MovieOffsetInCell(game, place, properties);
+    const SourceCut cut = reel.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment);
+    return {cut, {cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0)}, properties.scaleX, properties.scaleY};
+}
 
 CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const AssetProperties& properties) {
     const Settings& settings = ActiveSettings(game);

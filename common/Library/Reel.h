@@ -243,6 +243,15 @@ struct CellMovieOffset {
 };
 CellMovieOffset MovieOffsetInCell(Game& game, const WindowCell& place, const AssetProperties& properties);
 
+// How `AnimateSymbol` draws a movie at a window cell, x and y added to the cell's point: the cut of the cell's window, the
+// drawing point with the movie's offsets, and the movie's scales.
+struct CellMovieDraw {
+    SourceCut cut;
+    Point at;
+    double scaleX = 1, scaleY = 1;
+};
+CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y);
+
 // The motion bodies, which "Library/Reel" installs.
 void InstallReelMotion(Reel& reel);
 // A reel lands: "BounceDown" with its event, then the record's landing and spin-done callbacks.

@@ -1,0 +1,73 @@
+// The game QIM089 on the development host: the bonus music taken over from the intro, and its own loop when the intro's
+// ends or never started; the bonus super-symbol matrices cleared with the animate matrix.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/StageUtility.h"
+#include "games/QIM089/QIM089.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view IntroMusic = "Slot.PlaySound \"Underscore\"", BonusMusic = "Bonus.PlaySound \"Underscore\" loop";
+
+// The intro of the configuration runs five seconds: its music starts at 3.5 s and the bonus holds that voice, starting no
+// music of its own until it ends; then the bonus loops its own. The framework's start steps stay.
+TEST(QIM089, TheBonusTakesTheIntroMusicOverAndLoopsItsOwnOnceThatEnds) {
+    Play play(PackConfig("game-QIM089"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    ASSERT_THAT(play.Lines({IntroMusic}), SizeIs(1));
+    EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
+    EXPECT_THAT(play.Lines({"event OnStageStart:Bonus"}), SizeIs(1));
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, 0);
+
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    for (int frame = 0; frame < 600 && play.Lines({BonusMusic}).empty(); ++frame) play.session.Step();
+    ASSERT_THAT(play.Lines({BonusMusic}), SizeIs(1));
+    EXPECT_GT(play.FrameOf(BonusMusic), play.FrameOf(IntroMusic) + 200) << "after the four seconds of the intro's music";
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1)) << "one loop, not one a frame";
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}), SizeIs(1));
+}
+
+// An intro shorter than 3.5 s never starts its music: the bonus starts its own loop as it begins.
+TEST(QIM089, AShortIntroLeavesTheBonusToStartItsOwnMusic) {
+    Play play(PackConfig("game-QIM089", "[assets.movies]\nTransitionIntro = [1440, 900, 2]\n"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({IntroMusic}), IsEmpty());
+    EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1));
+    EXPECT_EQ(play.FrameOf(BonusMusic), play.FrameOf("event OnStageStart:Bonus"));
+}
+
+// The bonus spin clears the animate matrix and both super-symbol matrices, a mark a visible cell, and keeps six reels' lists.
+TEST(QIM089, TheBonusClearsItsSuperSymbolMatricesWithTheAnimateMatrix) {
+    Play play(PackConfig("game-QIM089"));
+    Game& game = play.game();
+    BonusSuperMarks& marks = game.BonusUtility->Ext<BonusSuperMarks>();
+    EXPECT_THAT(marks.BigSymbols, SizeIs(4));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    marks.BigAnimateMatrix[2].Grow(3) = true;
+    marks.AboveAnimateMatrix[1].Grow(1) = true;
+    game.BonusUtility->ClearAnimateMatrix();
+    for (const Grid<bool>* matrix : {&marks.BigAnimateMatrix, &marks.AboveAnimateMatrix}) {
+        ASSERT_THAT(*matrix, SizeIs(6));
+        for (int reel = 1; reel <= 5; ++reel) EXPECT_THAT((*matrix)[reel], SizeIs(3)) << reel;
+        for (const List<bool>& reel : *matrix) EXPECT_THAT(reel, Each(false));
+    }
+    for (const List<bool>& reel : game.BonusUtility->AnimateMatrix) EXPECT_THAT(reel, Each(false));
+}
+
+}  // namespace
+}  // namespace rw::test
