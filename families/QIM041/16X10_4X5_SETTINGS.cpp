@@ -1,7 +1,6 @@
 // The shared template's changes, and keys kept for the family's games.
-#include "families/QIM041/QIM041.h"
-
 #include "families/QIM037/QIM037.h"
+#include "families/QIM041/QIM041.h"
 
 namespace rw {
 

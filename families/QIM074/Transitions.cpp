@@ -35,10 +35,10 @@ Components DimmedOptions(Transition& t) {
 
 Ref<TransitionState> CrownMathscreen(Transition& t, const TextFade& fade) {
     Conditions& when = *t.Condition;
-    return t.FromBonus({t.Movie("BonusToMathscreen"),
-                        t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone),
-                        t.EnduringSound("BonusToMathscreen")},
-                       when.AssetComplete(1), when.TimeElapsed(1.5));
+    return t.FromBonus(
+        {t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone),
+         t.EnduringSound("BonusToMathscreen")},
+        when.AssetComplete(1), when.TimeElapsed(1.5));
 }
 
 namespace {

@@ -66,8 +66,10 @@ void LoadStageSettings(Game& game, const StageGeometry& geometry) {
         settings.BonusStageSymbolWidth = ReducedWidth;
         settings.BonusStageSymbolHeight = ReducedHeight;
     }
-    if (geometry.gameWideBackground) settings.CalculateSettings = CalculateGameWide;
-    else settings.CalculateSettings = geometry.main ? CalculateMain : CalculateBonus;
+    if (geometry.gameWideBackground)
+        settings.CalculateSettings = CalculateGameWide;
+    else
+        settings.CalculateSettings = geometry.main ? CalculateMain : CalculateBonus;
 }
 
 }  // namespace rw

@@ -42,9 +42,10 @@ Fade LayoutFade(Game& game, std::string_view key) {
 // The stages swap as the loop ends; the spins fade in over the intro and out over the outro.
 Ref<TransitionState> Intro(Game& game, Transition& t, Conditions& when) {
     const Fade in = LayoutFade(game, "INTRO_FONT_FADEIN"), out = LayoutFade(game, "INTRO_FONT_FADEOUT");
-    const Ref<TransitionState> intro = t.New(
-        {t.Movie("TransitionIntro"), t.AlphaText("TranIntroFont", FirstActSpins, in.start, in.done, Never, Never), t.Sound("TransitionIntro")},
-        when.AssetComplete(1), std::nullopt);
+    const Ref<TransitionState> intro =
+        t.New({t.Movie("TransitionIntro"), t.AlphaText("TranIntroFont", FirstActSpins, in.start, in.done, Never, Never),
+               t.Sound("TransitionIntro")},
+              when.AssetComplete(1), std::nullopt);
     const Ref<TransitionState> loop = t.New({t.Movie("TransitionLoop"), t.Text("TranIntroFont", "7"), t.Sound("FGAwardedLoop", true)},
                                             when.AssetComplete(1), when.AssetComplete(1));
     const Ref<TransitionState> outro = t.IntoBonus(
@@ -69,8 +70,9 @@ void Load(Game& game) {
     Conditions& when = *t.Condition;
     game.TransitionStates["TransitionIntro"] = Intro(game, t, when);
     game.TransitionStates["Mathscreen"] = Mathscreen(t, when);
-    game.TransitionStates["BonusComplete"] = t.FromBonus({t.Sprite("TransitionUnderlay"), t.Movie("BonusComplete"), t.Sound("BonusComplete")},
-                                                         when.AssetComplete(2), when.TimeElapsed(SwapTime));
+    game.TransitionStates["BonusComplete"] =
+        t.FromBonus({t.Sprite("TransitionUnderlay"), t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(2),
+                    when.TimeElapsed(SwapTime));
 
     t.GetRetriggerBranch = RetriggerBranch;
     t.RetriggerComponents = {

@@ -36,7 +36,8 @@ Settings& MakeStageSettings(Game& game, std::string_view suffix) {
     settings.dividerHeight = 0;
     settings.transitionOffset = {.x = 0, .y = 0};
     settings.animationsLayout = true;
-    settings.symbolAnimationScale = {scenes.GetSceneFloat(tag("SYMBOL_ANIM_SCALE"), "X"), scenes.GetSceneFloat(tag("SYMBOL_ANIM_SCALE"), "Y")};
+    settings.symbolAnimationScale = {scenes.GetSceneFloat(tag("SYMBOL_ANIM_SCALE"), "X"),
+                                     scenes.GetSceneFloat(tag("SYMBOL_ANIM_SCALE"), "Y")};
     settings.Keys.Set("horizontalWinboxScale", scenes.GetSceneFloat(tag("WINBOX_SCALE"), "X"));
     settings.Keys.Set("verticalWinboxScale", scenes.GetSceneFloat(tag("WINBOX_SCALE"), "Y"));
     settings.CalculateSettings = CalculateOnWholeRows;

@@ -1,6 +1,7 @@
 // The banners of the main stage; the bonus stage shows none.
-#include "common/Game.h"
 #include "common/Library/Banners.h"
+
+#include "common/Game.h"
 
 namespace rw {
 namespace {

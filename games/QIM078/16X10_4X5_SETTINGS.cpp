@@ -26,8 +26,10 @@ void Load(Game& game) {
     settings.winMeter = At(535, 694), settings.winDisplay = At(675, 706);
     settings.betMeter = At(825, 694), settings.betDisplay = At(915, 706);
     settings.messageArea = MessageAreas{At(70, 660), At(660, 660), At(1300, 660)};
-    for (auto [button, x] : {std::pair(&settings.doubleUpButton, 118.0), {&settings.gameOptionsButton, 15.0},
-                             {&settings.denomButton, 1184.0}, {&settings.autoPlayButton, 1080.0}})
+    for (auto [button, x] : {std::pair(&settings.doubleUpButton, 118.0),
+                             {&settings.gameOptionsButton, 15.0},
+                             {&settings.denomButton, 1184.0},
+                             {&settings.autoPlayButton, 1080.0}})
         if (*button) (*button)->x = x, (*button)->y = 690;
     for (std::optional<PanelPoint>* removed : {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel,
                                                &settings.betLabel, &settings.informationMeter})

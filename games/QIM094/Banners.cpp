@@ -8,8 +8,8 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"}, {"3InitiatesBanner"}, {"VorpelBanner"}, {"MoreStacked"}, {"FGAwardedBanner", false},
-                           {"PickOneBanner", false}};
+    banners.MainBanners = {{"LogoBanner"},  {"3InitiatesBanner"},       {"VorpelBanner"},
+                           {"MoreStacked"}, {"FGAwardedBanner", false}, {"PickOneBanner", false}};
     for (int major = 1; major <= 5; ++major) banners.MainBanners.push_back({Cat("M", major, "Multiplied"), false});
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
-    banners.MainBanners = {{"LogoBanner"},    {"ActivateMysteryTallex"},  {"3InitiatesBanner"},    {"MoreStacked"},
+    banners.MainBanners = {{"LogoBanner"},    {"ActivateMysteryTallex"},  {"3InitiatesBanner"},   {"MoreStacked"},
                            {"MysteryTallex"}, {"FGAwardedBanner", false}, {"VorpelBanner", false}};
 }
 

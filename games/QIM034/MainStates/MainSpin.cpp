@@ -1,8 +1,6 @@
 // Each spin sounds its reels: "ReelSpin", or on a tumbling stage the drop's own "DropSymbol<n>" for the n-th drop of the
 // spin. The sound trails past the state unless the layout cuts it or the spin was slammed. The bonus copy of the state
 // sounds its spins the same way.
-#include "games/QIM034/ReelSound.h"
-
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -10,6 +8,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
+#include "games/QIM034/ReelSound.h"
 
 namespace rw {
 namespace {

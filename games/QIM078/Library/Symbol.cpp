@@ -10,8 +10,8 @@ namespace rw::QIM078 {
 namespace {
 
 bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,
-                              std::optional<double>, std::optional<double> scaleX, std::optional<double> scaleY,
-                              std::optional<double> addX, std::optional<double> addY) {
+                              std::optional<double>, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> addX,
+                              std::optional<double> addY) {
     Game& game = self.game;
     const int depth = game.LayerOr("StackAnimation", layer.value_or(game.Layer("SymbolAnimation") + 1));
     const double sx = scaleX.value_or(1), sy = scaleY.value_or(1), x = addX.value_or(0), y = addY.value_or(0);

@@ -2,9 +2,10 @@
 // the static's mask only while it pans, the movie's on every frame one layer above it. A cell's animation also plays the
 // super symbol that covers it, and a major, split or wild symbol of one cell gets a looping mask while the win cycle is not
 // zoomed.
+#include "common/Library/Symbol.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM118/QIM118.h"

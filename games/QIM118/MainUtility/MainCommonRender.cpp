@@ -1,9 +1,10 @@
 // The main stage draws a full-screen foreground over the platform's interface, and the logo over it too unless a win banner
 // shows a symbol count; the banners come last. The bonus stage keeps the framework's render (see BonusCommonRender).
+#include "common/MainUtility/MainCommonRender.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
-#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "games/QIM118/QIM118.h"
 

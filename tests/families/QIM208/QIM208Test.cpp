@@ -410,8 +410,7 @@ TEST(QIM208Drawing, AReelDrawsOneWaitingSymbolEitherSideSpinningAndLanded) {
     Game& game = play.game();
     play.Start("no-win");
     ASSERT_TRUE(play.Until("Main:spin"));
-    for (int frame = 0; frame < 2000 && (game.SpinnerState.empty() || game.SpinnerState[5]->state != "Done"); ++frame)
-        play.session.Step();
+    for (int frame = 0; frame < 2000 && (game.SpinnerState.empty() || game.SpinnerState[5]->state != "Done"); ++frame) play.session.Step();
     ASSERT_EQ(game.SpinnerState[5]->state, "Done");
     ASSERT_EQ(game.SpinnerState[3]->state, "Advance");
     const Settings& settings = ActiveSettings(game);

@@ -104,8 +104,9 @@ TEST(QIM013Presentation, FourPayTablePagesTheLogoAndTheRuleAlternateAndTheFreeSp
 // A fractional strip start and symbol height still give whole-pixel rows, each cell as high as the step to the next, and
 // the bonus start whenever the bonus stage is computed.
 TEST(QIM013Settings, RowsLandOnWholePixelsAndTheBonusStageHasItsOwnStart) {
-    Play play(PackConfig("game-QIM013", "[layout.REELS_TOP_LEFT]\nY = \"85.6\"\nBONUS_X = \"140\"\nBONUS_Y = \"95.2\"\n"
-                                        "[layout.SYMBOL]\nHEIGHT = \"200.5\"\n"));
+    Play play(PackConfig("game-QIM013",
+                         "[layout.REELS_TOP_LEFT]\nY = \"85.6\"\nBONUS_X = \"140\"\nBONUS_Y = \"95.2\"\n"
+                         "[layout.SYMBOL]\nHEIGHT = \"200.5\"\n"));
     Game& game = play.game();
     Settings& settings = *game.Settings_Definition;
     settings.CalculateSettings(SegmentCounts(game, "Main"), std::nullopt);

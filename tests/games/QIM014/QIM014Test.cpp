@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -52,7 +51,8 @@ TEST(QIM014WinCycle, EachCellPlaysTheMovieOfTheGamesRule) {
         // The bonus stage's win cycle is the main one's copy, with the same rule.
         for (WinCycle* winCycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})
             EXPECT_EQ(winCycle->GetMovieForPosition(3, 2), c.expected)
-                << c.symbol << " tumbling " << c.tumbling << " loop " << c.animationsLoop << " " << fmt::format("{}", fmt::join(c.movies, ","));
+                << c.symbol << " tumbling " << c.tumbling << " loop " << c.animationsLoop << " "
+                << fmt::format("{}", fmt::join(c.movies, ","));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "features/TUMBLING/Tumbling.h"
-#include "host/Entry.h"
 #include "games/QIM017/TumblingGame.h"
+#include "host/Entry.h"
 #include "tests/games/QIM017/TumblingGameTest.h"
 
 namespace rw::test {
@@ -21,7 +21,7 @@ struct Placement {
 // at each stage's scale; any other symbol (the royal F5 among them) on its corner at the royal scale, whatever its movie.
 TEST(QIM015Symbols, EachGamePlacesItsCellMoviesBySymbolAndStage) {
     const Placement cases[] = {
-        {"game-QIM015", "Main", "M1", -16, -12, 1.1, 1.2}, {"game-QIM015", "Bonus", "M1", -16, -12, 1.1, 1.2},
+        {"game-QIM015", "Main", "M1", -16, -12, 1.1, 1.2},  {"game-QIM015", "Bonus", "M1", -16, -12, 1.1, 1.2},
         {"game-QIM015", "Bonus", "B1", -16, -12, 1.1, 1.2}, {"game-QIM015", "Bonus", "F5", 0, 0, 0.9, 0.8},
         {"game-QIM016", "Main", "M1", 0, 0, 1.1, 1.2},      {"game-QIM016", "Bonus", "M1", 0, 0, 2, 2},
         {"game-QIM016", "Main", "F5", 0, 0, 0.9, 0.8},      {"game-QIM016", "Bonus", "F9", 0, 0, 0.9, 0.8},
@@ -98,7 +98,8 @@ TEST(QIM015Explode, EachGameExplodesAtItsScale) {
         const CellPoint& corner = ActiveSettings(play.game()).Cell(1, c.segment);
         const std::vector<std::string> draws = Draws(play, c.movie);
         ASSERT_FALSE(draws.empty()) << c.config << " " << c.movie;
-        EXPECT_EQ(draws[0], At(corner.x - 16, corner.y - 12, play.game().Layer("SymbolAnimation"), c.sx, c.sy)) << c.config << " " << c.movie;
+        EXPECT_EQ(draws[0], At(corner.x - 16, corner.y - 12, play.game().Layer("SymbolAnimation"), c.sx, c.sy))
+            << c.config << " " << c.movie;
     }
 }
 
@@ -146,8 +147,9 @@ TEST(QIM015Banners, TheBonusShowsTheLogoAlone) {
 
 // The template's cells with rows that touch; the movies scale as the symbols do.
 TEST(QIM015Settings, RowsTouchAndMoviesScaleAsTheSymbols) {
-    const std::string layout = "[layout.SYMBOL]\nWIDTH = \"200\"\nHEIGHT = \"150\"\n[layout.DIVIDER]\nWIDTH = \"10\"\nHEIGHT = \"30\"\n"
-                               "[layout.REELS_TOP_LEFT]\nX = \"100\"\nY = \"80\"\n";
+    const std::string layout =
+        "[layout.SYMBOL]\nWIDTH = \"200\"\nHEIGHT = \"150\"\n[layout.DIVIDER]\nWIDTH = \"10\"\nHEIGHT = \"30\"\n"
+        "[layout.REELS_TOP_LEFT]\nX = \"100\"\nY = \"80\"\n";
     for (const char* config : {"game-QIM015", "game-QIM016"}) {
         Play play(PackConfig(config, layout));
         Settings& settings = ActiveSettings(play.game());

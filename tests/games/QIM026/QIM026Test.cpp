@@ -36,7 +36,8 @@ TEST(QIM026WinCycle, ATransitionOverTheWinCycleDrawsNoAwardUnderneath) {
             const std::vector<std::string> draws = DrawsDuring(play, state);
             ASSERT_FALSE(draws.empty()) << gaffe;
             EXPECT_GT(CountOf(draws, "sprite \"B1\""), 0) << gaffe;
-            EXPECT_EQ(CountOf(draws, "\"WinBox\"") + CountOf(draws, "\"B1WinCycle\"") == 0, game) << gaffe << (game ? " game" : " framework");
+            EXPECT_EQ(CountOf(draws, "\"WinBox\"") + CountOf(draws, "\"B1WinCycle\"") == 0, game)
+                << gaffe << (game ? " game" : " framework");
         }
     }
 }

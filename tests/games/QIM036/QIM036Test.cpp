@@ -64,7 +64,8 @@ ofAKindCount = 3
 
 // Without tumbling reels every act of a spin sounds "ReelSpin".
 TEST(QIM036, AStageThatDoesNotTumbleSoundsEveryActAsASpin) {
-    Play play(PackConfig("game-QIM036", Cat("[maths.Main]\nflags = \"\"\n[gaffes.two-acts.result]\nwin = \"100\"\n", LineWinAct, LineWinAct)));
+    Play play(
+        PackConfig("game-QIM036", Cat("[maths.Main]\nflags = \"\"\n[gaffes.two-acts.result]\nwin = \"100\"\n", LineWinAct, LineWinAct)));
     play.Round("two-acts");
     ASSERT_EQ(play.game().MainUtility->CurrentAct, 2);
     EXPECT_EQ(play.Lines({"Play Reel Spin Sound: ReelSpin"}).size(), 2);

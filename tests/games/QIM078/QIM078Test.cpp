@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <cstdio>
 #include <sstream>
-
-#include <gmock/gmock.h>
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
@@ -71,8 +71,10 @@ TEST_F(QIM078Test, TheSettingsCarryThePanelTheBorderScalesAndTheSecondGrid) {
 TEST_F(QIM078Test, TheMovieFollowsCroppingAndWildness) {
     const int wild = 0, ordinary = 2;
     const SuperStack stack{.startReel = 1, .width = 4, .symbolName = "M1"};
-    for (const auto& [crop, symbol, movie] : {std::tuple(true, ordinary, "M1SuperStack"), {true, wild, "M1_4Reels"},
-                                              {false, ordinary, "M1_4Reels"}, {false, wild, "M1_4Reels"}}) {
+    for (const auto& [crop, symbol, movie] : {std::tuple(true, ordinary, "M1SuperStack"),
+                                              {true, wild, "M1_4Reels"},
+                                              {false, ordinary, "M1_4Reels"},
+                                              {false, wild, "M1_4Reels"}}) {
         Showing(symbol);
         animate().CropAnimation = game.BonusStates.animate->CropAnimation = crop;
         EXPECT_EQ(animate().Ext<WildStacks>().StackIsWild(stack), symbol == wild);

@@ -27,8 +27,10 @@ TEST_F(QIM109Test, TheMoviesSitLowerAndTheFreeGamesKeepStacks) {
 // Each of the four is the family's copy of the transition that stood before it, not the family's own.
 TEST_F(QIM109Test, TheFrameworksTransitionsAreBack) {
     const StateTable& states = game.TransitionStates;
-    for (const auto& [name, copy] : {std::pair("TransitionIntro", "defaultTransitionIntro"), {"Mathscreen", "defaultMathScreen"},
-                                     {"BonusComplete", "defaultBonusComplete"}, {"Retrigger", "defaultRetrigger"}}) {
+    for (const auto& [name, copy] : {std::pair("TransitionIntro", "defaultTransitionIntro"),
+                                     {"Mathscreen", "defaultMathScreen"},
+                                     {"BonusComplete", "defaultBonusComplete"},
+                                     {"Retrigger", "defaultRetrigger"}}) {
         ASSERT_TRUE(states.Find(copy)) << copy;
         EXPECT_EQ(states.Find(name), states.Find(copy)) << name;
     }

@@ -27,7 +27,8 @@ TEST(QIM112Banners, MysteryTallexFollowsMoreStackedAndTheVorpelBannerJoinsAwayFr
     host::OnBetLevelChange(game, 2);
     EXPECT_THAT(Rotation(banners),
                 ElementsAre("LogoBanner", "ActivateMysteryTallex", "3InitiatesBanner", "MoreStacked", "MysteryTallex", "VorpelBanner"));
-    EXPECT_THAT(banners.Banners.at("Bonus"), ElementsAre(Banner{"LogoBanner"}, Banner{"FreeGamesBonus"}, Banner{"EvenMoreWithMysteryTallex"}));
+    EXPECT_THAT(banners.Banners.at("Bonus"),
+                ElementsAre(Banner{"LogoBanner"}, Banner{"FreeGamesBonus"}, Banner{"EvenMoreWithMysteryTallex"}));
 }
 
 // The movies take the layout's scale, read as reals, in place of the cell's.

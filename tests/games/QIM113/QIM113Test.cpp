@@ -41,8 +41,7 @@ TEST_F(QIM113Test, TheFrameStandsAtItsWidthsOffsetAboveTheBezel) {
     DrawFrame(*game.MainStates.animate, 3);
     const CellPoint& cell = ActiveSettings(game).Cell(2, 1);
     const host::SpriteDraw& frame = testHost.main.spriteDrawn.at("M1_3ReelsFrame3");
-    EXPECT_EQ(std::tuple(frame.x, frame.y, frame.layer, frame.scaleX, frame.scaleY),
-              std::tuple(cell.x - 12, cell.y - 10, 32, 1.5, 0.5));
+    EXPECT_EQ(std::tuple(frame.x, frame.y, frame.layer, frame.scaleX, frame.scaleY), std::tuple(cell.x - 12, cell.y - 10, 32, 1.5, 0.5));
     game.LYT.Set("LAYERS.Bezel", 5);
     DrawFrame(*game.MainStates.animate, 3);
     EXPECT_EQ(testHost.main.spriteDrawn.at("M1_3ReelsFrame3").layer, 22);

@@ -47,7 +47,9 @@ TEST(QIM118Test, TheIndicatorCellPlaysItsSuperSymbolWithTheMaskAboveIt) {
 TEST(QIM118Test, AMajorCellGetsItsMaskOnlyWhileTheWinCycleIsNotZoomed) {
     QIM118 play;
     Game& game = play.game();
-    const auto animate = [&] { game.Symbol->Animate(1, 1, "M1", false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt); };
+    const auto animate = [&] {
+        game.Symbol->Animate(1, 1, "M1", false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    };
     const std::string_view mask = "Main.movie \"Panning_Mask\" 160 85 -10";
     std::size_t before = play.Count({mask});
     animate();
