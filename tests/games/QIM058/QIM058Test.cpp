@@ -3,29 +3,13 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/games/QIM058/CentredReelsScene.h"
 
 namespace rw::test {
 namespace {
 
-constexpr const char* Scene = R"(
-[layout.SYMBOL]
-WIDTH = "224"
-HEIGHT = "136.4"
-[layout.REELS_TOP_LEFT]
-X = "150.5"
-Y = "60.7"
-[layout.DIVIDER]
-WIDTH = "6"
-)";
-
-std::vector<double> Rows(const Settings& settings, int reel) {
-    std::vector<double> rows;
-    for (const CellPoint& cell : settings.reel[reel]) rows.push_back(cell.y);
-    return rows;
-}
-
 TEST(QIM058Settings, TheReelsCentreOnTheMiddleOneOnAFlooredStep) {
-    Play play(PackConfig("game-QIM058", Scene));
+    Play play(PackConfig("game-QIM058", CentredReelsScene));
     const Settings& settings = ActiveSettings(play.game());
     EXPECT_THAT(Rows(settings, 3), testing::ElementsAre(60, 196, 332, 468, 604));
     EXPECT_THAT(Rows(settings, 1), testing::ElementsAre(196.4, 332.4, 468.4));
@@ -50,7 +34,7 @@ std::vector<std::string> CalculationLines(const Play& play) {
 }
 
 TEST(QIM058Settings, TheCalculationTracesEachReelCellAndDividerRow) {
-    Play play(PackConfig("game-QIM058", Scene));
+    Play play(PackConfig("game-QIM058", CentredReelsScene));
     std::vector<std::string> expected = {"Calculating settings...", "There are 5 reels", "Re-initializing tables...",
                                          "Recalculating reel X and Y offsets...", "There are 5 reels"};
     const int rows[] = {3, 4, 5, 4, 3};

@@ -4,33 +4,14 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/games/QIM058/CentredReelsScene.h"
 
 namespace rw::test {
 namespace {
 
-constexpr const char* Scene = R"(
-[layout.SYMBOL]
-WIDTH = "224"
-HEIGHT = "136.4"
-[layout.REELS_TOP_LEFT]
-X = "150.5"
-Y = "60.7"
-[layout.DIVIDER]
-WIDTH = "6"
-)";
-
-std::vector<double> Rows(const Settings& settings, int reel) {
-    std::vector<double> rows;
-    for (const CellPoint& cell : settings.reel[reel]) {
-        EXPECT_FALSE(cell.height);
-        rows.push_back(cell.y);
-    }
-    return rows;
-}
-
 // Nothing is floored, and the centring by reel number holds no divider: reels 1 and 5 sit a pixel high, 2 and 4 half one.
 TEST(QIM067Settings, EveryReelCentresOnTheMiddleOneExactly) {
-    Play play(PackConfig("game-QIM067", Scene));
+    Play play(PackConfig("game-QIM067", CentredReelsScene));
     const Settings& settings = ActiveSettings(play.game());
     const auto near = [](std::vector<double> values) {
         std::vector<testing::Matcher<double>> matchers;
@@ -41,6 +22,8 @@ TEST(QIM067Settings, EveryReelCentresOnTheMiddleOneExactly) {
     EXPECT_THAT(Rows(settings, 1), near({197.1, 334.5, 471.9}));
     EXPECT_THAT(Rows(settings, 2), near({128.9, 266.3, 403.7, 541.1}));
     EXPECT_THAT(std::vector<double>(settings.dividerY.begin(), settings.dividerY.end()), near({59.7, 197.1, 334.5, 471.9, 609.3}));
+    for (const List<CellPoint>& reel : settings.reel)
+        for (const CellPoint& cell : reel) EXPECT_FALSE(cell.height);
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 1);
     // QIM058's trace, without a line for each cell.
     EXPECT_TRUE(play.Lines({" console DEBUG---"}).empty());
