@@ -145,18 +145,27 @@ TEST(QIM078Render, ADimmedPhoneDrawsTheGamesDimUnderTheInterface) {
     }
 }
 
-// The backdrop shows while a chain that began in the free games has moved on, not for one that began in the main game.
+// The backdrop shows while a chain that began in the free games has moved on past its first state; not for one that began in
+// the main game, nor for the first state or a transition alone.
 TEST(QIM078Render, TheBackdropMarksAChainFromTheFreeGames) {
-    for (const std::string stage : {"Bonus", "Main"}) {
+    struct Case {
+        std::string stage;
+        bool second, shown;
+    };
+    for (const auto& [stage, second, shown] : {Case{"Bonus", true, true}, {"Bonus", false, false}, {"Main", true, false}}) {
         QIM078 tablet("TABLET");
         Game& game = tablet.game;
-        const Ref<TransitionState> state = game.Transition->New({}, game.Transition->Condition->TimeElapsed(1), std::nullopt);
-        state->StageAtStart = stage;
-        game.CurrentTransition = state;
+        Transition& t = *game.Transition;
+        const Ref<TransitionState> first = t.New({}, t.Condition->TimeElapsed(1), std::nullopt);
+        const Ref<TransitionState> next = t.New({}, t.Condition->TimeElapsed(1), std::nullopt);
+        first->Chain(*next);
+        const Ref<TransitionState> current = second ? next : first;
+        current->StageAtStart = stage;
+        game.CurrentTransition = current;
         game.Platform->UI->Render(std::nullopt);
         const auto drawn = tablet.testHost.slot.spriteDrawn.find("common_PaytableBackdrop");
-        ASSERT_EQ(drawn != tablet.testHost.slot.spriteDrawn.end(), stage == "Bonus") << stage;
-        if (stage == "Bonus") {
+        ASSERT_EQ(drawn != tablet.testHost.slot.spriteDrawn.end(), shown) << stage << " " << second;
+        if (shown) {
             EXPECT_EQ(drawn->second.layer, 99);
         }
     }

@@ -9,10 +9,11 @@
 namespace rw::QIM078 {
 namespace {
 
+// Only a later link of a chain: the chain's first state, and a transition alone, are current from their start as well.
 void DrawBackdrop(Game& game) {
     if (!game.CurrentTransition) return;
     const TransitionState* const transition = game.CurrentTransition->TryAs<TransitionState>();
-    if (!transition || transition->StageAtStart == "Main") return;
+    if (!transition || transition->IsInitial || transition->StageAtStart == "Main") return;
     game.Slot->DrawSprite("common_PaytableBackdrop", 0, 0, game.Layer("TransitionFromBonus") - 1, {}, nullptr, 1, 1);
 }
 
