@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Library/Settings.h"
+#include "common/Library/StageReelStrip.h"
 #include "common/Platform.h"
 #include "families/QIM002/FamilyScreen.h"
 
@@ -22,14 +23,15 @@ bool ForBonus(Game& game, std::optional<std::string_view> stageName) {
 void PlaceStageCells(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                      std::optional<std::string_view> stageName) {
     Game& game = self.game;
-    host::Scenes& scenes = LayoutScenes(game);
-    const bool bonus = ForBonus(game, stageName);
-    self.reelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", bonus ? "BONUS_X" : "X"),
-                           scenes.GetSceneY("REELS_TOP_LEFT", bonus ? "BONUS_Y" : "Y")};
+    PlaceReelStripForStage(self, ForBonus(game, stageName));
     previous(self, reels, stageName);
-    const double rowStep = self.symbolHeight + self.dividerHeight;
+    // Every row steps by the whole pixels of a row, so a fractional symbol height never drifts the rows apart.
+    const double rowStep = std::floor(self.symbolHeight + self.dividerHeight);
     for (List<CellPoint>& cells : self.reel) {
-        for (int s = 1; s <= cells.size(); ++s) cells[s].y = std::floor(self.reelStripStart.y) + std::floor(rowStep * (s - 1));
+        for (int s = 1; s <= cells.size(); ++s) {
+            cells[s].y = std::floor(self.reelStripStart.y) + rowStep * (s - 1);
+            game.Print("Segment {}: symbol width {}, divider width {}", s, self.symbolWidth, self.dividerWidth);
+        }
         for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;
     }
     for (int s = 1; s <= self.dividerY.size(); ++s) self.dividerY[s] = self.reel[1][s].y - self.dividerHeight;

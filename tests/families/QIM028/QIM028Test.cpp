@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
@@ -47,9 +49,11 @@ struct QIM028Test : testing::Test, QIM028 {};
 // Rows on whole pixels, each cell as high as the gap to the next, the last a symbol high; the bonus grid has its own start.
 TEST_F(QIM028Test, TheCellsFollowTheStagesReelStart) {
     Settings& settings = *game.Settings2;
-    EXPECT_EQ(std::tuple(settings.Cell(1, 1).y, settings.Cell(1, 2).y, settings.Cell(1, 3).y), std::tuple(85.0, 235.0, 386.0));
+    // Each row steps by 150 whole pixels, not by 150.5 floored from the reel's top.
+    EXPECT_EQ(std::tuple(settings.Cell(1, 1).y, settings.Cell(1, 2).y, settings.Cell(1, 3).y), std::tuple(85.0, 235.0, 385.0));
     EXPECT_EQ(std::tuple(*settings.Cell(2, 1).height, *settings.Cell(2, 2).height, *settings.Cell(2, 3).height),
-              std::tuple(150.0, 151.0, 150.5));
+              std::tuple(150.0, 150.0, 150.5));
+    EXPECT_THAT(testHost.printed, testing::Contains("Loading main reel strip positions"));
     EXPECT_EQ(settings.Cell(2, 1).x, 160 + 224);
     EXPECT_EQ(settings.dividerY[2], 235);
     settings.CalculateSettings(SegmentCounts(game, "Bonus"), "Bonus");
