@@ -9,6 +9,10 @@ namespace {
 
 constexpr Point WinBox{232, 150};
 
+// The layout's tag of each stack width's border scales.
+constexpr std::pair<int, std::string_view> BorderScalingTags[] = {
+    {3, "BORDER_SCALING.3_STACK"}, {4, "BORDER_SCALING.4_STACK"}, {5, "BORDER_SCALING.5_STACK"}};
+
 PanelPoint At(double x, double y) {
     return {.x = x, .y = y};
 }
@@ -35,14 +39,19 @@ void Load(Game& game) {
                                                &settings.betLabel, &settings.informationMeter})
         removed->reset();
     AddBonusGeometry(settings, WinBox);
-    BorderScaling& borders = settings.Ext<BorderScaling>();
-    for (const int width : {3, 4, 5}) {
-        const std::string tag = Cat("BORDER_SCALING.", width, "_STACK");
-        borders.byWidth[width] = {.height = scenes.GetSceneFloat(tag, "X"), .width = scenes.GetSceneFloat(tag, "Y")};
+    for (const auto& [width, tag] : BorderScalingTags) {
+        const std::string entry = BorderScalingEntry(width);
+        settings.Keys.Set(Cat(entry, ".height"), scenes.GetSceneFloat(tag, "X"));
+        settings.Keys.Set(Cat(entry, ".width"), scenes.GetSceneFloat(tag, "Y"));
     }
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};
 
 }  // namespace
+
+std::string BorderScalingEntry(int width) {
+    return Cat("BorderScaling.Width", width);
+}
+
 }  // namespace rw::QIM078

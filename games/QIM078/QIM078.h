@@ -1,20 +1,15 @@
 #pragma once
 
-#include <map>
+#include <string>
 
 #include "common/Library/Settings.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw::QIM078 {
 
-// `Settings.Ext<BorderScaling>()`: the border sprite's scales per stack width, from the layout's "BORDER_SCALING.<n>_STACK".
-// `height` scales the sprite across and `width` down: the names run crosswise to their use, the layout's X and Y do not.
-struct BorderScaling {
-    struct Scale {
-        double height = 0, width = 0;
-    };
-    std::map<int, Scale> byWidth;
-};
+// The settings' entry of the border sprite's scales for a stack width, "BorderScaling.Width<width>": its `height` scales the
+// sprite across and its `width` down. The names run crosswise to their use; the layout's X and Y do not.
+std::string BorderScalingEntry(int width);
 
 // What the game adds to the animate states.
 struct WildStacks : Extension<Animate> {

@@ -17,11 +17,10 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
     const double sx = scaleX.value_or(1), sy = scaleY.value_or(1), x = addX.value_or(0), y = addY.value_or(0);
     const bool playing = DrawCroppedStackMovie(game, stack, movie, depth, 0, sx, sy, x, y);
     Settings& settings = *game.Settings2;
-    const std::map<int, BorderScaling::Scale>& borders = settings.Ext<BorderScaling>().byWidth;
-    const auto found = borders.find(stack.width);
-    const BorderScaling::Scale border = found == borders.end() ? BorderScaling::Scale{} : found->second;
+    const std::string border = BorderScalingEntry(stack.width);
+    const double across = settings.Keys.Number(Cat(border, ".height"), 0), down = settings.Keys.Number(Cat(border, ".width"), 0);
     game.Stage->DrawSprite(Cat(stack.symbolName, "Border", stack.width), settings.Cell(stack.startReel, 1).x + x,
-                           settings.reelStripStart.y + y, depth, {}, nullptr, border.height * sx, border.width * sy);
+                           settings.reelStripStart.y + y, depth, {}, nullptr, across * sx, down * sy);
     return playing;
 }
 

@@ -18,7 +18,6 @@
 namespace rw::test {
 namespace {
 
-using QIM078::BorderScaling;
 using QIM078::WildStacks;
 
 struct QIM078 : LayerGame {
@@ -59,9 +58,9 @@ TEST_F(QIM078Test, TheSettingsCarryThePanelTheBorderScalesAndTheSecondGrid) {
     EXPECT_EQ(settings.horizontalAnimationScale, settings.symbolWidth / 256);
     EXPECT_EQ(settings.verticalAnimationScale, settings.symbolHeight / 166);
     // The layout's X scales across, into the field named height.
-    const BorderScaling::Scale three = settings.Ext<BorderScaling>().byWidth.at(3);
-    EXPECT_EQ(std::pair(three.height, three.width), std::pair(1.5, 1.25));
-    EXPECT_EQ(settings.Ext<BorderScaling>().byWidth.at(4).height, 0) << "a missing tag reads 0";
+    EXPECT_EQ(std::pair(settings.Keys.Number("BorderScaling.Width3.height"), settings.Keys.Number("BorderScaling.Width3.width")),
+              std::pair(1.5, 1.25));
+    EXPECT_EQ(settings.Keys.Number("BorderScaling.Width4.height"), 0) << "a missing tag reads 0";
     const BonusGeometry& bonus = settings.Ext<BonusGeometry>();
     EXPECT_EQ(bonus.winBoxScale, (Point{settings.symbolWidth / 232, settings.symbolHeight / 150}));
     EXPECT_DOUBLE_EQ(bonus.bonusReel[2][2].x, 147 + 232 * 0.895 + 8);
