@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
@@ -63,6 +64,19 @@ TEST_F(QIM028Test, TheCellsFollowTheStagesReelStart) {
     EXPECT_EQ(settings.Cell(1, 1).y, 85);
     EXPECT_EQ(settings.horizontalAnimationScale, settings.horizontalSymbolScale);
     EXPECT_EQ(settings.scale->For("Bonus"), (Point{2, 1}));
+}
+
+// The reel area follows the origin of the stage being calculated, but only once a stage is current.
+TEST_F(QIM028Test, TheReelAreaFollowsTheStagesOrigin) {
+    Settings& settings = *game.Settings2;
+    Area& area = game.Platform->Settings->reelArea;
+    area = {};
+    game.Stage = nullptr;
+    settings.CalculateSettings(SegmentCounts(game, "Main"), std::nullopt);
+    EXPECT_EQ(std::pair(area.x, settings.reelStripStart.x), std::pair(0.0, 160.0)) << "no stage: the main origin, no reel area";
+    game.Stage = game.BonusStage;
+    settings.CalculateSettings(SegmentCounts(game, "Bonus"), std::nullopt);
+    EXPECT_EQ(std::pair(area.x, area.y), std::pair(200.0, 120.5));
 }
 
 TEST(QIM028Retrigger, ShowsTheSpinsAddedOrTheLimitForThreeSeconds) {
