@@ -123,18 +123,25 @@ TEST(QIM078Stacks, ACroppedStackWearsItsBorderAndAWildOneIsWhole) {
     EXPECT_THAT(play.Lines({"sprite \"WWBorder"}), testing::IsEmpty());
 }
 
+// The render's developer and progressive steps, counted.
+struct Overlays {
+    int meters = 0, names = 0;
+};
+
 // On a dimmed phone the dim lies two below the top, the interface above it, and the base layer comes back; a tablet
-// draws none. Either keeps the progressive meters.
+// draws none. Either keeps the progressive meters, and the symbol names while the developer flag shows them.
 TEST(QIM078Render, ADimmedPhoneDrawsTheGamesDimUnderTheInterface) {
     for (const std::string platform : {"SMARTPHONE", "TABLET"}) {
         QIM078 mobile(platform);
         Game& game = mobile.game;
         game.Platform->UI->GameIsDimmed = true;
-        int drawnMeters = 0;
-        game.Platform->UI->Ext<MobileUI>().DrawProgressiveMeters = +[](PlatformUI& ui) { ++ui.game.Ext<int>(); };
+        MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+        ui.DrawProgressiveMeters = +[](PlatformUI& self) { ++self.game.Ext<Overlays>().meters; };
+        ui.DrawSymbolNames = +[](PlatformUI& self) { ++self.game.Ext<Overlays>().names; };
         game.Platform->UI->Render(std::nullopt);
-        drawnMeters = game.Ext<int>();
-        EXPECT_EQ(drawnMeters, 1) << platform;
+        game.Utility().flags.symbols = true;
+        game.Platform->UI->Render(std::nullopt);
+        EXPECT_EQ(std::pair(game.Ext<Overlays>().meters, game.Ext<Overlays>().names), std::pair(2, 1)) << platform;
         const bool phone = platform == "SMARTPHONE";
         EXPECT_EQ(mobile.testHost.slot.spriteDrawn.contains("common_Dim"), phone) << platform;
         if (phone) {
