@@ -10,6 +10,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/CellSymbolMovie.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -26,6 +27,14 @@ host::Point ReelAreaCentre(Game& game) {
     Animate& animate = *game.MainStates.animate;
     if (!animate.centerPoint) animate.centerPoint = animate.GetCenterPoint();
     return *animate.centerPoint;
+}
+
+std::optional<std::string> CellSymbolMovie(Game& game, Surface& surface, int reel, int segment) {
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (!symbol) return {};
+    std::string name = game.Stage->GetSymbolName(*symbol);
+    if (!surface.MovieExists(name)) return {};
+    return name;
 }
 
 namespace {
@@ -128,12 +137,7 @@ void OnStateEnd(Animate& self, State* next) {
 }
 
 std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segment) {
-    Game& game = self.game;
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (!symbol) return {};
-    std::string name = game.Stage->GetSymbolName(*symbol);
-    if (!SymbolSurface(game).MovieExists(name)) return {};
-    return name;
+    return CellSymbolMovie(self.game, SymbolSurface(self.game), reel, segment);
 }
 
 bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {

@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/TransitionState.h"
+#include "core/Error.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 
 namespace rw {
@@ -39,7 +40,7 @@ const Module module{"Transitions", Load};
 
 void OneIntroSound(Game& game) {
     const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
-    if (!intro) return;
+    if (!intro) Fail("the intro \"TransitionIntro\" whose sound is replaced is not made yet");
     intro->As<TransitionState>().Components[2] = game.Transition->EnduringSound("TransitionIntro");
 }
 }  // namespace rw

@@ -6,10 +6,6 @@
 namespace rw {
 namespace {
 
-PanelPoint At(double x, double y, std::optional<int> z = std::nullopt) {
-    return {.x = x, .y = y, .z = z};
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
@@ -23,12 +19,12 @@ void Load(Game& game) {
     settings.backgroundY = -40;
     settings.Keys.Set("horizontalWinboxScale", scenes.GetSceneFloat("WINBOX_SCALE", "X"));
     settings.Keys.Set("verticalWinboxScale", scenes.GetSceneFloat("WINBOX_SCALE", "Y"));
-    settings.totalWin = At(scenes.GetSceneX("MATHSCREEN_TEXT", "X"), scenes.GetSceneY("MATHSCREEN_TEXT", "Y"));
+    settings.totalWin = PanelPoint{.x = scenes.GetSceneX("MATHSCREEN_TEXT", "X"), .y = scenes.GetSceneY("MATHSCREEN_TEXT", "Y")};
     SetPointKey(settings, "lineDisplay", {662, 837});
     SetPointKey(settings, "betMultiplierDisplay", {762, 837});
-    settings.creditDisplay = At(474, 837);
-    settings.messageArea = MessageAreas{At(95, 776), At(730, 776), At(1337, 776)};
-    settings.banner = At(200, 18, 5);
+    settings.creditDisplay = PanelPoint{474, 837};
+    settings.messageArea = MessageAreas{{95, 776}, {730, 776}, {1337, 776}};
+    settings.banner = PanelPoint{200, 18, 5};
     settings.doubleUpButton.reset();
     settings.gameOptionsButton.reset();
     settings.denomButton.reset();

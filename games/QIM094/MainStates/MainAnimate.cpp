@@ -3,18 +3,13 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
-#include "common/StageUtility.h"
+#include "common/MainStates/CellSymbolMovie.h"
 
 namespace rw {
 namespace {
 
 std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segment) {
-    Game& game = self.game;
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (!symbol) return std::nullopt;
-    std::string movie = game.Stage->GetSymbolName(*symbol);
-    if (!game.Stage->MovieExists(movie)) return std::nullopt;
-    return movie;
+    return CellSymbolMovie(self.game, *self.game.Stage, reel, segment);
 }
 
 void Load(Game& game) {

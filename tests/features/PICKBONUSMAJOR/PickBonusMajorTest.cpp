@@ -51,6 +51,26 @@ TEST(PickBonusMajor, OnlyACellOfThePickReelsPicksAndItRevealsTheHostsMajor) {
     EXPECT_THAT(play.Lines({"movie \"TransitionIntroM2\""}), Not(IsEmpty()));
 }
 
+// The moving outro reads the record's positions as it plays: a layer that replaces them after the pack has loaded moves the
+// static its own way.
+TEST(PickBonusMajor, TheMovingOutroFollowsPositionsReplacedAfterThePackLoaded) {
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    Game& game = play.game();
+    PBMajorOf(game).GetPickPosition = {Number(100.0), Number(200.0)};
+    PBMajorOf(game).GetFinalPosition = {Number(300.0), Number(400.0)};
+    play.Start("major");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    play.Tap(CellMiddle(game, 4, 3));
+    ASSERT_TRUE(play.Until("Main:PickOutro"));
+    play.trace.clear();
+    for (int frame = 0; frame < 600 && play.session.StateName() == "Main:PickOutro"; ++frame) play.session.Step();
+    const std::vector<std::string> outro = play.Lines({"Slot.sprite \"M2\""});
+    ASSERT_THAT(outro, Not(IsEmpty()));
+    EXPECT_THAT(outro.front(), testing::HasSubstr("sprite \"M2\" 100 200 "));
+    EXPECT_THAT(outro.back(), testing::HasSubstr("sprite \"M2\" 300 400 "));
+}
+
 TEST(PickBonusMajor, TheMovieOutroPlaysTheTouchedCellsMovie) {
     Play play(PackConfig("pickbonusmajor-movie"), "TABLET/VRX");
     play.Start("major");

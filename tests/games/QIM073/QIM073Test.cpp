@@ -27,7 +27,9 @@ TEST(QIM073, TheOutroIsNamedAfterThePickedCellAndStandsOnReelTwoThenTheMajorsBan
     Play play(PackConfig("game-QIM073"), "TABLET/VRX");
     Game& game = play.game();
     ASSERT_TRUE(play.Enter("major", "Main:PickLoop"));
+    // The main list holds no "PickOneBanner": the banner shown stays, held.
     const int banner = game.BannerManager->currentBanner;
+    EXPECT_TRUE(game.BannerManager->frozen);
     play.Tap(CellMiddle(game, 3, 4));
     EXPECT_EQ(PBMajorOf(game).GetOutroName(), "PickAnim34");
     EXPECT_EQ(game.BannerManager->currentBanner, banner);

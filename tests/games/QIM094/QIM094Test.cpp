@@ -7,6 +7,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM065/QIM065.h"
 #include "host/Entry.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -35,10 +36,7 @@ TEST(QIM094Banners, TheMainStageCyclesFourBannersWithMoreStackedAndTheBonusHasNo
     Play play(PackConfig("game-QIM094"));
     Game& game = play.game();
     host::OnBetLevelChange(game, 2);
-    std::vector<std::string> rotation;
-    for (const Banner& banner : game.BannerManager->Current())
-        if (banner.enabled) rotation.push_back(banner.tag);
-    EXPECT_THAT(rotation, ElementsAre("LogoBanner", "3InitiatesBanner", "VorpelBanner", "MoreStacked"));
+    EXPECT_THAT(BannerRotation(*game.BannerManager), ElementsAre("LogoBanner", "3InitiatesBanner", "VorpelBanner", "MoreStacked"));
     for (const Banner& banner : game.BannerManager->Banners.at("Bonus")) EXPECT_NE(banner.tag, "MoreStacked");
 }
 

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "host/Entry.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -10,22 +11,15 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<std::string> Rotation(BannerManager& banners) {
-    std::vector<std::string> tags;
-    for (const Banner& banner : banners.Current())
-        if (banner.enabled) tags.push_back(banner.tag);
-    return tags;
-}
-
 // Three banners at bet level 1, with "VorpelBanner" after "MoreStacked" at any other level.
 TEST(QIM104Banners, TheBetLevelPutsTheVorpelBannerIntoTheMainRotationAwayFromLevelOne) {
     Play play(PackConfig("game-QIM104"));
     Game& game = play.game();
     BannerManager& banners = *game.BannerManager;
     host::OnBetLevelChange(game, 1);
-    EXPECT_THAT(Rotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked"));
+    EXPECT_THAT(BannerRotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked"));
     host::OnBetLevelChange(game, 3);
-    EXPECT_THAT(Rotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked", "VorpelBanner"));
+    EXPECT_THAT(BannerRotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked", "VorpelBanner"));
 }
 
 // The framework's fall-back to "LogoBanner" finds none here: the banner shown stays, unfrozen.
@@ -42,7 +36,7 @@ TEST(QIM104Banners, TheFreeSpinsCycleTheLogoAndSuperStacks) {
     Play play(PackConfig("game-QIM104"));
     Game& game = play.game();
     ASSERT_TRUE(play.Enter("awarded", "Bonus:idle"));
-    EXPECT_THAT(Rotation(*game.BannerManager), ElementsAre("Logo", "SuperStacks"));
+    EXPECT_THAT(BannerRotation(*game.BannerManager), ElementsAre("Logo", "SuperStacks"));
 }
 
 }  // namespace

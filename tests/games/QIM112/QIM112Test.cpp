@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "host/Entry.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -11,21 +12,15 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<std::string> Rotation(BannerManager& banners) {
-    std::vector<std::string> tags;
-    for (const Banner& banner : banners.Current())
-        if (banner.enabled) tags.push_back(banner.tag);
-    return tags;
-}
-
 TEST(QIM112Banners, MysteryTallexFollowsMoreStackedAndTheVorpelBannerJoinsAwayFromLevelOne) {
     Play play(PackConfig("game-QIM112"));
     Game& game = play.game();
     BannerManager& banners = *game.BannerManager;
     host::OnBetLevelChange(game, 1);
-    EXPECT_THAT(Rotation(banners), ElementsAre("LogoBanner", "ActivateMysteryTallex", "3InitiatesBanner", "MoreStacked", "MysteryTallex"));
+    EXPECT_THAT(BannerRotation(banners),
+                ElementsAre("LogoBanner", "ActivateMysteryTallex", "3InitiatesBanner", "MoreStacked", "MysteryTallex"));
     host::OnBetLevelChange(game, 2);
-    EXPECT_THAT(Rotation(banners),
+    EXPECT_THAT(BannerRotation(banners),
                 ElementsAre("LogoBanner", "ActivateMysteryTallex", "3InitiatesBanner", "MoreStacked", "MysteryTallex", "VorpelBanner"));
     EXPECT_THAT(banners.Banners.at("Bonus"),
                 ElementsAre(Banner{"LogoBanner"}, Banner{"FreeGamesBonus"}, Banner{"EvenMoreWithMysteryTallex"}));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Library/Banners.h"
+
+namespace rw::test {
+
+// The tags of the current stage's enabled banners, in list order: what the banner strip cycles through.
+inline std::vector<std::string> BannerRotation(BannerManager& banners) {
+    std::vector<std::string> tags;
+    for (const Banner& banner : banners.Current())
+        if (banner.enabled) tags.push_back(banner.tag);
+    return tags;
+}
+
+}  // namespace rw::test
