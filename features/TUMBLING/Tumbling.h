@@ -143,8 +143,9 @@ List<int> BonusPositions(AnticipationHandler& record, int upTo);
 
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
-// The pops of the act before the current one of a tumbling stage, if it has them.
-const Grid<bool>* PreviousPops(Game& game);
+// The pops of the act before the current one of a tumbling stage, if it has them: the host's record, which a layer that
+// shows its reels otherwise than the host counts them may turn in place.
+Grid<bool>* PreviousPops(Game& game);
 // The current act's mystery values, if any.
 const Grid<Money>* RevealMatrixOf(Game& game);
 
