@@ -34,9 +34,10 @@ struct SpinFade : Kind<SpinFade, SpecialFunction> {
     using Kind::Kind;
     std::string stage;
     double start = 0, length = 0;
-    // Under a rule that captures it, the sound named when the fade was set up.
+    // Under a rule that captures it, the sound named at the fade's first step: the spin's own sound, which starts after
+    // the fade is set up, and which a later spin's does not replace.
     bool captureSound = false;
-    std::optional<std::string> captured;
+    std::optional<std::optional<std::string>> captured;
     bool stopWhenSilent = true;
 };
 
@@ -45,7 +46,11 @@ void FadeStep(SpinFade& self, int) {
     const double now = game.Now();
     if (now <= self.start) return;
     const SpinSound* const sound = SpinSoundOf(game);
-    const std::optional<std::string> name = self.captureSound ? self.captured : sound ? sound->SpinSoundName : std::nullopt;
+    std::optional<std::string> name = sound ? sound->SpinSoundName : std::nullopt;
+    if (self.captureSound) {
+        if (!self.captured) self.captured = name;
+        name = *self.captured;
+    }
     GameStage& stage = self.stage == "Bonus" && game.BonusStage ? *game.BonusStage : *game.MainStage;
     // A fade of no length is over at once; a late frame sets no negative volume.
     const double volume = self.length > 0 ? std::max(0.0, (self.length - (now - self.start)) / self.length) : 0;
@@ -70,7 +75,6 @@ void FadeSpinSound(Spin& self, const SpinFadeRule& rule) {
     fade->start = game.Now() + duration * fadeStart;
     fade->length = duration * (fadeEnd - fadeStart);
     fade->captureSound = rule.captureSound;
-    if (const SpinSound* const sound = SpinSoundOf(game); rule.captureSound && sound) fade->captured = sound->SpinSoundName;
     fade->stopWhenSilent = rule.stopWhenSilent;
     fade->func = FadeStep;
     game.specialFunction->AddSpecialFunction(fade);

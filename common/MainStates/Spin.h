@@ -52,7 +52,7 @@ struct Spin : Kind<Spin, State> {
     int restartsInPlace = 0;
 };
 
-// How the spin sound's fade treats the sound: the fade may keep the name that plays when it is set up, so that a later
+// How the spin sound's fade treats the sound: the fade may keep the name that plays when it first fades, so that a later
 // spin's sound is not faded by it, and may leave the silent sound playing.
 struct SpinFadeRule {
     bool captureSound = false;

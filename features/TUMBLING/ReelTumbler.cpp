@@ -440,6 +440,11 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 
 }  // namespace
 
+void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
+    StateOf(self.game).SmartSoundPlayed = false;
+    previous(self, pops);
+}
+
 bool BonusesLanded(Game& game, int reel) {
     TumblerState& state = StateOf(game);
     const List<int>* const segments = state.SmartReelSegments.Find(reel);

@@ -138,6 +138,10 @@ struct TumblingReel : Extension<Reel> {
     HOOK(TumblerSlam, void(TumbleReel& record));
 };
 
+// A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
+// `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
+void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);
+
 // The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
 List<int> BonusPositions(AnticipationHandler& record, int upTo);
 

@@ -1,6 +1,7 @@
 // The tumbler's drops on an upward reel: the host's rows are read from the bottom of the window, so that the strip runs
-// upwards and the refill enters from below; a refill's new symbols rise exactly the cells they cross. A bonus symbol that
-// stays in a refill always waits for the reel to its left, and a new one does not reopen its reel's smart sound.
+// upwards and the refill enters from below; a refill's new symbols rise exactly the cells they cross. A refill starts with
+// no smart sound played, a bonus symbol that stays in it always waits for the reel to its left, and a new one does not
+// reopen its reel's smart sound.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "features/TUMBLING/Tumbling.h"
@@ -41,6 +42,7 @@ void Load(Game& game) {
     start.GetDropHeight.Wrap(GetDropHeight);
     start.StayingBonusWaits = StayingBonusWaits;
     start.OnRefillBonus = OnRefillBonus;
+    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
 }
 
 const Module module{"ReelTumbler", Load};

@@ -38,7 +38,7 @@ TEST(QIM084Tumbler, AFreshUpwardTumbleReadsTheStripFromTheBottomRowAndStartsAtTh
 }
 
 // Pops at screen rows 1 and 3 of reel 1: the middle symbol rises to the top at once, and the two new ones come up from
-// below, the upper first, from the host's rows 2 and 1. A reel without pops stays.
+// below, the upper first, from the host's rows 2 and 1. A reel without pops stays; no smart sound has played.
 TEST(QIM084Tumbler, ARefillRaisesTheStandingSymbolsAndBringsTheNewOnesUpFromBelow) {
     Play play(PackConfig("game-QIM084"));
     play.Start("small-win");
@@ -47,7 +47,9 @@ TEST(QIM084Tumbler, ARefillRaisesTheStandingSymbolsAndBringsTheNewOnesUpFromBelo
     const List<int> before = game.MainUtility->VisibleSymbols[1];
     Grid<bool> pops = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
     pops[1][1] = pops[1][3] = true;
+    game.Ext<TumblerState>().SmartSoundPlayed = true;
     (*game.ReelTumbler->Start)(&pops);
+    EXPECT_FALSE(game.Ext<TumblerState>().SmartSoundPlayed);
     const List<FallingSymbol>& reel1 = Reel(game, 1).symbols;
     const double height = game.Settings2->symbolHeight, d = Reel(game, 1).startDelay;
     const int act = game.MainUtility->CurrentAct;
@@ -111,6 +113,20 @@ TEST(QIM084Symbols, TheBonusSymbolsMoviesPlayOnTheirOwnLayer) {
         ASSERT_THAT(draws, testing::SizeIs(1)) << movie;
         EXPECT_THAT(draws[0], testing::HasSubstr(Cat(" ", depth, " "))) << movie;
     }
+}
+
+// The spin sound fades to silence over the tumble and plays on silent: only the next act's start stops it.
+TEST(QIM084Spin, TheSpinSoundFadesToSilenceAndPlaysOn) {
+    Play play(PackConfig("game-QIM084"));
+    play.Round("small-win");
+    const auto at = [&](std::string_view text) {
+        const auto found = std::ranges::find_if(play.trace, [&](const std::string& line) { return line.ends_with(text); });
+        return found == play.trace.end() ? -1 : int(found - play.trace.begin());
+    };
+    const int silent = at("SetSoundVolume \"ReelSpin0\" 0"), stopped = at("StopSound \"ReelSpin0\"");
+    ASSERT_GE(silent, 0);
+    ASSERT_GT(stopped, silent);
+    EXPECT_THAT(play.trace[stopped - 1], testing::EndsWith("SetSoundVolume \"ReelSpin0\" 1"));
 }
 
 }  // namespace
