@@ -34,6 +34,11 @@ struct SpinFade : Kind<SpinFade, SpecialFunction> {
     using Kind::Kind;
     std::string stage;
     double start = 0, length = 0;
+    // Under a rule that captures it, the sound named at the fade's first step: the spin's own sound, which starts after
+    // the fade is set up, and which a later spin's does not replace.
+    bool captureSound = false;
+    std::optional<std::optional<std::string>> captured;
+    bool stopWhenSilent = true;
 };
 
 void FadeStep(SpinFade& self, int) {
@@ -41,14 +46,41 @@ void FadeStep(SpinFade& self, int) {
     const double now = game.Now();
     if (now <= self.start) return;
     const SpinSound* const sound = SpinSoundOf(game);
+    std::optional<std::string> name = sound ? sound->SpinSoundName : std::nullopt;
+    if (self.captureSound) {
+        if (!self.captured) self.captured = name;
+        name = *self.captured;
+    }
     GameStage& stage = self.stage == "Bonus" && game.BonusStage ? *game.BonusStage : *game.MainStage;
     // A fade of no length is over at once; a late frame sets no negative volume.
     const double volume = self.length > 0 ? std::max(0.0, (self.length - (now - self.start)) / self.length) : 0;
-    if (sound && sound->SpinSoundName) stage.SetSoundVolume(*sound->SpinSoundName, volume);
+    if (name) stage.SetSoundVolume(*name, volume);
     if (volume > 0) return;
-    if (sound && sound->SpinSoundName) stage.StopSound(*sound->SpinSoundName);
+    if (name && self.stopWhenSilent) stage.StopSound(*name);
     game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(self));
 }
+
+}  // namespace
+
+void FadeSpinSound(Spin& self, const SpinFadeRule& rule) {
+    Game& game = self.game;
+    const Tree& lyt = game.LYT;
+    const double fadeStart = lyt.Number("SOUND.SPIN_SOUND.FADE_OUT_START", 0);
+    const double fadeEnd = lyt.Number("SOUND.SPIN_SOUND.FADE_OUT_END", 0);
+    if (fadeStart >= fadeEnd || lyt.Is("SOUND.SPIN_SOUND.TRAIL", "TRUE")) return;
+    const double duration = self.GetSpinDuration();
+    self.Duration = duration;
+    const Ref<SpinFade> fade = game.Make<SpinFade>();
+    fade->stage = game.StageName();
+    fade->start = game.Now() + duration * fadeStart;
+    fade->length = duration * (fadeEnd - fadeStart);
+    fade->captureSound = rule.captureSound;
+    fade->stopWhenSilent = rule.stopWhenSilent;
+    fade->func = FadeStep;
+    game.specialFunction->AddSpecialFunction(fade);
+}
+
+namespace {
 
 std::string RunAwardParsing(Game& game) {
     return (*game.Utility().parseAwards)();
@@ -193,19 +225,7 @@ void SpinBegin(Spin& self) {
 }
 
 void HandleSpinFadeSound(Spin& self) {
-    Game& game = self.game;
-    const Tree& lyt = game.LYT;
-    const double fadeStart = lyt.Number("SOUND.SPIN_SOUND.FADE_OUT_START", 0);
-    const double fadeEnd = lyt.Number("SOUND.SPIN_SOUND.FADE_OUT_END", 0);
-    if (fadeStart >= fadeEnd || lyt.Is("SOUND.SPIN_SOUND.TRAIL", "TRUE")) return;
-    const double duration = self.GetSpinDuration();
-    self.Duration = duration;
-    const Ref<SpinFade> fade = game.Make<SpinFade>();
-    fade->stage = game.StageName();
-    fade->start = game.Now() + duration * fadeStart;
-    fade->length = duration * (fadeEnd - fadeStart);
-    fade->func = FadeStep;
-    game.specialFunction->AddSpecialFunction(fade);
+    FadeSpinSound(self);
 }
 
 double GetSpinDuration(Spin& self) {

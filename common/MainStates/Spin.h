@@ -52,6 +52,16 @@ struct Spin : Kind<Spin, State> {
     int restartsInPlace = 0;
 };
 
+// How the spin sound's fade treats the sound: the fade may keep the name that plays when it first fades, so that a later
+// spin's sound is not faded by it, and may leave the silent sound playing.
+struct SpinFadeRule {
+    bool captureSound = false;
+    bool stopWhenSilent = true;
+};
+// The framework's HandleSpinFadeSound under a rule: from FADE_OUT_START to FADE_OUT_END of the spin's duration (fractions of
+// SOUND.SPIN_SOUND), the spin sound's volume falls to 0 on the stage it began on; nothing when the sound trails (TRAIL).
+void FadeSpinSound(Spin& self, const SpinFadeRule& rule = {});
+
 // Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
 // spin after an act without awards, when finish act names the spin state itself.
 void RestartSpinInPlace(Spin& spin);

@@ -135,15 +135,42 @@ bool CascadesByItsOwnRules(const DevHost& host) {
 
 namespace {
 
-void Shape(PackSpin& spin) {
-    if (!CascadesByItsOwnRules(spin.host)) Cascade(spin, {});
+// What an older host answers for a cell that it has no symbol for.
+constexpr int NoSymbol = 65535;
+
+// A cell of an act, reel and row from 1 in the host's order, for which the host's reel picture has no symbol.
+struct NoSymbolCell {
+    int reel = 0, row = 0;
+};
+
+// A gaffe's "no_symbol" = [act, reel, row] marks that cell of the act.
+void MarkNoSymbolCell(PackSpin& spin) {
+    if (!spin.gaffe || spin.stage != "Main" || !spin.gaffe->options.Has("no_symbol")) return;
+    const List<Tree>& cell = spin.gaffe->options.Items("no_symbol");
+    if (cell.size() != 3) throw ConfigError(spin.host.config.file, "no_symbol", "names an act, a reel and a row");
+    if (!spin.result.acts.Has(cell[1].Int())) return;
+    spin.result.acts[cell[1].Int()].Ext<NoSymbolCell>() = {.reel = cell[2].Int(), .row = cell[3].Int()};
 }
 
-std::optional<int> Shown(DevHost&, std::string_view, const host::Act& act, int reel, int row) {
+void Shape(PackSpin& spin) {
+    if (!CascadesByItsOwnRules(spin.host)) Cascade(spin, {});
+    MarkNoSymbolCell(spin);
+}
+
+std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
+    const NoSymbolCell* const cell = act.FindExt<NoSymbolCell>();
+    if (!cell || cell->reel != reel || !act.stops.Has(reel) || position != act.stops[reel] + cell->row) return std::nullopt;
+    return NoSymbol;
+}
+
+// An upward tumbling reel shows the host's window upside down. A cell without a symbol has nothing to check.
+std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
+    if (host.config.layout.Text(Cat("TUMBLER.DIRECTION.REEL", reel), "") == "Up") row = host.GetSegmentCount(stage, reel) - row + 1;
+    if (const NoSymbolCell* const cell = act.FindExt<NoSymbolCell>(); cell && cell->reel == reel && cell->row == row) return -1;
     return TumblePictureCell(act, reel, row);
 }
 
-const PackRegistration registration{{.layer = "features/TUMBLING", .shape = Shape, .shown = Shown}};
+const PackRegistration registration{{.layer = "features/TUMBLING", .shape = Shape, .shown = Shown, .stripSymbol = StripSymbol}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -79,12 +79,6 @@ bool StayingBonusWaits(TumblerStart&, int reel) {
 // A new bonus symbol does not reopen its reel's smart sound.
 void OnRefillBonus(TumblerStart&, int) {}
 
-// A refill, like a fresh drop, starts with no smart sound played.
-void DoMoreTumble(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
-    StateOf(self.game).SmartSoundPlayed = false;
-    previous(self, pops);
-}
-
 void OnTumbleDone(TumbleReel& self, int segment) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
@@ -147,7 +141,7 @@ void Load(Game& game) {
     start.GetDropHeight = GetDropHeight;
     start.StayingBonusWaits = StayingBonusWaits;
     start.OnRefillBonus = OnRefillBonus;
-    start.DoMoreTumble.Wrap(DoMoreTumble);
+    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
     start.init().OnTumbleDone = InstallOnTumbleDone;
     tumbler.HandleSmartSoundsForReel = HandleSmartSoundsForReel;
 }

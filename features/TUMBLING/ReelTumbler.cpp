@@ -18,6 +18,9 @@
 namespace rw {
 namespace {
 
+// What the host's reel picture answers for a cell it has no symbol for.
+constexpr int InvalidPicture = 65535;
+
 TumblerState& StateOf(Game& game) {
     return game.Ext<TumblerState>();
 }
@@ -130,7 +133,7 @@ int GetSymbolForFreshTumble(TumblerStart& self, int reel, int segment, int topSt
 int GetSymbolForMoreTumble(TumblerStart& self, int reel, int segment) {
     Game& game = self.game;
     const int symbol = game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
-    if (symbol == 65535) game.Print("invalid symbol returned from reel {} stop {}", reel, segment);
+    if (symbol == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, segment);
     return symbol;
 }
 
@@ -223,7 +226,9 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
         const int first = down ? 1 : segments - k + 1, last = down ? k : segments;
         for (int position = first; position <= last; ++position) {
             FallingSymbol& symbol = record.symbols[position];
-            symbol.symbolNumber = self.GetSymbolForMoreTumble(reel, position);
+            const int picture = self.GetSymbolForMoreTumble(reel, position);
+            // The host's answer for no symbol: the cell keeps the one it showed rather than draw an index that names none.
+            symbol.symbolNumber = picture == InvalidPicture ? shown[reel][position] : picture;
             const int v = down ? segments - position + 1 : position;
             symbol.delay = record.startDelay + state.segDelay * (segments + v);
             symbol.howFarAwayItIsNow = k * height + self.GetDropHeight();
@@ -434,6 +439,11 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 }
 
 }  // namespace
+
+void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
+    StateOf(self.game).SmartSoundPlayed = false;
+    previous(self, pops);
+}
 
 bool BonusesLanded(Game& game, int reel) {
     TumblerState& state = StateOf(game);

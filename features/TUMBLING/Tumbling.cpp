@@ -20,12 +20,12 @@ bool Tumbling(Game& game) {
     return game.Utility().tumbling;
 }
 
-const Grid<bool>* PreviousPops(Game& game) {
+Grid<bool>* PreviousPops(Game& game) {
     StageUtility& utility = game.Utility();
     if (!utility.tumbling || utility.CurrentAct <= 1) return nullptr;
     const auto results = game.GameResults.find(game.StageName());
     if (results == game.GameResults.end() || !results->second.acts.Has(utility.CurrentAct - 1)) return nullptr;
-    const TumbleAct* const previous = results->second.acts[utility.CurrentAct - 1].FindExt<TumbleAct>();
+    TumbleAct* const previous = results->second.acts[utility.CurrentAct - 1].FindExt<TumbleAct>();
     return previous && previous->pops ? &*previous->pops : nullptr;
 }
 

@@ -138,13 +138,18 @@ struct TumblingReel : Extension<Reel> {
     HOOK(TumblerSlam, void(TumbleReel& record));
 };
 
+// A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
+// `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
+void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);
+
 // The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
 List<int> BonusPositions(AnticipationHandler& record, int upTo);
 
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
-// The pops of the act before the current one of a tumbling stage, if it has them.
-const Grid<bool>* PreviousPops(Game& game);
+// The pops of the act before the current one of a tumbling stage, if it has them: the host's record, which a layer that
+// shows its reels otherwise than the host counts them may turn in place.
+Grid<bool>* PreviousPops(Game& game);
 // The current act's mystery values, if any.
 const Grid<Money>* RevealMatrixOf(Game& game);
 
