@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -96,6 +99,36 @@ TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier)
     EXPECT_EQ(collection.collected, 18);
     EXPECT_EQ(collection.currentTier, 3);
     EXPECT_THAT(play.Lines({"sprite \"CollectionMeterU3\""}), IsEmpty()) << "the meter is the touch platforms'";
+}
+
+// On the touch platforms the bonus banner area holds the meter: its amount only once there is one, its sprite not while
+// the meter changes tier.
+TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTier) {
+    Play play(PackConfig("game-QIM071"), "TABLET/VRX");
+    play.Round("tiers", 200000);
+    EXPECT_THAT(play.Lines({"Main.sprite \"CollectionMeterU"}), IsEmpty());
+    std::map<int, std::vector<std::string>> frames;
+    for (const std::string& line : play.trace) frames[std::stoi(line)].push_back(line);
+    int changing = 0, both = 0, before = 0;
+    for (const auto& [frame, lines] : frames) {
+        const auto holds = [&lines](std::string_view text) {
+            return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        if (holds("movie \"CollectionMeterTransformU")) {
+            ++changing;
+            both += holds("sprite \"CollectionMeterU");
+        }
+        if (holds("state Bonus:Fly") && before == 0) before = frame;
+    }
+    EXPECT_GT(changing, 10);
+    // Only the frame on which each of the two tier changes ends, beneath the movie's last picture.
+    EXPECT_EQ(both, 2);
+    for (const std::string_view tier : {"U1", "U2", "U3"})
+        EXPECT_THAT(play.Lines({"Bonus.sprite \"CollectionMeter", tier}), Not(IsEmpty())) << tier;
+    // No amount before the first symbols reach the meter; then five, six and twelve symbols' worth.
+    EXPECT_LT(before, play.FrameOf("string \"CollectionBannerFont\""));
+    for (const std::string_view amount : {"\"250.00\"", "\"350.00\"", "\"950.00\"", "\"1,700.00\""})
+        EXPECT_THAT(play.Lines({"string \"CollectionBannerFont\"", amount}), Not(IsEmpty())) << amount;
 }
 
 // The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again at tier 1,
