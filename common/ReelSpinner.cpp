@@ -50,8 +50,9 @@ void SetUnderscoreVolume(Game& game, double volume) {
     if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(volume);
 }
 
-// Plays a stage sound, or the shared one where the stage lacks it.
+// Plays a stage sound, or the shared one where the stage lacks it; an empty name plays nothing.
 void PlayStageSound(Game& game, std::string_view name, std::optional<std::string_view> option = {}) {
+    if (name.empty()) return;
     if (game.Stage->SoundExists(name))
         game.Stage->PlaySound(name, option);
     else

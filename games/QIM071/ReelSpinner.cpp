@@ -1,0 +1,118 @@
+// The standard reels with the bonus symbols heard and animated only while they run unbroken from reel 1, and one
+// anticipation: reel 5, once reels 1 to 4 each show a bonus symbol.
+#include "common/Game.h"
+#include "common/Library/Events.h"
+#include "common/Library/Reel.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "games/QIM071/QIM071.h"
+
+namespace rw::QIM071 {
+
+bool reelsMissingBonus(Game& game, int lastReel) {
+    const Grid<int>& picture = game.AnticipationHandler->ReelPicture;
+    const int bonus = game.Stage->GetBonusSymbol();
+    for (int reel = 1; reel <= lastReel; ++reel) {
+        bool shows = false;
+        for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) {
+            const int* const symbol = FindCell(picture, reel, segment);
+            if (symbol && *symbol == bonus) shows = true;
+        }
+        if (!shows) return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr std::string_view UpdateId = "QIM071.Update";
+// The reel whose landing may start the anticipation, of the reel after it.
+constexpr int AnticipatingReel = 4;
+
+std::string GetSmartSound(StandardSpinner& self, int reel, std::optional<int>) {
+    return reelsMissingBonus(self.game, reel) ? std::string() : Cat("BonusStop", reel);
+}
+
+void DuckUnderscore(Game& game, bool finished) {
+    if (!game.Utility().UnderscoreVoice) return;
+    double volume = 1;
+    if (!finished && game.Stage->IsSoundPlaying("Anticipation"))
+        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
+    else if (!finished && game.StandardSpinner->SmartSoundPlaying(game.Stage->GetReelCount()))
+        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART");
+    game.UnderscoreMusic->SetUnderscoreVolume(volume, std::nullopt);
+}
+
+// The smart movies start before the reel is drawn over them, and only for a reel that continues the run from reel 1.
+bool Update(SpinnerUpdate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    bool finished = true;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        Column& visible = utility.VisibleSymbols[reel];
+        Column& above = utility.VisibleSymbols.Above.Grow(reel);
+        Column& below = utility.VisibleSymbols.Below.Grow(reel);
+        if (record.state != "Done") {
+            finished = false;
+            game.Reel->Spin(record, visible, above, below, game.AnticipationHandler.get());
+        }
+        if (record.smartReel && !reelsMissingBonus(game, reel) && (*game.Reel->DrawSmartAnimation)(record, visible, false))
+            finished = false;
+        game.Reel->Draw(record, visible, above, below);
+    }
+    DuckUnderscore(game, finished);
+    StandardSpinner& spinner = *game.StandardSpinner;
+    if (finished && std::exchange(spinner.RefreshLayout, false)) spinner.start().OnFirstCall();
+    return finished;
+}
+
+void StartAnticipation(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    game.Stage->PlaySound("Anticipation");
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = game.AnticipationHandler->speed;
+    next.anticipating = true;
+    SpinOnFor(game, next, game.AnticipationHandler->advance);
+}
+
+void CancelAnticipation(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation Cancelled ******* ");
+    game.Event->Trigger("AnticipationCancelled", reel);
+    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
+}
+
+// The layout's anticipation switch and flags play no part. The anticipated reel is told by its flag as well as its speed,
+// since a layout without an anticipation speed spins every reel at it.
+void AnticipateLastReel(SpinRecord& self) {
+    Game& game = self.game;
+    const int reel = self.reelIndex;
+    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed)
+        StartAnticipation(game, self);
+    else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
+        CancelAnticipation(game, self);
+}
+
+void InstallLandings(SpinnerInit& self, int numReels) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateLastReel;
+}
+
+void Load(Game& game) {
+    StandardSpinner& spinner = *game.StandardSpinner;
+    spinner.Update = extendWithId(spinner.Update, UpdateId);
+    spinner.Update->exec = Update;
+    spinner.GetSmartSound = GetSmartSound;
+    spinner.start().Init->OnSpinDone = InstallLandings;
+}
+
+const Module module{"ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw::QIM071

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "games/QIM071/QIM071.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using QIM071::CollectionBonus;
+using QIM071::CollectionOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+struct QIM071Play : testing::Test {
+    Play play{PackConfig("game-QIM071")};
+
+    void Round(std::string_view gaffe) { play.Round(gaffe, 200000); }
+    // The index of the first trace line from `from` on that holds every text, or the trace's length.
+    size_t IndexOf(std::initializer_list<std::string_view> texts, size_t from = 0) const {
+        for (size_t index = from; index < play.trace.size(); ++index) {
+            bool all = true;
+            for (const std::string_view text : texts) all = all && play.trace[index].find(text) != std::string::npos;
+            if (all) return index;
+        }
+        return play.trace.size();
+    }
+    // The states from the bonus on, without the waits and spins between the free games.
+    std::vector<std::string> BonusPresentation() const {
+        std::vector<std::string> states;
+        for (const std::string& state : play.States())
+            if (state.starts_with("Bonus:") && state != "Bonus:idle" && state != "Bonus:wait" && state != "Bonus:spin")
+                states.push_back(state);
+        return states;
+    }
+};
+
+TEST_F(QIM071Play, TheMeterCountsEachSymbolAtItsTiersMultipleOfTheBet) {
+    Game& game = play.game();
+    CollectionBonus& collection = CollectionOf(game);
+    const Money bet = game.Stage->GetBet();
+    for (const auto& [count, multiple] : {std::pair{0, 0}, {5, 5}, {6, 7}, {15, 25}, {16, 28}, {20, 40}}) {
+        collection.collected = count;
+        collection.UpdateColletionWin();
+        EXPECT_EQ(collection.collectionWin, bet * multiple) << count;
+    }
+}
+
+// Three collected, then six: the fifth completes tier 1, the transform follows, and a second fly takes the rest as U2.
+TEST_F(QIM071Play, AFlyStopsAtTheTiersLastSymbolAndTheTransformLeadsToAFlyOfTheRest) {
+    Round("collection");
+    const std::vector<std::string> states = BonusPresentation();
+    const std::vector<std::string> firstTwo(std::find(states.begin(), states.end(), "Bonus:Fly"), states.end());
+    ASSERT_THAT(firstTwo, testing::Contains("Bonus:Transform"));
+    EXPECT_THAT(std::vector(firstTwo.begin(), firstTwo.begin() + 5),
+                ElementsAre("Bonus:Fly", "Bonus:winCycle", "Bonus:Fly", "Bonus:Transform", "Bonus:Fly"));
+    const size_t transform = IndexOf({"state Bonus:Transform"});
+    EXPECT_LT(IndexOf({"PlaySound \"FlyUpU1\""}), transform);
+    EXPECT_LT(transform, IndexOf({"PlaySound \"TransformU2\""}));
+    EXPECT_LT(transform, IndexOf({"PlaySound \"FlyUpU2\""}));
+    EXPECT_LT(IndexOf({"PlaySound \"FlyUpU2\""}), play.trace.size());
+    // The second fly's symbols, after the one that completed the tier, are drawn under their new name.
+    EXPECT_LT(IndexOf({"movie \"U2\""}, transform), play.trace.size());
+    const CollectionBonus& collection = CollectionOf(play.game());
+    EXPECT_EQ(collection.collected, 9);
+    EXPECT_EQ(collection.currentTier, 2);
+    // One line of U1 on the first free game, three lines on the second: two and six times the bet.
+    EXPECT_EQ(collection.CollectionWin, play.game().Stage->GetBet() * 8);
+}
+
+TEST_F(QIM071Play, TheMathScreenShowsTheCollectionWinApartOnlyWhenThereIsOne) {
+    Round("collection");
+    EXPECT_THAT(play.Lines({"movie \"BonusToMathscreenCollection\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"NonCollectionWin\" \"100.00\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"400.00\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"TotalBonusWinCollection\" \"500.00\""}), Not(IsEmpty()));
+
+    Play plain(PackConfig("game-QIM071"));
+    plain.Round("no-collection", 200000);
+    EXPECT_THAT(plain.Lines({"movie \"BonusToMathscreenCollection\""}), IsEmpty());
+    EXPECT_THAT(plain.Lines({"movie \"BonusToMathscreen\""}), Not(IsEmpty()));
+    EXPECT_THAT(plain.Lines({"string \"TotalBonusWin\""}), Not(IsEmpty()));
+    EXPECT_THAT(plain.States(), testing::Not(testing::Contains("Bonus:Fly")));
+}
+
+TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier) {
+    Round("tiers");
+    EXPECT_THAT(play.Lines({"state Bonus:Transform"}), SizeIs(2));
+    EXPECT_THAT(play.Lines({"PlaySound \"TransformU3\""}), SizeIs(1));
+    const CollectionBonus& collection = CollectionOf(play.game());
+    EXPECT_EQ(collection.collected, 18);
+    EXPECT_EQ(collection.currentTier, 3);
+    EXPECT_THAT(play.Lines({"sprite \"CollectionMeterU3\""}), IsEmpty()) << "the meter is the touch platforms'";
+}
+
+// On the touch platforms the bonus banner area holds the meter: its amount only once there is one, its sprite not while
+// the meter changes tier.
+TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTier) {
+    Play play(PackConfig("game-QIM071"), "TABLET/VRX");
+    play.Round("tiers", 200000);
+    EXPECT_THAT(play.Lines({"Main.sprite \"CollectionMeterU"}), IsEmpty());
+    std::map<int, std::vector<std::string>> frames;
+    for (const std::string& line : play.trace) frames[std::stoi(line)].push_back(line);
+    int changing = 0, both = 0, before = 0;
+    for (const auto& [frame, lines] : frames) {
+        const auto holds = [&lines](std::string_view text) {
+            return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        if (holds("movie \"CollectionMeterTransformU")) {
+            ++changing;
+            both += holds("sprite \"CollectionMeterU");
+        }
+        if (holds("state Bonus:Fly") && before == 0) before = frame;
+    }
+    EXPECT_GT(changing, 10);
+    // Only the frame on which each of the two tier changes ends, beneath the movie's last picture.
+    EXPECT_EQ(both, 2);
+    for (const std::string_view tier : {"U1", "U2", "U3"})
+        EXPECT_THAT(play.Lines({"Bonus.sprite \"CollectionMeter", tier}), Not(IsEmpty())) << tier;
+    // No amount before the first symbols reach the meter; then five, six and twelve symbols' worth.
+    EXPECT_LT(before, play.FrameOf("string \"CollectionBannerFont\""));
+    for (const std::string_view amount : {"\"250.00\"", "\"350.00\"", "\"950.00\"", "\"1,700.00\""})
+        EXPECT_THAT(play.Lines({"string \"CollectionBannerFont\"", amount}), Not(IsEmpty())) << amount;
+}
+
+// The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again at tier 1,
+// while the math screen still counts the collection awards from before the retrigger.
+TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCountButNotTheMathScreensSum) {
+    Round("retrigger-collection");
+    const size_t bonusLoop = IndexOf({"Bonus.PlaySound \"B1Loop\" loop"});
+    ASSERT_LT(bonusLoop, play.trace.size());
+    const size_t retrigger = IndexOf({"state Bonus:Branch"}, bonusLoop);
+    const size_t stop = IndexOf({"StopSound \"B1Loop\""}, bonusLoop);
+    ASSERT_LT(stop, play.trace.size());
+    EXPECT_GE(stop, retrigger);
+    EXPECT_LT(stop, IndexOf({"state Bonus:freeSpinMeterRollup"}, retrigger));
+    Game& game = play.game();
+    const CollectionBonus& collection = CollectionOf(game);
+    EXPECT_EQ(collection.collected, 3) << "the free game after the retrigger";
+    EXPECT_EQ(collection.currentTier, 1);
+    const Money bet = game.Stage->GetBet();
+    EXPECT_EQ(collection.CollectionWin, 3 * 2 * bet);
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"300.00\""}), Not(IsEmpty()));
+}
+
+TEST_F(QIM071Play, TheMainWinCycleOfATriggerLoopsTheSoundUntilTheIntro) {
+    Round("collection");
+    const size_t loop = IndexOf({"Main.PlaySound \"B1Loop\" loop"});
+    ASSERT_LT(loop, play.trace.size());
+    EXPECT_LT(IndexOf({"state Main:winCycle"}), loop);
+    const size_t stop = IndexOf({"StopSound \"B1Loop\""}, loop);
+    EXPECT_LE(stop, IndexOf({"state Main:Transition0"}, loop) + 2);
+
+    Play plain(PackConfig("game-QIM071"));
+    plain.Round("small-win");
+    EXPECT_THAT(plain.Lines({"B1Loop"}), IsEmpty());
+}
+
+TEST_F(QIM071Play, ReelFourCompletingTheRunAnticipatesReelFiveAlone) {
+    Round("anticipation");
+    const size_t triggered = IndexOf({"Aniticipation triggered on reel 4"});
+    ASSERT_LT(triggered, play.trace.size());
+    EXPECT_THAT(play.Lines({"Aniticipation triggered"}), SizeIs(1));
+    EXPECT_LT(triggered, IndexOf({"PlaySound \"Anticipation\""}));
+    EXPECT_LT(IndexOf({"PlaySound \"ReelStop5\""}), IndexOf({"Aniticipation Cancelled"}));
+    EXPECT_THAT(play.Lines({"Aniticipation Cancelled"}), SizeIs(1));
+    for (const std::string_view stop : {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4"})
+        EXPECT_THAT(play.Lines({"Main.PlaySound", stop}), SizeIs(1)) << stop;
+}
+
+TEST_F(QIM071Play, ABonusSymbolSoundsOnlyWhileTheRunFromReelOneHolds) {
+    Round("smart-gap");
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"BonusStop1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"BonusStop2\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop4\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"Aniticipation"}), IsEmpty());
+}
+
+// A press of spin ends the flight on its frame, with the meter's amount brought up to date.
+TEST_F(QIM071Play, SpinEndsAFlightAtOnce) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));
+    const double started = play.session.host.Time();
+    play.Press();
+    play.session.Step();
+    play.session.host.ReleaseKey(dev::KeySpace);
+    play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Bonus:Fly");
+    EXPECT_LT(play.session.host.Time() - started, 0.1);
+    Game& game = play.game();
+    EXPECT_EQ(CollectionOf(game).collectionWin, game.Stage->GetBet() * 3);
+}
+
+}  // namespace
+}  // namespace rw::test
