@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(QIM087, SettingsComeFromTheSceneTagsWithUpperCaseLayers) {
-    Play play(PackConfig("game-QIM087", "[layout.GAME_BG]\nX = \"12\"\nY = \"-34\"\n"));
+    Play play(PackConfig("game-QIM087", "[layout.GAME_BG]\nX = \"12\"\nY = \"-34\"\n[layout.GAME_BEZEL]\nX = \"7\"\n"));
     const Settings& settings = ActiveSettings(play.game());
     EXPECT_EQ(settings.screen.width, 1366);
     EXPECT_EQ(settings.screen.height, 768);
@@ -34,6 +34,7 @@ TEST(QIM087, SettingsComeFromTheSceneTagsWithUpperCaseLayers) {
     EXPECT_EQ(settings.background->y, -34);
     EXPECT_EQ(settings.background->z, -30);
     EXPECT_EQ(settings.backgroundY, -34);
+    EXPECT_EQ(settings.bezel->x, 7);
     EXPECT_EQ(settings.bezel->z, 60);
     EXPECT_EQ(settings.banner->z, 70);
     EXPECT_EQ(settings.retrigger->z, 100);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
@@ -35,6 +36,8 @@ TEST(QIM103, StaticsAreCutAtTheWindowAndRoyalsAreNeverDrawn) {
     EXPECT_THAT(Draws(play, M1, 3, 1), ElementsAre("160 757 -10 0.875 0.875 - 0,0,0,0 -")) << "wholly below: an empty source";
     for (const auto& [segment, offset] : {std::pair{2, 0.0}, {1, -0.5}, {3, 0.5}, {3, 1.0}})
         EXPECT_THAT(Draws(play, F9, segment, offset), IsEmpty()) << segment << " " << offset;
+    play.game().Event->Trigger("RefreshLayout");
+    EXPECT_THAT(Draws(play, F9, 2, 0), IsEmpty()) << "a layout refresh keeps the game's drawer";
 }
 
 // With a table of symbol offsets, even one without the sprite, the layout's sprite properties are not read; without one they
