@@ -26,7 +26,7 @@ std::string StopIntroMusic(Previous<&FinishAct::HandleTransition> previous, Fini
     Game& game = self.game;
     if (transition != "Retrigger") {
         StopBonusMusicWatch(game);
-        game.Slot->StopSound(IntroMusic);
+        if (game.Slot->IsSoundPlaying(IntroMusic)) game.Slot->StopSound(IntroMusic);
     }
     return previous(self, transition);
 }

@@ -83,7 +83,7 @@ TEST(QIM087, TheBellKeepsSymbolEightBright) {
 constexpr std::string_view IntroMusic = "Slot.PlaySound \"BonusUnderscore\"", BonusMusic = "Bonus.PlaySound \"Underscore\" loop";
 
 // The intro's six seconds of music outlast the intro: the bonus holds no voice and starts no loop until it ends, then
-// starts one loop. The way out of the bonus stops the intro's music with the loop.
+// starts one loop, which the way out of the bonus stops.
 TEST(QIM087, TheBonusLoopsItsOwnMusicOnceTheIntrosEnds) {
     Play play(PackConfig("game-QIM087"));
     Game& game = play.game();
@@ -101,7 +101,8 @@ TEST(QIM087, TheBonusLoopsItsOwnMusicOnceTheIntrosEnds) {
     EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
     for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1)) << "one loop, not one a frame";
-    EXPECT_THAT(play.Lines({"Slot.StopSound \"BonusUnderscore\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"Slot.StopSound \"BonusUnderscore\""}), IsEmpty()) << "it has ended";
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}), SizeIs(1));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
 
