@@ -561,8 +561,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     config.id = id;
     config.file = file;
     static const std::set<std::string, std::less<>> keys = {
-        "platforms", "layers", "settings", "bonus_settings", "bonus",   "bridge",   "seed",    "screen",  "layout",
-        "maths",     "gaffes", "assets",   "wallet",         "xbridge", "features", "fortune", "partner", "autoplay_tutorial"};
+        "platforms",    "layers", "settings", "bonus_settings", "bonus",   "bridge",   "seed",    "screen",  "layout",
+        "maths",        "gaffes", "assets",   "wallet",         "xbridge", "features", "fortune", "partner", "autoplay_tutorial",
+        "blank_statics"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -613,6 +614,16 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* features = table["features"].node())
         config.features = LayoutValue(reader, reader.Table(features, "features"), "features");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
+    if (const auto* blank = table["blank_statics"].node()) {
+        const toml::array& names = reader.Array(blank, "blank_statics");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string key = fmt::format("blank_statics[{}]", i);
+            const std::string name = reader.Text(names.get(i), key);
+            const int symbol = config.maths.SymbolIndex(name);
+            if (symbol < 0) reader.Fail(key, Cat("is no symbol: \"", name, "\""));
+            config.blankStatics.push_back(symbol);
+        }
+    }
     const bool rowMajor = EqualIgnoringCase(config.layout.Text("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", ""), "TRUE");
     for (auto& [name, stage] : config.maths.stages) stage.rowMajor = stage.independent && rowMajor;
     if (const auto* wallet = table["wallet"].as_table()) {

@@ -164,6 +164,9 @@ struct Config {
     // [features.NAME]: what each feature pack's maker in the host reads, as layout values.
     Tree features = Tree::Table("features");
     Maths maths;
+    // Symbols whose statics the game leaves undrawn on the reels ("blank_statics"): the check of the picture at rest passes
+    // their cells whatever they show.
+    std::vector<int> blankStatics;
     std::optional<FortuneMaths> fortune;
     std::vector<Gaffe> gaffes;
     // By screen: "Main", "Bonus", "Slot", "Top", ...

@@ -262,7 +262,8 @@ double SourceSpan(double from, double to, double size) {
 }
 
 // At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
-// whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry.
+// whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry. A cell of a
+// symbol that the game leaves blank may show anything.
 std::optional<std::string> PictureMismatch(Session& session) {
     const Config& config = session.host.config;
     const Game& game = *session.game;
@@ -301,7 +302,7 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
             }
             const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);
-            if (!expected) continue;
+            if (!expected || std::ranges::find(config.blankStatics, *expected) != config.blankStatics.end()) continue;
             if (!shown)
                 return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);
             if (shownSymbol != *expected)

@@ -6,6 +6,7 @@
 #include "common/Library/AnimationScale.h"
 #include "common/Library/CalculationTrace.h"
 #include "common/Library/LowPanel.h"
+#include "common/Library/SceneSettings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/StageBackgrounds.h"
 #include "host/Host.h"
@@ -233,6 +234,10 @@ private:
 }  // namespace
 
 Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
+    return MakeSceneSettings(game, names, "BACKGROUND", "BEZEL");
+}
+
+Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_view backgroundItem, std::string_view bezelItem) {
     SceneReader read(game, names);
     using Group = SceneReader::Group;
     Settings& self = NewRecord(game);
@@ -248,10 +253,10 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
     self.dividerWidth = read.Width("DIVIDER");
     self.dividerHeight = read.Height("DIVIDER");
 
-    self.background = read.Point("BACKGROUND", "X", "Y", read.Layer("Background", "BACKGROUND"));
+    self.background = read.Point(backgroundItem, "X", "Y", read.Layer("Background", "BACKGROUND"));
     self.backgroundX = self.background->x;
     self.backgroundY = self.background->y;
-    self.bezel = read.Point("BEZEL", "X", "Y", read.Layer("Bezel", "BEZEL"));
+    self.bezel = read.Point(bezelItem, "X", "Y", read.Layer("Bezel", "BEZEL"));
     self.reelTexture = read.Point("REEL_TEXTURE", "X", "Y", read.Layer("ReelTexture", "REEL_TEXTURE"));
     self.banner = read.Point("BANNERS", "X", "Y", read.Layer("Banners", "BANNER"));
     self.coinPrompt = read.Point("COINPROMPT", "X", "Y", read.Layer("CoinPrompt", "COINPROMPT"));

@@ -5,10 +5,10 @@
 
 namespace rw {
 
-void ApplyFamilySettings(Game& game, Settings& settings) {
+void ApplyFamilySettings(Game& game, Settings& settings, bool ownAxes) {
     host::Scenes& scenes = LayoutScenes(game);
-    // The height through the width query: the host answers the key whatever the axis.
-    settings.symbolHeight = scenes.GetSceneWidth("SYMBOL", "HEIGHT");
+    // The family's height through the width query: the host answers the key whatever the axis.
+    settings.symbolHeight = ownAxes ? scenes.GetSceneHeight("SYMBOL", "HEIGHT") : scenes.GetSceneWidth("SYMBOL", "HEIGHT");
     settings.symbolImageWidth = scenes.GetSceneFloat("IMAGE_SOURCE", "WIDTH");
     settings.symbolImageHeight = scenes.GetSceneFloat("IMAGE_SOURCE", "HEIGHT");
     settings.symbolAnimationWidth = scenes.GetSceneFloat("ANIMATION_SOURCE", "WIDTH");
@@ -36,10 +36,12 @@ void ApplyFamilySettings(Game& game, Settings& settings) {
     SetPointKey(settings, "bonusBezel", {112, 72});
     SetPointKey(settings, "transitionMathsOffset", {0, -180});
     SetPointKey(settings, "celebrationScaling", {1366.0 / 640, 768.0 / 480});
-    // Where the eight torrik symbols fly to, torrikSymbol12 to torrikSymbol19; the y through the x query too.
+    // Where the eight torrik symbols fly to, torrikSymbol12 to torrikSymbol19; the family's y through the x query
+    // too.
     for (int n = 1; n <= 8; ++n) {
         const std::string tag = Cat("TORRIK_DESTINATION_", n);
-        SetPointKey(settings, Cat("torrikSymbol", 11 + n), {scenes.GetSceneX(tag, "X"), scenes.GetSceneX(tag, "Y")});
+        const double y = ownAxes ? scenes.GetSceneY(tag, "Y") : scenes.GetSceneX(tag, "Y");
+        SetPointKey(settings, Cat("torrikSymbol", 11 + n), {scenes.GetSceneX(tag, "X"), y});
     }
 }
 

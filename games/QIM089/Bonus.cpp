@@ -17,23 +17,6 @@ namespace {
 constexpr int MatrixReels = 6, BigSymbolLists = 4;
 constexpr int IntroMusic = 3;  // the intro's component that plays "Underscore"
 
-// Waits for the voice taken over from the intro to end, and then starts the stage's own loop.
-struct IntroMusicWatch : Kind<IntroMusicWatch, SpecialFunction> {
-    using Kind::Kind;
-    host::Voice taken;
-};
-
-// `game.BonusUtility->Ext<IntroMusicHandOver>()`: the one watch, so that bonuses in a row leave no watches behind.
-struct IntroMusicHandOver {
-    Ref<IntroMusicWatch> watch;
-};
-
-void DropWatch(Game& game) {
-    IntroMusicHandOver& handOver = game.BonusUtility->Ext<IntroMusicHandOver>();
-    if (handOver.watch) game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(handOver.watch));
-    handOver.watch = nullptr;
-}
-
 void ClearMatrices(Previous<&StageUtility::ClearAnimateMatrix> previous, StageUtility& self) {
     previous(self);
     BonusSuperMarks& marks = self.game.BonusUtility->Ext<BonusSuperMarks>();
@@ -52,32 +35,16 @@ host::Voice IntroVoice(Game& game) {
     return sound ? sound->voice : host::Voice{};
 }
 
-// The bonus ended (and dropped the voice), or the taken voice has stopped: the watch is over.
-void WatchIntroMusic(IntroMusicWatch& self, int) {
-    Game& game = self.game;
-    StageUtility& bonus = *game.BonusUtility;
-    if (bonus.UnderscoreVoice != self.taken) return DropWatch(game);
-    if (game.Slot->IsSoundPlaying("Underscore")) return;
-    bonus.UnderscoreVoice = {};
-    StartBonusUnderscore(game);
-    DropWatch(game);
-}
-
 void TakeIntroMusic(Previous<&StageUtility::OnStageStart> previous, StageUtility& self) {
     Game& game = self.game;
-    DropWatch(game);
+    StopBonusMusicWatch(game);
     bool taken = false;
     if (!self.UnderscoreVoice) {
         self.UnderscoreVoice = IntroVoice(game);
         taken = static_cast<bool>(self.UnderscoreVoice);
     }
     previous(self);
-    if (!taken) return;
-    const Ref<IntroMusicWatch> watch = game.Make<IntroMusicWatch>();
-    watch->taken = self.UnderscoreVoice;
-    watch->func = WatchIntroMusic;
-    self.Ext<IntroMusicHandOver>().watch = watch;
-    game.specialFunction->AddSpecialFunction(Ref<SpecialFunction>(watch));
+    if (taken) StartBonusUnderscoreAfter(game, "Underscore", self.UnderscoreVoice);
 }
 
 void Load(Game& game) {

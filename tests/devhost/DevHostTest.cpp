@@ -2052,6 +2052,12 @@ TEST(Runs, APacksMakerShapesTheResultAndSaysWhichCellsItChanges) {
     // The shifted picture fails the check unless the pack says that it shifts it.
     const RunOutcome shifted = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"picture\"\nSHIFTED = true\n"), Options(3));
     EXPECT_EQ(shifted.exitCode, 0) << shifted.failure;
+    // So does it where the game leaves every symbol blank: a cell of a blank static may show anything.
+    const RunOutcome blank = dev::Run(configs.Game("blank_statics = [\"WW\", \"B1\", \"M1\", \"M2\", \"M3\", \"M4\", \"F5\", \"F6\", "
+                                                   "\"F7\", \"F8\", \"F9\"]\n[layout.DEVTEST]\nBREAK = \"picture\"\n"),
+                                      Options(3));
+    EXPECT_EQ(blank.exitCode, 0) << blank.failure;
+    EXPECT_THROW(configs.Game("blank_statics = [\"XX\"]\n"), ConfigError);
 }
 
 // Reads back a PNG as the host writes it: its one IDAT chunk a zlib stream of fixed-code blocks, each row filtered by nothing,
