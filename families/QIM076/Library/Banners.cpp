@@ -36,7 +36,8 @@ int CountOf(Game& game, const host::Award& award) {
     return count;
 }
 
-void SetWinBanner(BannerManager& self, const host::Award& award) {
+void SetWinBanner(BannerManager& self, const host::Award* shown) {
+    const host::Award& award = AwardOrNone(shown);
     Game& game = self.game;
     self.WIN_BANNER_QTY = CountOf(game, award);
     self.WIN_BANNER_TYPE = award.type >= 0 ? game.Stage->GetSymbolName(*award.type) : "";
