@@ -34,6 +34,11 @@ void BannerManager::RestoreStage(std::string_view stage) {
     frozen = false;
 }
 
+const host::Award& AwardOrNone(const host::Award* award) {
+    static const host::Award none{.type = -1};
+    return award ? *award : none;
+}
+
 namespace {
 
 bool Quiet(Game& game) {
@@ -132,7 +137,16 @@ void EnableBanner(BannerManager& self, std::string_view tag, bool enabled) {
         game.Print("Enabling \"{}\"", tag);
 }
 
-void SetWinBanner(BannerManager& self, const Award& award) {
+// With no award to show, a win banner still up gives way to the logo.
+void FallBackToLogo(BannerManager& self) {
+    self.WIN_BANNER_QTY = 0;
+    const Banner* const current = self.Current().Find(self.currentBanner);
+    if (current && !current->enabled) self.GoTo("LogoBanner", false);
+}
+
+void SetWinBanner(BannerManager& self, const Award* shown) {
+    if (!shown) return FallBackToLogo(self);
+    const Award& award = *shown;
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const Grid<int>& visible = game.Utility().VisibleSymbols;
@@ -163,9 +177,7 @@ void SetWinBanner(BannerManager& self, const Award& award) {
         self.EnableBanner(winBanner, false);
         return;
     }
-    self.WIN_BANNER_QTY = 0;
-    const Banner* const current = self.Current().Find(self.currentBanner);
-    if (current && !current->enabled) self.GoTo("LogoBanner", false);
+    FallBackToLogo(self);
 }
 
 int CheckEnabledBanners(BannerManager& self) {

@@ -56,8 +56,9 @@ struct BannerManager : Kind<BannerManager> {
     // Enables the banner and shows it; its position, or none when the list lacks the tag. The hold is set in either case.
     HOOK(GoTo, std::optional<int>(std::string_view tag, bool freeze));
     HOOK(EnableBanner, void(std::string_view tag, bool enabled));
-    // Counts the symbols of the award and holds the win banner of its symbol.
-    HOOK(SetWinBanner, void(const host::Award& award));
+    // Counts the symbols of the award and holds the win banner of its symbol. With no award (none is left to show) there is
+    // no count, and a win banner still up gives way to the logo.
+    HOOK(SetWinBanner, void(const host::Award* award));
     HOOK(CheckEnabledBanners, int());
 
     // The list of the current stage.
@@ -68,5 +69,8 @@ struct BannerManager : Kind<BannerManager> {
     // Stage preparation: the stage's list as it was loaded, and no hold.
     void RestoreStage(std::string_view stage);
 };
+
+// What a win-banner rule that is given no award counts: an award of no symbol over no cells, which has no win banner.
+const host::Award& AwardOrNone(const host::Award* award);
 
 }  // namespace rw

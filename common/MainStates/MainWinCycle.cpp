@@ -136,7 +136,7 @@ void OnStateStart(WinCycle& self, State*) {
     game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_WinCycle"));
     const Award* const award = game.CurrentAward();
     self.MarkWinningSegments(award);
-    if (award && self.CycleWinBanner) self.CycleWinBanner(*award);
+    if (award && self.CycleWinBanner) self.CycleWinBanner(award);
     game.Event->Register("ToggleMonetaryFormat", MainWinCycle(game).UpdateWinTextFormat.Get());
 }
 
@@ -230,7 +230,7 @@ Award* Step(CycleAward& self, WinCycle& state) {
     utility.timer = now;
     state.MarkWinningSegments(award);
     self.RewindMovies(state, previous);
-    if (award && state.CycleWinBanner) state.CycleWinBanner(*award);
+    if (state.CycleWinBanner) state.CycleWinBanner(award);
     state.blendTimer = now;
     return award;
 }
@@ -265,7 +265,7 @@ bool SkipAward(WinCycle&, const Award&) {
     return false;
 }
 
-void CycleWinBanner(WinCycle& self, const Award& award) {
+void CycleWinBanner(WinCycle& self, const Award* award) {
     self.game.BannerManager->SetWinBanner(award);
 }
 

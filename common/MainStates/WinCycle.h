@@ -104,7 +104,8 @@ struct WinCycle : Kind<WinCycle, State> {
     HOOK(ShouldDimNonWinningSymbols, bool());
     HOOK(DimNonWinningSymbols, void());
     Ref<rw::CycleAward> CycleAward;
-    HOOK(CycleWinBanner, void(const Award& award));
+    // The win banner of the award shown; none once the act has no award left to show.
+    HOOK(CycleWinBanner, void(const Award* award));
 
     // The drawing, in order.
     HOOK(DrawPaylines, void(const Award& award));

@@ -311,6 +311,21 @@ using KeepsWhole = bool (*)(Game& game, const SuperSymbolInfo& info);
 // The library's break-up, for layers whose own differs only in the super symbols it keeps whole (none when null).
 BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole keepsWhole);
 
+// The symbol that a cell shows, a super symbol's own where one covers it; none outside the window, or for a super-symbol cell
+// that no indicator covers. The cell counts from 0, as awards list them.
+std::optional<int> ShownSymbol(Game& game, const host::Cell& cell);
+// A win banner's count over super symbols: the cells of the award's first line, each as the symbol that it shows, a split or
+// wild symbol twice.
+int SuperWinBannerCount(Game& game, const host::Award& award);
+
+// How a cell's win box is drawn where a super symbol may cover it: as the covering super symbol's own symbol, and as a split
+// for a wild one in an award of a "Major" symbol. Other cells keep their symbol and the split flag as given.
+struct SuperWinBox {
+    std::optional<int> symbol;
+    bool split = false;
+};
+SuperWinBox SuperWinBoxOf(Game& game, int symbol, int reel, int segment, bool split);
+
 // The act's BigReelReplacement; an Error naming the field when the act lacks it.
 const std::map<int, std::map<int, int>>& BigReelReplacementOf(Game& game, Act& act);
 

@@ -86,7 +86,7 @@ TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
     award.type = 2;
     award.involved = {{0, 1}, {1, 1}, {2, 1}, {0, 0}};
 
-    banners.SetWinBanner(award);
+    banners.SetWinBanner(&award);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "the second group of a grouped payline does not count";
     EXPECT_EQ(Shown(), "M1WinBanner");
     EXPECT_TRUE(banners.frozen);
@@ -99,10 +99,26 @@ TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
     EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "a held banner keeps its count";
 
     award.type = 3;
-    banners.SetWinBanner(award);
+    banners.SetWinBanner(&award);
     EXPECT_EQ(Shown(), "LogoBanner");
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+}
+
+TEST_F(BannerTest, NoAwardLeftTakesTheWinBannerDownToTheLogoAndLeavesACyclingBanner) {
+    banners.Current().push_back({"M1WinBanner", false});
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, 2));
+    const Award award{.type = 2, .involved = {{0, 0}, {1, 0}, {2, 0}}};
+    banners.SetWinBanner(&award);
+    ASSERT_EQ(Shown(), "M1WinBanner");
+    banners.SetWinBanner(nullptr);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+
+    banners.GoTo("3InitiatesBanner", false);
+    banners.SetWinBanner(nullptr);
+    EXPECT_EQ(Shown(), "3InitiatesBanner") << "an enabled banner stays";
 }
 
 TEST_F(BannerTest, AWinTiedToNoSymbolAsksTheHostNothingAboutIt) {
@@ -117,7 +133,7 @@ TEST_F(BannerTest, AWinTiedToNoSymbolAsksTheHostNothingAboutIt) {
     Award award;
     award.involved = {{0, 1}, {1, 1}};
 
-    banners.SetWinBanner(award);
+    banners.SetWinBanner(&award);
     EXPECT_THAT(asked, testing::ElementsAre(5)) << "only the visible symbol, not the award's -1 nor the cell's";
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "");
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);

@@ -6,7 +6,7 @@
 namespace rw {
 namespace {
 
-void CountInSymbolFont(WinCycle& self, const host::Award& award) {
+void CountInSymbolFont(WinCycle& self, const host::Award* award) {
     BannerManager& banners = *self.game.BannerManager;
     banners.SetWinBanner(award);
     banners.BannerFont = banners.WIN_BANNER_TYPE + "BannerWin";

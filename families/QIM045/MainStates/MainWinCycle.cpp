@@ -31,9 +31,9 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
 }
 
 // Any other award returns the banner area to the logo, held there until the next banner with a count.
-void CycleWinBanner(WinCycle& self, const host::Award& award) {
+void CycleWinBanner(WinCycle& self, const host::Award* award) {
     BannerManager& banners = *self.game.BannerManager;
-    if (award.type && *award.type < WinBannerTypes) {
+    if (!award || (award->type && *award->type < WinBannerTypes)) {
         banners.SetWinBanner(award);
         return;
     }

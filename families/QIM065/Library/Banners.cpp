@@ -17,12 +17,12 @@ void SetMultiplierBanner(BannerManager& self, std::string_view symbol, int multi
 }
 
 // Only an award of the spin's stack changes the banner; line wins of other symbols get none.
-void SetWinBanner(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award& award) {
+void SetWinBanner(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award* award) {
     Game& game = self.game;
     const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
     if (!stacks || stacks->empty()) return;
     const SuperStack& stack = (*stacks)[stacks->size()];
-    if (!award.type || game.Stage->GetSymbolName(*award.type) != stack.symbolName) return;
+    if (!award || !award->type || game.Stage->GetSymbolName(*award->type) != stack.symbolName) return;
     previous(self, award);
     self.Ext<MultipliedBanners>().SetMultiplierBanner(stack.symbolName, ActMultiplier(game));
 }

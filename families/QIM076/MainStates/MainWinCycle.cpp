@@ -34,16 +34,8 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
 // A cell under a super symbol is framed by that symbol's box; no triple box is ever chosen.
 void DrawWinIndicator(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool) {
     if (!symbol) return;
-    Game& game = self.game;
-    SuperSymbols& supers = Supers(game);
-    if (*symbol >= supers.SuperSymbolFillerIndex) {
-        VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
-        const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
-        if (found.reel) symbol = supers.GetSuperSymbol(*found.reel, found.segment).symbol;
-        const host::Award* const award = game.CurrentAct().awards.Find(game.Utility().CurrentAward);
-        split = split || (award && game.Symbol->Attr(award->type, "Major") && game.Symbol->Attr(*symbol, "Wild"));
-    }
-    self.Ext<SuperSymbolWinCycle>().common_DrawWinIndicator(self, symbol, reel, segment, color, split, false);
+    const SuperWinBox box = SuperWinBoxOf(self.game, *symbol, reel, segment, split);
+    self.Ext<SuperSymbolWinCycle>().common_DrawWinIndicator(self, box.symbol, reel, segment, color, box.split, false);
 }
 
 void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* last) {

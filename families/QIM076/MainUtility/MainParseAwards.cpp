@@ -26,7 +26,7 @@ std::string Parse(ParseAwards& self) {
     }
     // An act into the next stage has its trigger first.
     utility.CurrentAward = act.nextStageKey ? 2 : 1;
-    if (const host::Award* const shown = awards.Find(utility.CurrentAward)) game.BannerManager->SetWinBanner(*shown);
+    if (const host::Award* const shown = awards.Find(utility.CurrentAward)) game.BannerManager->SetWinBanner(shown);
     utility.CurrentAward = 1;
     return next;
 }

@@ -71,7 +71,7 @@ void DrawMultiplierFont(BannerManager& self) {
 }
 
 // The award is not used: the pistons show the spin's multiplier. Without one the banners go back to the logo.
-void SetWinBanner(BannerManager& self, const host::Award&) {
+void SetWinBanner(BannerManager& self, const host::Award*) {
     Pistons& pistons = self.Ext<Pistons>();
     if (pistons.PistonsActive || self.WIN_BANNER_QTY != 0) return;
     self.WIN_BANNER_QTY = MultiplierThisSpin(self.game);

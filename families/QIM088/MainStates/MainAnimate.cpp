@@ -14,7 +14,7 @@ std::string FinishState(Animate& self, std::string_view next) {
     Game& game = self.game;
     BannerManager& banners = *game.BannerManager;
     Pistons& pistons = banners.Ext<Pistons>();
-    if (pistons.ShouldPistonsOpen() && self.Finished) banners.SetWinBanner(host::Award{});
+    if (pistons.ShouldPistonsOpen() && self.Finished) banners.SetWinBanner(nullptr);
     if (!pistons.ArePistonsOpen()) self.Finished = false;
     return self.Parent(Id).FinishState.Get()(self, next);
 }

@@ -10,7 +10,7 @@ namespace {
 
 void OpenPistons(Previous<&ParseAwards::HandleWinCycle> previous, ParseAwards& self, List<host::Award>& awards) {
     previous(self, awards);
-    self.game.BannerManager->SetWinBanner(host::Award{});
+    self.game.BannerManager->SetWinBanner(nullptr);
 }
 
 void Load(Game& game) {

@@ -87,7 +87,8 @@ void Draw(BannerManager& self) {
 }
 
 // A wild counts the award symbol's wild multiple, and the logo comes back when the banner shown is enabled.
-void SetWinBanner(BannerManager& self, const Award& award) {
+void SetWinBanner(BannerManager& self, const Award* shown) {
+    const Award& award = AwardOrNone(shown);
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const Grid<int>& visible = game.Utility().VisibleSymbols;

@@ -57,11 +57,11 @@ void WildLoopAtTop(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinC
     previous(self, reel, movie == "WWLoop" ? 1 : segment, movie, layer);
 }
 
-void HoldBonusBanner(WinCycle& self, const Award& award) {
+void HoldBonusBanner(WinCycle& self, const Award* award) {
     Game& game = self.game;
     if (game.Utility().returnFromBonus) return;
     BannerManager& banners = *game.BannerManager;
-    if (game.Symbol->Attr(award.type, "Bonus"))
+    if (award && game.Symbol->Attr(award->type, "Bonus"))
         banners.GoTo("FGAwardedBanner", true);
     else
         banners.frozen = false;

@@ -6,7 +6,7 @@
 namespace rw {
 namespace {
 
-void FontOfSymbolAndStage(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const Award& award) {
+void FontOfSymbolAndStage(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const Award* award) {
     Game& game = self.game;
     previous(self, award);
     BannerManager& banners = *game.BannerManager;

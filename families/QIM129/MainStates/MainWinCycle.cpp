@@ -67,7 +67,7 @@ void DrawAward(WinCycle& self, const Award& award) {
     const WildsPresent wilds = self.AreWildsPresent(award);
     double whole;
     const bool blink = std::modf(game.Now(), &whole) < self.FlashLength;
-    if (self.CycleWinBanner) self.CycleWinBanner(award);
+    if (self.CycleWinBanner) self.CycleWinBanner(&award);
     const bool continuous = self.ShouldDoContinuousAnimation();
 
     std::map<std::pair<int, int>, int> winning;

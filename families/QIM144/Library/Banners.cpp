@@ -8,10 +8,11 @@
 namespace rw {
 namespace {
 
-void SetWinBanner(BannerManager& self, const host::Award& award) {
+void SetWinBanner(BannerManager& self, const host::Award* award) {
     CommonBanners& common = self.Ext<CommonBanners>();
     common.common_SetWinBanner(self, award);
-    if (self.WIN_BANNER_QTY > 0 && award.type) self.BannerFont = Cat(common.common_BannerFont, self.game.Stage->GetSymbolName(*award.type));
+    if (self.WIN_BANNER_QTY > 0 && award && award->type)
+        self.BannerFont = Cat(common.common_BannerFont, self.game.Stage->GetSymbolName(*award->type));
 }
 
 void Load(Game& game) {

@@ -128,7 +128,8 @@ bool DoesBannerExist(Game& game, std::string_view tag) {
 }
 
 // The count: per reel, its first involved cell; a split symbol its quantity, a wild the award's wild multiple above 1.
-void SetWinBanner(BannerManager& self, const host::Award& award) {
+void SetWinBanner(BannerManager& self, const host::Award* shown) {
+    const host::Award& award = AwardOrNone(shown);
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     Symbol& symbols = *game.Symbol;

@@ -43,7 +43,7 @@ void DrawAward(WinCycle& self, const host::Award& award) {
     const WildsPresent wilds = self.AreWildsPresent(award);
     const double now = game.Now();
     const bool blinkedOut = now - std::floor(now) < self.FlashLength;
-    if (self.CycleWinBanner) self.CycleWinBanner(award);
+    if (self.CycleWinBanner) self.CycleWinBanner(&award);
 
     // Grouped paylines repeat their cells: the first repeat ends the walk.
     std::map<std::pair<int, int>, int> noted;

@@ -32,7 +32,7 @@ void DrawAward(WinCycle& self, const Award& award) {
     if (self.ShowPaylines) self.DrawPaylines(award);
     const double now = game.Now();
     const bool blinking = now - std::floor(now) < self.FlashLength;
-    if (self.CycleWinBanner) self.CycleWinBanner(award);
+    if (self.CycleWinBanner) self.CycleWinBanner(&award);
     if (game.LYT.IsSet("WINCYCLE.SHOW_DIM")) self.DimNonWinningSymbols();
     const bool continuous = Tumbles(game) || self.ContinuousAnimation;
     GameStage& stage = *game.Stage;

@@ -52,7 +52,7 @@ void DrawAward(WinCycle& self, const host::Award& award) {
     const double now = game.Now();
     AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     drawing = {.award = &award, .flashing = now - std::floor(now) < self.FlashLength};
-    if (self.CycleWinBanner) self.CycleWinBanner(award);
+    if (self.CycleWinBanner) self.CycleWinBanner(&award);
 
     // Grouped paylines repeat their cells: the first repeat ends the walk.
     std::map<std::pair<int, int>, int> drawn;

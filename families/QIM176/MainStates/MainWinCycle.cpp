@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 void BannerEveryFrame(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const host::Award& award) {
-    if (self.CycleWinBanner) self.CycleWinBanner(award);
+    if (self.CycleWinBanner) self.CycleWinBanner(&award);
     previous(self, award);
 }
 

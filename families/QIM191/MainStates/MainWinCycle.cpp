@@ -26,12 +26,12 @@ void PassOverUnpaidAward(Game& game, WinCycle& self) {
     ++main.CurrentAward;
     if (!act->awards.Has(main.CurrentAward)) {
         main.CurrentAward = 1;
-        self.CycleWinBanner(act->awards[1]);
+        self.CycleWinBanner(&act->awards[1]);
         return;
     }
     const host::Award& next = act->awards[main.CurrentAward];
     game.SystemText->Update->ShowWin(next, main.CurrentLine, self.GetAwardColor(next));
-    self.CycleWinBanner(next);
+    self.CycleWinBanner(&next);
 }
 
 void StartOnWinCycleLayer(Previous<&State::OnStateStart> previous, State& state, State* from) {
@@ -56,10 +56,10 @@ bool WithoutCells(WinCycle&, const host::Award& award) {
     return award.involved.empty();
 }
 
-void SymbolFont(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award& award) {
+void SymbolFont(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award* award) {
     previous(self, award);
     Game& game = self.game;
-    if (award.type && *award.type >= 0) game.BannerManager->BannerFont = Cat(game.Stage->GetSymbolName(*award.type), "WinText");
+    if (award && award->type >= 0) game.BannerManager->BannerFont = Cat(game.Stage->GetSymbolName(*award->type), "WinText");
 }
 
 // A wild anywhere in the award; otherwise the last multiplying symbol says split or triple.

@@ -16,7 +16,8 @@ bool Listed(BannerManager& self, std::string_view tag) {
     return std::any_of(banners.begin(), banners.end(), [&](const Banner& banner) { return banner.tag == tag; });
 }
 
-void SetWinBanner(BannerManager& self, const host::Award& award) {
+void SetWinBanner(BannerManager& self, const host::Award* shown) {
+    const host::Award& award = AwardOrNone(shown);
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     self.WIN_BANNER_QTY = 0;

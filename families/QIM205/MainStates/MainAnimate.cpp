@@ -41,7 +41,7 @@ void OnStateEnd(Previous<&Animate::OnStateEnd> previous, Animate& self, State* n
 
 void CycleWinBanner(Animate& self, const host::Award& award) {
     BannerManager& banners = *self.game.BannerManager;
-    if (CaptureFlagsOf(self.game).Capture) return banners.SetWinBanner(award);
+    if (CaptureFlagsOf(self.game).Capture) return banners.SetWinBanner(&award);
     if (banners.WIN_BANNER_QTY > 0) {
         banners.frozen = false;
         banners.Next();

@@ -34,12 +34,12 @@ std::optional<std::string> ScatterVariant(Previous<&WinCycle::GetMovieForPositio
     return movie;
 }
 
-void CycleWinBanner(WinCycle& self, const host::Award& award) {
+void CycleWinBanner(WinCycle& self, const host::Award* award) {
     Game& game = self.game;
     BannerManager& banners = *game.BannerManager;
     const CaptureFlags& flags = CaptureFlagsOf(game);
-    const std::string type = award.type ? game.Stage->GetSymbolName(*award.type) : "";
-    if (flags.Capture && (flags.AllScatter || CaptureOf(game.Utility()).captureMajor == type) && IsCaptureAward(game, award))
+    const std::string type = award && award->type ? game.Stage->GetSymbolName(*award->type) : "";
+    if (award && flags.Capture && (flags.AllScatter || CaptureOf(game.Utility()).captureMajor == type) && IsCaptureAward(game, *award))
         return banners.SetWinBanner(award);
     if (game.CurrentAct().nextStageKey) {
         banners.WIN_BANNER_QTY = 0;

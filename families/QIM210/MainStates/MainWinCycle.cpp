@@ -60,12 +60,12 @@ void OnStateEnd(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, State*
     if (const std::optional<double>& layer = self.Ext<SavedOversizedLayer>().layer) game.LYT.Set("LAYERS.OversizedStatic", *layer);
 }
 
-void CycleWinBanner(WinCycle& self, const Award& award) {
+void CycleWinBanner(WinCycle& self, const Award* award) {
     Game& game = self.game;
     if (game.Utility().returnFromBonus) return;
-    if (award.type && *award.type >= 0 && game.Symbol->Attr(award.type, "Bonus"))
+    if (award && award->type >= 0 && game.Symbol->Attr(award->type, "Bonus"))
         game.BannerManager->GoTo("FGAwardedBanner", true);
-    else if (IsWildAwardWithoutWays(game, game.CurrentAct(), award))
+    else if (award && IsWildAwardWithoutWays(game, game.CurrentAct(), *award))
         ShowWildAwardBanner(game);
     else
         game.BannerManager->frozen = false;

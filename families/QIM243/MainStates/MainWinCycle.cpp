@@ -155,9 +155,9 @@ void HideValuesUnderCashWild(Previous<&WinCycle::DrawAward> previous, WinCycle& 
     previous(self, award);
 }
 
-void CycleWinBanner(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award& award) {
+void CycleWinBanner(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award* award) {
     previous(self, award);
-    ShowAwardBanner(self.game, award);
+    if (award) ShowAwardBanner(self.game, *award);
 }
 
 // Also when the cycle comes back to the same award: an act with a single award restarts its movies at every cycle.

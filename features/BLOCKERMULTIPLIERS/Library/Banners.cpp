@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view WinBanner = "MultiplierWinBanner";
 
 // The award is not used: the banner counts the multipliers, not the award's symbols. With no count the banners stay.
-void SetWinBanner(BannerManager& self, const host::Award&) {
+void SetWinBanner(BannerManager& self, const host::Award*) {
     self.WIN_BANNER_QTY = self.game.Utility().Ext<BlockerStage>().MultiplierThisSpin;
     self.WIN_BANNER_TYPE = "Multiplier";
     if (self.WIN_BANNER_QTY <= 0) return;

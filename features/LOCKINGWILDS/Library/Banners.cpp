@@ -35,8 +35,8 @@ int CountOf(Game& game, const host::Award& award) {
 }
 
 // The framework's banner step shows the win banner, or goes back to the logo; where it shows one, it shows this count.
-void SetWinBanner(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award& award) {
-    const int count = CountOf(self.game, award);
+void SetWinBanner(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award* award) {
+    const int count = award ? CountOf(self.game, *award) : 0;
     previous(self, award);
     const std::string winBanner = Cat(self.WIN_BANNER_TYPE, "WinBanner");
     for (const Banner& banner : self.Current())

@@ -505,4 +505,37 @@ BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole kee
     return BreakUp(game, override, keepsWhole);
 }
 
+std::optional<int> ShownSymbol(Game& game, const host::Cell& cell) {
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    const int* const value = FindCell(grid, cell.reel + 1, cell.segment + 1);
+    if (!value) return std::nullopt;
+    SuperSymbols& supers = Supers(game);
+    if (*value < supers.SuperSymbolFillerIndex) return *value;
+    const IndicatorCell found = supers.FindSuperSymbolIndicator(cell.reel + 1, cell.segment + 1, grid, &grid.Above);
+    return found.reel ? std::optional(supers.GetSuperSymbol(*found.reel, found.segment).symbol) : std::nullopt;
+}
+
+int SuperWinBannerCount(Game& game, const host::Award& award) {
+    int count = 0;
+    for (int position = 1; position <= award.involved.size(); ++position) {
+        const host::Cell& cell = award.involved[position];
+        // A grouped award starts its second line back at a lower reel.
+        if (position > 1 && cell.reel < award.involved[position - 1].reel) break;
+        const std::optional<int> symbol = ShownSymbol(game, cell);
+        if (!symbol) continue;
+        count += game.Symbol->Attr(*symbol, "Split") || game.Symbol->Attr(*symbol, "Wild") ? 2 : 1;
+    }
+    return count;
+}
+
+SuperWinBox SuperWinBoxOf(Game& game, int symbol, int reel, int segment, bool split) {
+    SuperSymbols& supers = Supers(game);
+    if (symbol < supers.SuperSymbolFillerIndex) return {symbol, split};
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
+    if (found.reel) symbol = supers.GetSuperSymbol(*found.reel, found.segment).symbol;
+    const host::Award* const award = game.CurrentAward();
+    return {symbol, split || (award && game.Symbol->Attr(award->type, "Major") && game.Symbol->Attr(symbol, "Wild"))};
+}
+
 }  // namespace rw

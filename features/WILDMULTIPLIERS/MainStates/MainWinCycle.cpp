@@ -35,7 +35,7 @@ void OnStateEnd(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, State*
     banner.clear();
 }
 
-void NoWinBanner(WinCycle&, const host::Award&) {}
+void NoWinBanner(WinCycle&, const host::Award*) {}
 
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;

@@ -8,11 +8,11 @@
 namespace rw {
 namespace {
 
-void CountInBasicSymbolFont(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award& award) {
+void CountInBasicSymbolFont(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award* award) {
     previous(self, award);
-    if (!award.type || *award.type < 0) return;
+    if (!award || !award->type || *award->type < 0) return;
     GameStage& stage = *self.game.Stage;
-    self.WIN_BANNER_TYPE = stage.GetSymbolName(stage.GetBasicSymbolType(*award.type));
+    self.WIN_BANNER_TYPE = stage.GetSymbolName(stage.GetBasicSymbolType(*award->type));
     if (self.WIN_BANNER_QTY > 0) self.BannerFont = Cat(self.WIN_BANNER_TYPE, "BannerFont");
 }
 

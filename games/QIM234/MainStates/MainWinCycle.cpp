@@ -7,10 +7,10 @@
 namespace rw {
 namespace {
 
-void CycleWinBanner(WinCycle& self, const host::Award& award) {
+void CycleWinBanner(WinCycle& self, const host::Award* award) {
     Game& game = self.game;
     BannerManager& banners = *game.BannerManager;
-    if (!game.Symbol->Attr(award.type, "Royal")) return banners.SetWinBanner(award);
+    if (!award || !game.Symbol->Attr(award->type, "Royal")) return banners.SetWinBanner(award);
     banners.WIN_BANNER_QTY = 0;
     banners.GoTo("LogoBanner", true);
 }

@@ -87,6 +87,22 @@ TEST_F(WinCycleTest, TheSkipRulePassesOverAwardsButEveryPassStartsAtTheFirst) {
     EXPECT_TRUE(utility.allAwardsShown);
 }
 
+std::vector<std::optional<std::int64_t>> bannersAsked;
+void RecordBanner(WinCycle&, const Award* award) {
+    bannersAsked.push_back(award ? std::optional(award->win.ToInteger()) : std::nullopt);
+}
+
+TEST_F(WinCycleTest, EachStepAsksForTheWinBannerOfItsAwardAndForNoneOnceNoAwardIsLeft) {
+    bannersAsked.clear();
+    winCycle.CycleWinBanner = RecordBanner;
+    TheAct().awards = {Line(10, {1}, {{0, 0}}), Line(20, {2}, {{0, 1}})};
+    Enter(game.MainStates.winCycle);
+    Steps({2.1, 4.2});
+    TheAct().awards.clear();
+    EXPECT_EQ((*winCycle.CycleAward)(winCycle), nullptr);
+    EXPECT_THAT(bannersAsked, ElementsAre(10, 20, 10, std::nullopt));
+}
+
 TEST_F(WinCycleTest, OnTheLastActGameOverAndTheTotalWinTakeTurnsOnceTheRollUpHasEnded) {
     TheAct().awards = {Line(30, {1}, {{0, 0}})};
     winCycle.totalWin = 30;

@@ -52,7 +52,7 @@ TEST_F(QIM039Test, TheWinBannersCountIsDrawnInTheWinningSymbolsFont) {
         host::Award award;
         award.type = symbol;
         award.involved = {{0, 0}, {1, 0}, {2, 0}};
-        game.MainStates.winCycle->CycleWinBanner(award);
+        game.MainStates.winCycle->CycleWinBanner(&award);
         EXPECT_EQ(game.BannerManager->BannerFont, game.MainStage->GetSymbolName(symbol) + "BannerWin") << "listed or not: " << symbol;
     }
 }

@@ -72,11 +72,11 @@ TEST_F(QIM045Test, OnlyTheSixHighestSymbolsShowAWinBannerOthersHoldTheLogo) {
     BannerManager& banners = *game.BannerManager;
     WinCycle& winCycle = *game.MainStates.winCycle;
     const host::Award m1{.type = High, .paylines = {2}, .involved = {{0, 0}, {1, 0}, {2, 0}}};
-    winCycle.CycleWinBanner(m1);
+    winCycle.CycleWinBanner(&m1);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 3);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "M1WinBanner");
     const host::Award f7{.type = 6, .paylines = {2}, .involved = {{0, 0}, {1, 0}, {2, 0}}};
-    winCycle.CycleWinBanner(f7);
+    winCycle.CycleWinBanner(&f7);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_TRUE(banners.frozen);

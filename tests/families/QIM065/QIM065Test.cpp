@@ -169,10 +169,11 @@ TEST_F(QIM065Test, TheBannerShowsTheMultiplierAboveOneInTheStagesFont) {
 TEST_F(QIM065Test, OnlyAnAwardOfTheStacksSymbolSetsTheWinBanner) {
     Act(3);
     const int before = banners().currentBanner;
-    banners().SetWinBanner(host::Award{.type = 4});
+    const host::Award other{.type = 4}, stacked{.type = 3};
+    banners().SetWinBanner(&other);
     EXPECT_EQ(banners().currentBanner, before);
     EXPECT_EQ(banners().WIN_BANNER_QTY, 0);
-    banners().SetWinBanner(host::Award{.type = 3});
+    banners().SetWinBanner(&stacked);
     EXPECT_EQ(std::pair(banners().WIN_BANNER_QTY, banners().WIN_BANNER_TYPE), std::pair(3, std::string("M2")));
     banners().Ext<MultipliedBanners>().ResetWinQuantity();
     EXPECT_EQ(std::pair(banners().WIN_BANNER_QTY, banners().frozen), std::pair(0, false));

@@ -151,7 +151,7 @@ TEST_F(QIM076Test, TheWinBannerCountsSplitAndWildCellsTwice) {
     window[4][2] = Wild;
     Show(window);
     const host::Award award{.type = Major, .involved = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}};
-    banners.SetWinBanner(award);
+    banners.SetWinBanner(&award);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 7);
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "M1");
     EXPECT_TRUE(banners.frozen);
@@ -159,10 +159,12 @@ TEST_F(QIM076Test, TheWinBannerCountsSplitAndWildCellsTwice) {
     EXPECT_FALSE(banners.Current()[banners.currentBanner].enabled) << "skipped once cycling resumes";
 
     ShowHangingBlock(BigMajor, 1);
-    banners.SetWinBanner(host::Award{.type = Major, .involved = {{0, 0}, {1, 0}, {2, 0}}});
+    const host::Award inBlock{.type = Major, .involved = {{0, 0}, {1, 0}, {2, 0}}};
+    banners.SetWinBanner(&inBlock);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 3) << "the block's cells count as M1";
 
-    banners.SetWinBanner(host::Award{.type = 5, .involved = {{0, 0}, {1, 0}, {2, 0}}});
+    const host::Award unlisted{.type = 5, .involved = {{0, 0}, {1, 0}, {2, 0}}};
+    banners.SetWinBanner(&unlisted);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");

@@ -88,7 +88,7 @@ TEST_F(QIM088Test, TheMultiplierShowsWhileThePistonsStandOpen) {
         QIM088 fresh(c.platform);
         fresh.testHost.now = 10;
         fresh.Multiplier(6);
-        fresh.banners().SetWinBanner(host::Award{});
+        fresh.banners().SetWinBanner(nullptr);
         EXPECT_THAT(fresh.testHost.log.lines, testing::Contains("Main.PlaySound Pistons")) << c.platform;
         EXPECT_TRUE(fresh.TextsAt(10 + c.from - 0.05).empty()) << c.platform;
         EXPECT_THAT(fresh.TextsAt(10 + c.from), testing::ElementsAre("Main.DrawString BannerFont \"6X\" 0 0")) << c.platform;
@@ -101,7 +101,7 @@ TEST_F(QIM088Test, TheMultiplierShowsWhileThePistonsStandOpen) {
 TEST_F(QIM088Test, TheMovieEndingClosesThePistonsAndLetsTheSoundPlayOut) {
     testHost.main.movieFrames = 3;
     Multiplier(4);
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     testHost.log.clear();
     for (int frame = 0; frame < 4; ++frame) testHost.now = frame, banners().Draw();
     EXPECT_FALSE(pistons().PistonsActive);
@@ -110,14 +110,14 @@ TEST_F(QIM088Test, TheMovieEndingClosesThePistonsAndLetsTheSoundPlayOut) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.TogglePause Pistons")) << "stood on its first frame";
 
     testHost.log.clear();
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     EXPECT_TRUE(pistons().PistonsActive) << "the next award change opens them again";
 }
 
 TEST_F(QIM088Test, WithoutTheMovieThePistonsStillHoldForTheirTimes) {
     testHost.main.movies.clear();
     Multiplier(2);
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     TextsAt(1);
     EXPECT_FALSE(pistons().ArePistonsOpen()) << "the animate state still waits";
     EXPECT_THAT(TextsAt(1.4), testing::SizeIs(1));
@@ -130,7 +130,7 @@ TEST_F(QIM088Test, WithoutTheMovieThePistonsStillHoldForTheirTimes) {
 TEST_F(QIM088Test, ASlamOrTheActsEndClosesThePistonsAndCutsTheSound) {
     for (const bool slam : {true, false}) {
         Multiplier(3);
-        banners().SetWinBanner(host::Award{});
+        banners().SetWinBanner(nullptr);
         testHost.log.clear();
         FinishAct& finishAct = *game.MainUtility->finishAct;
         if (slam)
@@ -147,21 +147,21 @@ TEST_F(QIM088Test, WithoutAMultiplierTheBonusBannersGoBackToTheLogo) {
     Multiplier(0, "Bonus");
     game.BannerManager->currentBanner = 3;
     banners().frozen = true;
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     EXPECT_FALSE(pistons().PistonsActive);
     EXPECT_EQ(std::pair(banners().currentBanner, banners().frozen), std::pair(1, false));
 
     Multiplier(0);
     banners().frozen = true;
     testHost.printed.clear();
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     EXPECT_FALSE(banners().frozen) << "the main list has no logo: only the hold goes";
     EXPECT_TRUE(testHost.printed.empty());
 }
 
 TEST_F(QIM088Test, TheBannersChangeWithoutClearingTheMultiplier) {
     Multiplier(5);
-    banners().SetWinBanner(host::Award{});
+    banners().SetWinBanner(nullptr);
     banners().Next();
     EXPECT_EQ(std::pair(banners().WIN_BANNER_QTY, banners().WIN_BANNER_TYPE), std::pair(5, std::string("Multiplier")));
     EXPECT_EQ(banners().currentBanner, 2);

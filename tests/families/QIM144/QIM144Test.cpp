@@ -30,12 +30,13 @@ TEST_F(QIM144Test, AWinBannersCountTakesTheFontOfItsSymbol) {
     BannerManager& banners = *game.BannerManager;
     static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP2));
     host::Award award{.type = HP2, .involved = {{.reel = 0, .segment = 0}, {.reel = 1, .segment = 0}, {.reel = 2, .segment = 0}}};
-    banners.SetWinBanner(award);
+    banners.SetWinBanner(&award);
     ASSERT_GT(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.BannerFont, "BannerFontHP2");
 
     static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, F5));
-    banners.SetWinBanner({.type = F5, .involved = award.involved});
+    const host::Award plain{.type = F5, .involved = award.involved};
+    banners.SetWinBanner(&plain);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0) << "F5 has no win banner in the lists";
     EXPECT_EQ(banners.BannerFont, "BannerFontHP2") << "kept until an award sets it again";
 }

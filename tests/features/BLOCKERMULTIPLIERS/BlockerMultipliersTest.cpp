@@ -55,7 +55,7 @@ TEST(BlockerMultipliers, WithoutAWinNothingIsCountedAndTheBannersStay) {
     BannerManager& banners = *game.BannerManager;
     const int shown = banners.currentBanner;
     banners.Current()[shown].enabled = false;
-    banners.SetWinBanner(host::Award{});
+    banners.SetWinBanner(nullptr);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.currentBanner, shown);
     EXPECT_FALSE(banners.frozen);

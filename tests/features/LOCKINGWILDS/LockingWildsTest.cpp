@@ -95,13 +95,13 @@ TEST(LockingWilds, TheMainStageCountsItsWildsAsWildsBeforeAndAfterABonus) {
     host::Award award;
     award.type = 4;
     award.involved = {{0, 1}, {1, 1}, {2, 1}};
-    game.BannerManager->SetWinBanner(award);
+    game.BannerManager->SetWinBanner(&award);
     EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 3);
     // After a bonus the matrix stands, but the main stage does not lock.
     BuildUnlocked(game);
     LockingWildsOf(game).WildMatrix[2][2] = true;
     LockingWildsOf(game).WildMatrixCount[2][2] = 3;
-    game.BannerManager->SetWinBanner(award);
+    game.BannerManager->SetWinBanner(&award);
     EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 3);
 }
 
@@ -116,7 +116,7 @@ TEST(LockingWilds, TheBonusWinBannerCountsALockedWildAtItsLevelAndOnlyTheFirstGr
     award.type = 4;
     // Reel 2's middle row holds the locked double; the line's second group starts back on reel 1.
     award.involved = {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}};
-    game.BannerManager->SetWinBanner(award);
+    game.BannerManager->SetWinBanner(&award);
     EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 1 + 2 + 1);
     EXPECT_TRUE(game.BannerManager->frozen);
 }

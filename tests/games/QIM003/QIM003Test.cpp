@@ -26,7 +26,7 @@ TEST(QIM003Banners, AVariantCountsInItsBasicSymbolsFontAndAWinWithoutABannerKeep
     host::Award plain;
     plain.type = 3;
     plain.involved = {{0, 0}, {1, 0}, {2, 0}};
-    banners.SetWinBanner(plain);
+    banners.SetWinBanner(&plain);
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "M2");
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.BannerFont, "M1BannerFont");

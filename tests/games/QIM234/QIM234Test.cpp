@@ -283,11 +283,11 @@ TEST(QIM234Test, RoyalWinsShowTheLogoAndTheNextSpinTakesDownAWinBanner) {
     royal.type = 8;
     high.type = HP2;
     high.involved = {{2, 2}, {3, 1}, {3, 2}, {4, 1}};
-    winCycle.CycleWinBanner(royal);
+    winCycle.CycleWinBanner(&royal);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_TRUE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
-    winCycle.CycleWinBanner(high);
+    winCycle.CycleWinBanner(&high);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "HP2WinBanner");
     EXPECT_EQ(banners.WIN_BANNER_QTY, 4);
     EXPECT_EQ(play.main().newBet->StartSpin(), "spin");
