@@ -183,27 +183,12 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
     const SpinSound* const state = SpinSoundOf(game);
     if (!state) return;
     const SpinSound& spin = *state;
-    const bool slammed = self.SpinWasSlammed();
-    const bool frozen = Frozen(game);
-    const bool stop =
-        (SceneText(game, "TRAIL") == "FALSE" || slammed) && !frozen && !(game.LYT.Number(Key("FADE_OUT_END"), 0) > 1 && !slammed);
-    const bool fade = slammed && SceneText(game, "FADE_ON_SLAM") == "TRUE";
+    const SpinSoundEnding ending = SpinSoundEndingOf(game, self.SpinWasSlammed());
     const std::optional<std::string> overlay = game.LYT.IsSet(Key("OVERLAY_STOP_ON_SLAM")) ? self.SpinOverlaySoundName : std::nullopt;
-    if (stop && spin.SpinSoundName) {
-        if (!fade) {
-            StopSpinSounds(*game.Stage, *spin.SpinSoundName, overlay);
-        } else {
-            const Ref<SpinSoundFade> fading = game.Make<SpinSoundFade>();
-            fading->stage = game.Stage;
-            fading->start = game.Now();
-            fading->length = LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME");
-            fading->sound = *spin.SpinSoundName;
-            fading->overlay = overlay;
-            fading->func = FadeSpinSound;
-            game.specialFunction->AddSpecialFunction(fading);
-        }
-    }
-    if (frozen && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(FrozenKey(self), true);
+    if (spin.SpinSoundName && ending == SpinSoundEnding::Stops) StopSpinSounds(*game.Stage, *spin.SpinSoundName, overlay);
+    if (spin.SpinSoundName && ending == SpinSoundEnding::Fades)
+        FadeOutSound(game, *spin.SpinSoundName, LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME"), overlay);
+    if (Frozen(game) && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(FrozenKey(self), true);
     if (game.Utility().UnderscoreVoice && !self.GoingToWinCycle && !(game.RollupPlayer && game.RollupPlayer->IsRollingUp()))
         game.UnderscoreMusic->SetUnderscoreVolume(1);
     self.GoingToWinCycle = false;
@@ -284,6 +269,24 @@ int NextNumber(Game& game, std::string_view kind, int last, int count) {
     // A draw among the others, rather than drawing again until it differs.
     const int drawn = game.Random(1, count - 1);
     return drawn >= last && last >= 1 && last <= count ? drawn + 1 : drawn;
+}
+
+SpinSoundEnding SpinSoundEndingOf(Game& game, bool slammed) {
+    const bool stops =
+        (SceneText(game, "TRAIL") == "FALSE" || slammed) && !Frozen(game) && !(game.LYT.Number(Key("FADE_OUT_END"), 0) > 1 && !slammed);
+    if (!stops) return SpinSoundEnding::PlaysOn;
+    return slammed && SceneText(game, "FADE_ON_SLAM") == "TRUE" ? SpinSoundEnding::Fades : SpinSoundEnding::Stops;
+}
+
+void FadeOutSound(Game& game, std::string sound, double length, std::optional<std::string> overlay) {
+    const Ref<SpinSoundFade> fading = game.Make<SpinSoundFade>();
+    fading->stage = game.Stage;
+    fading->start = game.Now();
+    fading->length = length;
+    fading->sound = std::move(sound);
+    fading->overlay = std::move(overlay);
+    fading->func = FadeSpinSound;
+    game.specialFunction->AddSpecialFunction(fading);
 }
 
 SpinSound* SpinSoundOf(Game& game) {

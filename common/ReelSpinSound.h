@@ -27,6 +27,15 @@ int NextNumber(Game& game, std::string_view kind, int last, int count);
 // The spin sound of the main spin state; null while there is no such state, and then the spin has no sound.
 SpinSound* SpinSoundOf(Game& game);
 
+// How the sound under the reels ends with a spin, by the layout's spin-sound rules: it plays on (a trailing sound that was
+// not slammed, the frozen loop, a long fade-out end), stops at once, or, slammed with fade on slam, fades out.
+enum class SpinSoundEnding { PlaysOn, Stops, Fades };
+SpinSoundEnding SpinSoundEndingOf(Game& game, bool slammed);
+
+// Fades a sound of the current stage out over `length` seconds from now through the special-function list, then stops it,
+// and `overlay` with it.
+void FadeOutSound(Game& game, std::string sound, double length, std::optional<std::string> overlay = std::nullopt);
+
 // `game.ReelSpinSound`: chooses and plays the sound under the spinning reels, maybe with an overlay, maybe on the next beat
 // of the underscore, and stops, fades or trails it when the spin ends. Its handlers are on the event bus as bodies: a layer
 // that replaces one unregisters the old body from its event and registers the new one.

@@ -136,8 +136,10 @@ void CalculateReduced(Settings& self, const List<int>& reels) {
 }
 
 // Reels 1 and 5 have a row less, and sit half a cell lower to centre against the others.
+const CellRules Cells34443{.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2};
+
 void Calculate34443(Settings& self, const List<int>& reels) {
-    CalculateCells(self, reels, {.perStageScale = false, .lowered = {1, 5}, .dividerRowsReel = 2});
+    CalculateCells(self, reels, Cells34443);
 }
 
 constexpr double ReducedWidth = 171.0 / 191.0, ReducedHeight = 137.0 / 154.0;
@@ -232,6 +234,12 @@ private:
 };
 
 }  // namespace
+
+void Calculate34443PerStage(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CellRules rules = Cells34443;
+    rules.perStageScale = true;
+    CalculateCells(self, reels, rules);
+}
 
 Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
     return MakeSceneSettings(game, names, "BACKGROUND", "BEZEL");

@@ -160,6 +160,10 @@ struct CellRules {
 // its CalculateSettings.
 void CalculateCells(Settings& settings, const List<int>& reels, const CellRules& rules);
 
+// The 3-4-4-4-3 template's calculation with a background scale for each stage in place of its single pair: what the games
+// of that geometry on 16:10 screens install.
+void Calculate34443PerStage(Settings& settings, const List<int>& reels, std::optional<std::string_view> stageName);
+
 // The six standard geometries.
 enum class Geometry { k16x10_3x5, k16x10_4x5, k16x10_4x6, k16x9_4x5, k16x9_4x5B, k34443 };
 

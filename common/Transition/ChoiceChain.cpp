@@ -176,14 +176,31 @@ std::vector<Area> SettingsChoiceAreas(Game& game) {
     return areas;
 }
 
+namespace {
+
+ChoiceArea SceneChoiceArea(host::Scenes& scenes, std::string_view tag) {
+    ChoiceArea area;
+    area.left = scenes.GetSceneFloat(tag, "LEFT");
+    area.right = scenes.GetSceneFloat(tag, "RIGHT");
+    area.top = scenes.GetSceneFloat(tag, "TOP");
+    area.bottom = scenes.GetSceneFloat(tag, "BOTTOM");
+    return area;
+}
+
+}  // namespace
+
 List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags) {
     List<ChoiceArea> areas;
-    for (const std::string_view tag : tags) {
-        ChoiceArea& area = areas.push_back({});
-        area.left = scenes.GetSceneFloat(tag, "LEFT");
-        area.right = scenes.GetSceneFloat(tag, "RIGHT");
-        area.top = scenes.GetSceneFloat(tag, "TOP");
-        area.bottom = scenes.GetSceneFloat(tag, "BOTTOM");
+    for (const std::string_view tag : tags) areas.push_back(SceneChoiceArea(scenes, tag));
+    return areas;
+}
+
+List<ChoiceArea> PickChoiceAreas(host::Scenes& scenes, int count) {
+    List<ChoiceArea> areas;
+    for (int choice = 1; choice <= count; ++choice) {
+        const std::string tag = Cat("PICK_CHOICE_", choice);
+        ChoiceArea& area = areas.push_back(SceneChoiceArea(scenes, tag));
+        area.alpha = scenes.GetSceneFloat(tag, "ALPHA");
     }
     return areas;
 }

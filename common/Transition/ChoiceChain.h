@@ -85,5 +85,7 @@ std::vector<Area> SettingsChoiceAreas(Game& game);
 
 // Choice areas read from the layout's tags, one per option in order, each by its LEFT, RIGHT, TOP and BOTTOM.
 List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags);
+// The areas of the tags "PICK_CHOICE_1" to "PICK_CHOICE_<count>", each by its four edges and its ALPHA.
+List<ChoiceArea> PickChoiceAreas(host::Scenes& scenes, int count);
 
 }  // namespace rw

@@ -18,24 +18,10 @@ void MoveTo(std::optional<PanelPoint>& point, double x, double y) {
     MoveTo(point.emplace(point.value_or(PanelPoint{})), x, y);
 }
 
-void CalculatePerStage(Settings& self, const List<int>& reels) {
-    CalculateCells(self, reels, {.perStageScale = true, .lowered = {1, 5}, .dividerRowsReel = 2});
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
-    areas.clear();
-    for (int choice = 1; choice <= Choices; ++choice) {
-        const std::string tag = Cat("PICK_CHOICE_", choice);
-        ChoiceArea& area = areas.push_back({});
-        area.left = scenes.GetSceneX(tag, "LEFT");
-        area.right = scenes.GetSceneX(tag, "RIGHT");
-        area.top = scenes.GetSceneY(tag, "TOP");
-        area.bottom = scenes.GetSceneY(tag, "BOTTOM");
-        area.alpha = scenes.GetSceneFloat(tag, "ALPHA");
-    }
+    settings.Ext<ChoiceSettings>().PickActivator = PickChoiceAreas(scenes, Choices);
     settings.symbolWidth = scenes.GetSceneWidth("SYMBOL", "WIDTH");
     settings.symbolHeight = scenes.GetSceneHeight("SYMBOL", "HEIGHT");
     settings.symbolImageWidth = 164;
@@ -58,7 +44,7 @@ void Load(Game& game) {
     settings.Keys.Set("multiplierOffset.x", scenes.GetSceneX("BONUS_MULTIPLIER_FONT", "X"));
     settings.Keys.Set("multiplierOffset.y", scenes.GetSceneY("BONUS_MULTIPLIER_FONT", "Y"));
     settings.totalWin = PanelPoint{.x = 720, .y = 340};
-    settings.CalculateSettings = CalculatePerStage;
+    settings.CalculateSettings = Calculate34443PerStage;
 }
 
 const Module module{"34443_SETTINGS", Load};

@@ -28,11 +28,6 @@ MoviePoint MovieAt(host::Scenes& scenes, std::string_view tag) {
             .ScaleY = scenes.GetSceneFloat(tag, "ScaleY")};
 }
 
-// The template's cells, with a background scale for each stage.
-void CalculatePerStage(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
-    CalculateCells(self, reels, {.perStageScale = true, .lowered = {1, 5}, .dividerRowsReel = 2});
-}
-
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
@@ -71,7 +66,7 @@ void Load(Game& game) {
     family.BrelkinTail = MovieAt(scenes, "BRELKIN_TAIL_ANIM");
     family.Cindrel = MovieAt(scenes, "CINDREL_ANIM");
     settings.FeatureIndicators = -1;
-    settings.CalculateSettings = CalculatePerStage;
+    settings.CalculateSettings = Calculate34443PerStage;
 }
 
 const Module module{"34443_SETTINGS", Load};

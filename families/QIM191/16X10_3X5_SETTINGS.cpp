@@ -76,10 +76,7 @@ void Load(Game& game) {
     rewards.PickAreas.clear();
     for (int position = 1; position <= RewardPositions; ++position)
         rewards.PickAreas.push_back(SceneArea(scenes, Cat("PICK_AREAS.PICK_", position)));
-    rewards.SuperStackAttributes.XOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XOFFSET");
-    rewards.SuperStackAttributes.YOffset = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YOFFSET");
-    rewards.SuperStackAttributes.XScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "XSCALE");
-    rewards.SuperStackAttributes.YScale = scenes.GetSceneFloat("SUPER_STACK_ATTRIBUTES", "YSCALE");
+    rewards.SuperStackAttributes = ReadSuperStackPlacement(scenes);
     settings.CalculateSettings.Wrap(KeepAnimationScales);
 }
 

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Transition/ChoiceChain.h"
+#include "features/STACKS/Stacks.h"
 
 // Family QIM191: a trigger of three to five bonus symbols opens a choice, inside the transition into the bonus, between free
 // games and reward picks; the choice goes to the host. The free games are the framework's; the reward picks are a board of
@@ -24,11 +25,6 @@ struct BonusChoice : Extension<StageUtility> {
     // The reward board's running total, from the triggering spin's win on.
     Money PBRewardSum;
     host::Voice PBUnderscore;
-};
-
-// Where cropped super stacks are placed, and the scales of one across all five reels.
-struct SuperStackPlacement {
-    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
 };
 
 // What the settings add: the two offers' areas, the eight positions of the board, and the super stacks' placement.

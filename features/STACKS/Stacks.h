@@ -9,6 +9,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "core/Functor.h"
+#include "host/Scenes.h"
 
 // The stacks pack: after the award parsing it finds stacks of one symbol among the winning cells (superstacks of whole reels,
 // or tall stacks down one reel), and the animate state plays one movie across each superstack in place of its cells' movies,
@@ -104,5 +105,15 @@ SuperStackDrawing& SuperStackDrawingOf(Game& game);
 // given, moved by the shifts given.
 bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
                            double scaleY, double addX, double addY, Point windowScaleAdded = {});
+
+// Where a layer's cropped super stacks stand, from the layout tag "SUPER_STACK_ATTRIBUTES" (keys "XOFFSET", "YOFFSET",
+// "XSCALE", "YSCALE"): the offsets move every stack, the scales only one across all five reels.
+struct SuperStackPlacement {
+    double XOffset = 0, YOffset = 0, XScale = 1, YScale = 1;
+};
+SuperStackPlacement ReadSuperStackPlacement(host::Scenes& scenes);
+// The cropped draw, moved by the placement's offsets and, for a stack five reels wide, scaled by its scales besides.
+bool DrawPlacedCroppedStack(Game& game, const SuperStack& stack, std::string_view movie, int layer, const SuperStackPlacement& placement,
+                            double offset, double scaleX, double scaleY, double addX, double addY);
 
 }  // namespace rw

@@ -3,11 +3,9 @@
 #include "common/Library/Symbol.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/Game.h"
-#include "common/Library/Stage.h"
-#include "common/Platform.h"
+#include "common/Library/Settings.h"
 #include "families/QIM191/QIM191.h"
 #include "features/STACKS/Stacks.h"
 
@@ -23,24 +21,10 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
                               std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
                               std::optional<double> addX, std::optional<double> addY) {
     Game& game = self.game;
-    Surface& owner = SymbolSurface(game);
     const Settings& settings = ActiveSettings(game);
-    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
-    const int lastReel = stack.startReel + stack.width - 1;
-    if (width <= 0 || height <= 0 || !settings.reel.Has(stack.startReel) || !settings.reel.Has(lastReel)) return false;
-    const Area& reelArea = game.Platform->Settings->reelArea;
-    const double baseX = reelArea.width / width, baseY = reelArea.height / height;
-    const double middle = width / 2 + offset.value_or(0);
-    const CellPoint& first = settings.Cell(stack.startReel, 1);
-    const double span = settings.Cell(lastReel, 1).x + settings.symbolWidth - first.x;
-    const double length = std::floor(span / baseX + 0.5);
-    const Rect source{middle - length / 2, 0, middle + length / 2, height};
-    const SuperStackPlacement& stacks = RewardSettingsOf(game).SuperStackAttributes;
-    const bool fullWidth = stack.width == 5;
-    const double extraX = fullWidth ? stacks.XScale : 1, extraY = fullWidth ? stacks.YScale : 1;
-    return owner.DrawMovie(movie, first.x + stacks.XOffset + addX.value_or(0),
-                           settings.reelStripStart.y + stacks.YOffset + addY.value_or(0), StackDepth(game, layer),
-                           baseX * extraX * scaleX.value_or(1), baseY * extraY * scaleY.value_or(1), {}, &source);
+    if (!settings.reel.Has(stack.startReel) || !settings.reel.Has(stack.startReel + stack.width - 1)) return false;
+    return DrawPlacedCroppedStack(game, stack, movie, StackDepth(game, layer), RewardSettingsOf(game).SuperStackAttributes,
+                                  offset.value_or(0), scaleX.value_or(1), scaleY.value_or(1), addX.value_or(0), addY.value_or(0));
 }
 
 void Load(Game& game) {

@@ -85,6 +85,22 @@ bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view
     return owner.DrawMovie(movie, first.x + addX, settings.reelStripStart.y + addY, layer, sx * scaleX, sy * scaleY, {}, &source);
 }
 
+SuperStackPlacement ReadSuperStackPlacement(host::Scenes& scenes) {
+    constexpr std::string_view tag = "SUPER_STACK_ATTRIBUTES";
+    return {.XOffset = scenes.GetSceneFloat(tag, "XOFFSET"),
+            .YOffset = scenes.GetSceneFloat(tag, "YOFFSET"),
+            .XScale = scenes.GetSceneFloat(tag, "XSCALE"),
+            .YScale = scenes.GetSceneFloat(tag, "YSCALE")};
+}
+
+bool DrawPlacedCroppedStack(Game& game, const SuperStack& stack, std::string_view movie, int layer, const SuperStackPlacement& placement,
+                            double offset, double scaleX, double scaleY, double addX, double addY) {
+    constexpr int FullWidth = 5;
+    const bool full = stack.width == FullWidth;
+    return DrawCroppedStackMovie(game, stack, movie, layer, offset, scaleX * (full ? placement.XScale : 1),
+                                 scaleY * (full ? placement.YScale : 1), placement.XOffset + addX, placement.YOffset + addY);
+}
+
 SuperStackDrawing& SuperStackDrawingOf(Game& game) {
     return game.Symbol->Ext<SuperStackDrawing>();
 }

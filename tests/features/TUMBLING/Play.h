@@ -126,6 +126,16 @@ struct Play {
     std::vector<std::string> trace;
 };
 
+// The fields after the name of the last trace line that draws it on the main stage: x, y, layer, scales, colour, source.
+inline std::vector<std::string> LastDrawOf(const Play& play, std::string_view kind, std::string_view name) {
+    const std::vector<std::string> lines = play.Lines({Cat("draw Main.", kind, " \"", name, "\" ")});
+    if (lines.empty()) return {};
+    std::istringstream words(lines.back().substr(lines.back().find(Cat("\"", name, "\"")) + name.size() + 2));
+    std::vector<std::string> fields;
+    for (std::string word; words >> word;) fields.push_back(word);
+    return fields;
+}
+
 // Plays the round out as a patient player, or until the state ("Bonus:PickRollup") is current: each pick that the game
 // offers is touched as soon as it is, and a state that waits long for the player gets a spin press. With a state, false
 // when it never comes.

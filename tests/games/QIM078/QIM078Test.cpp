@@ -82,16 +82,6 @@ TEST_F(QIM078Test, TheMovieFollowsCroppingAndWildness) {
     }
 }
 
-// The fields after the name of the last trace line that draws it: x, y, layer, scales, colour, source.
-std::vector<std::string> LastDrawOf(const Play& play, std::string_view kind, std::string_view name) {
-    const std::vector<std::string> lines = play.Lines({Cat("draw Main.", kind, " \"", name, "\" ")});
-    if (lines.empty()) return {};
-    std::istringstream words(lines.back().substr(lines.back().find(Cat("\"", name, "\"")) + name.size() + 2));
-    std::vector<std::string> fields;
-    for (std::string word; words >> word;) fields.push_back(word);
-    return fields;
-}
-
 // Five reels of an ordinary symbol show the whole movie from its middle, whatever the crop offset, under the width's border
 // at the same point and layer; a wild stack is whole and has no border.
 TEST(QIM078Stacks, ACroppedStackWearsItsBorderAndAWildOneIsWhole) {
