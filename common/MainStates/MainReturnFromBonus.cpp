@@ -53,8 +53,9 @@ bool CarriesBonusWin(ReturnFromBonus& self, const host::Award& award) {
 }
 
 // Left for the pay table, the return comes back and ends again: the bonus win goes on the awards at the end that leaves it.
+// Left for a new spin, it presents no more, and the act may be the new spin's already.
 void OnStateEnd(ReturnFromBonus& self, State* next) {
-    if (IsInterruption(next)) return;
+    if (IsInterruption(next) || IsNewSpin(next)) return;
     if (host::Act* const act = self.game.FindCurrentAct("Main")) self.UpdateAwardList(act->awards, self.freeGamesWin);
 }
 

@@ -25,6 +25,10 @@ bool IsInterruption(const State* state) {
     return IsNamed(state, "paytable") || IsNamed(state, "levelUp");
 }
 
+bool IsNewSpin(const State* state) {
+    return IsNamed(state, "wait") || IsNamed(state, "spin");
+}
+
 bool IsFirstReturnEntry(const State* previous) {
     return !(previous && previous->SuspendedState) && !IsInterruption(previous);
 }

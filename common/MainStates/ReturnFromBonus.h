@@ -38,6 +38,10 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
 // state's end and start run around it once more, and what they do once for the return must not run again.
 bool IsInterruption(const State* state);
 
+// Whether the state is one that the main new bet leads to, "wait" or "spin": a return left for it was cut short by the next
+// spin, whose bet has taken the host's credits, the bonus win in them, and whose answer may already be the current act.
+bool IsNewSpin(const State* state);
+
 // Whether the return win cycle is entered afresh, from the return, rather than coming back from the pay table, a level-up
 // pop-up or a suspended state: only then does it credit what the bonus left to pay.
 bool IsFirstReturnEntry(const State* previous);

@@ -4,6 +4,7 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "families/QIM192/QIM192.h"
 #include "families/QIM192/UnderscorePlayer.h"
 
@@ -39,6 +40,10 @@ void Load(Game& game) {
     state.OnStateStart.Wrap(ResumeMusic);
     state.CarriesBonusWin = TheTriggerAward;
     state.OnStateEnd = OnStateEnd;
+    // The end pays the trigger's act and starts its roll-up: the platforms that let the return take idle input hand on to
+    // the win cycle first, which takes the spin. A spin taken here would end the return on the next round, with the meters
+    // and perhaps the act already the next spin's, and nothing left to advance the roll-up.
+    state.Ext<IdleDerive>().UseIdleDerive = [](State&, std::string_view) { return false; };
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

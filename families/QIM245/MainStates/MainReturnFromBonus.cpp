@@ -6,6 +6,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "families/QIM245/QIM245.h"
 
@@ -58,11 +59,18 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, ReturnFromBonus& self, St
     ReturnFromPick(self, *act);
 }
 
+// The platforms that let the return take idle input keep this rule beside their own: a spin taken before the end has
+// started the roll-up of the act's other wins would start the next round first, and the roll-up would pay into it.
+bool UnlessTheRestWaits(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std::string_view name) {
+    return !DelayWinCycle(self.game) && (!previous || previous(self, name));
+}
+
 void Load(Game& game) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.Ext<PickReturn>().GetBonusSymbols = GetBonusSymbols;
     state.OnStateEnd.Wrap(OnStateEnd);
     state.exec.Wrap(KeepNextStage);
+    state.Ext<IdleDerive>().UseIdleDerive.Wrap(UnlessTheRestWaits);
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

@@ -458,6 +458,20 @@ TEST_F(SideStatesTest, AVisitToThePayTablePutsTheBonusWinOnTheAwardsOnce) {
     EXPECT_EQ(Act().awards[3].win, 1234);
 }
 
+// A spin pressed through the return starts the next round, whose answer may already be the current act: its awards are
+// not the trigger's.
+TEST_F(SideStatesTest, AReturnLeftForANewSpinLeavesTheActAlone) {
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    state.freeGamesWin = 1234;
+    for (const char* next : {"wait", "spin"}) {
+        Act().awards = {WithLines(0, 1, 0)};
+        state.OnStateEnd(game.MainStates.Find(next).get());
+        ASSERT_EQ(Act().awards.size(), 1) << next;
+        EXPECT_EQ(Act().awards[1].win, 0) << next;
+        EXPECT_FALSE(Act().awards[1].bonusexplicit) << next;
+    }
+}
+
 TEST_F(SideStatesTest, ReturnFromBonusWaitsForTheTransitionThenHandsOn) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.freeGamesWin = 1234;

@@ -292,21 +292,25 @@ TEST(QIM074Return, TheMultiplierAddsToTheFreeSpinsWinOnly) {
     }
 }
 
-// A return that the player leaves for another state, as for a bet change, pays the multiplied win all the same.
+// A return that the player leaves for another state, as for a bet change, pays the multiplied win all the same; one left for
+// a new spin pays nothing more, since that spin's bet has set the credits to the host's, and the win meter to 0.
 TEST_F(QIM074Test, AReturnPassedByStillPaysTheMultiplier) {
-    game.GameResults["Main"].acts = {{}};
-    game.GameResults["Bonus"].acts = {PickAct()};
-    game.Stage = game.BonusStage;
-    game.BonusUtility->winMeter = 2000;
-    EnterPick(game);
-    MultiplierOf(game) = 10;
-    BackInMain();
-    game.MainUtility->winMeter = 2000;
-    const Money credits = game.MainUtility->credits;
-    game.MainStates.returnFromBonus->OnStateEnd(game.MainStates.Find("paylineSelect").get());
-    EXPECT_EQ(game.MainUtility->winMeter, 20000);
-    EXPECT_EQ(game.MainUtility->credits - credits, 18000);
-    EXPECT_EQ(MultiplierOf(game), 0);
+    for (const auto& [next, paid] : {std::pair{"paylineSelect", 18000}, std::pair{"wait", 0}, std::pair{"spin", 0}}) {
+        SCOPED_TRACE(next);
+        game.GameResults["Main"].acts = {{}};
+        game.GameResults["Bonus"].acts = {PickAct()};
+        game.Stage = game.BonusStage;
+        game.BonusUtility->winMeter = 2000;
+        EnterPick(game);
+        MultiplierOf(game) = 10;
+        BackInMain();
+        game.MainUtility->winMeter = 2000;
+        const Money credits = game.MainUtility->credits;
+        game.MainStates.returnFromBonus->OnStateEnd(game.MainStates.Find(next).get());
+        EXPECT_EQ(game.MainUtility->winMeter, 2000 + paid);
+        EXPECT_EQ(game.MainUtility->credits - credits, paid);
+        EXPECT_EQ(MultiplierOf(game), 0);
+    }
 }
 
 // X1 adds nothing, and starts no roll-up.

@@ -130,6 +130,44 @@ TEST(QIM192Roads, AVisitToThePayTableFromTheReturnCountsTheFreeGamesOnce) {
               1);
 }
 
+// Spin pressed through the return from the free games, on the platform whose return takes idle input. The trigger's win is
+// paid once, also when the host has not answered the next spin by the time the return ends; the next spin's win is paid
+// once, also when it has; and a next spin that triggers the free games again reaches them rather than stick in its animation
+// behind a roll-up that no win cycle advances.
+TEST(QIM192Roads, ASpinPressedAtTheReturnPaysEachSpinOnce) {
+    struct Case {
+        dev::Network network;
+        const char* next;
+        bool freeGames;
+    };
+    for (const Case& test : {Case{dev::Network::Slow, "no-win", false}, Case{dev::Network::Instant, "small-win", false},
+                             Case{dev::Network::Instant, "superstack-paying", true}}) {
+        SCOPED_TRACE(test.next);
+        Play play(PackConfig("family-QIM192"), "PROTOTYPE/VRX");
+        Frames(play, 10);
+        play.Start("superstack-paying");
+        ASSERT_TRUE(play.Until("Main:returnFromBonus", 80000));
+        play.session.host.network = test.network;
+        play.session.host.ArmGaffe(test.next);
+        const dev::SpinLog& spins = play.session.host.spins();
+        Game& game = play.game();
+        const auto over = [&] {
+            if (spins.size() < 2) return false;
+            if (test.freeGames) return play.session.StateName() == "Bonus:spin";
+            return play.session.AtRest() || play.session.AtRestInWinCycle();
+        };
+        for (int frame = 0; frame < 40000 && !over(); ++frame) {
+            const std::string& state = play.session.StateName();
+            if (spins.size() == 1 && (state == "Main:returnFromBonus" || state == "Main:returnFromBonusWinCycle")) play.Press();
+            play.session.Step();
+        }
+        ASSERT_TRUE(over()) << "stuck in " << play.session.StateName();
+        if (test.freeGames) continue;
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+        EXPECT_EQ(game.MainUtility->winMeter, spins.back().main.win);
+    }
+}
+
 // Full reels of one major make a run; a run is recorded from three reels when it ends, and sets the free games' reels.
 TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
     using Stack = std::tuple<int, int, std::string>;

@@ -63,6 +63,37 @@ TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
     }
 }
 
+// Spin pressed through the return from the pick, on the platform whose return takes idle input: the act's other wins roll
+// up on the return first, and the next spin is paid once, whether its answer has come by the time the return ends or not.
+TEST(QIM245Pick, ASpinPressedAtTheReturnPaysEachSpinOnce) {
+    for (const auto& [network, next] : {std::pair{dev::Network::Slow, "no-win"}, std::pair{dev::Network::Instant, "small-win"}}) {
+        SCOPED_TRACE(next);
+        Play play(PackConfig("family-QIM245"));
+        play.Start("pick-win");
+        for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:returnFromBonus"; ++frame) {
+            const std::vector<Area> targets = play.game().PickTargets();
+            if (targets.empty()) {
+                play.session.Step();
+                continue;
+            }
+            play.Tap({targets.back().x + targets.back().width / 2, targets.back().y + targets.back().height / 2});
+        }
+        ASSERT_TRUE(DelayWinCycle(play.game()));
+        play.session.host.network = network;
+        play.session.host.ArmGaffe(next);
+        const dev::SpinLog& spins = play.session.host.spins();
+        const auto over = [&] { return spins.size() == 2 && (play.session.AtRest() || play.session.AtRestInWinCycle()); };
+        for (int frame = 0; frame < 40000 && !over(); ++frame) {
+            const std::string& state = play.session.StateName();
+            if (spins.size() == 1 && (state == "Main:returnFromBonus" || state == "Main:returnFromBonusWinCycle")) play.Press();
+            play.session.Step();
+        }
+        ASSERT_TRUE(over()) << "stuck in " << play.session.StateName();
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+        EXPECT_EQ(play.game().MainUtility->winMeter, spins.back().main.win);
+    }
+}
+
 // The k-th touch shows the host's k-th reveal, wherever it lands; a wild counts for every kind, and only a kind at exactly
 // three wins.
 TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
