@@ -1,6 +1,7 @@
 // The reels' static symbols, drawn by the game's own routine in both stages: a symbol with the "Royal" attribute is never
-// drawn, so its cell shows the reel background until a movie plays there. There is no per-symbol cache, overlay,
-// anticipation zoom, hidden bonus symbol or oversized layer.
+// drawn, so while the reels draw their symbols (spinning and landing) its cell shows the reel background. At rest the
+// states' resting-symbol drawer draws the statics, royals among them. There is no per-symbol cache, overlay, anticipation
+// zoom, hidden bonus symbol or oversized layer.
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
@@ -22,6 +23,7 @@ OldSymbolPlacement Placement(Game& game, std::string_view sprite) {
 
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
+    if (game.Stage->CheckSymbolAttr(symbol, "Royal")) return {};
     const Settings& settings = ActiveSettings(game);
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
@@ -35,7 +37,6 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     WindowCut cut = CutAtWindowEdges(at, top, bottom, settings.symbolHeight, settings.symbolImageWidth, settings.symbolImageHeight, shown);
     if (placement.oversized) CutOversizedAtEdge(cut, placement.offset, settings.symbolImageHeight);
 
-    if (game.Stage->CheckSymbolAttr(symbol, "Royal")) return {};
     const double drawX = cut.position.x + placement.offset.x, drawY = cut.position.y + (cut.offsetTop ? placement.offset.y : 0);
     game.Stage->DrawSprite(sprite, drawX, drawY, game.Layer("SymbolStatic"), {}, cut.source ? &*cut.source : nullptr, placement.scaleX,
                            placement.scaleY);
