@@ -62,11 +62,14 @@ TEST(QIM093Test, AMovingCellsMovieIsCutAtTheCellOnIndependentReelsOnly) {
     const double half = settings.symbolHeight / 2;
     const CellPoint& independent = settings.Cell(1, 2);
     const CellPoint& plain = settings.Cell(2, 1);
-    const auto drawn = [&] { return play.Lines({"draw Main.movie \"B1SmartLoop\""}).back(); };
+    const auto drawn = [&] {
+        const std::vector<std::string> lines = play.Lines({"draw Main.movie \"B1SmartLoop\""});
+        return lines.empty() ? std::string() : lines.back();
+    };
 
     EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, half));
-    EXPECT_THAT(drawn(), testing::HasSubstr(fmt::format(" {} {} -5 1 1 - 0,0,{},", independent.x, independent.y + half,
-                                                        settings.symbolImageWidth)))
+    EXPECT_THAT(drawn(),
+                testing::HasSubstr(fmt::format(" {} {} -5 1 1 - 0,0,{},", independent.x, independent.y + half, settings.symbolImageWidth)))
         << "the upper part only";
     game.Utility().independent = false;
     EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, half));

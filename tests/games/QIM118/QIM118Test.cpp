@@ -74,7 +74,9 @@ TEST(QIM118Test, ASuperStaticDrawsAtItsCutsScaleAndUnmaskedAtRest) {
     const std::size_t masks = play.Count({"\"Panning_Mask\""});
     game.Symbol->Ext<SuperDraw>().Draw(2, 1, "M1_3x3", {3, 3});
     game.host.xBridge = nullptr;
-    EXPECT_THAT(play.Lines({"Main.sprite \"M1_3x3\""}).back(),
+    const std::vector<std::string> drawn = play.Lines({"Main.sprite \"M1_3x3\""});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_THAT(drawn.back(),
                 testing::HasSubstr(fmt::format(" {} {} -10 {} {} ", rect.position->x, rect.position->y, rect.scale.x, rect.scale.y)));
     EXPECT_EQ(play.Count({"\"Panning_Mask\""}), masks);
 }
