@@ -182,7 +182,9 @@ DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, con
     }
 }
 
-DevScreen::~DevScreen() = default;
+DevScreen::~DevScreen() {
+    ForgetVoices([](const Voice&) { return true; });
+}
 
 const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
     // Games ask for the same few names every frame, and patterns are slow to match.
@@ -603,25 +605,48 @@ host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option)
     recorder_.Sound(name_, fmt::format("PlaySound \"{}\" {}", name, option));
     if (!Find(AssetDecl::Kind::Sound, name)) return {};
     // Voices that have ended are forgotten here, so that a long session keeps only those that may still be asked about.
-    std::erase_if(voices_, [this](const auto& entry) { return !Playing(entry.second); });
-    const int id = nextVoice_++;
+    ForgetVoices([this](const Voice& voice) { return !Playing(voice); });
+    const int id = recorder_.nextVoice++;
     voices_[id] = {.name = std::string(name), .start = recorder_.now, .loop = option == "loop"};
+    recorder_.voiceScreens[id] = this;
     return {id};
+}
+
+DevScreen::Voice* DevScreen::FindVoice(host::Voice voice) {
+    const auto screen = recorder_.voiceScreens.find(voice.id);
+    if (screen == recorder_.voiceScreens.end()) return nullptr;
+    std::map<int, Voice>& voices = screen->second->voices_;
+    const auto found = voices.find(voice.id);
+    return found == voices.end() ? nullptr : &found->second;
+}
+
+void DevScreen::ForgetVoices(const std::function<bool(const Voice&)>& forget) {
+    for (auto entry = voices_.begin(); entry != voices_.end();) {
+        if (!forget(entry->second)) {
+            ++entry;
+            continue;
+        }
+        recorder_.voiceScreens.erase(entry->first);
+        entry = voices_.erase(entry);
+    }
 }
 
 void DevScreen::StopSound(std::string_view name) {
     recorder_.Sound(name_, fmt::format("StopSound \"{}\"", name));
-    std::erase_if(voices_, [&](const auto& entry) { return entry.second.name == name; });
+    ForgetVoices([&](const Voice& voice) { return voice.name == name; });
 }
 
 void DevScreen::StopVoice(host::Voice voice) {
     recorder_.Sound(name_, fmt::format("StopVoice {}", voice.id));
-    voices_.erase(voice.id);
+    const auto screen = recorder_.voiceScreens.find(voice.id);
+    if (screen == recorder_.voiceScreens.end()) return;
+    screen->second->voices_.erase(voice.id);
+    recorder_.voiceScreens.erase(screen);
 }
 
 void DevScreen::StopAllSounds() {
     recorder_.Sound(name_, "StopAllSounds");
-    voices_.clear();
+    ForgetVoices([](const Voice&) { return true; });
 }
 
 void DevScreen::ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) {
@@ -679,27 +704,26 @@ void DevScreen::SetVoiceVolume(host::Voice voice, double volume) {
 
 void DevScreen::SetSoundLoopPoints(host::Voice voice, double startMilliseconds, double endMilliseconds) {
     recorder_.Sound(name_, fmt::format("SetSoundLoopPoints {} {} {}", voice.id, startMilliseconds, endMilliseconds));
-    const auto found = voices_.find(voice.id);
-    if (found == voices_.end()) return;
-    found->second.loopStart = startMilliseconds;
-    found->second.loopEnd = endMilliseconds;
+    Voice* const found = FindVoice(voice);
+    if (!found) return;
+    found->loopStart = startMilliseconds;
+    found->loopEnd = endMilliseconds;
 }
 
 void DevScreen::PauseSound(host::Voice voice, bool paused) {
     recorder_.Sound(name_, fmt::format("PauseSound {} {}", voice.id, paused));
-    const auto found = voices_.find(voice.id);
-    if (found == voices_.end() || found->second.paused == paused) return;
-    Voice& playing = found->second;
+    Voice* const playing = FindVoice(voice);
+    if (!playing || playing->paused == paused) return;
     if (paused)
-        playing.pausedAt = recorder_.now;
+        playing->pausedAt = recorder_.now;
     else
-        playing.start += recorder_.now - playing.pausedAt;
-    playing.paused = paused;
+        playing->start += recorder_.now - playing->pausedAt;
+    playing->paused = paused;
 }
 
 bool DevScreen::GetPauseSound(host::Voice voice) {
-    const auto found = voices_.find(voice.id);
-    return found != voices_.end() && found->second.paused;
+    const Voice* const found = FindVoice(voice);
+    return found && found->paused;
 }
 
 }  // namespace rw::dev

@@ -36,10 +36,16 @@ struct DrawCall {
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
+class DevScreen;
+
 class Recorder {
 public:
     int frame = 0;
     double now = 0, delta = 0;
+    // The host mixes the sounds of all its screens as one: voices are numbered across the screens, and a voice answers to
+    // its number whichever screen is asked, as a shared-surface voice that a stage stops. Each names the screen that plays it.
+    int nextVoice = 1;
+    std::map<int, DevScreen*> voiceScreens;
     std::vector<DrawCall> draws;
     std::function<void(const std::string&)> trace;
     // False for a host that draws nothing: screens still run their movies' and sounds' clocks, but record no call.
@@ -164,6 +170,10 @@ private:
     bool Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what);
     bool Playing(const Voice& voice) const;
     double Position(const Voice& voice) const;
+    // The voice of that number, on whichever screen plays it; null once it has ended or been stopped.
+    Voice* FindVoice(host::Voice voice);
+    // Forgets the voices of this screen that `forget` picks, here and in the host's list.
+    void ForgetVoices(const std::function<bool(const Voice&)>& forget);
 
     std::string name_;
     std::vector<AssetDecl> assets_;
@@ -197,10 +207,10 @@ private:
     std::string wheelKey_;
     std::array<double, 6> wheel_{};
     std::map<std::string, Movie, std::less<>> movies_;
+    // The voices this screen plays, by their host-wide numbers.
     std::map<int, Voice> voices_;
     // The sound events thrown since the last pick, each sound once with its count in all, in the order first thrown.
     std::vector<std::pair<std::string, long long>> events_;
-    int nextVoice_ = 1;
     std::map<std::string, std::string, std::less<>> variables_;
     const Tree* layout_ = nullptr;
     std::map<std::string, std::string, std::less<>>* textVariables_ = nullptr;

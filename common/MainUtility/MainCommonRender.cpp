@@ -17,10 +17,7 @@ bool DemoLooping(Game& game) {
 void Render(CommonRender& self) {
     Game& game = self.game;
     RenderPlatform(game);
-    if (!game.SizeOverride) {
-        game.BannerManager->Update();
-        game.BannerManager->Draw();
-    }
+    RenderBanners(game);
 }
 
 }  // namespace
@@ -33,6 +30,12 @@ void RenderPlatform(Game& game) {
         platform.UI->Update();
         platform.UI->Render();
     }
+}
+
+void RenderBanners(Game& game) {
+    if (game.SizeOverride) return;
+    game.BannerManager->Update();
+    game.BannerManager->Draw();
 }
 
 namespace {

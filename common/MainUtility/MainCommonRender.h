@@ -11,5 +11,7 @@ struct CommonRender : Functor<CommonRender, void()> {
 
 // The platform's part of the common render, without the banners: its input step, interface update and interface drawing.
 void RenderPlatform(Game& game);
+// The banners' part: their update and drawing, unless the screen size is overridden.
+void RenderBanners(Game& game);
 
 }  // namespace rw

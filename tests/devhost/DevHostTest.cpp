@@ -390,6 +390,22 @@ TEST(Screens, ThePaylinesMoveByTheOffsetThatThePresentationIsGiven) {
     EXPECT_EQ(firstY(), 197);
 }
 
+// One mixer behind all screens: voice numbers never repeat across them, and a stage stops a shared-surface voice by its
+// number, while its own sounds of the same name play on.
+TEST(Screens, AVoiceAnswersToItsNumberOnEveryScreen) {
+    Recorder recorder;
+    const std::vector<AssetDecl> sounds = {{AssetDecl::Kind::Sound, "Underscore", 0, 0, 60}};
+    DevScreen slot("Slot", sounds, {}, recorder), bonus("Bonus", sounds, {}, recorder);
+    const host::Voice shared = slot.PlaySound("Underscore", {}), own = bonus.PlaySound("Underscore", {});
+    EXPECT_NE(shared.id, own.id);
+    bonus.PauseSound(shared, true);
+    EXPECT_TRUE(slot.GetPauseSound(shared));
+    EXPECT_FALSE(bonus.GetPauseSound(own));
+    bonus.StopVoice(shared);
+    EXPECT_FALSE(slot.IsSoundPlaying("Underscore"));
+    EXPECT_TRUE(bonus.IsSoundPlaying("Underscore"));
+}
+
 TEST(Screens, TheEventSoundIsTheSoundThrownMostSinceTheLastPick) {
     Recorder recorder;
     DevScreen screen("Main", {{AssetDecl::Kind::Sound, "Scatter_*", 0, 0, 1}, {AssetDecl::Kind::Sound, "Other", 0, 0, 1}}, {}, recorder);

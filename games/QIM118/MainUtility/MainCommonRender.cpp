@@ -22,10 +22,7 @@ void RenderWithForeground(CommonRender& self) {
     RenderPlatform(game);
     DrawOverlay(game, "Foreground");
     if (game.BannerManager->WIN_BANNER_QTY == 0) DrawOverlay(game, "Logo_Overlay");
-    if (!game.SizeOverride) {
-        game.BannerManager->Update();
-        game.BannerManager->Draw();
-    }
+    RenderBanners(game);
 }
 
 void Load(Game& game) {

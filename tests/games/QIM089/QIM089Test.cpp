@@ -39,6 +39,23 @@ TEST(QIM089, TheBonusTakesTheIntroMusicOverAndLoopsItsOwnOnceThatEnds) {
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}), SizeIs(1));
 }
 
+// Music that outlasts the bonus: the bonus stops the voice it took over as it ends, and starts no loop of its own after that.
+TEST(QIM089, TheTakenMusicEndsWithTheBonusAndNoLoopFollows) {
+    Play play(PackConfig("game-QIM089", "[assets.sounds]\nUnderscore = 600\n"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    const host::Voice taken = game.BonusUtility->UnderscoreVoice;
+    ASSERT_TRUE(taken);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({fmt::format("StopVoice {}", taken.id)}), SizeIs(1));
+    EXPECT_FALSE(game.Slot->IsSoundPlaying("Underscore")) << "the intro's music, stopped through the bonus stage";
+    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+}
+
 // An intro shorter than 3.5 s never starts its music: the bonus starts its own loop as it begins.
 TEST(QIM089, AShortIntroLeavesTheBonusToStartItsOwnMusic) {
     Play play(PackConfig("game-QIM089", "[assets.movies]\nTransitionIntro = [1440, 900, 2]\n"));

@@ -53,5 +53,28 @@ TEST(QIM093Test, AFinishedMovieDrawsNothingUntilItIsRewound) {
     EXPECT_FALSE(reel.AnimateSymbol(1, 1, "NoSuchMovie", 0, 0));
 }
 
+// A cell half a cell below its place, as while it moves: on independent reels its window is the one cell, so the lower half is
+// cut off; on a stage without the flag the cell is taken as it is given, in a window of the whole reel, and nothing is cut.
+TEST(QIM093Test, AMovingCellsMovieIsCutAtTheCellOnIndependentReelsOnly) {
+    QIM093 play;
+    Game& game = play.game();
+    const Settings& settings = ActiveSettings(game);
+    const double half = settings.symbolHeight / 2;
+    const CellPoint& independent = settings.Cell(1, 2);
+    const CellPoint& plain = settings.Cell(2, 1);
+    const auto drawn = [&] {
+        const std::vector<std::string> lines = play.Lines({"draw Main.movie \"B1SmartLoop\""});
+        return lines.empty() ? std::string() : lines.back();
+    };
+
+    EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, half));
+    EXPECT_THAT(drawn(),
+                testing::HasSubstr(fmt::format(" {} {} -5 1 1 - 0,0,{},", independent.x, independent.y + half, settings.symbolImageWidth)))
+        << "the upper part only";
+    game.Utility().independent = false;
+    EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, half));
+    EXPECT_THAT(drawn(), testing::HasSubstr(fmt::format(" {} {} -5 1 1 - - ", plain.x, plain.y + half)));
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -8,6 +8,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
+#include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM118/QIM118.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -58,6 +59,26 @@ TEST(QIM118Test, AMajorCellGetsItsMaskOnlyWhileTheWinCycleIsNotZoomed) {
     before = play.Count({mask});
     animate();
     EXPECT_EQ(play.Count({mask}), before);
+}
+
+// The super symbol's static draws at the scale of its source cut, the host's cross-bridge scale not applied again, and at
+// rest gets no mask.
+TEST(QIM118Test, ASuperStaticDrawsAtItsCutsScaleAndUnmaskedAtRest) {
+    QIM118 play;
+    Game& game = play.game();
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game.host.xBridge = &bridge;
+    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(2, 1, {3, 3});
+    ASSERT_TRUE(rect.position);
+    ASSERT_EQ(rect.pan, 0);
+    const std::size_t masks = play.Count({"\"Panning_Mask\""});
+    game.Symbol->Ext<SuperDraw>().Draw(2, 1, "M1_3x3", {3, 3});
+    game.host.xBridge = nullptr;
+    const std::vector<std::string> drawn = play.Lines({"Main.sprite \"M1_3x3\""});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_THAT(drawn.back(),
+                testing::HasSubstr(fmt::format(" {} {} -10 {} {} ", rect.position->x, rect.position->y, rect.scale.x, rect.scale.y)));
+    EXPECT_EQ(play.Count({"\"Panning_Mask\""}), masks);
 }
 
 // The foreground is drawn on every main frame, the logo only while no win banner shows a count; the bonus draws neither.
