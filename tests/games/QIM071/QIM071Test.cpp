@@ -91,6 +91,17 @@ TEST_F(QIM071Play, TheMathScreenShowsTheCollectionWinApartOnlyWhenThereIsOne) {
     EXPECT_THAT(plain.States(), testing::Not(testing::Contains("Bonus:Fly")));
 }
 
+// The collection awards' sum, kept through a retrigger, starts again with the next bonus from the main game.
+TEST_F(QIM071Play, ANewBonusShowsOnlyItsOwnCollectionWins) {
+    Round("collection");
+    const size_t second = play.trace.size();
+    Round("no-collection");
+    ASSERT_LT(IndexOf({"state Bonus:"}, second), play.trace.size());
+    EXPECT_EQ(CollectionOf(play.game()).CollectionWin, Money());
+    EXPECT_EQ(IndexOf({"movie \"BonusToMathscreenCollection\""}, second), play.trace.size());
+    EXPECT_LT(IndexOf({"string \"TotalBonusWin\""}, second), play.trace.size());
+}
+
 TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier) {
     Round("tiers");
     EXPECT_THAT(play.Lines({"state Bonus:Transform"}), SizeIs(2));
