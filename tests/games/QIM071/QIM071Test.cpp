@@ -4,7 +4,9 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "games/QIM071/QIM071.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -194,6 +196,32 @@ TEST_F(QIM071Play, ABonusSymbolSoundsOnlyWhileTheRunFromReelOneHolds) {
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop4\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"Aniticipation"}), IsEmpty());
+}
+
+// The bonus animation is over at its start when only collection symbols are to animate, and the win sound stops with it.
+TEST_F(QIM071Play, AnAnimationOfCollectionSymbolsAloneEndsAtItsStart) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));
+    Game& game = play.game();
+    StageUtility& bonus = game.Utility();
+    std::optional<std::pair<int, int>> collectionCell, otherCell;
+    ForEachCell(bonus.SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
+        cell.animatedWin = false;
+        auto& found = QIM071::IsCollectionSymbol(game, bonus.VisibleSymbols[reel][segment]) ? collectionCell : otherCell;
+        if (!found) found = {reel, segment};
+    });
+    ASSERT_TRUE(collectionCell && otherCell);
+    // The win sound is the award's symbol's.
+    const int m1 = 2;
+    game.CurrentAct().awards[1].type = m1;
+    Animate& animate = *game.BonusStates.animate;
+    for (const auto& [cells, finished] :
+         {std::pair{std::vector{*collectionCell}, true}, {std::vector{*collectionCell, *otherCell}, false}}) {
+        for (const auto& [reel, segment] : cells) bonus.SymbolAttr()[reel][segment].animatedWin = true;
+        const size_t from = play.trace.size();
+        animate.OnStateStart(nullptr);
+        EXPECT_EQ(animate.Finished, finished) << cells.size();
+        EXPECT_EQ(IndexOf({"StopSound \"M1\""}, from) < play.trace.size(), finished) << cells.size();
+    }
 }
 
 // A press of spin ends the flight on its frame, with the meter's amount brought up to date.
