@@ -114,6 +114,27 @@ TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier)
     EXPECT_THAT(play.Lines({"sprite \"CollectionMeterU3\""}), IsEmpty()) << "the meter is the touch platforms'";
 }
 
+// The last boundary ends the third tier too; the fourth has no art of its own and keeps the third's look.
+TEST_F(QIM071Play, TheLastBoundaryLeadsToAFourthTierThatLooksLikeTheThird) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:spin"));
+    Game& game = play.game();
+    CollectionBonus& collection = CollectionOf(game);
+    collection.collected = 322;
+    collection.currentTier = 3;
+    const size_t from = play.trace.size();
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(collection.collected, 325);
+    EXPECT_EQ(collection.currentTier, 4);
+    const size_t transform = IndexOf({"state Bonus:Transform"}, from);
+    ASSERT_LT(transform, play.trace.size());
+    EXPECT_LT(IndexOf({"movie \"U3\""}, transform), play.trace.size());
+    // Only the change of tier asks for the fourth tier's art, and finds none.
+    for (const std::string& line : play.Lines({"U4"})) EXPECT_THAT(line, HasSubstr("TransformU4"));
+    int u1 = 0;
+    while (!QIM071::IsCollectionSymbol(game, u1)) ++u1;
+    EXPECT_EQ(game.Stage->GetSymbolName(u1), "U3");
+}
+
 // On the touch platforms the bonus banner area holds the meter: its amount only once there is one, its sprite not while
 // the meter changes tier.
 TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTier) {
