@@ -30,8 +30,8 @@ std::optional<int> TierBoundary(const CollectionBonus& collection, int tier) {
     return collection.colletionTiers[tier];
 }
 
-std::string CollectionSymbolName(const CollectionBonus& collection) {
-    return Cat("U", std::min(collection.currentTier, collection.colletionTiers.size()));
+int ShownTier(const CollectionBonus& collection) {
+    return std::min(collection.currentTier, collection.colletionTiers.size());
 }
 
 void PrepareStateAfterFly(Game& game, std::string_view state) {

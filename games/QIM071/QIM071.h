@@ -54,9 +54,9 @@ int CellNumber(Game& game, int reel, int segment);
 int LastCellNumber(Game& game);
 // The count at which the tier ends; none for the tier after the last boundary.
 std::optional<int> TierBoundary(const CollectionBonus& collection, int tier);
-// The collection symbol's name at the current tier. The tier after the last boundary has no art of its own: it keeps the
-// look of the one before it.
-std::string CollectionSymbolName(const CollectionBonus& collection);
+// The tier whose art the collection shows: the current one; the tier after the last boundary has no art of its own, and
+// keeps the look of the one before it.
+int ShownTier(const CollectionBonus& collection);
 // The awards' preparation for the state, as the award parsing runs it: none while a progressive win holds the awards.
 void PrepareStateAfterFly(Game& game, std::string_view state);
 
