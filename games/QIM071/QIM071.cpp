@@ -1,5 +1,7 @@
 #include "games/QIM071/QIM071.h"
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -24,8 +26,12 @@ int LastCellNumber(Game& game) {
 }
 
 std::optional<int> TierBoundary(const CollectionBonus& collection, int tier) {
-    if (tier < 1 || tier >= collection.colletionTiers.size()) return std::nullopt;
+    if (tier < 1 || tier > collection.colletionTiers.size()) return std::nullopt;
     return collection.colletionTiers[tier];
+}
+
+int ShownTier(const CollectionBonus& collection) {
+    return std::min(collection.currentTier, collection.colletionTiers.size());
 }
 
 void PrepareStateAfterFly(Game& game, std::string_view state) {

@@ -15,7 +15,7 @@ namespace rw::QIM071 {
 
 // `BonusUtility->Ext<CollectionBonus>()`: the collection's bookkeeping for the meter and the math screen.
 struct CollectionBonus : Extension<StageUtility> {
-    // From 1; the collection symbol is named "U" followed by it.
+    // From 1; the collection symbol is named "U" followed by it, up to the last tier that a boundary ends.
     int currentTier = 1;
     // The count at which each tier ends.
     List<int> colletionTiers{5, 15, 324};
@@ -52,8 +52,11 @@ bool IsCollectionSymbol(Game& game, int symbol);
 // Cells count reel by reel, each reel from its top row, from 1: (reel - 1) x rows of reel 1 + segment.
 int CellNumber(Game& game, int reel, int segment);
 int LastCellNumber(Game& game);
-// The count at which the tier ends; none for the last tier, which no further tier follows.
+// The count at which the tier ends; none for the tier after the last boundary.
 std::optional<int> TierBoundary(const CollectionBonus& collection, int tier);
+// The tier whose art the collection shows: the current one; the tier after the last boundary has no art of its own, and
+// keeps the look of the one before it.
+int ShownTier(const CollectionBonus& collection);
 // The awards' preparation for the state, as the award parsing runs it: none while a progressive win holds the awards.
 void PrepareStateAfterFly(Game& game, std::string_view state);
 

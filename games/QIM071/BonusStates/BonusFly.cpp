@@ -14,6 +14,7 @@
 namespace rw::QIM071 {
 namespace {
 
+// The change of tier plays the art made for the new tier, and none where there is none.
 std::string TierName(const CollectionBonus& collection) {
     return Cat("U", collection.currentTier);
 }
@@ -53,7 +54,7 @@ Ref<State> LeaveForPresentation(State& self) {
 void StartFly(State& self, State*) {
     Game& game = self.game;
     CollectionBonus& collection = CollectionOf(game);
-    const std::string tier = TierName(collection);
+    const std::string tier = Cat("U", ShownTier(collection));
     GameStage& stage = *game.Stage;
     // Every reel's, so that no flight starts from the middle of an earlier one's movie.
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel) stage.RewindMovie(Cat("FlyUp", reel));
@@ -88,7 +89,7 @@ Ref<State> Fly(State& self) {
     GameStage& stage = *game.Stage;
     Settings& settings = ActiveSettings(game);
     const CollectionFlight& flight = settings.Ext<CollectionFlight>();
-    const std::string tier = TierName(collection);
+    const std::string tier = Cat("U", ShownTier(collection));
     const double f = FlightFraction(game, collection);
     DrawRestingReels(game);
     bool flying = false, animating = false;

@@ -8,7 +8,7 @@ namespace {
 
 std::string TierName(Previous<&GameStage::GetSymbolName> previous, GameStage& self, int symbol) {
     Game& game = self.game;
-    if (IsCollectionSymbol(game, symbol)) return Cat("U", CollectionOf(game).currentTier);
+    if (IsCollectionSymbol(game, symbol)) return Cat("U", ShownTier(CollectionOf(game)));
     return previous(self, symbol);
 }
 

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "games/QIM071/QIM071.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -91,6 +93,17 @@ TEST_F(QIM071Play, TheMathScreenShowsTheCollectionWinApartOnlyWhenThereIsOne) {
     EXPECT_THAT(plain.States(), testing::Not(testing::Contains("Bonus:Fly")));
 }
 
+// The collection awards' sum, kept through a retrigger, starts again with the next bonus from the main game.
+TEST_F(QIM071Play, ANewBonusShowsOnlyItsOwnCollectionWins) {
+    Round("collection");
+    const size_t second = play.trace.size();
+    Round("no-collection");
+    ASSERT_LT(IndexOf({"state Bonus:"}, second), play.trace.size());
+    EXPECT_EQ(CollectionOf(play.game()).CollectionWin, Money());
+    EXPECT_EQ(IndexOf({"movie \"BonusToMathscreenCollection\""}, second), play.trace.size());
+    EXPECT_LT(IndexOf({"string \"TotalBonusWin\""}, second), play.trace.size());
+}
+
 TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier) {
     Round("tiers");
     EXPECT_THAT(play.Lines({"state Bonus:Transform"}), SizeIs(2));
@@ -99,6 +112,27 @@ TEST_F(QIM071Play, EighteenSymbolsPassBothBoundariesAndTheReelsShowTheThirdTier)
     EXPECT_EQ(collection.collected, 18);
     EXPECT_EQ(collection.currentTier, 3);
     EXPECT_THAT(play.Lines({"sprite \"CollectionMeterU3\""}), IsEmpty()) << "the meter is the touch platforms'";
+}
+
+// The last boundary ends the third tier too; the fourth has no art of its own and keeps the third's look.
+TEST_F(QIM071Play, TheLastBoundaryLeadsToAFourthTierThatLooksLikeTheThird) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:spin"));
+    Game& game = play.game();
+    CollectionBonus& collection = CollectionOf(game);
+    collection.collected = 322;
+    collection.currentTier = 3;
+    const size_t from = play.trace.size();
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(collection.collected, 325);
+    EXPECT_EQ(collection.currentTier, 4);
+    const size_t transform = IndexOf({"state Bonus:Transform"}, from);
+    ASSERT_LT(transform, play.trace.size());
+    EXPECT_LT(IndexOf({"movie \"U3\""}, transform), play.trace.size());
+    // Only the change of tier asks for the fourth tier's art, and finds none.
+    for (const std::string& line : play.Lines({"U4"})) EXPECT_THAT(line, HasSubstr("TransformU4"));
+    int u1 = 0;
+    while (!QIM071::IsCollectionSymbol(game, u1)) ++u1;
+    EXPECT_EQ(game.Stage->GetSymbolName(u1), "U3");
 }
 
 // On the touch platforms the bonus banner area holds the meter: its amount only once there is one, its sprite not while
@@ -183,6 +217,32 @@ TEST_F(QIM071Play, ABonusSymbolSoundsOnlyWhileTheRunFromReelOneHolds) {
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop4\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"Aniticipation"}), IsEmpty());
+}
+
+// The bonus animation is over at its start when only collection symbols are to animate, and the win sound stops with it.
+TEST_F(QIM071Play, AnAnimationOfCollectionSymbolsAloneEndsAtItsStart) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));
+    Game& game = play.game();
+    StageUtility& bonus = game.Utility();
+    std::optional<std::pair<int, int>> collectionCell, otherCell;
+    ForEachCell(bonus.SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
+        cell.animatedWin = false;
+        auto& found = QIM071::IsCollectionSymbol(game, bonus.VisibleSymbols[reel][segment]) ? collectionCell : otherCell;
+        if (!found) found = {reel, segment};
+    });
+    ASSERT_TRUE(collectionCell && otherCell);
+    // The win sound is the award's symbol's.
+    const int m1 = 2;
+    game.CurrentAct().awards[1].type = m1;
+    Animate& animate = *game.BonusStates.animate;
+    for (const auto& [cells, finished] :
+         {std::pair{std::vector{*collectionCell}, true}, {std::vector{*collectionCell, *otherCell}, false}}) {
+        for (const auto& [reel, segment] : cells) bonus.SymbolAttr()[reel][segment].animatedWin = true;
+        const size_t from = play.trace.size();
+        animate.OnStateStart(nullptr);
+        EXPECT_EQ(animate.Finished, finished) << cells.size();
+        EXPECT_EQ(IndexOf({"StopSound \"M1\""}, from) < play.trace.size(), finished) << cells.size();
+    }
 }
 
 // A press of spin ends the flight on its frame, with the meter's amount brought up to date.

@@ -15,7 +15,7 @@ void DrawCollectionMeter(PlatformUI& self) {
     const CollectionBonus& collection = CollectionOf(game);
     GameStage& stage = *game.Stage;
     const int layer = game.Layer("Banners");
-    if (!collection.bannerAnimating) stage.DrawSprite(Cat("CollectionMeterU", collection.currentTier), 0, 0, layer, {}, nullptr, 1, 1, {});
+    if (!collection.bannerAnimating) stage.DrawSprite(Cat("CollectionMeterU", ShownTier(collection)), 0, 0, layer, {}, nullptr, 1, 1, {});
     if (collection.collectionWin > 0)
         stage.DrawString("CollectionBannerFont", MobileMoney(game, collection.collectionWin), 0, 0, layer + 1, Align::Center, {}, 1, 1, {});
 }
