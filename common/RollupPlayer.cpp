@@ -18,8 +18,7 @@ bool QEPTimedBySound(RollupPlayer& self) {
     return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
 }
 
-// The clock at which the roll-up ends.
-double EndTime(RollupPlayer& self, std::string_view type, std::string_view stage, const Money& win, double ratio, double now) {
+double GetEndTime(RollupPlayer& self, std::string_view type, std::string_view stage, const Money& win, double ratio, double now) {
     Game& game = self.game;
     Rollup& rollup = *game.Rollup;
     if (type == "QEP") {
@@ -57,7 +56,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     TakeTier(self, share, RollupThresholds(game, stage), win, bet);
     if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
-    self.targetTime = EndTime(self, type, stage, win, share, now);
+    self.targetTime = self.GetEndTime(type, stage, win, share, now);
     self.HandleSoundsOnStart();
     if (self.celebration) game.Event->Trigger("CelebrationStart");
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
@@ -253,6 +252,7 @@ void Load(Game& game) {
     player.SetRollupMusicVolume = SetRollupMusicVolume;
     player.SyncToUnderscore = SyncRollupToUnderscore;
     player.QEPTimedBySound = QEPTimedBySound;
+    player.GetEndTime = GetEndTime;
     player.DrawRollupPopUp = DrawRollupPopUp;
     player.PlayRollUpSound = PlayRollUpSound;
     player.CheckCurrentBeatRollUp = CheckCurrentBeatRollUp;

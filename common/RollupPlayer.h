@@ -82,6 +82,9 @@ struct RollupPlayer : Kind<RollupPlayer> {
     HOOK(SyncToUnderscore, void(std::string_view stage, bool sync));
     // Whether a "QEP" roll-up lasts as long as its sound in place of the speed table: in a tournament.
     HOOK(QEPTimedBySound, bool());
+    // The clock at which a roll-up that Start begins at `now` ends: by the roll-up type's speed table, the celebration's cap
+    // and speed, or the roll-up sound less the stage's term offset.
+    HOOK(GetEndTime, double(std::string_view type, std::string_view stage, const Money& win, double ratio, double now));
     HOOK(DrawRollupPopUp, void());
     // The handlers of "PlayRollUpSound" (p1: loop) and "CheckCurrentBeatRollUp" (p1: play the roll-up sound, p2: loop it,
     // p3: start the celebration loop).

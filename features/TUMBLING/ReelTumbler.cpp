@@ -132,9 +132,7 @@ int GetSymbolForFreshTumble(TumblerStart& self, int reel, int segment, int topSt
 
 int GetSymbolForMoreTumble(TumblerStart& self, int reel, int segment) {
     Game& game = self.game;
-    const int symbol = game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
-    if (symbol == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, segment);
-    return symbol;
+    return game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
 }
 
 double GetDropHeight(TumblerStart& self) {
@@ -227,7 +225,9 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
         for (int position = first; position <= last; ++position) {
             FallingSymbol& symbol = record.symbols[position];
             const int picture = self.GetSymbolForMoreTumble(reel, position);
-            // The host's answer for no symbol: the cell keeps the one it showed rather than draw an index that names none.
+            // The host's answer for no symbol, named by the screen's row: the cell keeps the one it showed rather than draw an
+            // index that names none.
+            if (picture == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, position);
             symbol.symbolNumber = picture == InvalidPicture ? shown[reel][position] : picture;
             const int v = down ? segments - position + 1 : position;
             symbol.delay = record.startDelay + state.segDelay * (segments + v);

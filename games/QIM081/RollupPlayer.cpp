@@ -7,14 +7,12 @@
 namespace rw {
 namespace {
 
-void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double> ratio) {
-    previous(self, win, bet, ratio);
-    if ((ratio ? *ratio : Ratio(win, bet)) <= 0) return;
-    self.targetTime = self.startTime + self.game.Rollup->CalculateTargetTimeBySound(self.rollupName);
+double EndWithTheSound(RollupPlayer& self, std::string_view, std::string_view, const Money&, double, double now) {
+    return now + self.game.Rollup->CalculateTargetTimeBySound(self.rollupName);
 }
 
 void Load(Game& game) {
-    game.RollupPlayer->Start.Wrap(Start);
+    game.RollupPlayer->GetEndTime = EndWithTheSound;
 }
 
 const Module module{"RollupPlayer", Load};

@@ -22,6 +22,19 @@ TEST(QIM081, EveryRollUpLastsAsLongAsItsSound) {
     }
 }
 
+// The speed table and the celebration's cap and speed play no part: a layout without them still rolls up by the sound.
+TEST(QIM081, ARollUpReadsNoSpeedOrCelebrationSettings) {
+    Play play(PackConfig("game-QIM081"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    game.LYT.Erase("ROLLUP.CELEBRATION");
+    game.LYT.Erase("ROLLUP.SPEED");
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(1000000), Money(100), std::nullopt);
+    ASSERT_TRUE(rollup.celebration);
+    EXPECT_DOUBLE_EQ(rollup.targetTime - rollup.startTime, game.Stage->GetSoundDuration(rollup.rollupName));
+}
+
 // Nothing won: no roll-up sound and no end time.
 TEST(QIM081, ANothingWinStartsNoRollUp) {
     Play play(PackConfig("game-QIM081"));

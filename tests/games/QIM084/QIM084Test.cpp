@@ -91,14 +91,14 @@ TEST(QIM084Mirrors, ThePopsAndTheWinningCellsTurnAboutTheMiddleRow) {
 }
 
 // The host has no symbol for the cell that enters at the bottom of reel 1 in the second act: it keeps the symbol that it
-// showed, the host's first row of the first act, strip position 4.
+// showed, the host's first row of the first act, strip position 4, and the message names the screen's row.
 TEST(QIM084Tumbler, ACellThatTheHostHasNoSymbolForKeepsTheOneItShowed) {
     Play play(PackConfig("game-QIM084"));
     play.Round("no-symbol");
     Game& game = play.game();
     ASSERT_EQ(game.GameResults.at("Main").acts.size(), 2);
     EXPECT_EQ(game.MainUtility->VisibleSymbols[1][3], game.Stage->GetSymbolFromReel(1, 4));
-    EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 1"}), testing::SizeIs(1));
+    EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 3"}), testing::SizeIs(1));
 }
 
 // The bonus symbol's win and loop movies go to their own layer; any other movie keeps the depth that its caller gave.
