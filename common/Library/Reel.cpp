@@ -153,7 +153,7 @@ OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel
     Game& game = self.game;
     const bool whole = DrawsOversizedWhole(self, record, reel, segment, symbolOffset);
     const bool revert = !whole && game.LYT.IsSet("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC");
-    return {game.Layer(revert ? "SymbolStatic" : "OversizedStatic"), whole};
+    return {revert ? game.Layer("SymbolStatic") : game.Layer("OversizedStatic"), whole};
 }
 
 Surface& GetSymbolSurface(Reel& self) {
