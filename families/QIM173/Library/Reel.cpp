@@ -46,7 +46,7 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
                             .bottom = std::min(info.imgheight - custom.y, (window.bottom - drawn.y) / info.scaley)};
         drawn.y = std::max(drawn.y, window.top);
     }
-    const int layer = game.Layer(game.Symbol->Attr(symbol, "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
     const std::string key = BlockSymbolOf(game).GetSpriteObj(column, row);
     self.GetSymbolSurface().DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr,
                                        info.scalex, info.scaley, {.renderKey = key});
