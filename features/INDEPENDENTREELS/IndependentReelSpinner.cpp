@@ -108,11 +108,12 @@ struct CellColumnSpace {
 
 // The stage's matrices and lists are shaped like the window; a cell takes part in the motion as one-entry columns.
 struct CellColumns {
-    CellColumns(Game& game, int reel, int segment)
-        : visible(Entry(game.Utility().VisibleSymbols, reel, segment)),
-          above(Entry(game.Utility().VisibleSymbols.Above, reel, segment)),
-          below(Entry(game.Utility().VisibleSymbols.Below, reel, segment)),
-          columns(game.Ext<CellColumnSpace>().columns) {
+    CellColumns(Game& game, int reel, int segment) : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
+    CellColumns(VisibleSymbolGrid& grid, CellColumnSpace& space, int reel, int segment)
+        : visible(Entry(grid, reel, segment)),
+          above(Entry(grid.Above, reel, segment)),
+          below(Entry(grid.Below, reel, segment)),
+          columns(space.columns) {
         columns[0].assign(1, visible);
         columns[1].assign(1, above);
         columns[2].assign(1, below);
