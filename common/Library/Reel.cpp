@@ -169,12 +169,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
-    const SymbolDrawInfo* info = &DrawInfo(self, symbol);
-    if (self.ModifySymbolInfo) {
-        modified = *info;
-        self.ModifySymbolInfo(symbol, modified);
-        info = &modified;
-    }
+    const SymbolDrawInfo* const info = &ModifiedDrawInfo(self, symbol, modified);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;

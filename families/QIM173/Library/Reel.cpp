@@ -28,8 +28,8 @@ YWindow HalfWindow(Game& game, int column, int row) {
 
 DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset) {
     Game& game = self.game;
-    SymbolDrawInfo info = DrawInfo(self, symbol);
-    if (self.ModifySymbolInfo) self.ModifySymbolInfo(symbol, info);
+    SymbolDrawInfo modified;
+    const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(column, row);
     DrawnSymbol drawn{.x = cell.x + x, .y = cell.y + y + symbolOffset * settings.symbolHeight};
