@@ -108,7 +108,8 @@ struct CellColumnSpace {
 
 // The stage's matrices and lists are shaped like the window; a cell takes part in the motion as one-entry columns.
 struct CellColumns {
-    CellColumns(Game& game, int reel, int segment) : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
+    CellColumns(Game& game, int reel, int segment)
+        : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
     CellColumns(VisibleSymbolGrid& grid, CellColumnSpace& space, int reel, int segment)
         : visible(Entry(grid, reel, segment)),
           above(Entry(grid.Above, reel, segment)),
