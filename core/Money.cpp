@@ -189,6 +189,8 @@ Money Money::Abs() const {
 }
 
 Money Money::Scaled(double factor) const {
+    // The bet is scaled by its multiplier every frame, which is mostly 1: the amount itself, without the wide division.
+    if (factor == 1) return *this;
     // Twelve decimals of the factor: 0.1 then means a tenth, not the nearest binary fraction.
     constexpr std::int64_t One = 1'000'000'000'000;
     return Arithmetic::MultiplyDivide(*this, Arithmetic::FromWholeNumber(std::round(factor * One)), One);

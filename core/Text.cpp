@@ -26,6 +26,12 @@ std::string Mapped(std::string_view text, char (*map)(char)) {
 }  // namespace
 
 void detail::Append(std::string& text, int number) {
+    // Names are composed every frame, and their numbers (reels, rows, cells) are mostly of one or two digits.
+    if (number >= 0 && number < 100) {
+        if (number >= 10) text += static_cast<char>('0' + number / 10);
+        text += static_cast<char>('0' + number % 10);
+        return;
+    }
     const fmt::format_int digits(number);
     text.append(digits.data(), digits.size());
 }

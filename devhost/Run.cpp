@@ -47,7 +47,7 @@ public:
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
         // playing, and goes back to the game. The host's pop-ups between rounds take their buttons too: the autoplay tutorial
         // its OK; the shares are shared by the patient player and skipped by the others.
-        const std::string state = session_.StateName();
+        const std::string& state = session_.StateName();
         static constexpr std::string_view popups[] = {"Main:lowCredits", "Main:paytable", "Main:autoplayTutorial", "Main:share"};
         if (std::find(std::begin(popups), std::end(popups), state) != std::end(popups) && waited > 1) {
             if (host.Time() - lastTap_ >= 1) {

@@ -73,7 +73,8 @@ void Session::Step() {
     }
     if (probe) probe->After(*this);
     Observe();
-    host.ShowLevelUps(StateName(), stateSince_);
+    // Observe has just brought the last state up to date.
+    host.ShowLevelUps(lastState_, stateSince_);
     host.EndFrame();
     if (host.TakeReloadRequest()) {
         host.Print("reloading the game's modules");

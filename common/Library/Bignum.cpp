@@ -1,6 +1,7 @@
 // Exact amounts from numbers and texts, and their decimal texts.
 #include "common/Library/Bignum.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace rw {
@@ -41,8 +42,10 @@ std::string Bignum::tostring(const Money& value, int decimals) const {
         digits.insert(digits.size() - kept, ".");
         digits.append(decimals - kept, '0');
     }
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    return value < 0 && !zero ? Cat("-", digits) : digits;
+    // Meters write their amounts every frame: the digits are looked over in place, and handed back without a copy.
+    const bool zero = std::ranges::all_of(digits, [](char c) { return c == '0' || c == '.'; });
+    if (value < 0 && !zero) return Cat("-", digits);
+    return digits;
 }
 
 void Bignum::digits(int count) {

@@ -153,7 +153,7 @@ OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel
     Game& game = self.game;
     const bool whole = DrawsOversizedWhole(self, record, reel, segment, symbolOffset);
     const bool revert = !whole && game.LYT.IsSet("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC");
-    return {game.Layer(revert ? "SymbolStatic" : "OversizedStatic"), whole};
+    return {revert ? game.Layer("SymbolStatic") : game.Layer("OversizedStatic"), whole};
 }
 
 Surface& GetSymbolSurface(Reel& self) {
@@ -169,12 +169,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
-    const SymbolDrawInfo* info = &DrawInfo(self, symbol);
-    if (self.ModifySymbolInfo) {
-        modified = *info;
-        self.ModifySymbolInfo(symbol, modified);
-        info = &modified;
-    }
+    const SymbolDrawInfo* const info = &ModifiedDrawInfo(self, symbol, modified);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;

@@ -259,6 +259,15 @@ void LandReel(Game& game, SpinRecord& record);
 
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
 const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);
+// The same as ModifySymbolInfo leaves it for this draw: the kept one where no layer modifies it, else `copy`, changed.
+// A symbol is drawn some twenty times a frame, so it is copied only for a layer that modifies it.
+inline const SymbolDrawInfo& ModifiedDrawInfo(Reel& reel, int symbol, SymbolDrawInfo& copy) {
+    const SymbolDrawInfo& kept = DrawInfo(reel, symbol);
+    if (!reel.ModifySymbolInfo) return kept;
+    copy = kept;
+    reel.ModifySymbolInfo(symbol, copy);
+    return copy;
+}
 
 // Whether a smart movie (the smart animation's intro or loop) exists to stand in for a symbol that landed on a smart reel,
 // so that hiding its static picture leaves no hole.

@@ -60,9 +60,11 @@ const Module module{"Library/SpinnerConfig", Load};
 
 const List<SplineSegment>& MotionSegments(Game& game, std::string_view state) {
     const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
-    const auto found = states.find(state);
-    if (found == states.end()) Fail("the motion table has no segments for the state \"{}\"", state);
-    return found->second;
+    // Asked twice a frame for each spinning reel, of a handful of states: a walk that compares lengths first costs less than
+    // the tree's comparisons of whole texts.
+    for (const auto& [name, segments] : states)
+        if (name.size() == state.size() && name == state) return segments;
+    Fail("the motion table has no segments for the state \"{}\"", state);
 }
 
 void SpinRecord::StepCurve(double now) {

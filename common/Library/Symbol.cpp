@@ -124,8 +124,10 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return {};
     AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
-    const int layer =
-        depth ? *depth : game.Layer(self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
+    int layer = depth.value_or(0);
+    if (!depth)
+        layer = self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     Point at{cell.x + properties.x, cell.y + properties.y};
     if (x) properties.scaleX *= scaleX.value_or(1), at.x += *x;

@@ -101,13 +101,24 @@ bool RowMajor(Game& game) {
     return game.LYT.IsSet("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR");
 }
 
+// The one-entry columns that a cell moves in, kept from frame to frame so that a frame allocates none.
+struct CellColumnSpace {
+    Column columns[3];
+};
+
 // The stage's matrices and lists are shaped like the window; a cell takes part in the motion as one-entry columns.
 struct CellColumns {
     CellColumns(Game& game, int reel, int segment)
-        : visible(Entry(game.Utility().VisibleSymbols, reel, segment)),
-          above(Entry(game.Utility().VisibleSymbols.Above, reel, segment)),
-          below(Entry(game.Utility().VisibleSymbols.Below, reel, segment)),
-          columns{{visible}, {above}, {below}} {}
+        : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
+    CellColumns(VisibleSymbolGrid& grid, CellColumnSpace& space, int reel, int segment)
+        : visible(Entry(grid, reel, segment)),
+          above(Entry(grid.Above, reel, segment)),
+          below(Entry(grid.Below, reel, segment)),
+          columns(space.columns) {
+        columns[0].assign(1, visible);
+        columns[1].assign(1, above);
+        columns[2].assign(1, below);
+    }
     // Writes the cell's symbols back after the motion moved them.
     void Store() {
         visible = columns[0][1];
@@ -122,7 +133,7 @@ struct CellColumns {
     int& visible;
     int& above;
     int& below;
-    Column columns[3];
+    Column (&columns)[3];
 };
 
 // Numbering.
@@ -375,8 +386,9 @@ bool Update(IndependentUpdate& self) {
     IndependentSpinner& spinner = Spinner(game);
     game.Utility().timer = game.Now();
     bool finished = true;
-    for (int reel = 1; reel <= ReelCount(game); ++reel)
-        for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+    // The window's shape, asked once a reel: each count is a question to the host.
+    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
+        for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
             CellColumns cells(game, reel, segment);
             auto& [visible, above, below] = cells.columns;

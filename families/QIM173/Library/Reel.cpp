@@ -28,8 +28,8 @@ YWindow HalfWindow(Game& game, int column, int row) {
 
 DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset) {
     Game& game = self.game;
-    SymbolDrawInfo info = DrawInfo(self, symbol);
-    if (self.ModifySymbolInfo) self.ModifySymbolInfo(symbol, info);
+    SymbolDrawInfo modified;
+    const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(column, row);
     DrawnSymbol drawn{.x = cell.x + x, .y = cell.y + y + symbolOffset * settings.symbolHeight};
@@ -46,7 +46,7 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
                             .bottom = std::min(info.imgheight - custom.y, (window.bottom - drawn.y) / info.scaley)};
         drawn.y = std::max(drawn.y, window.top);
     }
-    const int layer = game.Layer(game.Symbol->Attr(symbol, "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
     const std::string key = BlockSymbolOf(game).GetSpriteObj(column, row);
     self.GetSymbolSurface().DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr,
                                        info.scalex, info.scaley, {.renderKey = key});

@@ -26,7 +26,9 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     if (!surface.SpriteExists(sprite)) return std::nullopt;
     const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    const int layer = depth ? *depth : game.Layer(symbol && self.Attr(*symbol, "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const int layer = depth                                       ? *depth
+                      : symbol && self.Attr(*symbol, "Oversized") ? game.Layer("OversizedStatic")
+                                                                  : game.Layer("SymbolStatic");
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     const std::string key = BlockSymbolOf(game).GetSpriteObj(reel, segment);

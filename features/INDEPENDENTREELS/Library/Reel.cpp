@@ -15,13 +15,14 @@ IndependentReel& Earlier(Reel& reel) {
 
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
     Game& game = self.game;
-    if (!IsIndependentStage(game)) return Earlier(self).independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset);
+    IndependentReel& earlier = Earlier(self);
+    if (!IsIndependentStage(game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset);
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
     const Settings& settings = ActiveSettings(game);
     const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    Earlier(self).window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
-    return Earlier(self).independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset);
+    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset);
 }
 
 YWindow GetYWindow(Reel& self, int reel) {

@@ -14,7 +14,9 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     const bool loot = shown && IsLoot(game, *shown);
     const std::string name = loot ? game.Stage->GetSymbolName(*shown - LootConfig::Offset(game)) : std::string(sprite);
     if (!game.Stage->SpriteExists(name)) return std::nullopt;
-    const int layer = depth ? *depth : game.Layer(shown && game.Symbol->Attr(*shown, "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const int layer = depth                                             ? *depth
+                      : shown && game.Symbol->Attr(*shown, "Oversized") ? game.Layer("OversizedStatic")
+                                                                        : game.Layer("SymbolStatic");
     const std::optional<Point> drawn = self.Ext<LootSymbol>().lootlineDraw(reel, segment, name, layer, alpha, scaleX, scaleY, x, y);
     if (drawn && loot) {
         const Settings& settings = ActiveSettings(game);

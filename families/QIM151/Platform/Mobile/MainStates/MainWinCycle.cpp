@@ -22,7 +22,7 @@ void DoCelebration(WinCycle& self) {
     const host::Point at = self.CelebrationPosition;
     const bool own = slot.MovieExists(self.CelebrationMovie);
     const std::string movie = own ? self.CelebrationMovie : "MobileCelebration_Coins";
-    slot.DrawMovie(movie, at.x, at.y, game.Layer(own ? "Celebration" : "CommonCelebration"), 1, 1, {}, nullptr);
+    slot.DrawMovie(movie, at.x, at.y, (own ? game.Layer("Celebration") : game.Layer("CommonCelebration")), 1, 1, {}, nullptr);
     if (slot.MovieIsDone(movie)) {
         slot.RewindMovie(movie);
         const bool beatMapped =
