@@ -133,6 +133,10 @@ struct PickLoop : Kind<PickLoop, State> {
 };
 PickLoop& PickLoopOf(Game& game);
 
+// The family's `drawRevealedFont`: the cell's amount in fontBase's size-3 font, centred at the cell's point plus the layout's
+// offset, its letters `spacing` pixels apart beyond the font's own.
+void DrawRevealedCredit(Game& game, int reel, int segment, std::string_view fontBase, double spacing = 0);
+
 // The cell number of (reel, segment), from 1 in reel-major order.
 int CellNumber(Game& game, int reel, int segment);
 // The amount that a cell shows: its option's value times the bet multiplier, in cents.

@@ -19,12 +19,7 @@ void DrawMovieAt(Game& game, std::string_view movie, int reel, int segment, cons
 }
 
 void DrawRevealedFont(Game& game, int reel, int segment, std::string_view fontBase) {
-    host::Scenes& scenes = LayoutScenes(game);
-    const Point cell = ActiveSettings(game).Ext<PickSettings>().PBReel[reel][segment];
-    const double x = cell.x + scenes.GetSceneX("PICK_BONUS.FONT_OFFSET_3", "X");
-    const double y = cell.y + scenes.GetSceneY("PICK_BONUS.FONT_OFFSET_3", "Y");
-    game.Slot->DrawString(Cat(fontBase, "3"), game.SHORTNUM_FORMAT(CellAmount(game, reel, segment)), x, y, BoardLayer, Align::Center, {},
-                          1.0, 1.0, {});
+    DrawRevealedCredit(game, reel, segment, fontBase);
 }
 
 void DrawRevealedSpriteAndFont(Game& game, int reel, int segment) {
@@ -153,4 +148,13 @@ void Load(Game& game) {
 const Module module{"MainStates/MainPickBonus", Load};
 
 }  // namespace
+
+void DrawRevealedCredit(Game& game, int reel, int segment, std::string_view fontBase, double spacing) {
+    host::Scenes& scenes = LayoutScenes(game);
+    const Point cell = ActiveSettings(game).Ext<PickSettings>().PBReel[reel][segment];
+    const double x = cell.x + scenes.GetSceneX("PICK_BONUS.FONT_OFFSET_3", "X");
+    const double y = cell.y + scenes.GetSceneY("PICK_BONUS.FONT_OFFSET_3", "Y");
+    game.Slot->DrawString(Cat(fontBase, "3"), game.SHORTNUM_FORMAT(CellAmount(game, reel, segment)), x, y, BoardLayer, Align::Center, {},
+                          1.0, 1.0, StringOptions({}, spacing));
+}
 }  // namespace rw::QIM151
