@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Sound.h"
 #include "common/Library/Stage.h"
+#include "common/RollupSoundStart.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
@@ -78,7 +79,17 @@ void ArmBeatCheck(Game& game, bool isRollUp, bool isRollUpLoop, bool isCelebrati
     game.Event->TriggerOnCondition(BeatCheck, true, 0, true, isRollUp, isRollUpLoop, isCelebration);
 }
 
+bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
+    return (sync && !self.celebration) || (self.celebration && type == "QEP");
+}
+
 void HandleSoundsOnStart(RollupPlayer& self) {
+    StartRollupSounds(self, FrameworkLoopRule);
+}
+
+}  // namespace
+
+void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
@@ -96,7 +107,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     }
 
     const bool sync = RollupSetting(game, stage, "SYNC").IsSet();
-    const bool loop = (sync && !self.celebration) || (self.celebration && type == "QEP");
+    const bool loop = loops(self, type, sync);
     if (!game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") || !UnderscoreHasLength(self))
         game.Event->Trigger("PlayRollUpSound", loop);
     else
@@ -105,6 +116,8 @@ void HandleSoundsOnStart(RollupPlayer& self) {
 
     self.SyncToUnderscore(stage, sync);
 }
+
+namespace {
 
 bool RollupMusicPlaying(RollupPlayer& self, std::string_view stage) {
     return static_cast<bool>(self.game.Utility(stage).UnderscoreVoice);

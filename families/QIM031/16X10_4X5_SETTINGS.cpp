@@ -1,6 +1,7 @@
 // The common five-by-four template with movies placed and scaled from the layout at their own size, smaller transitions
 // placed higher, the banner lower right, two buttons moved, the scatter values' place and size, and the feature meters.
 #include "common/Library/Settings.h"
+#include "families/QIM031/QIM031.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 
 namespace rw {
@@ -8,8 +9,9 @@ namespace {
 
 constexpr double TransitionScale = 0.8;
 
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+}  // namespace
+
+void ApplyQIM031Settings(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
     settings.symbolAnimationOffset = {scenes.GetSceneFloat("SYMBOL_ANIM", "XOFFSET"), scenes.GetSceneFloat("SYMBOL_ANIM", "YOFFSET")};
     settings.transitionOffset = {.x = 0, .y = -124};
@@ -28,6 +30,12 @@ void Load(Game& game) {
         settings.Keys.Set(Cat("SourceRect.", side), value);
     settings.FeatureIndicators = 1;
     settings.symbolOffsets.clear();
+}
+
+namespace {
+
+void Load(Game& game) {
+    ApplyQIM031Settings(game, *game.Settings_Definition);
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

@@ -2,7 +2,12 @@
 
 #include <optional>
 
+#include "common/Library/Settings.h"
+
 namespace rw {
+
+// The family's differences from the five-by-four template, which a game of the same panel and scatter values shares.
+void ApplyQIM031Settings(Game& game, Settings& settings);
 
 // What the family adds to `MainUtility`: until when, in process-clock seconds, the pop-up of the scatter feature switched
 // on or off shows; 0 when none does. The later switch's pop-up replaces the earlier one.

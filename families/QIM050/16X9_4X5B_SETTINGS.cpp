@@ -3,10 +3,8 @@
 #include "families/QIM050/QIM050.h"
 
 namespace rw {
-namespace {
 
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+void ApplyBonusSettings(Game& game, Settings& settings) {
     ApplyStageSettings(game, settings, "_BONUS");
     host::Scenes& scenes = LayoutScenes(game);
     const Point mult = ScenePoint(scenes, "MULTIPLIER_TEXT");
@@ -16,6 +14,13 @@ void Load(Game& game) {
     const Point fly = ScenePoint(scenes, "MULTIPLIER_FLY_TO_POS");
     settings.Keys.Set("multFlyPos.x", fly.x);
     settings.Keys.Set("multFlyPos.y", fly.y);
+}
+
+namespace {
+
+void Load(Game& game) {
+    ApplyBonusSettings(game, *game.Settings_Definition);
+    ShareGameBezel(game, *game.Settings_Definition);
 }
 
 const Module module{"16X9_4X5B_SETTINGS", Load};

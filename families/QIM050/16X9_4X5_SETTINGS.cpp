@@ -40,16 +40,6 @@ void ApplyStageSettings(Game& game, Settings& settings, std::string_view suffix)
     settings.BonusStageSymbolWidth = BonusWidth;
     settings.BonusStageSymbolHeight = BonusHeight;
 
-    // One bezel for both stages, with its source image's own size.
-    const BackgroundSize bezel{scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT"),
-                               static_cast<double>(scenes.GetSceneInt("GAME_BEZEL", "SRCWIDTH")),
-                               static_cast<double>(scenes.GetSceneInt("GAME_BEZEL", "SRCHEIGHT"))};
-    const Point offset{scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
-    for (const std::string_view stage : {"Main", "Bonus"}) {
-        settings.backgroundDimensions[std::string(stage)] = bezel;
-        (*settings.backgroundOffsets)[std::string(stage)] = offset;
-    }
-
     settings.Keys.Set("multiplierFlyMovie.width", 240);
     settings.Keys.Set("multiplierFlyMovie.height", 160);
     settings.Keys.Set("multiplierFlyMovie.delay", 0);
@@ -59,10 +49,7 @@ void ApplyStageSettings(Game& game, Settings& settings, std::string_view suffix)
     settings.CalculateSettings = CalculateBothStages;
 }
 
-namespace {
-
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+void ApplyMainSettings(Game& game, Settings& settings) {
     ApplyStageSettings(game, settings, "_MAIN");
     host::Scenes& scenes = LayoutScenes(game);
     // Where the bonus reels would start in the reduced geometry, from the shared tag.
@@ -71,6 +58,26 @@ void Load(Game& game) {
     settings.Keys.Set("bonusDividerWidth", 10.0 * 5 / 6);
     SetPoint(settings, "mult", 790, -10);
     SetPoint(settings, "multFlyPos", 745, 10);
+}
+
+// One bezel for both stages, with its source image's own size.
+void ShareGameBezel(Game& game, Settings& settings) {
+    host::Scenes& scenes = LayoutScenes(game);
+    const BackgroundSize bezel{scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT"),
+                               static_cast<double>(scenes.GetSceneInt("GAME_BEZEL", "SRCWIDTH")),
+                               static_cast<double>(scenes.GetSceneInt("GAME_BEZEL", "SRCHEIGHT"))};
+    const Point offset{scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        settings.backgroundDimensions[std::string(stage)] = bezel;
+        (*settings.backgroundOffsets)[std::string(stage)] = offset;
+    }
+}
+
+namespace {
+
+void Load(Game& game) {
+    ApplyMainSettings(game, *game.Settings_Definition);
+    ShareGameBezel(game, *game.Settings_Definition);
 }
 
 const Module module{"16X9_4X5_SETTINGS", Load};

@@ -6,8 +6,14 @@
 
 namespace rw {
 
-// The 16:9 five-by-four record of one stage, from the layout tags of that stage: `suffix` is "_MAIN" or "_BONUS".
+// The 16:9 five-by-four record of one stage, but its bezel, from the layout tags of that stage: `suffix` is "_MAIN" or "_BONUS".
 void ApplyStageSettings(Game& game, Settings& settings, std::string_view suffix);
+// The family's module of each stage: the stage's record, then the main stage's fixed multiplier places and the reduced
+// bonus geometry's start, or the bonus stage's multiplier places from the layout.
+void ApplyMainSettings(Game& game, Settings& settings);
+void ApplyBonusSettings(Game& game, Settings& settings);
+// The family's bezel: the "GAME_BEZEL" tag for both stages, with its source image's size.
+void ShareGameBezel(Game& game, Settings& settings);
 
 }  // namespace rw
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Library/Settings.h"
+#include "families/QIM115/QIM115.h"
 
 namespace rw {
 namespace {
@@ -14,16 +15,24 @@ PanelPoint RespinPoint(host::Scenes& scenes, std::string_view tag) {
             .z = static_cast<int>(std::lround(scenes.GetSceneFloat(tag, "Z")))};
 }
 
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+}  // namespace
+
+void PlaceFadeInRespins(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
-    settings.symbolImageWidth = settings.symbolAnimationWidth = 236;
-    settings.symbolImageHeight = settings.symbolAnimationHeight = 188;
-    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
     settings.respinPosition = RespinPoint(scenes, "RESPIN_POSITION");
     settings.respinPulse = RespinPoint(scenes, "RESPIN_PULSE");
     settings.respinBanner = RespinPoint(scenes, "RESPIN_BANNER");
     settings.respinFont = RespinPoint(scenes, "RESPIN_FONT");
+}
+
+namespace {
+
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    settings.symbolImageWidth = settings.symbolAnimationWidth = 236;
+    settings.symbolImageHeight = settings.symbolAnimationHeight = 188;
+    settings.symbolAnimationScale = ScenePoint(LayoutScenes(game), "SYMBOL_ANIM_SCALE");
+    PlaceFadeInRespins(game, settings);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

@@ -1,0 +1,66 @@
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/TransitionState.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM126 : LayerGame {
+    Game& game = BootWithScenes();
+
+    Game& BootWithScenes() {
+        testHost.SetScene({{"SYMBOL_ANIM_SCALE/X", "0.95"},
+                           {"SYMBOL_ANIM_SCALE/Y", "0.9"},
+                           {"FADE_LIMIT/SECONDS", "0.25"},
+                           {"RESPIN_POSITION/X", "10"},
+                           {"RESPIN_POSITION/Y", "20"},
+                           {"RESPIN_POSITION/Z", "65"},
+                           {"RESPIN_PULSE/X", "520"},
+                           {"RESPIN_PULSE/Y", "40"},
+                           {"RESPIN_PULSE/Z", "75.0"},
+                           {"RESPIN_BANNER/X", "530"},
+                           {"RESPIN_BANNER/Y", "30"},
+                           {"RESPIN_BANNER/Z", "74"},
+                           {"RESPIN_FONT/X", "720"},
+                           {"RESPIN_FONT/Y", "60"},
+                           {"RESPIN_FONT/Z", "76"}});
+        return Boot({{"features/RESPINS"}, {"games/QIM126"}});
+    }
+};
+
+struct QIM126Test : testing::Test, QIM126 {};
+
+TEST_F(QIM126Test, TheSettingsCarryTheArtTheRespinPointsAndNoBannerPoint) {
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.symbolAnimationHeight), std::tuple(236, 214, 203));
+    EXPECT_EQ(settings.symbolAnimationWidth, 224) << "the template's";
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_EQ(settings.symbolAnimationScale, (Point{0.95, 0.9})) << "real values";
+    EXPECT_FALSE(settings.banner);
+    const auto point = [](const std::optional<PanelPoint>& p) { return std::tuple(p->x, p->y, p->z.value_or(-1)); };
+    EXPECT_EQ(point(settings.respinPosition), std::tuple(10, 20, 65));
+    EXPECT_EQ(point(settings.respinPulse), std::tuple(520, 40, 75)) << "a real layer";
+    EXPECT_EQ(point(settings.respinFont), std::tuple(720, 60, 76));
+    EXPECT_EQ(settings.Keys.Number("FadeLimit"), 0.25);
+}
+
+TEST_F(QIM126Test, TheBannerLists) {
+    std::vector<std::string> main, bonus;
+    for (const Banner& entry : game.BannerManager->MainBanners) main.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    for (const Banner& entry : game.BannerManager->BonusBanners) bonus.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    EXPECT_THAT(main, testing::ElementsAre("LogoBanner", "Banner03", "3InitiatesBanner", "FGAwardedBanner off", "VorpelBanner off"));
+    EXPECT_THAT(bonus, testing::ElementsAre("FGBanner", "BiggerWinsBanner", "LogoBanner"));
+}
+
+TEST_F(QIM126Test, TheBonusTotalFadesByFixedTimesWhateverTheLayoutSays) {
+    game.LYT.Set("PRESENTATION.OUTRO_FONT_FADEIN", 2);
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(TextAlphas("Mathscreen", {0.7, 0.9, 2.0, 3.275, 3.45, 4}),
+                testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50",
+                                     "TotalBonusWin 0.00", "TotalBonusWin 0.00"));
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,104 @@
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "tests/common/LayerTest.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM128 : LayerGame {
+    Game& BootOn(std::string_view platform) {
+        testHost.rows = 4;
+        testHost.platform = std::string(platform);
+        if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
+        testHost.SetScene({{"SYMBOL_MAIN/WIDTH", "232"},
+                           {"SYMBOL_MAIN/HEIGHT", "155"},
+                           {"SYMBOL_BONUS/WIDTH", "208"},
+                           {"SYMBOL_BONUS/HEIGHT", "138"},
+                           {"SYMBOL_ANIM_SCALE_MAIN/X", "1"},
+                           {"SYMBOL_ANIM_SCALE_MAIN/Y", "1"},
+                           {"SYMBOL_ANIM_SCALE_BONUS/X", "0.9"},
+                           {"SYMBOL_ANIM_SCALE_BONUS/Y", "0.8"},
+                           {"REELS_TOP_LEFT_MAIN/X", "130"},
+                           {"REELS_TOP_LEFT_MAIN/Y", "110"},
+                           {"REELS_TOP_LEFT_BONUS/X", "180"},
+                           {"REELS_TOP_LEFT_BONUS/Y", "140"},
+                           {"REELS_TOP_LEFT/X", "100"},
+                           {"REELS_TOP_LEFT/Y", "20"},
+                           {"DIVIDER_MAIN/WIDTH", "10"},
+                           {"DIVIDER_BONUS/WIDTH", "8"},
+                           {"MAIN_BEZEL/X", "5"},
+                           {"MAIN_BEZEL/Y", "6"},
+                           {"MAIN_BEZEL/WIDTH", "1440"},
+                           {"MAIN_BEZEL/HEIGHT", "900"},
+                           {"BONUS_BEZEL/X", "-7"},
+                           {"BONUS_BEZEL/Y", "-8"},
+                           {"BONUS_BEZEL/WIDTH", "1366"},
+                           {"BONUS_BEZEL/HEIGHT", "1152"},
+                           {"MULTIPLIER_TEXT/X", "800"},
+                           {"MULTIPLIER_TEXT/Y", "-5"},
+                           {"MULTIPLIER_TEXT/SCALE", "1.25"},
+                           {"MULTIPLIER_FLY_TO_POS/X", "750"},
+                           {"MULTIPLIER_FLY_TO_POS/Y", "12"}});
+        return Boot({{"games/QIM128"}}, "16X9_4X5_SETTINGS", "16X9_4X5B_SETTINGS");
+    }
+};
+
+TEST(QIM128Settings, EachStageHasItsOwnBezelOverTheSameSourceAndUnscaledCells) {
+    QIM128 test;
+    Game& game = test.BootOn("PROTOTYPE");
+    const Settings main = *game.Settings2;
+    PublishSettings(game, "Bonus");
+    const Settings bonus = *game.Settings2;
+    for (const Settings* settings : {&main, &bonus}) {
+        EXPECT_EQ(std::pair(settings->symbolImageWidth, settings->symbolImageHeight), std::pair(240.0, 160.0));
+        EXPECT_EQ(std::pair(settings->symbolAnimationWidth, settings->symbolAnimationHeight), std::pair(240.0, 160.0));
+        EXPECT_EQ(settings->scale->For("Bonus"), (Point{1, 1.5})) << "the bonus bezel over 1366 by 768";
+        EXPECT_EQ(settings->backgroundOffsets->at("Bonus"), (Point{-7, -8}));
+    }
+    EXPECT_EQ(main.scale->For("Main"), (Point{1440.0 / 1366, 900.0 / 768}));
+    EXPECT_EQ(main.backgroundOffsets->at("Main"), (Point{5, 6}));
+    EXPECT_EQ(bonus.scale->For("Main"), (Point{1, 1.5})) << "the bonus module reads the bonus bezel for both";
+    EXPECT_EQ(main.horizontalSymbolScale, 232.0 / 240);
+    EXPECT_EQ(bonus.verticalSymbolScale, 138.0 / 160);
+    EXPECT_EQ(bonus.Cell(3, 2).x, 180 + 2 * (208 + 8)) << "no bonus factor on the spacing";
+    EXPECT_EQ(bonus.Cell(3, 2).y, 140 + 138);
+    EXPECT_EQ(main.Keys.Number("mult.x"), 790);
+    EXPECT_EQ(bonus.Keys.Number("mult.scale"), 1.25);
+}
+
+// Which stages show the bezel on each touch platform, and that a movie bezel is never also drawn as a sprite.
+TEST(QIM128Render, TabletsDropTheMainStagesBezelAndPhonesKeepBoth) {
+    struct Case {
+        std::string platform;
+        bool bonus, movie;
+        std::string drawn;
+    };
+    for (const Case& c : std::vector<Case>{{"TABLET", false, false, ""},
+                                           {"TABLET", true, false, "Bonus.DrawSprite Bezel 0 0 60"},
+                                           {"TABLET", true, true, "Bonus.DrawMovie Bezel"},
+                                           {"SMARTPHONE", false, false, "Main.DrawSprite Bezel 0 0 60"},
+                                           {"SMARTPHONE", false, true, "Main.DrawMovie Bezel"},
+                                           {"SMARTPHONE", true, false, "Bonus.DrawSprite Bezel 0 0 60"}}) {
+        QIM128 test;
+        (c.bonus ? test.testHost.bonus : test.testHost.main).sprites.insert("Bezel");
+        if (c.movie) (c.bonus ? test.testHost.bonus : test.testHost.main).movies.insert("Bezel");
+        Game& game = test.BootOn(c.platform);
+        game.LYT.Set("LAYERS.Bezel", 60);
+        if (c.bonus) game.Stage = game.BonusStage;
+        test.testHost.log.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawBezel();
+        std::vector<std::string> drawn;
+        for (const std::string& line : test.testHost.log.lines)
+            if (line.find("Bezel") != std::string::npos) drawn.push_back(line);
+        const std::string where = c.platform + (c.bonus ? " bonus" : " main") + (c.movie ? " movie" : "");
+        if (c.drawn.empty())
+            EXPECT_TRUE(drawn.empty()) << where;
+        else
+            EXPECT_THAT(drawn, testing::ElementsAre(testing::StartsWith(c.drawn))) << where;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,78 @@
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/RollupPlayer.h"
+#include "features/SCATTERTALLEX/ScatterTallex.h"
+#include "tests/common/LayerTest.h"
+#include "tests/common/Presentation.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM134 : LayerGame {
+    Game& game = BootWithScenes();
+
+    Game& BootWithScenes() {
+        testHost.rows = 4;
+        testHost.SetScene({{"GAME_BG/X", "3"},
+                           {"GAME_BG/Y", "-20"},
+                           {"GAME_BG/WIDTH", "1440"},
+                           {"GAME_BG/HEIGHT", "940"},
+                           {"SYMBOL_ANIM/XOFFSET", "-8"},
+                           {"SYMBOL_ANIM/YOFFSET", "-6"},
+                           {"SYMBOL_ANIM/XSCALE", "1.1"},
+                           {"SYMBOL_ANIM/YSCALE", "1.2"},
+                           {"SCATTER_OFFSET/X", "2"},
+                           {"SCATTER_OFFSET/Y", "10"},
+                           {"SCATTER_TEXT/SCALE", "0.8"}});
+        testHost.main.sounds.insert("Rollup2");
+        testHost.main.sounds.insert("Rollup4");
+        testHost.main.soundDurations["Rollup2"] = 2;
+        testHost.main.soundDurations["Rollup4"] = 6;
+        return Boot({{"games/QIM134"}}, "16X10_4X5_SETTINGS");
+    }
+};
+
+TEST(QIM134Settings, TheBackgroundFollowsItsOwnTagInBothStagesOverTheFamilysPanel) {
+    QIM134 test;
+    const Settings& settings = *test.game.Settings2;
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        EXPECT_EQ(settings.backgroundDimensions.at(std::string(stage)).Height, 940) << stage;
+        EXPECT_EQ(settings.backgroundOffsets->at(std::string(stage)), (Point{3, -20})) << stage;
+    }
+    EXPECT_EQ(settings.symbolAnimationOffset, (Point{-8, -6}));
+    EXPECT_EQ(settings.symbolAnimationScale, (Point{1.1, 1.2}));
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    EXPECT_FALSE(settings.doubleUpButton->width);
+    EXPECT_EQ(settings.denomButton->x, 1304);
+    EXPECT_EQ(settings.FeatureIndicators, 1);
+    const ScatterTallexSettings& scatter = *settings.FindExt<ScatterTallexSettings>();
+    EXPECT_EQ(std::tuple(scatter.scale, scatter.offsetX, scatter.offsetY), std::tuple(0.8, 2.0, 10.0));
+}
+
+// Which count-ups loop their sound: every celebration and every "QEP" one, besides the synchronised ones.
+TEST(QIM134Rollup, CelebrationsAndQEPCountUpsLoopTheirSound) {
+    struct Case {
+        std::string type;
+        bool sync;
+        int win;
+        std::string sound;
+    };
+    for (const Case& c : std::vector<Case>{{"STANDARD", false, 300, "Main.PlaySound Rollup2"},
+                                           {"STANDARD", true, 300, "Main.PlaySound Rollup2 loop"},
+                                           {"STANDARD", false, 1500, "Main.PlaySound Rollup4 loop"},
+                                           {"QEP", false, 300, "Main.PlaySound Rollup2 loop"}}) {
+        QIM134 test;
+        Game& game = test.game;
+        GiveRollupTiers(game);
+        test.testHost.scene["ROLLUP/TYPE"] = c.type;
+        game.LYT.Set("ROLLUP.Main.SYNC", c.sync);
+        game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 0);
+        test.testHost.log.clear();
+        game.RollupPlayer->Start(c.win, 100);
+        EXPECT_THAT(test.testHost.log.Starting("Main.PlaySound Rollup"), testing::ElementsAre(c.sound))
+            << c.type << " " << c.sync << " " << c.win;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test
