@@ -5,7 +5,25 @@
 namespace rw {
 namespace {
 
-// After the template's own calculation, which the bonus cells follow.
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    settings.symbolAnimationWidth = 232;
+    settings.symbolAnimationHeight = 150;
+    settings.dividerHeight = 0;
+    // Movies scale by the cell over their own size.
+    settings.animationsLayout = false;
+    settings.symbolAnimationScale = {1, 1};
+    settings.backgroundClipping = true;
+    PlacePanelOf(settings, Geometry::k16x9_4x5);
+    settings.bonusReelStripStart = Point{147, 95};
+    settings.Ext<BonusGrid>();
+    settings.CalculateSettings.Wrap(CalculateBonusGrid);
+}
+
+const Module module{"16X10_4X5_SETTINGS", Load};
+
+}  // namespace
+
 void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                         std::optional<std::string_view> stageName) {
     previous(self, reels, stageName);
@@ -34,22 +52,4 @@ void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Setting
     for (int s = 1; s <= longest && !grid.bonusReel.empty(); ++s) grid.bonusDividerY.push_back(grid.bonusReel[1][s].y - self.dividerHeight);
 }
 
-void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
-    settings.symbolAnimationWidth = 232;
-    settings.symbolAnimationHeight = 150;
-    settings.dividerHeight = 0;
-    // Movies scale by the cell over their own size.
-    settings.animationsLayout = false;
-    settings.symbolAnimationScale = {1, 1};
-    settings.backgroundClipping = true;
-    PlacePanelOf(settings, Geometry::k16x9_4x5);
-    settings.bonusReelStripStart = Point{147, 95};
-    settings.Ext<BonusGrid>();
-    settings.CalculateSettings.Wrap(CalculateBonusGrid);
-}
-
-const Module module{"16X10_4X5_SETTINGS", Load};
-
-}  // namespace
 }  // namespace rw

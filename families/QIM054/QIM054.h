@@ -22,6 +22,11 @@ struct BonusGrid {
     double winBoxHorizontalScale = 1, winBoxVerticalScale = 1;
 };
 
+// Wraps `CalculateSettings`: after the template's own calculation, the bonus cells and scales of the settings' `BonusGrid`,
+// from `bonusReelStripStart` (the main origin without one).
+void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
+                        std::optional<std::string_view> stageName);
+
 // The main win cycle's movie choice before the family replaced it, for the layers after it: `winCycle.Ext<CommonWinCycle>()`.
 struct CommonWinCycle {
     std::remove_const_t<BodyOf<&WinCycle::GetMovieForPosition>> common_GetMovieForPosition;
