@@ -212,11 +212,12 @@ public:
 
     enum class Group { Main, Bonus, Transition };
     // A layer as the style names it: "SymbolStatic" on LAYERS, or "SYMBOL_STATIC" on LAYERS, LAYERS.BONUS or LAYERS.TRANSITION.
+    // The layer items are the layout's own, outside the items' prefix.
     int Layer(std::string_view named, std::string_view upper, Group group = Group::Main) {
         const bool up = names_.upperCaseLayers;
         const std::string_view bonus = up ? ".BONUS" : ".Bonus";
         const std::string_view section = group == Group::Bonus ? bonus : group == Group::Transition && up ? ".TRANSITION" : "";
-        return Int(Cat(names_.layers, section), up ? upper : named);
+        return scenes_.GetSceneInt(Cat(names_.layers, section), up ? upper : named);
     }
 
     PanelPoint Point(std::string_view item, std::string_view x, std::string_view y, std::optional<int> z = {},

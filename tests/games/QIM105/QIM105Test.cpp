@@ -47,6 +47,9 @@ TEST(QIM105, TheSettingsComeFromTheInterfaceTagsAndKeepTheLayoutsAnimationScales
     EXPECT_EQ(settings.postRollup, "TRUE");
     EXPECT_EQ(settings.creditDisplay->alignment, "center");
     EXPECT_EQ(settings.retrigger->y, -40);
+    // The layers are the layout's own LAYERS, not under the interface tags.
+    EXPECT_EQ(settings.retrigger->z, 100);
+    EXPECT_EQ(settings.stackAnimation, -3);
     const SuperStackPlacement& stacks = settings.Ext<QIM105::StackSettings>().SuperStackAttributes;
     EXPECT_EQ(std::tuple(stacks.XOffset, stacks.YOffset, stacks.XScale, stacks.YScale), std::tuple(-6.0, -8.0, 1.02, 1.04));
 }
