@@ -231,10 +231,12 @@ TEST_F(SettingsTest, TheSceneKeyStyleReadsEveryPointAndLayerFromTheLayout) {
     EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, 168.0 / 192);
 }
 
+// The layer items stay outside the items' prefix: "INTERFACE.METER.WIN" is placed on "LAYER.BONUS", not "INTERFACE.LAYER.BONUS".
 TEST_F(SettingsTest, TheUpperCaseNamingTakesItsLayersFromTheirOwnItems) {
-    testHost.scene = {{"INTERFACE.LAYER/SYMBOL_STATIC", "7"},
-                      {"INTERFACE.LAYER.BONUS/FREE_GAMES_COUNTER", "8"},
-                      {"INTERFACE.LAYER.TRANSITION/MOVIE", "9"},
+    testHost.scene = {{"LAYER/SYMBOL_STATIC", "7"},
+                      {"LAYER.BONUS/FREE_GAMES_COUNTER", "8"},
+                      {"LAYER.TRANSITION/MOVIE", "9"},
+                      {"INTERFACE.LAYER/SYMBOL_STATIC", "70"},
                       {"INTERFACE.METER.WIN/FONTY", "800"}};
     Settings& settings = MakeSceneSettings(game, {.prefix = "INTERFACE.", .upperCaseLayers = true, .layers = "LAYER"});
     EXPECT_EQ(settings.symbolStatic, 7);
