@@ -336,6 +336,16 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
     wheel_ = numbers;
 }
 
+// A sprite or movie drawn with a layout tag fills the tag's rectangle.
+void DevScreen::FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
+    if (!layout_ || widgetTag.empty() || asset.width <= 0 || asset.height <= 0) return;
+    const Tree& tag = layout_->At(widgetTag);
+    if (!tag.IsTable()) return;
+    place.x = tag.Number("X", 0), place.y = tag.Number("Y", 0);
+    place.scaleX = tag.Number("WIDTH", 0) / asset.width;
+    place.scaleY = tag.Number("HEIGHT", 0) / asset.height;
+}
+
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
@@ -348,13 +358,7 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
         place.scaleY *= Squeeze;
     }
-    // A sprite drawn with a layout tag fills the tag's rectangle.
-    if (layout_ && !draw.widgetTag.empty() && layout_->At(draw.widgetTag).IsTable() && sprite->width > 0 && sprite->height > 0) {
-        const Tree& tag = layout_->At(draw.widgetTag);
-        place.x = tag.Number("X", 0), place.y = tag.Number("Y", 0);
-        place.scaleX = tag.Number("WIDTH", 0) / sprite->width;
-        place.scaleY = tag.Number("HEIGHT", 0) / sprite->height;
-    }
+    FitToTag(draw.widgetTag, *sprite, place);
     recorder_.Draw({.kind = DrawCall::Kind::Sprite,
                     .screen = name_,
                     .name = std::string(name),
@@ -506,11 +510,13 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
     }
     const bool playing = movie.time < declared->duration;
     if (!recorder_.recording) return playing;
+    host::Placement place = draw;
+    FitToTag(draw.widgetTag, *declared, place);
     recorder_.Draw({.kind = DrawCall::Kind::Movie,
                     .screen = name_,
                     .name = std::string(name),
                     .text = std::string(what),
-                    .place = draw,
+                    .place = place,
                     .color = draw.color,
                     .source = draw.source,
                     .width = declared->width,

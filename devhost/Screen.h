@@ -216,6 +216,7 @@ private:
     std::map<std::string, std::string, std::less<>>* textVariables_ = nullptr;
     // Where the layout places an asset drawn at (0, 0) under its own name.
     void Place(std::string_view name, host::Placement& place) const;
+    void FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::optional<int> paylineLayer_;
     bool pickLoaded_ = false;

@@ -67,6 +67,8 @@ struct MovieDraw : Placement {
     Tint color;
     std::optional<Rect> source;
     std::optional<Rotation> rotation;
+    // The layout item that places and sizes the movie, or empty.
+    std::string_view widgetTag;
 };
 
 // Center centres a text across its point; VCenter centres it down as well.

@@ -571,6 +571,35 @@ TEST(Screens, SpritesMoviesAndStringsKeepTheirRotation) {
     EXPECT_TRUE(recorder.nonFinite);
 }
 
+// A sprite or movie drawn with a layout tag fills the tag's rectangle; a tag the layout lacks leaves it where it was drawn.
+TEST(Screens, ATaggedSpriteOrMovieFillsItsLayoutRectangle) {
+    Recorder recorder;
+    DevScreen screen("Slot", {{AssetDecl::Kind::Sprite, "Logo", 200, 100}, {AssetDecl::Kind::Movie, "Intro", 100, 50, 1}}, {}, recorder);
+    Tree layout = Tree::Table();
+    for (const auto& [key, value] : {std::pair{"X", 10}, {"Y", 20}, {"WIDTH", 400}, {"HEIGHT", 300}})
+        layout.Set(std::string("PANEL.") + key, value);
+    std::map<std::string, std::string, std::less<>> variables;
+    screen.Attach(layout, variables);
+    host::SpriteDraw sprite;
+    sprite.widgetTag = "PANEL";
+    screen.DrawSprite("Logo", sprite);
+    host::MovieDraw movie;
+    movie.widgetTag = "PANEL";
+    screen.DrawMovie("Intro", movie);
+    movie.widgetTag = "ELSEWHERE";
+    movie.x = 5;
+    screen.DrawMovie("Intro", movie);
+    ASSERT_EQ(recorder.draws.size(), 3);
+    for (const auto& [draw, scaleX, scaleY] : {std::tuple{recorder.draws[0], 2.0, 3.0}, {recorder.draws[1], 4.0, 6.0}}) {
+        EXPECT_EQ(draw.place.x, 10);
+        EXPECT_EQ(draw.place.y, 20);
+        EXPECT_EQ(draw.place.scaleX, scaleX);
+        EXPECT_EQ(draw.place.scaleY, scaleY);
+    }
+    EXPECT_EQ(recorder.draws[2].place.x, 5);
+    EXPECT_EQ(recorder.draws[2].place.scaleX, 1);
+}
+
 // The paylines' layer is the layout's until the game sets one; the presentation keeps them laid out until it is told to
 // lay them out again, and then runs them across as many reels as it was last given.
 TEST(Screens, ThePaylinePresentationKeepsItsLayoutUntilToldAndDrawsOnTheLayerSet) {
