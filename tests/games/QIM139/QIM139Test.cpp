@@ -3,6 +3,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/SystemText.h"
 #include "families/QIM033/QIM033.h"
 #include "games/QIM139/QIM139.h"
 #include "host/Entry.h"
@@ -31,16 +32,29 @@ int DanceOf(Play& play) {
     return played[0][played[0].find("PBCharacterAnim") + 15] - '0';
 }
 
-// The act that leads to the bonus goes into the pick with neither the bell nor animate, and pays once. The character dances
-// by the size of the win: ten times the bet, exactly, is a big win.
+void SayInTrace(Previous<&SystemText::SetMessage> previous, SystemText& self, std::string_view text, std::string_view area,
+                const Tint& color) {
+    self.game.Print("message {} {}", area, text);
+    previous(self, text, area, color);
+}
+
+// The act that leads to the bonus goes into the pick with neither the bell nor animate, announced on the left, and pays
+// once. The character dances by the size of the win: ten times the bet, exactly, is a big win.
 TEST(QIM139Pick, ATriggerGoesIntoThePickAndTheWinChoosesTheDance) {
     struct Case {
         std::string_view gaffe;
         std::set<int> dances;
+        std::string_view total;
     };
-    for (const Case& test : {Case{"pick", {1, 2, 3}}, Case{"pick-big", {4, 5}}, Case{"pick-nothing", {1, 2, 3}}}) {
+    for (const Case& test : {Case{"pick", {1, 2, 3}, "Pick Bonus Pays 100.00"}, Case{"pick-big", {4, 5}, "Pick Bonus Pays 500.00"},
+                             Case{"pick-nothing", {1, 2, 3}, "Pick Bonus Complete"}}) {
         Play play(PackConfig("game-QIM139"));
+        play.game().SystemText->SetMessage.Wrap(SayInTrace);
         PlayPick(play, test.gaffe);
+        const int announced = play.FrameOf("message left PICK BONUS AWARDED!");
+        EXPECT_GE(announced, 0) << test.gaffe;
+        EXPECT_LE(announced, play.FrameOf("state Main:PickIntro")) << test.gaffe;
+        EXPECT_GE(play.FrameOf(Cat("message left ", test.total)), play.FrameOf("state Main:PickRollup")) << test.gaffe;
         ASSERT_TRUE(Settled(play)) << test.gaffe;
         EXPECT_TRUE(InOrder(play.States(), PickStates)) << test.gaffe;
         for (const std::string_view skipped : {"Main:bell", "Main:animate", "Main:PickReveal"})
