@@ -68,5 +68,7 @@ void DrawLooping(struct GameStage& stage, std::string_view movie, double x, doub
 void DrawDoorValue(Game& game, std::string_view font, const Placement& at, int layer, const Money& amount);
 // The platform's spin button, which slams the pick's roll-up.
 const Area* PickSpinButton(Game& game);
+// The revealed win to the credits and the win meter, as the pick's win; its roll-up started and its total on the left.
+void StartPickRollup(Game& game);
 
 }  // namespace rw

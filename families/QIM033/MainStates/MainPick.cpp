@@ -55,6 +55,18 @@ const Area* PickSpinButton(Game& game) {
     return &settings.Ext<MobileSettings>().spinButton;
 }
 
+void StartPickRollup(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    const Money win = DoorRevealOf(game).win;
+    main.credits += win;
+    main.winMeter += win;
+    PickOf(game).PickWin = win;
+    game.RollupPlayer->Start(win, main.GetBet(), std::nullopt);
+    host::Award record;
+    record.win = win;
+    game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
+}
+
 namespace {
 
 constexpr int OddReels[] = {1, 3, 5};
@@ -212,16 +224,7 @@ Ref<State> Reveal(DoorReveal& self) {
 }
 
 void RollupStart(State& self, State*) {
-    Game& game = self.game;
-    StageUtility& main = *game.MainUtility;
-    const Money win = DoorRevealOf(game).win;
-    main.credits += win;
-    main.winMeter += win;
-    PickOf(game).PickWin = win;
-    game.RollupPlayer->Start(win, main.GetBet(), std::nullopt);
-    host::Award record;
-    record.win = win;
-    game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
+    StartPickRollup(self.game);
 }
 
 Ref<State> Rollup(State& self) {

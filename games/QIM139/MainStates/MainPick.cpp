@@ -154,16 +154,9 @@ std::string CreditFrame(const CreditFrameRollup& self) {
 
 void RollupStart(CreditFrameRollup& self, State*) {
     Game& game = self.game;
-    StageUtility& main = *game.MainUtility;
-    const Money win = DoorRevealOf(game).win;
-    main.credits += win;
-    main.winMeter += win;
-    game.RollupPlayer->Start(win, main.GetBet(), std::nullopt);
+    StartPickRollup(game);
+    // No roll-up pop-up over the doors.
     game.RollupPlayer->drawRollupPopUp = false;
-    PickOf(game).PickWin = win;
-    host::Award record;
-    record.win = win;
-    game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
     self.RevealFrame = game.Random(1, 4);
     game.Stage->PlaySound(CreditFrame(self));
 }
