@@ -6,7 +6,6 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
