@@ -94,6 +94,38 @@ TEST(QIM139Pick, TheReleasePicksAndTheLaterOfTwoDoorsWins) {
     EXPECT_THAT(play.Lines({"PlaySound \"PBCreditReveal\""}), SizeIs(1));
 }
 
+// A bonus symbol on reel 2 gets no door: the doors stand on reels 1, 3 and 5 only. A pick whose odd reels have never shown
+// the bonus symbol has no door to wait for: it goes on, and pays.
+TEST(QIM139Pick, OnlyOddReelsHaveDoorsAndAPickWithoutDoorsPays) {
+    const std::string evenToo = "[gaffes.pick-even]\nstops = [12, 26, 12, 0, 26]\noptions = [2, 10, 5]\npicked = [0]\nbonus_key = true\n";
+    {
+        Play play(PackConfig("game-QIM139", evenToo));
+        PlayPick(play, "pick-even");
+        ASSERT_TRUE(Settled(play));
+        Game& game = play.game();
+        ASSERT_TRUE(PickOf(game).scatterPos.contains(2));
+        std::set<int> doors;
+        for (const std::string& line : play.Lines({"movie \"DoorPulse\" "})) {
+            const std::size_t x = line.find("\"DoorPulse\" ") + 12;
+            doors.insert(std::stoi(line.substr(x)));
+        }
+        const Settings& settings = *game.Settings2;
+        const auto doorOf = [&](int reel) {
+            return static_cast<int>(settings.Cell(reel, PickOf(game).scatterPos.at(reel)).x +
+                                    PickSettingsOf(game).bonus.at(reel).at(1).door.offsetX);
+        };
+        EXPECT_EQ(doors, (std::set<int>{doorOf(1), doorOf(3), doorOf(5)}));
+        EXPECT_FALSE(doors.contains(static_cast<int>(settings.Cell(2, 1).x)));
+    }
+    Play play(PackConfig("game-QIM139"));
+    PlayPick(play, "door-pick-no-doors");
+    ASSERT_TRUE(Settled(play));
+    EXPECT_TRUE(InOrder(play.States(), {"Main:PickLoop", "Main:PickRevealIntro", "Main:PickRollup", "Main:returnFromBonusWinCycle"}));
+    EXPECT_EQ(PickOf(play.game()).pick, 0);
+    EXPECT_EQ(PickOf(play.game()).PickWin, Money::FromNumber(2) * play.game().MainUtility->GetBet());
+    EXPECT_EQ(CreditsGap(play), Money());
+}
+
 // The spin button slams the count-up, and the roll-up state ends in that frame with its credit frame's sound.
 TEST(QIM139Pick, TheSpinButtonSlamsTheRollUpAndEndsTheState) {
     Play play(PackConfig("game-QIM139"));
@@ -147,7 +179,8 @@ TEST(QIM139Pick, TheOutroGivesTheScreenBackAndStopsTheUnderscore) {
 // The host's opening change of bet level, at start-up, plays nothing, even to the highest; a later change to it replays the
 // movie from its start with its sound, resumed from its first pause, but not while the sound still plays.
 TEST(QIM139Vorpel, ALaterMoveToTheHighestLevelReplaysTheMovie) {
-    Play play(PackConfig("game-QIM139"), "SMARTPHONE/VRX");
+    // The host opens at the highest level.
+    Play play(PackConfig("game-QIM139", "[wallet]\nbet_level = 1\n"), "SMARTPHONE/VRX");
     Game& game = play.game();
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     const VorpelMovie& movie = game.Platform->UI->Ext<VorpelMovie>();
@@ -155,7 +188,6 @@ TEST(QIM139Vorpel, ALaterMoveToTheHighestLevelReplaysTheMovie) {
     EXPECT_THAT(play.Lines({"movie \"GristvaleVorpel\" 0 0 84 "}), Not(IsEmpty()));
     const auto plays = [&] { return play.Lines({"PlaySound \"GristvaleVorpel\""}).size(); };
     EXPECT_EQ(plays(), 0u) << "the opening change";
-    host::OnBetLevelChange(game, 2);
     host::OnBetLevelChange(game, 1);
     EXPECT_EQ(plays(), 1u);
     EXPECT_FALSE(movie.VorpelPaused);
