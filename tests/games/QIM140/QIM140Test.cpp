@@ -1,6 +1,7 @@
 // The game QIM140: the scatter's win sound first, and the retrigger pop-up that knows the bonus symbols' full award.
 #include <gmock/gmock.h>
 
+#include "common/Library/Settings.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -16,6 +17,14 @@ constexpr int B1 = 1, M1 = 2;
 
 host::Award Of(std::optional<int> type, int count) {
     return {.type = type, .ofAKindCount = count};
+}
+
+// The six-by-four record with both stages' bezels, where the bonus symbol has no offset whatever the layout gives it.
+TEST(QIM140Settings, BezelsAndNoOffsetForTheBonusSymbol) {
+    Play play(PackConfig("game-QIM140", "[layout.B1YOFSSET]\nSTATIC = \"40\"\nANIM = \"67\"\n"));
+    const Settings& settings = *play.game().Settings2;
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    EXPECT_TRUE(settings.backgroundDimensions.contains("Main") && settings.backgroundDimensions.contains("Bonus"));
 }
 
 // Three bonus symbols are worth seven, four fifteen. One spin under the cap always shows the one-spin pop-up, the cap the
