@@ -1,0 +1,40 @@
+// The intro shows the spins awarded as they stood when it began, and swaps the stages at a fixed 1.5 s.
+#include "common/Game.h"
+#include "common/TransitionState.h"
+#include "games/QIM154/QIM154.h"
+
+namespace rw {
+namespace {
+
+constexpr double SwapTime = 1.5;
+
+// `game.Ext<IntroSpins>()`: the intro's text, empty until the first intro starts.
+struct IntroSpins {
+    std::string text;
+};
+
+void KeepSpinsAwarded(Previous<&TransitionState::OnStateStart> previous, TransitionState& self, State* lastState) {
+    previous(self, lastState);
+    self.game.Ext<IntroSpins>().text = FreeSpinsWon(self.game);
+}
+
+void Load(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    const Ref<TransitionState> intro =
+        t.IntoBonus({t.Movie("TransitionIntro"), LayoutFadingText(t, "TranIntroFont", GetSpinsAwarded, "TRANSITION.INTRO_FONT_"),
+                     t.EnduringSound("TransitionIntro")},
+                    when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    intro->OnStateStart.Wrap(KeepSpinsAwarded);
+    game.TransitionStates["TransitionIntro"] = intro;
+}
+
+const Module module{"Transitions", Load};
+
+}  // namespace
+
+std::string GetSpinsAwarded(Game& game) {
+    return game.Ext<IntroSpins>().text;
+}
+
+}  // namespace rw
