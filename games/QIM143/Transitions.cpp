@@ -9,10 +9,7 @@ namespace {
 constexpr TextFade TotalFade{.inStart = 3, .inDone = 3.5, .outStart = 4.75, .outDone = 5};
 
 void Load(Game& game) {
-    Transition& t = *game.Transition;
-    game.TransitionStates["Mathscreen"] = FixedTransition(
-        t, "BonusToMathscreen", false,
-        {t.AlphaText("TotalBonusWin", TotalBonusWin, TotalFade.inStart, TotalFade.inDone, TotalFade.outStart, TotalFade.outDone)});
+    game.TransitionStates["Mathscreen"] = FixedMathscreen(*game.Transition, TotalFade);
 }
 
 const Module module{"Transitions", Load};

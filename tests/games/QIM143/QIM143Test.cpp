@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -12,6 +13,14 @@ using testing::IsEmpty;
 
 double TimeOf(const std::string& line) {
     return std::stod(line.substr(line.find(' ') + 1));
+}
+
+// Whether a string's draw shows: its colour, alpha first, after the text, the point, the layer and the scales.
+bool Visible(const std::string& line) {
+    std::istringstream words(line.substr(line.find("\" \"") + 2));
+    std::string text, x, y, layer, scaleX, scaleY, colour;
+    words >> text >> x >> y >> layer >> scaleX >> scaleY >> colour;
+    return std::stod(colour) > 0.01;
 }
 
 // Each stage's bezel from its own tag; touching rows, movies half a cell up and to the left, the panel's feature positions.
@@ -29,36 +38,51 @@ TEST(QIM143Settings, EachStageHasItsOwnBezel) {
     EXPECT_EQ(settings.FeatureIndicators, -1);
 }
 
-// The bonus total shows only from 3 s to 5 s of the math screen; a bonus that pays nothing takes the bonus complete.
-TEST(QIM143Mathscreen, TheTotalShowsFromThreeToFiveSecondsAndAnEmptyBonusCompletes) {
-    {
-        Play play(PackConfig("game-QIM143"));
+// The bonus total shows from 3 s to 5 s of the math screen, and the screen ends with its movie, the text and the longer sound
+// cut with it when the movie is shorter.
+TEST(QIM143Mathscreen, TheTotalShowsFromThreeToFiveSecondsUntilTheMovieEnds) {
+    for (const double movie : {5.5, 4.0}) {
+        SCOPED_TRACE(movie);
+        Play play(PackConfig("game-QIM143", fmt::format("[assets.movies]\nBonusToMathscreen = [1440, 900, {}]\n", movie)));
         play.Start("bonus-big-win");
         ASSERT_TRUE(play.Until("Main:returnFromBonus", 40000));
-        const std::vector<std::string> movie = play.Lines({"movie \"BonusToMathscreen\""});
-        const std::vector<std::string> shown = play.Lines({"string \"TotalBonusWin\""});
-        ASSERT_FALSE(movie.empty());
+        play.session.Step();
+        const std::vector<std::string> drawn = play.Lines({"movie \"BonusToMathscreen\""});
+        ASSERT_FALSE(drawn.empty());
+        const double start = TimeOf(drawn.front());
+        std::vector<double> shown;
+        for (const std::string& line : play.Lines({"string \"TotalBonusWin\""}))
+            if (Visible(line)) shown.push_back(TimeOf(line) - start);
         ASSERT_FALSE(shown.empty());
-        const auto seconds = [&](const std::string& line) { return TimeOf(line) - TimeOf(movie.front()); };
-        EXPECT_GE(seconds(shown.front()), 2.9);
-        EXPECT_LE(seconds(shown.back()), 5.1);
+        EXPECT_NEAR(shown.front(), 3, 0.05);
+        EXPECT_NEAR(shown.back(), std::min(movie, 5.0), 0.05);
+        const std::vector<std::string> ended = play.Lines({"state Main:returnFromBonus"});
+        ASSERT_FALSE(ended.empty());
+        EXPECT_NEAR(TimeOf(ended.front()) - start, movie, 0.05);
+        EXPECT_FALSE(play.Lines({"Slot.StopVoice"}).empty());
     }
+}
+
+// A bonus that wins exactly the bet takes the bonus complete.
+TEST(QIM143Mathscreen, ABonusThatWinsTheBetCompletesWithoutIt) {
     Play play(PackConfig("game-QIM143"));
-    play.Round("bonus-no-win", 40000);
+    play.Round("bonus-wins-bet", 40000);
     EXPECT_FALSE(play.Lines({"movie \"BonusComplete\""}).empty());
     EXPECT_THAT(play.Lines({"movie \"BonusToMathscreen\""}), IsEmpty());
 }
 
-// Leaving the win cycle puts the symbol movies back on their own layer and shows every symbol again.
+// Leaving the win cycle for the intro puts the symbol movies back on their own layer and shows the symbols that it hid.
 TEST(QIM143WinCycle, ItsEndRestoresTheAnimationLayerAndTheSymbols) {
-    Play play(PackConfig("game-QIM143"));
+    Play play(PackConfig("game-QIM143", "[layout.WINCYCLE]\nCONTINUOUS_ANIMATION = \"TRUE\"\n"));
     Game& game = play.game();
     const int layer = game.Layer("SymbolAnimation");
-    play.Start("big-win");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.Start("bonus-big-win");
+    ASSERT_TRUE(play.Enter("", "Main:winCycle"));
+    ASSERT_NE(game.Layer("SymbolAnimation"), layer);
+    const State* const intro = &*game.TransitionStates["TransitionIntro"];
+    for (int frame = 0; frame < 20000 && game.CurrentMainState.get() != intro; ++frame) play.session.Step();
     play.session.Step();
-    play.Start("no-win");
-    ASSERT_TRUE(play.Until("Main:spin"));
+    ASSERT_EQ(game.StageName(), "Main");
     EXPECT_EQ(game.Layer("SymbolAnimation"), layer);
     for (const List<SymbolCell>& reel : game.MainUtility->SymbolAttr())
         for (const SymbolCell& cell : reel) EXPECT_TRUE(cell.show);
