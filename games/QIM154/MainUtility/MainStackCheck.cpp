@@ -2,6 +2,7 @@
 // continues a run, and the run it starts passes on the bonus type, which no later reel continues.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw {
@@ -10,7 +11,7 @@ namespace {
 using Type = StackCheck::Type;
 
 bool IsBonus(Game& game, Type type) {
-    return type && game.Stage->CheckSymbolAttr(*type, "Bonus");
+    return game.Symbol->Attr(type, "Bonus");
 }
 
 bool RegulateStackCondition(StackCheck& self, int symbol, Type topType, int, int) {

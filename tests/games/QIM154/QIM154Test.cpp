@@ -16,11 +16,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// Three reels full of the bonus symbol never make a stack; three of M1 do, in the main stage whose layout switch is off.
+// Three reels full of the bonus symbol, winning, never make a stack; three of M1 do, in the main stage whose layout switch
+// is off.
 TEST(QIM154StackCheck, BonusSymbolsNeverStackWhileOthersDoThoughTheMainSwitchIsOff) {
     {
         Play play(PackConfig("game-QIM154"));
-        play.Round("bonus-stack");
+        play.Start("bonus-stack");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        EXPECT_FALSE(play.Lines({"movie \"B1\""}).empty());
         EXPECT_THAT(play.Lines({"movie \"B1_3Reels\""}), IsEmpty());
     }
     Play play(PackConfig("game-QIM154"));
@@ -57,18 +60,38 @@ TEST(QIM154StackCheck, AReelOfBonusSymbolsEndsARunAndStartsNone) {
     EXPECT_THAT(StacksOf(game, {"B1", "B1", "B1", "F9", "F8", "F7"}, 1), IsEmpty());
 }
 
-// The intro's text is the award as it stood when the intro began, before and after the stages swap.
-TEST(QIM154Transitions, TheIntroShowsTheSpinsAwardedThroughTheSwap) {
+// The intro's text is the award as it stood when the intro began, whatever the act says later, before and after the swap.
+TEST(QIM154Transitions, TheIntroKeepsTheSpinsAwardedThroughTheSwap) {
     Play play(PackConfig("game-QIM154"));
     Game& game = play.game();
     EXPECT_EQ(GetSpinsAwarded(game), "");
     play.Start("superstack-bonus");
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const State* const intro = &*game.TransitionStates["TransitionIntro"];
+    for (int frame = 0; frame < 20000 && game.CurrentMainState.get() != intro; ++frame) play.session.Step();
+    ASSERT_EQ(game.CurrentMainState.get(), intro);
+    // Its first frame starts it.
+    play.session.Step();
     const std::string spins = GetSpinsAwarded(game);
-    ASSERT_NE(spins, "");
-    const std::vector<std::string> shown = play.Lines({"string \"TranIntroFont\""});
-    ASSERT_FALSE(shown.empty());
-    for (const std::string& line : shown) EXPECT_THAT(line, HasSubstr(Cat("\"", spins, "\""))) << line;
+    ASSERT_EQ(spins, Cat(game.FindCurrentAct("Main")->nextStageSpins));
+    game.FindCurrentAct("Main")->nextStageSpins += 5;
+    const std::size_t before = play.trace.size();
+    const double start = game.Now();
+    std::optional<double> swapped;
+    for (int frame = 0; frame < 20000 && play.session.StateName() != "Bonus:freeSpinMeterRollup"; ++frame) {
+        play.session.Step();
+        if (!swapped && game.StageName() == "Bonus") swapped = game.Now() - start;
+    }
+    // At the fixed 1.5 s, not the layout's 0.4 s.
+    ASSERT_TRUE(swapped);
+    EXPECT_NEAR(*swapped, 1.5, 0.05);
+    int shown = 0;
+    for (std::size_t line = before; line < play.trace.size(); ++line)
+        if (play.trace[line].find("string \"TranIntroFont\"") != std::string::npos) {
+            EXPECT_THAT(play.trace[line], HasSubstr(Cat("\"", spins, "\""))) << play.trace[line];
+            ++shown;
+        }
+    // Drawn from the start, through the swap at 1.5 s, to the movie's end at 2.5 s.
+    EXPECT_GT(shown, 120);
 }
 
 // Square looping symbol movies of 256, and the reels where the layout puts them.
