@@ -6,8 +6,6 @@
 namespace rw {
 namespace {
 
-constexpr double SwapTime = 1.5;
-
 // `game.Ext<IntroSpins>()`: the intro's text, empty until the first intro starts.
 struct IntroSpins {
     std::string text;
@@ -20,11 +18,9 @@ void KeepSpinsAwarded(Previous<&TransitionState::OnStateStart> previous, Transit
 
 void Load(Game& game) {
     Transition& t = *game.Transition;
-    Conditions& when = *t.Condition;
-    const Ref<TransitionState> intro =
-        t.IntoBonus({t.Movie("TransitionIntro"), LayoutFadingText(t, "TranIntroFont", GetSpinsAwarded, "TRANSITION.INTRO_FONT_"),
-                     t.EnduringSound("TransitionIntro")},
-                    when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    // The fixed intro's swap at 1.5 s, not the layout's.
+    const Ref<TransitionState> intro = FixedTransition(
+        t, "TransitionIntro", true, {LayoutFadingText(t, "TranIntroFont", GetSpinsAwarded, "TRANSITION.INTRO_FONT_")}, true);
     intro->OnStateStart.Wrap(KeepSpinsAwarded);
     game.TransitionStates["TransitionIntro"] = intro;
 }
