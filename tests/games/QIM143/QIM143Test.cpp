@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/StageUtility.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -59,7 +60,10 @@ TEST(QIM143Mathscreen, TheTotalShowsFromThreeToFiveSecondsUntilTheMovieEnds) {
         const std::vector<std::string> ended = play.Lines({"state Main:returnFromBonus"});
         ASSERT_FALSE(ended.empty());
         EXPECT_NEAR(TimeOf(ended.front()) - start, movie, 0.05);
-        EXPECT_FALSE(play.Lines({"Slot.StopVoice"}).empty());
+        // The sound, longer than either movie, is stopped as the screen ends.
+        const std::vector<std::string> stops = play.Lines({"Slot.StopVoice"});
+        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(),
+                                [&](const std::string& line) { return std::abs(TimeOf(line) - TimeOf(ended.front())) < 0.05; }));
     }
 }
 
@@ -73,19 +77,26 @@ TEST(QIM143Mathscreen, ABonusThatWinsTheBetCompletesWithoutIt) {
 
 // Leaving the win cycle for the intro puts the symbol movies back on their own layer and shows the symbols that it hid.
 TEST(QIM143WinCycle, ItsEndRestoresTheAnimationLayerAndTheSymbols) {
-    Play play(PackConfig("game-QIM143", "[layout.WINCYCLE]\nCONTINUOUS_ANIMATION = \"TRUE\"\n"));
+    Play play(PackConfig("game-QIM143"));
     Game& game = play.game();
     const int layer = game.Layer("SymbolAnimation");
-    play.Start("bonus-big-win");
-    ASSERT_TRUE(play.Enter("", "Main:winCycle"));
+    const auto allShown = [&] {
+        for (const List<SymbolCell>& reel : game.MainUtility->SymbolAttr())
+            for (const SymbolCell& cell : reel)
+                if (!cell.show) return false;
+        return true;
+    };
+    ASSERT_TRUE(play.Enter("bonus-big-win", "Main:winCycle"));
     ASSERT_NE(game.Layer("SymbolAnimation"), layer);
+    // A symbol that the cycle hid, as its continuous animation hides the animated ones.
+    game.VisibleSymbolAttr->Hide(1, 2);
+    ASSERT_FALSE(allShown());
     const State* const intro = &*game.TransitionStates["TransitionIntro"];
     for (int frame = 0; frame < 20000 && game.CurrentMainState.get() != intro; ++frame) play.session.Step();
     play.session.Step();
     ASSERT_EQ(game.StageName(), "Main");
     EXPECT_EQ(game.Layer("SymbolAnimation"), layer);
-    for (const List<SymbolCell>& reel : game.MainUtility->SymbolAttr())
-        for (const SymbolCell& cell : reel) EXPECT_TRUE(cell.show);
+    EXPECT_TRUE(allShown());
 }
 
 }  // namespace
