@@ -195,6 +195,9 @@ struct TextFade {
     double inStart = 0, inDone = 0, outStart = 0, outDone = 0;
 };
 
+// The plain math screen of "BonusToMathscreen", with the bonus total fading as given.
+Ref<TransitionState> FixedMathscreen(Transition& transition, const TextFade& totalWinFade, bool enduringSound = false);
+
 // The fixed free-games table of plain transitions: "TransitionIntro", "Mathscreen" with the bonus total fading as given, and
 // "BonusComplete".
 void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound);

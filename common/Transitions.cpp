@@ -47,13 +47,17 @@ Ref<TransitionState> FixedTransition(Transition& transition, std::string_view as
                      : transition.FromBonus(components, when.AssetComplete(1), when.TimeElapsed(swapTime));
 }
 
+Ref<TransitionState> FixedMathscreen(Transition& transition, const TextFade& totalWinFade, bool enduringSound) {
+    const TextFade& fade = totalWinFade;
+    return FixedTransition(transition, "BonusToMathscreen", false,
+                           {transition.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone)},
+                           enduringSound);
+}
+
 void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound) {
     Transition& t = *game.Transition;
-    const TextFade& fade = totalWinFade;
     game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);
-    game.TransitionStates["Mathscreen"] = FixedTransition(
-        t, "BonusToMathscreen", false,
-        {t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone)}, enduringMathscreenSound);
+    game.TransitionStates["Mathscreen"] = FixedMathscreen(t, totalWinFade, enduringMathscreenSound);
     game.TransitionStates["BonusComplete"] = FixedTransition(t, "BonusComplete", false);
 }
 

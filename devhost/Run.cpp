@@ -416,9 +416,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
     Player player(options.player, session, seed);
     std::size_t roundSpins = 0;
-    // The frame of the round's last answer: a long bonus is no hang while the host goes on answering it.
+    // The frame of the round's last answer: a long bonus is no hang while the host goes on answering it, nor is a round of
+    // several spins, each with its bonus, while the host answers the later ones.
     int roundStart = 0;
-    int roundAnswers = 0;
+    // The answers seen: the spins played, and the free spins of the last.
+    std::pair<std::size_t, int> answers{0, 0};
     bool shot = false;
     // How long the screenshot's state has lasted at most, once it was reached.
     std::optional<double> shotStateLasted;
@@ -469,9 +471,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins && !roundOpen) roundStart = session.frame, roundAnswers = 0;
-        if (host.spins().size() > roundSpins && host.spins().back().bonusSpins > roundAnswers)
-            roundStart = session.frame, roundAnswers = host.spins().back().bonusSpins;
+        if (host.spins().size() > roundSpins) {
+            const std::pair<std::size_t, int> seen{host.spins().size(), host.spins().back().bonusSpins};
+            if (seen != answers) roundStart = session.frame, answers = seen;
+        }
         // The host closes the game once it has left the tournament, and the run ends after its last spin. No spin follows
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
         const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;

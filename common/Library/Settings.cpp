@@ -399,12 +399,12 @@ Settings& MakeSettings(Game& game, Geometry geometry) {
     return self;
 }
 
-void BezelBackgrounds(Settings& settings, std::string_view bonusTag) {
+void BezelBackgrounds(Settings& settings, std::string_view bonusTag, std::string_view mainTag) {
     host::Scenes& scenes = LayoutScenes(settings.game);
-    settings.backgroundDimensions["Main"] = {scenes.GetSceneWidth("GAME_BEZEL", "WIDTH"), scenes.GetSceneHeight("GAME_BEZEL", "HEIGHT")};
+    settings.backgroundDimensions["Main"] = {scenes.GetSceneWidth(mainTag, "WIDTH"), scenes.GetSceneHeight(mainTag, "HEIGHT")};
     settings.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth(bonusTag, "WIDTH"), scenes.GetSceneHeight(bonusTag, "HEIGHT")};
     settings.backgroundOffsets.emplace();
-    (*settings.backgroundOffsets)["Main"] = {scenes.GetSceneX("GAME_BEZEL", "X"), scenes.GetSceneY("GAME_BEZEL", "Y")};
+    (*settings.backgroundOffsets)["Main"] = {scenes.GetSceneX(mainTag, "X"), scenes.GetSceneY(mainTag, "Y")};
     (*settings.backgroundOffsets)["Bonus"] = {scenes.GetSceneX(bonusTag, "X"), scenes.GetSceneY(bonusTag, "Y")};
 }
 

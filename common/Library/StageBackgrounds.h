@@ -6,9 +6,9 @@
 
 namespace rw {
 
-// Both stages' backgrounds where the layout's bezel tags place them, over a source image of 1024 x 768: the main stage's from
-// "GAME_BEZEL", the bonus stage's from the tag given.
-void BezelBackgrounds(Settings& settings, std::string_view bonusTag = "GAME_BEZEL");
+// Both stages' backgrounds where the layout's bezel tags place them, over a source image of 1024 x 768: each stage's from the
+// tag given, "GAME_BEZEL" by default.
+void BezelBackgrounds(Settings& settings, std::string_view bonusTag = "GAME_BEZEL", std::string_view mainTag = "GAME_BEZEL");
 
 // Each stage's background scale: its size on screen over its source image's.
 StageScale PerStageScale(const Settings& settings);

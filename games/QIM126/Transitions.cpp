@@ -7,9 +7,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    Transition& t = *game.Transition;
-    game.TransitionStates["Mathscreen"] =
-        FixedTransition(t, "BonusToMathscreen", false, {t.AlphaText("TotalBonusWin", TotalBonusWin, 0.8, 1.0, 3.1, 3.45)});
+    game.TransitionStates["Mathscreen"] = FixedMathscreen(*game.Transition, {0.8, 1.0, 3.1, 3.45});
 }
 
 const Module module{"Transitions", Load};

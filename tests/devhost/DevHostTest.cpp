@@ -2073,6 +2073,49 @@ TEST(Runs, EachCheckCanFail) {
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
 }
 
+// A bonus that stops in its second free spin: the host, asked nothing more, answers no more.
+struct StalledSpins {
+    int started = 0;
+};
+
+void CountSpin(Previous<&State::OnStateStart> previous, State& self, State* last) {
+    ++self.game.Ext<StalledSpins>().started;
+    previous(self, last);
+}
+
+Ref<State> StallInTheSecond(Previous<&State::exec> previous, State& self) {
+    return self.game.Ext<StalledSpins>().started >= 2 ? Ref<State>(self) : previous(self);
+}
+
+void LoadStall(Game& game) {
+    const Ref<State> spin = game.BonusStates.Find("spin");
+    spin->OnStateStart.Wrap(CountSpin);
+    spin->exec.Wrap(StallInTheSecond);
+}
+
+const Module stall{"games/DEVSTALL", "Bonus", LoadStall};
+
+int Frames(const std::string& summary) {
+    const std::size_t at = summary.find("\"frames\": ");
+    return at == std::string::npos ? -1 : std::stoi(summary.substr(at + 10));
+}
+
+// The round's clock restarts on each of the host's answers: a bonus longer than the frame budget plays out while its free
+// spins are answered, and one that stops is caught a budget after the last answer.
+TEST(Runs, ARoundIsStuckOnlyOnceTheHostHasStoppedAnswering) {
+    const Configs configs;
+    configs.Write("stall", "extends = \"standard\"\nlayers = [\"common\", \"games/DEVSTALL\"]\n");
+    RunOptions options = Options(1, PlayerKind::Patient, "bonus");
+    options.frameBudget = 60 * 10;
+    const RunOutcome answered = dev::Run(configs.Load("standard"), options);
+    EXPECT_EQ(answered.exitCode, 0) << answered.failure;
+    EXPECT_GT(Frames(answered.summary), 2 * options.frameBudget);
+    const RunOutcome stalled = dev::Run(configs.Load("stall"), options);
+    EXPECT_THAT(stalled.failure, HasSubstr("the round has not come back to idle within 600 frames of the host's last answer"));
+    EXPECT_THAT(stalled.failure, HasSubstr("state Bonus:spin"));
+    EXPECT_LT(Frames(stalled.summary), Frames(answered.summary));
+}
+
 // A feature pack's maker for the test layer: a gaffe's `capture` reaches the act, and with DEVTEST.SHIFTED the game shows each
 // reel one stop on, on purpose, which the picture check then expects.
 void ShapeCapture(PackSpin& spin) {

@@ -1,0 +1,18 @@
+// The game's banner lists, in cycling order.
+#include "common/Library/Banners.h"
+
+#include "common/Game.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    banners.MainBanners = {{"LogoBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"VorpelBanner", false}};
+    banners.BonusBanners = {{"LogoBanner"}, {"FreeGamesBonus"}, {"GameFeatureBanner", false}, {"FGAwardedBanner", false}};
+}
+
+const Module module{"Banners", Load};
+
+}  // namespace
+}  // namespace rw
