@@ -1,5 +1,5 @@
-// The free games' bezel and background are the chosen high symbol's; a bezel movie, where the stage has one, stands in
-// both stages.
+// The free games' bezel sprite and background are the chosen high symbol's; a bezel movie, where the stage has one, stands in
+// both stages, as the platform draws it.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -8,29 +8,21 @@
 namespace rw {
 namespace {
 
-// "<asset><high symbol>" in the free games, the plain asset in the main stage.
-std::string ChosenAsset(Game& game, std::string_view asset) {
-    return game.StageName() == "Bonus" ? Cat(asset, HighLowPickOf(game).HiSymbol) : std::string(asset);
-}
-
 std::string GetBackgroundAsset(PlatformUI& self) {
-    return ChosenAsset(self.game, "Background");
+    Game& game = self.game;
+    return game.InBonus() ? Cat("Background", HighLowPickOf(game).HiSymbol) : "Background";
 }
 
-void DrawBezel(PlatformUI& self) {
+void DrawChosenBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
     Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    const int layer = game.Layer("Bezel");
-    if (stage.MovieExists("Bezel"))
-        stage.DrawMovie("Bezel", 0, 0, layer, 1, 1);
-    else
-        stage.DrawSprite(ChosenAsset(game, "Bezel"), 0, 0, layer, {}, nullptr, 1, 1);
+    if (!game.InBonus() || game.Stage->MovieExists("Bezel")) return previous(self);
+    game.Stage->DrawSprite(Cat("Bezel", HighLowPickOf(game).HiSymbol), 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1);
 }
 
 void Load(Game& game) {
     MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
     ui.GetBackgroundAsset = GetBackgroundAsset;
-    ui.DrawBezel = DrawBezel;
+    ui.DrawBezel.Wrap(DrawChosenBezel);
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
