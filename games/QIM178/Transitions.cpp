@@ -13,10 +13,6 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 
-std::string MathscreenTotal(Game& game) {
-    return game.Transition->GetMathscreenString(std::nullopt);
-}
-
 void Load(Game& game) {
     UseCommonTransitionLookup(game);
     LegacyTransitionsOf(game) = {};
@@ -31,7 +27,7 @@ void Load(Game& game) {
                      t.EnduringSound("TransitionIntro")},
                     when.AssetComplete(1), when.TimeElapsed(SwapTime));
     game.TransitionStates["Mathscreen"] =
-        t.FromBonus({movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", MathscreenTotal, "TRANSITION.OUTRO_FONT_"),
+        t.FromBonus({movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
                      t.EnduringSound("BonusToMathscreen")},
                     when.AssetComplete(1), when.TimeElapsed(SwapTime));
     game.TransitionStates["BonusComplete"] =
