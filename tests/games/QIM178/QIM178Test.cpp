@@ -21,7 +21,8 @@ std::vector<std::string> LandingSounds(const Play& play) {
     return sounds;
 }
 
-// Unslammed, each column sounds once, as its bottom cell lands; smart cells play the next bonus stop in landing order.
+// Unslammed, each column sounds once, as its bottom cell lands; smart cells play the next bonus stop in landing order, and a
+// smart bottom cell plays it in place of its column's stop sound.
 TEST(QIM178StopSounds, EachColumnSoundsOnceAndSmartCellsCountUp) {
     struct Case {
         std::string gaffe;
@@ -30,9 +31,13 @@ TEST(QIM178StopSounds, EachColumnSoundsOnceAndSmartCellsCountUp) {
     const Case cases[] = {
         {"no-win", {"ReelStop1", "ReelStop2", "ReelStop3", "ReelStop4", "ReelStop5"}},
         {"bonus", {"BonusStop1", "ReelStop1", "BonusStop2", "ReelStop2", "BonusStop3", "ReelStop3", "ReelStop4", "ReelStop5"}},
+        {"scatter-at-the-bottom", {"BonusStop1", "ReelStop2", "ReelStop3", "ReelStop4", "ReelStop5"}},
     };
+    // Column 1 at stop 7 shows its scatter in the bottom row; the other columns at 6 show none.
+    const std::string bottomScatter =
+        "[gaffes.scatter-at-the-bottom]\nstops = [7, 6, 6, 6, 6, 7, 6, 6, 6, 6, 7, 6, 6, 6, 6, 7, 6, 6, 6, 6]\n";
     for (const Case& c : cases) {
-        Play play(PackConfig("game-QIM178"));
+        Play play(PackConfig("game-QIM178", bottomScatter));
         play.Start(c.gaffe);
         ASSERT_TRUE(play.Until("Main:spin"));
         ASSERT_TRUE(play.Until(c.gaffe == "bonus" ? "Main:bell" : "Main:idle"));
