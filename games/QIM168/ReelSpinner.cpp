@@ -11,6 +11,14 @@ namespace {
 
 constexpr int LastReelRunOn = 8;
 
+// The slowed reel runs on for the anticipation's advances, or two fewer where it had no more than those left to make; it
+// goes round its strip in that case so that it still lands on its act's stop. SpinOnFor makes one advance fewer than it is
+// given when it goes round.
+int RunOnCount(const SpinRecord& next, int advance) {
+    const int runOn = next.currentAdvanceCount > advance ? advance : advance - 2;
+    return runOn < next.currentAdvanceCount ? runOn : runOn + 1;
+}
+
 void Land(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
@@ -20,7 +28,7 @@ void Land(SpinRecord& self) {
         AnnounceAnticipation(game, self);
         SpinRecord& next = *game.SpinnerState[reel + 1];
         next.speed = anticipation.speed;
-        SpinOnFor(game, next, anticipation.advance);
+        SpinOnFor(game, next, RunOnCount(next, anticipation.advance));
     } else if (self.speed == anticipation.speed) {
         game.Event->Trigger("AnticipationCancelled", reel);
         // A held reel past its stop lands as soon as its window's rows can come in again, so that it still shows the act's.

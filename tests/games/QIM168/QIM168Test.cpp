@@ -62,6 +62,29 @@ TEST(QIM168Anticipation, ALastReelOrSlammedTriggerStartsNothing) {
     }
 }
 
+// The slowed reel runs on for the anticipation's advances, or two fewer where it had no more than those left; going round its
+// strip then, so that it still ends on the strip's last entry, its act's stop.
+TEST(QIM168Anticipation, TheNextReelRunsOnForTheAnticipationOrTwoFewer) {
+    Play play(PackConfig("game-QIM168"));
+    ASSERT_TRUE(play.Enter("no-win", "Main:spin"));
+    const int advance = play.game().AnticipationHandler->advance;
+    ASSERT_GT(advance, 3);
+    SpinRecord& next = ReelOf(play, 3);
+    const int strip = next.advanceReelStrip.size();
+    struct Case {
+        int left, runOn;
+    };
+    for (const Case& c : {Case{advance + 1, advance}, {advance, advance - 2}, {advance - 1, advance - 2}, {2, advance - 2}}) {
+        next.currentAdvanceCount = c.left;
+        next.advances = 1;
+        play.game().AnticipationHandler->antiTrigger.Grow(2) = true;
+        ReelOf(play, 2).OnSpinDone();
+        EXPECT_EQ(next.currentAdvanceCount - next.advances, c.runOn) << c.left;
+        EXPECT_TRUE(next.currentAdvanceCount == c.left || next.currentAdvanceCount % strip == 0) << c.left;
+        EXPECT_FALSE(next.dontStop) << c.left;
+    }
+}
+
 // Whatever colour the caller asks for, the box is green, and a winning cell's indicator is that box.
 TEST(QIM168WinBox, EveryWinBoxIsGreen) {
     Play play(PackConfig("game-QIM168"));
