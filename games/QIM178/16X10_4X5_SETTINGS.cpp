@@ -12,6 +12,8 @@ void Load(Game& game) {
     settings.symbolImageHeight = settings.symbolAnimationHeight = 144;
     settings.symbolAnimationScale = {1, 1};
     for (const std::string_view stage : {"Main", "Bonus"}) MeasureBackground(settings, stage, "GAME_BG");
+    // The family's test point is no key of this screen.
+    settings.Keys.Erase("Test");
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};
