@@ -48,17 +48,26 @@ TEST(QIM168Anticipation, ItPassesFromReelToReelAndTheLastReelRunsEightMore) {
     ASSERT_TRUE(play.Until("Main:idle"));
 }
 
-// A trigger on the last reel has no reel to slow: it is passed over, and a slammed trigger starts nothing either.
+// A trigger on the last reel has no reel to slow: it is passed over, and a slammed trigger starts nothing either; a slammed
+// reel that ran at the anticipation's speed lets the held reels go, as a cancel does.
 TEST(QIM168Anticipation, ALastReelOrSlammedTriggerStartsNothing) {
-    for (const bool slammed : {false, true}) {
+    struct Case {
+        int reel;
+        bool slammed, anticipated;
+    };
+    for (const Case& c : {Case{5, false, false}, {2, true, false}, {2, true, true}}) {
         Play play(PackConfig("game-QIM168"));
         ASSERT_TRUE(play.Enter("no-win", "Main:spin"));
-        const int reel = slammed ? 2 : 5;
-        ASSERT_TRUE(UntilLanded(play, reel));
-        play.game().AnticipationHandler->antiTrigger.Grow(reel) = true;
-        ReelOf(play, reel).slammed = slammed;
-        ReelOf(play, reel).OnSpinDone();
-        EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), IsEmpty()) << slammed;
+        ASSERT_TRUE(UntilLanded(play, c.reel));
+        play.game().AnticipationHandler->antiTrigger.Grow(c.reel) = true;
+        SpinRecord& landed = ReelOf(play, c.reel);
+        landed.slammed = c.slammed;
+        if (c.anticipated) landed.speed = play.game().AnticipationHandler->speed;
+        for (int later = c.reel + 1; later <= 5; ++later) ReelOf(play, later).dontStop = true;
+        landed.OnSpinDone();
+        EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), IsEmpty()) << c.reel;
+        EXPECT_EQ(play.Lines({"event AnticipationCancelled"}).size(), c.anticipated ? 1u : 0u) << c.reel;
+        for (int later = c.reel + 1; later <= 5; ++later) EXPECT_EQ(ReelOf(play, later).dontStop, !c.anticipated) << later;
     }
 }
 
