@@ -11,20 +11,15 @@ SuperStackMovie GetSuperStackMovie(Animate&, const SuperStack& stack) {
     return {Cat(stack.symbolName, "_3x", stack.width), std::nullopt};
 }
 
-void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
-    const auto [scale, shift] = ZoomOfStack(self, stack, movie);
-    SuperStackDrawing& drawing = SuperStackDrawingOf(self.game);
-    if (!self.CropAnimation || stack.symbolName == "WD1")
-        drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x, scale.y, shift.x, shift.y, std::nullopt);
-    else
-        drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, self.SuperAnimationOffset ? offset.value_or(0) : 0.0, scale.x, scale.y,
-                                         shift.x, shift.y);
+// The wild's stack plays whole while the others are cut.
+bool StackIsCropped(Animate&, const SuperStack& stack) {
+    return stack.symbolName != "WD1";
 }
 
 void Load(Game& game) {
     SuperStackAnimate& stacks = SuperStacksOf(*game.MainStates.animate);
     stacks.GetSuperStackMovie = GetSuperStackMovie;
-    stacks.DrawSuperStack = DrawSuperStack;
+    stacks.StackIsCropped = StackIsCropped;
 }
 
 const Module module{"MainStates/MainAnimate", Load};
