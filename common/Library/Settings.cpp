@@ -248,7 +248,6 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names) {
 
 Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_view backgroundItem, std::string_view bezelItem) {
     SceneReader read(game, names);
-    using Group = SceneReader::Group;
     Settings& self = NewRecord(game);
     self.symbolWidth = read.Width("SYMBOL");
     self.symbolHeight = read.Height("SYMBOL");
@@ -262,9 +261,29 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_vie
     self.dividerWidth = read.Width("DIVIDER");
     self.dividerHeight = read.Height("DIVIDER");
 
-    self.background = read.Point(backgroundItem, "X", "Y", read.Layer("Background", "BACKGROUND"));
+    ReadScenePanel(game, self, names, backgroundItem, bezelItem);
     self.backgroundX = self.background->x;
     self.backgroundY = self.background->y;
+    self.totalWin = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y");
+    self.symbolAnimationScale = {read.Float("SYMBOL_ANIM_SCALE", "X"), read.Float("SYMBOL_ANIM_SCALE", "Y")};
+    self.winboxScale = Point{read.Float("WINBOXSCALE", "X"), read.Float("WINBOXSCALE", "Y")};
+    self.postRollup = read.String("PRESENTATION", "POST_ROLL_UP");
+
+    // Each symbol with an entry among the sprite or movie sizes gets the offsets of its entries.
+    self.symbolOffsets.clear();
+    for (const auto& [tag, member] : {std::pair{"SPRITE_SIZES", &SymbolOffset::offset}, {"MOVIE_SIZES", &SymbolOffset::animationOffset}})
+        for (const Tree sizes = read.scenes().GetTagAsTable(read.Item(tag)); const Tree::Entry& entry : sizes.Entries()) {
+            const std::string item = Cat(tag, ".", entry.key);
+            self.symbolOffsets[entry.key].*member = Point{read.Float(item, "XOFFSET"), read.Float(item, "YOFFSET")};
+        }
+    self.CalculateSettings = CalculatePerStage;
+    return self;
+}
+
+void ReadScenePanel(Game& game, Settings& self, const SceneNames& names, std::string_view backgroundItem, std::string_view bezelItem) {
+    SceneReader read(game, names);
+    using Group = SceneReader::Group;
+    self.background = read.Point(backgroundItem, "X", "Y", read.Layer("Background", "BACKGROUND"));
     self.bezel = read.Point(bezelItem, "X", "Y", read.Layer("Bezel", "BEZEL"));
     self.reelTexture = read.Point("REEL_TEXTURE", "X", "Y", read.Layer("ReelTexture", "REEL_TEXTURE"));
     self.banner = read.Point("BANNERS", "X", "Y", read.Layer("Banners", "BANNER"));
@@ -274,7 +293,6 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_vie
                                 "INTRO_ALIGNMENT");
     self.outroFont = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y", read.Layer("TransitionFromBonus", "MOVIE", Group::Transition),
                                 "OUTRO_ALIGNMENT");
-    self.totalWin = read.Point("TRANSITION", "OUTROFONT_X", "OUTROFONT_Y");
 
     const int systemText = read.Layer("SystemText", "SYSTEM_TEXT");
     self.messageArea = MessageAreas{read.Point("MESSAGE.LEFT", "X", "Y", systemText, "ALIGNMENT"),
@@ -297,26 +315,12 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_vie
     self.retriggerLimitFont = read.Point("RETRIGGER.LIMIT_FONT", "X", "Y", retrigger, "ALIGNMENT");
     self.retriggerCapFont = read.Point("RETRIGGER.CAP_FONT", "X", "Y", retrigger, "ALIGNMENT");
 
-    self.symbolAnimationScale = {read.Float("SYMBOL_ANIM_SCALE", "X"), read.Float("SYMBOL_ANIM_SCALE", "Y")};
-    self.winboxScale = Point{read.Float("WINBOXSCALE", "X"), read.Float("WINBOXSCALE", "Y")};
-    self.postRollup = read.String("PRESENTATION", "POST_ROLL_UP");
-
-    // Each symbol with an entry among the sprite or movie sizes gets the offsets of its entries.
-    self.symbolOffsets.clear();
-    for (const auto& [tag, member] : {std::pair{"SPRITE_SIZES", &SymbolOffset::offset}, {"MOVIE_SIZES", &SymbolOffset::animationOffset}})
-        for (const Tree sizes = read.scenes().GetTagAsTable(read.Item(tag)); const Tree::Entry& entry : sizes.Entries()) {
-            const std::string item = Cat(tag, ".", entry.key);
-            self.symbolOffsets[entry.key].*member = Point{read.Float(item, "XOFFSET"), read.Float(item, "YOFFSET")};
-        }
-
     self.symbolStatic = read.Layer("SymbolStatic", "SYMBOL_STATIC");
     self.symbolAnimation = read.Layer("SymbolAnimation", "SYMBOL_ANIMATION");
     self.stackAnimation = read.Layer("StackAnimation", "STACK_ANIMATION");
     self.reelTextureRect = read.Layer("ReelTextureRect", "REEL_TEXTURE_RECT");
     self.reelFade = read.Layer("ReelFade", "REEL_FADE");
     self.winBox = read.Layer("WinBox", "WIN_BOX");
-    self.CalculateSettings = CalculatePerStage;
-    return self;
 }
 
 Settings& MakeSettings(Game& game, Geometry geometry) {

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 
 // Family QIM075: ways pays beside the lines while the bet level is 1, switched by the host's maximum-bet feature.
 namespace rw {
@@ -35,5 +36,10 @@ struct WaysSettings : Extension<Settings> {
         double MaxTime = 0;
     } transitions;
 };
+
+// The retrigger pop-up of the cap of 130 free spins, lasting 3 s: the spins added while the meter stays under the cap, the
+// cap and the spins still added up to it, or the cap alone once the meter stands at it (no list for a single spin). Each
+// list ends with the enduring sound given, where one is.
+void CappedRetrigger(Game& game, std::optional<std::string_view> sound);
 
 }  // namespace rw

@@ -12,6 +12,7 @@ namespace rw {
 namespace {
 
 constexpr int FreeSpinsCap = 130;
+constexpr double RetriggerTime = 3.0;
 
 double MaxTime(Game& game) {
     return ActiveSettings(game).Ext<WaysSettings>().transitions.MaxTime;
@@ -34,10 +35,11 @@ int Added(Game& game) {
     return act ? act->nextStageSpins : 0;
 }
 
+// A meter that stands past the cap has nothing left to add, like one at the cap: the count up to it would be negative.
 int RetriggerBranch(Game& game) {
     const int shown = Shown(game);
     if (shown + Added(game) < FreeSpinsCap) return 1;
-    return shown == FreeSpinsCap ? 4 : 2;
+    return shown >= FreeSpinsCap ? 4 : 2;
 }
 
 std::string AddedText(Game& game) {
@@ -68,18 +70,28 @@ void Load(Game& game) {
     Register(game, "BonusComplete",
              t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(1.5)));
 
-    const std::string cap = std::to_string(FreeSpinsCap);
-    const auto list = [&game](Components components) { return game.Make<ComponentList>(std::move(components)); };
-    const Ref<ComponentList> added = list({t.Sprite("RetriggerPopup"), t.Text("RetriggerSpins", AddedText)});
-    const Ref<ComponentList> upToCap =
-        list({t.Sprite("RetriggerPopupWithCap"), t.Text("RetriggerMaxCapped", cap), t.Text("RetriggerSpinsCapped", UpToCap)});
-    const Ref<ComponentList> capped = list({t.Sprite("RetriggerPopupCapped"), t.Text("RetriggerMaxNoAward", cap)});
-    t.GetRetriggerBranch = RetriggerBranch;
-    game.TransitionStates["Retrigger"] =
-        t.Retrigger(t.GetRetriggerBranch.Get(), added, upToCap, list({}), capped, when.TimeElapsed(3.0), when.TimeElapsed(3.0));
+    CappedRetrigger(game, std::nullopt);
 }
 
 const Module module{"Transitions", Load};
 
 }  // namespace
+
+void CappedRetrigger(Game& game, std::optional<std::string_view> sound) {
+    Transition& t = *game.Transition;
+    const std::string cap = std::to_string(FreeSpinsCap);
+    const auto list = [&game, &t, sound](Components components) {
+        if (sound) components.push_back(t.EnduringSound(std::string(*sound)));
+        return game.Make<ComponentList>(std::move(components));
+    };
+    const Ref<ComponentList> added = list({t.Sprite("RetriggerPopup"), t.Text("RetriggerSpins", AddedText)});
+    const Ref<ComponentList> upToCap =
+        list({t.Sprite("RetriggerPopupWithCap"), t.Text("RetriggerMaxCapped", cap), t.Text("RetriggerSpinsCapped", UpToCap)});
+    const Ref<ComponentList> capped = list({t.Sprite("RetriggerPopupCapped"), t.Text("RetriggerMaxNoAward", cap)});
+    t.GetRetriggerBranch = RetriggerBranch;
+    Conditions& when = *t.Condition;
+    game.TransitionStates["Retrigger"] = t.Retrigger(t.GetRetriggerBranch.Get(), added, upToCap, game.Make<ComponentList>(), capped,
+                                                     when.TimeElapsed(RetriggerTime), when.TimeElapsed(RetriggerTime));
+}
+
 }  // namespace rw

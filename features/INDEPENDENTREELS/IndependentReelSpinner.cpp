@@ -179,6 +179,8 @@ void InitSpinnerState(SpinnerInit& self) {
         game, reels, [&](int reel) { return SegmentCount(game, reel); },
         [&](int reel, int segment) { return spinner.GetIndependentReel(reel, segment); }, speed, bounce);
     self.OnSpinDone(reels);
+    // A layer's own landing step; the pack's cells land in their end-of-spin step alone.
+    self.OnReelLand(reels);
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {

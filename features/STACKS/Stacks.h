@@ -71,6 +71,8 @@ struct SuperStackAnimate : Extension<Animate> {
     HOOK(DrawSuperStack, void(const SuperStack& stack, std::string_view movie, std::optional<double> offset));
     // Given by later layers: the scales by which an uncropped stack movie is drawn, beyond the zoom's; 1 by 1 without one.
     HOOK(GetUncroppedStackScale, Point(const SuperStack& stack));
+    // Given by later layers: whether a stack's movie is cut while the layout crops; every one is without it.
+    HOOK(StackIsCropped, bool(const SuperStack& stack));
     // Draws every stack; per reel from 1, true when no stack covers it.
     HOOK(ProcessSuperStacks, std::map<int, bool>());
     // Given by later layers: called after each stack is drawn.

@@ -53,8 +53,8 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
     Game& game = self.game;
     const auto [scale, shift] = ZoomOfStack(self, stack, movie);
     SuperStackDrawing& drawing = SuperStackDrawingOf(game);
-    if (!self.CropAnimation) {
-        SuperStackAnimate& stacks = SuperStacksOf(self);
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    if (!self.CropAnimation || (stacks.StackIsCropped && !stacks.StackIsCropped(stack))) {
         const Point own = stacks.GetUncroppedStackScale ? stacks.GetUncroppedStackScale(stack) : Point{1, 1};
         drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x * own.x, scale.y * own.y, shift.x, shift.y);
         return;

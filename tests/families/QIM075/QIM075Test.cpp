@@ -95,13 +95,14 @@ TEST_F(QIM075Test, WinningCellsPlayTheirOwnMovies) {
     EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][1].show);
 }
 
-// Below the cap the pop-up shows the spins added; reaching or passing it, the spins up to it; at it, the cap alone.
+// Below the cap the pop-up shows the spins added; reaching or passing it, the spins up to it; at it, or past it, the cap
+// alone: a meter past the cap has no spins left to add.
 TEST_F(QIM075Test, RetriggersStopAt130FreeSpins) {
     game.GameResults["Bonus"].acts = {{}};
     struct Case {
         int shown, added, branch;
     };
-    for (const Case& c : {Case{120, 5, 1}, {120, 10, 2}, {125, 10, 2}, {130, 5, 4}}) {
+    for (const Case& c : {Case{120, 5, 1}, {120, 10, 2}, {125, 10, 2}, {130, 5, 4}, {135, 5, 4}}) {
         game.BonusUtility->totalFreeSpinsMeter = c.shown;
         game.GameResults["Bonus"].acts[1].nextStageSpins = c.added;
         EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.shown << " + " << c.added;
