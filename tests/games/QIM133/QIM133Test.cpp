@@ -178,6 +178,27 @@ TEST_F(QIM133Test, TheSceneRollsUpItsWinAfterTheDelayThenHandsTheActOn) {
     }
 }
 
+// A roll-up whose sounds only the shared assets have: the scene waits for its term sound there, not on the stage.
+TEST_F(QIM133Test, TheSceneWaitsForTheTermSoundWhereTheRollupPlaysIt) {
+    testHost.slot.sounds = {"Rollup1", "RollupTerm1"};
+    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 2);
+    game.LYT.Set("ROLLUP.Bonus.ROLLUP_1", 1000);
+    host::Act& act = Act("Bonus", {.win = 500});
+    act.awards = {host::Award{.win = 500, .type = NextAward}};
+    StoryWinsOf(*game.MainUtility).SceneNo = 1;
+    StoryWinsOf(*game.BonusUtility).NextAwardWin = 500;
+    State& scene = Enter("Scene");
+    testHost.now += 0.6;
+    EXPECT_EQ(scene.exec()->Name, "Scene");
+    RollupPlayer& rollup = *game.RollupPlayer;
+    ASSERT_TRUE(rollup.IsRollingUp());
+    rollup.Slam();
+    ASSERT_TRUE(testHost.slot.playing.contains("RollupTerm1"));
+    EXPECT_EQ(scene.exec()->Name, "Scene");
+    testHost.slot.StopSound("RollupTerm1");
+    EXPECT_EQ(scene.exec()->Name, "idle");
+}
+
 // After the limit message: the swap only for a retrigger still waiting for it (without one the host would end the free
 // games), the act's next stage settled, and the win cycle only for a win to show.
 TEST_F(QIM133Test, TheRetriggerLimitEndsInTheWinCycleOrIdle) {
