@@ -55,6 +55,7 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
 
     const std::string type = RollupType(game), stage = self.GetCurrentStage();
     TakeTier(self, share, RollupThresholds(game, stage), win, bet);
+    self.TakeSoundObject();
     if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
     self.targetTime = self.GetEndTime(type, stage, win, share, now);
@@ -65,6 +66,10 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
 
 RollupSounds GetRollupSounds(RollupPlayer& self) {
     return {Cat("Rollup", self.index), Cat("RollupTerm", self.index)};
+}
+
+void TakeSoundObject(RollupPlayer& self) {
+    self.SoundObject = nullptr;
 }
 
 std::string GetCurrentStage(RollupPlayer& self) {
@@ -131,12 +136,12 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
 
 void SyncRollupToUnderscore(RollupPlayer& self, std::string_view stage, bool sync) {
     Game& game = self.game;
-    GameStage& on = *game.Stage;
-    const double underscoreAt = on.GetSoundPosition(self.UnderscoreName);
+    Surface& on = RollupSoundSurface(self);
+    const double underscoreAt = game.Stage->GetSoundPosition(self.UnderscoreName);
     if (sync && !self.celebration) on.SetSoundPosition(self.rollupName, underscoreAt);
     const std::optional<int>& major = game.BonusUtility->highestWin;
     if (game.LYT.IsSet("SOUND.BONUS_MAJOR_SYNC") && stage == "Bonus" && major) {
-        const std::string name = Cat(on.GetSymbolName(*major), "Sync");
+        const std::string name = Cat(game.Stage->GetSymbolName(*major), "Sync");
         on.PlaySound(name);
         on.SetSoundPosition(name, underscoreAt);
     }
@@ -145,11 +150,12 @@ void SyncRollupToUnderscore(RollupPlayer& self, std::string_view stage, bool syn
 namespace {
 
 void PlayRollUpSound(Game& game, const EventArgs& event) {
-    const std::string& name = game.RollupPlayer->rollupName;
+    RollupPlayer& self = *game.RollupPlayer;
+    Surface& on = RollupSoundSurface(self);
     if (event.p1.IsSet())
-        game.Stage->PlaySound(name, "loop");
+        on.PlaySound(self.rollupName, "loop");
     else
-        game.Stage->PlaySound(name);
+        on.PlaySound(self.rollupName);
 }
 
 void CheckCurrentBeatRollUp(Game& game, const EventArgs& event) {
@@ -191,8 +197,9 @@ void Slam(RollupPlayer& self) {
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
                                 !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
     if (!plainFirstTier && !self.muteTerm) {
-        game.Stage->PlaySound(self.rollupTermName);
-        game.Stage->StopSound(self.rollupName);
+        Surface& on = RollupSoundSurface(self);
+        on.PlaySound(self.rollupTermName);
+        on.StopSound(self.rollupName);
     }
     EndRollup(self);
 }
@@ -261,6 +268,7 @@ void Load(Game& game) {
     player.GetAlpha = GetAlpha;
     player.GetRollupSounds = GetRollupSounds;
     player.GetCurrentStage = GetCurrentStage;
+    player.TakeSoundObject = TakeSoundObject;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
@@ -316,6 +324,29 @@ void EndRollup(RollupPlayer& player) {
     player.celebration = false;
     player.index = 0;
     game.Event->Trigger("RollupPlayerSlam");
+}
+
+namespace {
+
+bool ReachesASpeedLimit(Game& game, const Money& win) {
+    const double multiplier = game.Stage->GetBetMultiplier();
+    const int tiers = game.LYT.Int("ROLLUP.SPEED.NUM_SPEED", 0);
+    for (int tier = 1; tier <= tiers; ++tier)
+        if (win >= Money::FromNumber(game.LYT.Number(Cat("ROLLUP.SPEED.LIMIT_", tier)) * multiplier)) return true;
+    return false;
+}
+
+}  // namespace
+
+double TimeQEPBelowEverySpeedBySound(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                                     std::string_view stage, const Money& win, double ratio, double now) {
+    if (type == "QEP" && !self.QEPTimedBySound() && !ReachesASpeedLimit(self.game, win))
+        return now + self.game.Rollup->CalculateTargetTimeBySound(self.rollupName);
+    return previous(self, type, stage, win, ratio, now);
+}
+
+Surface& RollupSoundSurface(RollupPlayer& player) {
+    return player.SoundObject ? *player.SoundObject : *player.game.Stage;
 }
 
 Money StillToCount(RollupPlayer& player) {

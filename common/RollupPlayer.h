@@ -55,6 +55,9 @@ struct RollupPlayer : Kind<RollupPlayer> {
     double alpha = 0;
     // The beat that the pending beat check noted; 0 for none.
     int CurrentBeat = 0;
+    // Where the running roll-up's sounds play, end and are measured, kept until the next start even across a stage swap;
+    // empty for the current stage. A layer whose roll-up sounds live elsewhere sets it as a roll-up starts.
+    Ref<struct Surface> SoundObject;
 
     // The ratio defaults to win ÷ bet; a tournament passes the win against its own bet.
     HOOK(Start, void(const Money& win, const Money& bet, std::optional<double> ratio));
@@ -72,6 +75,8 @@ struct RollupPlayer : Kind<RollupPlayer> {
     HOOK(GetRollupSounds, RollupSounds(const Money& win, const Money& bet));
     // The stage whose ROLLUP settings apply.
     HOOK(GetCurrentStage, std::string());
+    // Sets SoundObject as a roll-up with a tier starts, its sounds named; the framework's leaves it empty, for the stage.
+    HOOK(TakeSoundObject, void());
     HOOK(HandleSoundsOnStart, void());
     // The music that the start of a roll-up ducks, on the stage given: whether it plays, and its volume. The stage's
     // underscore by default; a family with music of its own under its roll-ups names that.
@@ -106,6 +111,14 @@ void EndRollup(RollupPlayer& player);
 // The roll-up's last steps of starting its sounds: a synchronised roll-up sound moved to the underscore's place, and in the
 // bonus the highest win's "<symbol>Sync" sound started there, where the layout asks for it.
 void SyncRollupToUnderscore(RollupPlayer& player, std::string_view stage, bool sync);
+
+// A "QEP" roll-up whose win reaches no row of the speed table lasts as long as its sound, rather than ending at once: a
+// wrapper of GetEndTime.
+double TimeQEPBelowEverySpeedBySound(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                                     std::string_view stage, const Money& win, double ratio, double now);
+
+// The surface of the running roll-up's sounds: its SoundObject, else the current stage.
+Surface& RollupSoundSurface(RollupPlayer& player);
 
 // The part of the win that the meters have not counted yet: whole units, so that the meters never show a fraction.
 Money StillToCount(RollupPlayer& player);

@@ -8,6 +8,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
+#include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/SymbolPlacement.h"
 #include "common/StageUtility.h"
@@ -49,6 +50,46 @@ WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, dou
         cut.source = Rect{};
     }
     return cut;
+}
+
+DrawnSymbol DrawSymbolMovieInWindow(Reel& self, std::string_view movie, int symbol, int reel, int segment, double x, double y,
+                                    double symbolOffset) {
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    GameStage& stage = *game.Stage;
+    const double bridge = XBridgeScale(game);
+    const double sx = settings.symbolAnimationScale.x * bridge, sy = settings.symbolAnimationScale.y * bridge;
+    const double height = settings.symbolHeight;
+    const Point& animationOffset = settings.symbolAnimationOffset;
+
+    DrawnSymbol drawn{.x = settings.Cell(reel, 1).x + x, .y = settings.Cell(reel, segment).y + y + symbolOffset * height};
+    Point offset;
+    if (const auto entry = settings.symbolOffsets.find(self.GetSymbolSpriteAtPosition(symbol, reel, segment));
+        entry != settings.symbolOffsets.end())
+        offset = entry->second.offset.value_or(Point{});
+    const double top = settings.Cell(reel, 1).y;
+    const double deltaTop = top - drawn.y;
+    const double deltaBottom = settings.Cell(reel, settings.reel[reel].size()).y + height - drawn.y;
+    if (deltaTop > 0 && deltaTop < height) drawn.y = top;
+
+    Rect source{.left = 0, .top = -animationOffset.y / sy, .right = settings.symbolImageWidth - animationOffset.x};
+    source.bottom = source.top + height;
+    if (deltaTop >= height || deltaBottom <= 0) return drawn;
+    if (deltaTop >= 0) {
+        source.top += deltaTop / sy;
+        drawn.source = source;
+    } else if (deltaBottom < height) {
+        source.bottom = source.top + deltaBottom / sy;
+        drawn.source = source;
+    } else {
+        offset.y += animationOffset.y;
+    }
+    offset.x += animationOffset.x;
+    stage.DrawMovie(movie, drawn.x + offset.x, drawn.y + offset.y, game.Layer("SymbolAnimation"), sx, sy, {},
+                    drawn.source ? &*drawn.source : nullptr);
+    if (stage.MovieIsDone(movie)) stage.RewindMovie(movie);
+    drawn.drawn = true;
+    return drawn;
 }
 
 void CutOversizedAtEdge(WindowCut& cut, Point offset, double reach) {

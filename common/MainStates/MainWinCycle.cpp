@@ -564,6 +564,26 @@ BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment) {
     return piece;
 }
 
+std::optional<std::string> StageWinMovie(WinCycle& self, int reel, int segment, SymbolRule plain) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    const int symbol = game.Utility().VisibleSymbols[reel][segment];
+    const std::string name = stage.GetSymbolName(symbol);
+    std::string movie;
+    if (ActiveSettings(game).animationsLoop) {
+        movie = name;
+    } else if (symbol == stage.GetBonusSymbol()) {
+        if (stage.MovieExists(Cat(name, "Loop"))) return Cat(name, "Loop");
+        movie = Cat(name, "WinCycle");
+    } else if (plain(game, symbol)) {
+        movie = name;
+    } else {
+        movie = Cat(name, self.UseLoopMovie() ? "Loop" : "WinCycle");
+    }
+    if (!stage.MovieExists(movie)) return std::nullopt;
+    return movie;
+}
+
 namespace {
 
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {

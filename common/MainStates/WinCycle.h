@@ -198,6 +198,13 @@ struct BackgroundPiece {
 };
 BackgroundPiece CellBackgroundPiece(Game& game, int reel, int segment);
 
+// A win-movie choice that reads the visible symbols and asks the stage for its movies, for games whose movies do not follow
+// the act's win: every symbol's plain movie when all animations loop; the bonus symbol's "Loop" movie, taken without
+// asking, or else its "WinCycle" one; the plain movie of a symbol for which `plain` holds; else "Loop" or "WinCycle" by
+// UseLoopMovie. None where the stage lacks the movie.
+using SymbolRule = bool (*)(Game& game, int symbol);
+std::optional<std::string> StageWinMovie(WinCycle& self, int reel, int segment, SymbolRule plain);
+
 struct SymbolCell;
 // A test of a cell's symbol, for the continuous animations.
 using CellTest = bool (*)(Game& game, const SymbolCell& cell);

@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
 // The story-scene family: a symbol with the "NextAward" attribute pays its award through a full-screen story scene, one
@@ -37,6 +38,11 @@ struct SceneAwardParse : Extension<ParseAwards> {
     std::string stateAfterSceneAward = "idle";
     // The decision in place before the family's.
     std::remove_const_t<BodyOf<&ParseAwards::DetermineNextState>> common_DetermineNextState;
+};
+
+// What the family keeps of the roll-up player: the start that its transition rule wraps, for a game that replaces the rule.
+struct StoryRollup : Extension<RollupPlayer> {
+    std::remove_const_t<BodyOf<&RollupPlayer::Start>> common_Start;
 };
 
 inline StoryWins& StoryWinsOf(StageUtility& utility) {

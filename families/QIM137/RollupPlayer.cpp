@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "families/QIM137/QIM137.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -23,7 +24,9 @@ void FitTransitionWindow(Previous<&RollupPlayer::Start> previous, RollupPlayer& 
 }
 
 void Load(Game& game) {
-    game.RollupPlayer->Start.Wrap(FitTransitionWindow);
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Ext<StoryRollup>().common_Start = player.Start.Get();
+    player.Start.Wrap(FitTransitionWindow);
 }
 
 const Module module{"RollupPlayer", Load};

@@ -12,22 +12,11 @@
 namespace rw {
 namespace {
 
-// The "QEP" roll-up's speed tiers: whether the win reaches the first limit, so that some tier times it.
-bool ReachesASpeedLimit(Game& game, const Money& win) {
-    const double multiplier = game.Stage->GetBetMultiplier();
-    const int tiers = game.LYT.Int("ROLLUP.SPEED.NUM_SPEED", 0);
-    for (int tier = 1; tier <= tiers; ++tier)
-        if (win >= Money::FromNumber(game.LYT.Number(Cat("ROLLUP.SPEED.LIMIT_", tier)) * multiplier)) return true;
-    return false;
-}
-
 void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
     Game& game = self.game;
     const bool tournament = TournamentEnabled(game) && game.host.metaGame;
     const double ratio = Ratio(win, tournament ? game.host.metaGame->GetTournamentBet() : bet);
     previous(self, win, bet, ratio);
-    if (ratio > 0 && RollupType(game) == "QEP" && !ReachesASpeedLimit(game, win))
-        self.targetTime = game.Now() + game.Rollup->CalculateTargetTimeBySound(self.rollupName);
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
 }
 
@@ -55,6 +44,7 @@ void DuckAndPlay(RollupPlayer& self) {
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.Start.Wrap(Start);
+    player.GetEndTime.Wrap(TimeQEPBelowEverySpeedBySound);
     player.QEPTimedBySound = NeverTimedBySound;
     player.HandleSoundsOnStart = DuckAndPlay;
 }

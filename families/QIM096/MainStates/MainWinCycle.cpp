@@ -13,25 +13,12 @@ namespace {
 
 constexpr int AnimatedSymbol = 1;
 
-// Only movies that the stage has, except a bonus symbol's "Loop" movie, which is taken without asking.
+bool PlaysPlainMovie(Game& game, int symbol) {
+    return symbol == AnimatedSymbol || game.Symbol->Attr(symbol, "Minor");
+}
+
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
-    Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    const int symbol = game.Utility().VisibleSymbols[reel][segment];
-    const std::string name = stage.GetSymbolName(symbol);
-    std::string movie;
-    if (ActiveSettings(game).animationsLoop) {
-        movie = name;
-    } else if (symbol == stage.GetBonusSymbol()) {
-        if (stage.MovieExists(Cat(name, "Loop"))) return Cat(name, "Loop");
-        movie = Cat(name, "WinCycle");
-    } else if (symbol == AnimatedSymbol || game.Symbol->Attr(symbol, "Minor")) {
-        movie = name;
-    } else {
-        movie = Cat(name, self.UseLoopMovie() ? "Loop" : "WinCycle");
-    }
-    if (!stage.MovieExists(movie)) return std::nullopt;
-    return movie;
+    return StageWinMovie(self, reel, segment, PlaysPlainMovie);
 }
 
 // A cell of the award shown stands alone: its still is hidden under its win movie.
