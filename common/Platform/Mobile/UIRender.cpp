@@ -54,6 +54,24 @@ void DrawDimUnderInterface(Game& game) {
                           spriteHeight > 0 ? height / spriteHeight : 1);
 }
 
+void DrawQepOrDurnaLogo(PlatformUI& owner, int layer) {
+    Game& game = owner.game;
+    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
+void DrawPickRollupPopup(PlatformUI& owner) {
+    Game& game = owner.game;
+    SlotObject& slot = *game.Slot;
+    const int layer = game.Layer("RollupPop");
+    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
+    if (!slot.MovieIsDone("common_RollupPopupIntro"))
+        slot.DrawMovie("common_RollupPopupIntro", 0, 0, layer, 1, 1, {}, nullptr, {.widgetTag = "ROLLUP_POPUP_INTRO_PICK"});
+    else
+        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
+    slot.DrawString("common_RollupPop", owner.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+}
+
 namespace {
 
 // The developer overlays' layer.
