@@ -98,8 +98,8 @@ TEST(QIM149, OnlyAPhoneKeepsThePickBannerDuringAReveal) {
     }
 }
 
-// The phone's panel: the logo of QEP or DURNA alone, every meter on the base layer under an open bet widget, and during the
-// pick the roll-up pop-up placed by the pick's layout items.
+// The phone's panel: the logo of QEP or DURNA alone, every meter on the base layer under an open bet widget, its values
+// centred both ways, and during the pick the roll-up pop-up placed by the pick's layout items.
 TEST(QIM149, ThePhonePanelHasTwoLogosNoDimAndThePicksPopup) {
     QIM149 pick("SMARTPHONE/VRX");
     Game& game = pick.game;
@@ -118,6 +118,11 @@ TEST(QIM149, ThePhonePanelHasTwoLogosNoDimAndThePicksPopup) {
     ui.DrawUserInterfaceDefault("PHONE");
     ASSERT_EQ(pick.Draws("common_CreditValue").size(), 1u);
     EXPECT_EQ(pick.Draws("common_CreditValue")[0]->place.layer, game.Layer("UIBase") + 1);
+    for (const std::string_view value :
+         {"common_CreditValue", "common_WinValue", "common_BetValue", "common_PerLineValue", "common_LinesValue"}) {
+        ASSERT_EQ(pick.Draws(value).size(), 1u) << value;
+        EXPECT_EQ(pick.Draws(value)[0]->alignment, host::Align::VCenter) << value;
+    }
     game.Platform->UI->BetWidgetUp = false;
 
     game.RollupPlayer->Start(Money(100000), Money(100), std::nullopt);
