@@ -54,6 +54,24 @@ void DrawDimUnderInterface(Game& game) {
                           spriteHeight > 0 ? height / spriteHeight : 1);
 }
 
+void DrawQepOrDurnaLogo(PlatformUI& owner, int layer) {
+    Game& game = owner.game;
+    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
+void DrawPickRollupPopup(PlatformUI& owner) {
+    Game& game = owner.game;
+    SlotObject& slot = *game.Slot;
+    const int layer = game.Layer("RollupPop");
+    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
+    if (!slot.MovieIsDone("common_RollupPopupIntro"))
+        slot.DrawMovie("common_RollupPopupIntro", 0, 0, layer, 1, 1, {}, nullptr, {.widgetTag = "ROLLUP_POPUP_INTRO_PICK"});
+    else
+        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
+    slot.DrawString("common_RollupPop", owner.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+}
+
 namespace {
 
 // The developer overlays' layer.
@@ -161,20 +179,20 @@ void DrawUserInterfaceDefault(PlatformUI& owner, std::string_view postfix) {
     self.DrawMetagame();
     const int texts = meters + 1;
     const MeterPanelValues values = self.GetPanelValues();
-    Text(game, "common_CreditValue", values.credits, texts, Align::Center);
+    Text(game, "common_CreditValue", values.credits, texts, Align::VCenter);
     Text(game, Cat("common_CreditMeter", postfix), "MeterPanel.CreditsLabel", texts, Align::Center);
-    Text(game, "common_WinValue", values.win, texts, Align::Center);
+    Text(game, "common_WinValue", values.win, texts, Align::VCenter);
     Text(game, Cat("common_WinMeter", postfix), "MeterPanel.WinLabel", texts, Align::Center);
-    Text(game, "common_BetValue", values.bet, texts, Align::Center);
+    Text(game, "common_BetValue", values.bet, texts, Align::VCenter);
     Text(game, Cat("common_TotalBetMeter", postfix), "MeterPanel.BetLabel", texts, Align::Center);
-    Text(game, "common_PerLineValue", values.perLine, texts, Align::Center);
-    Text(game, "common_LinesValue", std::to_string(game.Utility().GetNumberOfLines()), texts, Align::Center);
+    Text(game, "common_PerLineValue", values.perLine, texts, Align::VCenter);
+    Text(game, "common_LinesValue", std::to_string(game.Utility().GetNumberOfLines()), texts, Align::VCenter);
     if (self.DrawFeatureMeters) self.DrawFeatureMeters(meters);
     Text(game, Cat(self.LinesTag, postfix), self.LinesTag, texts, Align::Center);
     Text(game, Cat(self.PerLineTag, postfix), self.PerLineTag, texts, Align::Center);
     self.DrawPartnerLogo(background);
     if (game.Autoplay->SpinsRemaining > 0)
-        Text(game, "autoplay_SpinsValue", std::to_string(game.Autoplay->SpinsRemaining), texts, Align::Center);
+        Text(game, "autoplay_SpinsValue", std::to_string(game.Autoplay->SpinsRemaining), texts, Align::VCenter);
     if (game.RollupPlayer->drawRollupPopUp) self.DrawRollupPopup();
 }
 
@@ -192,12 +210,12 @@ void DrawUserInterfaceTournament(PlatformUI& owner, std::string_view postfix) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const int base = game.Layer("UIBase");
-    Text(game, "tournament_WinValue", self.Win, base + 1, Align::Center);
-    Text(game, "tournament_ScoreValue", HostMoneyText(game, self.Credits, ""), base + 1, Align::Center);
+    Text(game, "tournament_WinValue", self.Win, base + 1, Align::VCenter);
+    Text(game, "tournament_ScoreValue", HostMoneyText(game, self.Credits, ""), base + 1, Align::VCenter);
     const MetaGame::TournamentState& tournament = game.MetaGame->Tournament;
-    Text(game, "tournament_RankValue", std::to_string(tournament.Rank), base + 1, Align::Center);
+    Text(game, "tournament_RankValue", std::to_string(tournament.Rank), base + 1, Align::VCenter);
     if (tournament.MaxSpins > 0 && game.StageName() == "Main")
-        Text(game, "tournament_MaxSpinsValue", std::to_string(tournament.MaxSpins), base + 1, Align::Center);
+        Text(game, "tournament_MaxSpinsValue", std::to_string(tournament.MaxSpins), base + 1, Align::VCenter);
     for (const std::string_view label : {"tournament_WinMeter", "tournament_ScoreMeter", "tournament_RankMeter"})
         Text(game, Cat(label, postfix), "", base + 1, Align::Center);
     game.Slot->DrawSprite("tournament_Meters", game.host.scenes->GetSceneX("LINES", "X"), 54, base, {}, nullptr, 1, 1);

@@ -38,26 +38,11 @@ void SpinButtonOutsidePick(Previous<&MobileUI::DrawSpinButton> previous, Platfor
     if (!StageInPick(self.game)) previous(self);
 }
 
-void DrawPartnerLogo(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
-    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
-}
-
 // During a pick on phones the pop-up stands where the board leaves room for it.
 void DrawRollupPopup(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
     if (!StageInPick(game) || !game.OnPhone()) return previous(self);
-    SlotObject& slot = *game.Slot;
-    host::Scenes& scenes = LayoutScenes(game);
-    const int layer = game.Layer("RollupPop");
-    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
-    if (!slot.MovieIsDone("common_RollupPopupIntro"))
-        slot.DrawMovie("common_RollupPopupIntro", scenes.GetSceneX("ROLLUP_POPUP_INTRO_PICK"), scenes.GetSceneY("ROLLUP_POPUP_INTRO_PICK"),
-                       layer, 1, 1, {}, nullptr);
-    else
-        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
-    slot.DrawString("common_RollupPop", self.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+    DrawPickRollupPopup(self);
 }
 
 void Load(Game& game) {
@@ -66,7 +51,7 @@ void Load(Game& game) {
     ui.DrawUserInterfaceTournament.Wrap(TournamentPanelOutsidePick);
     ui.DrawUserInterface = TournamentEnabled(game) ? ui.DrawUserInterfaceTournament.Get() : ui.DrawUserInterfaceDefault.Get();
     ui.DrawSpinButton.Wrap(SpinButtonOutsidePick);
-    ui.DrawPartnerLogo = DrawPartnerLogo;
+    ui.DrawPartnerLogo = DrawQepOrDurnaLogo;
     ui.DrawRollupPopup.Wrap(DrawRollupPopup);
 }
 
