@@ -7,6 +7,9 @@
 // The plain free-games family, with the respin pack's fade-in presentation placed by its settings.
 namespace rw {
 
+// A layout tag's point, keys "X" and "Y", with its draw layer as its "Z" (a real, rounded).
+PanelPoint LayeredPoint(host::Scenes& scenes, std::string_view tag);
+
 // The respin pack's fade-in frame, pulse, banners and count, placed by the layout tags "RESPIN_POSITION", "RESPIN_PULSE",
 // "RESPIN_BANNER" and "RESPIN_FONT", each with its draw layer as its "Z" (a real, rounded).
 void PlaceFadeInRespins(Game& game, Settings& settings);

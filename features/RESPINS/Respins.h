@@ -59,6 +59,9 @@ struct RespinStage {
     bool ShowAwardedBanner = false, RespinMessage = false;
     // The end of the current act's roll-up has been taken; cleared as each act's spin starts.
     bool rollupEnded = false;
+    // The stage's render draws the frame, whose fade-in brings the phase to "loop": its next respin waits for that. The
+    // pack's render draws it in the main stage alone.
+    bool framed = false;
 
     bool Inactive() const { return RespinState == "inactive"; }
 };

@@ -42,8 +42,8 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    // Only the main stage draws the frame, whose fade brings the phase to "loop": a free spin's respins wait for none.
-    const bool framed = respins.RespinState == "loop" || game.StageName() != "Main";
+    // A stage whose render draws no frame has no fade to wait for.
+    const bool framed = respins.RespinState == "loop" || !respins.framed;
     if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && framed) {
         if (respins.TotalRespins > 0) --respins.TotalRespins;
         respins.ShowAwardedBanner = false;
