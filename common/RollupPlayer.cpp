@@ -161,7 +161,8 @@ void CheckCurrentBeatRollUp(Game& game, const EventArgs& event) {
         if (beat == self.CurrentBeat) return;
     }
     if (event.p1.IsSet()) game.Event->Trigger("PlayRollUpSound", event.p2.IsSet());
-    if (event.p3.IsSet()) game.Slot->PlaySound("Celebration", "loop");
+    // Without a tempo the celebration's own check has started the loop already, before the roll-up's took its place.
+    if (event.p3.IsSet() && !game.Slot->IsSoundPlaying("Celebration")) game.Slot->PlaySound("Celebration", "loop");
     game.Event->CancelDelayedEvent(BeatCheck);
 }
 

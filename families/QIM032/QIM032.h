@@ -65,6 +65,8 @@ Ref<T> AddPickState(Game& game, std::string_view name, Frame frame, Start start)
 }
 // The pick's last steps: the game total on the right, the pick music ended, and the return under way.
 void EndPick(Game& game);
+// The award parser's preparation of "PickIntro": the pick's announcement on the left message line.
+void HandlePickIntro(struct ParseAwards& parse, List<host::Award>& awards);
 
 // `TreeRender` of `MainUtility`: the bark movies that grow from the bonus symbols, drawn by every state of the safe pick.
 struct TreeRender : Functor<TreeRender, void()> {

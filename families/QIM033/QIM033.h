@@ -55,4 +55,20 @@ struct CharacterReturn {
 // Reel 3 has the front door; the others have side doors, whose art takes the suffix "Side".
 std::string DoorArt(std::string_view name, int reel);
 
+// The reel's pick cell and the door places of that cell.
+struct DoorCell {
+    Point cell;
+    const DoorPlace* place = nullptr;
+};
+// None where the reel has no pick cell, or its cell no door places.
+std::optional<DoorCell> DoorAt(Game& game, int reel);
+// A looping movie: rewound whenever it has played.
+void DrawLooping(struct GameStage& stage, std::string_view movie, double x, double y, int layer, double scaleX, double scaleY);
+// An amount on a door, centred on its text place, in the shared assets.
+void DrawDoorValue(Game& game, std::string_view font, const Placement& at, int layer, const Money& amount);
+// The platform's spin button, which slams the pick's roll-up.
+const Area* PickSpinButton(Game& game);
+// The revealed win to the credits and the win meter, as the pick's win; its roll-up started and its total on the left.
+void StartPickRollup(Game& game);
+
 }  // namespace rw

@@ -1,6 +1,8 @@
 // What the respins pack's modules share: the act fields, the stage records and the choice of implementation.
 #include "features/RESPINS/Respins.h"
 
+#include <cmath>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "host/Host.h"
@@ -27,6 +29,20 @@ const List<int>& RespinStrip(Game& game, int reel) {
 
 bool OnRespinStrips(Game& game) {
     return game.StageName() == "Main" && game.Utility().CurrentAct > 1;
+}
+
+PanelPoint LayeredPoint(host::Scenes& scenes, std::string_view tag) {
+    return {.x = scenes.GetSceneX(tag, "X"),
+            .y = scenes.GetSceneY(tag, "Y"),
+            .z = static_cast<int>(std::lround(scenes.GetSceneFloat(tag, "Z")))};
+}
+
+void PlaceFadeInRespins(Game& game, Settings& settings) {
+    host::Scenes& scenes = LayoutScenes(game);
+    settings.respinPosition = LayeredPoint(scenes, "RESPIN_POSITION");
+    settings.respinPulse = LayeredPoint(scenes, "RESPIN_PULSE");
+    settings.respinBanner = LayeredPoint(scenes, "RESPIN_BANNER");
+    settings.respinFont = LayeredPoint(scenes, "RESPIN_FONT");
 }
 
 RespinStage& Respins(StageUtility& utility) {

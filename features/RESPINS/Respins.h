@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
 #include "common/MainStates/Spin.h"
@@ -107,5 +108,12 @@ struct RespinSpin : Extension<Spin> {
     HOOK(respins_DetermineNextState, std::string());
     HOOK(respins_ReturnToSpin, void(std::string_view next));
 };
+
+// A layout tag's point, keys "X" and "Y", with its draw layer as its "Z" (a real, rounded).
+PanelPoint LayeredPoint(host::Scenes& scenes, std::string_view tag);
+
+// The fade-in frame, pulse, banners and count placed by the layout tags "RESPIN_POSITION", "RESPIN_PULSE", "RESPIN_BANNER"
+// and "RESPIN_FONT", each with its draw layer as its "Z" (a real, rounded): for a game's settings module.
+void PlaceFadeInRespins(Game& game, Settings& settings);
 
 }  // namespace rw

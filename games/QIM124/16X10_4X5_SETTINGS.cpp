@@ -11,7 +11,7 @@ void Load(Game& game) {
     host::Scenes& scenes = LayoutScenes(game);
     settings.symbolImageWidth = settings.symbolAnimationWidth = 240;
     settings.symbolImageHeight = settings.symbolAnimationHeight = 144;
-    settings.dividerHeight = scenes.GetSceneFloat("DIVIDER", "HEIGHT");
+    settings.dividerHeight = scenes.GetSceneHeight("DIVIDER", "HEIGHT");
     settings.creditDisplay->x = 474;
     for (PanelPoint* area : {&settings.messageArea->left, &settings.messageArea->center, &settings.messageArea->right}) area->y = 776;
     settings.banner->y = 18;

@@ -1,6 +1,7 @@
 // The common five-by-three template with the game's symbol art, the movies placed by the layout at their real scale, no
 // banner point (banners draw at the origin), and the points of the respin pack's fade-in presentation.
-#include "families/QIM115/QIM115.h"
+#include "common/Library/Settings.h"
+#include "features/RESPINS/Respins.h"
 
 namespace rw {
 namespace {

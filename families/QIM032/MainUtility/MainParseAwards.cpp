@@ -7,6 +7,12 @@
 #include "families/QIM032/QIM032.h"
 
 namespace rw {
+
+void HandlePickIntro(ParseAwards& self, List<host::Award>&) {
+    Game& game = self.game;
+    game.SystemText->SetMessage(game.MainUtility->DescribeAward->DescribePickBonusAward(), SystemText::Left, {});
+}
+
 namespace {
 
 using Awards = List<host::Award>;
@@ -14,11 +20,6 @@ using Awards = List<host::Award>;
 std::string DetermineNextState(Previous<&ParseAwards::DetermineNextState> previous, ParseAwards& self, Awards& awards) {
     if (HasPick(self.game.CurrentAct())) return "PickIntro";
     return previous(self, awards);
-}
-
-void HandlePickIntro(ParseAwards& self, Awards&) {
-    Game& game = self.game;
-    game.SystemText->SetMessage(game.MainUtility->DescribeAward->DescribePickBonusAward(), SystemText::Left, {});
 }
 
 void Load(Game& game) {

@@ -29,19 +29,6 @@ std::string DoorArt(std::string_view name, int reel) {
     return reel % 3 == 0 ? std::string(name) : Cat(name, "Side");
 }
 
-namespace {
-
-constexpr int OddReels[] = {1, 3, 5};
-
-int PickLayer(Game& game) {
-    return game.Layer("BonusUI");
-}
-
-// The reel's pick cell and the door places of that cell; none where either is missing.
-struct DoorCell {
-    Point cell;
-    const DoorPlace* place = nullptr;
-};
 std::optional<DoorCell> DoorAt(Game& game, int reel) {
     const std::optional<Point> cell = PickCellPoint(game, reel);
     if (!cell) return std::nullopt;
@@ -51,6 +38,41 @@ std::optional<DoorCell> DoorAt(Game& game, int reel) {
     const auto place = column->second.find(PickOf(game).scatterPos.at(reel));
     if (place == column->second.end()) return std::nullopt;
     return DoorCell{*cell, &place->second};
+}
+
+void DrawLooping(GameStage& stage, std::string_view movie, double x, double y, int layer, double scaleX, double scaleY) {
+    if (stage.MovieIsDone(movie)) stage.RewindMovie(movie);
+    stage.DrawMovie(movie, x, y, layer, scaleX, scaleY, {}, nullptr);
+}
+
+void DrawDoorValue(Game& game, std::string_view font, const Placement& at, int layer, const Money& amount) {
+    game.Slot->DrawString(font, game.SHORTNUM_FORMAT(amount), at.x, at.y, layer, Align::Center, {}, at.scale, at.scale, {});
+}
+
+const Area* PickSpinButton(Game& game) {
+    PlatformSettings& settings = *game.Platform->Settings;
+    if (game.IsPrototype()) return &settings.Ext<PrototypeSettings>().spinButton;
+    return &settings.Ext<MobileSettings>().spinButton;
+}
+
+void StartPickRollup(Game& game) {
+    StageUtility& main = *game.MainUtility;
+    const Money win = DoorRevealOf(game).win;
+    main.credits += win;
+    main.winMeter += win;
+    PickOf(game).PickWin = win;
+    game.RollupPlayer->Start(win, main.GetBet(), std::nullopt);
+    host::Award record;
+    record.win = win;
+    game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
+}
+
+namespace {
+
+constexpr int OddReels[] = {1, 3, 5};
+
+int PickLayer(Game& game) {
+    return game.Layer("BonusUI");
 }
 
 void DrawPickStage(Game& game) {
@@ -65,12 +87,6 @@ void DrawBackground(BackgroundRender& self) {
     const int layer = PickLayer(self.game);
     if (stage.DrawMovie("PickIntro", 0, 0, layer, 1, 1, {}, nullptr)) return;
     if (!stage.DrawMovie("PickLoop", 0, 0, layer, 1, 1, {}, nullptr)) stage.RewindMovie("PickLoop");
-}
-
-// A looping movie: rewound whenever it has played.
-void DrawLooping(GameStage& stage, std::string_view movie, double x, double y, int layer, double scaleX, double scaleY) {
-    if (stage.MovieIsDone(movie)) stage.RewindMovie(movie);
-    stage.DrawMovie(movie, x, y, layer, scaleX, scaleY, {}, nullptr);
 }
 
 void DrawDoors(DoorRender& self, std::string_view movie) {
@@ -90,10 +106,6 @@ void DrawDoors(DoorRender& self, std::string_view movie) {
                     place.door.scaleX, place.door.scaleY);
     }
     for (const std::string& rewound : self.MoviesToRewind) stage.RewindMovie(rewound);
-}
-
-void DrawValue(Game& game, std::string_view font, const Placement& at, int layer, const Money& amount) {
-    game.Slot->DrawString(font, game.SHORTNUM_FORMAT(amount), at.x, at.y, layer, Align::Center, {}, at.scale, at.scale, {});
 }
 
 // The touched door explodes to the win; the others, in reel order, dim to the options after the first.
@@ -116,14 +128,14 @@ void DrawReveal(RevealRender& self) {
                             place.picked_door.scaleX, place.picked_door.scaleY, {}, nullptr);
             stage.DrawSprite("PickContainer", text.x + container.x, text.y + container.y, layer + 3, {}, nullptr, container.scale,
                              container.scale, {});
-            DrawValue(game, "PickFont", text, layer + 3, reveal.win);
+            DrawDoorValue(game, "PickFont", text, layer + 3, reveal.win);
             continue;
         }
         stage.DrawSprite(DoorArt("DoorDim", reel), door->cell.x + place.door.offsetX, door->cell.y + place.door.offsetY, layer, {}, nullptr,
                          place.door.scaleX, place.door.scaleY, {});
         stage.DrawSprite("DimContainer", text.x + container.x, text.y + container.y, layer, {}, nullptr, container.scale, container.scale,
                          {});
-        if (const std::optional<Money> value = UnchosenValue(act, unchosen, bet)) DrawValue(game, "DimFont", text, layer + 1, *value);
+        if (const std::optional<Money> value = UnchosenValue(act, unchosen, bet)) DrawDoorValue(game, "DimFont", text, layer + 1, *value);
         ++unchosen;
     }
 }
@@ -212,22 +224,7 @@ Ref<State> Reveal(DoorReveal& self) {
 }
 
 void RollupStart(State& self, State*) {
-    Game& game = self.game;
-    StageUtility& main = *game.MainUtility;
-    const Money win = DoorRevealOf(game).win;
-    main.credits += win;
-    main.winMeter += win;
-    PickOf(game).PickWin = win;
-    game.RollupPlayer->Start(win, main.GetBet(), std::nullopt);
-    host::Award record;
-    record.win = win;
-    game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
-}
-
-const Area* SpinButton(Game& game) {
-    PlatformSettings& settings = *game.Platform->Settings;
-    if (game.IsPrototype()) return &settings.Ext<PrototypeSettings>().spinButton;
-    return &settings.Ext<MobileSettings>().spinButton;
+    StartPickRollup(self.game);
 }
 
 Ref<State> Rollup(State& self) {
@@ -237,7 +234,7 @@ Ref<State> Rollup(State& self) {
     KeepLoopSound(game);
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.Update();
-    if (rollup.IsRollingUp() && game.ButtonPressed(SpinButton(game))) rollup.Slam();
+    if (rollup.IsRollingUp() && game.ButtonPressed(PickSpinButton(game))) rollup.Slam();
     if (rollup.IsRollingUp()) return self.DeriveNextState(self.Name);
     game.Stage->PlaySound("PickOutro");
     game.Stage->StopSound("PickLoop");

@@ -3,6 +3,7 @@
 #include "common/Library/Settings.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -60,6 +61,44 @@ TEST_F(QIM126Test, TheBonusTotalFadesByFixedTimesWhateverTheLayoutSays) {
     EXPECT_THAT(TextAlphas("Mathscreen", {0.7, 0.9, 2.0, 3.275, 3.45, 4}),
                 testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50",
                                      "TotalBonusWin 0.00", "TotalBonusWin 0.00"));
+}
+
+// The clock time of a trace line.
+double TimeOf(const std::string& line) {
+    std::istringstream words(line);
+    int frame = 0;
+    double time = 0;
+    words >> frame >> time;
+    return time;
+}
+
+// Played out of the free games, the math screen swaps the stages 1.5 s in while its movie still plays, and ends with the
+// movie; its sound, shorter than a long movie, ends by itself, and a short movie's end stops it with the state.
+TEST(QIM126Mathscreen, TheStagesSwapAtOneAndAHalfSecondsAndTheSoundStopsWithTheState) {
+    struct Case {
+        double movie;
+        bool stopped;
+    };
+    for (const Case& c : {Case{4.5, false}, Case{1, true}}) {
+        Play play(PackConfig("game-QIM126", Cat("[assets.movies]\nBonusToMathscreen = [1440, 900, ", NumberText(c.movie), "]\n")));
+        play.Round("bonus");
+        const std::vector<std::string> started = play.Lines({"sound Slot.PlaySound \"BonusToMathscreen\""});
+        const std::vector<std::string> swapped = play.Lines({"swap Bonus Main"}), left = play.Lines({"state Main:returnFromBonus"});
+        ASSERT_EQ(started.size(), 1u) << c.movie;
+        ASSERT_EQ(swapped.size(), 1u) << c.movie;
+        ASSERT_FALSE(left.empty()) << c.movie;
+        const double start = TimeOf(started[0]);
+        EXPECT_NEAR(TimeOf(swapped[0]) - start, std::min(c.movie, 1.5), 0.05) << c.movie;
+        EXPECT_NEAR(TimeOf(left[0]) - start, c.movie, 0.05) << c.movie;
+        // The sound component stops its own voice.
+        std::vector<double> stops;
+        for (const std::string& line : play.Lines({"sound Slot.StopVoice"}))
+            if (const double at = TimeOf(line) - start; at >= 0 && at < c.movie + 0.05) stops.push_back(at);
+        ASSERT_EQ(stops.size(), c.stopped ? 1u : 0u) << c.movie;
+        if (c.stopped) {
+            EXPECT_NEAR(stops[0], c.movie, 0.05);
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "families/QIM119/QIM119.h"
 #include "tests/common/BannerRotation.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -19,13 +20,22 @@ TEST(QIM127Banners, TheMainStageCyclesThreeBannersWithoutALogo) {
     EXPECT_THAT(BannerRotation(banners), ElementsAre("FGPickReveal", "FGSuperStackReels", "3InitiatesBanner", "FGAwardedBanner"));
 }
 
-// The family's stage start goes to "LogoBanner", which this game lacks: the strip keeps the banner it shows.
-TEST(QIM127Banners, TheFamilysGoToTheLogoFindsNoneAndTheStripStays) {
+// In the free games the strip holds the picked pair's banner; back in the main stage the family's stage start goes to
+// "LogoBanner", which this game lacks, and the strip cycles its three banners again, unheld.
+TEST(QIM127Banners, TheFreeGamesHoldThePickedPairAndTheMainStripCyclesAgainAfter) {
     Play play(PackConfig("game-QIM127"));
-    BannerManager& banners = *play.game().BannerManager;
-    banners.GoTo("3InitiatesBanner", false);
-    EXPECT_FALSE(banners.GoTo("LogoBanner", false));
-    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "3InitiatesBanner");
+    Game& game = play.game();
+    BannerManager& banners = *game.BannerManager;
+    play.Start("bonus");
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:idle"));
+    const HighLowPick& pick = HighLowPickOf(game);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, Cat("FGBanner", pick.HiSymbol, pick.LoSymbol));
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_THAT(BannerRotation(banners), ElementsAre(Cat("FGBanner", pick.HiSymbol, pick.LoSymbol)));
+    ASSERT_TRUE(PlayRoundPicking(play));
+    ASSERT_EQ(game.StageName(), "Main");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_THAT(BannerRotation(banners), ElementsAre("FGPickReveal", "FGSuperStackReels", "3InitiatesBanner"));
 }
 
 // The free games keep the family's nine pair banners, none in the rotation until the pick shows its own.

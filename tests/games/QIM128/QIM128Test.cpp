@@ -52,6 +52,10 @@ TEST(QIM128Settings, EachStageHasItsOwnBezelOverTheSameSourceAndUnscaledCells) {
     PublishSettings(game, "Bonus");
     const Settings bonus = *game.Settings2;
     for (const Settings* settings : {&main, &bonus}) {
+        EXPECT_EQ(std::pair(settings->screen.width, settings->screen.height), std::pair(1440.0, 900.0));
+        EXPECT_EQ(std::pair(settings->transitionOffset.x, settings->transitionOffset.y), std::pair(0.0, -180.0));
+        EXPECT_EQ(settings->dividerHeight, 0);
+        EXPECT_FALSE(settings->backgroundClipping);
         EXPECT_EQ(std::pair(settings->symbolImageWidth, settings->symbolImageHeight), std::pair(240.0, 160.0));
         EXPECT_EQ(std::pair(settings->symbolAnimationWidth, settings->symbolAnimationHeight), std::pair(240.0, 160.0));
         EXPECT_EQ(settings->scale->For("Bonus"), (Point{1, 1.5})) << "the bonus bezel over 1366 by 768";
@@ -64,6 +68,13 @@ TEST(QIM128Settings, EachStageHasItsOwnBezelOverTheSameSourceAndUnscaledCells) {
     EXPECT_EQ(bonus.verticalSymbolScale, 138.0 / 160);
     EXPECT_EQ(bonus.Cell(3, 2).x, 180 + 2 * (208 + 8)) << "no bonus factor on the spacing";
     EXPECT_EQ(bonus.Cell(3, 2).y, 140 + 138);
+    // Only the main module carries the reduced bonus geometry's start, from the shared tag, and its divider.
+    ASSERT_TRUE(main.bonusReelStripStart);
+    EXPECT_DOUBLE_EQ(main.bonusReelStripStart->x, 100 + (1 - 171.0 / 191) * 5 / 2);
+    EXPECT_DOUBLE_EQ(main.bonusReelStripStart->y, 20 + (1 - 137.0 / 154) * 4);
+    EXPECT_FALSE(bonus.bonusReelStripStart);
+    EXPECT_DOUBLE_EQ(main.Keys.Number("bonusDividerWidth"), 10.0 * 5 / 6);
+    EXPECT_FALSE(bonus.Keys.Has("bonusDividerWidth"));
     EXPECT_EQ(main.Keys.Number("mult.x"), 790);
     EXPECT_EQ(bonus.Keys.Number("mult.scale"), 1.25);
 }

@@ -4,6 +4,7 @@
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "tests/common/LayerTest.h"
 #include "tests/common/Presentation.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -71,6 +72,40 @@ TEST(QIM134Rollup, CelebrationsAndQEPCountUpsLoopTheirSound) {
         game.RollupPlayer->Start(c.win, 100);
         EXPECT_THAT(test.testHost.log.Starting("Main.PlaySound Rollup"), testing::ElementsAre(c.sound))
             << c.type << " " << c.sync << " " << c.win;
+    }
+}
+
+// With the layout mapping both the roll-up and the celebration to the music's beat, one pending beat check per name lets
+// the roll-up's replace the celebration's: the check that stays starts both loops, on the next beat, each once.
+TEST(QIM134Rollup, OnTheBeatACelebrationStartsItsLoopBesideTheRollupSound) {
+    struct Case {
+        std::string_view tempo;
+        int times;
+        std::string sound;
+        bool celebration;
+    };
+    for (const Case& c :
+         {Case{"120", 10, "\"Rollup3\" loop", true}, Case{"0", 10, "\"Rollup3\" loop", true}, Case{"120", 2, "\"Rollup2\" ", false}}) {
+        Play play(PackConfig("game-QIM134", Cat("[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n",
+                                                "UNDERSCORE_BASE_BPM = \"", c.tempo, "\"\n[assets.sounds]\nCelebration = 3\n")));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        Game& game = play.game();
+        RollupPlayer& player = *game.RollupPlayer;
+        game.MainUtility->UnderscoreVoice = game.Stage->PlaySound("BaseUnderscore", "loop");
+        player.UnderscoreName = "BaseUnderscore";
+        const Money bet = game.MainUtility->GetBet();
+        play.trace.clear();
+        player.Start(bet * c.times, bet, std::nullopt);
+        const bool onBeat = c.tempo != "0";
+        EXPECT_EQ(play.Lines({"PlaySound \"Rollup"}).empty(), onBeat) << c.tempo << " " << c.times << ": not before the beat";
+        for (int frame = 0; frame < 60; ++frame) play.session.Step();
+        const std::vector<std::string> rollup = play.Lines({"Main.PlaySound \"Rollup"});
+        const std::vector<std::string> celebration = play.Lines({"Slot.PlaySound \"Celebration\" loop"});
+        ASSERT_THAT(rollup, testing::ElementsAre(testing::EndsWith(c.sound))) << c.tempo << " " << c.times;
+        ASSERT_EQ(celebration.size(), c.celebration ? 1u : 0u) << c.tempo << " " << c.times;
+        if (c.celebration) {
+            EXPECT_EQ(std::stoi(celebration[0]), std::stoi(rollup[0])) << c.tempo << ": on the same beat";
+        }
     }
 }
 
