@@ -20,9 +20,9 @@ using QIM131::FireWinCycle;
 using QIM131::RespinBannerState;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::SizeIs;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 // Reels of 200-pixel cells from (100, 50); the red fire 100 by 400 pixels at scale 2 from the left edge and the right
 // edge of a 1440-pixel screen.
@@ -215,6 +215,15 @@ TEST_F(QIM131Test, OnlyTheEdgeReelsWinningCellsTakeTheFiresPiecesTheLastMirrored
     // Screen 1240 to 1300 of the mirrored fire is image columns 70 to 100, drawn leftwards from 1300.
     EXPECT_EQ(last->source, (host::Rect{70, 25, 100, 125}));
     EXPECT_EQ(std::tuple(last->x, last->scaleX), std::tuple(1300, -2));
+    // A narrow cell inside the fire's width that reaches above its top, x 1260 to 1400 and y -20 to 180: image columns 20
+    // to 90 from 1400 and rows 0 to 90 from the fire's top, no more of the fire than the cell covers.
+    game.Settings2->symbolWidth = 140;
+    game.Settings2->reel[5][1].x = 1260;
+    game.Settings2->reel[5][1].y = -20;
+    const std::optional<host::MovieDraw> inner = piece(5);
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->source, (host::Rect{20, 0, 90, 90}));
+    EXPECT_EQ(std::tuple(inner->x, inner->y), std::tuple(1400, 0));
     EXPECT_THAT(testHost.log.Starting("Bonus.DrawSprite RespinLoop"), IsEmpty()) << "no respins run";
 }
 

@@ -42,9 +42,9 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    // A stage whose render draws no frame has no fade to wait for.
-    const bool framed = respins.RespinState == "loop" || !respins.framed;
-    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && framed) {
+    // The frame has faded in; a stage whose render draws none has no fade to wait for.
+    const bool fadedIn = !respins.framed || respins.RespinState == "loop";
+    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && fadedIn) {
         if (respins.TotalRespins > 0) --respins.TotalRespins;
         respins.ShowAwardedBanner = false;
         ++utility.CurrentAct;
