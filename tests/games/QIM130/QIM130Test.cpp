@@ -89,7 +89,17 @@ TEST(QIM130Play, ARetriggerFromFiftyFreeGamesPlaysTheLimit) {
     }
     ASSERT_TRUE(limit);
     play.session.Step();
-    EXPECT_THAT(play.Lines({"draw Slot.movie \"RetriggerPopUp\""}), Not(IsEmpty())) << "the first two";
+    // The movie that each pop-up starts with: its drawing pauses between pop-ups.
+    std::vector<std::string> popUps;
+    int last = -2;
+    for (const std::string& line : play.Lines({"draw Slot.movie \"Retrigger"})) {
+        const int frame = std::stoi(line);
+        if (frame > last + 1) popUps.push_back(line.substr(line.find('"')));
+        last = frame;
+    }
+    EXPECT_THAT(popUps, ElementsAre(testing::StartsWith("\"RetriggerPopUp\""), testing::StartsWith("\"RetriggerPopUp\""),
+                                    testing::StartsWith("\"RetriggerLimit\"")))
+        << "the second finds forty on the meter, before its own twenty are counted";
     EXPECT_THAT(play.Lines({"PlaySound \"RetriggerPopUp\""}), testing::SizeIs(3));
     EXPECT_THAT(play.Lines({"common_leftMovieEnvelope"}), Not(IsEmpty())) << "on the way into the free games";
 }
