@@ -7,6 +7,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "features/RESPINS/Respins.h"
 #include "games/QIM131/QIM131.h"
@@ -140,6 +141,11 @@ TEST_F(QIM131Test, AFurtherAwardPulsesWithItsSoundAndRaisesTheCountOnlyWhenThePu
     RespinBannerState(*game.MainUtility) = "loop";
     Respins().TotalRespins = 1;
     Respins().RespinMessage = true;
+    game.RollupPlayer->celebration = true;
+    Render();
+    EXPECT_THAT(Drawn("PlaySound RespinFX"), IsEmpty()) << "not over a celebration";
+    game.RollupPlayer->celebration = false;
+    game.Stage->RewindMovie("RespinPulse");
     Render();
     EXPECT_THAT(Drawn("PlaySound RespinFX"), testing::SizeIs(1));
     EXPECT_THAT(Drawn("DrawMovie RespinPulse"), testing::SizeIs(1));
