@@ -1,6 +1,6 @@
 // The common five-by-three template with symbol art of 256 pixels, the background's source as large as the bezel, no
 // banner point (banners draw at the origin), and the places of the respin banner, the eagles and the fires.
-#include "families/QIM115/QIM115.h"
+#include "features/RESPINS/Respins.h"
 #include "games/QIM131/QIM131.h"
 
 namespace rw::QIM131 {
