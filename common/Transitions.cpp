@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/PopUpRetrigger.h"
 #include "common/StageUtility.h"
 #include "common/Transition/RetriggerComponents.h"
 #include "common/TransitionLookup.h"
@@ -52,6 +53,18 @@ Ref<TransitionState> FixedMathscreen(Transition& transition, const TextFade& tot
     return FixedTransition(transition, "BonusToMathscreen", false,
                            {transition.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone)},
                            enduringSound);
+}
+
+Ref<BranchState> PopUpOrLimitRetrigger(Transition& transition, const BranchState::Chooser& choose) {
+    Transition& t = transition;
+    Game& game = t.game;
+    Conditions& when = *t.Condition;
+    const auto popUp = [&](std::string_view movie) {
+        return game.Make<ComponentList>(Components{t.Movie(std::string(movie)), t.EnduringSound("RetriggerPopUp")});
+    };
+    const Ref<ComponentList> never = game.Make<ComponentList>();
+    return t.Retrigger(choose, popUp("RetriggerPopUp"), popUp("RetriggerLimit"), never, never, when.AssetComplete(1),
+                       when.AssetComplete(1));
 }
 
 void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound) {

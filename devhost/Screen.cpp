@@ -650,6 +650,13 @@ void DevScreen::StopVoice(host::Voice voice) {
     recorder_.voiceScreens.erase(screen);
 }
 
+std::vector<host::Voice> DevScreen::PlayingVoices() {
+    std::vector<host::Voice> playing;
+    for (const auto& [id, screen] : recorder_.voiceScreens)
+        if (screen->Playing(screen->voices_.at(id))) playing.push_back({id});
+    return playing;
+}
+
 void DevScreen::StopAllSounds() {
     recorder_.Sound(name_, "StopAllSounds");
     ForgetVoices([](const Voice&) { return true; });

@@ -130,6 +130,7 @@ public:
     host::Voice PlaySound(std::string_view name, std::string_view option) override;
     void StopSound(std::string_view name) override;
     void StopVoice(host::Voice voice) override;
+    std::vector<host::Voice> PlayingVoices() override;
     void StopAllSounds() override;
     bool IsSoundPlaying(std::string_view name) override;
     bool SoundExists(std::string_view name) override;

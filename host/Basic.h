@@ -56,6 +56,7 @@ public:
     void StopSound(std::string_view) override {}
     void StopVoice(Voice) override {}
     void StopAllSounds() override {}
+    std::vector<Voice> PlayingVoices() override { return {}; }
     bool IsSoundPlaying(std::string_view) override { return false; }
     bool SoundExists(std::string_view) override { return false; }
     double GetSoundDuration(std::string_view) override { return 0; }

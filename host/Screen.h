@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rw::host {
 
@@ -198,6 +199,9 @@ public:
     virtual void StopSound(std::string_view name) = 0;
     virtual void StopVoice(Voice voice) = 0;
     virtual void StopAllSounds() = 0;
+    // Every voice that plays now, in the order they started: the host mixes the sounds of all its screens as one, so the
+    // voices of other screens are among them, and StopVoice on this screen stops any of them.
+    virtual std::vector<Voice> PlayingVoices() = 0;
     virtual bool IsSoundPlaying(std::string_view name) = 0;
     virtual bool SoundExists(std::string_view name) = 0;
     // Seconds; 0 when there is no such sound.

@@ -153,6 +153,7 @@ void Load(Game& game) {
         s.StopSound = Forward<&Screen::StopSound, void, std::string_view>;
         s.StopVoice = Forward<&Screen::StopVoice, void, Voice>;
         s.StopAllSounds = Forward<&Screen::StopAllSounds, void>;
+        s.PlayingVoices = Forward<&Screen::PlayingVoices, std::vector<Voice>>;
         s.ReloadSounds = Forward<&Screen::ReloadSounds, void>;
         s.IsSoundPlaying = Forward<&Screen::IsSoundPlaying, bool, std::string_view>;
         s.SoundExists = Forward<&Screen::SoundExists, bool, std::string_view>;

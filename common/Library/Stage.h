@@ -115,6 +115,8 @@ struct Surface : Kind<Surface> {
     HOOK(StopSound, void(std::string_view name));
     HOOK(StopVoice, void(Voice voice));
     HOOK(StopAllSounds, void());
+    // Every voice that plays now, whichever surface started it.
+    HOOK(PlayingVoices, std::vector<Voice>());
     HOOK(ReloadSounds, void());
     HOOK(IsSoundPlaying, bool(std::string_view name));
     // Plays the sound unless it is playing already.

@@ -15,6 +15,7 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/PaylineRule.h"
+#include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -584,18 +585,23 @@ std::optional<std::string> StageWinMovie(WinCycle& self, int reel, int segment, 
     return movie;
 }
 
+bool DrawTileOverlay(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    if (self.TileOverlayAsset.empty() || !game.Stage->SpriteExists(self.TileOverlayAsset)) return false;
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, game.Layer("SymbolAnimation"), {}, nullptr,
+                           settings.horizontalSymbolScale, settings.verticalSymbolScale, {});
+    return true;
+}
+
 namespace {
 
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
-    const Settings& settings = *game.Settings2;
+    if (self.UseBGImage && DrawTileOverlay(self, reel, segment)) return;
     const CellPoint& cell = CellOf(game, reel, segment);
     const int layer = game.Layer("SymbolAnimation");
-    if (!self.TileOverlayAsset.empty() && self.UseBGImage && game.Stage->SpriteExists(self.TileOverlayAsset)) {
-        game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale,
-                               settings.verticalSymbolScale, {});
-        return;
-    }
     const std::string& asset = self.BackgroundOverlayAsset;
     if (asset.empty()) return;
     const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);

@@ -1,6 +1,7 @@
 // Plainer transitions than the common ones: the stages swap at 1.5 s, the intro counts no spins, and the retrigger shows
 // its limit image once the meter stands at 60.
 #include "common/Game.h"
+#include "common/PopUpRetrigger.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 
@@ -27,11 +28,7 @@ void Load(Game& game) {
         t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
 
     t.GetRetriggerBranch = RetriggerBranch;
-    const Ref<ComponentList> popUp = game.Make<ComponentList>(Components{t.Movie("RetriggerPopUp"), t.EnduringSound("RetriggerPopUp")});
-    const Ref<ComponentList> limit = game.Make<ComponentList>(Components{t.Movie("RetriggerLimit"), t.EnduringSound("RetriggerPopUp")});
-    const Ref<ComponentList> never = game.Make<ComponentList>();
-    game.TransitionStates["Retrigger"] =
-        t.Retrigger(t.GetRetriggerBranch.Get(), popUp, limit, never, never, when.AssetComplete(1), when.AssetComplete(1));
+    game.TransitionStates["Retrigger"] = PopUpOrLimitRetrigger(t, t.GetRetriggerBranch.Get());
 }
 
 const Module module{"Transitions", Load};

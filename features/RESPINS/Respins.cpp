@@ -31,23 +31,18 @@ bool OnRespinStrips(Game& game) {
     return game.StageName() == "Main" && game.Utility().CurrentAct > 1;
 }
 
-namespace {
-
-// z is the draw layer.
-PanelPoint RespinPoint(host::Scenes& scenes, std::string_view tag) {
+PanelPoint LayeredPoint(host::Scenes& scenes, std::string_view tag) {
     return {.x = scenes.GetSceneX(tag, "X"),
             .y = scenes.GetSceneY(tag, "Y"),
             .z = static_cast<int>(std::lround(scenes.GetSceneFloat(tag, "Z")))};
 }
 
-}  // namespace
-
 void PlaceFadeInRespins(Game& game, Settings& settings) {
     host::Scenes& scenes = LayoutScenes(game);
-    settings.respinPosition = RespinPoint(scenes, "RESPIN_POSITION");
-    settings.respinPulse = RespinPoint(scenes, "RESPIN_PULSE");
-    settings.respinBanner = RespinPoint(scenes, "RESPIN_BANNER");
-    settings.respinFont = RespinPoint(scenes, "RESPIN_FONT");
+    settings.respinPosition = LayeredPoint(scenes, "RESPIN_POSITION");
+    settings.respinPulse = LayeredPoint(scenes, "RESPIN_PULSE");
+    settings.respinBanner = LayeredPoint(scenes, "RESPIN_BANNER");
+    settings.respinFont = LayeredPoint(scenes, "RESPIN_FONT");
 }
 
 RespinStage& Respins(StageUtility& utility) {

@@ -60,6 +60,9 @@ struct RespinStage {
     bool ShowAwardedBanner = false, RespinMessage = false;
     // The end of the current act's roll-up has been taken; cleared as each act's spin starts.
     bool rollupEnded = false;
+    // The stage's render draws the frame, whose fade-in brings the phase to "loop": its next respin waits for that. The
+    // pack's render draws it in the main stage alone.
+    bool framed = false;
 
     bool Inactive() const { return RespinState == "inactive"; }
 };
@@ -105,6 +108,9 @@ struct RespinSpin : Extension<Spin> {
     HOOK(respins_DetermineNextState, std::string());
     HOOK(respins_ReturnToSpin, void(std::string_view next));
 };
+
+// A layout tag's point, keys "X" and "Y", with its draw layer as its "Z" (a real, rounded).
+PanelPoint LayeredPoint(host::Scenes& scenes, std::string_view tag);
 
 // The fade-in frame, pulse, banners and count placed by the layout tags "RESPIN_POSITION", "RESPIN_PULSE", "RESPIN_BANNER"
 // and "RESPIN_FONT", each with its draw layer as its "Z" (a real, rounded): for a game's settings module.

@@ -38,6 +38,8 @@ public:
     int movieFrames = 3;
     std::map<std::string, int, std::less<>> movieDraws;
     std::set<std::string, std::less<>> playing;
+    // The voices that play, by their numbers; each sound that plays has one until it is stopped.
+    std::map<int, std::string, std::less<>> voices;
 
     // The last draw of each sprite, for its scale and tint.
     std::map<std::string, host::SpriteDraw, std::less<>> spriteDrawn;
@@ -114,7 +116,8 @@ public:
         Write("PlaySound", name, option.empty() ? "" : Cat(" ", option));
         if (!sounds.contains(name)) return {};
         playing.insert(std::string(name));
-        return {++voices_};
+        voices[++voices_] = name;
+        return {voices_};
     }
     void ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) override {
         Write("ThrowEvent", kind, fmt::format(" {} {} {}", name, count, sound));
@@ -123,11 +126,21 @@ public:
     void StopSound(std::string_view name) override {
         Write("StopSound", name);
         playing.erase(std::string(name));
+        std::erase_if(voices, [&](const auto& voice) { return voice.second == name; });
     }
-    void StopVoice(host::Voice voice) override { Write("StopVoice", std::to_string(voice.id)); }
+    void StopVoice(host::Voice voice) override {
+        Write("StopVoice", std::to_string(voice.id));
+        voices.erase(voice.id);
+    }
     void StopAllSounds() override {
         Write("StopAllSounds", "");
         playing.clear();
+        voices.clear();
+    }
+    std::vector<host::Voice> PlayingVoices() override {
+        std::vector<host::Voice> ids;
+        for (const auto& [id, name] : voices) ids.push_back({id});
+        return ids;
     }
     bool IsSoundPlaying(std::string_view name) override { return playing.contains(name); }
     bool SoundExists(std::string_view name) override { return sounds.contains(name); }

@@ -406,6 +406,20 @@ TEST(Screens, AVoiceAnswersToItsNumberOnEveryScreen) {
     EXPECT_TRUE(bonus.IsSoundPlaying("Underscore"));
 }
 
+// Every screen answers the whole mix's playing voices, in the order they started; stopped and ended ones are not among them.
+TEST(Screens, EachScreenListsTheVoicesThatPlayOnAnyScreen) {
+    Recorder recorder;
+    const std::vector<AssetDecl> sounds = {{AssetDecl::Kind::Sound, "Long", 0, 0, 60}, {AssetDecl::Kind::Sound, "Short", 0, 0, 1}};
+    DevScreen slot("Slot", sounds, {}, recorder), main("Main", sounds, {}, recorder);
+    main.PlaySound("Short", {});
+    const host::Voice shared = slot.PlaySound("Long", {}), stopped = main.PlaySound("Long", {});
+    const host::Voice looped = main.PlaySound("Short", "loop");
+    main.StopVoice(stopped);
+    recorder.now += 2;
+    EXPECT_THAT(main.PlayingVoices(), testing::ElementsAre(shared, looped));
+    EXPECT_EQ(slot.PlayingVoices(), main.PlayingVoices());
+}
+
 TEST(Screens, TheEventSoundIsTheSoundThrownMostSinceTheLastPick) {
     Recorder recorder;
     DevScreen screen("Main", {{AssetDecl::Kind::Sound, "Scatter_*", 0, 0, 1}, {AssetDecl::Kind::Sound, "Other", 0, 0, 1}}, {}, recorder);

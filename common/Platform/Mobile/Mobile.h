@@ -135,6 +135,8 @@ struct MobileUI : Extension<PlatformUI> {
 
     // "TRUE" turns the envelopes beside and below transition movies on; read once.
     std::string TransitionEnvelope, TransitionEnvelopeBottom;
+    // The envelopes' tint; none draws them as their art is.
+    Tint TransitionEnvelopeColor;
     // Whether the shared assets have the production overlay, decided on first use.
     std::optional<bool> appOverlay;
 };

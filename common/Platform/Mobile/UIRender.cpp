@@ -378,11 +378,12 @@ void DrawTransitionEnvelopes(PlatformUI& owner) {
     Game& game = owner.game;
     if (!self.ShouldDrawTransitionEnvelopes()) return;
     const int layer = game.Layer("TransitionFromBonus") + 1;
+    const Tint& color = self.TransitionEnvelopeColor;
     if (self.TransitionEnvelope == "TRUE") {
-        game.Slot->DrawSprite("common_leftMovieEnvelope", 0, 0, layer, {}, nullptr, 1, 1);
-        game.Slot->DrawSprite("common_rightMovieEnvelope", 0, 0, layer, {}, nullptr, 1, 1);
+        game.Slot->DrawSprite("common_leftMovieEnvelope", 0, 0, layer, color, nullptr, 1, 1);
+        game.Slot->DrawSprite("common_rightMovieEnvelope", 0, 0, layer, color, nullptr, 1, 1);
     }
-    if (self.TransitionEnvelopeBottom == "TRUE") game.Slot->DrawSprite("common_bottomMovieEnvelope", 0, 0, layer, {}, nullptr, 1, 1);
+    if (self.TransitionEnvelopeBottom == "TRUE") game.Slot->DrawSprite("common_bottomMovieEnvelope", 0, 0, layer, color, nullptr, 1, 1);
 }
 
 void DrawDimOverlay(PlatformUI& self, int layer) {

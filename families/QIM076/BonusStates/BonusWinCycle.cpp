@@ -2,6 +2,7 @@
 // tile overlay where the stage has it, else that cell's part of the background art and of "GameBezel".
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
 
 namespace rw {
@@ -13,11 +14,7 @@ void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(reel, segment);
     const int layer = game.Layer("SymbolAnimation");
-    if (!self.TileOverlayAsset.empty() && stage.SpriteExists(self.TileOverlayAsset)) {
-        stage.DrawSprite(self.TileOverlayAsset, cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale,
-                         settings.verticalSymbolScale);
-        return;
-    }
+    if (DrawTileOverlay(self, reel, segment)) return;
     const std::string& asset = self.BackgroundOverlayAsset;
     if (asset.empty()) return;
     const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
 #include "host/Host.h"
 #include "host/ReelManager.h"
@@ -17,16 +18,8 @@ void StopCelebration(Previous<&State::OnStateEnd> previous, State& self, State* 
 
 void DrawTileOrBackground(Previous<&WinCycle::DrawBackgroundOverlay> previous, WinCycle& self, int reel, int segment) {
     Game& game = self.game;
-    const int layer = game.Layer("SymbolAnimation");
-    if (game.Stage->SpriteExists(self.TileOverlayAsset)) {
-        const Settings& settings = *game.Settings2;
-        const CellPoint& cell = settings.Cell(reel, segment);
-        game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale,
-                               settings.verticalSymbolScale);
-    } else {
-        previous(self, reel, segment);
-    }
-    if (game.InBonus() && game.host.reelManager) game.host.reelManager->DrawSrcReel(reel, segment, layer);
+    if (!DrawTileOverlay(self, reel, segment)) previous(self, reel, segment);
+    if (game.InBonus() && game.host.reelManager) game.host.reelManager->DrawSrcReel(reel, segment, game.Layer("SymbolAnimation"));
 }
 
 void DrawWinIndicator(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {

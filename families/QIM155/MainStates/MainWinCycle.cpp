@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM155/QIM155.h"
@@ -66,15 +67,10 @@ void DrawAward(WinCycle& self, const host::Award& award) {
 
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
+    if (DrawTileOverlay(self, reel, segment)) return;
     GameStage& stage = *game.Stage;
-    const Settings& settings = *game.Settings2;
-    const CellPoint& cell = settings.Cell(reel, segment);
+    const CellPoint& cell = game.Settings2->Cell(reel, segment);
     const int layer = game.Layer("SymbolAnimation");
-    if (stage.SpriteExists(self.TileOverlayAsset)) {
-        stage.DrawSprite(self.TileOverlayAsset, cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale,
-                         settings.verticalSymbolScale);
-        return;
-    }
     const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);
     const int choice = ChoiceOf(game);
     const std::string asset =

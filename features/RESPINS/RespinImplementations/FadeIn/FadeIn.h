@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "common/Library/Settings.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "features/RESPINS/Respins.h"
@@ -26,6 +29,22 @@ inline void FadeOutWhenNoneLeft(Game& game) {
     respins.RespinState = "outro";
     respins.FadeTimer = game.Now();
 }
+
+// The frame's opacity while the phase fades in ("intro") or out ("outro") over the seconds from FadeTimer; none in the
+// other phases.
+std::optional<double> RespinFadeOpacity(Game& game, const RespinStage& respins, double seconds);
+// One frame of the phase, for a render that draws the frame: the intro's sound and fade, which ends in "loop" with the
+// act's respins to play; the loop's sound, held back while a celebration rolls up; the outro's sounds and fade, which ends
+// in "inactive". Answers the frame's opacity, as RespinFadeOpacity, before the step.
+std::optional<double> StepRespinPhase(Game& game, RespinStage& respins, double seconds);
+// The respins left in "RespinFont" at the font point and, with the message, "ReSpinMsg" or "ReSpinsMsg" at the banner
+// point; with none left, "LastReSpinMsg" there alone.
+void DrawRespinCount(Game& game, const RespinStage& respins, const PanelPoint& font, const PanelPoint& banner, double scale,
+                     bool withMessage);
+// The pulse of a further award while it shows; once it has played, the award joins the respins left.
+void DrawRespinPulse(Game& game, RespinStage& respins, const PanelPoint& at, double scale);
+// A point of the settings that the frame draws at; an Error naming it and its layout tag where the settings lack it.
+const PanelPoint& RequiredRespinPoint(const std::optional<PanelPoint>& point, std::string_view name, std::string_view tag);
 
 // Seconds after the last roll-up's end before the next respin starts.
 inline constexpr double RespinSettleSeconds = 1.5;

@@ -10,6 +10,7 @@ void Load(Game& game) {
     main.TotalRespins = 0;
     main.RespinState = "inactive";
     main.RespinTimer = 0;
+    main.framed = true;
     for (const std::string_view module : {"MainUtility/MainCommonRender", "MainUtility/MainFinishAct", "MainUtility/MainPrepStage",
                                           "MainStates/MainSpin", "Bonus", "RollupPlayer"})
         game.Load(Cat("RespinImplementations/FadeIn/", module));

@@ -11,69 +11,84 @@
 #include "host/Host.h"
 
 namespace rw {
-namespace {
 
-const PanelPoint& Required(const std::optional<PanelPoint>& point, std::string_view name, std::string_view tag) {
-    if (!point) Fail("the settings have no {} (layout tag {}), where the respin frame draws", name, tag);
-    return *point;
+std::optional<double> RespinFadeOpacity(Game& game, const RespinStage& respins, double seconds) {
+    const bool intro = respins.RespinState == "intro";
+    if (!intro && respins.RespinState != "outro") return std::nullopt;
+    const double done = seconds > 0 ? std::min(1.0, (game.Now() - respins.FadeTimer) / seconds) : 1.0;
+    return intro ? done : 1 - done;
 }
 
-double FadeAlpha(Game& game, const RespinStage& respins) {
-    const double limit = game.LYT.Number("FEATURE.RESPINS.FADE_LIMIT");
-    return limit > 0 ? std::min(1.0, (game.Now() - respins.FadeTimer) / limit) : 1.0;
-}
-
-void DrawFrame(Game& game, RespinStage& respins) {
+std::optional<double> StepRespinPhase(Game& game, RespinStage& respins, double seconds) {
     GameStage& stage = *game.Stage;
-    const Settings& settings = *game.Settings2;
-    const PanelPoint& position = Required(settings.respinPosition, "respinPosition", "RESPIN_POSITION");
-    const PanelPoint& pulse = Required(settings.respinPulse, "respinPulse", "RESPIN_PULSE");
-    const PanelPoint& banner = Required(settings.respinBanner, "respinBanner", "RESPIN_BANNER");
-    const PanelPoint& font = Required(settings.respinFont, "respinFont", "RESPIN_FONT");
-    const double scaled = GetCrossbridgeScale(game);
-    const bool awardedBanner = respins.ShowAwardedBanner && stage.SpriteExists("RespinsBanner");
-    const auto sprite = [&](std::string_view name, const PanelPoint& at) {
-        stage.DrawSprite(name, at.x, at.y, at.z.value_or(0), {}, nullptr, scaled, scaled);
-    };
-
-    Tint color;
+    const std::optional<double> opacity = RespinFadeOpacity(game, respins, seconds);
     if (respins.RespinState == "intro") {
         stage.PlaySoundOnce("RespinIntro");
-        const double alpha = FadeAlpha(game, respins);
-        color = Surface::GenerateColor(alpha, 1, 1, 1);
-        if (alpha >= 1) {
+        if (*opacity >= 1) {
             respins.RespinState = "loop";
             respins.TotalRespins = RespinsAwarded(game);
         }
     } else if (respins.RespinState == "loop") {
         if (!stage.IsSoundPlaying("RespinLoop") && !game.RollupPlayer->IsCelebrating()) stage.PlaySound("RespinLoop");
-        if (respins.TotalRespins > 0) {
-            stage.DrawString("RespinFont", Cat(respins.TotalRespins), font.x, font.y, font.z.value_or(0), Align::Center, {}, scaled,
-                             scaled);
-            if (!awardedBanner) sprite(respins.TotalRespins == 1 ? "ReSpinMsg" : "ReSpinsMsg", banner);
-        } else {
-            sprite("LastReSpinMsg", banner);
-        }
     } else if (respins.RespinState == "outro") {
         stage.StopSound("RespinLoop");
         stage.PlaySoundOnce("RespinOutro");
-        const double alpha = FadeAlpha(game, respins);
-        color = Surface::GenerateColor(1 - alpha, 1, 1, 1);
-        if (alpha >= 1) respins.RespinState = "inactive";
+        if (*opacity <= 0) respins.RespinState = "inactive";
     }
-    if (respins.RespinMessage) {
-        stage.DrawMovie("RespinPulse", pulse.x, pulse.y, pulse.z.value_or(0), scaled, scaled);
-        if (stage.MovieIsDone("RespinPulse")) {
-            respins.RespinMessage = false;
-            respins.TotalRespins += RespinsAwarded(game);
-        }
-    }
+    return opacity;
+}
+
+void DrawRespinCount(Game& game, const RespinStage& respins, const PanelPoint& font, const PanelPoint& banner, double scale,
+                     bool withMessage) {
+    GameStage& stage = *game.Stage;
+    const auto message = [&](std::string_view sprite) {
+        stage.DrawSprite(sprite, banner.x, banner.y, banner.z.value_or(0), {}, nullptr, scale, scale);
+    };
+    if (respins.TotalRespins <= 0) return message("LastReSpinMsg");
+    stage.DrawString("RespinFont", Cat(respins.TotalRespins), font.x, font.y, font.z.value_or(0), Align::Center, {}, scale, scale);
+    if (withMessage) message(respins.TotalRespins == 1 ? "ReSpinMsg" : "ReSpinsMsg");
+}
+
+void DrawRespinPulse(Game& game, RespinStage& respins, const PanelPoint& at, double scale) {
+    if (!respins.RespinMessage) return;
+    GameStage& stage = *game.Stage;
+    stage.DrawMovie("RespinPulse", at.x, at.y, at.z.value_or(0), scale, scale);
+    if (!stage.MovieIsDone("RespinPulse")) return;
+    respins.RespinMessage = false;
+    respins.TotalRespins += RespinsAwarded(game);
+}
+
+const PanelPoint& RequiredRespinPoint(const std::optional<PanelPoint>& point, std::string_view name, std::string_view tag) {
+    if (!point) Fail("the settings have no {} (layout tag {}), where the respin frame draws", name, tag);
+    return *point;
+}
+
+namespace {
+
+void DrawFrame(Game& game, RespinStage& respins) {
+    GameStage& stage = *game.Stage;
+    const Settings& settings = *game.Settings2;
+    const PanelPoint& position = RequiredRespinPoint(settings.respinPosition, "respinPosition", "RESPIN_POSITION");
+    const PanelPoint& pulse = RequiredRespinPoint(settings.respinPulse, "respinPulse", "RESPIN_PULSE");
+    const PanelPoint& banner = RequiredRespinPoint(settings.respinBanner, "respinBanner", "RESPIN_BANNER");
+    const PanelPoint& font = RequiredRespinPoint(settings.respinFont, "respinFont", "RESPIN_FONT");
+    const double scaled = GetCrossbridgeScale(game);
+    const bool awardedBanner = respins.ShowAwardedBanner && stage.SpriteExists("RespinsBanner");
+
+    const bool looping = respins.RespinState == "loop";
+    const std::optional<double> opacity = StepRespinPhase(game, respins, game.LYT.Number("FEATURE.RESPINS.FADE_LIMIT"));
+    if (looping) DrawRespinCount(game, respins, font, banner, scaled, !awardedBanner);
+    DrawRespinPulse(game, respins, pulse, scaled);
+    const Tint color = opacity ? Tint(Surface::GenerateColor(*opacity, 1, 1, 1)) : Tint();
     const host::Point scale = settings.scale ? settings.scale->For(game.StageName()) : host::Point{1, 1};
     stage.DrawSprite("RespinLoop", position.x, position.y, position.z.value_or(0), color, nullptr, scale.x, scale.y);
     if (!awardedBanner) return;
-    if (RespinsAwarded(game) == 1) return sprite("RespinBanner", banner);
+    const auto sprite = [&](std::string_view name) {
+        stage.DrawSprite(name, banner.x, banner.y, banner.z.value_or(0), {}, nullptr, scaled, scaled);
+    };
+    if (RespinsAwarded(game) == 1) return sprite("RespinBanner");
     stage.DrawString("BannerFont", Cat(RespinsAwarded(game)), 0, 0, font.z.value_or(0), Align::Center, {}, scaled, scaled);
-    sprite("RespinsBanner", banner);
+    sprite("RespinsBanner");
 }
 
 void Render(CommonRender& self) {

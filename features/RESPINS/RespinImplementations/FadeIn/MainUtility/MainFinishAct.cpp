@@ -42,9 +42,9 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    // Only the main stage draws the frame, whose fade brings the phase to "loop": a free spin's respins wait for none.
-    const bool framed = respins.RespinState == "loop" || game.StageName() != "Main";
-    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && framed) {
+    // The frame has faded in; a stage whose render draws none has no fade to wait for.
+    const bool fadedIn = !respins.framed || respins.RespinState == "loop";
+    if (!rollingUp && !lastAct && game.Now() - respins.RespinTimer > RespinSettleSeconds && fadedIn) {
         if (respins.TotalRespins > 0) --respins.TotalRespins;
         respins.ShowAwardedBanner = false;
         ++utility.CurrentAct;
