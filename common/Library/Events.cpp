@@ -131,6 +131,10 @@ void SpecialFunctions::UpdateCondition(int key, bool value) {
     if (const Ref<SpecialFunction> entry = slots_.ValueOr(key)) entry->UpdateCondition(key, value);
 }
 
+void SpecialFunctions::UpdateCondition(const Ref<SpecialFunction>& entry, bool value) {
+    UpdateCondition(slots_.IndexOf(entry), value);
+}
+
 void SpecialFunctions::Update() {
     bool anyEntry = false;
     passEnd_ = slots_.size();

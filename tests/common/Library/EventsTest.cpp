@@ -226,6 +226,26 @@ TEST_F(EventsTest, TheFirstCallRunsUntilTheEntrySaysItHasBeenCalled) {
     }
 }
 
+void NoteSwitch(SpecialFunction& self, int key, bool value) {
+    Note(self.game, Cat(self.Ext<Plan>().next, " ", key, " ", value));
+}
+
+// A holder of an entry switches it at the key that it has then, after earlier entries have gone; not at all once it is out.
+TEST_F(EventsTest, AnEntryIsSwitchedAtItsPlaceOfTheMoment) {
+    Ref<SpecialFunction> entries[2];
+    for (Ref<SpecialFunction>& entry : entries) {
+        entry = game.Make<SpecialFunction>();
+        entry->UpdateCondition = NoteSwitch;
+        specials.AddSpecialFunction(entry);
+    }
+    entries[1]->Ext<Plan>().next = "held";
+    specials.RemoveSpecialFunction(entries[0]);
+    specials.UpdateCondition(entries[1], true);
+    specials.RemoveSpecialFunction(entries[1]);
+    specials.UpdateCondition(entries[1], false);
+    EXPECT_THAT(Lines(), testing::ElementsAre("held 1 1"));
+}
+
 TEST_F(EventsTest, AListOfEmptySlotsIsDiscarded) {
     const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
     specials.AddSpecialFunction(entry);
