@@ -97,7 +97,8 @@ struct SpecialFunction : Kind<SpecialFunction> {
 };
 
 // `game.specialFunction`. Removing an entry moves the later ones down, so find an entry by identity, not by a kept key: a
-// holder keeps the entry itself, and removes or switches it through that.
+// holder keeps the entry itself, and removes or switches it through that. An entry that empties its own slot instead leaves
+// every other key as it was.
 class SpecialFunctions : public Kind<SpecialFunctions> {
 public:
     using Kind::Kind;

@@ -84,9 +84,10 @@ bool Enabled(SmartReelOverlay& self, int) {
     return self.enablecondition;
 }
 
-void SwitchOverlay(SmartReelOverlay& self, int, bool enable) {
+// Switched off, the entry empties its own slot rather than leave the list, so that no other entry's key moves.
+void SwitchOverlay(SmartReelOverlay& self, int key, bool enable) {
     self.enablecondition = enable;
-    if (!enable) self.game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(self));
+    if (!enable) self.game.specialFunction->GetspecialFunctionTable()[key] = nullptr;
 }
 
 void AddSwitched(Game& game, const Ref<SmartReelOverlay>& entry) {

@@ -53,7 +53,7 @@ SmartReelOverlays& InstallSmartReelOverlays(Game& game);
 bool HasSmartSound(Game& game, int reel);
 
 // Overlays that draw while switched on: each is switched on through the list as it is added, and switched off through it,
-// which also takes it off the list.
+// which also empties its slot there and leaves every other entry at its key.
 void SwitchOverlaysThroughTheList(SmartReelOverlays& overlays);
 
 // Draws the overlay numbered `count` over the reel's top cell, the intro holding its last frame under the looping loop.

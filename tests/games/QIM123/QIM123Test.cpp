@@ -33,13 +33,17 @@ std::vector<int> OverlaidReels(Game& game) {
     return reels;
 }
 
-// The keys that another user's entries ran at.
+// The keys that another user's entries ran at, and were switched at.
 struct KeysRun {
     std::vector<int> keys;
 };
 
 void NoteKey(SpecialFunction& self, int key) {
     self.game.Ext<KeysRun>().keys.push_back(key);
+}
+
+void NoteSwitch(SpecialFunction& self, int key, bool) {
+    self.game.Ext<KeysRun>().keys.push_back(-key);
 }
 
 struct QIM123Overlays : testing::Test {
@@ -52,38 +56,57 @@ struct QIM123Overlays : testing::Test {
         play.Round("no-win");
         game.specialFunction->GetspecialFunctionTable().clear();
     }
-    // The reels come to rest in this order, each marked for a smart sound and none made smart by the spinner.
+    // The reel comes to rest marked for a smart sound, made smart by no spinner.
+    void Land(int reel) {
+        game.AnticipationHandler->smartSound.Grow(reel) = true;
+        game.Event->Trigger("ReelSpinnerDone", reel);
+    }
     void Land(std::initializer_list<int> reels) {
         game.Event->Trigger("ReelSpinnerStart");
-        for (const int reel : reels) {
-            game.AnticipationHandler->smartSound.Grow(reel) = true;
-            game.Event->Trigger("ReelSpinnerDone", reel);
-        }
+        for (const int reel : reels) Land(reel);
+    }
+    // Another user's entry, which keeps the key that adding it gave.
+    int AddOther() {
+        const Ref<SpecialFunction> other = game.Make<SpecialFunction>();
+        other->func = NoteKey;
+        other->UpdateCondition = NoteSwitch;
+        return game.specialFunction->AddSpecialFunction(other);
     }
 };
 
-// Switching one overlay off takes it off the list and leaves every other entry, of this spin or of another user, to run at
-// the place it has now; the rest go with the spin state's end.
-TEST_F(QIM123Overlays, ASwitchedOffOverlayGoesAndTheOthersRunOn) {
-    const Ref<SpecialFunction> other = game.Make<SpecialFunction>();
-    other->func = NoteKey;
-    Land({2});
-    game.specialFunction->AddSpecialFunction(other);
-    game.Event->Trigger("ReelSpinnerStart");
-    ASSERT_THAT(OverlaidReels(game), IsEmpty()) << "the spin start took the last spin's overlay off";
+// Switching an overlay off takes it off the list and leaves every other entry, of this spin or of another user, at the key
+// that adding it gave: the others run there, and are switched there. The last overlay goes with the spin state's end.
+TEST_F(QIM123Overlays, ASwitchedOffOverlayLeavesEveryOtherKeyValid) {
     Land({3});
-    game.specialFunction->AddSpecialFunction(other);
-    game.AnticipationHandler->smartSound.Grow(4) = true;
-    game.Event->Trigger("ReelSpinnerDone", 4);
+    const int between = AddOther();
+    Land(4);
+    const int after = AddOther();
+    ASSERT_EQ(std::pair(between, after), std::pair(2, 4));
     ASSERT_EQ(overlays.keysPlaying.size(), 2);
     EXPECT_TRUE(overlays.keysPlaying[1]->enablecondition);
     overlays.RemoveOverlay(overlays.keysPlaying[1]);
     EXPECT_THAT(OverlaidReels(game), ElementsAre(4));
     game.specialFunction->Update();
-    EXPECT_THAT(game.Ext<KeysRun>().keys, ElementsAre(1, 2)) << "both of the other user's entries, at their new places";
+    game.specialFunction->UpdateCondition(between, true);
+    game.specialFunction->UpdateCondition(after, true);
+    EXPECT_THAT(game.Ext<KeysRun>().keys, ElementsAre(2, 4, -2, -4));
     game.Event->Trigger("SpinStateEndCalled");
     EXPECT_THAT(OverlaidReels(game), IsEmpty());
-    EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), 2);
+    game.Ext<KeysRun>().keys.clear();
+    game.specialFunction->Update();
+    EXPECT_THAT(game.Ext<KeysRun>().keys, ElementsAre(2, 4));
+}
+
+// Behind an entry that stays, the slots that switched-off overlays leave empty do not pile up spin by spin.
+TEST_F(QIM123Overlays, EmptiedSlotsDoNotLengthenTheList) {
+    AddOther();
+    for (int spin = 1; spin <= 3; ++spin) {
+        Land({2, 4});
+        game.specialFunction->Update();
+        game.Event->Trigger("SpinStateEndCalled");
+        game.specialFunction->Update();
+    }
+    EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), 1);
 }
 
 // Three overlays stay past the spin's end for the transition; a spin start that finds them (no transition came) takes them off.
