@@ -81,7 +81,7 @@ std::string StartFrozenLoop(ReelSpinSound& self) {
     if (started) voice = stage.PlaySound(FrozenLoop, "loop");
     self.FrozenSound();
     if (!started) {
-        game.specialFunction->UpdateCondition(FrozenKey(self), false);
+        game.specialFunction->UpdateCondition(self._frozenKey, false);
         stage.PauseSound(voice, false);
         stage.SetSoundVolume(FrozenLoop, 1);
     }
@@ -188,7 +188,7 @@ void OnSpinEnd(Game& game, const EventArgs& event) {
     if (spin.SpinSoundName && ending == SpinSoundEnding::Stops) StopSpinSounds(*game.Stage, *spin.SpinSoundName, overlay);
     if (spin.SpinSoundName && ending == SpinSoundEnding::Fades)
         FadeOutSound(game, *spin.SpinSoundName, LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME"), overlay);
-    if (Frozen(game) && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(FrozenKey(self), true);
+    if (Frozen(game) && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(self._frozenKey, true);
     if (game.Utility().UnderscoreVoice && !self.GoingToWinCycle && !(game.RollupPlayer && game.RollupPlayer->IsRollingUp()))
         game.UnderscoreMusic->SetUnderscoreVolume(1);
     self.GoingToWinCycle = false;

@@ -131,18 +131,24 @@ void SpecialFunctions::UpdateCondition(int key, bool value) {
     if (const Ref<SpecialFunction> entry = slots_.ValueOr(key)) entry->UpdateCondition(key, value);
 }
 
+void SpecialFunctions::UpdateCondition(const Ref<SpecialFunction>& entry, bool value) {
+    UpdateCondition(slots_.IndexOf(entry), value);
+}
+
+// Empty slots at the end go after the pass, a list of nothing but empty slots with them: no entry's key changes, and owners
+// that empty their slots do not lengthen the list spin by spin.
 void SpecialFunctions::Update() {
-    bool anyEntry = false;
     passEnd_ = slots_.size();
     for (int key = 1; key <= passEnd_; ++key) {
         const Ref<SpecialFunction> entry = slots_.ValueOr(key);
         if (!entry) continue;
-        anyEntry = true;
         if (entry->condition && !entry->condition(key)) continue;
         if (!entry->called) entry->onfirstfunccall(key);
         entry->func(key);
     }
-    if (!anyEntry) slots_.clear();
+    int kept = slots_.size();
+    while (kept > 0 && !slots_[kept]) --kept;
+    slots_.resize(kept);
 }
 
 }  // namespace rw

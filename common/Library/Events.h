@@ -96,7 +96,9 @@ struct SpecialFunction : Kind<SpecialFunction> {
     bool called = false;
 };
 
-// `game.specialFunction`. Removing an entry moves the later ones down, so find an entry by identity, not by a kept key.
+// `game.specialFunction`. Removing an entry moves the later ones down, so find an entry by identity, not by a kept key: a
+// holder keeps the entry itself, and removes or switches it through that. An entry that empties its own slot instead leaves
+// every other key as it was.
 class SpecialFunctions : public Kind<SpecialFunctions> {
 public:
     using Kind::Kind;
@@ -106,6 +108,8 @@ public:
     void RemoveSpecialFunction(const Ref<SpecialFunction>& entry);
     void RemoveSpecialFunctionByKey(int key);
     void UpdateCondition(int key, bool value);
+    // The entry's own UpdateCondition, given the key that it has now; nothing when it is not in the list.
+    void UpdateCondition(const Ref<SpecialFunction>& entry, bool value);
     void Update();
 
 private:

@@ -70,14 +70,19 @@ void FadeSpinSound(Spin& self, const SpinFadeRule& rule) {
     if (fadeStart >= fadeEnd || lyt.Is("SOUND.SPIN_SOUND.TRAIL", "TRUE")) return;
     const double duration = self.GetSpinDuration();
     self.Duration = duration;
+    AddSpinSoundFade(game, game.Now() + duration * fadeStart, duration * (fadeEnd - fadeStart), rule);
+}
+
+Ref<SpecialFunction> AddSpinSoundFade(Game& game, double start, double length, const SpinFadeRule& rule) {
     const Ref<SpinFade> fade = game.Make<SpinFade>();
     fade->stage = game.StageName();
-    fade->start = game.Now() + duration * fadeStart;
-    fade->length = duration * (fadeEnd - fadeStart);
+    fade->start = start;
+    fade->length = length;
     fade->captureSound = rule.captureSound;
     fade->stopWhenSilent = rule.stopWhenSilent;
     fade->func = FadeStep;
     game.specialFunction->AddSpecialFunction(fade);
+    return fade;
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 namespace rw {
 
+struct SpecialFunction;
+
 // `spin` of the main states; the bonus spin is a copy of it. Runs while the reels spin towards the current act's stops,
 // then chooses where the act's presentation goes. Its spin sound's name, index and slam flag are its `Ext<SpinSound>()`
 // (common/ReelSpinSound.h), which the reel-spin sound reads.
@@ -61,6 +63,9 @@ struct SpinFadeRule {
 // The framework's HandleSpinFadeSound under a rule: from FADE_OUT_START to FADE_OUT_END of the spin's duration (fractions of
 // SOUND.SPIN_SOUND), the spin sound's volume falls to 0 on the stage it began on; nothing when the sound trails (TRAIL).
 void FadeSpinSound(Spin& self, const SpinFadeRule& rule = {});
+// The fade itself, an entry of the per-frame list: from the time `start` over `length` seconds, on the stage current now.
+// It takes itself off the list once the sound is silent; a holder may take it off sooner.
+Ref<SpecialFunction> AddSpinSoundFade(Game& game, double start, double length, const SpinFadeRule& rule = {});
 
 // Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
 // spin after an act without awards, when finish act names the spin state itself.

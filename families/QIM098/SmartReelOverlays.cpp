@@ -25,7 +25,7 @@ void DrawEntry(SmartReelOverlay& self, int) {
 // with no transition after them) go here, before the new spin makes its own.
 void HandleReelSpinningStart(Game& game, const EventArgs&) {
     SmartReelOverlays& overlays = OverlaysOf(game);
-    RemoveSmartReelOverlays(overlays, game);
+    RemoveSmartReelOverlays(overlays);
     overlays.BonusSymbolCount = 0;
     overlays.anticipationstart = false;
     for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
@@ -41,13 +41,13 @@ void HandleAnticipationTrigger(Game& game, const EventArgs&) {
 void HandleReelSpinningDone(Game& game, const EventArgs& event) {
     SmartReelOverlays& overlays = OverlaysOf(game);
     const int reel = event.p1.Int();
+    if (overlays.shouldDoSmartOverlay && !overlays.shouldDoSmartOverlay(reel)) return;
     if (overlays.IsSmartReel(reel)) {
         const Ref<SmartReelOverlay> entry = game.Make<SmartReelOverlay>();
         entry->reel = reel;
         entry->BonusSymbolCount = ++overlays.BonusSymbolCount;
-        entry->condition = Always;
         entry->func = DrawEntry;
-        game.specialFunction->AddSpecialFunction(entry);
+        overlays.AddOverlay(entry);
         overlays.keysPlaying.push_back(entry);
     }
     if (overlays.anticipationstart && !game.Stage->IsSoundPlaying(AnticipationLoop)) game.Stage->PlaySound(AnticipationLoop, "loop");
@@ -55,7 +55,7 @@ void HandleReelSpinningDone(Game& game, const EventArgs& event) {
 
 void HandleStartTransitionCalled(Game& game, const EventArgs&) {
     game.Stage->StopSound(AnticipationLoop);
-    RemoveSmartReelOverlays(OverlaysOf(game), game);
+    RemoveSmartReelOverlays(OverlaysOf(game));
 }
 
 // Three smart reels trigger the bonus: their overlays stay until the transition into it starts. No such transition follows
@@ -64,11 +64,41 @@ void HandleSpinStateEndCalled(Game& game, const EventArgs&) {
     SmartReelOverlays& overlays = OverlaysOf(game);
     game.Stage->StopSound(AnticipationLoop);
     constexpr int Trigger = 3;
-    if (overlays.BonusSymbolCount != Trigger || game.StageName() == "Bonus") RemoveSmartReelOverlays(overlays, game);
+    if (overlays.BonusSymbolCount != Trigger || game.StageName() == "Bonus") RemoveSmartReelOverlays(overlays);
 }
 
 bool IsSmartReel(Game& game, int reel) {
     return game.SpinnerState.Has(reel) && game.SpinnerState[reel]->smartReel;
+}
+
+void AddOverlay(Game& game, const Ref<SmartReelOverlay>& entry) {
+    entry->condition = Always;
+    game.specialFunction->AddSpecialFunction(entry);
+}
+
+void RemoveOverlay(Game& game, const Ref<SmartReelOverlay>& entry) {
+    game.specialFunction->RemoveSpecialFunction(entry);
+}
+
+bool Enabled(SmartReelOverlay& self, int) {
+    return self.enablecondition;
+}
+
+// Switched off, the entry empties its own slot rather than leave the list, so that no other entry's key moves.
+void SwitchOverlay(SmartReelOverlay& self, int key, bool enable) {
+    self.enablecondition = enable;
+    if (!enable) self.game.specialFunction->GetspecialFunctionTable()[key] = nullptr;
+}
+
+void AddSwitched(Game& game, const Ref<SmartReelOverlay>& entry) {
+    entry->condition = Enabled;
+    entry->UpdateCondition = SwitchOverlay;
+    game.specialFunction->AddSpecialFunction(entry);
+    game.specialFunction->UpdateCondition(entry, true);
+}
+
+void RemoveSwitched(Game& game, const Ref<SmartReelOverlay>& entry) {
+    game.specialFunction->UpdateCondition(entry, false);
 }
 
 }  // namespace
@@ -83,6 +113,8 @@ SmartReelOverlays& InstallSmartReelOverlays(Game& game) {
     overlays.HandleStartTransitionCalled = HandleStartTransitionCalled;
     overlays.HandleSpinStateEndCalled = HandleSpinStateEndCalled;
     overlays.IsSmartReel = IsSmartReel;
+    overlays.AddOverlay = AddOverlay;
+    overlays.RemoveOverlay = RemoveOverlay;
     events.Register("ReelSpinnerStart", overlays.HandleReelSpinningStart);
     events.Register("ReelSpinnerDone", overlays.HandleReelSpinningDone);
     events.Register("AnticipationTriggered", overlays.HandleAnticipationTrigger);
@@ -104,9 +136,18 @@ void DrawSmartReelOverlay(Game& game, int reel, int count) {
     if (game.Stage->MovieIsDone(loop)) game.Stage->RewindMovie(loop);
 }
 
-void RemoveSmartReelOverlays(SmartReelOverlays& overlays, Game& game) {
-    for (const Ref<SpecialFunction>& entry : overlays.keysPlaying) game.specialFunction->RemoveSpecialFunction(entry);
+void RemoveSmartReelOverlays(SmartReelOverlays& overlays) {
+    for (const Ref<SmartReelOverlay>& entry : overlays.keysPlaying) overlays.RemoveOverlay(entry);
     overlays.keysPlaying.clear();
+}
+
+bool HasSmartSound(Game& game, int reel) {
+    return game.AnticipationHandler && game.AnticipationHandler->smartSound.ValueOr(reel);
+}
+
+void SwitchOverlaysThroughTheList(SmartReelOverlays& overlays) {
+    overlays.AddOverlay = AddSwitched;
+    overlays.RemoveOverlay = RemoveSwitched;
 }
 
 }  // namespace rw

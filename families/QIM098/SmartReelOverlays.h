@@ -15,6 +15,8 @@ struct SmartReelOverlay : Kind<SmartReelOverlay, SpecialFunction> {
     using Kind::Kind;
     int reel = 1;
     int BonusSymbolCount = 1;
+    // Of an overlay switched through the list (SwitchOverlaysThroughTheList): it draws while set.
+    bool enablecondition = false;
 };
 
 // `game.Ext<SmartReelOverlays>()`: one set for both stages, reset at every spin start. The handlers are on the event bus as
@@ -23,8 +25,9 @@ struct SmartReelOverlays : Extension<Game> {
     // The smart reels that have come to rest in the spin.
     int BonusSymbolCount = 0;
     bool anticipationstart = false;
-    // The overlay entries that the spin put in the per-frame list.
-    List<Ref<SpecialFunction>> keysPlaying;
+    // The overlay entries that the spin put in the per-frame list, held as themselves: a place in the list moves as other
+    // entries go.
+    List<Ref<SmartReelOverlay>> keysPlaying;
 
     // "ReelSpinnerStart", "ReelSpinnerDone" (p1 the reel), "AnticipationTriggered" (p1 the reel), "FakeStartTransitionCalled"
     // and "SpinStateEndCalled".
@@ -35,15 +38,28 @@ struct SmartReelOverlays : Extension<Game> {
     GAME_HOOK(HandleSpinStateEndCalled, void(const EventArgs& event));
     // Whether the reel that came to rest gets an overlay: by default, its spin record's `smartReel`.
     GAME_HOOK(IsSmartReel, bool(int reel));
+    // Whether a reel's coming to rest is heard at all, for an overlay or the anticipation loop; absent, always.
+    GAME_HOOK(shouldDoSmartOverlay, bool(int reel));
+    // Puts a new overlay in the per-frame list, and takes one off it: by default it runs on every frame in between.
+    GAME_HOOK(AddOverlay, void(const Ref<SmartReelOverlay>& entry));
+    GAME_HOOK(RemoveOverlay, void(const Ref<SmartReelOverlay>& entry));
 };
 
 // Makes the family's events and registers the overlay handlers for them and for the spinner's.
 SmartReelOverlays& InstallSmartReelOverlays(Game& game);
 
+// The reels that the anticipation handler marked for a smart sound as the spin started. Unlike `smartReel`, this holds
+// where progressive symbols replaced on the reels kept the spinner from making the reel smart.
+bool HasSmartSound(Game& game, int reel);
+
+// Overlays that draw while switched on: each is switched on through the list as it is added, and switched off through it,
+// which also empties its slot there and leaves every other entry at its key.
+void SwitchOverlaysThroughTheList(SmartReelOverlays& overlays);
+
 // Draws the overlay numbered `count` over the reel's top cell, the intro holding its last frame under the looping loop.
 void DrawSmartReelOverlay(Game& game, int reel, int count);
 
 // Takes the spin's overlays off the per-frame list.
-void RemoveSmartReelOverlays(SmartReelOverlays& overlays, Game& game);
+void RemoveSmartReelOverlays(SmartReelOverlays& overlays);
 
 }  // namespace rw

@@ -27,17 +27,29 @@ void SwapWilds(List<int>& strip, int symbol) {
         if (entry == Wild) entry = symbol;
 }
 
+// A progressive symbol that the spin's set-up placed over a landing wild gives the cell back, once its jackpot has been
+// shown, with the symbol that the wild became.
+void SwapUnderProgressive(Game& game, int reel, int row, int symbol) {
+    for (Game::ReplacedSymbol& cell : game.ProgressiveReplacedSymbols)
+        if (cell.reel == reel && cell.segment == row && cell.SymbolID == Wild) cell.SymbolID = symbol;
+}
+
 // Each landing wild takes the next value; the first that lands on a reel gives every wild of its strip its symbol, so the
 // further ones on that reel use up values that nothing shows.
 void SwapLandingWilds(Game& game, const Tree& config, const List<int>& values) {
     GameStage& stage = *game.Stage;
     int counter = 0;
-    for (int reel = 1; reel <= game.SpinnerState.size(); ++reel)
+    for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) {
+        std::optional<int> shown;
         for (int row = 1; row <= stage.GetSegmentCount(reel); ++row) {
             if (stage.GetReelPicture(1, reel, row) != Wild) continue;
             if (!values.Has(++counter)) counter = 1;
-            SwapWilds(game.SpinnerState[reel]->advanceReelStrip, SymbolOfValue(config, values[counter]));
+            const int symbol = SymbolOfValue(config, values[counter]);
+            SwapWilds(game.SpinnerState[reel]->advanceReelStrip, symbol);
+            if (!shown) shown = symbol;
+            SwapUnderProgressive(game, reel, row, *shown);
         }
+    }
 }
 
 // The wild that spins by on a reel: by the reel's replacement for the starting region, or at random. A reel without

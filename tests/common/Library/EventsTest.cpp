@@ -226,6 +226,45 @@ TEST_F(EventsTest, TheFirstCallRunsUntilTheEntrySaysItHasBeenCalled) {
     }
 }
 
+void NoteSwitch(SpecialFunction& self, int key, bool value) {
+    Note(self.game, Cat(self.Ext<Plan>().next, " ", key, " ", value));
+}
+
+// A holder of an entry switches it at the key that it has then, after earlier entries have gone; not at all once it is out.
+TEST_F(EventsTest, AnEntryIsSwitchedAtItsPlaceOfTheMoment) {
+    Ref<SpecialFunction> entries[2];
+    for (Ref<SpecialFunction>& entry : entries) {
+        entry = game.Make<SpecialFunction>();
+        entry->UpdateCondition = NoteSwitch;
+        specials.AddSpecialFunction(entry);
+    }
+    entries[1]->Ext<Plan>().next = "held";
+    specials.RemoveSpecialFunction(entries[0]);
+    specials.UpdateCondition(entries[1], true);
+    specials.RemoveSpecialFunction(entries[1]);
+    specials.UpdateCondition(entries[1], false);
+    EXPECT_THAT(Lines(), testing::ElementsAre("held 1 1"));
+}
+
+// An entry that empties its own slot moves no other: the one after it runs in the same pass at its own key. The empty slots
+// at the end then go, and the next entry takes the key after the last one left.
+TEST_F(EventsTest, AnEmptiedSlotKeepsTheOtherKeys) {
+    Ref<SpecialFunction> entries[4];
+    const char* names[] = {"stays", "empties", "next", "last"};
+    for (int index = 0; index < 4; ++index) {
+        entries[index] = game.Make<SpecialFunction>();
+        entries[index]->Ext<Plan>().next = names[index];
+        entries[index]->func = NoteKey;
+        specials.AddSpecialFunction(entries[index]);
+    }
+    entries[1]->func = [](SpecialFunction& self, int key) { self.game.specialFunction->GetspecialFunctionTable()[key] = nullptr; };
+    specials.GetspecialFunctionTable()[4] = nullptr;
+    specials.Update();
+    EXPECT_THAT(Lines(), testing::ElementsAre("stays 1", "next 3"));
+    EXPECT_EQ(specials.GetspecialFunctionTable().size(), 3);
+    EXPECT_EQ(specials.AddSpecialFunction(entries[3]), 4);
+}
+
 TEST_F(EventsTest, AListOfEmptySlotsIsDiscarded) {
     const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
     specials.AddSpecialFunction(entry);

@@ -67,6 +67,21 @@ TEST(WildMultipliers, TheWildsOfOneReelShareTheValueOfItsFirst) {
     EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 10);
 }
 
+// A progressive symbol placed over a landing wild gives the cell back as the multiplier wild that the reel shows: the second
+// wild of reel 2 as the first one's W2, that of reel 4 as its own W5.
+TEST(WildMultipliers, ACellUnderAProgressiveSymbolComesBackAsItsMultiplierWild) {
+    Play play(PackConfig("wildmultipliers"));
+    Game& game = play.game();
+    play.session.Step();
+    game.ProgressiveReplacedSymbols = {{.reel = 2, .segment = 2, .SymbolID = 0}, {.reel = 4, .segment = 2, .SymbolID = 0}};
+    play.Start("shared-reel");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    ASSERT_EQ(game.ProgressiveReplacedSymbols.size(), 2);
+    EXPECT_EQ(game.ProgressiveReplacedSymbols[1].SymbolID, W2);
+    EXPECT_EQ(game.ProgressiveReplacedSymbols[2].SymbolID, W5);
+}
+
 TEST(WildMultipliers, WithoutValuesTheWildsThatSpinByComeFromTheGroupAndNoBannerShows) {
     Play play(PackConfig("wildmultipliers"));
     Game& game = play.game();
