@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/PickRollupPopup.h"
 #include "common/Platform/Mobile/SideBanners.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -224,6 +225,24 @@ void DrawRollupPopup(PlatformUI& owner) {
         game.Slot->DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1);
     Text(game, "common_RollupPop", self.Win, layer + 1, Align::Center, color);
 }
+
+}  // namespace
+
+void DrawPickRollupPopup(PlatformUI& owner) {
+    Game& game = owner.game;
+    SlotObject& slot = *game.Slot;
+    host::Scenes& scenes = LayoutScenes(game);
+    const int layer = game.Layer("RollupPop");
+    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
+    if (!slot.MovieIsDone("common_RollupPopupIntro"))
+        slot.DrawMovie("common_RollupPopupIntro", scenes.GetSceneX("ROLLUP_POPUP_INTRO_PICK"), scenes.GetSceneY("ROLLUP_POPUP_INTRO_PICK"),
+                       layer, 1, 1, {}, nullptr);
+    else
+        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
+    slot.DrawString("common_RollupPop", owner.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+}
+
+namespace {
 
 std::string GetTopFeatureText(PlatformUI&) {
     return "MeterPanel.ExtraFeature";

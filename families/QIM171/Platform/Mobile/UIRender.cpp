@@ -6,6 +6,7 @@
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/PickRollupPopup.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM171/QIM171.h"
 #include "host/Host.h"
@@ -48,16 +49,7 @@ void DrawPartnerLogo(PlatformUI& self, int layer) {
 void DrawRollupPopup(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
     if (!StageInPick(game) || !game.OnPhone()) return previous(self);
-    SlotObject& slot = *game.Slot;
-    host::Scenes& scenes = LayoutScenes(game);
-    const int layer = game.Layer("RollupPop");
-    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
-    if (!slot.MovieIsDone("common_RollupPopupIntro"))
-        slot.DrawMovie("common_RollupPopupIntro", scenes.GetSceneX("ROLLUP_POPUP_INTRO_PICK"), scenes.GetSceneY("ROLLUP_POPUP_INTRO_PICK"),
-                       layer, 1, 1, {}, nullptr);
-    else
-        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
-    slot.DrawString("common_RollupPop", self.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
+    DrawPickRollupPopup(self);
 }
 
 void Load(Game& game) {
