@@ -153,6 +153,26 @@ TEST_F(QIM166Test, ThePickLayerHoldsFromTheIntrosStartToTheOutrosEnd) {
     EXPECT_EQ(game.Layer("SymbolAnimation"), 12);
 }
 
+// After a multiplier of 5 on a total of 1000 cents the outro shows 200 cents before it, "X5" and the total, fading in from
+// the layout's 1 s over 0.5 s.
+TEST_F(QIM166Test, TheMultipliedOutroShowsTheWinBeforeTheMultiplierAndFadesAsTheLayoutSays) {
+    game.Slot->DrawString.Wrap([](Previous<&Surface::DrawString>, Surface& self, std::string_view font, std::string_view text, double,
+                                  double, int, Align, const Tint& color, std::optional<double>, std::optional<double>,
+                                  const StringOptions&) { self.game.Print("{} {} {:.2f}", font, text, color ? color->alpha : 1.0); });
+    for (const char* font : {"PBWinPreMultFont", "PBMultiplierFont", "PBTotalWinFont"}) testHost.slot.fonts.insert(font);
+    pick().Multiplier = 5;
+    pick().TotalWin = Money(1000);
+    BranchState& outro = game.TransitionStates.Find("PickOutro")->As<BranchState>();
+    ASSERT_EQ(outro.choose(game), 2);
+    for (const auto& [t, alpha] : {std::pair{0.9, "0.00"}, {1.25, "0.50"}, {2.0, "1.00"}}) {
+        testHost.printed.clear();
+        for (const Ref<Component>& component : outro.Presentations.at(2)->items) component->Present(t, 1);
+        EXPECT_THAT(testHost.printed, ElementsAre(Cat("PBWinPreMultFont 2.00 ", alpha), Cat("PBMultiplierFont X5 ", alpha),
+                                                  Cat("PBTotalWinFont 10.00 ", alpha)))
+            << t;
+    }
+}
+
 TEST_F(QIM166Test, InThePickRollUpsSoundThePicksOwnAndACelebrationItsCelebration) {
     RollupPlayer& player = *game.RollupPlayer;
     for (const auto& [inPick, index, sound, term] : {std::tuple{true, 3, "PBRollup", "PBRollupTerm"},
