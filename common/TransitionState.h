@@ -185,6 +185,10 @@ std::string TotalBonusWin(Game& game);
 Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix,
                                 Word orientation = "center");
 
+// The framework's math screen, its times read from the layout now: the movie and the bonus total fading by the OUTRO keys on
+// the layer TransitionFromBonus, the sound playing on; it ends with the movie and swaps at SWAP_STAGE_OUTRO_TIME.
+Ref<TransitionState> StandardMathscreen(Game& game);
+
 // A plain transition into or out of the free games: the movie and the sound of one asset, then the rest. It swaps the stages
 // at 1.5 s, or when the movie ends first, and ends with the movie; an enduring sound plays on after it.
 Ref<TransitionState> FixedTransition(Transition& transition, std::string_view asset, bool intoBonus, const Components& rest = {},

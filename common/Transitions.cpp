@@ -116,6 +116,21 @@ void SetUpRetriggerComponents(Transition& self) {
                                   .limitReached = {sprite("FGRetriggerNoAddSpins")}});
 }
 
+}  // namespace
+
+Ref<TransitionState> StandardMathscreen(Game& game) {
+    Transition& transition = *game.Transition;
+    Conditions& conditions = *transition.Condition;
+    const int fromBonus = TransitionLayer(game, "TransitionFromBonus");
+    return transition.FromBonus(
+        {OnLayer(transition, transition.Movie("BonusToMathscreen"), fromBonus),
+         OnLayer(transition, LayoutFadingText(transition, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"), fromBonus),
+         transition.EnduringSound("BonusToMathscreen")},
+        conditions.AssetComplete(1), conditions.TimeElapsed(Presentation(game, "SWAP_STAGE_OUTRO_TIME")));
+}
+
+namespace {
+
 void Build(Game& game) {
     Transition& transition = *game.Transition;
     Conditions& conditions = *transition.Condition;
@@ -127,11 +142,7 @@ void Build(Game& game) {
         conditions.AssetComplete(1), conditions.TimeElapsed(Presentation(game, "SWAP_STAGE_INTRO_TIME")));
 
     const double outroSwap = Presentation(game, "SWAP_STAGE_OUTRO_TIME");
-    game.TransitionStates["Mathscreen"] = transition.FromBonus(
-        {OnLayer(transition, transition.Movie("BonusToMathscreen"), fromBonus),
-         OnLayer(transition, LayoutFadingText(transition, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"), fromBonus),
-         transition.EnduringSound("BonusToMathscreen")},
-        conditions.AssetComplete(1), conditions.TimeElapsed(outroSwap));
+    game.TransitionStates["Mathscreen"] = StandardMathscreen(game);
     game.TransitionStates["BonusComplete"] =
         transition.FromBonus({OnLayer(transition, transition.Movie("BonusComplete"), fromBonus), transition.EnduringSound("BonusComplete")},
                              conditions.AssetComplete(1), conditions.TimeElapsed(outroSwap));

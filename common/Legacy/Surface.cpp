@@ -69,6 +69,7 @@ bool DrawMovie(Surface& self, std::string_view name, double x, double y, int lay
     return OnScreen<bool>(self, [&](Screen& screen) {
         host::MovieDraw draw = MoviePlacement(x, y, layer, scaleX, scaleY, color, source);
         draw.rotation = options.rotation;
+        draw.widgetTag = options.widgetTag;
         return screen.DrawMovie(name, draw);
     });
 }

@@ -37,6 +37,8 @@ struct SpriteOptions {
 struct MovieOptions {
     static constexpr bool omittable = true;
     std::optional<Rotation> rotation;
+    // The layout item that places and sizes the movie.
+    std::string_view widgetTag;
 };
 
 // What a text draw may add at its end.

@@ -20,6 +20,11 @@ void StopWinLoop(Game& game) {
     if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
 }
 
+std::string SlamAndFinish(FinishAct& self) {
+    self.game.RollupPlayer->Slam();
+    return self.StateAfterPresentation();
+}
+
 namespace {
 
 std::string Finish(FinishAct& self, bool userInitiated) {
@@ -71,11 +76,6 @@ std::string GoToNextAct(FinishAct& self) {
     return self.StateAfterPresentation();
 }
 
-std::string HandleUserSlam(FinishAct& self) {
-    self.game.RollupPlayer->Slam();
-    return self.StateAfterPresentation();
-}
-
 std::string TransitionCall(FinishAct& self, std::string_view transition) {
     return self.HandleTransition(transition);
 }
@@ -110,7 +110,7 @@ void DisableWinBanners(FinishAct& self) {
 void Load(Game& game) {
     const Ref<FinishAct> finishAct = game.Make<FinishAct>();
     finishAct->exec = Finish;
-    finishAct->HandleUserSlam = HandleUserSlam;
+    finishAct->HandleUserSlam = SlamAndFinish;
     finishAct->TransitionCall = TransitionCall;
     finishAct->CallNewBet = CallNewBet;
     finishAct->StateAfterPresentation = [](FinishAct&) { return std::string("spin"); };

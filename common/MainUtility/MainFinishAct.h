@@ -33,6 +33,9 @@ struct FinishAct : Functor<FinishAct, std::string(bool userInitiated)> {
     bool honoursAutomatedSlam = true;
 };
 
+// The framework's slam: the roll-up ends at once, and play goes on to the state after the presentation.
+std::string SlamAndFinish(FinishAct& self);
+
 // Stops the win cycle's loop sound of the act's highest-win symbol, when it plays: an act's end does so before it moves on.
 void StopWinLoop(Game& game);
 

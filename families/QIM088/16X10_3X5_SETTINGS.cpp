@@ -3,18 +3,28 @@
 #include "common/Game.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
+#include "families/QIM088/QIM088.h"
 
 namespace rw {
 namespace {
-
-PanelPoint At(double x, double y) {
-    return {.x = x, .y = y};
-}
 
 // Reels 1 and 5 are lowered a whole cell and reels 2 and 4 half of one; a divider row runs above every cell.
 void CentreOnTheMiddleRow(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
     CalculateCells(self, reels, {.lowering = {1, 0.5, 0, 0.5, 1}, .dividerPerCell = true});
 }
+
+}  // namespace
+
+void PlaceOnPistonsReels(Game& game, Settings& settings) {
+    settings.transitionOffset = {.x = 0, .y = 0};
+    settings.symbolAnimationScale = ScenePoint(LayoutScenes(game), "SYMBOL_ANIM_SCALE");
+    PlaceLowPanel3x5(settings);
+    settings.FeatureIndicators = -1;
+    settings.symbolOffsets.clear();
+    settings.CalculateSettings = CentreOnTheMiddleRow;
+}
+
+namespace {
 
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
@@ -22,12 +32,7 @@ void Load(Game& game) {
     settings.symbolImageWidth = settings.symbolAnimationWidth = 236;
     settings.symbolImageHeight = settings.symbolAnimationHeight = 128;
     settings.symbolAnimationOffset = {-scenes.GetSceneWidth("SYMBOL", "WIDTH") / 2 - 3, -scenes.GetSceneHeight("SYMBOL", "HEIGHT") / 2};
-    settings.transitionOffset = At(0, 0);
-    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
-    PlaceLowPanel3x5(settings);
-    settings.FeatureIndicators = -1;
-    settings.symbolOffsets.clear();
-    settings.CalculateSettings = CentreOnTheMiddleRow;
+    PlaceOnPistonsReels(game, settings);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

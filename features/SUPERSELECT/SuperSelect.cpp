@@ -2,6 +2,8 @@
 // that several pick states take.
 #include "features/SUPERSELECT/SuperSelect.h"
 
+#include <set>
+
 #include "common/Library/Banners.h"
 #include "common/Library/Layout.h"
 #include "common/Library/Settings.h"
@@ -106,6 +108,22 @@ void SetPrize(Game& game, SelectChoice& choice, double value) {
     }
     choice.bonus = true;
     if (PickOptionsOf(game).On("DRAW_FG_NUMBER")) choice.freeGames = Money::FromNumber(-value).ToText();
+}
+
+std::vector<SelectChoice*> GiveTheRestTheirPrizes(Game& game, SelectList& list) {
+    const Act& act = game.CurrentAct();
+    const std::set<int> picked(act.pickedList.begin(), act.pickedList.end());
+    std::vector<SelectChoice*> given;
+    int option = 0;
+    for (SelectChoice& choice : list.choices) {
+        if (choice.isPicked) continue;
+        while (option < act.optionsList.size() && picked.contains(option)) ++option;
+        if (option >= act.optionsList.size()) break;
+        SetPrize(game, choice, act.optionsList[option + 1]);
+        given.push_back(&choice);
+        ++option;
+    }
+    return given;
 }
 
 int PickSymbol(Game& game) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/State.h"
@@ -136,6 +137,9 @@ void ShowPickBanner(Game& game, std::string_view banner);
 const SuperStack& PickStack(Game& game);
 // The choice's prize, as PickLoop gives it: credits text, or free games.
 void SetPrize(Game& game, SelectChoice& choice, double value);
+// After the last pick: the untouched choices, in choice order, take the options that no pick took, in option order, each
+// as SetPrize gives it. The choices that took one.
+std::vector<SelectChoice*> GiveTheRestTheirPrizes(Game& game, SelectList& list);
 // The stage's pick symbol: its first symbol with the attribute "PickBonus".
 int PickSymbol(Game& game);
 // The common render and resting symbols that every pick state draws first.

@@ -139,6 +139,12 @@ struct MobileUI : Extension<PlatformUI> {
     std::optional<bool> appOverlay;
 };
 
+// The panel's publisher logo where only QEP and DURNA have one, on the given layer.
+void DrawQepOrDurnaLogo(PlatformUI& owner, int layer);
+// The roll-up pop-up of a pick on phones: the intro movie, then the box in the roll-up's fade, and the win over them, each
+// placed by the pick's layout item ("ROLLUP_POPUP_INTRO_PICK", "ROLLUP_POPUP_BOX_PICK", "ROLLUP_POPUP_TEXT_PICK").
+void DrawPickRollupPopup(PlatformUI& owner);
+
 // The host's maximum-bet feature is on; without the host's control it is off.
 bool FeatureEnabled(Game& game);
 // The feature overlays' layer: the one given, else UIBase.

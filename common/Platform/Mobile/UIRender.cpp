@@ -8,7 +8,6 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/Platform/Mobile/PickRollupPopup.h"
 #include "common/Platform/Mobile/SideBanners.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -53,6 +52,24 @@ void DrawDimUnderInterface(Game& game) {
     game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), layer,
                           Surface::GenerateColor(0.7, 0, 0, 0), nullptr, spriteWidth > 0 ? width / spriteWidth : 1,
                           spriteHeight > 0 ? height / spriteHeight : 1);
+}
+
+void DrawQepOrDurnaLogo(PlatformUI& owner, int layer) {
+    Game& game = owner.game;
+    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
+    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
+}
+
+void DrawPickRollupPopup(PlatformUI& owner) {
+    Game& game = owner.game;
+    SlotObject& slot = *game.Slot;
+    const int layer = game.Layer("RollupPop");
+    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
+    if (!slot.MovieIsDone("common_RollupPopupIntro"))
+        slot.DrawMovie("common_RollupPopupIntro", 0, 0, layer, 1, 1, {}, nullptr, {.widgetTag = "ROLLUP_POPUP_INTRO_PICK"});
+    else
+        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
+    slot.DrawString("common_RollupPop", owner.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
 }
 
 namespace {
@@ -225,24 +242,6 @@ void DrawRollupPopup(PlatformUI& owner) {
         game.Slot->DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1);
     Text(game, "common_RollupPop", self.Win, layer + 1, Align::Center, color);
 }
-
-}  // namespace
-
-void DrawPickRollupPopup(PlatformUI& owner) {
-    Game& game = owner.game;
-    SlotObject& slot = *game.Slot;
-    host::Scenes& scenes = LayoutScenes(game);
-    const int layer = game.Layer("RollupPop");
-    const Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
-    if (!slot.MovieIsDone("common_RollupPopupIntro"))
-        slot.DrawMovie("common_RollupPopupIntro", scenes.GetSceneX("ROLLUP_POPUP_INTRO_PICK"), scenes.GetSceneY("ROLLUP_POPUP_INTRO_PICK"),
-                       layer, 1, 1, {}, nullptr);
-    else
-        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
-    slot.DrawString("common_RollupPop", owner.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1, 1, "ROLLUP_POPUP_TEXT_PICK");
-}
-
-namespace {
 
 std::string GetTopFeatureText(PlatformUI&) {
     return "MeterPanel.ExtraFeature";

@@ -11,6 +11,20 @@
 #include "features/BLOCKERMULTIPLIERS/BlockerMultipliers.h"
 
 namespace rw {
+
+void DrawCurrentBanner(BannerManager& self) {
+    Game& game = self.game;
+    const Banner* const banner = self.Current().Find(self.currentBanner);
+    if (!banner) return;
+    const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
+    const double x = point ? point->x : 0, y = point ? point->y : 0;
+    GameStage& stage = *game.Stage;
+    if (banner->animated)
+        stage.DrawMovie(banner->tag, x, y, game.Layer("Banners"), 1, 1);
+    else
+        stage.DrawSprite(banner->tag, x, y, game.Layer("Banners"), Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, nullptr, 1, 1);
+}
+
 namespace {
 
 constexpr std::string_view Movie = "Pistons";
@@ -81,19 +95,6 @@ void SetWinBanner(BannerManager& self, const host::Award*) {
     self.GoTo("LogoBanner", false);
 }
 
-void DrawBanner(BannerManager& self) {
-    Game& game = self.game;
-    const Banner* const banner = self.Current().Find(self.currentBanner);
-    if (!banner) return;
-    const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
-    const double x = point ? point->x : 0, y = point ? point->y : 0;
-    GameStage& stage = *game.Stage;
-    if (banner->animated)
-        stage.DrawMovie(banner->tag, x, y, game.Layer("Banners"), 1, 1);
-    else
-        stage.DrawSprite(banner->tag, x, y, game.Layer("Banners"), Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, nullptr, 1, 1);
-}
-
 void Draw(BannerManager& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -105,7 +106,7 @@ void Draw(BannerManager& self) {
             pistons.PistonsInit = true;
         }
     }
-    if (!pistons.PistonsActive) return DrawBanner(self);
+    if (!pistons.PistonsActive) return DrawCurrentBanner(self);
     const double now = game.Now();
     // Without the movie, which a host reports done at once, the pistons run their times before they close.
     const bool ended = stage.MovieExists(Movie) ? stage.MovieIsDone(Movie) : now > pistons.pistonsClosing;

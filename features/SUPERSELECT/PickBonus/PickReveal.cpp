@@ -1,7 +1,5 @@
 // "PickReveal": the picked choice's reveal plays, and a free-games prize its own movie; then the next pick, or, after the
 // last, the untouched choices take the options that nobody picked, in order, for the end reveal.
-#include <set>
-
 #include "common/Library/Stage.h"
 #include "common/SystemText.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -21,21 +19,6 @@ void OnStateStart(SelectReveal& self, State*) {
         game.Stage->RewindMovie(FreeGamesMovie(game));
 }
 
-// The untouched choices in choice order take the unpicked options in option order.
-void AssignTheRest(Game& game, SelectList& list) {
-    const Act& act = game.CurrentAct();
-    const std::set<int> picked(act.pickedList.begin(), act.pickedList.end());
-    int option = 0;
-    for (SelectChoice& choice : list.choices) {
-        if (choice.isPicked) continue;
-        while (option < act.optionsList.size() && picked.contains(option)) ++option;
-        if (option >= act.optionsList.size()) break;
-        choice.isReveal = true;
-        SetPrize(game, choice, act.optionsList[option + 1]);
-        ++option;
-    }
-}
-
 void EndPicking(SelectReveal& self, SelectList& list) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -47,7 +30,7 @@ void EndPicking(SelectReveal& self, SelectList& list) {
     if (options.Switch("USES_LEFT_BANNER") != true && game.CurrentAct().nextStageKey == "Bonus") list.Banner = "FGAwardedBanner";
     stage.StopSound("PickLoop");
     stage.PlaySound(options.On("PLAY_REVEAL_TYPE_SOUND") ? Cat("CreditsReveal", list.MaxPicks) : std::string("PickReveal"), std::nullopt);
-    AssignTheRest(game, list);
+    for (SelectChoice* choice : GiveTheRestTheirPrizes(game, list)) choice->isReveal = true;
 }
 
 Ref<State> Frame(SelectReveal& self) {

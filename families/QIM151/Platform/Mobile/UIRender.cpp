@@ -30,20 +30,11 @@ void NoLogoForOthers(Previous<&MobileUI::DrawPartnerLogo> previous, PlatformUI& 
     if (publisher == "QEP" || publisher == "DURNA") previous(self, layer);
 }
 
-// On phones the roll-up pop-up's box and text take the pick board's places, by their layout tags, while the board shows;
-// the host's movie call has no tag, so the intro plays where it always does.
+// On phones the roll-up pop-up takes the pick board's places, by their layout tags, while the board shows.
 void PopupOnTheBoard(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
-    if (!PickBonusOf(game).inPick || game.PLATFORM != "SMARTPHONE") return previous(self);
-    const int layer = game.Layer("RollupPop");
-    const host::Tint color = Surface::GenerateColor(game.RollupPlayer->GetAlpha(), 1, 1, 1);
-    SlotObject& slot = *game.Slot;
-    if (!slot.MovieIsDone("common_RollupPopupIntro"))
-        slot.DrawMovie("common_RollupPopupIntro", 0, 0, layer, 1, 1, {}, nullptr);
-    else
-        slot.DrawSprite("common_RollupPopupBox", 0, 0, layer, color, nullptr, 1, 1, {.widgetTag = "ROLLUP_POPUP_BOX_PICK"});
-    slot.DrawString("common_RollupPop", self.Ext<MobileUI>().Win, 0, 0, layer + 1, Align::Center, color, 1.0, 1.0,
-                    "ROLLUP_POPUP_TEXT_PICK");
+    if (!PickBonusOf(game).inPick || !game.OnPhone()) return previous(self);
+    DrawPickRollupPopup(self);
 }
 
 // A dimmed phone interface lies two layers below the top for the frame, over a dim of the whole game.

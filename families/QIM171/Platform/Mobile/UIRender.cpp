@@ -6,7 +6,6 @@
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/Platform/Mobile/PickRollupPopup.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM171/QIM171.h"
 #include "host/Host.h"
@@ -39,12 +38,6 @@ void SpinButtonOutsidePick(Previous<&MobileUI::DrawSpinButton> previous, Platfor
     if (!StageInPick(self.game)) previous(self);
 }
 
-void DrawPartnerLogo(PlatformUI& self, int layer) {
-    Game& game = self.game;
-    const std::string_view logo = game.PUBLISHER == "QEP" ? "common_QEPLogo" : game.PUBLISHER == "DURNA" ? "common_DurnaLogo" : "";
-    if (!logo.empty()) game.Slot->DrawSprite(logo, 1306, 874, layer, {}, nullptr, 1.4, 1.55);
-}
-
 // During a pick on phones the pop-up stands where the board leaves room for it.
 void DrawRollupPopup(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
@@ -58,7 +51,7 @@ void Load(Game& game) {
     ui.DrawUserInterfaceTournament.Wrap(TournamentPanelOutsidePick);
     ui.DrawUserInterface = TournamentEnabled(game) ? ui.DrawUserInterfaceTournament.Get() : ui.DrawUserInterfaceDefault.Get();
     ui.DrawSpinButton.Wrap(SpinButtonOutsidePick);
-    ui.DrawPartnerLogo = DrawPartnerLogo;
+    ui.DrawPartnerLogo = DrawQepOrDurnaLogo;
     ui.DrawRollupPopup.Wrap(DrawRollupPopup);
 }
 

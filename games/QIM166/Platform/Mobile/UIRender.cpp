@@ -3,7 +3,6 @@
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/Platform/Mobile/PickRollupPopup.h"
 #include "games/QIM166/QIM166.h"
 
 namespace rw::QIM166 {
