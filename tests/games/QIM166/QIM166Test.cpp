@@ -63,7 +63,7 @@ struct PickGame : LayerGame {
 
 struct QIM166Test : testing::Test, PickGame {};
 
-TEST_F(QIM166Test, TheSettingsAddEachPicksAreaAndTheTextOffsetAndTheBannersLeaveOutVorpel) {
+TEST_F(QIM166Test, TheSettingsAddEachPicksAreaAndTheTextOffsetAndTheMainBannersAreTheGames) {
     Settings& settings = *game.Settings2;
     const rw::QIM166::PickAreaSettings& areas = settings.Ext<rw::QIM166::PickAreaSettings>();
     ASSERT_EQ(areas.PickAreas.size(), 4);

@@ -8,11 +8,6 @@
 namespace rw::QIM166 {
 namespace {
 
-void QEPAndDurnaLogosAlone(Previous<&MobileUI::DrawPartnerLogo> previous, PlatformUI& self, int layer) {
-    const std::string& publisher = self.game.PUBLISHER;
-    if (publisher == "QEP" || publisher == "DURNA") previous(self, layer);
-}
-
 void PickPopupByItsTags(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
     if (!InPick(game) || !game.OnPhone()) return previous(self);
@@ -21,7 +16,7 @@ void PickPopupByItsTags(Previous<&MobileUI::DrawRollupPopup> previous, PlatformU
 
 void Load(Game& game) {
     MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
-    ui.DrawPartnerLogo.Wrap(QEPAndDurnaLogosAlone);
+    ui.DrawPartnerLogo = DrawQepOrDurnaLogo;
     ui.DrawRollupPopup.Wrap(PickPopupByItsTags);
 }
 
