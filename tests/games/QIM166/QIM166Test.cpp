@@ -186,6 +186,26 @@ TEST_F(QIM166Test, InThePickRollUpsSoundThePicksOwnAndACelebrationItsCelebration
     }
 }
 
+double duckedTo = -1;
+
+// In the pick a plain roll-up ducks the underscore to the free games' level; outside it, to the base game's; a celebration
+// silences it either way.
+TEST_F(QIM166Test, InThePickAPlainRollUpDucksTheUnderscoreAsTheFreeGamesDo) {
+    RollupPlayer& player = *game.RollupPlayer;
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.25);
+    player.RollupMusicPlaying = [](RollupPlayer&, std::string_view) { return true; };
+    player.SetRollupMusicVolume = [](RollupPlayer&, double volume) { duckedTo = volume; };
+    for (const auto& [inPick, celebration, level] :
+         {std::tuple{true, false, 0.25}, {false, false, 0.5}, {true, true, 0.0}, {false, true, 0.0}}) {
+        rw::QIM166::InPick(game) = inPick;
+        player.celebration = celebration;
+        duckedTo = -1;
+        player.HandleSoundsOnStart();
+        EXPECT_EQ(duckedTo, level) << inPick << celebration;
+    }
+}
+
 // The pick symbol (2), after the bonus symbol (1) in the table, is looked for only when the bonus symbol marks no reel, and
 // the record counts the bonus symbol again afterwards.
 TEST_F(QIM166Test, ThePickSymbolsPassRunsOnlyWhenTheBonusSymbolsMarksNoReel) {
