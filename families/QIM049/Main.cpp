@@ -14,19 +14,8 @@ namespace {
 constexpr std::string_view RenderId = "QIM049.CommonRender";
 constexpr double OverlayTime = 1.5;
 
-// A separator moves the pen on by the layout's offset after it.
 void DrawNumberMovie(StageUtility& self, const Money& amount, double x, double y, int layer) {
-    Game& game = self.game;
-    const RevealSettings& reveal = game.Settings2->Ext<RevealSettings>();
-    const std::string text = self.Ext<MysteryDrawing>().MysteryTallexFormat(amount);
-    const Point scale = self.Ext<MysteryDrawing>().GetNumberMovieScale(text);
-    const double shift = LayoutScenes(game).GetSceneFloat("GAME_MTALLEX", "SYMBOL_OFFSET") * reveal.mysterySymbolWidth / 65;
-    double pen = x;
-    for (const char c : text) {
-        const DigitMovie digit = DigitMovieOf(reveal, c);
-        DrawDigitMovie(game, digit.movie, pen, y, layer, scale);
-        pen += digit.advance * scale.x + (digit.separator ? shift : 0);
-    }
+    DrawDigitText(self, self.Ext<MysteryDrawing>().MysteryTallexFormat(amount), x, y, layer);
 }
 
 std::string MysteryTallexFormat(StageUtility& self, const Money& amount) {

@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
+#include "families/QIM117/QIM117.h"
 
 namespace rw {
 
@@ -24,6 +25,20 @@ bool DrawBonusSymbolMovie(Game& game, int reel, int segment, std::string_view mo
 std::string FormatFunc(Game& game, const Money& value) {
     if (TournamentEnabled(game)) return game.PUT_COMMAS(game.SOCIAL_CONCISE_FORMAT(value, 4, true, true, false), std::nullopt, false);
     return game.SHORTNUM_FORMAT(value);
+}
+
+// A separator moves the pen on by the layout's offset after it, whatever the scale.
+void DrawDigitText(StageUtility& self, std::string_view text, double x, double y, int layer) {
+    Game& game = self.game;
+    const RevealSettings& reveal = game.Settings2->Ext<RevealSettings>();
+    const Point scale = self.Ext<MysteryDrawing>().GetNumberMovieScale(text);
+    const double shift = LayoutScenes(game).GetSceneFloat("GAME_MTALLEX", "SYMBOL_OFFSET") * reveal.mysterySymbolWidth / 65;
+    double pen = x;
+    for (const char c : text) {
+        const DigitMovie digit = DigitMovieOf(reveal, c);
+        DrawDigitMovie(game, digit.movie, pen, y, layer, scale);
+        pen += digit.advance * scale.x + (digit.separator ? shift : 0);
+    }
 }
 
 }  // namespace rw

@@ -34,4 +34,8 @@ bool DrawBonusSymbolMovie(Game& game, int reel, int segment, std::string_view mo
 // The value text of a revealed cell: the whole amount with commas in a tournament, else the short form ("1.5K").
 std::string FormatFunc(Game& game, const Money& value);
 
+// Draws a value's text as digit movies from x, at the scale of the main utility's GetNumberMovieScale: the body of the
+// family's DrawNumberMovie once the value is formatted.
+void DrawDigitText(StageUtility& self, std::string_view text, double x, double y, int layer);
+
 }  // namespace rw

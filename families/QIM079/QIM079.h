@@ -53,6 +53,10 @@ struct PickProgression : Extension<Game> {
     GAME_HOOK(StartPickBonus, void());
     // The bet that amounts multiply: the tournament's in a tournament, else the stage's.
     GAME_HOOK(GetBet, Money());
+    // Where pick 1 to 4 takes a touch: its button by default.
+    GAME_HOOK(PickArea, const Area&(int index));
+    // Where a revealed or dimmed pick's amount text is centred: under the middle of its button by default.
+    GAME_HOOK(PickLabelPoint, Point(int index));
 };
 PickProgression& PickProgressionOf(Game& game);
 
@@ -89,6 +93,10 @@ PickReveal& PickRevealOf(Game& game);
 
 // The pick ends with this tier: the last one, or one that a Grobble ended with nothing left in the host's pick list.
 bool PickEndsWithTier(Game& game);
+
+// The pick's outro, to "winCycle": the pick's total, or after a multiplier the total before it, "X" with the multiplier and
+// the total, each text fading in and out at these seconds; the board shows under it for its first second.
+Ref<struct BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone);
 
 // A pick of the current tier is still face down.
 bool FaceDownPickLeft(const PickProgression& pick);

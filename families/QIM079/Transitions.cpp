@@ -10,11 +10,8 @@
 #include "families/QIM079/QIM079.h"
 
 namespace rw::QIM079 {
-namespace {
 
-constexpr double TextFrom = 2, TextUntil = 4;
-// The outro plays over the dimmed board for its first second, then over the reels.
-constexpr double BoardSeconds = 1;
+namespace {
 
 std::string PickMoney(Game& game, const Money& amount) {
     return TournamentEnabled(game) ? MobileMoney(game, amount) : game.MONETARY_FORMAT(amount, false);
@@ -39,6 +36,10 @@ std::string PreMultiplierText(Game& game) {
 std::string MultiplierText(Game& game) {
     return Cat("X", game.PUT_COMMAS(MultiplierOf(game), std::nullopt, false));
 }
+
+constexpr double TextFrom = 2, TextUntil = 4;
+// The outro plays over the dimmed board for its first second, then over the reels.
+constexpr double BoardSeconds = 1;
 
 // The board of the first tier, face down, shows under the intro's last step, with no banner.
 void ShowTheBoard(Previous<&State::OnStateStart> previous, State& self, State* last) {
@@ -85,17 +86,7 @@ void Load(Game& game) {
     in->Chain(loop->Chain(*out));
     game.TransitionStates["PickTransition"] = in;
 
-    const auto text = [&t](std::string font, std::string (*value)(Game&)) {
-        return t.AlphaText(std::move(font), value, TextFrom, TextFrom, TextUntil, TextUntil);
-    };
-    const Ref<ComponentList> plain =
-        game.Make<ComponentList>(Components{t.Movie("PBTotalWin"), t.Sound("PBTotalWin"), text("PBWinFont", TotalWinText)});
-    const Ref<ComponentList> multiplied = game.Make<ComponentList>(
-        Components{t.Movie("PBTotalWinWithMult"), t.Sound("PBTotalWinWithMult"), text("PBWinPreMultFont", PreMultiplierText),
-                   text("PBMultiplierFont", MultiplierText), text("PBTotalWinFont", TotalWinText)});
-    const Ref<BranchState> outro = t.Branch(OutroBranch, {{1, plain}, {2, multiplied}}, when.AssetComplete(1), std::nullopt);
-    outro->NextState = std::string("winCycle");
-    outro->InnerState->OnStateUpdate = DropTheBoard;
+    const Ref<BranchState> outro = MakePickOutro(game, TextFrom, TextFrom, TextUntil, TextUntil);
     outro->InnerState->OnStateEnd.Wrap(ReleaseBanners);
     game.TransitionStates["PickOutro"] = outro;
 }
@@ -103,4 +94,21 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
+
+Ref<BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone) {
+    Transition& t = *game.Transition;
+    const auto text = [&](std::string font, std::string (*value)(Game&)) {
+        return t.AlphaText(std::move(font), value, fadeInStart, fadeInDone, fadeOutStart, fadeOutDone);
+    };
+    const Ref<ComponentList> plain =
+        game.Make<ComponentList>(Components{t.Movie("PBTotalWin"), t.Sound("PBTotalWin"), text("PBWinFont", TotalWinText)});
+    const Ref<ComponentList> multiplied = game.Make<ComponentList>(
+        Components{t.Movie("PBTotalWinWithMult"), t.Sound("PBTotalWinWithMult"), text("PBWinPreMultFont", PreMultiplierText),
+                   text("PBMultiplierFont", MultiplierText), text("PBTotalWinFont", TotalWinText)});
+    const Ref<BranchState> outro = t.Branch(OutroBranch, {{1, plain}, {2, multiplied}}, t.Condition->AssetComplete(1), std::nullopt);
+    outro->NextState = std::string("winCycle");
+    outro->InnerState->OnStateUpdate = DropTheBoard;
+    return outro;
+}
+
 }  // namespace rw::QIM079

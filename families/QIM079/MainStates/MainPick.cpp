@@ -73,13 +73,23 @@ void DrawPick(Game& game, int index, bool drawDims) {
     if (choice.Amount && (choice.Revealed || drawDims)) {
         const bool dim = !choice.Revealed;
         stage.DrawSprite(Cat(FaceOf(choice.Type), dim ? "Dim" : ""), button.x, button.y, layer, {}, nullptr, scale, scale);
-        const double offset = ActiveSettings(game).Ext<TierPickSettings>().PickAwardStringOffset;
-        game.Slot->DrawString(dim ? "PickAwardFontDim" : "PickAwardFont", LabelOf(game, choice), button.x + button.width / 2,
-                              button.y + offset, layer, Align::Center, {}, std::nullopt, std::nullopt, {});
+        const Point label = pick.PickLabelPoint(index);
+        game.Slot->DrawString(dim ? "PickAwardFontDim" : "PickAwardFont", LabelOf(game, choice), label.x, label.y, layer, Align::Center, {},
+                              std::nullopt, std::nullopt, {});
         return;
     }
     stage.DrawMovie("PickLoopTier1", button.x, button.y, layer, scale, scale, {}, nullptr);
     if (stage.MovieIsDone("PickLoopTier1")) stage.RewindMovie("PickLoopTier1");
+}
+
+const Area& PickArea(Game& game, int index) {
+    return ActiveSettings(game).Ext<TierPickSettings>().PickButtons[index];
+}
+
+Point PickLabelPoint(Game& game, int index) {
+    const TierPickSettings& settings = ActiveSettings(game).Ext<TierPickSettings>();
+    const Area& button = settings.PickButtons[index];
+    return {button.x + button.width / 2, button.y + settings.PickAwardStringOffset};
 }
 
 void ResetPickBonus(Game& game) {
@@ -127,6 +137,8 @@ void Load(Game& game) {
     pick.InitPickTier = InitPickTier;
     pick.StartPickBonus = StartPickBonus;
     pick.GetBet = GetBet;
+    pick.PickArea = PickArea;
+    pick.PickLabelPoint = PickLabelPoint;
     game.Load({"MainStates/Pick_Bonus/PickLoop", "MainStates/Pick_Bonus/PickReveal", "MainStates/Pick_Bonus/UnChosenReveal",
                "MainStates/Pick_Bonus/PickMove"});
 }

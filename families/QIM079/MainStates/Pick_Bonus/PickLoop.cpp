@@ -9,10 +9,6 @@
 namespace rw::QIM079 {
 namespace {
 
-const List<Area>& PickButtons(Game& game) {
-    return ActiveSettings(game).Ext<TierPickSettings>().PickButtons;
-}
-
 void DrawBoard(Game& game) {
     PickProgression& pick = PickProgressionOf(game);
     pick.DrawBackground(false);
@@ -27,7 +23,7 @@ Ref<State> Frame(State& self) {
     PickProgression& pick = PickProgressionOf(game);
     std::string next(self.Name);
     for (int index = 1; index <= pick.ChoicesPerTier; ++index)
-        if (game.ButtonPressed(&PickButtons(game)[index]) && !pick.Choices[index].Revealed) {
+        if (game.ButtonPressed(&pick.PickArea(index)) && !pick.Choices[index].Revealed) {
             PickRevealOf(game).PickIndex = index;
             next = "PickReveal";
         }
@@ -50,9 +46,9 @@ std::vector<Area> OfferPicks(Previous<&Game::PickTargets> previous, Game& game) 
     std::vector<Area> targets = previous ? previous(game) : std::vector<Area>{};
     const Ref<State> loop = game.MainStates.Find("PickLoop");
     if (!loop || game.CurrentMainState.get() != loop.get() || game.InBonus()) return targets;
-    const PickProgression& pick = PickProgressionOf(game);
+    PickProgression& pick = PickProgressionOf(game);
     for (int index = 1; index <= pick.ChoicesPerTier; ++index)
-        if (!pick.Choices[index].Revealed) targets.push_back(PickButtons(game)[index]);
+        if (!pick.Choices[index].Revealed) targets.push_back(pick.PickArea(index));
     return targets;
 }
 
