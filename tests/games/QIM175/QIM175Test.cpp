@@ -2,7 +2,10 @@
 
 #include "common/Game.h"
 #include "common/Library/ExtendedReelSpin.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "games/QIM175/QIM175.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -78,6 +81,55 @@ TEST(QIM175ExtendedReelSpin, TheFreeGamesPlayTheNumberedSoundInstead) {
         EXPECT_EQ(numbers, c.first) << c.layout;
         EXPECT_THAT(play.Lines({"Bonus.PlaySound \"ExtendedReelSpin\""}), IsEmpty());
     }
+}
+
+// Reel 2 triggers: the first level once, reel 3 slowed by the handler's advance, the reels after it held; the bonus stops
+// count from 0 in reel order.
+TEST(QIM175Anticipation, TheFirstTriggerSlowsTheNextReelAndHoldsTheRest) {
+    Play play(PackConfig("game-QIM175"));
+    play.Start("anticipation");
+    while (play.FrameOf("triggered on reel 2") < 0) play.session.Step();
+    Game& game = play.game();
+    const AnticipationHandler& handler = *game.AnticipationHandler;
+    EXPECT_DOUBLE_EQ(game.SpinnerState[3]->speed, handler.speed);
+    EXPECT_FALSE(game.SpinnerState[3]->dontStop);
+    for (const int held : {4, 5, 6}) EXPECT_TRUE(game.SpinnerState[held]->dontStop) << held;
+    EXPECT_TRUE(game.StandardSpinner->Ext<QIM175::Anticipation>().AnticipationTriggered);
+    while (!play.session.AtRest()) play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"Anticipation1\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"Anticipation2\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"BonusStop"}), ElementsAre(HasSubstr("BonusStop0"), HasSubstr("BonusStop1")));
+}
+
+// A slam puts the anticipating reel back to the spin speed, so its run never cancels; the next spin still starts afresh
+// and plays the first level again.
+TEST(QIM175Anticipation, ASlammedRunDoesNotSilenceTheNextOne) {
+    Play play(PackConfig("game-QIM175"));
+    play.Start("anticipation");
+    while (play.FrameOf("triggered on reel 2") < 0) play.session.Step();
+    play.Press();
+    play.session.Step();
+    play.session.host.ReleaseKey(dev::KeySpace);
+    while (!play.session.AtRest()) play.session.Step();
+    // The run was left open.
+    EXPECT_THAT(play.Lines({"AnticipationCancelled"}), IsEmpty());
+    EXPECT_TRUE(play.game().StandardSpinner->Ext<QIM175::Anticipation>().AnticipationTriggered);
+    play.Round("anticipation");
+    EXPECT_THAT(play.Lines({"PlaySound \"Anticipation1\""}), SizeIs(2));
+}
+
+// Twelve bonus symbols on the landed reels make the second level; eleven do not.
+TEST(QIM175Anticipation, TwelveBonusSymbolsMakeTheSecondLevel) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    Grid<int>& visible = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 4; ++segment) visible[reel][segment] = bonus;
+    EXPECT_TRUE(QIM175::Anticipation::isBonusTriggered(game, 3));
+    EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 2));
+    visible[3][4] = bonus + 1;
+    EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 3));
 }
 
 }  // namespace
