@@ -4,6 +4,7 @@
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "games/QIM175/QIM175.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -130,6 +131,44 @@ TEST(QIM175Anticipation, TwelveBonusSymbolsMakeTheSecondLevel) {
     EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 2));
     visible[3][4] = bonus + 1;
     EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 3));
+}
+
+// A stack's movie is its symbol and its width; the bonus symbol's stacks get no record, the others keep theirs.
+TEST(QIM175SuperStacks, NamedByWidthAndNoneForTheBonusSymbol) {
+    {
+        Play play(PackConfig("game-QIM175"));
+        play.Round("superstack");
+        EXPECT_THAT(play.Lines({"movie \"M1_3\""}), Not(IsEmpty()));
+    }
+    Play play(PackConfig("game-QIM175", "[assets.movies]\n\"B1_3\" = [600, 620, 2]\n"));
+    play.Round("no-win");
+    Game& game = play.game();
+    StageUtility& utility = game.Utility();
+    const int bonus = game.Stage->GetBonusSymbol();
+    int m1 = 0;
+    while (game.Stage->GetSymbolName(m1) != "M1") ++m1;
+    for (int reel = 1; reel <= 6; ++reel)
+        for (int segment = 1; segment <= 4; ++segment) {
+            utility.VisibleSymbols[reel][segment] = reel <= 3 ? bonus : m1;
+            utility.AnimateMatrix[reel][segment] = true;
+        }
+    utility.StackCheck();
+    ASSERT_THAT(*utility.stackMovies, SizeIs(1));
+    EXPECT_EQ(utility.stackMovies->front().symbolName, "M1");
+    EXPECT_EQ(utility.stackMovies->front().startReel, 4);
+}
+
+// Types 8 to 10 sound as type 0; their neighbours keep their own.
+TEST(QIM175WinSounds, TypesEightToTenSoundAsZero) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    game.Utility().CurrentAward = 1;
+    for (const auto& [type, sound] : std::vector<std::pair<int, int>>{{7, 7}, {8, 0}, {9, 0}, {10, 0}, {11, 11}}) {
+        ParseAwards::Awards awards;
+        awards.push_back({});
+        awards[1].type = type;
+        EXPECT_EQ(game.MainUtility->parseAwards->GetWinningSymbolSoundType(awards), sound) << type;
+    }
 }
 
 }  // namespace
