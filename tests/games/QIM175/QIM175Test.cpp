@@ -4,6 +4,7 @@
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "games/QIM175/QIM175.h"
@@ -168,6 +169,43 @@ TEST(QIM175WinSounds, TypesEightToTenSoundAsZero) {
         awards.push_back({});
         awards[1].type = type;
         EXPECT_EQ(game.MainUtility->parseAwards->GetWinningSymbolSoundType(awards), sound) << type;
+    }
+}
+
+// Back from the free games the bonus symbols' statics stay hidden while their text-free movie loops, and show again after.
+TEST(QIM175ReturnFromBonus, BonusSymbolsLoopWithoutTextOverHiddenStatics) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 60000));
+    for (int frame = 0; frame < 300; ++frame) play.session.Step();
+    const int bonus = game.Stage->GetBonusSymbol();
+    int hidden = 0, bonusCells = 0;
+    for (int reel = 1; reel <= 6; ++reel)
+        for (int segment = 1; segment <= 4; ++segment)
+            if (game.Utility().VisibleSymbols[reel][segment] == bonus) {
+                ++bonusCells;
+                hidden += game.Utility().SymbolAttr()[reel][segment].show ? 0 : 1;
+            }
+    ASSERT_GT(bonusCells, 0);
+    EXPECT_EQ(hidden, bonusCells);
+    EXPECT_GT(play.Lines({"Main.movie \"B1NoText\""}).size(), 300u);
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int reel = 1; reel <= 6; ++reel)
+        for (int segment = 1; segment <= 4; ++segment) EXPECT_TRUE(game.Utility().SymbolAttr()[reel][segment].show);
+}
+
+// The main win cycle leaves out the bonus loop movie only while it presents the bonus result.
+TEST(QIM175ReturnFromBonus, TheBonusLoopMovieIsLeftOutOnlyAfterTheBonus) {
+    Play play(PackConfig("game-QIM175", "[assets.movies]\nBO1Loop = [200, 155, 1]\n"));
+    Game& game = play.game();
+    play.Round("no-win");
+    for (const bool returning : {false, true}) {
+        game.MainUtility->returnFromBonus = returning;
+        const std::size_t before = play.Lines({"movie \"BO1Loop\""}).size();
+        game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, "BO1Loop", std::nullopt);
+        EXPECT_EQ(play.Lines({"movie \"BO1Loop\""}).size(), before + (returning ? 0 : 1)) << returning;
     }
 }
 
