@@ -2,6 +2,7 @@
 // trigger reel while twelve bonus symbols or more show. Bonus stops are numbered from 0 in reel order, and the space bar
 // marks the spin as slammed for its sound.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -26,7 +27,6 @@ Anticipation& RunOf(Game& game) {
 
 void Trigger(Game& game, SpinRecord& landed) {
     const int reel = landed.reelIndex;
-    AnticipationHandler& handler = *game.AnticipationHandler;
     Anticipation& run = RunOf(game);
     game.Print("*****Aniticipation triggered on reel {}", reel);
     game.Event->Trigger("AnticipationTriggered", reel);
@@ -36,16 +36,7 @@ void Trigger(Game& game, SpinRecord& landed) {
     }
     run.BonusTriggered = Anticipation::isBonusTriggered(game, reel);
     if (run.BonusTriggered) game.Stage->PlaySound("Anticipation2");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = handler.speed;
-    if (next.currentAdvanceCount > handler.advance) {
-        next.advances = next.currentAdvanceCount - handler.advance;
-    } else {
-        next.currentAdvanceCount = handler.advance;
-        next.advances = 1;
-    }
-    next.dontStop = false;
-    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
+    SlowNextReelHoldingLater(game, reel);
 }
 
 void Cancel(Game& game, SpinRecord& landed) {

@@ -2,11 +2,13 @@
 
 #include "common/Game.h"
 #include "common/Library/ExtendedReelSpin.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "games/QIM175/QIM175.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -196,6 +198,45 @@ TEST(QIM175ReturnFromBonus, BonusSymbolsLoopWithoutTextOverHiddenStatics) {
         for (int segment = 1; segment <= 4; ++segment) EXPECT_TRUE(game.Utility().SymbolAttr()[reel][segment].show);
 }
 
+// Awards A, the bonus award B and C (the host adds the bonus win's award after them) cycle on the main win cycle's record:
+// a bonus-symbol award leaves the message as it was, the others show theirs.
+TEST(QIM175ReturnFromBonus, TheBonusAwardLeavesTheMessageAsItWas) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 60000));
+    const int bonus = game.Stage->GetBonusSymbol();
+    List<host::Award>& awards = game.CurrentAct().awards;
+    awards.clear();
+    for (const int type : {bonus + 1, bonus, bonus + 2}) {
+        host::Award& award = awards.push_back({});
+        award.type = type;
+        award.win = Money(100);
+        award.involved.push_back({.reel = 0, .segment = 0});
+    }
+    game.Utility().CurrentAward = 1;
+    game.Utility().timer = game.Now();
+    static std::vector<int> shown;
+    shown.clear();
+    game.SystemText->Update->ShowWin.Wrap(
+        [](Previous<&SystemTextUpdate::ShowWin> previous, SystemTextUpdate& self, const host::Award& award, int line, const Tint& color) {
+            shown.push_back(award.type.value_or(-1));
+            previous(self, award, line, color);
+        });
+    // Per change of award: its type, and whether the message followed it.
+    std::vector<std::pair<int, bool>> changes;
+    while (changes.size() < 4) {
+        const int before = game.Utility().CurrentAward;
+        const std::size_t messages = shown.size();
+        play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+        if (game.Utility().CurrentAward == before) continue;
+        changes.emplace_back(game.CurrentAward()->type.value_or(-1), shown.size() > messages);
+    }
+    EXPECT_THAT(changes,
+                ElementsAre(std::pair{bonus, false}, std::pair{bonus + 2, true}, std::pair{bonus, false}, std::pair{bonus + 1, true}));
+}
+
 // The main win cycle leaves out the bonus loop movie only while it presents the bonus result.
 TEST(QIM175ReturnFromBonus, TheBonusLoopMovieIsLeftOutOnlyAfterTheBonus) {
     Play play(PackConfig("game-QIM175", "[assets.movies]\nBO1Loop = [200, 155, 1]\n"));
@@ -207,6 +248,22 @@ TEST(QIM175ReturnFromBonus, TheBonusLoopMovieIsLeftOutOnlyAfterTheBonus) {
         game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, "BO1Loop", std::nullopt);
         EXPECT_EQ(play.Lines({"movie \"BO1Loop\""}).size(), before + (returning ? 0 : 1)) << returning;
     }
+}
+
+// Symbols 200 wide with no divider stand 200 apart, the dividers on the reels; the art is 176 by 144, and the reel texture
+// stands where the interface places it, on its layer.
+TEST(QIM175Settings, ReelsFromTheLayoutsSymbolAndDivider) {
+    Play play(PackConfig("game-QIM175"));
+    const Settings& settings = ActiveSettings(play.game());
+    for (int reel = 1; reel <= 6; ++reel) {
+        EXPECT_DOUBLE_EQ(settings.reel[reel][1].x, 78 + 200 * (reel - 1)) << reel;
+        EXPECT_DOUBLE_EQ(settings.dividerX[reel], settings.reel[reel][1].x) << reel;
+    }
+    EXPECT_DOUBLE_EQ(settings.reel[1][4].y, 15 + 155 * 3);
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, 200.0 / 176);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 155.0 / 144);
+    EXPECT_EQ(settings.reelTexture->x, 78);
+    EXPECT_EQ(settings.reelTexture->z, 2);
 }
 
 }  // namespace
