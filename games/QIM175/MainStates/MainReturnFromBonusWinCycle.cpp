@@ -52,8 +52,6 @@ Ref<State> Frame(WinCycle& self) {
     stage.DrawSymbols();
     stage.CommonRender();
     rollup.Update();
-    // The spin start turned input off; the player's way out needs it back once the count is over.
-    self.RestoreInput();
     if (rollup.IsCelebrating()) main.DoCelebration();
     CycleOnMainRecord(game);
     const std::string noText = Cat(game.Stage->GetSymbolName(game.Stage->GetBonusSymbol()), "NoText");
