@@ -122,10 +122,13 @@ TEST(QIM175Anticipation, ASlammedRunDoesNotSilenceTheNextOne) {
     EXPECT_THAT(play.Lines({"PlaySound \"Anticipation1\""}), SizeIs(2));
 }
 
-// Twelve bonus symbols on the landed reels make the second level; eleven do not.
+// Twelve bonus symbols on the landed reels make the second level, eleven do not. Reels 2 and 3 both trigger, with twelve
+// showing only after reel 3: the first level once, at reel 2, the second at reel 3; a trigger on the last reel, which has
+// no next reel, slows nothing.
 TEST(QIM175Anticipation, TwelveBonusSymbolsMakeTheSecondLevel) {
     Play play(PackConfig("game-QIM175"));
     Game& game = play.game();
+    play.Round("no-win");
     const int bonus = game.Stage->GetBonusSymbol();
     Grid<int>& visible = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= 3; ++reel)
@@ -134,6 +137,23 @@ TEST(QIM175Anticipation, TwelveBonusSymbolsMakeTheSecondLevel) {
     EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 2));
     visible[3][4] = bonus + 1;
     EXPECT_FALSE(QIM175::Anticipation::isBonusTriggered(game, 3));
+    visible[3][4] = bonus;
+
+    AnticipationHandler& handler = *game.AnticipationHandler;
+    handler.antiTrigger = List<bool>::Filled(6, true);
+    const auto sounds = [&play](std::string_view name) { return play.Lines({Cat("PlaySound \"", name, "\"")}).size(); };
+    game.SpinnerState[2]->OnSpinDone();
+    EXPECT_EQ(sounds("Anticipation1"), 1u);
+    EXPECT_EQ(sounds("Anticipation2"), 0u);
+    game.SpinnerState[3]->OnSpinDone();
+    EXPECT_EQ(sounds("Anticipation1"), 1u);
+    EXPECT_EQ(sounds("Anticipation2"), 1u);
+    EXPECT_TRUE(game.StandardSpinner->Ext<QIM175::Anticipation>().BonusTriggered);
+    EXPECT_DOUBLE_EQ(game.SpinnerState[4]->speed, handler.speed);
+    for (const int held : {5, 6}) EXPECT_TRUE(game.SpinnerState[held]->dontStop) << held;
+    game.SpinnerState[6]->speed = handler.speed + 1;
+    game.SpinnerState[6]->OnSpinDone();
+    EXPECT_EQ(sounds("Anticipation2"), 1u);
 }
 
 // A stack's movie is its symbol and its width; the bonus symbol's stacks get no record, the others keep theirs.
