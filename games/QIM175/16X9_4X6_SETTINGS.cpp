@@ -1,5 +1,5 @@
-// The six-by-four 16:9 template with the game's symbol art size, the layout's divider, and the reel texture where the
-// layout's interface places it.
+// The six-by-four 16:9 template, whose symbol and divider sizes come from the layout already, with the game's symbol art
+// size and the reel texture where the layout's interface places it.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "host/Scenes.h"
@@ -10,11 +10,8 @@ namespace {
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    settings.symbolWidth = scenes.GetSceneWidth("SYMBOL", "WIDTH");
-    settings.symbolHeight = scenes.GetSceneHeight("SYMBOL", "HEIGHT");
     settings.symbolImageWidth = settings.symbolAnimationWidth = 176;
     settings.symbolImageHeight = settings.symbolAnimationHeight = 144;
-    settings.dividerWidth = scenes.GetSceneWidth("DIVIDER", "WIDTH");
     settings.reelTexture = PanelPoint{.x = scenes.GetSceneX("INTERFACE.REEL_TEXTURE", "X"),
                                       .y = scenes.GetSceneY("INTERFACE.REEL_TEXTURE", "Y"),
                                       .z = scenes.GetSceneInt("LAYERS", "ReelTexture")};
