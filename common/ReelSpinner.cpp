@@ -567,6 +567,20 @@ int PulledEntry(const SpinRecord& record, int length) {
     return Modulo(record.advances - 1, length) + 1;
 }
 
+void SlowNextReelHoldingLater(Game& game, int reel) {
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = anticipation.speed;
+    if (next.currentAdvanceCount > anticipation.advance) {
+        next.advances = next.currentAdvanceCount - anticipation.advance;
+    } else {
+        next.currentAdvanceCount = anticipation.advance;
+        next.advances = 1;
+    }
+    next.dontStop = false;
+    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
+}
+
 void SpinOnFor(Game& game, SpinRecord& next, int advances) {
     if (next.currentAdvanceCount > advances) {
         next.advances = next.currentAdvanceCount - advances;

@@ -11,6 +11,10 @@ void AnnounceAnticipation(Game& game, const SpinRecord& landed);
 // Its second step: the reel after the landed one spins on at the anticipation's speed, and the reels beyond it keep spinning
 // until it lands. The landed reel must have one after it.
 void SlowNextReel(Game& game, const SpinRecord& landed);
+// A layer's own second step: the reel after `reel` turns to the anticipation speed and lands after the anticipation's
+// advance counted back from its own landing advance (or after exactly that advance, when its own is not longer), and every
+// reel after it is held spinning.
+void SlowNextReelHoldingLater(Game& game, int reel);
 
 // A layer's own end of an anticipation that a landed reel passed on to no other: every later reel may stop again and lands
 // as long after the landed one as it starts after it (its start delay less the landed reel's); the trigger before the

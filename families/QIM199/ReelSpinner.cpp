@@ -3,6 +3,7 @@
 // once an anticipation is cancelled. Only a reel that a landing slowed counts as anticipating, so a layout whose anticipation
 // speed is the spin's own cancels nothing.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -46,21 +47,11 @@ void OnSpinDone(SpinnerInit& self, int numReels) {
 }
 
 void PassAnticipationOn(Game& game, int reel) {
-    const AnticipationHandler& anticipation = *game.AnticipationHandler;
     game.Print("*****Aniticipation triggered on reel {}", reel);
     game.Event->Trigger("AnticipationTriggered", reel);
     game.Stage->PlaySound("Anticipation", std::nullopt);
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = anticipation.speed;
-    if (next.currentAdvanceCount > anticipation.advance) {
-        next.advances = next.currentAdvanceCount - anticipation.advance;
-    } else {
-        next.currentAdvanceCount = anticipation.advance;
-        next.advances = 1;
-    }
-    next.dontStop = false;
-    next.anticipating = true;
-    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
+    SlowNextReelHoldingLater(game, reel);
+    game.SpinnerState[reel + 1]->anticipating = true;
 }
 
 void CancelAnticipation(Game& game, int reel) {

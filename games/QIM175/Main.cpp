@@ -1,0 +1,17 @@
+#include "common/Game.h"
+#include "common/Library/ExtendedReelSpin.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    InstallExtendedReelSpin(game);
+    // The main stage keeps super-stack records whatever the layout's switch.
+    game.MainUtility->stackMovies.emplace();
+}
+
+const Module module{"Main", Load};
+
+}  // namespace
+}  // namespace rw
