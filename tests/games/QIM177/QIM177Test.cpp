@@ -55,5 +55,41 @@ TEST_F(QIM177Test, TheUnderscoreStartsAtBootAlone) {
     }
 }
 
+struct Named {
+    std::string name = "Bounce";
+};
+
+std::string NameNow(Game& game) {
+    return game.Ext<Named>().name;
+}
+
+// A looping sound plays again every second from its start, however long its asset, and each play takes the name of that
+// moment; the plain sound is cut at its state's end, the enduring one not.
+TEST_F(QIM177Test, ALoopingTransitionSoundRepeatsEverySecond) {
+    testHost.slot.sounds = {"Bounce", "Final"};
+    testHost.slot.soundDurations = {{"Bounce", 2.5}, {"Final", 2.5}};
+    for (const bool enduring : {false, true}) {
+        const Ref<Component> sound =
+            enduring ? game.Transition->EnduringSound(NameNow, true, {}) : game.Transition->Sound(NameNow, true, {}, false);
+        sound->Reset();
+        testHost.log.clear();
+        game.Ext<Named>().name = "Bounce";
+        for (int frame = 0; frame <= 35; ++frame) {
+            testHost.now = frame / 10.0;
+            if (frame == 25) game.Ext<Named>().name = "Final";
+            sound->Present(testHost.now, 1);
+        }
+        EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"),
+                    testing::ElementsAre("Slot.PlaySound Bounce", "Slot.PlaySound Bounce", "Slot.PlaySound Bounce", "Slot.PlaySound Final"))
+            << enduring;
+        if (enduring) {
+            EXPECT_FALSE(sound->Destroy) << "an enduring sound plays on";
+        } else {
+            sound->Destroy();
+        }
+        EXPECT_EQ(testHost.log.Starting("Slot.StopVoice").size(), enduring ? 0u : 1u) << enduring;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
