@@ -4,6 +4,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "games/QIM177/QIM177.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -89,6 +90,66 @@ TEST_F(QIM177Test, ALoopingTransitionSoundRepeatsEverySecond) {
         }
         EXPECT_EQ(testHost.log.Starting("Slot.StopVoice").size(), enduring ? 0u : 1u) << enduring;
     }
+}
+
+// The pick act's win is what the multiplier adds: the total is that win over (m - 1) times m, to whole cents, and a picked
+// 1 adds nothing, so the total is the act's win.
+TEST_F(QIM177Test, ThePickTotalComesFromTheActsWin) {
+    game.Stage = game.BonusStage;
+    const struct { int win, picked, multiplier, total; } cases[] = {{900, 3, 10, 1000}, {100, 4, 4, 133}, {0, 5, 1, 0}, {200, 0, 2, 400}};
+    for (const auto& c : cases) {
+        game.GameResults["Bonus"].acts = {{.win = c.win, .optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {c.picked}}};
+        EXPECT_EQ(FinalMultiplier(game), c.multiplier) << c.picked;
+        EXPECT_EQ(FinalTotalWin(game), Money(c.total)) << c.win << " " << c.multiplier;
+    }
+}
+
+// The bounce's sound follows the count of its movie's loops, up to the picked multiplier and then none.
+TEST_F(QIM177Test, TheBounceSoundFollowsTheCount) {
+    game.Stage = game.BonusStage;
+    Component& bounce = game.TransitionStates.Find("PickBounce")->As<TransitionState>().Components[2]->Innermost();
+    const struct {
+        int picked, count;
+        std::string sound;
+    } cases[] = {{3, 1, "PickBounce123"},
+                 {3, 3, "PickBounce123"},
+                 {3, 4, "PickBounce456"},
+                 {3, 6, "PickBounce456"},
+                 {3, 7, "PickBounce789"},
+                 {3, 9, "PickBounce789"},
+                 {3, 10, "PickBounceFinal"},
+                 {3, 11, ""},
+                 {0, 1, "PickBounce123"},
+                 {0, 2, "PickBounceFinal"},
+                 {0, 3, ""}};
+    for (const auto& c : cases) {
+        game.GameResults["Bonus"].acts = {{.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {c.picked}}};
+        bounce.LoopCount = c.count - 1;
+        EXPECT_EQ(MultiplierSound(game), c.sound) << c.picked << " " << c.count;
+    }
+}
+
+// The intro shows the free games less the pick game that ends the stored results.
+TEST_F(QIM177Test, TheIntroLeavesThePickGameOut) {
+    testHost.slot.movies = {"TransitionIntro7"};
+    testHost.slot.fonts = {"IntroSpins"};
+    game.StoredBonusSpins.resize(8);
+    game.StoredBonusSpins[8].acts = {{}};
+    StartIntro(8);
+    RunUntil(1.5);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie TransitionIntro7"));
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("DrawString IntroSpins \"7\"")));
+}
+
+// The math screen hands on the bonus win that held at its start, even when the meter changes under it.
+TEST_F(QIM177Test, TheMathScreenHandsOnTheWinOfItsStart) {
+    game.BonusUtility->winMeter = 700;
+    TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
+    mathscreen.OnStateStart(nullptr);
+    game.BonusUtility->winMeter = 50;
+    mathscreen.OnStateEnd(nullptr);
+    EXPECT_EQ(game.MainUtility->winMeter, Money(700));
+    EXPECT_EQ(game.BonusUtility->winMeter, Money(700));
 }
 
 }  // namespace
