@@ -1,11 +1,13 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "games/QIM177/QIM177.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -150,6 +152,56 @@ TEST_F(QIM177Test, TheMathScreenHandsOnTheWinOfItsStart) {
     mathscreen.OnStateEnd(nullptr);
     EXPECT_EQ(game.MainUtility->winMeter, Money(700));
     EXPECT_EQ(game.BonusUtility->winMeter, Money(700));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+SpinRecord& ReelOf(Play& play, int reel) {
+    return *play.game().SpinnerState[reel];
+}
+
+// A trigger slows the next reel alone and holds the later ones, its sound named by the reels landed smart; a trigger on the
+// last reel slows none, a slammed one starts nothing, and an anticipated reel without a trigger lets the held reels go.
+TEST(QIM177Anticipation, OnlyTheNextReelIsAnticipated) {
+    const struct {
+        int reel, smart;
+        bool slammed, anticipated;
+        std::string sound;
+    } cases[] = {{2, 2, false, false, "Anticipation"},
+                 {3, 3, false, false, "Anticipation4"},
+                 {4, 4, false, false, "Anticipation5"},
+                 {5, 4, false, false, "Anticipation5"},
+                 {2, 2, true, false, ""},
+                 {3, 2, false, true, ""}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM177"));
+        ASSERT_TRUE(play.Enter("bonus-complete", "Main:spin"));
+        Game& game = play.game();
+        const double slow = game.AnticipationHandler->speed = 7;
+        for (int reel = 1; reel <= 5; ++reel) {
+            ReelOf(play, reel).smartReel = reel <= c.smart;
+            ReelOf(play, reel).dontStop = reel > c.reel;
+            ReelOf(play, reel).speed = 1;
+        }
+        SpinRecord& landed = ReelOf(play, c.reel);
+        game.AnticipationHandler->antiTrigger.Grow(c.reel) = !c.anticipated;
+        landed.slammed = c.slammed;
+        if (c.anticipated) landed.speed = slow;
+        landed.OnSpinDone();
+        const bool triggers = !c.slammed && !c.anticipated;
+        EXPECT_EQ(play.Lines({"event AnticipationTriggered"}).size(), triggers ? 1u : 0u) << c.reel;
+        EXPECT_EQ(play.Lines({"event AnticipationCancelled"}).size(), c.anticipated ? 1u : 0u) << c.reel;
+        if (triggers) {
+            EXPECT_EQ(play.Lines({Cat("sound Main.PlaySound \"", c.sound, "\"")}).size(), 1u) << c.reel;
+            EXPECT_EQ(c.reel < 5 ? ReelOf(play, c.reel + 1).speed : slow, slow) << c.reel;
+        }
+        for (int later = c.reel + 1; later <= 5; ++later)
+            EXPECT_EQ(ReelOf(play, later).dontStop, triggers ? later > c.reel + 1 : !c.anticipated) << c.reel << " " << later;
+    }
 }
 
 }  // namespace
