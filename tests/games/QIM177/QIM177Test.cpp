@@ -12,11 +12,11 @@
 namespace rw::test {
 namespace {
 
-struct QIM177 : LayerGame {
+struct QIM177Game : LayerGame {
     Game& game = Boot({{"families/QIM074"}, {"games/QIM177"}});
 };
 
-struct QIM177Test : testing::Test, QIM177 {};
+struct QIM177Test : testing::Test, QIM177Game {};
 
 // The bonus symbol loops in the main stage only; every other win plays "<symbol>WinCycle" whatever it pays, and a missing
 // movie plays none.
@@ -92,6 +92,58 @@ TEST_F(QIM177Test, ALoopingTransitionSoundRepeatsEverySecond) {
         }
         EXPECT_EQ(testHost.log.Starting("Slot.StopVoice").size(), enduring ? 0u : 1u) << enduring;
     }
+}
+
+// Every crown asset, each movie three frames long, in the bonus stage.
+rw::QIM177::Crown& BonusCrown(QIM177Game& fixture) {
+    TestHost& host = fixture.testHost;
+    for (int letter = 1; letter <= 5; ++letter)
+        for (const std::string_view movie : {"CrownLetter_Rising", "CrownLetter_Shake", "CrownLetter_Loop"})
+            host.bonus.movies.insert(Cat(movie, letter));
+    host.bonus.movies.insert({"CrownBanner_CompleteIntro", "CrownBanner_CompleteLoop"});
+    host.bonus.sounds.insert("BannerEarnedIntro");
+    host.bonus.movieFrames = 3;
+    fixture.game.Stage = fixture.game.BonusStage;
+    fixture.game.LYT.Set("LAYERS.Crown", 20);
+    return rw::QIM177::CrownOf177(fixture.game);
+}
+
+// Two letters rise and shake together; the higher one, drawn first, ends its shake first and clears the animating flag
+// within the frame, so the other shows its loop and keeps its state. A slam then lights it at the next frame.
+TEST_F(QIM177Test, TheFirstShakeToEndStopsTheOthersAnimation) {
+    rw::QIM177::Crown& crown = BonusCrown(*this);
+    crown.RaiseLetter(2);
+    crown.RaiseLetter(4);
+    crown.RaiseLetter(4);
+    for (int frame = 0; frame < 6; ++frame) crown.Render(game);
+    EXPECT_EQ(crown.GetLetterState(4), rw::QIM177::Active);
+    EXPECT_EQ(crown.GetLetterState(2), rw::QIM177::Intro);
+    EXPECT_FALSE(crown._animating);
+    EXPECT_EQ(testHost.log.lines.back(), "Bonus.DrawMovie CrownLetter_Loop2");
+    crown.Slam();
+    testHost.log.clear();
+    crown.Render(game);
+    EXPECT_EQ(crown.GetLetterState(2), rw::QIM177::Active);
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("Shake"))));
+}
+
+// The completion banner waits until every letter has finished a loop, the last letter's shake counting; its sound plays once.
+TEST_F(QIM177Test, TheCompletionBannerWaitsForEveryLoop) {
+    rw::QIM177::Crown& crown = BonusCrown(*this);
+    for (int letter = 1; letter <= 5; ++letter) crown.RaiseLetter(letter);
+    crown.CheckCompletion();
+    EXPECT_EQ(crown.IsComplete(), Animating);
+    for (int frame = 0; frame < 40; ++frame) crown.Render(game);
+    const auto& lines = testHost.log.lines;
+    const auto firstBanner = std::ranges::find(lines, "Bonus.DrawMovie CrownBanner_CompleteIntro");
+    ASSERT_NE(firstBanner, lines.end());
+    EXPECT_EQ(std::find(firstBanner, lines.end(), "Bonus.DrawMovie CrownLetter_Loop1"), lines.end());
+    EXPECT_TRUE(crown.AllLettersLoopedAtLeastOnce());
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.PlaySound BannerEarnedIntro"), 1);
+    EXPECT_EQ(crown.IsComplete(), Complete);
+    crown.Reset(game);
+    EXPECT_EQ(crown.IsComplete(), Incomplete);
+    EXPECT_FALSE(crown.AllLettersLoopedAtLeastOnce());
 }
 
 // The pick act's win is what the multiplier adds: the total is that win over (m - 1) times m, to whole cents, and a picked
