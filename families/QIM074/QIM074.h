@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -152,6 +153,10 @@ void SlamReels(Game& game, bool disabledOnly);
 // The math screen back from free spins that ended without the pick: the movie "BonusToMathscreen", the bonus total in
 // "TotalBonusWin" fading as given, and its enduring sound; the stages swap at 1.5 s and it ends with its movie.
 Ref<TransitionState> CrownMathscreen(Transition& transition, const TextFade& totalFade);
+
+// Chains the pick's six states in order and names them "IntoPick", "PickLoop", "PickTrans", "PickBounce", "PickReveal" and
+// "FromPick".
+void AddPickChain(Game& game, const std::array<Ref<TransitionState>, 6>& states);
 
 // The reveal's fade of the option texts: full until 4 s, gone at 5 s.
 Ref<Component> RevealFading(Transition& transition, const Ref<Component>& shown);

@@ -20,10 +20,10 @@ Money& StoredWin(Game& game);
 int IntroSpins(Game& game);
 
 // The pick's multiplier and the total that it makes of the free-spins win.
-int FinalMultiplier(Game& game);
-Money FinalTotalWin(Game& game);
+int GetFinalMultiplier(Game& game);
+Money GetFinalTotalWin(Game& game);
 // The bounce's sound for the multiplier counted so far; the empty name once the count has passed the multiplier.
-std::string MultiplierSound(Game& game);
+std::string GetMultiplierSound(Game& game);
 
 }  // namespace rw
 

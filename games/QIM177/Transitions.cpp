@@ -21,14 +21,14 @@ int IntroSpins(Game& game) {
     return (act ? act->nextStageSpins : 0) - (LastIsPickGame(game) ? 1 : 0);
 }
 
-int FinalMultiplier(Game& game) {
+int GetFinalMultiplier(Game& game) {
     return Awarded(game).multiplier;
 }
 
 // The pick act's win is what the multiplier adds, (m - 1) times the free-spins win. A multiplier of 1 adds nothing, so
 // the total is the act's win; the total is whole cents, as every meter is.
-Money FinalTotalWin(Game& game) {
-    const int m = FinalMultiplier(game);
+Money GetFinalTotalWin(Game& game) {
+    const int m = GetFinalMultiplier(game);
     const Money win = game.CurrentAct().win;
     if (m <= 1) return win;
     return (win / Money(m - 1) * Money(m)).Round();
@@ -41,10 +41,10 @@ constexpr int BounceComponent = 2;
 const ColorValues Dimmed{1.0, 0.5, 0.5, 0.5};
 
 Money FreeGamesValue(Game& game) {
-    return FinalTotalWin(game) / Money(FinalMultiplier(game));
+    return GetFinalTotalWin(game) / Money(GetFinalMultiplier(game));
 }
 
-int CurrentMultiplier(Game& game) {
+int GetCurrentMultiplier(Game& game) {
     return CountedMultiplier(game, "PickBounce", BounceComponent);
 }
 
@@ -54,37 +54,40 @@ int BounceCount(Game& game) {
     return (movie ? (*movie)->Innermost().LoopCount : 0) + 1;
 }
 
-std::string Money_(Game& game, const Money& amount) {
+std::string MoneyText(Game& game, const Money& amount) {
     return game.MONETARY_FORMAT(amount, false);
 }
 
 std::string BonusWinText(Game& game) {
-    return Money_(game, game.BonusUtility->winMeter);
+    return MoneyText(game, game.BonusUtility->winMeter);
 }
 std::string FreeGamesValueText(Game& game) {
-    return Money_(game, FreeGamesValue(game));
+    return MoneyText(game, FreeGamesValue(game));
+}
+Money GetCurrentTotalWin(Game& game) {
+    return FreeGamesValue(game) * Money(GetCurrentMultiplier(game));
 }
 std::string CurrentTotalText(Game& game) {
-    return Money_(game, FreeGamesValue(game) * Money(CurrentMultiplier(game)));
+    return MoneyText(game, GetCurrentTotalWin(game));
 }
 std::string FinalTotalText(Game& game) {
-    return Money_(game, FinalTotalWin(game));
+    return MoneyText(game, GetFinalTotalWin(game));
 }
 std::string CurrentTimes(Game& game) {
-    return Cat("X", CurrentMultiplier(game));
+    return Cat("X", GetCurrentMultiplier(game));
 }
 std::string FinalTimes(Game& game) {
-    return Cat("X", FinalMultiplier(game));
+    return Cat("X", GetFinalMultiplier(game));
 }
 std::string StoredWinText(Game& game) {
-    return Money_(game, StoredWin(game));
+    return MoneyText(game, StoredWin(game));
 }
 std::string DollarStoredWin(Game& game) {
     return Cat("$", StoredWinText(game));
 }
 std::string StoredFreeGamesValue(Game& game) {
     const double m = MultiplierOf(game);
-    return Money_(game, m > 0 ? StoredWin(game) / Money(static_cast<int>(m)) : StoredWin(game));
+    return MoneyText(game, m > 0 ? StoredWin(game) / Money(static_cast<int>(m)) : StoredWin(game));
 }
 std::string HandedTimes(Game& game) {
     return Cat("X", static_cast<int>(MultiplierOf(game)));
@@ -112,8 +115,8 @@ std::string LitFont(Game& game) {
 
 }  // namespace
 
-std::string MultiplierSound(Game& game) {
-    const int c = BounceCount(game), m = FinalMultiplier(game);
+std::string GetMultiplierSound(Game& game) {
+    const int c = BounceCount(game), m = GetFinalMultiplier(game);
     // Past the multiplier first: the bounce's end asks once more, and a small multiplier must not sound "123" then.
     if (c > m) return "";
     if (c == m) return "PickBounceFinal";
@@ -227,8 +230,8 @@ void StartPickLoop(Previous<&State::OnStateStart> previous, State& self, State* 
 void StartFromPick(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
-    MultiplierOf(game) = FinalMultiplier(game);
-    StoredWin(game) = FinalTotalWin(game);
+    MultiplierOf(game) = GetFinalMultiplier(game);
+    StoredWin(game) = GetFinalTotalWin(game);
     SpellingCrownOf(game).Reset(game);
     game.Slot->StopSound("PickBonusUnderscore");
     game.MainUtility->UnderscoreVoice = {};
@@ -261,9 +264,9 @@ void BuildPick(Game& game) {
                            t.Text(LitFont, CurrentTimes),
                            t.Text("PBMultiplierValue", CurrentTimes),
                            t.Text("PBTotalWin", CurrentTotalText),
-                           t.Sound(MultiplierSound, true)};
+                           t.Sound(GetMultiplierSound, true)};
     Append(bounceParts, DimSprites(t));
-    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(BounceComponent, FinalMultiplier), {});
+    const Ref<TransitionState> bounce = t.New(bounceParts, when.MovieIterations(BounceComponent, GetFinalMultiplier), {});
 
     Components revealParts{t.Movie("PickBG", true), AtFSWin(t, FreeGamesValueText), t.Text("PBMultiplierValue", FinalTimes),
                            t.Text("PBTotalWin", FinalTotalText), t.Sprite(LitSprite)};
@@ -279,14 +282,7 @@ void BuildPick(Game& game) {
                     when.AssetComplete(1), when.TimeElapsed(1.0));
     outro->OnStateStart.Wrap(StartFromPick);
 
-    intro->Chain(loop->Chain(trans->Chain(bounce->Chain(reveal->Chain(*outro)))));
-    for (const auto& [name, state] : {std::pair{"IntoPick", intro},
-                                      {"PickLoop", loop},
-                                      {"PickTrans", trans},
-                                      {"PickBounce", bounce},
-                                      {"PickReveal", reveal},
-                                      {"FromPick", outro}})
-        AddTransitionState(game, name, state);
+    AddPickChain(game, {intro, loop, trans, bounce, reveal, outro});
 }
 
 void Load(Game& game) {

@@ -153,8 +153,8 @@ TEST_F(QIM177Test, ThePickTotalComesFromTheActsWin) {
     const struct { int win, picked, multiplier, total; } cases[] = {{900, 3, 10, 1000}, {100, 4, 4, 133}, {0, 5, 1, 0}, {200, 0, 2, 400}};
     for (const auto& c : cases) {
         game.GameResults["Bonus"].acts = {{.win = c.win, .optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {c.picked}}};
-        EXPECT_EQ(FinalMultiplier(game), c.multiplier) << c.picked;
-        EXPECT_EQ(FinalTotalWin(game), Money(c.total)) << c.win << " " << c.multiplier;
+        EXPECT_EQ(GetFinalMultiplier(game), c.multiplier) << c.picked;
+        EXPECT_EQ(GetFinalTotalWin(game), Money(c.total)) << c.win << " " << c.multiplier;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(QIM177Test, TheBounceSoundFollowsTheCount) {
     for (const auto& c : cases) {
         game.GameResults["Bonus"].acts = {{.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {c.picked}}};
         bounce.LoopCount = c.count - 1;
-        EXPECT_EQ(MultiplierSound(game), c.sound) << c.picked << " " << c.count;
+        EXPECT_EQ(GetMultiplierSound(game), c.sound) << c.picked << " " << c.count;
     }
 }
 
