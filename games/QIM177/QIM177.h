@@ -22,6 +22,8 @@ int IntroSpins(Game& game);
 // The pick's multiplier and the total that it makes of the free-spins win.
 int GetFinalMultiplier(Game& game);
 Money GetFinalTotalWin(Game& game);
+// The total shown while the multiplier counts up: the count's share of the final total, in whole cents.
+Money GetCurrentTotalWin(Game& game);
 // The bounce's sound for the multiplier counted so far; the empty name once the count has passed the multiplier.
 std::string GetMultiplierSound(Game& game);
 

@@ -40,8 +40,9 @@ namespace {
 constexpr int BounceComponent = 2;
 const ColorValues Dimmed{1.0, 0.5, 0.5, 0.5};
 
+// Whole cents too; the count reaches the total exactly at the picked multiplier.
 Money FreeGamesValue(Game& game) {
-    return GetFinalTotalWin(game) / Money(GetFinalMultiplier(game));
+    return (GetFinalTotalWin(game) / Money(GetFinalMultiplier(game))).Round();
 }
 
 int GetCurrentMultiplier(Game& game) {
@@ -64,9 +65,13 @@ std::string BonusWinText(Game& game) {
 std::string FreeGamesValueText(Game& game) {
     return MoneyText(game, FreeGamesValue(game));
 }
+}  // namespace
+
 Money GetCurrentTotalWin(Game& game) {
-    return FreeGamesValue(game) * Money(GetCurrentMultiplier(game));
+    return (GetFinalTotalWin(game) * Money(GetCurrentMultiplier(game)) / Money(GetFinalMultiplier(game))).Round();
 }
+namespace {
+
 std::string CurrentTotalText(Game& game) {
     return MoneyText(game, GetCurrentTotalWin(game));
 }
@@ -87,7 +92,7 @@ std::string DollarStoredWin(Game& game) {
 }
 std::string StoredFreeGamesValue(Game& game) {
     const double m = MultiplierOf(game);
-    return MoneyText(game, m > 0 ? StoredWin(game) / Money(static_cast<int>(m)) : StoredWin(game));
+    return MoneyText(game, m > 0 ? (StoredWin(game) / Money(static_cast<int>(m))).Round() : StoredWin(game));
 }
 std::string HandedTimes(Game& game) {
     return Cat("X", static_cast<int>(MultiplierOf(game)));

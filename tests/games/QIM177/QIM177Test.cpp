@@ -156,6 +156,15 @@ TEST_F(QIM177Test, ThePickTotalComesFromTheActsWin) {
         EXPECT_EQ(GetFinalMultiplier(game), c.multiplier) << c.picked;
         EXPECT_EQ(GetFinalTotalWin(game), Money(c.total)) << c.win << " " << c.multiplier;
     }
+    // The count's totals are whole cents and end on the final total.
+    Component& bounce = game.TransitionStates.Find("PickBounce")->As<TransitionState>().Components[2]->Innermost();
+    game.GameResults["Bonus"].acts = {{.win = 100, .optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {4}}};
+    std::vector<Money> totals;
+    for (int count = 1; count <= 4; ++count) {
+        bounce.LoopCount = count - 1;
+        totals.push_back(GetCurrentTotalWin(game));
+    }
+    EXPECT_EQ(totals, (std::vector<Money>{33, 67, 100, 133}));
 }
 
 // The bounce's sound follows the count of its movie's loops, up to the picked multiplier and then none.
