@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "families/QIM009/QIM009.h"
 #include "families/QIM074/QIM074.h"
@@ -291,6 +292,7 @@ void BuildPick(Game& game) {
 }
 
 void Load(Game& game) {
+    UseCommonTransitionLookup(game);
     BuildBonusTransitions(game);
     BuildPick(game);
 }
