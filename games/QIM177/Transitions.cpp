@@ -26,12 +26,13 @@ int GetFinalMultiplier(Game& game) {
     return Awarded(game).multiplier;
 }
 
-// The pick act's win is what the multiplier adds, (m - 1) times the free-spins win. A multiplier of 1 adds nothing, so
-// the total is the act's win; the total is whole cents, as every meter is.
+// The pick act's win is what the multiplier adds, (m - 1) times the free-spins win. A multiplier of 1 adds nothing and
+// its act's win says nothing of the free spins, so the total is the free spins' own win; the total is whole cents, as
+// every meter is.
 Money GetFinalTotalWin(Game& game) {
     const int m = GetFinalMultiplier(game);
     const Money win = game.CurrentAct().win;
-    if (m <= 1) return win;
+    if (m <= 1) return game.BonusUtility->winMeter;
     return (win / Money(m - 1) * Money(m)).Round();
 }
 

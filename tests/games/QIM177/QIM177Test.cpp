@@ -147,10 +147,11 @@ TEST_F(QIM177Test, TheCompletionBannerWaitsForEveryLoop) {
 }
 
 // The pick act's win is what the multiplier adds: the total is that win over (m - 1) times m, to whole cents, and a picked
-// 1 adds nothing, so the total is the act's win.
+// 1 adds nothing, so the total is the free spins' win on the bonus meter.
 TEST_F(QIM177Test, ThePickTotalComesFromTheActsWin) {
     game.Stage = game.BonusStage;
-    const struct { int win, picked, multiplier, total; } cases[] = {{900, 3, 10, 1000}, {100, 4, 4, 133}, {0, 5, 1, 0}, {200, 0, 2, 400}};
+    game.BonusUtility->winMeter = 250;
+    const struct { int win, picked, multiplier, total; } cases[] = {{900, 3, 10, 1000}, {100, 4, 4, 133}, {0, 5, 1, 250}, {200, 0, 2, 400}};
     for (const auto& c : cases) {
         game.GameResults["Bonus"].acts = {{.win = c.win, .optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {c.picked}}};
         EXPECT_EQ(GetFinalMultiplier(game), c.multiplier) << c.picked;
