@@ -216,6 +216,21 @@ TEST_F(QIM177Test, TheMathScreenHandsOnTheWinOfItsStart) {
     EXPECT_EQ(game.BonusUtility->winMeter, Money(700));
 }
 
+// The pick's last state hands the picked multiplier and the total to the main stage, which pays the multiplier's share,
+// and empties the crown.
+TEST_F(QIM177Test, TheOutroOfThePickHandsOnTheMultiplier) {
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {{.win = 900, .optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {3}}};
+    rw::QIM177::Crown& crown = BonusCrown(*this);
+    for (int letter = 1; letter <= 5; ++letter) crown.RaiseLetter(letter);
+    crown.CheckCompletion();
+    game.TransitionStates.Slot<TransitionState>("FromPick")->OnStateStart(nullptr);
+    EXPECT_EQ(MultiplierOf(game), 10);
+    EXPECT_EQ(StoredWin(game), Money(1000));
+    EXPECT_EQ(crown.IsComplete(), Incomplete);
+    EXPECT_EQ(crown.GetLetterState(3), rw::QIM177::Inactive);
+}
+
 }  // namespace
 }  // namespace rw::test
 
