@@ -1,7 +1,9 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
@@ -228,6 +230,41 @@ TEST_F(QIM177Test, TheOutroOfThePickHandsOnTheMultiplier) {
     EXPECT_EQ(MultiplierOf(game), 10);
     EXPECT_EQ(StoredWin(game), Money(1000));
     EXPECT_EQ(crown.IsComplete(), Incomplete);
+    EXPECT_EQ(crown.GetLetterState(3), rw::QIM177::Inactive);
+}
+
+struct SlammedReels {
+    int reels = 0;
+};
+
+// A slam of the spin stops every reel, disabled ones too, silences the three anticipations and gives the underscore its
+// full volume; a slam of the bonus animate state silences the letters' flight and lights the collected letters at once.
+TEST_F(QIM177Test, ASlamStopsTheReelsAndLightsTheCollectedLetters) {
+    game.Reel->Slam->exec = [](ReelSlam& self, SpinRecord&, Column&, Column&, Column&) { ++self.game.Ext<SlammedReels>().reels; };
+    game.MainUtility->VisibleSymbols.clear();
+    for (int reel = 1; reel <= 5; ++reel) {
+        game.MainUtility->VisibleSymbols.push_back({6, 6, 6});
+        game.SpinnerState.push_back(game.Make<SpinRecord>());
+    }
+    game.SpinnerState[2]->isDisabled = true;
+    game.MainUtility->UnderscoreVoice = {7};
+    (*game.StandardSpinner->Slam)();
+    EXPECT_EQ(game.Ext<SlammedReels>().reels, 5);
+    for (const std::string_view sound : {"Anticipation", "Anticipation4", "Anticipation5"})
+        EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.StopSound ", sound)));
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.SetVoiceVolume 7 1"));
+
+    rw::QIM177::Crown& crown = BonusCrown(*this);
+    testHost.bonus.sounds.insert("LetterFly");
+    game.BonusStage->PlaySound("LetterFly");
+    crown.RaiseLetter(2);
+    Animate& animate = *game.BonusStates.animate;
+    animate.Slammed = true;
+    animate.FinishState("winCycle");
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.StopSound LetterFly"));
+    EXPECT_TRUE(crown.IsSlammed());
+    crown.Render(game);
+    EXPECT_EQ(crown.GetLetterState(2), rw::QIM177::Active);
     EXPECT_EQ(crown.GetLetterState(3), rw::QIM177::Inactive);
 }
 
