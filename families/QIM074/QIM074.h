@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -42,32 +44,50 @@ struct Letter {
     LetterState GetState() const { return _state; }
 };
 
-// `SpellingCrown`: the five letters that the free spins collect, and the crown that they complete.
+// `SpellingCrown`: the five letters that the free spins collect, and the crown that they complete. The family's states call
+// the crown in play through this interface; a game may bring a crown of its own (`UseSpellingCrown`).
 struct SpellingCrown {
+    virtual ~SpellingCrown() = default;
+    // At the start of every bonus animate state, and at its end.
+    virtual void BeginAnimating(Game& game) = 0;
+    virtual void FinishAnimating() = 0;
+    // Once a frame in every bonus state.
+    virtual void Render(Game& game) = 0;
+    // When a letter's flight ends, or the animate state is slammed.
+    virtual void RaiseLetter(int index) = 0;
+    virtual void CheckCompletion() = 0;
+    // When the main stage starts and at every swap into the bonus stage.
+    virtual void Reset(Game& game) = 0;
+    // The crown state's number.
+    virtual int IsComplete() const = 0;
+    // The letter state's number; a letter below 2 is still to be collected.
+    virtual int GetLetterState(int index) const = 0;
+    virtual void EndAnimation() = 0;
+};
+
+// The family's crown.
+struct FamilyCrown : SpellingCrown {
     List<Letter> _letters = {Letter::Make(1), Letter::Make(2), Letter::Make(3), Letter::Make(4), Letter::Make(5)};
     // While set, collected letters show their rise and shake movies in place of their loops.
     bool _animating = false;
     CrownState _completed = Incomplete;
 
-    // At the start of every bonus animate state, and at its end.
-    void BeginAnimating(Game& game);
-    void FinishAnimating() {}
-    // Once a frame in every bonus state.
-    void Render(Game& game);
-    // When a letter's flight ends, or the animate state is slammed.
-    void RaiseLetter(int index);
-    void CheckCompletion();
-    // When the main stage starts and at every swap into the bonus stage.
-    void Reset(Game& game);
-    // The crown state's number.
-    int IsComplete() const { return _completed; }
-    int GetLetterState(int index) const { return _letters[index].GetState(); }
-    void EndAnimation() { _animating = false; }
+    void BeginAnimating(Game& game) override;
+    void FinishAnimating() override {}
+    void Render(Game& game) override;
+    void RaiseLetter(int index) override;
+    void CheckCompletion() override;
+    void Reset(Game& game) override;
+    int IsComplete() const override { return _completed; }
+    int GetLetterState(int index) const override { return _letters[index].GetState(); }
+    void EndAnimation() override { _animating = false; }
 
 private:
     bool AnyInactive() const;
 };
 SpellingCrown& SpellingCrownOf(Game& game);
+// Puts the crown in place of the one before it; the crown module of each layer that has one calls it.
+void UseSpellingCrown(Game& game, std::shared_ptr<SpellingCrown> crown);
 
 // The screen settings' key of the crown: where each letter's flight ends, in letter order, from "LETTER_FLY_<n>".
 struct CrownSettings : Extension<Settings> {
@@ -126,9 +146,17 @@ std::string BounceSoundOf(Game& game) {
     return Cat("PickBounce", Multiplier(game));
 }
 
+// Slams the reels with the reel library's slam: every reel of the stage, those that the spin left disabled too, or those
+// alone.
+void SlamReels(Game& game, bool disabledOnly);
+
 // The math screen back from free spins that ended without the pick: the movie "BonusToMathscreen", the bonus total in
 // "TotalBonusWin" fading as given, and its enduring sound; the stages swap at 1.5 s and it ends with its movie.
 Ref<TransitionState> CrownMathscreen(Transition& transition, const TextFade& totalFade);
+
+// Chains the pick's six states in order and names them "IntoPick", "PickLoop", "PickTrans", "PickBounce", "PickReveal" and
+// "FromPick".
+void AddPickChain(Game& game, const std::array<Ref<TransitionState>, 6>& states);
 
 // The reveal's fade of the option texts: full until 4 s, gone at 5 s.
 Ref<Component> RevealFading(Transition& transition, const Ref<Component>& shown);

@@ -53,13 +53,13 @@ void Letter::Reset(Game& game) {
         art.RewindMovie(Cat(movie, _index));
 }
 
-bool SpellingCrown::AnyInactive() const {
+bool FamilyCrown::AnyInactive() const {
     for (const Letter& letter : _letters)
         if (letter.GetState() == Inactive) return true;
     return false;
 }
 
-void SpellingCrown::BeginAnimating(Game& game) {
+void FamilyCrown::BeginAnimating(Game& game) {
     if (_completed != Incomplete) return;
     for (const Letter& letter : _letters)
         if (letter.GetState() == Rising) _animating = true;
@@ -68,18 +68,18 @@ void SpellingCrown::BeginAnimating(Game& game) {
     game.Stage->PlaySound("BannerEarnedIntro");
 }
 
-void SpellingCrown::RaiseLetter(int index) {
+void FamilyCrown::RaiseLetter(int index) {
     Letter& letter = _letters[index];
     if (letter.GetState() != Inactive) return;
     letter.Rise();
     _animating = true;
 }
 
-void SpellingCrown::CheckCompletion() {
+void FamilyCrown::CheckCompletion() {
     if (_completed == Incomplete && !AnyInactive()) _completed = Animating;
 }
 
-void SpellingCrown::Render(Game& game) {
+void FamilyCrown::Render(Game& game) {
     Surface& art = CrownArt(game);
     const int layer = game.Layer("Crown");
     switch (_completed) {
@@ -98,7 +98,7 @@ void SpellingCrown::Render(Game& game) {
     }
 }
 
-void SpellingCrown::Reset(Game& game) {
+void FamilyCrown::Reset(Game& game) {
     _completed = Incomplete;
     for (Letter& letter : _letters) letter.Reset(game);
     Surface& art = CrownArt(game);
@@ -106,8 +106,20 @@ void SpellingCrown::Reset(Game& game) {
     art.RewindMovie("CrownBanner_CompleteLoop");
 }
 
+namespace {
+
+struct CrownInPlay {
+    std::shared_ptr<SpellingCrown> crown = std::make_shared<FamilyCrown>();
+};
+
+}  // namespace
+
 SpellingCrown& SpellingCrownOf(Game& game) {
-    return game.Ext<SpellingCrown>();
+    return *game.Ext<CrownInPlay>().crown;
+}
+
+void UseSpellingCrown(Game& game, std::shared_ptr<SpellingCrown> crown) {
+    game.Ext<CrownInPlay>().crown = std::move(crown);
 }
 
 CrownUtility& CrownOf(Game& game) {
@@ -117,7 +129,7 @@ CrownUtility& CrownOf(Game& game) {
 namespace {
 
 void Load(Game& game) {
-    SpellingCrownOf(game) = {};
+    UseSpellingCrown(game, std::make_shared<FamilyCrown>());
 }
 
 const Module module{"SpellingCrown", Load};

@@ -1,5 +1,7 @@
 // The family's transitions: the intro with the real free games won, the math screen and the plain bonus end, and the
 // six-region multiplier pick in six chained states, whose won multiplier the main stage applies to the bonus win.
+#include <array>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
@@ -39,6 +41,12 @@ Ref<TransitionState> CrownMathscreen(Transition& t, const TextFade& fade) {
         {t.Movie("BonusToMathscreen"), t.AlphaText("TotalBonusWin", TotalBonusWin, fade.inStart, fade.inDone, fade.outStart, fade.outDone),
          t.EnduringSound("BonusToMathscreen")},
         when.AssetComplete(1), when.TimeElapsed(1.5));
+}
+
+void AddPickChain(Game& game, const std::array<Ref<TransitionState>, 6>& states) {
+    states[0]->Chain(states[1]->Chain(states[2]->Chain(states[3]->Chain(states[4]->Chain(*states[5])))));
+    for (std::size_t i = 0; i < states.size(); ++i)
+        AddTransitionState(game, std::array{"IntoPick", "PickLoop", "PickTrans", "PickBounce", "PickReveal", "FromPick"}[i], states[i]);
 }
 
 namespace {
@@ -112,14 +120,7 @@ void BuildPick(Game& game) {
     const Ref<TransitionState> outro =
         t.FromBonus({t.Movie("PickOutro"), t.EnduringSound("PickOutro")}, when.AssetComplete(1), when.TimeElapsed(1.0));
 
-    intro->Chain(loop->Chain(trans->Chain(bounce->Chain(reveal->Chain(*outro)))));
-    for (const auto& [name, state] : {std::pair{"IntoPick", intro},
-                                      {"PickLoop", loop},
-                                      {"PickTrans", trans},
-                                      {"PickBounce", bounce},
-                                      {"PickReveal", reveal},
-                                      {"FromPick", outro}})
-        AddTransitionState(game, name, state);
+    AddPickChain(game, {intro, loop, trans, bounce, reveal, outro});
     OfferPickRegions(game);
 }
 

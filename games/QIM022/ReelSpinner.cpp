@@ -9,6 +9,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "families/QIM074/QIM074.h"
 
 namespace rw {
 namespace {
@@ -23,11 +24,7 @@ bool& OncePerSpin(Game& game) {
 
 // Disabled reels too; the anticipation's sound and the music's volume stay as they are.
 void SlamEveryReel(SpinnerStep& self) {
-    Game& game = self.game;
-    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel)
-        if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel))
-            (*game.Reel->Slam)(*record, grid[reel], grid.Above.Grow(reel), grid.Below.Grow(reel));
+    SlamReels(self.game, false);
 }
 
 void ArmAnticipationSound(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& self, const Grid<bool>* pops) {

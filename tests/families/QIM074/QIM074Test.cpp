@@ -67,7 +67,7 @@ struct QIM074 : LayerGame {
     }
     Game& game;
 
-    SpellingCrown& Crown() { return SpellingCrownOf(game); }
+    FamilyCrown& Crown() { return dynamic_cast<FamilyCrown&>(SpellingCrownOf(game)); }
 
     // The bonus stage with one act whose awards are these, its reels showing the symbols given, reel by reel.
     void InBonus(List<host::Award> awards, const List<List<int>>& reels = {{6, 6, 6}, {6, 6, 6}, {6, 6, 6}, {6, 6, 6}, {6, 6, 6}}) {
