@@ -9,6 +9,7 @@
 #include "common/TransitionState.h"
 #include "families/QIM115/QIM115.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/RESPINS/FadeInScenes.h"
 
 namespace rw::test {
 namespace {
@@ -21,20 +22,8 @@ struct QIM115 : LayerGame {
 
     Game& BootWithScenes(bool phone) {
         if (phone) testHost.platform = "SMARTPHONE", testHost.subDirectory = "Mobile";
-        testHost.SetScene({{"SYMBOL_ANIM_SCALE/X", "0.5"},
-                           {"SYMBOL_ANIM_SCALE/Y", "0.75"},
-                           {"RESPIN_POSITION/X", "10"},
-                           {"RESPIN_POSITION/Y", "20"},
-                           {"RESPIN_POSITION/Z", "65"},
-                           {"RESPIN_PULSE/X", "520"},
-                           {"RESPIN_PULSE/Y", "40"},
-                           {"RESPIN_PULSE/Z", "75.0"},
-                           {"RESPIN_BANNER/X", "530"},
-                           {"RESPIN_BANNER/Y", "30"},
-                           {"RESPIN_BANNER/Z", "74"},
-                           {"RESPIN_FONT/X", "720"},
-                           {"RESPIN_FONT/Y", "60"},
-                           {"RESPIN_FONT/Z", "76"}});
+        testHost.SetScene({{"SYMBOL_ANIM_SCALE/X", "0.5"}, {"SYMBOL_ANIM_SCALE/Y", "0.75"}});
+        SetFadeInRespinScenes(testHost);
         return Boot({{"features/RESPINS"}, {"families/QIM115"}});
     }
 

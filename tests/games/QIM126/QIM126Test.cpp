@@ -3,6 +3,7 @@
 #include "common/Library/Settings.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/RESPINS/FadeInScenes.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -12,21 +13,8 @@ struct QIM126 : LayerGame {
     Game& game = BootWithScenes();
 
     Game& BootWithScenes() {
-        testHost.SetScene({{"SYMBOL_ANIM_SCALE/X", "0.95"},
-                           {"SYMBOL_ANIM_SCALE/Y", "0.9"},
-                           {"FADE_LIMIT/SECONDS", "0.25"},
-                           {"RESPIN_POSITION/X", "10"},
-                           {"RESPIN_POSITION/Y", "20"},
-                           {"RESPIN_POSITION/Z", "65"},
-                           {"RESPIN_PULSE/X", "520"},
-                           {"RESPIN_PULSE/Y", "40"},
-                           {"RESPIN_PULSE/Z", "75.0"},
-                           {"RESPIN_BANNER/X", "530"},
-                           {"RESPIN_BANNER/Y", "30"},
-                           {"RESPIN_BANNER/Z", "74"},
-                           {"RESPIN_FONT/X", "720"},
-                           {"RESPIN_FONT/Y", "60"},
-                           {"RESPIN_FONT/Z", "76"}});
+        testHost.SetScene({{"SYMBOL_ANIM_SCALE/X", "0.95"}, {"SYMBOL_ANIM_SCALE/Y", "0.9"}, {"FADE_LIMIT/SECONDS", "0.25"}});
+        SetFadeInRespinScenes(testHost);
         return Boot({{"features/RESPINS"}, {"games/QIM126"}});
     }
 };
