@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "host/Entry.h"
 
 namespace rw::test {
 
@@ -13,6 +15,12 @@ inline std::vector<std::string> BannerRotation(BannerManager& banners) {
     for (const Banner& banner : banners.Current())
         if (banner.enabled) tags.push_back(banner.tag);
     return tags;
+}
+
+// The main rotation once the host has set the bet level.
+inline std::vector<std::string> BannerRotationAtBetLevel(Game& game, int level) {
+    host::OnBetLevelChange(game, level);
+    return BannerRotation(*game.BannerManager);
 }
 
 }  // namespace rw::test

@@ -15,11 +15,8 @@ using testing::ElementsAre;
 TEST(QIM104Banners, TheBetLevelPutsTheVorpelBannerIntoTheMainRotationAwayFromLevelOne) {
     Play play(PackConfig("game-QIM104"));
     Game& game = play.game();
-    BannerManager& banners = *game.BannerManager;
-    host::OnBetLevelChange(game, 1);
-    EXPECT_THAT(BannerRotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked"));
-    host::OnBetLevelChange(game, 3);
-    EXPECT_THAT(BannerRotation(banners), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked", "VorpelBanner"));
+    EXPECT_THAT(BannerRotationAtBetLevel(game, 1), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked"));
+    EXPECT_THAT(BannerRotationAtBetLevel(game, 3), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked", "VorpelBanner"));
 }
 
 // The framework's fall-back to "LogoBanner" finds none here: the banner shown stays, unfrozen.

@@ -15,11 +15,9 @@ using testing::ElementsAre;
 TEST(QIM152Banners, TheMainStageCyclesThreeBannersUntilTheVorpelBannerIsEnabled) {
     Play play(PackConfig("game-QIM152"));
     Game& game = play.game();
-    BannerManager& banners = *game.BannerManager;
-    host::OnBetLevelChange(game, 1);
-    EXPECT_THAT(BannerRotation(banners), ElementsAre("LogoBanner", "EvenMoreWithMysteryTallex", "3InitiatesBanner"));
-    host::OnBetLevelChange(game, 2);
-    EXPECT_THAT(BannerRotation(banners), ElementsAre("LogoBanner", "EvenMoreWithMysteryTallex", "3InitiatesBanner", "VorpelBanner"));
+    EXPECT_THAT(BannerRotationAtBetLevel(game, 1), ElementsAre("LogoBanner", "EvenMoreWithMysteryTallex", "3InitiatesBanner"));
+    EXPECT_THAT(BannerRotationAtBetLevel(game, 2),
+                ElementsAre("LogoBanner", "EvenMoreWithMysteryTallex", "3InitiatesBanner", "VorpelBanner"));
 }
 
 TEST(QIM152Banners, TheFreeGamesCycleAllThreeOfTheFamilysBanners) {
