@@ -62,10 +62,10 @@ const Game::ProgressiveSymbol& PropertiesOf(Game& game) {
 
 // Within the reel's window; a symbol that sticks out is cut to it.
 DrawnSymbol DrawProgressiveOnReel(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                  double symbolOffset) {
+                                  double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Game::ProgressiveSymbol& asset = PropertiesOf(game);
-    if (symbol != asset.Index) return previous(self, symbol, reel, segment, x, y, symbolOffset);
+    if (symbol != asset.Index) return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
 
     const Settings& settings = *game.Settings2;
     const auto [found, first] = self.drawInfo.try_emplace(symbol);

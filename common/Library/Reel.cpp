@@ -206,7 +206,7 @@ int StaticLayerOf(Reel& self, int symbol) {
     return self.StaticSymbolLayer ? self.StaticSymbolLayer(symbol) : self.game.Layer("SymbolStatic");
 }
 
-DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
@@ -218,13 +218,13 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     YWindow window = self.GetYWindow(reel);
     const bool oversized = game.Symbol->Attr(symbol, "Oversized");
     if (oversized && self.OversizedCutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
-    if (!(y + info->scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
+    if (!noClip && !(y + info->scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
 
     Point offset;
     if (const auto found = settings.symbolOffsets.find(info->name); found != settings.symbolOffsets.end() && found->second.offset)
         // In source pixels, whichever way a mirrored symbol is drawn.
         offset = {found->second.offset->x / std::abs(info->scalex), found->second.offset->y / std::abs(info->scaley)};
-    bool cut = y < window.top || y + info->scaledheight > window.bottom;
+    bool cut = !noClip && (y < window.top || y + info->scaledheight > window.bottom);
 
     int layer = StaticLayerOf(self, symbol);
     if (const SpinRecord* record = RecordOf(self, reel); record && oversized && self.OversizedApart) {
@@ -256,7 +256,7 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return {x, drawY, source, true};
 }
 
-DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
@@ -269,8 +269,8 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
     const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, place.reel, place.segment,
-                                             placement.oversized, placement.offset, place.topSegment);
-    const Rect* source = cut.source ? &*cut.source : nullptr;
+                                             placement.oversized, placement.offset, place.topSegment, symbolOffset);
+    const Rect* source = cut.source && !noClip ? &*cut.source : nullptr;
     // An oversized cut at the window top starts there, its offset taken up by the cut.
     const double atX = cut.position.x + placement.offset.x, atY = cut.position.y + (cut.offsetTop ? placement.offset.y : 0);
     game.Stage->DrawSprite(sprite, atX, atY, StaticLayerOf(self, symbol), {}, source, placement.scaleX, placement.scaleY);
@@ -284,19 +284,19 @@ OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
 }
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                  double symbolOffset) {
+                                  double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Point offset = SpriteOffset(game, game.Stage->GetSymbolName(symbol));
     std::optional<ScopedValue> oversizedStatic;
     if (self.OffsetOversizedOnOwnStatic && game.Symbol->Attr(symbol, "Oversized"))
         oversizedStatic.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
     if (self.ValueAfterOffset) symbol = self.ValueAfterOffset(symbol);
-    return previous(self, symbol, reel, segment, x + offset.x, y + offset.y, symbolOffset);
+    return previous(self, symbol, reel, segment, x + offset.x, y + offset.y, symbolOffset, noClip);
 }
 
 DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                  double symbolOffset) {
-    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+                                  double symbolOffset, bool noClip) {
+    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!drawn.drawn || !utility.DrawReelSymbolOverLay) return drawn;
@@ -311,9 +311,9 @@ DrawnSymbol DrawSymbolWithOverlay(Previous<&Reel::DrawSymbol> previous, Reel& se
 
 // A bonus symbol whose smart animation shows in its place.
 DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x,
-                                      double y, double symbolOffset) {
+                                      double y, double symbolOffset, bool noClip) {
     if (HiddenUnderSmartMovie(self, symbol, reel)) return {};
-    return previous(self, symbol, reel, segment, x, y, symbolOffset);
+    return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
 }
 
 YWindow GetYWindow(Reel& self, int reel) {
@@ -448,7 +448,7 @@ int GetSegCount(Reel& self, int reel) {
 }
 
 // The part of a source image that shows inside the reel's window, which runs from the cells' own edges.
-SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
+SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment, double) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const double cell = settings.symbolHeight;
@@ -638,7 +638,7 @@ CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_vi
     const CellPoint& cell = ActiveSettings(game).Cell(place.reel, place.segment);
     const AssetProperties properties = game.Symbol->GetAnimationProperties(movie);
     const auto [offset, oversized] = MovieOffsetInCell(game, place, properties);
-    const SourceCut cut = reel.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment);
+    const SourceCut cut = reel.GetSourceRect(cell.x + x, cell.y + y, place.reel, place.segment, oversized, offset, place.topSegment, 0);
     return {cut, {cut.position.x + offset.x, cut.position.y + (cut.offsetTop ? offset.y : 0)}, properties.scaleX, properties.scaleY};
 }
 

@@ -163,8 +163,9 @@ struct Reel : Kind<Reel> {
 
     // Drawing.
     HOOK(Draw, void(SpinRecord& record, Column& visible, Column& above, Column& below));
-    // Symbol offset in cells: -1 is the place above the segment, +1 the one below.
-    HOOK(DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    // Symbol offset in cells: -1 is the place above the segment, +1 the one below. With the no-clip flag the whole image is
+    // drawn, uncut by the reel window.
+    HOOK(DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
     // The layer that both drawers put a resting symbol on: the layout's "SymbolStatic", unless a layer raises some symbols
     // above their neighbours. An oversized symbol's placement and the anticipation zoom still choose their own.
     HOOK(StaticSymbolLayer, int(int symbol));
@@ -199,7 +200,8 @@ struct Reel : Kind<Reel> {
     HOOK(GetSymbolSpriteAtPosition, std::string(int symbol, std::optional<int> reel, std::optional<int> segment));
     HOOK(SymbolPositionAdjustments, WindowCell(int reel, int segment));
     HOOK(GetSegCount, int(int reel, int segment));
-    HOOK(GetSourceRect, SourceCut(double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment));
+    // The symbol offset is DrawSymbol's: a layer may cut the symbols above or below the window by other edges.
+    HOOK(GetSourceRect, SourceCut(double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment, double symbolOffset));
     // True while the movie plays.
     HOOK(AnimateSymbol, bool(int reel, int segment, std::string_view movie, double x, double y));
     Owned<SmartAnimation> DrawSmartAnimation;

@@ -116,7 +116,7 @@ struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
 // The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.
 struct IndependentReel : Extension<Reel> {
     // The bodies that a stage of whole reels keeps.
-    HOOK(independent_DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    HOOK(independent_DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
     HOOK(independent_ShouldDrawOversizedAboveBelow, bool());
     HOOK(independent_GetYWindow, YWindow(int reel));
     HOOK(independent_GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));

@@ -92,7 +92,7 @@ LootFlags& LootFlagsOf(Game& game);
 
 // The earlier members that the pack's wrappers call, kept for later layers.
 struct LootReel : Extension<Reel> {
-    HOOK(lootlineDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    HOOK(lootlineDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
 };
 struct LootSymbol : Extension<Symbol> {
     HOOK(lootlineDraw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth,

@@ -49,7 +49,7 @@ struct NerowickSpinner {
 
 // The reel library's drawer before the shake's: `reel.Ext<NerowickReel>()`.
 struct NerowickReel : Extension<Reel> {
-    HOOK(OrigDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset));
+    HOOK(OrigDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
 };
 
 // What the phone's meters add: `ui.Ext<NerowickUI>()` of `Platform->UI`.

@@ -152,9 +152,9 @@ void SpinnerSlam(SpinnerStep& self) {
     self.Parent(Id).CallFor(self);
 }
 
-DrawnSymbol DrawShaken(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawShaken(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     const Precog& precog = PrecogOf(self.game);
-    return self.Ext<NerowickReel>().OrigDrawSymbol(symbol, reel, segment, x + precog.xOffset, y + precog.yOffset, symbolOffset);
+    return self.Ext<NerowickReel>().OrigDrawSymbol(symbol, reel, segment, x + precog.xOffset, y + precog.yOffset, symbolOffset, noClip);
 }
 
 void Load(Game& game) {

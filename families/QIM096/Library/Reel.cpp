@@ -13,8 +13,8 @@ namespace {
 
 constexpr int AnimatedSymbol = 1;
 
-DrawnSymbol DrawAnimatedSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
-    if (symbol != AnimatedSymbol) return self.Ext<QIM096Reel>().default_DrawSymbol(self, symbol, reel, segment, x, y, symbolOffset);
+DrawnSymbol DrawAnimatedSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
+    if (symbol != AnimatedSymbol) return self.Ext<QIM096Reel>().default_DrawSymbol(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     const std::string movie = Cat(self.GetSymbolSpriteAtPosition(symbol, reel, segment), "WinCycle");
     return DrawSymbolMovieInWindow(self, movie, symbol, reel, segment, x, y, symbolOffset);
 }

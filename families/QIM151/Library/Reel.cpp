@@ -53,7 +53,7 @@ bool HiddenStatic(Game& game, int symbol, int reel) {
            game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS");
 }
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double xOffset, double yOffset, double symbolOffset) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double xOffset, double yOffset, double symbolOffset, bool) {
     Game& game = self.game;
     Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;

@@ -64,11 +64,11 @@ void FlipMajorsInBonus(Reel& self, int symbol, SymbolDrawInfo& info) {
 
 // The mirrored value is drawn from its right edge, so that it stays on its own cells.
 DrawnSymbol DrawMirroredInPlace(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                double rows) {
+                                double rows, bool noClip) {
     Game& game = self.game;
     const int base = BaseSymbol(game, symbol);
     if (FlippedInBonus(game, base)) x += self.GetSymbolWidth(symbol);
-    return previous(self, symbol, reel, segment, x, y, rows);
+    return previous(self, symbol, reel, segment, x, y, rows, noClip);
 }
 
 // The landing movie covers two by two cells; false once the block lies wholly outside the window.

@@ -29,8 +29,8 @@ double FallDistance(Game& game, int reel, int segment, bool& down) {
 }
 
 DrawnSymbol DrawFallingAmount(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                              double symbolOffset) {
-    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+                              double symbolOffset, bool noClip) {
+    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     if (!IsValueSymbol(game, symbol)) return drawn;
     Settings& settings = *game.Settings2;
@@ -45,12 +45,12 @@ DrawnSymbol DrawFallingAmount(Previous<&Reel::DrawSymbol> previous, Reel& self, 
 }
 
 SourceCut CutOversized(Previous<&Reel::GetSourceRect> previous, Reel& self, double x, double y, int reel, int segment, bool oversized,
-                       Point offset, int topSegment) {
-    SourceCut cut = previous(self, x, y, reel, segment, oversized, offset, topSegment);
+                       Point offset, int topSegment, double symbolOffset) {
+    SourceCut cut = previous(self, x, y, reel, segment, oversized, offset, topSegment, symbolOffset);
     if (!cut.source || oversized) return cut;
     Game& game = self.game;
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (symbol && game.Stage->CheckSymbolAttr(*symbol, "Oversized")) return previous(self, x, y, reel, segment, true, offset, topSegment);
+    if (symbol && game.Stage->CheckSymbolAttr(*symbol, "Oversized")) return previous(self, x, y, reel, segment, true, offset, topSegment, symbolOffset);
     return cut;
 }
 

@@ -26,7 +26,7 @@ YWindow HalfWindow(Game& game, int column, int row) {
             settings.Cell(column, first + 1).y + settings.symbolHeight + cutoff.Number("BOTTOM", 0)};
 }
 
-DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset) {
+DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset, bool) {
     Game& game = self.game;
     SymbolDrawInfo modified;
     const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);

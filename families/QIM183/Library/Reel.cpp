@@ -37,10 +37,10 @@ bool HiddenUnderSmartMovie(Game& game, int symbol, int reel) {
 }
 
 DrawnSymbol LeaveWildCells(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                           double symbolOffset) {
+                           double symbolOffset, bool noClip) {
     if (HiddenUnderSmartMovie(self.game, symbol, reel)) return {};
     if (symbolOffset == 0 && UnderRandomWild(self.game, reel, segment)) return {};
-    return previous(self, symbol, reel, segment, x, y, symbolOffset);
+    return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
 }
 
 // A reel in its last window keeps its count; whatever the direction, the row above takes the next symbol.

@@ -28,8 +28,8 @@ Point SymbolScales(Game& game) {
 
 // The frame is clipped as the symbol is; a layout with an oversized frame cuts it from the middle of its larger image.
 DrawnSymbol FrameSpinningChoice(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                double symbolOffset) {
-    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+                                double symbolOffset, bool noClip) {
+    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     if (!drawn.drawn || symbol != StageChoice(game).Choice) return drawn;
     Settings& settings = ActiveSettings(game);

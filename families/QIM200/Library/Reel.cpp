@@ -83,7 +83,7 @@ SymbolDrawInfo& RecordOf(Game& game, int symbol) {
                               .imgwidth = settings.symbolImageWidth};
 }
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double, double y, double symbolOffset) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double, double y, double symbolOffset, bool) {
     Game& game = self.game;
     SymbolDrawInfo& record = RecordOf(game, symbol);
     if (game.Stage->CheckSymbolAttr(symbol, "Activator")) record.name = ActivatorSprite(game, symbol, reel);

@@ -32,8 +32,8 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 }
 
 DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                            double symbolOffset) {
-    if (reel == 1) return previous(self, symbol, reel, segment, x, y, symbolOffset);
+                            double symbolOffset, bool noClip) {
+    if (reel == 1) return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const Settings& settings = ActiveSettings(game);
@@ -45,8 +45,8 @@ DrawnSymbol DrawValueSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, in
     const CellPoint& cell = settings.Cell(reel, segment);
     const OldSymbolPlacement placement = OffsetOrSpritePlacement(game, sprite);
     const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, reel, segment,
-                                             placement.oversized, placement.offset, 1);
-    const Rect* source = cut.source ? &*cut.source : nullptr;
+                                             placement.oversized, placement.offset, 1, symbolOffset);
+    const Rect* source = cut.source && !noClip ? &*cut.source : nullptr;
     const double scaleX = settings.horizontalSymbolScale, scaleY = settings.verticalSymbolScale;
     const int layer = game.Layer("SymbolStatic");
     const double atX = cut.position.x + placement.offset.x;
@@ -79,7 +79,7 @@ void ProgressiveArtHeight(Reel& self, int symbol, SymbolDrawInfo& info) {
 
 // The cut of a symbol at the reel window, in source rows of the image as it stands. Oversized symbols show the part that
 // reaches into the window from outside it; reel 1's images are the jackpot image's width.
-SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment) {
+SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, bool oversized, Point offset, int topSegment, double) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const double H = settings.symbolHeight, IW = settings.symbolImageWidth, IH = settings.symbolImageHeight;

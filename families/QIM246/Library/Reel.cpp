@@ -38,8 +38,8 @@ void DrawClippedMultiplier(Game& game, int segment, double xoffset, double yoffs
 }
 
 DrawnSymbol DrawSymbol(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                       double symbolOffset) {
-    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+                       double symbolOffset, bool noClip) {
+    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     if (reel == Centre && game.Symbol->Attr(symbol, "Wild") && game.Utility().CurrentAct == 1)
         DrawClippedMultiplier(game, segment, x, y, symbolOffset);

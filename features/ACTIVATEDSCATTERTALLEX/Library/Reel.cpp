@@ -11,11 +11,11 @@ namespace rw {
 namespace {
 
 DrawnSymbol DrawWithValue(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                          double symbolOffset) {
+                          double symbolOffset, bool noClip) {
     Game& game = self.game;
     std::optional<ScopedValue> above;
     if (game.Symbol->Attr(symbol, "Scatter")) above.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
-    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     above.reset();
     if (symbol <= LastPlainSymbol) return drawn;
     const Settings& settings = ActiveSettings(game);

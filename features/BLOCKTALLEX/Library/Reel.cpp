@@ -33,7 +33,7 @@ Point LayoutOffset(Game& game, std::string_view name) {
     return {table.Number("xOffset", 0), table.Number("yOffset", 0)};
 }
 
-DrawnSymbol DrawClipped(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawClipped(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool) {
     Game& game = self.game;
     SymbolDrawInfo info = InfoOf(self, symbol);
     if (self.ModifySymbolInfo) self.ModifySymbolInfo(symbol, info);

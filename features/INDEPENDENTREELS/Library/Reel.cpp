@@ -13,16 +13,16 @@ IndependentReel& Earlier(Reel& reel) {
     return reel.Ext<IndependentReel>();
 }
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     IndependentReel& earlier = Earlier(self);
-    if (!IsIndependentStage(game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset);
+    if (!IsIndependentStage(game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
     const Settings& settings = ActiveSettings(game);
     const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
     earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
-    return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset);
+    return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset, noClip);
 }
 
 YWindow GetYWindow(Reel& self, int reel) {

@@ -52,7 +52,7 @@ std::pair<Point, bool> StaticOffset(Game& game, std::string_view sprite) {
     return {{staged.Number("xOffset", 0), staged.Number("yOffset", 0)}, true};
 }
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double rows) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double rows, bool) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const Settings& settings = ActiveSettings(game);

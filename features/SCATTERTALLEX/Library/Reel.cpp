@@ -76,8 +76,8 @@ void SlamIntoAbove(Previous<&ReelSlam::exec> previous, ReelSlam& self, SpinRecor
 }
 
 DrawnSymbol DrawValue(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                      double symbolOffset) {
-    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset);
+                      double symbolOffset, bool noClip) {
+    const DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     Game& game = self.game;
     if (!game.Symbol->Attr(symbol, "Scatter")) return drawn;
     ScatterValueTable& values = ValuesInUse(game);

@@ -21,7 +21,7 @@ OldSymbolPlacement Placement(Game& game, std::string_view sprite) {
     return OffsetOrSpritePlacement(game, sprite);
 }
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool) {
     Game& game = self.game;
     if (game.Stage->CheckSymbolAttr(symbol, "Royal")) return {};
     const Settings& settings = ActiveSettings(game);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int IdleSymbol = 1;
 
-DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset) {
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool) {
     Game& game = self.game;
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
     if (symbol == IdleSymbol) return DrawSymbolMovieInWindow(self, Cat(sprite, "Idle"), symbol, reel, segment, x, y, symbolOffset);

@@ -14,8 +14,8 @@ struct ReelDrawTest : ReelTest {
                 return (attribute == "Oversized" && symbol == 4) || previous(self, symbol, attribute);
             });
     }
-    DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset = 0, int reel = 1) {
-        return game.Reel->DrawSymbol(symbol, reel, segment, 0, y, symbolOffset);
+    DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset = 0, int reel = 1, bool noClip = false) {
+        return game.Reel->DrawSymbol(symbol, reel, segment, 0, y, symbolOffset, noClip);
     }
 };
 
@@ -30,11 +30,19 @@ TEST_F(ReelDrawTest, TheStandardDrawerCutsASymbolAtItsWindow) {
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 [0 10 100 100] 1 1", "sprite M1 0 100 10 1 1"));
 }
 
+TEST_F(ReelDrawTest, TheNoClipFlagDrawsTheWholeImageWhereverItLies) {
+    const DrawnSymbol above = Draw(2, 1, -10, 0, 1, true);
+    EXPECT_FALSE(above.source);
+    EXPECT_EQ(above.y, -10);
+    EXPECT_TRUE(Draw(2, 3, 0, 1, 1, true).drawn);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 -10 10 1 1", "sprite M1 0 300 10 1 1"));
+}
+
 TEST_F(ReelDrawTest, ACutOffOffsetWidensTheStandardWindowOnly) {
     game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", -20);
     game.Reel->Configure();
     EXPECT_FALSE(Draw(2, 1, -15).source);
-    const SourceCut cut = game.Reel->GetSourceRect(0, -15, 1, 1, false, {}, 1);
+    const SourceCut cut = game.Reel->GetSourceRect(0, -15, 1, 1, false, {}, 1, 0);
     ASSERT_TRUE(cut.source);
     EXPECT_EQ(cut.position.y, 0);
 }
@@ -55,7 +63,7 @@ TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
     below = {5, 6};
     game.Reel->Draw(record, visible, above, below);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 20 1 1"));
-    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol>, Reel& self, int symbol, int, int segment, double, double y, double offset) {
+    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol>, Reel& self, int symbol, int, int segment, double, double y, double offset, bool) {
         self.game.Print("call {} {} {} {}", symbol, segment, y, offset);
         return DrawnSymbol{};
     });
@@ -88,16 +96,16 @@ TEST_F(ReelDrawTest, TheOlderCutFollowsTheCellEdges) {
     settings.symbolHeight = 200;
     settings.symbolImageHeight = 256;
     settings.CalculateSettings({3, 3, 3, 3, 3});
-    const SourceCut top = game.Reel->GetSourceRect(0, -30, 1, 1, false, {}, 1);
+    const SourceCut top = game.Reel->GetSourceRect(0, -30, 1, 1, false, {}, 1, 0);
     EXPECT_EQ(*top.source, (Rect{0, 38, 100, 256}));
     EXPECT_EQ(top.position.y, 0);
-    const SourceCut bottom = game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1);
+    const SourceCut bottom = game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1, 0);
     EXPECT_EQ(*bottom.source, (Rect{0, 0, 100, 64}));
-    EXPECT_EQ(*game.Reel->GetSourceRect(0, 700, 1, 3, false, {}, 1).source, Rect{});
-    EXPECT_FALSE(game.Reel->GetSourceRect(0, 200, 1, 2, false, {}, 1).source);
+    EXPECT_EQ(*game.Reel->GetSourceRect(0, 700, 1, 3, false, {}, 1, 0).source, Rect{});
+    EXPECT_FALSE(game.Reel->GetSourceRect(0, 200, 1, 2, false, {}, 1, 0).source);
     // A symbol's own image height, by the name of the symbol in the cell.
     settings.Keys.Set("M3ImageHeight", 128);
-    EXPECT_EQ(game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1).source->bottom, 32);
+    EXPECT_EQ(game.Reel->GetSourceRect(0, 550, 1, 3, false, {}, 1, 0).source->bottom, 32);
 }
 
 // The window runs from 0 to 300 in cells 100 high; the image is 100 square and the symbol's own image 120 high.

@@ -286,9 +286,9 @@ struct OutsideRows {
 };
 
 DrawnSymbol CountOutsideRows(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                             double rowOffset) {
+                             double rowOffset, bool noClip) {
     if (rowOffset != 0) ++self.game.Ext<OutsideRows>().drawn;
-    return previous(self, symbol, reel, segment, x, y, rowOffset);
+    return previous(self, symbol, reel, segment, x, y, rowOffset, noClip);
 }
 
 TEST(StepperSymbols, AtRestTheRowsOutsideTheWindowAreDrawnUnlessTheReelsAreIndependent) {
