@@ -50,7 +50,8 @@ SourceCut CutOversized(Previous<&Reel::GetSourceRect> previous, Reel& self, doub
     if (!cut.source || oversized) return cut;
     Game& game = self.game;
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (symbol && game.Stage->CheckSymbolAttr(*symbol, "Oversized")) return previous(self, x, y, reel, segment, true, offset, topSegment, symbolOffset);
+    if (symbol && game.Stage->CheckSymbolAttr(*symbol, "Oversized"))
+        return previous(self, x, y, reel, segment, true, offset, topSegment, symbolOffset);
     return cut;
 }
 

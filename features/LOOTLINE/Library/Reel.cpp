@@ -10,8 +10,8 @@ namespace {
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const bool loot = IsLoot(game, symbol);
-    const DrawnSymbol drawn =
-        self.Ext<LootReel>().lootlineDrawSymbol(loot ? symbol - LootConfig::Offset(game) : symbol, reel, segment, x, y, symbolOffset, noClip);
+    const DrawnSymbol drawn = self.Ext<LootReel>().lootlineDrawSymbol(loot ? symbol - LootConfig::Offset(game) : symbol, reel, segment, x,
+                                                                      y, symbolOffset, noClip);
     if (!drawn.drawn || !loot) return drawn;
     const Settings& settings = ActiveSettings(game);
     Surface& surface = self.GetSymbolSurface();

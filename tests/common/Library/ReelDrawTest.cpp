@@ -63,10 +63,11 @@ TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
     below = {5, 6};
     game.Reel->Draw(record, visible, above, below);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 20 1 1"));
-    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol>, Reel& self, int symbol, int, int segment, double, double y, double offset, bool) {
-        self.game.Print("call {} {} {} {}", symbol, segment, y, offset);
-        return DrawnSymbol{};
-    });
+    game.Reel->DrawSymbol.Wrap(
+        [](Previous<&Reel::DrawSymbol>, Reel& self, int symbol, int, int segment, double, double y, double offset, bool) {
+            self.game.Print("call {} {} {} {}", symbol, segment, y, offset);
+            return DrawnSymbol{};
+        });
     game.Reel->Draw(record, visible, above, below);
     EXPECT_THAT(Printed("call"), ElementsAre("call 2 1 0 0", "call 3 2 0 0", "call 4 3 0 0"));
     testHost.printed.clear();
