@@ -996,10 +996,11 @@ int DevHost::SpinsPlayed(std::string_view stage) {
     return stage == "Bonus" ? bonusPlayed_ : 0;
 }
 
-// The spins left stay as they are: a game that starts the count again on entering the bonus plays the spins awarded.
+// The spins left stay as they are: a game that starts the count again on entering the bonus plays the spins awarded. A count
+// that reaches the spins in all, as a developer's skip sets it, leaves none: the bonus is played out.
 void DevHost::SetSpinsPlayed(std::string_view stage, int spins) {
     if (stage != "Bonus") return;
-    const int left = std::max(0, bonusTotal_ - bonusPlayed_);
+    const int left = spins >= bonusTotal_ ? 0 : std::max(0, bonusTotal_ - bonusPlayed_);
     bonusPlayed_ = std::max(0, spins);
     bonusTotal_ = bonusPlayed_ + left;
 }

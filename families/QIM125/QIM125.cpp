@@ -53,6 +53,34 @@ const host::Award* FirstAwardWithoutCells(const host::Act& act) {
     return nullptr;
 }
 
+namespace {
+
+void DrawLooping(GameStage& stage, const std::string& movie, double x, double y, int layer, double scaleX, double scaleY) {
+    stage.DrawMovie(movie, x, y, layer, scaleX, scaleY, {});
+    if (stage.MovieIsDone(movie)) stage.RewindMovie(movie);
+}
+
+}  // namespace
+
+void DrawCollectionDisplay(Game& game, int bannerLayer, int slotLayer) {
+    GameStage& stage = *game.Stage;
+    const PickSettings::Collection& places = PickSettingsOf(game).collection;
+    const CollectToPickStage& records = CollectToPickOf(game);
+    if (records.allCollected) {
+        if (stage.MovieIsDone("CollectAllIntro"))
+            return DrawLooping(stage, "CollectAllLoop", places.banner.x, places.banner.y, bannerLayer, 1, 1);
+        stage.DrawMovie("CollectAllIntro", places.banner.x, places.banner.y, bannerLayer, 1, 1, {});
+        if (!stage.IsSoundPlaying("FeatureAwarded")) stage.PlaySound("FeatureAwarded", std::nullopt);
+        return;
+    }
+    for (int slot = 1; slot <= records.collectionStates.size() && slot <= places.collectedPosition.size(); ++slot) {
+        if (records.collectionStates[slot] != "collected") continue;
+        const Point at = places.collectedPosition[slot];
+        DrawLooping(stage, Cat("U", slot, "Collected"), at.x + places.collectedOffset.x, at.y + places.collectedOffset.y, slotLayer,
+                    places.collectedScale.x, places.collectedScale.y);
+    }
+}
+
 std::string MoneyText(Game& game, const Money& value) {
     if (TournamentEnabled(game)) return HostMoneyText(game, value, "");
     return game.MONETARY_FORMAT(value, false);

@@ -106,6 +106,16 @@ struct PickIntro : Kind<PickIntro, State> {
     HOOK(InitChoiceArray, void());
 };
 
+// How the board is drawn; a game on the family may draw it otherwise.
+struct BoardLook {
+    // Layers above the layout's Background layer at which the board's background lies.
+    int backgroundLift = 0;
+    // The faces' sprites and the reveal and multiplier movies grow with the scaled build (GetCrossbridgeScale).
+    bool scaledBuild = true;
+    // A multiplier's face reads "x3" rather than "3".
+    bool multiplierSign = true;
+};
+
 // "pickLoop" of BonusStates; the other pick states draw with its members. Choices count from 1.
 struct PickLoop : Kind<PickLoop, State> {
     using Kind::Kind;
@@ -116,8 +126,26 @@ struct PickLoop : Kind<PickLoop, State> {
     HOOK(DrawCreditsWon, void());
     HOOK(DrawReveal, void(int choice));
     HOOK(DrawMultiplierFly, void(int choice));
+    // Ends the running roll-up, for a pick or at the multiplier roll-up's time limit.
+    HOOK(SlamRollup, void());
+    // Plays "PickUnderscore" again where it has stopped, in the loop and the roll-up; a game whose pick music loops clears it.
+    HOOK(KeepMusic, void());
+    BoardLook look;
 };
 PickLoop& PickLoopOf(Game& game);
+
+// The seconds of the intro under which the free games stay drawn.
+inline constexpr double PickIntroOverlap = 1.5;
+// The intro's start that every pick shares: the free games' win kept, the pick running, the intro's sound and movie from their
+// start, and a fresh record and board.
+void BeginPick(PickIntro& intro);
+// One frame of the intro's picture: the free games under it for the overlap, then the movie alone; true once it is done.
+bool DrawIntro(PickIntro& intro);
+// The texts of the held board: picks remaining, the multiplier and the host's pick win.
+void DrawRevealTexts(Game& game);
+// The collection display: the all-collected movies on the banner layer once every slot is filled, else each collected slot's
+// looping movie on the slot layer.
+void DrawCollectionDisplay(Game& game, int bannerLayer, int slotLayer);
 
 // The bet that the pick's credit values multiply.
 Money PickBet(Game& game);
@@ -135,7 +163,8 @@ struct CollectToPickTexts : Extension<Game> {
 CollectToPickTexts& CollectToPickTextsOf(Game& game);
 std::string MoneyText(Game& game, const Money& value);
 
-// The prototype's five-slot collection banner.
+// The five-slot collection banner, drawn with the free games' banners where a layer gives it a body: the family on the
+// development platform, unless an earlier layer has given one for every platform.
 struct CollectionBanner : Extension<BannerManager> {
     HOOK(DrawCollectionBanner, void());
 };

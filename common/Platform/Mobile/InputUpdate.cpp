@@ -23,7 +23,9 @@ bool KeyOrShortcut(Game& game, int key, std::string_view row) {
 
 void SkipToEndOfBonus(Game& game, bool byHost) {
     StageUtility& bonus = *game.BonusUtility;
-    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
+    const int total = game.Stage->totalSpins();
+    bonus.totalFreeSpinsMeter = total;
+    game.BonusStage->SetSpinsPlayed(total);
     game.RollupPlayer->Slam();
     const std::string transition = game.TransitionLookup(game.StageName(), "Main");
     if (!byHost && game.TransitionStates.Find(transition))
@@ -57,7 +59,7 @@ void ToggleProgressives(Game& game) {
     if (!game.ProgressiveHelper->IsActive) game.ProgressiveHelper->SetUpDummyProgressiveData();
 }
 
-void DeveloperKeys(Game& game) {
+void DeveloperKeys(Game& game, const PhoneInputRules& rules) {
     StageUtility& stage = game.Utility();
     host::Developer* const developer = game.host.developer;
     if (KeyOrShortcut(game, KEY_F5, "F5")) Reload(game);
@@ -71,37 +73,20 @@ void DeveloperKeys(Game& game) {
     }
     // Both arrows in one frame switch once.
     if (KeyOrShortcut(game, KEY_LEFT, "Left") || KeyOrShortcut(game, KEY_RIGHT, "Right")) SwitchAssets(game);
-    if (KeyOrShortcut(game, KEY_Q)) game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
+    if (rules.automatedGaffeAndJackpotKeys && KeyOrShortcut(game, KEY_Q))
+        game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
     if (KeyOrShortcut(game, KEY_G, "G")) {
         stage.flags.symbols = !stage.flags.symbols;
         if (EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT)) RunAllStopGaffes(game);
     }
-    if (KeyOrShortcut(game, KEY_J, "J")) ToggleProgressives(game);
+    if (rules.automatedGaffeAndJackpotKeys && KeyOrShortcut(game, KEY_J, "J")) ToggleProgressives(game);
     if (KeyOrShortcut(game, KEY_T)) RunGaffeQueue(game);
     if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
     if (KeyOrShortcut(game, KEY_F6) && developer) developer->PrintGaffe("");
 }
 
 void Update(PlatformInput& self) {
-    Game& game = self.game;
-    if (self.customUpdate) self.customUpdate();
-    // The release of this frame, read before the menu's touch area looks at it.
-    const bool released = game.Input->GetMouseButtonReleased(MOUSE_LEFT);
-    // A paytable request made while a pop-up holds the interface is dropped.
-    if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
-    StageUtility& main = *game.MainUtility;
-    const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
-    if (!main.flags.shortcuts && game.ButtonPressed(&settings.shortcutButton)) main.flags.shortcuts = true;
-    game.Shortcut->Update();
-    // A tap on the spin button is left to the state's own handling.
-    if (released && game.RollupPlayer->IsRollingUp() && !self.SpinPressed()) self.HandleSlamAnyWhere();
-    DeveloperKeys(game);
-    game.Slot->SetBusyState(MobileBusy(game));
-    game.Slot->SetInBonus(game.InBonus());
-    if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
-    if (main.flags.shortcuts && self.SpinPressed()) main.flags.shortcuts = false;
-    // A menu row acts only in the frame in which it was chosen.
-    main.shortcutSelected = -1;
+    PhoneInputUpdate(self, {});
 }
 
 bool SpinPressed(PlatformInput& self) {
@@ -147,17 +132,41 @@ const Module module{"Platform/Mobile/InputUpdate", Load};
 
 }  // namespace
 
+void PhoneInputUpdate(PlatformInput& self, const PhoneInputRules& rules) {
+    Game& game = self.game;
+    if (self.customUpdate) self.customUpdate();
+    // The press or release of this frame, read before the menu's touch area looks at it.
+    const bool tapped = rules.slamOnPress ? game.Input->GetBufferedMouseButton(MOUSE_LEFT) : game.Input->GetMouseButtonReleased(MOUSE_LEFT);
+    // A paytable request made while a pop-up holds the interface is dropped.
+    if (!game.UI_ACTIVE) game.PENDING_PAYTABLE_STATE_REQUEST = false;
+    StageUtility& main = *game.MainUtility;
+    const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
+    if (!main.flags.shortcuts && game.ButtonPressed(&settings.shortcutButton)) main.flags.shortcuts = true;
+    game.Shortcut->Update();
+    // A tap on the spin button is left to the state's own handling.
+    if (tapped && game.RollupPlayer->IsRollingUp() && !self.SpinPressed()) self.HandleSlamAnyWhere();
+    DeveloperKeys(game, rules);
+    game.Slot->SetBusyState(MobileBusy(game));
+    if (rules.reportInBonus) game.Slot->SetInBonus(game.InBonus());
+    if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
+    if (main.flags.shortcuts && self.SpinPressed()) main.flags.shortcuts = false;
+    // A menu row acts only in the frame in which it was chosen.
+    main.shortcutSelected = -1;
+}
+
 bool MobileBusy(Game& game) {
     if (game.InBonus() || game.TransitionPlaying || !game.UI_ACTIVE) return true;
     // A paytable or pop-up over the main state.
     if (game.CurrentMainState && game.CurrentMainState->SuspendedState) return true;
+    // Before the first main result nothing is under way.
     const auto found = game.GameResults.find("Main");
-    if (found == game.GameResults.end()) return false;
-    // The spin goes on: into the bonus, or into a further act.
+    if (found == game.GameResults.end() || found->second.acts.empty()) return false;
     const List<host::Act>& acts = found->second.acts;
     const int current = game.MainUtility->CurrentAct;
-    if (current >= 1 && current <= acts.size() && acts[current].nextStageKey) return true;
-    return acts.size() > current;
+    // A current act that the result does not hold cannot say that the spin is over.
+    if (current < 1 || current > acts.size()) return true;
+    // The spin goes on: into the bonus, or into a further act.
+    return acts[current].nextStageKey || acts.size() > current;
 }
 
 }  // namespace rw

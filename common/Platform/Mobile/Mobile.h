@@ -188,9 +188,22 @@ std::string MobileFreeGamesTotalWin(struct DescribeAward& self, const host::Awar
 // A key this frame, or the touch shortcut menu's row with that key label ("F5"), which does the same.
 bool KeyOrShortcut(Game& game, int key, std::string_view row = {});
 
-// The developer's bonus skip: the free spins run out and the way back to the main stage starts, through the state machine
-// where a transition state has that name unless the host must start it; the bonus underscore ends.
+// The developer's bonus skip: the free spins run out, on the meter and in the host's count of spins played, and the way back
+// to the main stage starts, through the state machine where a transition state has that name unless the host must start it;
+// the bonus underscore ends.
 void SkipToEndOfBonus(Game& game, bool byHost);
+
+// What a game's own phone input step does otherwise than the platform's.
+struct PhoneInputRules {
+    // A running roll-up is slammed on the press of the left button, not on its release.
+    bool slamOnPress = false;
+    // Q steps the automated gaffe run, J switches the jackpots.
+    bool automatedGaffeAndJackpotKeys = true;
+    // The host hears each frame whether the bonus is on.
+    bool reportInBonus = true;
+};
+// The phone's input step of a frame by those rules: the platform's Update with the defaults.
+void PhoneInputUpdate(PlatformInput& self, const PhoneInputRules& rules);
 
 // Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later
 // request that would end sooner brings the end forward.

@@ -19,7 +19,7 @@ namespace rw::QIM125 {
 namespace {
 
 constexpr int Picks = 4;
-constexpr double IntroOverlap = 1.5, RollupLimit = 6, BoardHold = 6, OldTotalTime = 7.0 / 6;
+constexpr double RollupLimit = 6, BoardHold = 6, OldTotalTime = 7.0 / 6;
 
 // "Credit" for a value above 0, else "Multiplier", and the value's size.
 PickChoice::Data OptionData(double option) {
@@ -28,6 +28,10 @@ PickChoice::Data OptionData(double option) {
 
 void RemoveFirst(List<double>& options, double option) {
     if (const int at = options.IndexOf(option); at > 0) options.Remove(at);
+}
+
+double AssetScale(const PickLoop& loop) {
+    return loop.look.scaledBuild ? GetCrossbridgeScale(loop.game) : 1;
 }
 
 // pickIntro
@@ -50,29 +54,14 @@ void InitChoiceArray(PickIntro& self) {
 
 void IntroStart(PickIntro& self, State*) {
     Game& game = self.game;
-    CollectToPickStage& stage = CollectToPickOf(game);
-    stage.allCollected = false;
-    stage.freeSpinsWin = game.BonusUtility->winMeter;
-    stage.inPick = true;
-    stage.pickCredited = 0;
-    game.Stage->PlaySound("PickIntro", std::nullopt);
-    game.Stage->RewindMovie("PickIntro");
-    self.InitPick();
-    self.InitChoiceArray();
+    CollectToPickOf(game).allCollected = false;
+    BeginPick(self);
     if (game.host.bridge) Quillon(game, "OnTransitionStart", {game.LYT.IsSet("PRESENTATION.SHOW_METER_IN_TRANSITION")});
 }
 
 Ref<State> Intro(PickIntro& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    if (game.Now() - PickOf(game).introSwapTimer < IntroOverlap) {
-        (*utility.DrawSymbols)();
-        (*utility.CommonRender)();
-    }
-    const PanelPoint& at = ActiveSettings(game).transitionOffset;
-    game.Stage->DrawMovie("PickIntro", at.x, at.y, game.Layer("TransitionIntoBonus"), 1, 1, {});
-    if (!game.Stage->MovieIsDone("PickIntro")) return self.DeriveNextState(self.Name);
-    game.Stage->PlaySound("PickUnderscore", std::nullopt);
+    if (!DrawIntro(self)) return self.DeriveNextState(self.Name);
+    self.game.Stage->PlaySound("PickUnderscore", std::nullopt);
     return self.DeriveNextState("pickLoop");
 }
 
@@ -113,7 +102,7 @@ void InitRevealAward(PickLoop& self, int i) {
     }
     stage.PlaySound("PickReveal", std::nullopt);
     RollupPlayer& rollup = *game.RollupPlayer;
-    if (rollup.IsRollingUp()) rollup.Slam();
+    if (rollup.IsRollingUp()) self.SlamRollup();
     const double value = choice.data->fValue;
     if (choice.data->szType == "Multiplier") {
         stage.RewindMovie("MultiplierFly");
@@ -150,8 +139,8 @@ void DrawChoices(PickLoop& self, bool reveal) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     const PickSettings::Choices& board = PickSettingsOf(game).choices;
-    const double scale = GetCrossbridgeScale(game);
-    stage.DrawSprite("PickBackground", 0, 0, game.Layer("Background"), {}, nullptr, 1, 1, {});
+    const double scale = AssetScale(self);
+    stage.DrawSprite("PickBackground", 0, 0, game.Layer("Background") + self.look.backgroundLift, {}, nullptr, 1, 1, {});
     List<PickChoice>& choices = PickOf(game).choices;
     for (int i = 1; i <= choices.size(); ++i) {
         const PickChoice& choice = choices[i];
@@ -159,7 +148,7 @@ void DrawChoices(PickLoop& self, bool reveal) {
         if ((choice.revealed || reveal) && choice.data) {
             const std::string suffix = choice.picked ? "" : "Dim";
             stage.DrawSprite(Cat(choice.data->szType, suffix), at.x, at.y, 4, {}, nullptr, board.scaleX * scale, board.scaleY * scale, {});
-            stage.DrawString(Cat("PickReveal", suffix), FaceText(game, *choice.data, true), at.x + board.textOffset.x,
+            stage.DrawString(Cat("PickReveal", suffix), FaceText(game, *choice.data, self.look.multiplierSign), at.x + board.textOffset.x,
                              at.y + board.textOffset.y, 5, Align::Center, {}, {}, {}, {});
         } else {
             stage.DrawSprite(Cat("Choice", i), at.x, at.y, 5, {}, nullptr, board.scaleX * scale, board.scaleY * scale, {});
@@ -176,7 +165,7 @@ void DrawReveal(PickLoop& self, int i) {
     PickChoice& choice = pick.choices[i];
     if (choice.revealingState != "during") return;
     const PickSettings::Choices& board = PickSettingsOf(game).choices;
-    const double scale = GetCrossbridgeScale(game);
+    const double scale = AssetScale(self);
     stage.DrawMovie("Reveal", choice.position.x + board.revealOffset.x, choice.position.y + board.revealOffset.y, 5, scale, scale, {});
     pick.revealMovieDrawing = true;
     if (stage.MovieIsDone("Reveal")) {
@@ -191,7 +180,7 @@ void DrawMultiplierFly(PickLoop& self, int i) {
     GameStage& stage = *game.Stage;
     PickChoice& choice = PickOf(game).choices[i];
     const PickSettings::MultiplierSign& sign = PickSettingsOf(game).PBMultiplierSign;
-    const double scale = GetCrossbridgeScale(game);
+    const double scale = AssetScale(self);
     const Point target{sign.x + sign.animationOffset.x, sign.y + sign.animationOffset.y};
     const double t = game.Now() - choice.revealStartTimer;
     if (t <= sign.flyTime) {
@@ -230,8 +219,13 @@ void DrawCreditsWon(PickLoop& self) {
     game.Stage->DrawString("PBCreditsWon", game.MONETARY_FORMAT(shown, false), at.x, at.y, 5, Align::Center, {}, {}, {}, {});
 }
 
-void KeepUnderscore(Game& game) {
-    if (!game.Stage->IsSoundPlaying("PickUnderscore")) game.Stage->PlaySound("PickUnderscore", std::nullopt);
+void KeepMusic(PickLoop& self) {
+    GameStage& stage = *self.game.Stage;
+    if (!stage.IsSoundPlaying("PickUnderscore")) stage.PlaySound("PickUnderscore", std::nullopt);
+}
+
+void SlamRollup(PickLoop& self) {
+    self.game.RollupPlayer->Slam();
 }
 
 // The multiplier roll-up: the whole bonus win meter times the multipliers beyond 1.
@@ -277,7 +271,7 @@ Ref<State> Loop(PickLoop& self) {
         if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
         game.Platform->Settings->Reload(false);
     }
-    KeepUnderscore(game);
+    if (self.KeepMusic) self.KeepMusic();
     return self.DeriveNextState(next);
 }
 
@@ -306,10 +300,10 @@ Ref<State> Rollup(State& self) {
     loop.DrawMultiplier();
     loop.DrawCreditsWon();
     loop.DrawChoices(true);
-    KeepUnderscore(game);
+    if (loop.KeepMusic) loop.KeepMusic();
     if (!rollup.IsRollingUp()) return self.DeriveNextState("pickReveal");
     if (game.Now() - PickOf(game).allRevealedTimer > RollupLimit) {
-        rollup.Slam();
+        loop.SlamRollup();
         return self.DeriveNextState("pickReveal");
     }
     return self.DeriveNextState(self.Name);
@@ -337,17 +331,10 @@ void SettleOnPickWin(Game& game) {
 
 Ref<State> Reveal(State& self) {
     Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    const Point at = PickSettingsOf(game).PBCreditsWon;
-    if (!game.TransitionPlaying) {
-        DrawPicksRemaining(game, 7);
-        PickLoopOf(game).DrawMultiplier();
-        stage.DrawString("PBCreditsWon", game.MONETARY_FORMAT(CollectToPickOf(game).pickWin, false), at.x, at.y, 5, Align::Center, {}, {},
-                         {}, {});
-    }
+    if (!game.TransitionPlaying) DrawRevealTexts(game);
     PickLoopOf(game).DrawChoices(true);
     if (game.Now() - PickOf(game).allRevealedTimer <= BoardHold || game.TransitionPlaying) return self.DeriveNextState(self.Name);
-    stage.StopSound("PickUnderscore");
+    game.Stage->StopSound("PickUnderscore");
     game.CurrentAct().nextStageKey.reset();
     SettleOnPickWin(game);
     CollectToPickOf(game).inPick = false;
@@ -371,6 +358,8 @@ void Load(Game& game) {
     loop->DrawCreditsWon = DrawCreditsWon;
     loop->DrawReveal = DrawReveal;
     loop->DrawMultiplierFly = DrawMultiplierFly;
+    loop->SlamRollup = SlamRollup;
+    loop->KeepMusic = KeepMusic;
     game.BonusStates.Add(loop);
     game.PickTargets.Wrap(OfferChoices);
 
@@ -387,4 +376,37 @@ void Load(Game& game) {
 const Module module{"BonusStates/BonusPick", Load};
 
 }  // namespace
+
+void BeginPick(PickIntro& intro) {
+    Game& game = intro.game;
+    CollectToPickStage& stage = CollectToPickOf(game);
+    stage.freeSpinsWin = game.BonusUtility->winMeter;
+    stage.inPick = true;
+    stage.pickCredited = 0;
+    game.Stage->PlaySound("PickIntro", std::nullopt);
+    game.Stage->RewindMovie("PickIntro");
+    intro.InitPick();
+    intro.InitChoiceArray();
+}
+
+bool DrawIntro(PickIntro& intro) {
+    Game& game = intro.game;
+    StageUtility& utility = game.Utility();
+    if (game.Now() - PickOf(game).introSwapTimer < PickIntroOverlap) {
+        (*utility.DrawSymbols)();
+        (*utility.CommonRender)();
+    }
+    const PanelPoint& at = ActiveSettings(game).transitionOffset;
+    game.Stage->DrawMovie("PickIntro", at.x, at.y, game.Layer("TransitionIntoBonus"), 1, 1, {});
+    return game.Stage->MovieIsDone("PickIntro");
+}
+
+void DrawRevealTexts(Game& game) {
+    DrawPicksRemaining(game, 7);
+    PickLoopOf(game).DrawMultiplier();
+    const Point at = PickSettingsOf(game).PBCreditsWon;
+    game.Stage->DrawString("PBCreditsWon", game.MONETARY_FORMAT(CollectToPickOf(game).pickWin, false), at.x, at.y, 5, Align::Center, {}, {},
+                           {}, {});
+}
+
 }  // namespace rw::QIM125

@@ -1,5 +1,6 @@
 // The collection meter of the free games: its symbols fly up above the win movies, the banner area empties once the meter
-// stands complete, for the rest of the run, and the family's five slots follow the meter's elements.
+// stands complete, for the rest of the run, but for the collection banner, and the family's five slots follow the meter's
+// elements.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "families/QIM125/QIM125.h"
@@ -25,11 +26,14 @@ void MarkSlot(Previous<&CollectionMeter::OnCollect> previous, CollectionMeter& s
     if (self._completed) records.allCollected = true;
 }
 
-// The meter's own test: its complete loop with every element collected, not the letters alone.
+// The meter's own test: its complete loop with every element collected, not the letters alone. The collection banner, where
+// a layer gives it a body, comes over the free games' banners.
 void Draw(BannerManager& self) {
     Game& game = self.game;
-    if (game.StageName() == "Bonus" && PickMeterOf(game).IsComplete()) return;
-    if (const auto& earlier = self.Ext<EarlierBannerDraw>().DefaultBannerManagerDraw) earlier(self);
+    const bool bonus = game.StageName() == "Bonus";
+    if (!(bonus && PickMeterOf(game).IsComplete()))
+        if (const auto& earlier = self.Ext<EarlierBannerDraw>().DefaultBannerManagerDraw) earlier(self);
+    if (auto& banner = self.Ext<CollectionBanner>().DrawCollectionBanner; bonus && banner) banner();
 }
 
 void Load(Game& game) {
