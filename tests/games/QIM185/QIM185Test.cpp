@@ -51,6 +51,8 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     EXPECT_EQ(play.session.StateName(), "Bonus:idle");
     ASSERT_TRUE(play.Until("Bonus:wait"));
     EXPECT_FALSE(UpgradeOnRetumble(game));
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::find(states.begin(), states.end(), "Main:Transform"), states.end());
 }
 
 // A press of spin ends the transform on that frame and stops its sound; the cells hold the upgraded symbol already.
@@ -89,19 +91,26 @@ TEST(QIM185Animate, TheWinAnimationLastsTheLayoutsDuration) {
 
 // HP1 has a win banner, which comes up frozen and leaves the rotation; the number shows only where the stage pays ways.
 TEST(QIM185WinBanner, OnlyHP1HasABannerAndOnlyWaysCount) {
-    Play play(PackConfig("game-QIM185"));
-    BannerManager& banners = *play.game().BannerManager;
-    host::Award award;
-    award.ofAKindCount = 4;
-    award.type = SymbolOf(play, "HP1");
-    banners.SetWinBanner(&award);
-    EXPECT_EQ(banners.WIN_BANNER_TYPE, "HP1");
-    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
-    EXPECT_TRUE(banners.frozen);
-    award.type = SymbolOf(play, "F9");
-    banners.SetWinBanner(&award);
-    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
-    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    const struct {
+        std::string layout;
+        int quantity;
+    } cases[] = {{"", 0}, {"[maths.Main]\nflags = \"Tumbling Ways\"\n", 4}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM185", c.layout));
+        BannerManager& banners = *play.game().BannerManager;
+        host::Award award;
+        award.ofAKindCount = 4;
+        award.type = SymbolOf(play, "HP1");
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_TYPE, "HP1");
+        EXPECT_EQ(banners.WIN_BANNER_QTY, c.quantity) << c.layout;
+        EXPECT_TRUE(banners.frozen);
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "HP1WinBanner");
+        award.type = SymbolOf(play, "F9");
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    }
 }
 
 // A win cycle that leads into the free spins hides the scatters as it ends.

@@ -25,19 +25,22 @@ std::vector<double> VolumesAfterLosingSpin(Play& play) {
     return volumes;
 }
 
-// A losing spin lets the ducked music rise back over the layout's time; at a ducking level of 1, or without the layout's
-// section, it is set straight to full volume.
+// A losing spin lets the ducked music rise back over the layout's time; at a ducking level of 1, a fade of no length, or
+// without the layout's section, it is set straight to full volume.
 TEST(QIM198Ducking, ALosingSpinBringsTheMusicBack) {
     const struct {
         std::string layout;
         bool fades;
+        bool withoutSection = false;
     } cases[] = {
         {"", true},
         {"[layout.GAME_FEATURE.REELSPIN_DUCKING]\nDUCK_VALUE = \"1.0\"\nFADE_IN_TIME = \"1.5\"\n", false},
         {"[layout.GAME_FEATURE.REELSPIN_DUCKING]\nDUCK_VALUE = \"0.4\"\nFADE_IN_TIME = \"0\"\n", false},
+        {"", false, true},
     };
     for (const auto& c : cases) {
         Play play(PackConfig("game-QIM198", c.layout));
+        if (c.withoutSection) play.game().LYT.Erase("FEATURE.REELSPIN_DUCKING");
         const std::vector<double> volumes = VolumesAfterLosingSpin(play);
         ASSERT_THAT(volumes, Not(IsEmpty())) << c.layout;
         EXPECT_DOUBLE_EQ(volumes.back(), 1) << c.layout;
