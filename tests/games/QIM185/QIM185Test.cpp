@@ -113,6 +113,16 @@ TEST(QIM185WinBanner, OnlyHP1HasABannerAndOnlyWaysCount) {
     }
 }
 
+// A refill cell that the host has no symbol for keeps the one it showed, rather than draw an index that names none.
+TEST(QIM185Refill, ACellWithoutASymbolKeepsItsOwn) {
+    Play play(PackConfig("game-QIM185"));
+    play.Round("no-symbol");
+    EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 1"}), SizeIs(1));
+    const int shown = play.game().MainUtility->VisibleSymbols[1][1];
+    EXPECT_GE(shown, 0);
+    EXPECT_LT(shown, static_cast<int>(play.config.maths.symbols.size()));
+}
+
 // A win cycle that leads into the free spins hides the scatters as it ends.
 TEST(QIM185WinCycle, TheScattersHideAsTheTransitionBegins) {
     Play play(PackConfig("game-QIM185"));
