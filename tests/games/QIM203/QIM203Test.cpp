@@ -56,6 +56,16 @@ TEST(QIM203ExtendedReelSpin, TheLoopFadesOutOnceTheSpinsStop) {
     EXPECT_THAT(play.Lines({Seek}), IsEmpty());
 }
 
+// The bell of the triggering spin cuts the loop, and the free spins play no loop of their own.
+TEST(QIM203ExtendedReelSpin, TheFreeSpinsDoNotStartTheLoop) {
+    Play play(PackConfig("game-QIM203"));
+    play.Round("bonus");
+    const std::vector<std::string> states = play.States();
+    ASSERT_NE(std::find(states.begin(), states.end(), "Bonus:spin"), states.end());
+    EXPECT_THAT(play.Lines({Play_}), SizeIs(1));
+    EXPECT_LT(play.FrameOf(std::string(Stop)), play.FrameOf("state Bonus:spin"));
+}
+
 // With the layout's switch off the main stage still finds its stack, and the covered reels draw their statics one layer
 // above the symbol animations while the stack's movie plays.
 TEST(QIM203SuperStacks, StaticsShowAboveTheAnimationsUnderAStack) {
