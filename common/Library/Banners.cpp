@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/WinBanner.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -171,13 +172,7 @@ void SetWinBanner(BannerManager& self, const Award* shown) {
             self.WIN_BANNER_QTY += stage.GetSymbolQuantity(symbol);
     }
 
-    const std::string winBanner = Cat(self.WIN_BANNER_TYPE, "WinBanner");
-    if (Find(self.Current(), winBanner)) {
-        self.GoTo(winBanner, true);
-        self.EnableBanner(winBanner, false);
-        return;
-    }
-    FallBackToLogo(self);
+    ShowWinBannerOrLogo(self);
 }
 
 int CheckEnabledBanners(BannerManager& self) {
@@ -208,4 +203,15 @@ void Load(Game& game) {
 const Module module{"Library/Banners", Load};
 
 }  // namespace
+
+void ShowWinBannerOrLogo(BannerManager& self) {
+    const std::string winBanner = Cat(self.WIN_BANNER_TYPE, "WinBanner");
+    if (Find(self.Current(), winBanner)) {
+        self.GoTo(winBanner, true);
+        self.EnableBanner(winBanner, false);
+        return;
+    }
+    FallBackToLogo(self);
+}
+
 }  // namespace rw

@@ -14,7 +14,6 @@ namespace rw {
 namespace {
 
 constexpr std::string_view Loop = "ExtendedReelSpin";
-constexpr double FadeLength = 0.5;
 constexpr std::string_view IdleId = "ExtendedReelSpin.idle";
 constexpr std::string_view WinCycleId = "ExtendedReelSpin.winCycle";
 
@@ -55,18 +54,23 @@ void ExtendedReelSpin::startReelSpinSound(Game& game) {
     timeSinceReelSpin = game.Now();
 }
 
-void ExtendedReelSpin::stopReelSpinSound(Game& game) {
+bool ExtendedReelSpin::stopReelSpinSound(Game& game, double fadeLength) {
     reelSpinSoundPlaying = false;
     if (!reelSpinFading) {
         reelSpinFading = true;
         reelSpinFadeTimer = game.Now();
-        return;
+        return false;
     }
+    // A fade of no length ends on its second step.
     const double elapsed = game.Now() - reelSpinFadeTimer.value_or(game.Now());
-    if (elapsed < FadeLength) return game.Stage->SetSoundVolume(Loop, (FadeLength - elapsed) / FadeLength);
+    if (elapsed < fadeLength) {
+        game.Stage->SetSoundVolume(Loop, (fadeLength - elapsed) / fadeLength);
+        return false;
+    }
     game.Stage->StopSound(Loop);
     reelSpinFading = false;
     reelSoundPosition.reset();
+    return true;
 }
 
 void ExtendedReelSpin::checkToStopReelSpin(Game& game) {
@@ -85,8 +89,12 @@ ExtendedReelSpin* ExtendedReelSpinOf(Game& game) {
     return game.Utility().FindExt<ExtendedReelSpin>();
 }
 
+ExtendedReelSpin& AddExtendedReelSpin(Game& game) {
+    return game.MainUtility->Ext<ExtendedReelSpin>();
+}
+
 void InstallExtendedReelSpin(Game& game) {
-    game.MainUtility->Ext<ExtendedReelSpin>();
+    AddExtendedReelSpin(game);
     StageStates& main = game.MainStates;
     main.idle = extendWithId(main.idle, IdleId);
     main.idle->exec.Wrap(CheckBeforeIdle);

@@ -21,8 +21,9 @@ struct ExtendedReelSpin {
 
     // Starts, resumes or keeps the loop.
     void startReelSpinSound(Game& game);
-    // One step of the fade-out: the first call begins it, the one that finds it complete stops the loop.
-    void stopReelSpinSound(Game& game);
+    // One step of the fade-out over `fadeLength` seconds: the first call begins it, the one that finds it complete stops
+    // the loop and answers true.
+    bool stopReelSpinSound(Game& game, double fadeLength = 0.5);
     // The per-frame test: one fade step once the idle limit has passed since the last start.
     void checkToStopReelSpin(Game& game);
     // Cuts the loop at once and keeps its place, unless one is kept already.
@@ -31,6 +32,9 @@ struct ExtendedReelSpin {
 
 // The current stage's loop; null where the stage utility carries none.
 ExtendedReelSpin* ExtendedReelSpinOf(Game& game);
+
+// Gives the main stage the loop alone, for a game that drives it by its own events.
+ExtendedReelSpin& AddExtendedReelSpin(Game& game);
 
 // Gives the main stage the loop, and the idle, win-cycle, animate, bell and roll-up hooks that drive it. A game's spin start
 // calls `startReelSpinSound` of `ExtendedReelSpinOf` itself.

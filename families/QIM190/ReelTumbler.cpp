@@ -71,14 +71,6 @@ double GetDropHeight(TumblerStart&) {
     return 0;
 }
 
-// A staying bonus symbol always waits for the reel to its left.
-bool StayingBonusWaits(TumblerStart&, int reel) {
-    return reel > 1;
-}
-
-// A new bonus symbol does not reopen its reel's smart sound.
-void OnRefillBonus(TumblerStart&, int) {}
-
 void OnTumbleDone(TumbleReel& self, int segment) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
@@ -139,9 +131,7 @@ void Load(Game& game) {
     start.GetSymbolForFreshTumble.Wrap(GetSymbolForFreshTumble);
     start.GetSymbolForMoreTumble.Wrap(GetSymbolForMoreTumble);
     start.GetDropHeight = GetDropHeight;
-    start.StayingBonusWaits = StayingBonusWaits;
-    start.OnRefillBonus = OnRefillBonus;
-    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
+    SmartSoundOncePerSpin(start);
     start.init().OnTumbleDone = InstallOnTumbleDone;
     tumbler.HandleSmartSoundsForReel = HandleSmartSoundsForReel;
 }

@@ -48,6 +48,9 @@ StackCheck& StackCheckOf(Game& game);
 // whose cells below the top one win; each run found goes to `endRun` with its first reel, its width and its type.
 void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type));
 
+// The first of the stage's stack records whose symbol is the symbol's, or its basic type's; null for none.
+const SuperStack* StackOfSymbol(Game& game, int symbol);
+
 // The stage's stack records; an Error where the stage shows no stacks.
 List<SuperStack>& StackMoviesOf(StageUtility& utility);
 

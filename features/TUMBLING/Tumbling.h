@@ -141,6 +141,9 @@ struct TumblingReel : Extension<Reel> {
 // A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
 // `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);
+// For the layers whose reels each play their smart sound at most once a spin: a refill starts with no smart sound played, a
+// bonus symbol that stays in it always waits for the reel to its left, and a new one does not reopen its reel's sound.
+void SmartSoundOncePerSpin(TumblerStart& start);
 
 // The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
 List<int> BonusPositions(AnticipationHandler& record, int upTo);

@@ -29,20 +29,12 @@ double GetDropHeight(Previous<&TumblerStart::GetDropHeight> previous, TumblerSta
     return self.game.Ext<TumblerState>().retumble ? 0 : previous(self);
 }
 
-bool StayingBonusWaits(TumblerStart&, int reel) {
-    return reel > 1;
-}
-
-void OnRefillBonus(TumblerStart&, int) {}
-
 void Load(Game& game) {
     TumblerStart& start = game.ReelTumbler->As<ReelTumbler>().start();
     start.GetSymbolForFreshTumble.Wrap(GetSymbolForFreshTumble);
     start.GetSymbolForMoreTumble.Wrap(GetSymbolForMoreTumble);
     start.GetDropHeight.Wrap(GetDropHeight);
-    start.StayingBonusWaits = StayingBonusWaits;
-    start.OnRefillBonus = OnRefillBonus;
-    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
+    SmartSoundOncePerSpin(start);
 }
 
 const Module module{"ReelTumbler", Load};

@@ -12,13 +12,9 @@ namespace {
 std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
     Game& game = self.game;
     self.stackSound = false;
-    if (const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies) {
-        const std::string name = game.Stage->GetSymbolName(symbol);
-        const std::string basic = game.Stage->GetSymbolName(game.Stage->GetBasicSymbolType(symbol));
-        for (const SuperStack& stack : *stacks) {
-            if (stack.symbolName != name && stack.symbolName != basic) continue;
-            std::string sound = SuperStacksOf(*game.MainStates.animate).GetSuperStackSound(stack);
-            if (game.Stage->IsSoundPlaying(sound)) break;
+    if (const SuperStack* const stack = StackOfSymbol(game, symbol)) {
+        std::string sound = SuperStacksOf(*game.MainStates.animate).GetSuperStackSound(*stack);
+        if (!game.Stage->IsSoundPlaying(sound)) {
             self.stackSound = true;
             return sound;
         }
@@ -33,4 +29,15 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainParseAwards", Load};
 
 }  // namespace
+
+const SuperStack* StackOfSymbol(Game& game, int symbol) {
+    const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
+    if (!stacks) return nullptr;
+    const std::string name = game.Stage->GetSymbolName(symbol);
+    const std::string basic = game.Stage->GetSymbolName(game.Stage->GetBasicSymbolType(symbol));
+    for (const SuperStack& stack : *stacks)
+        if (stack.symbolName == name || stack.symbolName == basic) return &stack;
+    return nullptr;
+}
+
 }  // namespace rw

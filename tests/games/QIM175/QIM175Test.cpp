@@ -10,6 +10,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "games/QIM175/QIM175.h"
+#include "tests/common/Library/ExtendedReelSpinLines.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -21,9 +22,9 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr std::string_view Play_ = "Main.PlaySound \"ExtendedReelSpin\"";
-constexpr std::string_view Stop = "Main.StopSound \"ExtendedReelSpin\"";
-constexpr std::string_view Seek = "Main.SetSoundPosition \"ExtendedReelSpin\"";
+using loop::Seek;
+using loop::Stop;
+constexpr std::string_view Play_ = loop::Play;
 
 // Two quick losing spins share one loop; a win cuts it at the place animate found, and the next spin resumes there.
 TEST(QIM175ExtendedReelSpin, OneLoopAcrossSpinsResumedWhereTheWinCutIt) {

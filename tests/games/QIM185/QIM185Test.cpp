@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "games/QIM185/QIM185.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+int SymbolOf(Play& play, std::string_view name) {
+    return play.config.maths.SymbolIndex(name);
+}
+
+BonusTransform& TransformOf(Game& game) {
+    return game.BonusStates.Find("Transform")->As<BonusTransform>();
+}
+
+// The first free spin's tumble upgrades HP1 on reel 4 as the state starts; the refill then drops SF1 into reels 1 to 3 as
+// DHP1. The next free spin's new bet ends the upgrade before its symbols drop.
+TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
+    Play play(PackConfig("game-QIM185"));
+    play.Start("upgrade");
+    ASSERT_TRUE(play.Until("Bonus:Transform"));
+    play.session.Step();
+    Game& game = play.game();
+    const int upgraded = SymbolOf(play, "DHP1");
+    BonusTransform& transform = TransformOf(game);
+    ASSERT_THAT(transform.upgradePositions, SizeIs(1));
+    EXPECT_EQ(transform.upgradePositions[1].reel, 4);
+    EXPECT_EQ(transform.upgradePositions[1].movie, "HP1Upgrade");
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[4][1], upgraded);
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"HP1Upgrade\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"SF1Upgrade\""}), SizeIs(1));
+    ASSERT_TRUE(play.Until("Bonus:explode"));
+    EXPECT_TRUE(UpgradeOnRetumble(game));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][segment], upgraded) << reel;
+    // The activator is still in view: the state runs again, with nothing left to upgrade, and leaves at once.
+    ASSERT_TRUE(play.Until("Bonus:Transform"));
+    play.session.Step();
+    EXPECT_THAT(TransformOf(game).upgradePositions, IsEmpty());
+    EXPECT_EQ(play.session.StateName(), "Bonus:idle");
+    ASSERT_TRUE(play.Until("Bonus:wait"));
+    EXPECT_FALSE(UpgradeOnRetumble(game));
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::find(states.begin(), states.end(), "Main:Transform"), states.end());
+}
+
+// A press of spin ends the transform on that frame and stops its sound; the cells hold the upgraded symbol already.
+TEST(QIM185Upgrade, ASlamEndsTheTransformAndItsSound) {
+    Play play(PackConfig("game-QIM185"));
+    play.Start("upgrade");
+    ASSERT_TRUE(play.Until("Bonus:Transform"));
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Bonus:Transform");
+    EXPECT_THAT(play.Lines({"Bonus.StopSound \"SF1Upgrade\""}), SizeIs(1));
+    EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[4][1], SymbolOf(play, "DHP1"));
+}
+
+// The animate state lasts the layout's duration whatever its movies; without the duration it ends with them, never hangs.
+TEST(QIM185Animate, TheWinAnimationLastsTheLayoutsDuration) {
+    const struct {
+        std::string layout;
+        std::optional<double> seconds;
+    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", std::nullopt}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM185", c.layout));
+        if (!c.seconds) play.game().LYT.Erase("PRESENTATION.ANIMATE.ZOOM.DURATION");
+        play.Start("cascade");
+        ASSERT_TRUE(play.Until("Main:animate"));
+        const double start = play.game().Now();
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        const double lasted = play.game().Now() - start;
+        if (c.seconds)
+            EXPECT_NEAR(lasted, *c.seconds, 0.05) << c.layout;
+        else
+            EXPECT_GT(std::abs(lasted - 1.5), 0.1);
+    }
+}
+
+// HP1 has a win banner, which comes up frozen and leaves the rotation; the number shows only where the stage pays ways.
+TEST(QIM185WinBanner, OnlyHP1HasABannerAndOnlyWaysCount) {
+    const struct {
+        std::string layout;
+        int quantity;
+    } cases[] = {{"", 0}, {"[maths.Main]\nflags = \"Tumbling Ways\"\n", 4}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM185", c.layout));
+        BannerManager& banners = *play.game().BannerManager;
+        host::Award award;
+        award.ofAKindCount = 4;
+        award.type = SymbolOf(play, "HP1");
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_TYPE, "HP1");
+        EXPECT_EQ(banners.WIN_BANNER_QTY, c.quantity) << c.layout;
+        EXPECT_TRUE(banners.frozen);
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "HP1WinBanner");
+        award.type = SymbolOf(play, "F9");
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    }
+}
+
+// A refill cell that the host has no symbol for keeps the one it showed, rather than draw an index that names none.
+TEST(QIM185Refill, ACellWithoutASymbolKeepsItsOwn) {
+    Play play(PackConfig("game-QIM185"));
+    play.Round("no-symbol");
+    EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 1"}), SizeIs(1));
+    const int shown = play.game().MainUtility->VisibleSymbols[1][1];
+    EXPECT_GE(shown, 0);
+    EXPECT_LT(shown, static_cast<int>(play.config.maths.symbols.size()));
+}
+
+// A win cycle that leads into the free spins hides the scatters as it ends.
+TEST(QIM185WinCycle, TheScattersHideAsTheTransitionBegins) {
+    Play play(PackConfig("game-QIM185"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:Transition0"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    int hidden = 0;
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment)
+            if (game.MainUtility->VisibleSymbols[reel][segment] == bonus) {
+                EXPECT_FALSE(cells[reel][segment].show) << reel;
+                ++hidden;
+            }
+    EXPECT_EQ(hidden, 3);
+}
+
+}  // namespace
+}  // namespace rw::test
