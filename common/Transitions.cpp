@@ -55,16 +55,16 @@ Ref<TransitionState> FixedMathscreen(Transition& transition, const TextFade& tot
                            enduringSound);
 }
 
-Ref<BranchState> PopUpOrLimitRetrigger(Transition& transition, const BranchState::Chooser& choose) {
+Ref<BranchState> PopUpOrLimitRetrigger(Transition& transition, const BranchState::Chooser& choose, const RetriggerPopUpAssets& assets) {
     Transition& t = transition;
     Game& game = t.game;
     Conditions& when = *t.Condition;
-    const auto popUp = [&](std::string_view movie) {
-        return game.Make<ComponentList>(Components{t.Movie(std::string(movie)), t.EnduringSound("RetriggerPopUp")});
+    const auto popUp = [&](const std::string& movie) {
+        return game.Make<ComponentList>(Components{t.Movie(movie), t.EnduringSound(assets.sound)});
     };
     const Ref<ComponentList> never = game.Make<ComponentList>();
-    return t.Retrigger(choose, popUp("RetriggerPopUp"), popUp("RetriggerLimit"), never, never, when.AssetComplete(1),
-                       when.AssetComplete(1));
+    return t.Retrigger(choose, popUp(assets.popUp), popUp(assets.limit), never, never, when.AssetComplete(1),
+                       assets.swapAfter ? when.TimeElapsed(*assets.swapAfter) : when.AssetComplete(1));
 }
 
 void SetFixedFreeGameTransitions(Game& game, const TextFade& totalWinFade, bool enduringMathscreenSound) {

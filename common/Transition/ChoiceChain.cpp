@@ -205,6 +205,19 @@ List<ChoiceArea> PickChoiceAreas(host::Scenes& scenes, int count) {
     return areas;
 }
 
+List<ChoiceArea> PickChoicePositions(host::Scenes& scenes, int count) {
+    List<ChoiceArea> areas;
+    for (int choice = 1; choice <= count; ++choice) {
+        const std::string tag = Cat("PICK_CHOICE_", choice);
+        ChoiceArea& area = areas.push_back({});
+        area.left = scenes.GetSceneX(tag, "LEFT");
+        area.right = scenes.GetSceneX(tag, "RIGHT");
+        area.top = scenes.GetSceneY(tag, "TOP");
+        area.bottom = scenes.GetSceneY(tag, "BOTTOM");
+    }
+    return areas;
+}
+
 // Neither the spin key nor a plain click ends the loop: only a choice that the host has answered. One touch sends one
 // request, for the first area that holds the point.
 bool ChooseArea(TransitionState& self) {

@@ -87,5 +87,7 @@ std::vector<Area> SettingsChoiceAreas(Game& game);
 List<ChoiceArea> SceneChoiceAreas(host::Scenes& scenes, std::initializer_list<std::string_view> tags);
 // The areas of the tags "PICK_CHOICE_1" to "PICK_CHOICE_<count>", each by its four edges and its ALPHA.
 List<ChoiceArea> PickChoiceAreas(host::Scenes& scenes, int count);
+// The same tags' four edges as screen positions: LEFT and RIGHT through the horizontal query, TOP and BOTTOM the vertical.
+List<ChoiceArea> PickChoicePositions(host::Scenes& scenes, int count);
 
 }  // namespace rw

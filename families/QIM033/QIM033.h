@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "common/RollupPlayer.h"
 #include "families/QIM032/QIM032.h"
 
 // The door pick of family QIM033: a full-screen intro, a door on the bonus symbol of reels 1, 3 and 5 that spins in and
@@ -52,6 +53,14 @@ struct CharacterReturn {
     bool ZantorReturned = false;
 };
 
+// `RollupPlayer.Ext<EarlierRollup>()`: the roll-up's members as the family found them, for a game of the family that puts
+// them back.
+struct EarlierRollup {
+    BodyOf<&RollupPlayer::Start> Start;
+    BodyOf<&RollupPlayer::Slam> Slam;
+    BodyOf<&RollupPlayer::HandleSoundsOnStart> HandleSoundsOnStart;
+};
+
 // Reel 3 has the front door; the others have side doors, whose art takes the suffix "Side".
 std::string DoorArt(std::string_view name, int reel);
 
@@ -66,6 +75,8 @@ std::optional<DoorCell> DoorAt(Game& game, int reel);
 void DrawLooping(struct GameStage& stage, std::string_view movie, double x, double y, int layer, double scaleX, double scaleY);
 // An amount on a door, centred on its text place, in the shared assets.
 void DrawDoorValue(Game& game, std::string_view font, const Placement& at, int layer, const Money& amount);
+// What every state of the pick draws first: the interface, the reels and the pick's background.
+void DrawPickBase(Game& game);
 // The platform's spin button, which slams the pick's roll-up.
 const Area* PickSpinButton(Game& game);
 // The revealed win to the credits and the win meter, as the pick's win; its roll-up started and its total on the left.

@@ -7,7 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
-#include "families/QIM032/QIM032.h"
+#include "families/QIM033/QIM033.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -65,6 +65,7 @@ void Slam(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
+    player.Ext<EarlierRollup>() = {player.Start.Get(), player.Slam.Get(), player.HandleSoundsOnStart.Get()};
     player.Start.Wrap(Start);
     player.QEPTimedBySound = NeverTimedBySound;
     player.HandleSoundsOnStart = StartSoundsAtOnce;

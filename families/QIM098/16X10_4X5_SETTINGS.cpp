@@ -15,16 +15,7 @@ void Load(Game& game) {
     settings.transitionOffset = {.x = 0, .y = 0};
     settings.animationsLayout = false;
     settings.symbolAnimationScale = {scenes.GetSceneX("SYMBOL_ANIM_SCALE", "X"), scenes.GetSceneY("SYMBOL_ANIM_SCALE", "Y")};
-    List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
-    areas.clear();
-    for (int choice = 1; choice <= Choices; ++choice) {
-        const std::string tag = Cat("PICK_CHOICE_", choice);
-        ChoiceArea& area = areas.push_back({});
-        area.left = scenes.GetSceneX(tag, "LEFT");
-        area.right = scenes.GetSceneX(tag, "RIGHT");
-        area.top = scenes.GetSceneY(tag, "TOP");
-        area.bottom = scenes.GetSceneY(tag, "BOTTOM");
-    }
+    settings.Ext<ChoiceSettings>().PickActivator = PickChoicePositions(scenes, Choices);
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

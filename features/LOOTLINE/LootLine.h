@@ -67,6 +67,8 @@ std::optional<int> ShownAt(Game& game, int reel, int segment);
 struct DanceMovie {
     double x = 0, y = 0, scale = 1;
     int numSounds = 1;
+    // The height's own scale, where the layout gives one; `scale` serves both otherwise.
+    std::optional<double> scaleY;
 };
 // What the pack reads of `Settings2`: `settings.Ext<LootSettings>()`, filled by the game's settings module.
 struct LootSettings {
@@ -93,7 +95,11 @@ LootFlags& LootFlagsOf(Game& game);
 // The earlier members that the pack's wrappers call, kept for later layers.
 struct LootReel : Extension<Reel> {
     HOOK(lootlineDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
+    // What a drawn loot cell adds while its reel's chain landing is fresh: the landing movie and the line's colour cycle.
+    HOOK(DrawSmartLanding, void(int reel, const DrawnSymbol& drawn));
 };
+// Whether the reel is a smart reel whose chain landing came less than the scene's SMART_ANIMATION LENGTH ago.
+bool InSmartLanding(Game& game, int reel);
 struct LootSymbol : Extension<Symbol> {
     HOOK(lootlineDraw, std::optional<Point>(int reel, int segment, std::string_view sprite, std::optional<int> depth,
                                             std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY,
@@ -128,6 +134,8 @@ std::string DescribeAsLootLine(Previous<&DescribeAward::DescribeScatterWin> prev
 struct DrawLootLineUI : Functor<DrawLootLineUI, void()> {
     using Functor::Functor;
     HOOK(DrawCharacter, void());
+    // The idle character's layer.
+    HOOK(CharacterLayer, int());
     HOOK(DrawMultiplier, void());
     HOOK(DrawBorder, void());
     HOOK(DrawSymbols, void());

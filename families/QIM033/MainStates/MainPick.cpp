@@ -67,19 +67,19 @@ void StartPickRollup(Game& game) {
     game.SystemText->SetMessage(main.DescribeAward->DescribePickBonusTotalWin(record), SystemText::Left, {});
 }
 
+void DrawPickBase(Game& game) {
+    StageUtility& utility = game.Utility();
+    (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
+    (*DoorPickOf(game).BackgroundRender)();
+}
+
 namespace {
 
 constexpr int OddReels[] = {1, 3, 5};
 
 int PickLayer(Game& game) {
     return game.Layer("BonusUI");
-}
-
-void DrawPickStage(Game& game) {
-    StageUtility& utility = game.Utility();
-    (*utility.CommonRender)();
-    (*utility.DrawSymbols)();
-    (*DoorPickOf(game).BackgroundRender)();
 }
 
 void DrawBackground(BackgroundRender& self) {
@@ -157,7 +157,7 @@ void IntroStart(State& self, State*) {
 
 Ref<State> Intro(State& self) {
     Game& game = self.game;
-    DrawPickStage(game);
+    DrawPickBase(game);
     (*DoorPickOf(game).DoorRender)(game.Stage->MovieIsDone("DoorSpin") ? "DoorPulse" : "DoorSpin");
     if (!game.Stage->MovieIsDone("PickIntro")) return self.DeriveNextState(self.Name);
     DoorPickOf(game).pickTimer = game.Now();
@@ -172,7 +172,7 @@ void LoopStart(State& self, State*) {
 
 Ref<State> Loop(State& self) {
     Game& game = self.game;
-    DrawPickStage(game);
+    DrawPickBase(game);
     (*DoorPickOf(game).DoorRender)("DoorPulse");
     KeepLoopSound(game);
     bool anyDoor = false;
@@ -214,7 +214,7 @@ void RevealStart(DoorReveal& self, State*) {
 
 Ref<State> Reveal(DoorReveal& self) {
     Game& game = self.game;
-    DrawPickStage(game);
+    DrawPickBase(game);
     (*DoorPickOf(game).RevealRender)();
     KeepLoopSound(game);
     const bool space = game.Input->GetBufferedKey(KEY_SPACE);
@@ -229,7 +229,7 @@ void RollupStart(State& self, State*) {
 
 Ref<State> Rollup(State& self) {
     Game& game = self.game;
-    DrawPickStage(game);
+    DrawPickBase(game);
     (*DoorPickOf(game).RevealRender)();
     KeepLoopSound(game);
     RollupPlayer& rollup = *game.RollupPlayer;

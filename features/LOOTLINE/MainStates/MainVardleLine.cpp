@@ -63,7 +63,7 @@ bool DrawCharacter(VardleLineDance& self) {
     const LootSettings& settings = LootSettingsOf(game);
     const DanceMovie placement = settings.zantorDance.Has(self.MovieNo) ? settings.zantorDance[self.MovieNo] : DanceMovie{};
     return game.Stage->DrawMovie(Cat(Prefix(game), self.MovieNo), settings.zantor.x + placement.x, settings.zantor.y + placement.y,
-                                 game.Layer("WinBox") + 1, placement.scale, placement.scale, {}, nullptr);
+                                 game.Layer("WinBox") + 1, placement.scale, placement.scaleY.value_or(placement.scale), {}, nullptr);
 }
 
 std::string StateAfterDance(VardleLineDance&) {

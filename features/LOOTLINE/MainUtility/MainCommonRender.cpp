@@ -38,8 +38,12 @@ void DrawCharacter(DrawLootLineUI& self) {
     const std::optional<std::string> character = LootConfig::Asset(game, "CHARACTER_STATIC");
     if (!character) return;
     const LootSettings& settings = LootSettingsOf(game);
-    game.Stage->DrawSprite(*character, settings.zantor.x, settings.zantor.y, game.Layer("WinBox") + 1, {}, nullptr, settings.assetScale.x,
+    game.Stage->DrawSprite(*character, settings.zantor.x, settings.zantor.y, self.CharacterLayer(), {}, nullptr, settings.assetScale.x,
                            settings.assetScale.y, {});
+}
+
+int CharacterLayer(DrawLootLineUI& self) {
+    return self.game.Layer("WinBox") + 1;
 }
 
 void DrawMultiplier(DrawLootLineUI& self) {
@@ -80,6 +84,7 @@ void Load(Game& game) {
     const Ref<DrawLootLineUI> panel = game.Make<DrawLootLineUI>();
     panel->exec = DrawAll;
     panel->DrawCharacter = DrawCharacter;
+    panel->CharacterLayer = CharacterLayer;
     panel->DrawMultiplier = DrawMultiplier;
     panel->DrawBorder = DrawBorder;
     panel->DrawSymbols = DrawSymbols;

@@ -1,0 +1,174 @@
+// The game QIM187: the credit pick on the door-pick family, its roll-up as a bonus's, the character's dance and reaction,
+// the settings that place them, and the reels' sound ending with the last reel.
+#include <gmock/gmock.h>
+
+#include "common/SystemText.h"
+#include "families/QIM033/QIM033.h"
+#include "games/QIM187/QIM187.h"
+#include "tests/families/QIM032/PickPlay.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+const std::vector<std::string_view> PickStates = {"Main:spin",       "Main:PickIntro",       "Main:PickLoop",
+                                                  "Main:PickReveal", "Main:PickRollup",      "Main:PickRevealOutro",
+                                                  "Main:PickOutro",  "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
+
+void SayInTrace(Previous<&SystemText::SetMessage> previous, SystemText& self, std::string_view text, std::string_view area,
+                const Tint& color) {
+    self.game.Print("message {} {}", area, text);
+    previous(self, text, area, color);
+}
+
+// The first frame that sets the pick's music to this volume, or -1.
+int PickMusicAt(const Play& play, std::string_view volume) {
+    const std::string wanted = Cat("SetSoundVolume \"PickLoop\" ", volume);
+    for (const std::string& line : play.Lines({wanted}))
+        if (line.ends_with(wanted)) return std::stoi(line);
+    return -1;
+}
+
+int ReactionOf(Play& play) {
+    const std::vector<std::string> played = play.Lines({"PlaySound \"PBZantorDance"});
+    if (played.size() != 1) return 0;
+    return played[0][played[0].find("PBZantorDance") + 13] - '0';
+}
+
+// A trigger goes from the spin into the pick, announced and with the pick's banner held, and pays once. The character
+// reacts by the size of the win: ten times the bet, exactly, is a big win.
+TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
+    for (const auto& [gaffe, reactions] : {std::pair<std::string_view, std::set<int>>{"pick", {1, 2, 3}}, {"pick-big", {4, 5}}}) {
+        Play play(PackConfig("game-QIM187"));
+        play.game().SystemText->SetMessage.Wrap(SayInTrace);
+        PlayPick(play, gaffe);
+        ASSERT_TRUE(Settled(play)) << gaffe;
+        EXPECT_TRUE(InOrder(play.States(), PickStates)) << gaffe;
+        for (const std::string_view skipped : {"Main:bell", "Main:animate"}) EXPECT_THAT(play.States(), Not(Contains(skipped))) << gaffe;
+        const int announced = play.FrameOf("message left PICK BONUS AWARDED!");
+        EXPECT_GE(announced, 0) << gaffe;
+        EXPECT_LE(announced, play.FrameOf("state Main:PickIntro")) << gaffe;
+        EXPECT_TRUE(reactions.contains(ReactionOf(play))) << gaffe << " " << ReactionOf(play);
+        EXPECT_EQ(CreditsGap(play), Money()) << gaffe;
+        EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
+        EXPECT_TRUE(play.game().MainUtility->UnderscoreVoice) << gaffe;
+    }
+}
+
+// The picked cell shows the win; the others, left to right, the options that were not picked, each times the bet. With the
+// second option picked the first shows, and none twice.
+TEST(QIM187Pick, TheOtherCellsShowTheOptionsNotPicked) {
+    struct Case {
+        std::string_view gaffe;
+        std::string won, left, right;
+    };
+    for (const Case& test : {Case{"pick", "100.00", "500.00", "250.00"}, Case{"pick-second", "500.00", "100.00", "250.00"}}) {
+        Play play(PackConfig("game-QIM187"));
+        PlayPick(play, test.gaffe);
+        EXPECT_THAT(play.Lines({Cat("\"PBCreditValue\" \"", test.won, "\" 262 ")}), Not(IsEmpty())) << test.gaffe;
+        EXPECT_THAT(play.Lines({Cat("\"PBCreditValueDim\" \"", test.left, "\" 722 ")}), Not(IsEmpty())) << test.gaffe;
+        EXPECT_THAT(play.Lines({Cat("\"PBCreditValueDim\" \"", test.right, "\" 1182 ")}), Not(IsEmpty())) << test.gaffe;
+        EXPECT_THAT(play.Lines({"\"PBCreditValueDim\""}), SizeIs(2 * play.Lines({"\"PBCreditValue\" "}).size())) << test.gaffe;
+    }
+}
+
+// A pick whose fifth reel shows no bonus symbol is played on the two other cells; a cell from an earlier pick does not stay.
+TEST(QIM187Pick, AReelWithoutTheBonusSymbolHasNoCell) {
+    Play play(PackConfig("game-QIM187"));
+    PlayPick(play, "pick");
+    ASSERT_TRUE(PickOf(play.game()).scatterPos.contains(5));
+    PlayPick(play, "pick-two-cells");
+    ASSERT_TRUE(Settled(play));
+    EXPECT_FALSE(PickOf(play.game()).scatterPos.contains(5));
+    const int second = std::stoi(play.Lines({"state Main:PickIntro"}).at(1));
+    std::set<std::string> dimmed;
+    for (const std::string& line : play.Lines({"sprite \"PBCredit_FrameDim\""}))
+        if (std::stoi(line) > second) dimmed.insert(line.substr(line.find("FrameDim") + 10, 4));
+    EXPECT_THAT(dimmed, SizeIs(1));
+    EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// The pick's roll-up takes the bonus thresholds and its own sounds: two bets are the first tier there, the second in the
+// main stage. A celebration silences the pick's music until it ends; no roll-up pop-up shows.
+TEST(QIM187Rollup, ThePickRollsUpAsABonusAndItsCelebrationSilencesThePickMusic) {
+    {
+        Play play(PackConfig("game-QIM187"));
+        PlayPick(play, "pick");
+        EXPECT_THAT(play.Lines({"PlaySound \"PBRollup1\""}), SizeIs(1));
+        EXPECT_EQ(PickMusicAt(play, "0"), -1);
+        play.Round("small-win");
+        EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), Not(IsEmpty()));
+        EXPECT_THAT(play.Lines({"PlaySound \"PBRollup1\""}), SizeIs(1));
+    }
+    Play play(PackConfig("game-QIM187"));
+    PlayPick(play, "pick-big");
+    const int silenced = PickMusicAt(play, "0");
+    ASSERT_GE(silenced, 0);
+    EXPECT_EQ(silenced, play.FrameOf("event CelebrationStart"));
+    EXPECT_EQ(PickMusicAt(play, "1"), play.FrameOf("event CelebrationEnd"));
+    EXPECT_LT(play.FrameOf("event CelebrationEnd"), play.FrameOf("state Main:PickRevealOutro") + 1);
+    EXPECT_THAT(play.Lines({"RollupPop"}), IsEmpty());
+}
+
+// A winning loot line with the pick: the dance, on the character's own layer, announces the pick as it ends and leads
+// straight into it.
+TEST(QIM187Dance, TheDanceLeadsIntoThePickAnnouncedAsItEnds) {
+    Play play(PackConfig("game-QIM187"));
+    play.game().SystemText->SetMessage.Wrap(SayInTrace);
+    PlayPick(play, "pick-loot");
+    ASSERT_TRUE(Settled(play));
+    const std::vector<std::string> states = play.States();
+    const auto dance = std::find(states.begin(), states.end(), "Main:VardleLineDance");
+    ASSERT_NE(dance, states.end());
+    EXPECT_EQ(*std::next(dance), "Main:PickIntro");
+    const int intro = play.FrameOf("state Main:PickIntro");
+    EXPECT_EQ(play.FrameOf("message left PICK BONUS AWARDED!"), intro + 1);
+    EXPECT_THAT(play.Lines({"draw Main.movie \"ZantorDance", " 52 "}), Not(IsEmpty()));
+    EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// Each pick cell is touched over its whole symbol; the animations have a scale for each side.
+TEST(QIM187Settings, CellsAreTouchedWholeAndAnimationsScaleBySide) {
+    Play play(PackConfig("game-QIM187"));
+    Game& game = play.game();
+    const Settings& settings = *game.Settings2;
+    const std::map<int, std::map<int, DoorPlace>>& bonus = PickSettingsOf(game).bonus;
+    ASSERT_THAT(bonus, SizeIs(3));
+    for (const auto& [reel, cells] : bonus)
+        for (const auto& [segment, place] : cells) {
+            const CellPoint& cell = settings.reel[reel][segment];
+            EXPECT_EQ(place.touch_area.x, cell.x);
+            EXPECT_EQ(place.touch_area.y, cell.y);
+            EXPECT_EQ(place.touch_area.width, settings.symbolWidth);
+            EXPECT_EQ(place.touch_area.height, settings.symbolHeight);
+        }
+    const List<DanceMovie>& dances = LootSettingsOf(game).zantorDance;
+    ASSERT_EQ(dances.size(), 10);
+    EXPECT_EQ(dances[3].scale, 1.2);
+    EXPECT_EQ(dances[3].scaleY, 1.1);
+    EXPECT_FALSE(settings.animationsLayout);
+    EXPECT_EQ(settings.horizontalAnimationScale, settings.symbolWidth / settings.symbolImageWidth);
+}
+
+// A slammed spin's sound ends as the last reel rests, not only as the spin state ends.
+TEST(QIM187SpinSound, ASlammedSpinsSoundEndsWithTheLastReel) {
+    Play play(PackConfig("game-QIM187"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 20; ++frame) play.session.Step();
+    play.Press();
+    for (int frame = 0; frame < 600 && play.session.StateName() == "Main:spin"; ++frame) play.session.Step();
+    play.session.Step();
+    const std::vector<std::string> landings = play.Lines({"event ReelSpinnerDone"});
+    ASSERT_THAT(landings, SizeIs(5));
+    const int stopped = play.FrameOf("StopSound \"ReelSpin");
+    EXPECT_EQ(stopped, std::stoi(landings[4]));
+    EXPECT_LT(stopped, play.FrameOf("event Mainspin:End"));
+}
+
+}  // namespace
+}  // namespace rw::test
