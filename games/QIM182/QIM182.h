@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/State.h"
+#include "core/List.h"
+
+// Game QIM182: ways on reels of 3, 4, 5, 4 and 3 cells, eight free spins for every combination of bonus symbols on adjacent
+// reels from the first, and symbol movies drawn with the statics in one pass per reel.
+namespace rw {
+
+// `Settings.Ext<ReelFadePoint>()`: where the full-reel fade that dims the reels stands; its layer is `reelFade`.
+struct ReelFadePoint : Extension<Settings> {
+    Point reelFadePosition;
+};
+
+// What is to be drawn in one cell of the reels this frame: a state's movie, drawn by that state; a smart movie that the
+// resting reel draws with its offsets; or a static sprite.
+struct QueuedSymbol {
+    std::string Movie;
+    State* callingState = nullptr;
+    double xOffset = 0, yOffset = 0;
+    std::string Static;
+};
+
+// `game.Ext<SymbolMatrix>()`: per reel from 1, per segment, what the drawing of the symbols puts in the cell in place of
+// its static symbol. The spinner, the bell, animate and the win cycle fill it; the drawing of the reels and of the stage's
+// symbols reads it.
+struct SymbolMatrix {
+    List<std::map<int, QueuedSymbol>> animationsToPlay = List<std::map<int, QueuedSymbol>>::Filled(5);
+
+    // Five empty rows, or one a reel.
+    void Replace(int reels = 5) { animationsToPlay = List<std::map<int, QueuedSymbol>>::Filled(reels); }
+    void EmptyRows() {
+        for (std::map<int, QueuedSymbol>& row : animationsToPlay) row.clear();
+    }
+    // The cell's entry, or null.
+    const QueuedSymbol* Find(int reel, int segment) const;
+    void Queue(int reel, int segment, QueuedSymbol entry);
+};
+
+SymbolMatrix& SymbolMatrixOf(Game& game);
+
+// The combinations that the spins make, eight spins each, a whole number where it is one: 16 is "2", 12 is "1.5".
+std::string CombinationsText(int spins);
+
+}  // namespace rw
