@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -35,38 +36,15 @@ std::string GetSmartSound(StandardSpinner& self, int reel, std::optional<int>) {
     return reelsMissingBonus(self.game, reel) ? std::string() : Cat("BonusStop", reel);
 }
 
-void DuckUnderscore(Game& game, bool finished) {
-    if (!game.Utility().UnderscoreVoice) return;
-    double volume = 1;
-    if (!finished && game.Stage->IsSoundPlaying("Anticipation"))
-        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
-    else if (!finished && game.StandardSpinner->SmartSoundPlaying(game.Stage->GetReelCount()))
-        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART");
-    game.UnderscoreMusic->SetUnderscoreVolume(volume, std::nullopt);
+bool SmartMoviesPlay(Game& game, int reel) {
+    return !reelsMissingBonus(game, reel);
 }
 
 // The smart movies start before the reel is drawn over them, and only for a reel that continues the run from reel 1.
 bool Update(SpinnerUpdate& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    utility.timer = game.Now();
-    bool finished = true;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
-        SpinRecord& record = *game.SpinnerState[reel];
-        Column& visible = utility.VisibleSymbols[reel];
-        Column& above = utility.VisibleSymbols.Above.Grow(reel);
-        Column& below = utility.VisibleSymbols.Below.Grow(reel);
-        if (record.state != "Done") {
-            finished = false;
-            game.Reel->Spin(record, visible, above, below, game.AnticipationHandler.get());
-        }
-        if (record.smartReel && !reelsMissingBonus(game, reel) && (*game.Reel->DrawSmartAnimation)(record, visible, false))
-            finished = false;
-        game.Reel->Draw(record, visible, above, below);
-    }
-    DuckUnderscore(game, finished);
-    StandardSpinner& spinner = *game.StandardSpinner;
-    if (finished && std::exchange(spinner.RefreshLayout, false)) spinner.start().OnFirstCall();
+    const bool finished = StepReelsSmartFirst(game, SmartMoviesPlay);
+    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(SpinDuckingVolume(game, finished), std::nullopt);
     return finished;
 }
 

@@ -21,8 +21,12 @@ struct ReelFadePoint : Extension<Settings> {
 // What is to be drawn in one cell of the reels this frame: a state's movie, drawn by that state; a smart movie that the
 // resting reel draws with its offsets; or a static sprite.
 struct QueuedSymbol {
+    // How a state draws its movie in a cell.
+    using Drawer = void (*)(State& state, int reel, int segment, std::string_view movie);
+
     std::string Movie;
     State* callingState = nullptr;
+    Drawer draw = nullptr;
     double xOffset = 0, yOffset = 0;
     std::string Static;
 };
@@ -45,7 +49,23 @@ struct SymbolMatrix {
 
 SymbolMatrix& SymbolMatrixOf(Game& game);
 
+// A resting symbol's still in its cell, at the settings' symbol scales and the offset of the cell's symbol, on the depth
+// given or SymbolStatic: dimmed to half brightness at full opacity, or at the opacity given, or plain.
+std::optional<Point> DrawStatic(Game& game, int reel, int segment, std::string_view sprite, std::optional<int> depth, bool dim,
+                                std::optional<double> alpha = std::nullopt);
+// The stage's resting symbols: a queued movie by the state that queued it, a queued still undimmed, every other shown cell
+// its own still, dimmed on request; then the stage's drawing above the symbols and its overlay.
+void DrawStageSymbols(Game& game, bool dim);
+
 // The combinations that the spins make, eight spins each, a whole number where it is one: 16 is "2", 12 is "1.5".
 std::string CombinationsText(int spins);
 
 }  // namespace rw
+
+namespace rw::QIM182 {
+
+// Some reel from 1 to `finalReel` shows no bonus symbol in its landing window: the strip entries that it stops on, just
+// before the last of its advance strip, as the strip has them, before any replacement. Asked from reel 1 upward.
+bool reelsMissingBonus(Game& game, int finalReel);
+
+}  // namespace rw::QIM182

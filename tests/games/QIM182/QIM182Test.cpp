@@ -3,6 +3,8 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -122,6 +124,93 @@ TEST(QIM182Counters, ThreeDigitCountersShrink) {
     EXPECT_FALSE(play.Lines({"Bonus.string \"Message\" \"100\" 251 32 0 0.75 0.75 1,0,1,1"}).empty());
     EXPECT_FALSE(play.Lines({"Bonus.string \"Message\" \"1\" 195 27 0 1 1"}).empty());
     EXPECT_FALSE(play.Lines({"Bonus.sprite \"FreeGameLabel\" 100 10"}).empty());
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// The bonus symbols sound reel by reel while they run from reel 1; with reels 1 to 4, reel 5 anticipates and lands later.
+TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string_view> rung;
+        bool anticipates;
+    };
+    for (const Case& c : {Case{"anticipation-chain", {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4"}, true},
+                          Case{"broken-chain", {"BonusStop1", "BonusStop2"}, false}, Case{"ways-win", {}, false}}) {
+        Play play(PackConfig("game-QIM182"));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        play.Round(c.gaffe);
+        std::vector<std::string_view> rung;
+        for (const std::string_view sound : {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4", "BonusStop5"})
+            if (!play.Lines({"Main.PlaySound", Cat("\"", sound, "\"")}).empty()) rung.push_back(sound);
+        EXPECT_EQ(rung, c.rung) << c.gaffe;
+        EXPECT_EQ(!play.Lines({"Main.PlaySound \"Anticipation\""}).empty(), c.anticipates) << c.gaffe;
+        EXPECT_EQ(!play.Lines({"event AnticipationCancelled"}).empty(), c.anticipates) << c.gaffe;
+    }
+}
+
+// A slam before reel 4 lands leaves reel 5 at the normal speed.
+TEST(QIM182Anticipation, ASlamBeforeReelFourLandsPreventsIt) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("anticipation-chain");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    play.Start("");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), IsEmpty());
+}
+
+// The threshold of 2: reels 1 to 3 ring by the look-ahead, reels 4 and 5 once the run's count passes it.
+TEST(QIM182Anticipation, TheLastTwoReelsRingOnlyPastTheThreshold) {
+    Play play(PackConfig("game-QIM182", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTHRESHOLD = \"4\"\n"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("anticipation-chain");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_FALSE(play.Lines({"Main.PlaySound \"BonusStop3\""}).empty());
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"BonusStop4\""}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// A landed bonus symbol on a smart reel plays the intro named after its reel in its cell, then the loop; its still stays
+// hidden under them, and the spin waits for the intros.
+TEST(QIM182SymbolDrawing, ASmartReelPlaysItsIntroThenItsLoopInTheCell) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("anticipation-chain");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const Settings& settings = ActiveSettings(play.game());
+    const CellPoint& cell = settings.Cell(1, 2);
+    const std::string at = fmt::format(" {} {} ", cell.x, cell.y);
+    const int intro = play.FrameOf(Cat("Main.movie \"B1Intro1\"", at)), loop = play.FrameOf(Cat("Main.movie \"B1Loop\"", at));
+    ASSERT_GE(intro, 0);
+    EXPECT_GT(loop, intro);
+    EXPECT_THAT(play.Lines({Cat("Main.sprite \"B1\"", at)}), IsEmpty());
+    EXPECT_GT(play.FrameOf("Main:bell"), play.FrameOf(Cat("Main.movie \"B1Intro4\"")) + 30);
+}
+
+// The opacity that a framework caller passes stays an opacity; the dim is asked for apart and keeps full opacity.
+TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[1][1]);
+    play.trace.clear();
+    game.Symbol->Draw(1, 1, name, std::nullopt, 0.0);
+    game.Symbol->Draw(1, 1, name, std::nullopt, 1.0);
+    DrawStatic(game, 1, 1, name, std::nullopt, true);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 0,1,1,1 "}).size(), 1);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,1,1,1 "}).size(), 1);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,0.5,0.5,0.5 "}).size(), 1);
 }
 
 }  // namespace
