@@ -71,7 +71,8 @@ void ExtendedReelSpin::stopReelSpinSound(Game& game) {
 
 void ExtendedReelSpin::checkToStopReelSpin(Game& game) {
     if (!Sounding(*this)) return;
-    const int limit = LayoutScenes(game).GetSceneInt("SPINNER", "REELSPIN_SOUND_TIME");
+    const double limit =
+        limitFromLayout ? game.LYT.Number("SPINNER.REELSPIN_SOUND_TIME") : LayoutScenes(game).GetSceneInt("SPINNER", "REELSPIN_SOUND_TIME");
     if (game.Now() - timeSinceReelSpin > limit) stopReelSpinSound(game);
 }
 
@@ -85,15 +86,20 @@ ExtendedReelSpin* ExtendedReelSpinOf(Game& game) {
     return game.Utility().FindExt<ExtendedReelSpin>();
 }
 
+ExtendedReelSpin& InstallExtendedReelSpinCuts(Game& game) {
+    StageStates& main = game.MainStates;
+    main.animate->OnStateStart.Wrap(CutOnStart);
+    main.bell->OnStateStart.Wrap(CutOnStart);
+    return game.MainUtility->Ext<ExtendedReelSpin>();
+}
+
 void InstallExtendedReelSpin(Game& game) {
-    game.MainUtility->Ext<ExtendedReelSpin>();
+    InstallExtendedReelSpinCuts(game);
     StageStates& main = game.MainStates;
     main.idle = extendWithId(main.idle, IdleId);
     main.idle->exec.Wrap(CheckBeforeIdle);
     main.winCycle = extendWithId(main.winCycle, WinCycleId);
     main.winCycle->exec.Wrap(CheckBeforeIdle);
-    main.animate->OnStateStart.Wrap(CutOnStart);
-    main.bell->OnStateStart.Wrap(CutOnStart);
     game.RollupPlayer->Start.Wrap(CutOnRollup);
 }
 

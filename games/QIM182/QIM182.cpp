@@ -1,5 +1,7 @@
 #include "games/QIM182/QIM182.h"
 
+#include "common/Library/Stage.h"
+
 namespace rw {
 
 const QueuedSymbol* SymbolMatrix::Find(int reel, int segment) const {
@@ -15,6 +17,16 @@ void SymbolMatrix::Queue(int reel, int segment, QueuedSymbol entry) {
 
 SymbolMatrix& SymbolMatrixOf(Game& game) {
     return game.Ext<SymbolMatrix>();
+}
+
+void DrawFullReelFade(Game& game) {
+    Settings& settings = ActiveSettings(game);
+    const Point at = settings.Ext<ReelFadePoint>().reelFadePosition;
+    game.Stage->DrawSprite("ReelFade", at.x, at.y, settings.reelFade.value_or(0), {}, nullptr, 1, 1);
+}
+
+void QueueStateMovie(Game& game, int reel, int segment, std::string movie, State& state, QueuedSymbol::Drawer draw) {
+    SymbolMatrixOf(game).Queue(reel, segment, {.Movie = std::move(movie), .callingState = &state, .draw = draw});
 }
 
 }  // namespace rw

@@ -57,6 +57,11 @@ std::optional<Point> DrawStatic(Game& game, int reel, int segment, std::string_v
 // its own still, dimmed on request; then the stage's drawing above the symbols and its overlay.
 void DrawStageSymbols(Game& game, bool dim);
 
+// The full-reel fade "ReelFade" at the settings' point and layer.
+void DrawFullReelFade(Game& game);
+// Queues the movie in the cell, to be drawn by `state` through `draw`.
+void QueueStateMovie(Game& game, int reel, int segment, std::string movie, State& state, QueuedSymbol::Drawer draw);
+
 // The combinations that the spins make, eight spins each, a whole number where it is one: 16 is "2", 12 is "1.5".
 std::string CombinationsText(int spins);
 

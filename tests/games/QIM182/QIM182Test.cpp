@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -211,6 +212,70 @@ TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
     EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 0,1,1,1 "}).size(), 1);
     EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,1,1,1 "}).size(), 1);
     EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,0.5,0.5,0.5 "}).size(), 1);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// From the bell's first frame the fade covers the reels at full strength, the bonus symbols loop their smart loop and the
+// other symbols show at half brightness.
+TEST(QIM182Bell, TheReelFadeDimsEverySymbolButTheBonusOnes) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("anticipation-chain");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\" 160 60 6 1 1 - "}).size(), 1);
+    EXPECT_EQ(play.Lines({"Main.movie \"B1Loop\""}).size(), 4);
+    EXPECT_THAT(play.Lines({"Main.sprite \"B1\""}), IsEmpty());
+    EXPECT_EQ(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}).size(), 19 - 4);
+}
+
+// While an award is drawn the fade covers the reels and only the winning cells play at full brightness; once every award
+// was shown the symbols are plain.
+TEST(QIM182WinCycle, OnlyTheWinningCellsShowBright) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("ways-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\""}).size(), 1);
+    EXPECT_FALSE(play.Lines({"Main.movie \"M1\""}).empty());
+    EXPECT_FALSE(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}).empty());
+    play.game().Utility().allAwardsShown = true;
+    play.game().MainUtility->CurrentAward = 99;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"Main.sprite \"ReelFade\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}), IsEmpty());
+}
+
+// The loop's idle limit is the layout's number with its fraction; zeroing the credits silences the loop and forgets its place.
+TEST(QIM182ReelSpinSound, TheIdleLimitKeepsItsFractionAndZeroingTheCreditsSilencesIt) {
+    Play play(PackConfig("game-QIM182", "[layout.SPINNER]\nREELSPIN_SOUND_TIME = \"1.5\"\n"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    ExtendedReelSpin& loop = game.MainUtility->Ext<ExtendedReelSpin>();
+    loop.reelSpinSoundPlaying = true;
+    loop.timeSinceReelSpin = game.Now() - 1.4;
+    loop.checkToStopReelSpin(game);
+    EXPECT_FALSE(loop.reelSpinFading);
+    loop.timeSinceReelSpin = game.Now() - 1.6;
+    loop.checkToStopReelSpin(game);
+    EXPECT_TRUE(loop.reelSpinFading);
+    loop.reelSpinFading = false;
+    loop.reelSpinSoundPlaying = true;
+    loop.reelSoundPosition = 300;
+    play.trace.clear();
+    game.MainUtility->CreditsToZero();
+    EXPECT_FALSE(loop.reelSpinSoundPlaying);
+    EXPECT_FALSE(loop.reelSoundPosition);
+    EXPECT_FALSE(play.Lines({"StopSound \"ExtendedReelSpin\""}).empty());
 }
 
 }  // namespace
