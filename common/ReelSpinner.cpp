@@ -596,6 +596,24 @@ double SpinDuckingVolume(Game& game, bool done) {
     return 1;
 }
 
+void AnticipateReelAfter(Game& game, const SpinRecord& landed, std::string_view sound) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    game.Stage->PlaySound(sound);
+    if (reel >= game.SpinnerState.size()) return;
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = game.AnticipationHandler->speed;
+    SpinOnFor(game, next, game.AnticipationHandler->advance);
+}
+
+void CancelHeldReels(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation Cancelled ******* ");
+    game.Event->Trigger("AnticipationCancelled", reel);
+    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
+}
+
 void SlowNextReelHoldingLater(Game& game, int reel) {
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     SpinRecord& next = *game.SpinnerState[reel + 1];

@@ -1,6 +1,7 @@
 // The standard reels with the bonus symbols heard and animated only while they run unbroken from reel 1, and one
 // anticipation: reel 5, once reels 1 to 4 each show a bonus symbol.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/SmartFirstReels.h"
@@ -48,33 +49,17 @@ bool Update(SpinnerUpdate& self) {
     return finished;
 }
 
-void StartAnticipation(Game& game, const SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    game.Stage->PlaySound("Anticipation");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = game.AnticipationHandler->speed;
-    next.anticipating = true;
-    SpinOnFor(game, next, game.AnticipationHandler->advance);
-}
-
-void CancelAnticipation(Game& game, const SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation Cancelled ******* ");
-    game.Event->Trigger("AnticipationCancelled", reel);
-    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
-}
-
 // The layout's anticipation switch and flags play no part. The anticipated reel is told by its flag as well as its speed,
 // since a layout without an anticipation speed spins every reel at it.
 void AnticipateLastReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
-    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed)
-        StartAnticipation(game, self);
-    else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
-        CancelAnticipation(game, self);
+    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed) {
+        game.SpinnerState[reel + 1]->anticipating = true;
+        AnticipateReelAfter(game, self, "Anticipation");
+    } else if (self.anticipating && self.speed == game.AnticipationHandler->speed) {
+        CancelHeldReels(game, self);
+    }
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {

@@ -1,6 +1,7 @@
 // The standard reels with the bonus symbols heard only while they run unbroken from reel 1, each reel's sound named after
 // the reel, and one anticipation: reel 5, once reels 1 to 4 each land a bonus symbol.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/AnticipationRun.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
@@ -69,19 +70,10 @@ void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
 void AnticipateLastReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
-    const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !self.slammed && !reelsMissingBonus(game, reel)) {
-        game.Print("*****Aniticipation triggered on reel {}", reel);
-        game.Event->Trigger("AnticipationTriggered", reel);
-        game.Stage->PlaySound("Anticipation");
-        SpinRecord& next = *game.SpinnerState[reel + 1];
-        next.speed = anticipation.speed;
-        SpinOnFor(game, next, anticipation.advance);
-    } else if (self.speed == anticipation.speed) {
-        game.Print("*****Aniticipation Cancelled ******* ");
-        game.Event->Trigger("AnticipationCancelled", reel);
-        for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
-    }
+    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !self.slammed && !reelsMissingBonus(game, reel))
+        AnticipateReelAfter(game, self, "Anticipation");
+    else if (self.speed == game.AnticipationHandler->speed)
+        CancelHeldReels(game, self);
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
