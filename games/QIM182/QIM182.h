@@ -57,6 +57,12 @@ std::optional<Point> DrawStatic(Game& game, int reel, int segment, std::string_v
 // its own still, dimmed on request; then the stage's drawing above the symbols and its overlay.
 void DrawStageSymbols(Game& game, bool dim);
 
+// What the game adds to the main bell (`bell.Ext<BellMovies>()`): the drawing of the movies that it queues.
+struct BellMovies : Extension<State> {
+    // Animates the movie at the cell, rewound whenever it ends unless it is the bonus symbol's own picture.
+    HOOK(DrawSymbolMovieAtPosition, void(int reel, int segment, std::string_view movie));
+};
+
 // The full-reel fade "ReelFade" at the settings' point and layer.
 void DrawFullReelFade(Game& game);
 // Queues the movie in the cell, to be drawn by `state` through `draw`.

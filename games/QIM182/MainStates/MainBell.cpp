@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view Id = "QIM182.bell";
 
-// Animates a bell movie at the cell, rewinding it when it ends, unless it is the bonus symbol's own picture.
 void DrawSymbolMovieAtPosition(State& self, int reel, int segment, std::string_view movie) {
     Game& game = self.game;
     game.Symbol->Animate(reel, segment, movie);
@@ -23,10 +22,13 @@ void DrawSymbolMovieAtPosition(State& self, int reel, int segment, std::string_v
         SymbolSurface(game).RewindMovie(movie);
 }
 
+void DrawQueuedMovie(State& self, int reel, int segment, std::string_view movie) {
+    self.Ext<BellMovies>().DrawSymbolMovieAtPosition(reel, segment, movie);
+}
+
 void QueueSmartLoop(Bell& self, int reel, int segment, const SymbolCell& cell) {
     Game& game = self.game;
-    QueueStateMovie(game, reel, segment, Cat(cell.name, game.LYT.Text("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "")), self,
-                    DrawSymbolMovieAtPosition);
+    QueueStateMovie(game, reel, segment, Cat(cell.name, game.LYT.Text("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "")), self, DrawQueuedMovie);
 }
 
 void DrawDim(Bell& self) {
@@ -66,6 +68,7 @@ void Load(Game& game) {
     main.bell = extendWithId(main.bell, Id);
     main.bell->exec = Frame;
     main.bell->DrawDim = DrawDim;
+    main.bell->Ext<BellMovies>().DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
 }
 
 const Module module{"MainStates/MainBell", Load};

@@ -280,3 +280,24 @@ TEST(QIM182ReelSpinSound, TheIdleLimitKeepsItsFractionAndZeroingTheCreditsSilenc
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// The intro of sixteen spins reads eight times two, sixteen in all; the return from the bonus loops the layout's return
+// movie on the bonus symbols for as long as the transition out plays.
+TEST(QIM182Bonus, TheIntroCountsCombinationsAndTheReturnLoopsItsMovie) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    play.Start("anticipation-chain");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    for (const std::string_view text : {"\"FreeSpin\" \"8\"", "\"InitialCombination\" \"2\"", "\"TotalFreeSpins\" \"16\""})
+        EXPECT_FALSE(play.Lines({text}).empty()) << text;
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 400000));
+    play.trace.clear();
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    EXPECT_FALSE(play.Lines({"Main.movie \"B1Loop\""}).empty());
+}
+
+}  // namespace
+}  // namespace rw::test
