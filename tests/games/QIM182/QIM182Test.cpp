@@ -18,6 +18,13 @@ namespace {
 
 using testing::IsEmpty;
 
+// From the game at rest, a spin of the gaffe played until the state is current; false when it never comes.
+bool SpinInto(Play& play, std::string_view gaffe, std::string_view state, int frames = 20000) {
+    if (!play.Until("Main:idle")) return false;
+    play.Start(gaffe);
+    return play.Until(state, frames);
+}
+
 // The diamond: reels 1 and 5 a cell below the middle reel, 2 and 4 half a cell, each row a whole step below the one above.
 TEST(QIM182Settings, TheReelsStandCentredOnTheMiddleOne) {
     Play play(PackConfig("game-QIM182", "[layout.REELS_TOP_LEFT]\nX = \"160\"\nY = \"60.5\"\n"));
@@ -93,9 +100,7 @@ TEST(QIM182Transitions, TheRetriggerPopUpFollowsTheLimit) {
 // The retrigger past the limit shows the eight spins that fit; the next one, at the limit, the limit reached.
 TEST(QIM182Transitions, ARetriggerPastTheLimitShowsTheCappedPopUp) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("past-limit");
-    ASSERT_TRUE(play.Until("Bonus:Branch", 200000));
+    ASSERT_TRUE(SpinInto(play, "past-limit", "Bonus:Branch", 200000));
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
     EXPECT_FALSE(play.Lines({"\"RetriggerNearMax\""}).empty());
     EXPECT_FALSE(play.Lines({"\"Popup3And4LimitNumbers\" \"8\""}).empty());
@@ -127,12 +132,6 @@ TEST(QIM182Counters, ThreeDigitCountersShrink) {
     EXPECT_FALSE(play.Lines({"Bonus.sprite \"FreeGameLabel\" 100 10"}).empty());
 }
 
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
-
 // The bonus symbols sound reel by reel while they run from reel 1; with reels 1 to 4, reel 5 anticipates and lands later.
 TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
     struct Case {
@@ -157,9 +156,7 @@ TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
 // A slam before reel 4 lands leaves reel 5 at the normal speed.
 TEST(QIM182Anticipation, ASlamBeforeReelFourLandsPreventsIt) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("anticipation-chain");
-    ASSERT_TRUE(play.Until("Main:spin"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:spin"));
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
     play.Start("");
     ASSERT_TRUE(play.Until("Main:bell"));
@@ -169,26 +166,16 @@ TEST(QIM182Anticipation, ASlamBeforeReelFourLandsPreventsIt) {
 // The threshold of 2: reels 1 to 3 ring by the look-ahead, reels 4 and 5 once the run's count passes it.
 TEST(QIM182Anticipation, TheLastTwoReelsRingOnlyPastTheThreshold) {
     Play play(PackConfig("game-QIM182", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTHRESHOLD = \"4\"\n"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("anticipation-chain");
-    ASSERT_TRUE(play.Until("Main:bell"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
     EXPECT_FALSE(play.Lines({"Main.PlaySound \"BonusStop3\""}).empty());
     EXPECT_THAT(play.Lines({"Main.PlaySound \"BonusStop4\""}), IsEmpty());
 }
-
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
 
 // A landed bonus symbol on a smart reel plays the intro named after its reel in its cell, then the loop; its still stays
 // hidden under them, and the spin waits for the intros.
 TEST(QIM182SymbolDrawing, ASmartReelPlaysItsIntroThenItsLoopInTheCell) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("anticipation-chain");
-    ASSERT_TRUE(play.Until("Main:bell"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
     const Settings& settings = ActiveSettings(play.game());
     const CellPoint& cell = settings.Cell(1, 2);
     const std::string at = fmt::format(" {} {} ", cell.x, cell.y);
@@ -214,19 +201,11 @@ TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
     EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,0.5,0.5,0.5 "}).size(), 1);
 }
 
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
-
 // From the bell's first frame the fade covers the reels at full strength, the bonus symbols loop their smart loop and the
 // other symbols show at half brightness.
 TEST(QIM182Bell, TheReelFadeDimsEverySymbolButTheBonusOnes) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("anticipation-chain");
-    ASSERT_TRUE(play.Until("Main:bell"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
     play.trace.clear();
     play.session.Step();
     EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\" 160 60 6 1 1 - "}).size(), 1);
@@ -239,9 +218,7 @@ TEST(QIM182Bell, TheReelFadeDimsEverySymbolButTheBonusOnes) {
 // was shown the symbols are plain.
 TEST(QIM182WinCycle, OnlyTheWinningCellsShowBright) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("ways-win");
-    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_TRUE(SpinInto(play, "ways-win", "Main:winCycle"));
     play.trace.clear();
     play.session.Step();
     EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\""}).size(), 1);
@@ -278,19 +255,11 @@ TEST(QIM182ReelSpinSound, TheIdleLimitKeepsItsFractionAndZeroingTheCreditsSilenc
     EXPECT_FALSE(play.Lines({"StopSound \"ExtendedReelSpin\""}).empty());
 }
 
-}  // namespace
-}  // namespace rw::test
-
-namespace rw::test {
-namespace {
-
 // The intro of sixteen spins reads eight times two, sixteen in all; the return from the bonus loops the layout's return
 // movie on the bonus symbols for as long as the transition out plays.
 TEST(QIM182Bonus, TheIntroCountsCombinationsAndTheReturnLoopsItsMovie) {
     Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(play.Until("Main:idle"));
-    play.Start("anticipation-chain");
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Bonus:freeSpinMeterRollup"));
     for (const std::string_view text : {"\"FreeSpin\" \"8\"", "\"InitialCombination\" \"2\"", "\"TotalFreeSpins\" \"16\""})
         EXPECT_FALSE(play.Lines({text}).empty()) << text;
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 400000));
