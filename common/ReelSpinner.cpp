@@ -5,6 +5,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -565,6 +566,52 @@ int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int ent
 
 int PulledEntry(const SpinRecord& record, int length) {
     return Modulo(record.advances - 1, length) + 1;
+}
+
+bool StepReelsSmartFirst(Game& game, bool (*smartMovies)(Game& game, int reel)) {
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    bool done = true;
+    for (int reel = 1; reel <= ReelCount(game); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        ColumnOf column(game, reel);
+        if (record.state != "Done") {
+            done = false;
+            game.Reel->Spin(record, column.visible, column.above, column.below, game.AnticipationHandler.get());
+        }
+        if (record.smartReel && (!smartMovies || smartMovies(game, reel)) &&
+            (*game.Reel->DrawSmartAnimation)(record, column.visible, false))
+            done = false;
+        game.Reel->Draw(record, column.visible, column.above, column.below);
+    }
+    StandardSpinner& spinner = Standard(game);
+    if (done && std::exchange(spinner.RefreshLayout, false)) spinner.start().OnFirstCall();
+    return done;
+}
+
+double SpinDuckingVolume(Game& game, bool done) {
+    if (done) return 1;
+    if (game.Stage->IsSoundPlaying("Anticipation")) return game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
+    if (Standard(game).SmartSoundPlaying(ReelCount(game))) return game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART");
+    return 1;
+}
+
+void AnticipateReelAfter(Game& game, const SpinRecord& landed, std::string_view sound) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    game.Stage->PlaySound(sound);
+    if (reel >= game.SpinnerState.size()) return;
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = game.AnticipationHandler->speed;
+    SpinOnFor(game, next, game.AnticipationHandler->advance);
+}
+
+void CancelHeldReels(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation Cancelled ******* ");
+    game.Event->Trigger("AnticipationCancelled", reel);
+    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
 }
 
 void SlowNextReelHoldingLater(Game& game, int reel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace rw {
 
 struct Game;
@@ -15,6 +17,12 @@ void SlowNextReel(Game& game, const SpinRecord& landed);
 // advance counted back from its own landing advance (or after exactly that advance, when its own is not longer), and every
 // reel after it is held spinning.
 void SlowNextReelHoldingLater(Game& game, int reel);
+
+// A layer's own start of the anticipation of the reel after the landed one: the trace, the event and the sound given, then
+// the next reel, where there is one, at the anticipation's speed for its advance (SpinOnFor), the reels after it held.
+void AnticipateReelAfter(Game& game, const SpinRecord& landed, std::string_view sound);
+// A layer's own plain end of an anticipation: the trace, the event, and every reel after the landed one may stop again.
+void CancelHeldReels(Game& game, const SpinRecord& landed);
 
 // A layer's own end of an anticipation that a landed reel passed on to no other: every later reel may stop again and lands
 // as long after the landed one as it starts after it (its start delay less the landed reel's); the trigger before the

@@ -75,7 +75,8 @@ bool ExtendedReelSpin::stopReelSpinSound(Game& game, double fadeLength) {
 
 void ExtendedReelSpin::checkToStopReelSpin(Game& game) {
     if (!Sounding(*this)) return;
-    const int limit = LayoutScenes(game).GetSceneInt("SPINNER", "REELSPIN_SOUND_TIME");
+    const double limit =
+        limitFromLayout ? game.LYT.Number("SPINNER.REELSPIN_SOUND_TIME") : LayoutScenes(game).GetSceneInt("SPINNER", "REELSPIN_SOUND_TIME");
     if (game.Now() - timeSinceReelSpin > limit) stopReelSpinSound(game);
 }
 
@@ -93,15 +94,20 @@ ExtendedReelSpin& AddExtendedReelSpin(Game& game) {
     return game.MainUtility->Ext<ExtendedReelSpin>();
 }
 
+ExtendedReelSpin& InstallExtendedReelSpinCuts(Game& game) {
+    StageStates& main = game.MainStates;
+    main.animate->OnStateStart.Wrap(CutOnStart);
+    main.bell->OnStateStart.Wrap(CutOnStart);
+    return AddExtendedReelSpin(game);
+}
+
 void InstallExtendedReelSpin(Game& game) {
-    AddExtendedReelSpin(game);
+    InstallExtendedReelSpinCuts(game);
     StageStates& main = game.MainStates;
     main.idle = extendWithId(main.idle, IdleId);
     main.idle->exec.Wrap(CheckBeforeIdle);
     main.winCycle = extendWithId(main.winCycle, WinCycleId);
     main.winCycle->exec.Wrap(CheckBeforeIdle);
-    main.animate->OnStateStart.Wrap(CutOnStart);
-    main.bell->OnStateStart.Wrap(CutOnStart);
     game.RollupPlayer->Start.Wrap(CutOnRollup);
 }
 

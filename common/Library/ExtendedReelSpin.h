@@ -18,6 +18,9 @@ struct ExtendedReelSpin {
     std::optional<double> reelSpinFadeTimer;
     // Where an abrupt stop cut the loop, in milliseconds.
     std::optional<double> reelSoundPosition;
+    // The idle limit is the typed layout's SPINNER.REELSPIN_SOUND_TIME, which may have a fraction, rather than the scene's
+    // whole number.
+    bool limitFromLayout = false;
 
     // Starts, resumes or keeps the loop.
     void startReelSpinSound(Game& game);
@@ -39,5 +42,7 @@ ExtendedReelSpin& AddExtendedReelSpin(Game& game);
 // Gives the main stage the loop, and the idle, win-cycle, animate, bell and roll-up hooks that drive it. A game's spin start
 // calls `startReelSpinSound` of `ExtendedReelSpinOf` itself.
 void InstallExtendedReelSpin(Game& game);
+// Only the loop and the cuts as animate and the bell begin, for a game whose own states call the check and the start.
+ExtendedReelSpin& InstallExtendedReelSpinCuts(Game& game);
 
 }  // namespace rw

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+
 namespace rw {
 
 int SpinsAddedUnderCap(int added, int meter) {
@@ -15,6 +18,35 @@ int RetriggerBranchFor(int added, int meter) {
     if (meter + added >= FreeSpinsCap) return 3;
     if (added == SpinsPerUnit) return 1;
     return added > SpinsPerUnit ? 2 : 4;
+}
+
+Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts) {
+    Transition& t = *game.Transition;
+    const PanelPoint& offset = game.Settings2->transitionOffset;
+    Components components{t.Position(t.Sprite(std::string(sprite)), {offset.x, offset.y}, std::nullopt, std::nullopt)};
+    for (auto& [font, text] : texts) components.push_back(t.Text(std::string(font), std::move(text)));
+    return game.Make<ComponentList>(std::move(components));
+}
+
+namespace {
+
+void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    self.game.Ext<EightSpins>().retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
+}  // namespace
+
+Ref<BranchState> RetriggerOverComponents(Game& game) {
+    Transition& t = *game.Transition;
+    Conditions& when = *t.Condition;
+    const double popUp = game.LYT.Number("PRESENTATION.RETRIGGER_POPUP_DURATION");
+    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = t.RetriggerComponents;
+    const Ref<BranchState> retrigger =
+        t.Retrigger(t.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddMultipliedSpin"], lists["AddSpinsNearMax"],
+                    lists["LimitReached"], when.TimeElapsed(popUp), when.TimeElapsed(popUp));
+    retrigger->OnStateStart.Wrap(TakeRetriggered);
+    return retrigger;
 }
 
 }  // namespace rw

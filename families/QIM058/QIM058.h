@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Transition/Components.h"
+#include "common/TransitionState.h"
 #include "core/List.h"
 
 // Family QIM058: free spins awarded in units of eight, shown as eight times a multiplier, with the total shown capped.
@@ -26,6 +29,13 @@ struct EightSpins {
 int RetriggerBranchFor(int added, int meter);
 // The spins that the retrigger adds to the meter before the cap.
 int SpinsAddedUnderCap(int added, int meter);
+
+// A retrigger pop-up: the sprite at the settings' transition offset, then each font with its text, centred.
+Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts);
+// The retrigger transition over the four lists of `RetriggerComponents` ("AddSpins", "AddMultipliedSpin", "AddSpinsNearMax",
+// "LimitReached") by `GetRetriggerBranch`: it takes the retrigger's spins into `retriggered` as it starts, and ends and swaps
+// the stages once the layout's PRESENTATION.RETRIGGER_POPUP_DURATION has passed.
+Ref<BranchState> RetriggerOverComponents(Game& game);
 
 // Both stages' backgrounds: the size and place of the layout tag, over the source size of "SRCRECT_ASSET_SIZE".
 void PlaceBackgroundFrom(Settings& settings, std::string_view tag);

@@ -52,11 +52,6 @@ void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* fr
     SpinsOf(self.game).awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
 }
 
-void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
-    SpinsOf(self.game).retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
-}
-
 Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {
     Transition& t = *game.Transition;
     const Settings& settings = *game.Settings2;
@@ -64,14 +59,6 @@ Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std:
                                      Number(double(TransitionLayer(game, "TransitionIntoBonus"))), std::nullopt)};
     for (auto& [font, text] : texts) components.push_back(LayoutFadingText(t, font, std::move(text), "TRANSITION.INTRO_FONT_"));
     components.push_back(t.EnduringSound("TransitionIntro"));
-    return game.Make<ComponentList>(std::move(components));
-}
-
-Ref<ComponentList> PopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts) {
-    Transition& t = *game.Transition;
-    const PanelPoint& offset = game.Settings2->transitionOffset;
-    Components components{t.Position(t.Sprite(std::string(sprite)), {offset.x, offset.y}, std::nullopt, std::nullopt)};
-    for (auto& [font, text] : texts) components.push_back(t.Text(std::string(font), std::move(text)));
     return game.Make<ComponentList>(std::move(components));
 }
 
@@ -90,21 +77,16 @@ void Load(Game& game) {
     intro->OnStateStart.Wrap(TakeAwarded);
     game.TransitionStates["TransitionIntro"] = intro;
 
-    t.RetriggerComponents = {{"AddSpins", PopUp(game, "Retrigger", {{"Popup1Numbers", Word(Unit)}})},
-                             {"AddMultipliedSpin", PopUp(game, "Retrigger1",
-                                                         {{"Retrigger1_Free_Spins", Word(Unit)},
-                                                          {"Retrigger1_Initial_Combo", Word(RetriggerUnits)},
-                                                          {"Retrigger1_Total_Spins", Word(Retriggered)}})},
-                             {"AddSpinsNearMax", PopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCap)}})},
-                             {"LimitReached", PopUp(game, "RetriggerMax", {})}};
+    t.RetriggerComponents = {
+        {"AddSpins", TransitionPopUp(game, "Retrigger", {{"Popup1Numbers", Word(Unit)}})},
+        {"AddMultipliedSpin", TransitionPopUp(game, "Retrigger1",
+                                              {{"Retrigger1_Free_Spins", Word(Unit)},
+                                               {"Retrigger1_Initial_Combo", Word(RetriggerUnits)},
+                                               {"Retrigger1_Total_Spins", Word(Retriggered)}})},
+        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCap)}})},
+        {"LimitReached", TransitionPopUp(game, "RetriggerMax", {})}};
     t.GetRetriggerBranch = RetriggerBranch;
-    const double popUp = game.LYT.Number("PRESENTATION.RETRIGGER_POPUP_DURATION");
-    std::map<std::string, Ref<ComponentList>, std::less<>>& lists = t.RetriggerComponents;
-    const Ref<BranchState> retrigger =
-        t.Retrigger(t.GetRetriggerBranch.Get(), lists["AddSpins"], lists["AddMultipliedSpin"], lists["AddSpinsNearMax"],
-                    lists["LimitReached"], when.TimeElapsed(popUp), when.TimeElapsed(popUp));
-    retrigger->OnStateStart.Wrap(TakeRetriggered);
-    game.TransitionStates["Retrigger"] = retrigger;
+    game.TransitionStates["Retrigger"] = RetriggerOverComponents(game);
 }
 
 const Module module{"Transitions", Load};

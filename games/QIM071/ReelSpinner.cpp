@@ -1,8 +1,10 @@
 // The standard reels with the bonus symbols heard and animated only while they run unbroken from reel 1, and one
 // anticipation: reel 5, once reels 1 to 4 each show a bonus symbol.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -35,57 +37,16 @@ std::string GetSmartSound(StandardSpinner& self, int reel, std::optional<int>) {
     return reelsMissingBonus(self.game, reel) ? std::string() : Cat("BonusStop", reel);
 }
 
-void DuckUnderscore(Game& game, bool finished) {
-    if (!game.Utility().UnderscoreVoice) return;
-    double volume = 1;
-    if (!finished && game.Stage->IsSoundPlaying("Anticipation"))
-        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
-    else if (!finished && game.StandardSpinner->SmartSoundPlaying(game.Stage->GetReelCount()))
-        volume = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART");
-    game.UnderscoreMusic->SetUnderscoreVolume(volume, std::nullopt);
+bool SmartMoviesPlay(Game& game, int reel) {
+    return !reelsMissingBonus(game, reel);
 }
 
 // The smart movies start before the reel is drawn over them, and only for a reel that continues the run from reel 1.
 bool Update(SpinnerUpdate& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    utility.timer = game.Now();
-    bool finished = true;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
-        SpinRecord& record = *game.SpinnerState[reel];
-        Column& visible = utility.VisibleSymbols[reel];
-        Column& above = utility.VisibleSymbols.Above.Grow(reel);
-        Column& below = utility.VisibleSymbols.Below.Grow(reel);
-        if (record.state != "Done") {
-            finished = false;
-            game.Reel->Spin(record, visible, above, below, game.AnticipationHandler.get());
-        }
-        if (record.smartReel && !reelsMissingBonus(game, reel) && (*game.Reel->DrawSmartAnimation)(record, visible, false))
-            finished = false;
-        game.Reel->Draw(record, visible, above, below);
-    }
-    DuckUnderscore(game, finished);
-    StandardSpinner& spinner = *game.StandardSpinner;
-    if (finished && std::exchange(spinner.RefreshLayout, false)) spinner.start().OnFirstCall();
+    const bool finished = StepReelsSmartFirst(game, SmartMoviesPlay);
+    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(SpinDuckingVolume(game, finished), std::nullopt);
     return finished;
-}
-
-void StartAnticipation(Game& game, const SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    game.Stage->PlaySound("Anticipation");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = game.AnticipationHandler->speed;
-    next.anticipating = true;
-    SpinOnFor(game, next, game.AnticipationHandler->advance);
-}
-
-void CancelAnticipation(Game& game, const SpinRecord& landed) {
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation Cancelled ******* ");
-    game.Event->Trigger("AnticipationCancelled", reel);
-    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
 }
 
 // The layout's anticipation switch and flags play no part. The anticipated reel is told by its flag as well as its speed,
@@ -93,10 +54,12 @@ void CancelAnticipation(Game& game, const SpinRecord& landed) {
 void AnticipateLastReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
-    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed)
-        StartAnticipation(game, self);
-    else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
-        CancelAnticipation(game, self);
+    if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed) {
+        game.SpinnerState[reel + 1]->anticipating = true;
+        AnticipateReelAfter(game, self, "Anticipation");
+    } else if (self.anticipating && self.speed == game.AnticipationHandler->speed) {
+        CancelHeldReels(game, self);
+    }
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {

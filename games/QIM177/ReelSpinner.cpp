@@ -2,6 +2,7 @@
 // spinning, with a sound named by the reels that have landed smart; an anticipated reel that lands without a trigger lets
 // the held reels stop in turn. A slam stops every reel and silences the anticipation.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -28,21 +29,13 @@ std::string AnticipationSound(Game& game) {
 void Land(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = self.reelIndex, reels = game.SpinnerState.size();
+    const int reel = self.reelIndex;
     if (anticipation.antiTrigger.ValueOr(reel, false) && !self.slammed) {
-        game.Print("*****Aniticipation triggered on reel {}", reel);
-        game.Event->Trigger("AnticipationTriggered", reel);
-        game.Stage->PlaySound(AnticipationSound(game));
-        // The last reel has none after it to slow.
-        if (reel == reels) return;
-        SpinRecord& next = *game.SpinnerState[reel + 1];
-        next.speed = anticipation.speed;
-        // Goes round its strip where it has too few advances left, so that it still lands on its act's stop.
-        SpinOnFor(game, next, anticipation.advance);
+        // The last reel has none after it to slow; the next reel goes round its strip where it has too few advances left, so
+        // that it still lands on its act's stop.
+        AnticipateReelAfter(game, self, AnticipationSound(game));
     } else if (self.speed == anticipation.speed) {
-        game.Print("*****Aniticipation Cancelled ******* ");
-        game.Event->Trigger("AnticipationCancelled", reel);
-        for (int later = reel + 1; later <= reels; ++later) game.SpinnerState[later]->dontStop = false;
+        CancelHeldReels(game, self);
     }
 }
 

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/ExtendedReelSpin.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "families/QIM058/QIM058.h"
+#include "games/QIM182/QIM182.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+
+// From the game at rest, a spin of the gaffe played until the state is current; false when it never comes.
+bool SpinInto(Play& play, std::string_view gaffe, std::string_view state, int frames = 20000) {
+    if (!play.Until("Main:idle")) return false;
+    play.Start(gaffe);
+    return play.Until(state, frames);
+}
+
+// The diamond: reels 1 and 5 a cell below the middle reel, 2 and 4 half a cell, each row a whole step below the one above.
+TEST(QIM182Settings, TheReelsStandCentredOnTheMiddleOne) {
+    Play play(PackConfig("game-QIM182", "[layout.REELS_TOP_LEFT]\nX = \"160\"\nY = \"60.5\"\n"));
+    Settings& settings = ActiveSettings(play.game());
+    const double top = 60;
+    for (int s = 1; s <= 3; ++s) EXPECT_DOUBLE_EQ(settings.Cell(1, s).y, top + 136 * s) << s;
+    for (int s = 1; s <= 4; ++s) EXPECT_DOUBLE_EQ(settings.Cell(2, s).y, top + 68 + 136 * (s - 1)) << s;
+    for (int s = 1; s <= 5; ++s) EXPECT_DOUBLE_EQ(settings.Cell(3, s).y, top + 136 * (s - 1)) << s;
+    EXPECT_DOUBLE_EQ(settings.Cell(5, 3).height.value_or(0), 136);
+    EXPECT_DOUBLE_EQ(settings.Cell(4, 1).x, 160 + 3 * 224);
+    EXPECT_EQ(settings.reelFade, 6);
+    EXPECT_DOUBLE_EQ(settings.Ext<ReelFadePoint>().reelFadePosition.x, 160);
+    EXPECT_TRUE(settings.animationsLoop);
+    EXPECT_EQ(settings.transitionOffset.y, -80);
+}
+
+// In the bonus the logo is a banner of the rotation and stands 165 pixels right of the others; in the main stage it is drawn
+// beside the reels on every frame while the banners rotate.
+TEST(QIM182Banners, TheLogoStandsApartInEachStage) {
+    Play play(PackConfig("game-QIM182"));
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_FALSE(play.Lines({"Main.sprite \"LeftLogoBanner\" 10 200 "}).empty());
+    EXPECT_THAT(play.Lines({"Main.sprite \"LeftLogoBanner\" 365 "}), IsEmpty());
+    ASSERT_TRUE(play.Enter("anticipation-chain", "Bonus:idle"));
+    BannerManager& banners = *play.game().BannerManager;
+    banners.currentBanner = 1;
+    banners.timer = play.game().Now();
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"Bonus.sprite \"LeftLogoBanner\" 365 0 "}).empty());
+    EXPECT_THAT(play.Lines({"Main.sprite \"LeftLogoBanner\" 10 200 "}), IsEmpty());
+}
+
+// An award lifts the hold on the rotation and clears the count, without asking for the logo banner that no list holds: the
+// missing-banner line would come on every frame of the win cycle.
+TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
+    Play play(PackConfig("game-QIM182"));
+    Game& game = play.game();
+    BannerManager& banners = *game.BannerManager;
+    banners.frozen = true;
+    banners.WIN_BANNER_QTY = 3;
+    host::Award award;
+    award.type = 2;
+    banners.SetWinBanner(&award);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+    EXPECT_EQ(banners.WIN_BANNER_TYPE, "M1");
+    play.Round("ways-win");
+    EXPECT_THAT(play.Lines({"does not exist"}), IsEmpty());
+}
+
+TEST(QIM182Transitions, TheCombinationsAreWholeWhereTheyCanBe) {
+    EXPECT_EQ(CombinationsText(16), "2");
+    EXPECT_EQ(CombinationsText(12), "1.5");
+    EXPECT_EQ(CombinationsText(8), "1");
+}
+
+// The retrigger pop-up by the spins added and the meter before them; past the limit counts as reaching it, and the spins
+// shown are those that still fit.
+TEST(QIM182Transitions, TheRetriggerPopUpFollowsTheLimit) {
+    Play play(PackConfig("game-QIM182"));
+    Game& game = play.game();
+    struct Case {
+        int spins, meter, branch;
+    };
+    for (const Case c : {Case{8, 100, 1}, {24, 100, 2}, {16, 224, 3}, {0, 100, 4}, {5, 100, 4}, {16, 232, 3}, {8, 240, 4}}) {
+        game.Ext<EightSpins>().retriggered = c.spins;
+        game.BonusUtility->totalFreeSpinsMeter = c.meter;
+        EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.spins << " on " << c.meter;
+    }
+}
+
+// The retrigger past the limit shows the eight spins that fit; the next one, at the limit, the limit reached.
+TEST(QIM182Transitions, ARetriggerPastTheLimitShowsTheCappedPopUp) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "past-limit", "Bonus:Branch", 200000));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_FALSE(play.Lines({"\"RetriggerNearMax\""}).empty());
+    EXPECT_FALSE(play.Lines({"\"Popup3And4LimitNumbers\" \"8\""}).empty());
+    EXPECT_THAT(play.Lines({"\"Popup1Numbers\""}), IsEmpty());
+}
+
+TEST(QIM182Awards, AWaysWinReadsTheAmountAWayAndTheWays) {
+    Play play(PackConfig("game-QIM182"));
+    Game& game = play.game();
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    host::Award award;
+    award.type = 2;
+    award.win = Money(1000);
+    EXPECT_EQ(describe.DescribeWaysWin(award, 10), Cat("WIN ", game.MONETARY_FORMAT(Money(100)), " X 10 WAYS"));
+    EXPECT_EQ(describe.DescribeWaysWin(award, 1), Cat("WIN ", game.MONETARY_FORMAT(Money(1000)), " X 1 WAY"));
+    award.type = 9;
+    EXPECT_EQ(describe.DescribeWaysWin(award, 4), Cat("SCATTER WIN ", game.MONETARY_FORMAT(Money(1000))));
+}
+
+// Three-digit counters are drawn smaller and lower, the meter also a little right.
+TEST(QIM182Counters, ThreeDigitCountersShrink) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Enter("anticipation-chain", "Bonus:idle"));
+    play.game().BonusUtility->totalFreeSpinsMeter = 100;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"Bonus.string \"Message\" \"100\" 251 32 0 0.75 0.75 1,0,1,1"}).empty());
+    EXPECT_FALSE(play.Lines({"Bonus.string \"Message\" \"1\" 195 27 0 1 1"}).empty());
+    EXPECT_FALSE(play.Lines({"Bonus.sprite \"FreeGameLabel\" 100 10"}).empty());
+}
+
+// The bonus symbols sound reel by reel while they run from reel 1; with reels 1 to 4, reel 5 anticipates and lands later.
+TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
+    struct Case {
+        std::string_view gaffe;
+        std::vector<std::string_view> rung;
+        bool anticipates;
+    };
+    for (const Case& c : {Case{"anticipation-chain", {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4"}, true},
+                          Case{"broken-chain", {"BonusStop1", "BonusStop2"}, false}, Case{"ways-win", {}, false}}) {
+        Play play(PackConfig("game-QIM182"));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        play.Round(c.gaffe);
+        std::vector<std::string_view> rung;
+        for (const std::string_view sound : {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4", "BonusStop5"})
+            if (!play.Lines({"Main.PlaySound", Cat("\"", sound, "\"")}).empty()) rung.push_back(sound);
+        EXPECT_EQ(rung, c.rung) << c.gaffe;
+        EXPECT_EQ(!play.Lines({"Main.PlaySound \"Anticipation\""}).empty(), c.anticipates) << c.gaffe;
+        EXPECT_EQ(!play.Lines({"event AnticipationCancelled"}).empty(), c.anticipates) << c.gaffe;
+    }
+}
+
+// A slam before reel 4 lands leaves reel 5 at the normal speed.
+TEST(QIM182Anticipation, ASlamBeforeReelFourLandsPreventsIt) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:spin"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    play.Start("");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), IsEmpty());
+}
+
+// The threshold of 2: reels 1 to 3 ring by the look-ahead, reels 4 and 5 once the run's count passes it.
+TEST(QIM182Anticipation, TheLastTwoReelsRingOnlyPastTheThreshold) {
+    Play play(PackConfig("game-QIM182", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTHRESHOLD = \"4\"\n"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
+    EXPECT_FALSE(play.Lines({"Main.PlaySound \"BonusStop3\""}).empty());
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"BonusStop4\""}), IsEmpty());
+}
+
+// A landed bonus symbol on a smart reel plays the intro named after its reel in its cell, then the loop; its still stays
+// hidden under them, and the spin waits for the intros.
+TEST(QIM182SymbolDrawing, ASmartReelPlaysItsIntroThenItsLoopInTheCell) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
+    const Settings& settings = ActiveSettings(play.game());
+    const CellPoint& cell = settings.Cell(1, 2);
+    const std::string at = fmt::format(" {} {} ", cell.x, cell.y);
+    const int intro = play.FrameOf(Cat("Main.movie \"B1Intro1\"", at)), loop = play.FrameOf(Cat("Main.movie \"B1Loop\"", at));
+    ASSERT_GE(intro, 0);
+    EXPECT_GT(loop, intro);
+    EXPECT_THAT(play.Lines({Cat("Main.sprite \"B1\"", at)}), IsEmpty());
+    EXPECT_GT(play.FrameOf("Main:bell"), play.FrameOf(Cat("Main.movie \"B1Intro4\"")) + 30);
+}
+
+// The opacity that a framework caller passes stays an opacity; the dim is asked for apart and keeps full opacity.
+TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[1][1]);
+    play.trace.clear();
+    game.Symbol->Draw(1, 1, name, std::nullopt, 0.0);
+    game.Symbol->Draw(1, 1, name, std::nullopt, 1.0);
+    DrawStatic(game, 1, 1, name, std::nullopt, true);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 0,1,1,1 "}).size(), 1);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,1,1,1 "}).size(), 1);
+    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,0.5,0.5,0.5 "}).size(), 1);
+}
+
+// From the bell's first frame the fade covers the reels at full strength, the bonus symbols loop their smart loop and the
+// other symbols show at half brightness.
+TEST(QIM182Bell, TheReelFadeDimsEverySymbolButTheBonusOnes) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\" 160 60 6 1 1 - "}).size(), 1);
+    EXPECT_EQ(play.Lines({"Main.movie \"B1Loop\""}).size(), 4);
+    EXPECT_THAT(play.Lines({"Main.sprite \"B1\""}), IsEmpty());
+    EXPECT_EQ(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}).size(), 19 - 4);
+}
+
+// While an award is drawn the fade covers the reels and only the winning cells play at full brightness; once every award
+// was shown the symbols are plain.
+TEST(QIM182WinCycle, OnlyTheWinningCellsShowBright) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "ways-win", "Main:winCycle"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\""}).size(), 1);
+    EXPECT_FALSE(play.Lines({"Main.movie \"M1\""}).empty());
+    EXPECT_FALSE(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}).empty());
+    play.game().Utility().allAwardsShown = true;
+    play.game().MainUtility->CurrentAward = 99;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"Main.sprite \"ReelFade\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}), IsEmpty());
+}
+
+// The loop's idle limit is the layout's number with its fraction; zeroing the credits silences the loop and forgets its place.
+TEST(QIM182ReelSpinSound, TheIdleLimitKeepsItsFractionAndZeroingTheCreditsSilencesIt) {
+    Play play(PackConfig("game-QIM182", "[layout.SPINNER]\nREELSPIN_SOUND_TIME = \"1.5\"\n"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    ExtendedReelSpin& loop = game.MainUtility->Ext<ExtendedReelSpin>();
+    loop.reelSpinSoundPlaying = true;
+    loop.timeSinceReelSpin = game.Now() - 1.4;
+    loop.checkToStopReelSpin(game);
+    EXPECT_FALSE(loop.reelSpinFading);
+    loop.timeSinceReelSpin = game.Now() - 1.6;
+    loop.checkToStopReelSpin(game);
+    EXPECT_TRUE(loop.reelSpinFading);
+    loop.reelSpinFading = false;
+    loop.reelSpinSoundPlaying = true;
+    loop.reelSoundPosition = 300;
+    play.trace.clear();
+    game.MainUtility->CreditsToZero();
+    EXPECT_FALSE(loop.reelSpinSoundPlaying);
+    EXPECT_FALSE(loop.reelSoundPosition);
+    EXPECT_FALSE(play.Lines({"StopSound \"ExtendedReelSpin\""}).empty());
+}
+
+// The intro of sixteen spins reads eight times two, sixteen in all; the return from the bonus loops the layout's return
+// movie on the bonus symbols for as long as the transition out plays.
+TEST(QIM182Bonus, TheIntroCountsCombinationsAndTheReturnLoopsItsMovie) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Bonus:freeSpinMeterRollup"));
+    for (const std::string_view text : {"\"FreeSpin\" \"8\"", "\"InitialCombination\" \"2\"", "\"TotalFreeSpins\" \"16\""})
+        EXPECT_FALSE(play.Lines({text}).empty()) << text;
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 400000));
+    play.trace.clear();
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+    EXPECT_FALSE(play.Lines({"Main.movie \"B1Loop\""}).empty());
+}
+
+}  // namespace
+}  // namespace rw::test
