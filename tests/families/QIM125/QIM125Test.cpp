@@ -174,6 +174,24 @@ TEST(QIM125, TheRevealSettlesTheMetersOnTheHostsPickWinOnce) {
     EXPECT_EQ(play.Lines({"the pick paid"}).size(), 1u);
 }
 
+// The family's own board, on every platform: on a scaled build the faces and movies grow with it, the background lies on the
+// Background layer, a multiplier face reads "x" and its value, and the pick music starts again wherever it has stopped.
+TEST(QIM125, TheBoardGrowsWithTheScaledBuildAndThePickMusicKeepsPlaying) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("family-QIM125", "xbridge = 2\n"), platform);
+        Game& game = play.game();
+        ASSERT_TRUE(PickUntil(play, "pick-multipliers", "Bonus:pickRollup")) << platform;
+        EXPECT_FALSE(play.Lines({Cat("sprite \"PickBackground\" 0 0 ", game.Layer("Background"), " 1 1 ")}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"sprite \"Multiplier\"", " 4 2 2 "}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"movie \"Reveal\"", " 5 2 2 "}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"string \"PickReveal\" \"x3\""}).empty()) << platform;
+        const std::size_t played = play.Lines({"PlaySound \"PickUnderscore\""}).size();
+        game.Stage->StopSound("PickUnderscore");
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"PlaySound \"PickUnderscore\""}).size(), played + 1) << platform;
+    }
+}
+
 // A level-up over the completed board goes back to the pick loop: the loop then leaves for the roll-up again without
 // filling in or paying the multipliers a second time.
 TEST(QIM125, TheLoopCompletesTheBoardOnce) {

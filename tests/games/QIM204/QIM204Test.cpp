@@ -87,31 +87,34 @@ TEST(QIM204, ShortHostListsLeaveChoicesCoveredAndPayAsTheHost) {
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
-// On a scaled build the board keeps the layout's scale: faces and movies at 1, two layers above the background, a multiplier
-// face without its "x"; and a pick that cuts a roll-up short says so.
+// On a scaled build the board keeps the layout's scale, on touch screens too, where the pick's states are the family's
+// wrappers: faces and movies at 1, two layers above the background, a multiplier face without its "x"; and a pick that
+// cuts a roll-up short says so.
 TEST(QIM204, TheBoardIgnoresTheScaledBuildAndShowsBareMultipliers) {
-    Play play(PackConfig("game-QIM204", "xbridge = 2\n"));
-    Game& game = play.game();
-    play.Start("pick-one-multiplier");
-    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:pickRollup"));
-    const std::string background = Cat("sprite \"PickBackground\" 0 0 ", game.Layer("Background") + 2, " 1 1 ");
-    EXPECT_FALSE(play.Lines({background}).empty());
-    EXPECT_FALSE(play.Lines({"sprite \"Multiplier\"", " 4 1 1 "}).empty());
-    EXPECT_TRUE(play.Lines({"sprite \"Credit\"", " 4 2 2 "}).empty());
-    EXPECT_FALSE(play.Lines({"movie \"Reveal\"", " 5 1 1 "}).empty());
-    EXPECT_FALSE(play.Lines({"string \"PickReveal\" \"3\""}).empty());
-    EXPECT_TRUE(play.Lines({"string \"PickReveal\" \"x3\""}).empty());
-    // A credit pick during the previous credit's roll-up.
-    ASSERT_TRUE(PlayRoundPicking(play));
-    PickRecord& pick = PickOf(game);
-    pick.numPicksRemaining = 1;
-    pick.choices[15].picked = false;
-    pick.choices[15].data.reset();
-    game.RollupPlayer->Start(Money(100000), game.Stage->GetBet(), std::nullopt);
-    const std::size_t before = play.Lines({"SLAMSLAM ROLLUP - PB"}).size();
-    PickLoopOf(game).InitRevealAward(15);
-    EXPECT_EQ(play.Lines({"SLAMSLAM ROLLUP - PB"}).size(), before + 1);
-    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("game-QIM204", "xbridge = 2\n"), platform);
+        Game& game = play.game();
+        play.Start("pick-one-multiplier");
+        ASSERT_TRUE(PlayRoundPicking(play, "Bonus:pickRollup")) << platform;
+        const std::string background = Cat("sprite \"PickBackground\" 0 0 ", game.Layer("Background") + 2, " 1 1 ");
+        EXPECT_FALSE(play.Lines({background}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"sprite \"Multiplier\"", " 4 1 1 "}).empty()) << platform;
+        EXPECT_TRUE(play.Lines({"sprite \"Credit\"", " 4 2 2 "}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"movie \"Reveal\"", " 5 1 1 "}).empty()) << platform;
+        EXPECT_FALSE(play.Lines({"string \"PickReveal\" \"3\""}).empty()) << platform;
+        EXPECT_TRUE(play.Lines({"string \"PickReveal\" \"x3\""}).empty()) << platform;
+        // A credit pick during the previous credit's roll-up.
+        ASSERT_TRUE(PlayRoundPicking(play)) << platform;
+        PickRecord& pick = PickOf(game);
+        pick.numPicksRemaining = 1;
+        pick.choices[15].picked = false;
+        pick.choices[15].data.reset();
+        game.RollupPlayer->Start(Money(100000), game.Stage->GetBet(), std::nullopt);
+        const std::size_t before = play.Lines({"SLAMSLAM ROLLUP - PB"}).size();
+        PickLoopOf(game).InitRevealAward(15);
+        EXPECT_EQ(play.Lines({"SLAMSLAM ROLLUP - PB"}).size(), before + 1) << platform;
+        EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << platform;
+    }
 }
 
 // The collect-all flag stands through the intro's first 1.5 s, under which the free games stay drawn.
@@ -201,17 +204,28 @@ TEST_F(PhoneInput, APressSlamsTheRollupBeforeItsRelease) {
     play.session.host.ReleaseButton(MOUSE_LEFT);
 }
 
-// Q, J and the J row do nothing here, and 0 nothing in the main stage.
+// Q, J and the J row do nothing here, and 0 nothing in the main stage. Q would set the slam-everything flag to the host's
+// answer, which is no here; J and its row would switch the jackpots.
 TEST_F(PhoneInput, TheAutomatedGaffeJackpotAndMainStageSkipKeysDoNothing) {
     ASSERT_TRUE(play.Until("Main:idle"));
+    ASSERT_TRUE(game.ProgressiveHelper);
     const bool jackpots = game.PROGRESSIVE_ENABLED;
+    game.ShouldSlamEverything = true;
     for (const int key : {KEY_Q, KEY_J, KEY_0}) {
         Key(key);
-        EXPECT_FALSE(game.ShouldSlamEverything) << key;
+        EXPECT_TRUE(game.ShouldSlamEverything) << key;
         EXPECT_EQ(game.PROGRESSIVE_ENABLED, jackpots) << key;
         EXPECT_EQ(play.session.StateName(), "Main:idle") << key;
     }
-    EXPECT_FALSE(game.Platform->Input->ShortcutPressed("J"));
+    game.ShouldSlamEverything = false;
+    // The J row, chosen in the host's shortcut menu.
+    const std::vector<MobileInput::Shortcut>& rows = game.Platform->Input->Ext<MobileInput>().ShortcutList;
+    const auto j = std::find_if(rows.begin(), rows.end(), [](const MobileInput::Shortcut& row) { return row.key == "J"; });
+    ASSERT_NE(j, rows.end());
+    game.MainUtility->flags.shortcuts = true;
+    play.Tap(play.session.host.MenuRowCentre(static_cast<int>(j - rows.begin()) + 1, static_cast<int>(rows.size())));
+    EXPECT_FALSE(game.MainUtility->flags.shortcuts);
+    EXPECT_EQ(game.PROGRESSIVE_ENABLED, jackpots);
 }
 
 // 0 in the free games plays them out: the meter and the host's count of spins played reach the spins in all, and the game
@@ -251,6 +265,7 @@ TEST_F(PhoneInput, TheBusyReportHoldsTheHostOffWhateverItCannotRead) {
     const Case cases[] = {
         {"transition", [](Game& g, bool on) { g.TransitionPlaying = on; }, true},
         {"interface off", [](Game& g, bool on) { g.UI_ACTIVE = !on; }, true},
+        {"pop-up", [](Game& g, bool on) { g.CurrentMainState->SuspendedState = on ? g.CurrentMainState : nullptr; }, true},
         {"act past the result",
          [](Game& g, bool on) {
              g.GameResults["Main"].acts = {host::Act{}};
