@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/Transition/Fade.h"
 #include "features/PICKBONUS/PickBonus.h"
@@ -37,6 +38,10 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     EXPECT_THAT(play.Lines({"PlaySound", "\"GrobbleHit"}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound", "\"PBTierTrans\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound", "\"PBRollup2\""}), Not(IsEmpty()));
+    // The character reacts to the picks, and its passage takes the place of its loop between tiers.
+    EXPECT_THAT(play.Lines({"PlaySound", "\"CharacterHit1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"Character1Hit\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"CharacterTrans2\""}), Not(IsEmpty()));
     const Money bet = game.Stage->GetBet();
     // Tier 3: the picked credit and continue in colour, the unpicked grobble grey and without an amount.
     // The first object touched holds each tier's first pick.
@@ -45,6 +50,21 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     EXPECT_EQ(PickBonusOf(game).CurrentCreditValue, bet * 26);
     const std::vector<std::string> grey = play.Lines({"\"PickGrobbleLoop\"", "0.4"});
     EXPECT_THAT(grey, Not(IsEmpty()));
+}
+
+// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
+// celebration speed of 10, takes 0.2 s.
+TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+    Play play(PackConfig("game-QIM184"));
+    RollupPlayer& rollup = *play.game().RollupPlayer;
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickRollup"));
+    play.session.Step();
+    EXPECT_EQ(rollup.rollupName, "PBRollup1");
+    EXPECT_EQ(rollup.rollupTermName, "PBRollupTerm1");
+    EXPECT_FALSE(rollup.celebration);
+    EXPECT_NEAR(rollup.targetTime - rollup.startTime, 0.2, 1e-6);
+    EXPECT_FALSE(rollup.drawRollupPopUp);
 }
 
 // A grobble ends the whole pick in its tier: no passage, and no later tier is shown.
