@@ -67,6 +67,17 @@ TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
     EXPECT_FALSE(rollup.drawRollupPopUp);
 }
 
+// The tier passage always shows the meter panel, which the layout leaves off over the pick: the phone's labels on phones.
+TEST(QIM184, TheTierPassageShowsThePhonesMeterPanelOnPhones) {
+    Play play(PackConfig("game-QIM184"), "SMARTPHONE/VRX");
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickTierTransition"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"\"common_CreditMeterPHONE\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"PickBanner1\""}), Not(IsEmpty()));
+}
+
 // A grobble ends the whole pick in its tier: no passage, and no later tier is shown.
 TEST(QIM184, AGrobbleEndsThePickInItsTier) {
     Play play(PackConfig("game-QIM184"));
