@@ -396,8 +396,8 @@ void ReelLand(SpinRecord& self) {
 }
 
 // The next reel spins on slowly for exactly `advance` more symbols, and every later reel waits for it.
-void Anticipate(Game& game, SpinRecord& landed) {
-    AnnounceAnticipation(game, landed);
+void Anticipate(Game& game, SpinRecord& landed, std::string_view sound) {
+    AnnounceAnticipation(game, landed, sound);
     SlowNextReel(game, landed);
 }
 
@@ -419,14 +419,22 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
 }
 
 void SpinDone(SpinRecord& self) {
+    StandardSpinDone(self, "Anticipation");
+}
+
+}  // namespace
+
+void StandardSpinDone(SpinRecord& self, std::string_view sound) {
     Game& game = self.game;
     if (!LayoutScenes(game).GetSceneBool("SPINNER.ANTICIPATION", "ANTICIPATE")) return;
     // The last reel has none after it to slow, whatever a layer's test says.
     if (self.reelIndex < ReelCount(game) && Standard(game).ShouldAnticipate(self, self.reelIndex))
-        Anticipate(game, self);
+        Anticipate(game, self, sound);
     else if (self.anticipating && self.speed == game.AnticipationHandler->speed)
         Standard(game).CancelAnticipation(self);
 }
+
+namespace {
 
 // Members reached by name.
 
@@ -454,9 +462,7 @@ std::string GetReelStopSound(StandardSpinner&, int reel) {
 
 // Numbered by the smart reels of the spin so far, whichever reel asks.
 std::string GetSmartSound(StandardSpinner& self) {
-    int smart = 0;
-    for (const Ref<SpinRecord>& record : self.game.SpinnerState) smart += record->smartReel;
-    return Cat("BonusStop", smart);
+    return Cat("BonusStop", SmartReelsSoFar(self.game));
 }
 
 bool SmartSoundPlaying(StandardSpinner& self, int numReels) {
@@ -684,14 +690,20 @@ void SlowNextReel(Game& game, const SpinRecord& landed) {
     SpinOnFor(game, next, anticipation.advance);
 }
 
-void AnnounceAnticipation(Game& game, const SpinRecord& landed) {
+int SmartReelsSoFar(Game& game) {
+    int smart = 0;
+    for (const Ref<SpinRecord>& record : game.SpinnerState) smart += record && record->smartReel;
+    return smart;
+}
+
+void AnnounceAnticipation(Game& game, const SpinRecord& landed, std::string_view sound) {
     StandardSpinner& spinner = Standard(game);
     const int reel = landed.reelIndex;
     game.Print("*****Aniticipation triggered on reel {}", reel);
     game.Event->Trigger("AnticipationTriggered", reel);
     if (landed.smartReel) ++spinner.AnticipationNumber;
-    const std::string numbered = Cat("Anticipation", spinner.AnticipationNumber);
-    game.Stage->PlaySound(game.Stage->GetSoundDuration(numbered) != 0 ? numbered : "Anticipation");
+    const bool numbered = game.Stage->GetSoundDuration(Cat("Anticipation", spinner.AnticipationNumber)) != 0;
+    game.Stage->PlaySound(numbered ? Cat(sound, spinner.AnticipationNumber) : std::string(sound));
 }
 
 void RestartAnticipationFade(Game& game, int reel) {

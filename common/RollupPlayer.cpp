@@ -35,10 +35,7 @@ double GetEndTime(RollupPlayer& self, std::string_view type, std::string_view st
         }
         return end;
     }
-    if (self.celebration || RollupSetting(game, stage, "SYNC").IsSet()) {
-        if (ratio > game.LYT.Number("ROLLUP.CELEBRATION.CAP")) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
-        return now + rollup.CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), ratio);
-    }
+    if (self.celebration || RollupSetting(game, stage, "SYNC").IsSet()) return CelebrationEndTime(self, ratio, now);
     const double duration = rollup.CalculateTargetTimeBySound(self.rollupName);
     game.Print("{} Duration: {}", self.rollupName, NumberText(duration));
     return now + duration - RollupSetting(game, stage, "TERM_OFFSET").Number({}, 0);
@@ -84,22 +81,29 @@ void ArmBeatCheck(Game& game, bool isRollUp, bool isRollUpLoop, bool isCelebrati
     game.Event->TriggerOnCondition(BeatCheck, true, 0, true, isRollUp, isRollUpLoop, isCelebration);
 }
 
-bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
-    return (sync && !self.celebration) || (self.celebration && type == "QEP");
-}
-
 void HandleSoundsOnStart(RollupPlayer& self) {
     StartRollupSounds(self, FrameworkLoopRule);
 }
 
 }  // namespace
 
-void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops) {
+double CelebrationEndTime(RollupPlayer& self, double ratio, double now) {
+    Game& game = self.game;
+    Rollup& rollup = *game.Rollup;
+    if (ratio > game.LYT.Number("ROLLUP.CELEBRATION.CAP")) return now + rollup.CalculateTargetTimeBySound(self.rollupName);
+    return now + rollup.CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), ratio);
+}
+
+bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
+    return (sync && !self.celebration) || (self.celebration && type == "QEP");
+}
+
+void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
     bool celebrationOnBeat = false;
-    if (self.RollupMusicPlaying(stage)) {
+    if (duckMusic && self.RollupMusicPlaying(stage)) {
         if (self.celebration) {
             self.SetRollupMusicVolume(0);
             celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);

@@ -8,8 +8,14 @@ struct Game;
 struct SpinRecord;
 
 // The start of an anticipation that a landed reel sets off, which the layers' own starts share: the trace, the event, and
-// the numbered anticipation sound (a smart landing counts one more), or the plain one where the stage lacks it.
-void AnnounceAnticipation(Game& game, const SpinRecord& landed);
+// the numbered anticipation sound (a smart landing counts one more), or the plain one where the stage lacks
+// "Anticipation<n>". A layer whose anticipation sounds otherwise names the sound.
+void AnnounceAnticipation(Game& game, const SpinRecord& landed, std::string_view sound = "Anticipation");
+// The standard spinner's end of a reel's spin, which its start installs on every record: the reel, when the layout
+// anticipates, sets the anticipation off with this sound or ends the one that it held; a layer's own end names its sound.
+void StandardSpinDone(SpinRecord& record, std::string_view sound);
+// The reels of this spin that have landed a smart symbol so far: the number of the smart sound.
+int SmartReelsSoFar(Game& game);
 // Its second step: the reel after the landed one spins on at the anticipation's speed, and the reels beyond it keep spinning
 // until it lands. The landed reel must have one after it.
 void SlowNextReel(Game& game, const SpinRecord& landed);

@@ -8,6 +8,7 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Fade.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -241,16 +242,7 @@ void PresentAlphaBlend(AlphaBlendComponent& self, double t, int layer) {
     const double fadeInStart = Read(game, self.KeyFrames[0]), fadeInDone = Read(game, self.KeyFrames[1]);
     const double fadeOutStart = Read(game, self.KeyFrames[2]), fadeOutDone = Read(game, self.KeyFrames[3]);
     if (self.LoopBlending.IsSet(game) && fadeOutDone > 0) t -= fadeOutDone * std::floor(t / fadeOutDone);
-    double alpha = 0;
-    // The fade-out comes first, so one that begins before the fade-in is done takes over.
-    if (fadeInStart <= t && t < fadeOutDone) {
-        if (t > fadeOutStart)
-            alpha = 1 - (t - fadeOutStart) / (fadeOutDone - fadeOutStart);
-        else if (t < fadeInDone)
-            alpha = (t - fadeInStart) / (fadeInDone - fadeInStart);
-        else
-            alpha = 1;
-    }
+    const double alpha = FadeAlpha({fadeInStart, fadeInDone, fadeOutStart, fadeOutDone}, t);
     if (!self.Child) return;
     if (self.Child->Color) self.Child->Color->alpha = alpha;
     self.Child->Present(t, layer);
@@ -372,6 +364,19 @@ Ref<Component> CreditRollup(Transition& self, Number delay, Value<Money> win, Nu
     rollup->IsPresentationDone = CreditRollupIsDone;
     return rollup;
 }
+
+}  // namespace
+
+double FadeAlpha(const TextFade& fade, double t) {
+    // The fade-out comes first, so one that begins before the fade-in is done takes over. A fade of no length has an empty
+    // interval, so nothing divides by its length.
+    if (t < fade.inStart || t >= fade.outDone) return 0;
+    if (t > fade.outStart) return 1 - (t - fade.outStart) / (fade.outDone - fade.outStart);
+    if (t < fade.inDone) return (t - fade.inStart) / (fade.inDone - fade.inStart);
+    return 1;
+}
+
+namespace {
 
 Ref<Component> AlphaBlend(Transition& self, const Ref<Component>& child, Number fadeInStart, Number fadeInDone, Number fadeOutStart,
                           Number fadeOutDone, Flag loop) {

@@ -5,7 +5,8 @@
 // credit picks' sum times one plus the multipliers picked.
 //
 // [features.PICKBONUS]: `credits` (the credit options to deal from, in multiples of the bet; [1, 2, 5, 10] by default) and
-// `multipliers` (magnitudes; [2] by default), `multiplier_chance` (of each option being a multiplier, 0.2 by default).
+// `multipliers` (magnitudes; [2] by default), `multiplier_chance` (of each option being a multiplier, 0.2 by default),
+// `continues` (true for games whose negative options pay their magnitude and end the tier, in place of multiplying).
 // Gaffe keys: `options` (the whole option list) and `picked` (the picked list, 0-based indexes into it) for the main act;
 // `bonus_options` and `bonus_picked` for the free spin that shows three or more pick symbols, where the layout sets
 // INSERT_AFTER_BONUS (without it the free spins hold no picks).
@@ -79,14 +80,16 @@ void DealTier(PackSpin& spin, const Tiers& tiers, int tier, int first, host::Act
     }
 }
 
-Money PickWin(const host::Act& act, const Money& bet) {
+Money PickWin(const host::Act& act, const Money& bet, bool continues) {
     double credits = 0, multiplier = 1;
     for (const int picked : act.pickedList) {
         const double option = act.optionsList[picked + 1];
-        if (option < 0)
-            multiplier -= option;
-        else
+        if (option >= 0)
             credits += option;
+        else if (continues)
+            credits -= option;
+        else
+            multiplier -= option;
     }
     return bet * Money::FromNumber(credits * multiplier);
 }
@@ -137,7 +140,8 @@ void AddPickAward(PackSpin& spin, host::Act& act, host::Award award) {
     }
     award.ofAKindCount = award.involved.size();
     award.outcomeType = "PickBonus";
-    award.win = PickWin(act, host.RoundBet());
+    const bool continues = spin.options.Is("continues", "TRUE");
+    award.win = PickWin(act, host.RoundBet(), continues);
     award.Ext<PickAward>().pickedList = act.pickedList;
     act.win += award.win;
     act.awards.push_back(std::move(award));

@@ -9,7 +9,9 @@
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Host.h"
 #include "host/MetaGame.h"
 
@@ -170,6 +172,11 @@ void ResetPickBonus(Game& game) {
     if (cells < 0) Fail("the act has no award with a \"pickedList\", which a pick level is counted from");
     const std::string level = Key(Cat("NUM_PICKS_PER_LEVEL.", cells, "_SYMBOLS"));
     pick.PickLevel = std::string(game.LYT.Text(level));
+}
+
+void NamePickMusic(Game& game, std::string_view name) {
+    game.UnderscoreMusic->Name = name;
+    game.RollupPlayer->UnderscoreName = name;
 }
 
 Surface& PickSurface(Game& game) {

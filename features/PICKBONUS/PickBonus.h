@@ -137,6 +137,8 @@ void LoadPickOptions(Game& game);
 void ReloadPickOptions(Game& game);
 void ResetPickBonus(Game& game);
 
+// The music that the underscore plays and that the roll-ups follow.
+void NamePickMusic(Game& game, std::string_view name);
 // The surface that every pick asset goes through: the record's DrawObject, `Slot` before the first pick.
 Surface& PickSurface(Game& game);
 // A movie that has played through, or that the surface lacks: nothing waits for a movie that is not there.
@@ -187,7 +189,13 @@ struct PickObject : Kind<PickObject> {
 };
 // Draws an asset at the object's place on the pick-object layer at its scale: a movie where the surface has one of that name,
 // else the sprite.
-void DrawPickAsset(PickObject& object, std::string_view asset);
+void DrawPickAsset(PickObject& object, std::string_view asset, const Tint& tint = {});
+// A revealed object: the asset, and over it the object's value (when above 0) in the font, both in the tint.
+void DrawRevealedAward(PickObject& object, std::string_view asset, std::string_view font, const Tint& tint);
+// A movie of the surface that has played through starts again, so that it loops.
+void RewindPickMovieWhenDone(Surface& surface, std::string_view movie);
+// The kind tests of picks without multipliers: an option of 0 is a grobble, a negative one a continue, a positive one a credit.
+void ZeroEndsNegativeContinues(PickLoopObjectState& loop);
 // The object from which `MakePickObject` copies the behaviour members; a layer's replacement reaches later objects.
 PickObject& PickObjectPrototype(Game& game);
 Ref<PickObject> MakePickObject(Game& game, int index, std::string_view widget, std::optional<int> reel = {},
@@ -217,6 +225,9 @@ Ref<T> NewPickState(Game& game, std::string_view name) {
 void DrawPickBackgroundFor(PickState& state, int tier);
 // The same with a background of this name: a movie, rewound when it ends, else a sprite.
 void DrawPickBackgroundNamed(PickState& state, std::string_view background);
+// The spin button and the meter panel over the pick screen: the phone's labels on phones; the platform's own panel where it
+// has no touch interface.
+void DrawPickMeterPanel(Game& game);
 // Renders, or updates, every object of a tier in option order.
 void RenderTier(Game& game, int tier);
 void UpdateTier(Game& game, int tier);
@@ -239,6 +250,9 @@ struct PickIntroMembers : Extension<rw::State> {
     HOOK(RenderIntroMovie, void());
     HOOK(UpdateIntroMovie, void());
 };
+// The one-movie intro's update with the movie on a surface of its own: the pick screen comes in half-way through the movie,
+// and the intro ends with it.
+void UpdateIntroOverMovie(rw::State& intro, Surface& surface, std::string_view movie);
 // The intro's state, whichever form the layout chose; an Error before the pack has made it. The name of the table that holds
 // it: "MainStates" or "ShadowStates".
 rw::State& PickIntroState(Game& game);
@@ -274,7 +288,8 @@ struct PickTierTransition : Kind<PickTierTransition, PickState> {
     using Kind::Kind;
     HOOK(DrawPickBackground, void());
     std::string MovieName;
-    double TransitionStart = -1;
+    // The clock at the state's start, and when the tier movie began (both at the start, where nothing comes before it).
+    double StateStart = -1, TransitionStart = -1;
     int DrawingTier = 0;
 };
 // Starts the tier change's movie and its sound, from the current tier's objects.
@@ -294,6 +309,9 @@ struct PickOutro : Kind<PickOutro, PickState> {
     HOOK(RenderOutroMovie, void());
     HOOK(UpdateOutroMovie, void());
 };
+// The one-movie outro's update with the movie on a surface of its own: the stage comes back half-way through the movie, and
+// the outro ends with it.
+void UpdateOutroOverMovie(PickOutro& outro, Surface& surface, std::string_view movie);
 
 PickLoop& PickLoopOf(Game& game);
 

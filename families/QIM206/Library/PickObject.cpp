@@ -71,20 +71,8 @@ void GrobbleCallback(Game& game) {
         pick.FinishPickLoop = pick.EndPick = true;
 }
 
-bool CheckIsMultiplier(PickLoopObjectState&, PickObject&) {
-    return false;
-}
-
 bool CheckIsLives(PickLoopObjectState& self, PickObject&) {
     return PickBonusOf(self.game).CurrentTier == 1;
-}
-
-bool CheckIsGrobble(PickLoopObjectState&, PickObject& object) {
-    return object.Option() == 0;
-}
-
-bool CheckIsContinue(PickLoopObjectState&, PickObject& object) {
-    return object.Option() < 0;
 }
 
 void HandleLivesObject(PickLoopObjectState&, PickObject& self) {
@@ -133,10 +121,8 @@ void RevealingRender(PickObjectState&, PickObject& self) {
 void Load(Game& game) {
     const PickObjectStates& states = PickObjectStatesOf(game);
     PickLoopObjectState& loop = *states.Loop;
-    loop.CheckIsMultiplier = CheckIsMultiplier;
+    ZeroEndsNegativeContinues(loop);
     loop.CheckIsLives = CheckIsLives;
-    loop.CheckIsGrobble = CheckIsGrobble;
-    loop.CheckIsContinue = CheckIsContinue;
     loop.HandleLivesObject = HandleLivesObject;
     loop.HandleCreditObject = HandleCreditObject;
     loop.HandleContinueObject = HandleContinueObject;

@@ -49,13 +49,26 @@ int ObjectLayer(Game& game) {
 
 }  // namespace
 
-void DrawPickAsset(PickObject& self, std::string_view asset) {
+void DrawPickAsset(PickObject& self, std::string_view asset, const Tint& tint) {
     Surface& surface = PickSurface(self.game);
     const int layer = ObjectLayer(self.game);
     if (surface.MovieExists(asset))
-        surface.DrawMovie(asset, self.Position.x, self.Position.y, layer, self.AssetScale.x, self.AssetScale.y, {}, nullptr);
+        surface.DrawMovie(asset, self.Position.x, self.Position.y, layer, self.AssetScale.x, self.AssetScale.y, tint, nullptr);
     else
-        surface.DrawSprite(asset, self.Position.x, self.Position.y, layer, {}, nullptr, self.AssetScale.x, self.AssetScale.y);
+        surface.DrawSprite(asset, self.Position.x, self.Position.y, layer, tint, nullptr, self.AssetScale.x, self.AssetScale.y);
+}
+
+void DrawRevealedAward(PickObject& self, std::string_view asset, std::string_view font, const Tint& tint) {
+    Game& game = self.game;
+    DrawPickAsset(self, asset, tint);
+    if (self.Value <= 0) return;
+    const std::string text = game.SOCIAL_CONCISE_FORMAT(self.Value, 4, true, true, false);
+    PickSurface(game).DrawString(font, text, self.Position.x + self.FontOffset.x, self.Position.y + self.FontOffset.y,
+                                 ObjectLayer(game) + 1, Align::Center, tint, self.FontScale.x, self.FontScale.y, {});
+}
+
+void RewindPickMovieWhenDone(Surface& surface, std::string_view movie) {
+    if (surface.MovieExists(movie) && surface.MovieIsDone(movie)) surface.RewindMovie(movie);
 }
 
 namespace {
@@ -64,9 +77,8 @@ PickLoopObjectState& LoopOf(Game& game) {
     return *PickObjectStatesOf(game).Loop;
 }
 
-// A movie that has played through starts again.
 void RewindWhenDone(Surface& surface, std::string_view movie) {
-    if (surface.MovieExists(movie) && surface.MovieIsDone(movie)) surface.RewindMovie(movie);
+    RewindPickMovieWhenDone(surface, movie);
 }
 
 void ReadWidget(PickObject& self, std::string_view widget, std::string_view livesKey, std::optional<int> reel, std::optional<int> segment) {
@@ -259,6 +271,10 @@ bool Never(PickLoopObjectState&, PickObject&) {
     return false;
 }
 
+bool IsZero(PickLoopObjectState&, PickObject& self) {
+    return self.Option() == 0;
+}
+
 void SetReveal(PickObject& self, std::string intro, std::string loop) {
     self.RevealSound = self.RevealAsset = std::move(intro);
     self.RevealedAsset = std::move(loop);
@@ -336,13 +352,7 @@ std::string Dimmed(const PickObject& self, std::string_view name) {
 }
 
 void RevealedRender(PickObjectState&, PickObject& self) {
-    Game& game = self.game;
-    DrawPickAsset(self, Dimmed(self, self.RevealedAsset));
-    if (self.Value <= 0) return;
-    const std::string text = game.SOCIAL_CONCISE_FORMAT(self.Value, 4, true, true, false);
-    PickSurface(game).DrawString(Dimmed(self, self.FontAssetBase), text, self.Position.x + self.FontOffset.x,
-                                 self.Position.y + self.FontOffset.y, ObjectLayer(game) + 1, Align::Center, {}, self.FontScale.x,
-                                 self.FontScale.y, {});
+    DrawRevealedAward(self, Dimmed(self, self.RevealedAsset), Dimmed(self, self.FontAssetBase), {});
 }
 
 void RevealedUpdate(PickObjectState&, PickObject& self) {
@@ -418,6 +428,12 @@ void Load(Game& game) {
 const Module module{"Library/PickObject", Load};
 
 }  // namespace
+
+void ZeroEndsNegativeContinues(PickLoopObjectState& loop) {
+    loop.CheckIsMultiplier = Never;
+    loop.CheckIsGrobble = IsZero;
+    loop.CheckIsContinue = IsNegative;
+}
 
 Ref<PickObject> MakePickObject(Game& game, int index, std::string_view widget, std::optional<int> reel, std::optional<int> segment) {
     const PickObject& prototype = PickObjectPrototype(game);

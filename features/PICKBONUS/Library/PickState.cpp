@@ -52,7 +52,10 @@ void DrawPickBackgroundNamed(PickState& state, std::string_view background) {
         surface.DrawSprite(background, 0, 0, layer, {}, nullptr, 1, 1);
     }
     if (state.CustomUI) state.CustomUI();
-    if (!pick.DrawMeterPanel) return;
+    if (pick.DrawMeterPanel) DrawPickMeterPanel(game);
+}
+
+void DrawPickMeterPanel(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     if (MobileUI* const mobile = ui.FindExt<MobileUI>()) {
         mobile->DrawSpinButton();

@@ -144,13 +144,8 @@ void UpdateSequentialMovies(rw::State& self) {
     }
 }
 
-// The pick screen comes in half-way through the movie.
 void UpdateOneMovie(rw::State& self, std::string_view movie) {
-    Game& game = self.game;
-    PickIntroMembers& intro = Members(self);
-    Surface& surface = PickSurface(game);
-    if (game.Now() - intro.StartTime > surface.GetMovieDuration(movie) / 2) intro.DrawPickBackground = true;
-    if (PickMovieDone(surface, movie)) intro.GoToNextState = intro.DrawPickBackground = true;
+    UpdateIntroOverMovie(self, PickSurface(self.game), movie);
 }
 
 void UpdateMultipleMovies(rw::State& self) {
@@ -228,6 +223,13 @@ void Load(Game& game) {
 const Module module{"MainStates/PickIntro", Load};
 
 }  // namespace
+
+void UpdateIntroOverMovie(rw::State& self, Surface& surface, std::string_view movie) {
+    Game& game = self.game;
+    PickIntroMembers& intro = Members(self);
+    if (game.Now() - intro.StartTime > surface.GetMovieDuration(movie) / 2) intro.DrawPickBackground = true;
+    if (PickMovieDone(surface, movie)) intro.GoToNextState = intro.DrawPickBackground = true;
+}
 
 void EnterPick(Game& game) {
     SystemTextUpdate& text = *game.SystemText->Update;

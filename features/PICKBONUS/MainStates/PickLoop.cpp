@@ -3,7 +3,6 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
-#include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
 #include "features/PICKBONUS/PickBonus.h"
 
@@ -17,9 +16,7 @@ namespace {
 
 void OnStateStart(PickLoop& self, rw::State*) {
     Game& game = self.game;
-    const std::string underscore = self.MusicName();
-    game.UnderscoreMusic->Name = underscore;
-    game.RollupPlayer->UnderscoreName = underscore;
+    NamePickMusic(game, self.MusicName());
     game.UnderscoreMusic->StartUnderscoreMusic();
     self.ObjectPicked = false;
     self.RollupFromPickLoop.reset();

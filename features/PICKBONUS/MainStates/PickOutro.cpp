@@ -6,7 +6,6 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "common/UnderscoreMusic.h"
@@ -104,12 +103,8 @@ void UpdateSequentialMovies(PickOutro& self) {
     }
 }
 
-// The stage comes back half-way through the movie.
 void UpdateOneMovie(PickOutro& self, std::string_view movie) {
-    Game& game = self.game;
-    Surface& surface = PickSurface(game);
-    if (game.Now() - self.StartTime > surface.GetMovieDuration(movie) / 2) self.DrawPickBackground = false;
-    if (PickMovieDone(surface, movie)) self.GoToNextState = true;
+    UpdateOutroOverMovie(self, PickSurface(self.game), movie);
 }
 
 void UpdateMultipleMovies(PickOutro& self) {
@@ -166,8 +161,7 @@ void OnStateEnd(PickOutro& self, rw::State*) {
     }
     pick.AfterPick = true;
     game.UI_ACTIVE = true;
-    game.UnderscoreMusic->Name = "Underscore";
-    game.RollupPlayer->UnderscoreName = "Underscore";
+    NamePickMusic(game, "Underscore");
     game.UnderscoreMusic->StartUnderscoreMusic();
 }
 
@@ -190,4 +184,10 @@ void Load(Game& game) {
 const Module module{"MainStates/PickOutro", Load};
 
 }  // namespace
+
+void UpdateOutroOverMovie(PickOutro& self, Surface& surface, std::string_view movie) {
+    if (self.game.Now() - self.StartTime > surface.GetMovieDuration(movie) / 2) self.DrawPickBackground = false;
+    if (PickMovieDone(surface, movie)) self.GoToNextState = true;
+}
+
 }  // namespace rw

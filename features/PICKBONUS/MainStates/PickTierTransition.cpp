@@ -1,6 +1,5 @@
 // "PickTierTransition": the movie between two tiers; the next tier's screen and objects take over half-way through it.
 #include "common/Library/Stage.h"
-#include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
 #include "features/PICKBONUS/PickBonus.h"
 
@@ -39,9 +38,7 @@ void OnStateEnd(PickTierTransition& self, rw::State*) {
     PickBonus& pick = PickBonusOf(game);
     ++pick.CurrentTier;
     pick.FinishPickLoop = false;
-    const std::string underscore = PickLoopOf(game).MusicName();
-    game.UnderscoreMusic->Name = underscore;
-    game.RollupPlayer->UnderscoreName = underscore;
+    NamePickMusic(game, PickLoopOf(game).MusicName());
     game.UnderscoreMusic->StartUnderscoreMusic();
 }
 
@@ -65,7 +62,7 @@ void StartTierMovie(PickTierTransition& self, std::string_view movie) {
     Surface& surface = PickSurface(game);
     surface.PlaySound(self.MovieName, std::nullopt);
     surface.RewindMovie(self.MovieName);
-    self.TransitionStart = game.Now();
+    self.StateStart = self.TransitionStart = game.Now();
     self.DrawingTier = PickBonusOf(game).CurrentTier;
 }
 }  // namespace rw

@@ -17,6 +17,19 @@ void ReportPresentationComplete(Game& game, bool complete) {
     if (PresentationReported(game)) game.host.metaGame->PresentationComplete(complete);
 }
 
+bool RequestBonusBigWinPopup(Game& game, const Money& win) {
+    LevelUpPopup* const popup = LevelUpPopups(game);
+    if (!popup || game.MetaGame->Tournament.IsEnabled || popup->BigWinPopupDone) return false;
+    const Money bet = game.Utility().GetBet();
+    const Money ratio = bet > 0 ? win / bet : Money(0);
+    if (ratio < popup->BonusWinThreshold) return false;
+    popup->showBigWinPopup = true;
+    popup->BigWinAmount = win;
+    popup->IsBigWin = ratio >= popup->BigWinThreshold;
+    popup->returnFromBonus = true;
+    return true;
+}
+
 void TournamentStep(Game& game, double delay) {
     MetaGame& meta = *game.MetaGame;
     if (!meta.Tournament.IsEnabled) return;

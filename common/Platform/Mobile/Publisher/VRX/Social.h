@@ -16,6 +16,9 @@ struct WinValue : Extension<State> {
 // Tells the host whether the main game has finished presenting the spin, where its service listens.
 void ReportPresentationComplete(Game& game, bool complete);
 bool PresentationReported(Game& game);
+// After a bonus, outside tournaments and once per spin: asks the level-up state for the big-win pop-up of this win when it
+// reaches the layout's bonus threshold times the stage's bet, big when it reaches the big-win one. True when it asked.
+bool RequestBonusBigWinPopup(Game& game, const Money& win);
 // In a tournament: sends the owed end-of-act message, and asks for the end when no spins or no time are left.
 void TournamentStep(Game& game, double delay);
 

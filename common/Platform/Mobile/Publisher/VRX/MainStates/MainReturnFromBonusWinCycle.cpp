@@ -34,16 +34,7 @@ Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& st
     Ref<State> next = previous(state, name);
     if (!next || !self.IsPresentationComplete(next->Name)) return next;
     ReportPresentationComplete(game, true);
-    LevelUpPopup* popup = LevelUpPopups(game);
-    if (!popup || game.MetaGame->Tournament.IsEnabled || popup->BigWinPopupDone) return next;
-    const Money bet = game.Utility().GetBet();
-    const Money win = state.Ext<WinValue>().GetWinValue();
-    const Money ratio = bet > 0 ? win / bet : Money(0);
-    if (ratio < popup->BonusWinThreshold) return next;
-    popup->showBigWinPopup = true;
-    popup->BigWinAmount = win;
-    popup->IsBigWin = ratio >= popup->BigWinThreshold;
-    popup->returnFromBonus = true;
+    if (!RequestBonusBigWinPopup(game, state.Ext<WinValue>().GetWinValue())) return next;
     return game.SlotState->DeriveNextState(state, "levelUp");
 }
 

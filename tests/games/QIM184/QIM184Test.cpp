@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "common/Transition/Fade.h"
+#include "features/PICKBONUS/PickBonus.h"
+#include "tests/features/PICKBONUS/Picks.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+int Count(const std::vector<std::string>& states, std::string_view state) {
+    return static_cast<int>(std::count(states.begin(), states.end(), state));
+}
+
+// A continue ends tier 1 at its first pick and pays bet × 2; the character's passage leads to tier 2, whose continue leads to
+// tier 3, whose continue ends the pick. The unpicked objects of a tier show grey, the continues' amounts included.
+TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
+    Play play(PackConfig("game-QIM184"));
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickOutro"));
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(Count(states, "Main:PickTierTransition"), 2);
+    EXPECT_EQ(Count(states, "Main:PickReveal"), 3);
+    EXPECT_THAT(play.Lines({"PlaySound", "\"ContinueHit1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"ContinueHit3\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"GrobbleHit"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PBTierTrans\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PBRollup2\""}), Not(IsEmpty()));
+    // The character reacts to the picks, and its passage takes the place of its loop between tiers.
+    EXPECT_THAT(play.Lines({"PlaySound", "\"CharacterHit1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"Character1Hit\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"CharacterTrans2\""}), Not(IsEmpty()));
+    const Money bet = game.Stage->GetBet();
+    // Tier 3: the picked credit and continue in colour, the unpicked grobble grey and without an amount.
+    // The first object touched holds each tier's first pick.
+    EXPECT_EQ(Object(game, 1, 1).Value, bet * 2);
+    EXPECT_EQ(Object(game, 3, 2).Value, bet * 5);
+    EXPECT_EQ(PickBonusOf(game).CurrentCreditValue, bet * 26);
+    const std::vector<std::string> grey = play.Lines({"\"PickGrobbleLoop\"", "0.4"});
+    EXPECT_THAT(grey, Not(IsEmpty()));
+}
+
+// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
+// celebration speed of 10, takes 0.2 s.
+TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+    Play play(PackConfig("game-QIM184"));
+    RollupPlayer& rollup = *play.game().RollupPlayer;
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickRollup"));
+    play.session.Step();
+    EXPECT_EQ(rollup.rollupName, "PBRollup1");
+    EXPECT_EQ(rollup.rollupTermName, "PBRollupTerm1");
+    EXPECT_FALSE(rollup.celebration);
+    EXPECT_NEAR(rollup.targetTime - rollup.startTime, 0.2, 1e-6);
+    EXPECT_FALSE(rollup.drawRollupPopUp);
+}
+
+// The tier passage always shows the meter panel, which the layout leaves off over the pick: the phone's labels on phones.
+TEST(QIM184, TheTierPassageShowsThePhonesMeterPanelOnPhones) {
+    Play play(PackConfig("game-QIM184"), "SMARTPHONE/VRX");
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickTierTransition"));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"\"common_CreditMeterPHONE\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"sprite \"PickBanner1\""}), Not(IsEmpty()));
+}
+
+// A grobble ends the whole pick in its tier: no passage, and no later tier is shown.
+TEST(QIM184, AGrobbleEndsThePickInItsTier) {
+    Play play(PackConfig("game-QIM184"));
+    play.Start("pick-grobble");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickOutro"));
+    EXPECT_EQ(Count(play.States(), "Main:PickTierTransition"), 0);
+    EXPECT_THAT(play.Lines({"PlaySound", "\"GrobbleHit1\""}), Not(IsEmpty()));
+    EXPECT_EQ(PickBonusOf(play.game()).CurrentTier, 1);
+}
+
+// The host's list ends before the tier's limit: the pick takes no touch past it and ends, with no tier after it.
+TEST(QIM184, APickListThatEndsEarlyEndsThePick) {
+    Play play(PackConfig("game-QIM184"));
+    play.Start("pick-short");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickOutro"));
+    EXPECT_EQ(PickBonusOf(play.game()).CurrentPick, 2);
+    EXPECT_EQ(Count(play.States(), "Main:PickTierTransition"), 0);
+}
+
+// The outro's total is invisible before its fade-in and after its fade-out, whole between; a fade of no length is a step.
+TEST(QIM184, TheOutroTotalsOpacityStepsWhereAFadeHasNoLength) {
+    struct Case {
+        TextFade fade;
+        double t, alpha;
+    };
+    for (const Case& c : {Case{{0.5, 1, 1.5, 1.9}, 0.4, 0}, Case{{0.5, 1, 1.5, 1.9}, 0.75, 0.5}, Case{{0.5, 1, 1.5, 1.9}, 1.2, 1},
+                          Case{{0.5, 1, 1.5, 1.9}, 2, 0}, Case{{0.5, 0.5, 1.5, 1.5}, 0.5, 1}, Case{{0.5, 0.5, 1.5, 1.5}, 1.5, 0},
+                          Case{{0.5, 0.4, 1.5, 1.2}, 1, 1}})
+        EXPECT_DOUBLE_EQ(FadeAlpha(c.fade, c.t), c.alpha) << c.t;
+}
+
+// With a pick still possible every smart landing and the anticipation are the pick's, the scatter's landing on reel 1 too.
+TEST(QIM184, PickSymbolsThatCanStillLeadToAPickSoundThePicks) {
+    Play play(PackConfig("game-QIM184"));
+    play.Round("pick-anticipation");
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PickStop1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PickStop2\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"PickAnticipation"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusStop"}), IsEmpty());
+}
+
+// Scatters that trigger nothing animate with their scatter movies and win with the scatter sound.
+TEST(QIM184, ScattersWithoutATriggerShowTheirScatterMovies) {
+    Play play(PackConfig("game-QIM184"));
+    play.Round("scatter-pay");
+    EXPECT_THAT(play.Lines({"movie \"B1Scatter\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusScatter\""}), Not(IsEmpty()));
+}
+
+// After the pick, the main win meter's 26 bets reach the pop-up's threshold of 20 but not the big win's 50.
+TEST(QIM184, ThePickWinOnTheMainMeterAsksForThePopupAfterTheBonus) {
+    Play play(PackConfig("game-QIM184"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:levelUp"));
+    const LevelUpPopup& popup = *LevelUpPopups(game);
+    EXPECT_TRUE(popup.returnFromBonus);
+    EXPECT_FALSE(popup.IsBigWin);
+    EXPECT_EQ(popup.BigWinAmount, game.MainUtility->winMeter);
+}
+
+TEST(QIM184, SettingsReadTheLayoutsPointsAndDropTheButtons) {
+    Play play(PackConfig("game-QIM184"));
+    const Settings& settings = *play.game().Settings2;
+    EXPECT_EQ(settings.backgroundY, -40);
+    EXPECT_EQ(settings.transitionOffset.y, -40);
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_EQ(settings.backgroundDimensions.at("Main").SrcImageHeight, 512);
+    EXPECT_FALSE(settings.scale);
+    EXPECT_FALSE(settings.doubleUpButton || settings.creditsSummary);
+    EXPECT_EQ(settings.Keys.Number("lineDisplay.z"), 6);
+}
+
+}  // namespace
+}  // namespace rw::test
