@@ -35,7 +35,7 @@ TEST(QIM182Settings, TheReelsStandCentredOnTheMiddleOne) {
     for (int s = 1; s <= 5; ++s) EXPECT_DOUBLE_EQ(settings.Cell(3, s).y, top + 136 * (s - 1)) << s;
     EXPECT_DOUBLE_EQ(settings.Cell(5, 3).height.value_or(0), 136);
     EXPECT_DOUBLE_EQ(settings.Cell(4, 1).x, 160 + 3 * 224);
-    EXPECT_EQ(settings.reelFade, 6);
+    EXPECT_EQ(settings.reelFade, -15);
     EXPECT_DOUBLE_EQ(settings.Ext<ReelFadePoint>().reelFadePosition.x, 160);
     EXPECT_TRUE(settings.animationsLoop);
     EXPECT_EQ(settings.transitionOffset.y, -80);
@@ -208,7 +208,7 @@ TEST(QIM182Bell, TheReelFadeDimsEverySymbolButTheBonusOnes) {
     ASSERT_TRUE(SpinInto(play, "anticipation-chain", "Main:bell"));
     play.trace.clear();
     play.session.Step();
-    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\" 160 60 6 1 1 - "}).size(), 1);
+    EXPECT_EQ(play.Lines({"Main.sprite \"ReelFade\" 160 60 -15 1 1 - "}).size(), 1);
     EXPECT_EQ(play.Lines({"Main.movie \"B1Loop\""}).size(), 4);
     EXPECT_THAT(play.Lines({"Main.sprite \"B1\""}), IsEmpty());
     EXPECT_EQ(play.Lines({"Main.sprite", " 1,0.5,0.5,0.5 "}).size(), 19 - 4);
