@@ -43,9 +43,7 @@ int IntroBranch(Game& game) {
     return SpinsOf(game).awarded <= SpinsPerUnit ? 1 : 2;
 }
 
-int RetriggerBranch(Game& game) {
-    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
-}
+}  // namespace
 
 void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
@@ -55,6 +53,12 @@ void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* fr
 void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     SpinsOf(self.game).retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
+namespace {
+
+int RetriggerBranch(Game& game) {
+    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
 }
 
 Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {
