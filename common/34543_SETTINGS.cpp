@@ -71,6 +71,11 @@ void CentreWithMoviesAtScaleOne(Settings& self, const List<int>& reels, std::opt
 Settings& MakeCentredReelsOn3x5(Game& game) {
     Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
     settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
+    CentreReelsOf(settings);
+    return settings;
+}
+
+void CentreReelsOf(Settings& settings) {
     settings.backgroundX = 0, settings.backgroundY = 0;
     settings.dividerHeight = 0;
     settings.transitionOffset = {.x = 0, .y = -80};
@@ -79,7 +84,6 @@ Settings& MakeCentredReelsOn3x5(Game& game) {
     settings.FeatureIndicators = -1;
     settings.symbolOffsets.clear();
     settings.CalculateSettings = CentreWithMoviesAtScaleOne;
-    return settings;
 }
 
 namespace {

@@ -22,5 +22,7 @@ void CentreReelsOnAFlooredStep(Settings& self, const List<int>& reels, const Cel
 // art of 224 x 136 with movies at scale 1, backgrounds at the origin, rows that touch, transitions 80 up, no grouped paylines,
 // the low panel, the meter panel in its feature form and no symbol offsets. Makes it `Settings_Definition`.
 Settings& MakeCentredReelsOn3x5(Game& game);
+// Those changes but for the art size, made to a record of another template.
+void CentreReelsOf(Settings& settings);
 
 }  // namespace rw

@@ -15,4 +15,8 @@ Settings& MakeSceneSettings(Game& game, const SceneNames& names, std::string_vie
 void ReadScenePanel(Game& game, Settings& settings, const SceneNames& names = {}, std::string_view backgroundItem = "BACKGROUND",
                     std::string_view bezelItem = "BEZEL");
 
+// Drops the template's gauges, meter labels, information meter, buttons and credits summary, which the scene-key screens
+// lack: their meters, texts and counters come from the layout.
+void DropSceneKeyAbsentees(Settings& settings);
+
 }  // namespace rw

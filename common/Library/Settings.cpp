@@ -459,6 +459,14 @@ void DropMeterPanel(Settings& settings) {
         point->reset();
 }
 
+void DropSceneKeyAbsentees(Settings& settings) {
+    for (std::optional<PanelPoint>* point :
+         {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel, &settings.betLabel,
+          &settings.informationMeter, &settings.doubleUpButton, &settings.gameOptionsButton, &settings.denomButton,
+          &settings.autoPlayButton, &settings.creditsSummary})
+        point->reset();
+}
+
 void CompleteReelOffsets(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                          std::optional<std::string_view> stageName) {
     while (self.reelOffsets.size() < reels.size()) self.reelOffsets.push_back({});

@@ -33,7 +33,8 @@ struct Bell : Kind<Bell, State> {
 };
 
 // The second half of the common dim: the cells that SymbolShouldNotDim keeps bright, drawn on the layer, each as its smart
-// loop where the layout's BELL DRAW_SMART_LOOP asks and the stage has it, else as its still.
-void DrawUndimmedSymbols(Bell& self, int layer);
+// loop where the layout's BELL DRAW_SMART_LOOP asks and the stage has it, else as its still; with `stillUnderLoop`, a loop
+// is drawn over the cell's still.
+void DrawUndimmedSymbols(Bell& self, int layer, bool stillUnderLoop = false);
 
 }  // namespace rw

@@ -113,16 +113,15 @@ double Bell::Length() const {
     return duration == BellDuration.end() ? 0 : duration->second;
 }
 
-void DrawUndimmedSymbols(Bell& self, int layer) {
+void DrawUndimmedSymbols(Bell& self, int layer, bool stillUnderLoop) {
     Game& game = self.game;
     const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
         if (!self.SymbolShouldNotDim(reel, segment)) return;
         const std::string movie = SmartLoopName(game, cell);
-        if (smartLoop && game.Stage->MovieExists(movie))
-            LoopOnCell(game, reel, segment, movie, layer);
-        else
-            game.Symbol->Draw(reel, segment, cell.name, layer);
+        const bool loop = smartLoop && game.Stage->MovieExists(movie);
+        if (!loop || stillUnderLoop) game.Symbol->Draw(reel, segment, cell.name, layer);
+        if (loop) LoopOnCell(game, reel, segment, movie, layer);
     });
 }
 

@@ -28,14 +28,10 @@ Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vec
     return game.Make<ComponentList>(std::move(components));
 }
 
-namespace {
-
 void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     self.game.Ext<EightSpins>().retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
 }
-
-}  // namespace
 
 Ref<BranchState> RetriggerOverComponents(Game& game) {
     Transition& t = *game.Transition;

@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 #include "common/Transition/Components.h"
 #include "common/TransitionState.h"
 #include "core/List.h"
@@ -23,6 +24,11 @@ struct EightSpins {
     // The spins of the award into the bonus, taken as the intro starts, and of the retrigger, as its pop-up starts.
     int awarded = 0, retriggered = 0;
 };
+
+// Starts of the intro and of the retrigger pop-up: the state's own start, then the act's spins are taken as `awarded` and as
+// `retriggered`.
+void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from);
+void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from);
 
 // The retrigger pop-up for the spins that the retrigger adds to the meter's total, with the cap: 1 one unit added, 2
 // several, 3 spins added up to the cap, 4 none, the cap reached.

@@ -43,13 +43,17 @@ int IntroBranch(Game& game) {
     return SpinsOf(game).awarded <= SpinsPerUnit ? 1 : 2;
 }
 
-int RetriggerBranch(Game& game) {
-    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
-}
+}  // namespace
 
 void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     SpinsOf(self.game).awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
+namespace {
+
+int RetriggerBranch(Game& game) {
+    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
 }
 
 Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {

@@ -31,6 +31,18 @@ struct Pistons : Extension<BannerManager> {
     HOOK(DrawMultiplierFont, void());
 };
 
+// What the family's game folders keep of its pistons: its ArePistonsOpen, which they answer for the bonus stage.
+struct FamilyPistons : Extension<BannerManager> {
+    BodyOf<&Pistons::ArePistonsOpen> Family_ArePistonsOpen;
+};
+// Keeps the family's ArePistonsOpen and answers in its place: open throughout the bonus stage, where nothing holds the
+// animations for them, and the family's answer in the main stage.
+void OpenThroughTheBonus(BannerManager& banners);
+
+// A win's banner as the family's game folders set it, the award unused: the spin's multiplier, taken once per win, opens
+// the pistons; without one the quantity stays 0.
+void SetMultiplierWinBanner(BannerManager& self, const host::Award*);
+
 // The current banner at the settings' banner point, at scale 1 and with no number: its movie when animated, else its sprite,
 // at full alpha while held, else in its fade.
 void DrawCurrentBanner(BannerManager& self);

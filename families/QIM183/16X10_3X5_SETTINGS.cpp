@@ -2,6 +2,7 @@
 // sources, the interface's meters, texts, counters and retrigger points, and the layers that the family's drawing reads.
 // Movies loop at the symbol scales, and one background serves both stages.
 #include "common/Game.h"
+#include "common/Library/SceneSettings.h"
 #include "common/Library/Settings.h"
 
 namespace rw::QIM183 {
@@ -96,11 +97,7 @@ void Load(Game& game) {
     settings.backgroundOffsets.reset();
     settings.backgroundClipping = false;
     settings.symbolOffsets.clear();
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel, &settings.betLabel,
-          &settings.informationMeter, &settings.doubleUpButton, &settings.gameOptionsButton, &settings.denomButton,
-          &settings.autoPlayButton, &settings.creditsSummary})
-        point->reset();
+    DropSceneKeyAbsentees(settings);
     settings.CalculateSettings = CalculateSettings;
 }
 

@@ -29,11 +29,7 @@ void Load(Game& game) {
     settings.animationsLayout = false;
     settings.symbolAnimationScale = {1, 1};
     settings.backgroundClipping = true;
-    for (std::optional<PanelPoint>* dropped :
-         {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel, &settings.betLabel,
-          &settings.informationMeter, &settings.creditsSummary, &settings.doubleUpButton, &settings.gameOptionsButton,
-          &settings.denomButton, &settings.autoPlayButton})
-        dropped->reset();
+    DropSceneKeyAbsentees(settings);
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

@@ -27,14 +27,36 @@ void DrawCurrentBanner(BannerManager& self) {
 
 namespace {
 
-constexpr std::string_view Movie = "Pistons";
-// From the activation, when the text shows and when it goes: the phone's movie is another, opening sooner and closing later.
-constexpr double TextFrom = 1.4, TextUntil = 7.1;
-constexpr double PhoneTextFrom = TextFrom - 0.4, PhoneTextUntil = TextUntil + 1;
+bool FamilyOrBonusOpen(BannerManager& self) {
+    return self.game.StageName() == "Bonus" || self.Ext<FamilyPistons>().Family_ArePistonsOpen(self);
+}
 
 int MultiplierThisSpin(Game& game) {
     return game.Utility().Ext<BlockerStage>().MultiplierThisSpin;
 }
+
+}  // namespace
+
+void OpenThroughTheBonus(BannerManager& banners) {
+    Pistons& pistons = banners.Ext<Pistons>();
+    banners.Ext<FamilyPistons>().Family_ArePistonsOpen = pistons.ArePistonsOpen.Get();
+    pistons.ArePistonsOpen = FamilyOrBonusOpen;
+}
+
+void SetMultiplierWinBanner(BannerManager& self, const host::Award*) {
+    if (self.WIN_BANNER_QTY != 0) return;
+    self.WIN_BANNER_QTY = MultiplierThisSpin(self.game);
+    self.WIN_BANNER_TYPE = "Multiplier";
+    if (self.WIN_BANNER_QTY > 0) return self.Ext<Pistons>().ActivatePistons();
+    self.WIN_BANNER_QTY = 0;
+}
+
+namespace {
+
+constexpr std::string_view Movie = "Pistons";
+// From the activation, when the text shows and when it goes: the phone's movie is another, opening sooner and closing later.
+constexpr double TextFrom = 1.4, TextUntil = 7.1;
+constexpr double PhoneTextFrom = TextFrom - 0.4, PhoneTextUntil = TextUntil + 1;
 
 void ActivatePistons(BannerManager& self) {
     Game& game = self.game;

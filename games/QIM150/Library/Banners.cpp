@@ -13,11 +13,6 @@
 namespace rw {
 namespace {
 
-// The family's rule of when the pistons stand open, which the game's answers for the main stage.
-struct FamilyPistons : Extension<BannerManager> {
-    BodyOf<&Pistons::ArePistonsOpen> Family_ArePistonsOpen;
-};
-
 bool InBonusStage(Game& game) {
     return game.StageName() == "Bonus";
 }
@@ -41,19 +36,6 @@ void ActivatePistons(BannerManager& self) {
     pistons.pistonsDelay = now + LayoutScenes(game).GetSceneFloat("PISTONS", "OPEN_DELAY");
 }
 
-bool ArePistonsOpen(BannerManager& self) {
-    return self.Ext<FamilyPistons>().Family_ArePistonsOpen(self) || InBonusStage(self.game);
-}
-
-// The award is not used: the pistons show the spin's multiplier, and without one the strip stays where it is.
-void SetWinBanner(BannerManager& self, const host::Award*) {
-    if (self.WIN_BANNER_QTY != 0) return;
-    self.WIN_BANNER_QTY = self.game.Utility().Ext<BlockerStage>().MultiplierThisSpin;
-    self.WIN_BANNER_TYPE = "Multiplier";
-    if (self.WIN_BANNER_QTY > 0) return self.Ext<Pistons>().ActivatePistons();
-    self.WIN_BANNER_QTY = 0;
-}
-
 void Draw(BannerManager& self) {
     Game& game = self.game;
     Pistons& pistons = self.Ext<Pistons>();
@@ -68,12 +50,12 @@ void Load(Game& game) {
     BannerManager& banners = *game.BannerManager;
     Pistons& pistons = banners.Ext<Pistons>();
     banners.Draw = Draw;
-    banners.SetWinBanner = SetWinBanner;
+    // Without a multiplier the strip stays where it is.
+    banners.SetWinBanner = SetMultiplierWinBanner;
     pistons.ShowStaticPistons = ShowStaticPistons;
     pistons.DrawMultiplierFont = DrawMultiplierFont;
     pistons.ActivatePistons = ActivatePistons;
-    banners.Ext<FamilyPistons>().Family_ArePistonsOpen = pistons.ArePistonsOpen.Get();
-    pistons.ArePistonsOpen = ArePistonsOpen;
+    OpenThroughTheBonus(banners);
 }
 
 const Module module{"Library/Banners", Load};

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+// The screen's record from the layout's scenes: the art's source sizes, the counters' label under its own tag, the retrigger
+// points, the layers of "LAYER", the bonus symbol's offsets beside B1's, the movies' scale, and none of the template's
+// gauges or buttons.
+TEST(QIM206Settings, TheRecordComesFromTheLayoutScenes) {
+    Play play(PackConfig("game-QIM206"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(settings.symbolImageWidth, 256);
+    EXPECT_EQ(settings.symbolAnimationHeight, 448);
+    EXPECT_EQ(settings.backgroundDimensions.at("Bonus").SrcImageWidth, 1440);
+    EXPECT_EQ(settings.dividerWidth, 4);
+    EXPECT_EQ(settings.dividerHeight, 2);
+    EXPECT_EQ(settings.spinsMeter->x, 100);
+    EXPECT_EQ(settings.spinsMeter->z, 85);
+    EXPECT_EQ(settings.retriggerFont->y, 430);
+    EXPECT_EQ(settings.retriggerCapFont->x, 820);
+    EXPECT_EQ(settings.retriggerLimitFont->z, 102);
+    EXPECT_EQ(settings.retrigger->y, -80);
+    EXPECT_EQ(settings.banner->z, 70);
+    EXPECT_EQ(settings.transitionOffset.z, 100);
+    EXPECT_EQ(settings.messageArea->right.alignment, "right");
+    EXPECT_EQ(settings.symbolStatic, -8);
+    EXPECT_EQ(settings.symbolOffsets.at("BO2").animationOffset->x, -112);
+    EXPECT_TRUE(settings.symbolOffsets.contains("B1"));
+    EXPECT_TRUE(settings.animationsLoop);
+    EXPECT_FALSE(settings.creditLabel);
+    EXPECT_FALSE(settings.denomButton);
+    EXPECT_EQ(settings.Keys.Number("bonusWin.offset"), 12);
+    // The calculation's scale of the movies' source size, not the layout's 0.25.
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 0.5);
+}
+
+}  // namespace
+}  // namespace rw::test

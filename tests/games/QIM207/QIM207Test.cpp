@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "common/Game.h"
+#include "games/QIM207/QIM207.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+// The trace lines of the frames in which the state ("Bonus:animate") was current: of its first visit, or of every visit.
+std::vector<std::string> LinesIn(const Play& play, std::string_view state, bool firstVisitOnly = false) {
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : play.trace) {
+        std::istringstream words(line);
+        std::string frame, time, kind, name;
+        if (words >> frame >> time >> kind >> name && kind == "state") {
+            if (inside && firstVisitOnly) break;
+            inside = name == state;
+        }
+        if (inside) lines.push_back(line);
+    }
+    return lines;
+}
+
+bool AnyHolds(const std::vector<std::string>& lines, std::string_view text) {
+    return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// A free spin whose wild grows from reel 4 to the anchor on reel 2 across the bottom row: the anchor plays the loop of two
+// reels, the wilds it covers play nothing, and the row's win sounds as the bonus symbol.
+TEST(QIM207Expansion, TheAnchorPlaysItsLoopAndTheCoveredWildsNothing) {
+    Play play(PackConfig("game-QIM207"), "SMARTPHONE/VRX");
+    ASSERT_TRUE(play.Enter("expand", "Bonus:animate"));
+    const List<MoviePosition>* const expansions = ExpansionListOf(play.game());
+    ASSERT_TRUE(expansions);
+    ASSERT_EQ(expansions->size(), 1);
+    EXPECT_EQ((*expansions)[1].Reel, 2);
+    EXPECT_EQ((*expansions)[1].Segment, 4);
+    EXPECT_EQ((*expansions)[1].Expansion, 2);
+    play.Round("");
+    const std::vector<std::string> animate = LinesIn(play, "Bonus:animate", true);
+    EXPECT_TRUE(AnyHolds(animate, "draw Bonus.movie \"EWLoop2\""));
+    EXPECT_FALSE(AnyHolds(animate, "draw Bonus.movie \"WW\""));
+    EXPECT_TRUE(AnyHolds(animate, "sound Bonus.PlaySound \"B1\""));
+}
+
+// A free spin without a trigger symbol finds the list that the last one filled emptied.
+TEST(QIM207Expansion, EverySpinnerStartEmptiesTheList) {
+    Play play(PackConfig("game-QIM207"), "SMARTPHONE/VRX");
+    ASSERT_TRUE(play.Enter("expand", "Bonus:animate"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_THAT(*ExpansionListOf(play.game()), IsEmpty());
+}
+
+// A jackpot symbol's line that an expansion completes sounds as the jackpot symbol, and its movie draws on the jackpot layer.
+TEST(QIM207Expansion, TheJackpotSymbolOutranksTheExpansion) {
+    Play play(PackConfig("game-QIM207"), "SMARTPHONE/VRX");
+    play.Round("jackpot-expand");
+    const std::vector<std::string> animate = LinesIn(play, "Bonus:animate", true);
+    EXPECT_TRUE(AnyHolds(animate, "sound Bonus.PlaySound \"M4\""));
+    EXPECT_FALSE(AnyHolds(animate, "sound Bonus.PlaySound \"B1\""));
+    EXPECT_TRUE(AnyHolds(animate, "draw Bonus.movie \"M4\""));
+    for (const std::string& line : animate)
+        if (line.find("movie \"M4\"") != std::string::npos) {
+            EXPECT_THAT(line, testing::HasSubstr(" -2 1 1 "));
+        }
+}
+
+TEST(QIM207Anticipation, TheMainStageAnticipatesAndTheFreeGamesNever) {
+    Play main(PackConfig("game-QIM207"));
+    main.Round("anticipation");
+    EXPECT_THAT(main.Lines({"event AnticipationTriggered"}), Not(IsEmpty()));
+
+    Play bonus(PackConfig("game-QIM207"));
+    bonus.Round("bonus-anticipation");
+    const std::vector<std::string> spins = LinesIn(bonus, "Bonus:spin");
+    EXPECT_FALSE(AnyHolds(spins, "event AnticipationTriggered"));
+    EXPECT_FALSE(AnyHolds(spins, "PlaySound \"Anticipation"));
+}
+
+}  // namespace
+}  // namespace rw::test
