@@ -186,6 +186,41 @@ TEST(QIM182SymbolDrawing, ASmartReelPlaysItsIntroThenItsLoopInTheCell) {
     EXPECT_GT(play.FrameOf("Main:bell"), play.FrameOf(Cat("Main.movie \"B1Intro4\"")) + 30);
 }
 
+// A moving reel cut at the window that the layout's offsets move: the top cell across the lowered top edge, standing at
+// the top cell; the cells below it whole with the layout's switch, the last one cut at the raised bottom edge without it;
+// the symbols above and below the window not shown; a sprite's own offset moves it.
+TEST(QIM182SymbolDrawing, AMovingReelCutsAtTheMovedWindow) {
+    constexpr std::string_view window =
+        "[layout.SPINNER.CUTOFF_WINDOW_OFFSET]\nTOP = \"10\"\nBOTTOM = \"-20\"\n[layout.SPRITE_SIZES.M4.All]\nXOFFSET = \"5\"\n"
+        "YOFFSET = \"3\"\n";
+    for (const bool whole : {true, false}) {
+        Play play(PackConfig("game-QIM182",
+                             Cat(window, "[layout.GAME_FEATURE]\nDISABLE_BOTTOM_SOURCE_RECT = \"", whole ? "TRUE" : "FALSE", "\"\n")));
+        ASSERT_TRUE(SpinInto(play, "ways-win", "Main:spin"));
+        for (int frame = 0; frame < 7; ++frame) play.session.Step();
+        play.trace.clear();
+        play.session.Step();
+        const Settings& settings = ActiveSettings(play.game());
+        const double x = settings.Cell(3, 1).x, top = settings.Cell(3, 1).y, cell = settings.symbolHeight;
+        std::map<double, std::string> sources;
+        for (const std::string& line : play.Lines({"draw Main.sprite"})) {
+            std::istringstream words(line.substr(line.find('"', line.find('"') + 1) + 1));
+            double atX = 0, atY = 0;
+            std::string layer, sx, sy, colour, source;
+            words >> atX >> atY >> layer >> sx >> sy >> colour >> source;
+            const bool offset = line.find("\"M4\"") != std::string::npos;
+            if (atX != x + (offset ? 5 : 0)) continue;
+            sources[atY - (offset ? 3 : 0)] = source;
+        }
+        EXPECT_EQ(sources[top - cell], "0,0,0,0") << whole;
+        EXPECT_EQ(sources[top], "0,10,224,136") << whole;
+        for (int s = 2; s <= 4; ++s) EXPECT_EQ(sources[top + (s - 1) * cell], "-") << whole << s;
+        EXPECT_EQ(sources[top + 4 * cell], whole ? "-" : "0,0,224,116") << whole;
+        EXPECT_EQ(sources[top + 5 * cell], "0,0,0,0") << whole;
+        EXPECT_EQ(sources.size(), 7) << whole;
+    }
+}
+
 // The opacity that a framework caller passes stays an opacity; the dim is asked for apart and keeps full opacity.
 TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
     Play play(PackConfig("game-QIM182"));
