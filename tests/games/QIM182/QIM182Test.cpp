@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Debug.h"
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -59,7 +60,7 @@ TEST(QIM182Banners, TheLogoStandsApartInEachStage) {
 }
 
 // An award lifts the hold on the rotation and clears the count, without asking for the logo banner that no list holds: the
-// missing-banner line would come on every frame of the win cycle.
+// missing-banner line would come on every frame of the win cycle where the asset warnings are shown.
 TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
     Play play(PackConfig("game-QIM182"));
     Game& game = play.game();
@@ -72,7 +73,9 @@ TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "M1");
-    play.Round("ways-win");
+    game.Debug->Flags.SuppressAssetWarnings = false;
+    ASSERT_TRUE(SpinInto(play, "ways-win", "Main:winCycle"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"does not exist"}), IsEmpty());
 }
 
