@@ -197,8 +197,9 @@ TEST(QIM182SymbolDrawing, AMovingReelCutsAtTheMovedWindow) {
         "[layout.SPINNER.CUTOFF_WINDOW_OFFSET]\nTOP = \"10\"\nBOTTOM = \"-20\"\n[layout.SPRITE_SIZES.M4.All]\nXOFFSET = \"5\"\n"
         "YOFFSET = \"3\"\n";
     for (const bool whole : {true, false}) {
+        // The game's own layout draws them whole.
         Play play(PackConfig("game-QIM182",
-                             Cat(window, "[layout.GAME_FEATURE]\nDISABLE_BOTTOM_SOURCE_RECT = \"", whole ? "TRUE" : "FALSE", "\"\n")));
+                             whole ? std::string(window) : Cat(window, "[layout.GAME_FEATURE]\nDISABLE_BOTTOM_SOURCE_RECT = \"FALSE\"\n")));
         ASSERT_TRUE(SpinInto(play, "ways-win", "Main:spin"));
         for (int frame = 0; frame < 7; ++frame) play.session.Step();
         play.trace.clear();
