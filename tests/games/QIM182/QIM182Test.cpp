@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Debug.h"
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -59,7 +60,7 @@ TEST(QIM182Banners, TheLogoStandsApartInEachStage) {
 }
 
 // An award lifts the hold on the rotation and clears the count, without asking for the logo banner that no list holds: the
-// missing-banner line would come on every frame of the win cycle.
+// missing-banner line would come on every frame of the win cycle where the asset warnings are shown.
 TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
     Play play(PackConfig("game-QIM182"));
     Game& game = play.game();
@@ -72,7 +73,9 @@ TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "M1");
-    play.Round("ways-win");
+    game.Debug->Flags.SuppressAssetWarnings = false;
+    ASSERT_TRUE(SpinInto(play, "ways-win", "Main:winCycle"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"does not exist"}), IsEmpty());
 }
 
@@ -184,6 +187,42 @@ TEST(QIM182SymbolDrawing, ASmartReelPlaysItsIntroThenItsLoopInTheCell) {
     EXPECT_GT(loop, intro);
     EXPECT_THAT(play.Lines({Cat("Main.sprite \"B1\"", at)}), IsEmpty());
     EXPECT_GT(play.FrameOf("Main:bell"), play.FrameOf(Cat("Main.movie \"B1Intro4\"")) + 30);
+}
+
+// A moving reel cut at the window that the layout's offsets move: the top cell across the lowered top edge, standing at
+// the top cell; the cells below it whole with the layout's switch, the last one cut at the raised bottom edge without it;
+// the symbols above and below the window not shown; a sprite's own offset moves it.
+TEST(QIM182SymbolDrawing, AMovingReelCutsAtTheMovedWindow) {
+    constexpr std::string_view window =
+        "[layout.SPINNER.CUTOFF_WINDOW_OFFSET]\nTOP = \"10\"\nBOTTOM = \"-20\"\n[layout.SPRITE_SIZES.M4.All]\nXOFFSET = \"5\"\n"
+        "YOFFSET = \"3\"\n";
+    for (const bool whole : {true, false}) {
+        // The game's own layout draws them whole.
+        Play play(PackConfig("game-QIM182",
+                             whole ? std::string(window) : Cat(window, "[layout.GAME_FEATURE]\nDISABLE_BOTTOM_SOURCE_RECT = \"FALSE\"\n")));
+        ASSERT_TRUE(SpinInto(play, "ways-win", "Main:spin"));
+        for (int frame = 0; frame < 7; ++frame) play.session.Step();
+        play.trace.clear();
+        play.session.Step();
+        const Settings& settings = ActiveSettings(play.game());
+        const double x = settings.Cell(3, 1).x, top = settings.Cell(3, 1).y, cell = settings.symbolHeight;
+        std::map<double, std::string> sources;
+        for (const std::string& line : play.Lines({"draw Main.sprite"})) {
+            std::istringstream words(line.substr(line.find('"', line.find('"') + 1) + 1));
+            double atX = 0, atY = 0;
+            std::string layer, sx, sy, colour, source;
+            words >> atX >> atY >> layer >> sx >> sy >> colour >> source;
+            const bool offset = line.find("\"M4\"") != std::string::npos;
+            if (atX != x + (offset ? 5 : 0)) continue;
+            sources[atY - (offset ? 3 : 0)] = source;
+        }
+        EXPECT_EQ(sources[top - cell], "0,0,0,0") << whole;
+        EXPECT_EQ(sources[top], "0,10,224,136") << whole;
+        for (int s = 2; s <= 4; ++s) EXPECT_EQ(sources[top + (s - 1) * cell], "-") << whole << s;
+        EXPECT_EQ(sources[top + 4 * cell], whole ? "-" : "0,0,224,116") << whole;
+        EXPECT_EQ(sources[top + 5 * cell], "0,0,0,0") << whole;
+        EXPECT_EQ(sources.size(), 7) << whole;
+    }
 }
 
 // The opacity that a framework caller passes stays an opacity; the dim is asked for apart and keeps full opacity.
