@@ -68,18 +68,21 @@ TEST(QIM185Upgrade, ASlamEndsTheTransformAndItsSound) {
     EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[4][1], SymbolOf(play, "DHP1"));
 }
 
-// The animate state lasts the layout's duration whatever its movies; without the duration it ends with them, never hangs.
+// The animate state lasts the layout's duration whatever its movies, unless a tap slams it on the touch screens; without
+// the duration it ends with them, never hangs.
 TEST(QIM185Animate, TheWinAnimationLastsTheLayoutsDuration) {
     const struct {
         std::string layout;
         std::optional<double> seconds;
-    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", std::nullopt}};
+        bool slam = false;
+    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", 0.05, true}, {"", std::nullopt}};
     for (const auto& c : cases) {
-        Play play(PackConfig("game-QIM185", c.layout));
+        Play play(PackConfig("game-QIM185", c.layout), c.slam ? "TABLET/VRX" : "PROTOTYPE/VRX");
         if (!c.seconds) play.game().LYT.Erase("PRESENTATION.ANIMATE.ZOOM.DURATION");
         play.Start("cascade");
         ASSERT_TRUE(play.Until("Main:animate"));
         const double start = play.game().Now();
+        if (c.slam) play.Press();
         ASSERT_TRUE(play.Until("Main:winCycle"));
         const double lasted = play.game().Now() - start;
         if (c.seconds)
