@@ -38,6 +38,11 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[4][1], upgraded);
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"HP1Upgrade\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"SF1Upgrade\""}), SizeIs(1));
+    // The upgrade's banner is up, and out of the rotation once the banners move on.
+    BannerManager& banners = *game.BannerManager;
+    const Banner& shown = banners.Current()[banners.currentBanner];
+    EXPECT_EQ(shown.tag, "HP1Upgraded");
+    EXPECT_FALSE(shown.enabled);
     ASSERT_TRUE(play.Until("Bonus:explode"));
     EXPECT_TRUE(UpgradeOnRetumble(game));
     ASSERT_TRUE(play.Until("Bonus:spin"));
