@@ -131,22 +131,33 @@ TEST(QIM185Refill, ACellWithoutASymbolKeepsItsOwn) {
     EXPECT_LT(shown, static_cast<int>(play.config.maths.symbols.size()));
 }
 
-// A win cycle that leads into the free spins hides the scatters as it ends.
+// A win cycle that leads into the free spins hides the scatters as it ends; one that leads to the explosion leaves them.
 TEST(QIM185WinCycle, TheScattersHideAsTheTransitionBegins) {
-    Play play(PackConfig("game-QIM185"));
-    play.Start("bonus");
-    ASSERT_TRUE(play.Until("Main:Transition0"));
-    Game& game = play.game();
-    const int bonus = game.Stage->GetBonusSymbol();
-    const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
-    int hidden = 0;
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment)
-            if (game.MainUtility->VisibleSymbols[reel][segment] == bonus) {
-                EXPECT_FALSE(cells[reel][segment].show) << reel;
-                ++hidden;
-            }
-    EXPECT_EQ(hidden, 3);
+    const struct {
+        std::string gaffe, next;
+        int scatters;
+        bool hidden;
+    } cases[] = {{"bonus", "Main:Transition0", 3, true}, {"two-scatters", "Main:explode", 2, false}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM185"));
+        play.Start(c.gaffe);
+        ASSERT_TRUE(play.Until(c.next)) << c.gaffe;
+        // The win cycle ends, and the next state draws its first frame.
+        play.trace.clear();
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"draw Main.sprite \"B1\""}).size(), c.hidden ? 0 : c.scatters) << c.gaffe;
+        Game& game = play.game();
+        const int bonus = game.Stage->GetBonusSymbol();
+        const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+        int scatters = 0;
+        for (int reel = 1; reel <= cells.size(); ++reel)
+            for (int segment = 1; segment <= cells[reel].size(); ++segment)
+                if (game.MainUtility->VisibleSymbols[reel][segment] == bonus) {
+                    EXPECT_EQ(cells[reel][segment].show, !c.hidden) << c.gaffe << " " << reel;
+                    ++scatters;
+                }
+        EXPECT_EQ(scatters, c.scatters) << c.gaffe;
+    }
 }
 
 }  // namespace
