@@ -8,10 +8,17 @@
 namespace rw {
 namespace {
 
+// The transitions' own names ("Transition0"), not the table's keys ("TransitionIntro"), are what the next state carries.
+bool IsTransition(Game& game, const State& state) {
+    for (const auto& [key, transition] : game.TransitionStates.entries())
+        if (transition && transition->Name == state.Name) return true;
+    return false;
+}
+
 void HideBonusSymbols(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     if (previous) previous(self, next);
     Game& game = self.game;
-    if (!next || !game.TransitionStates.Find(next->Name)) return;
+    if (!next || !IsTransition(game, *next)) return;
     const int bonus = game.Stage->GetBonusSymbol();
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel)

@@ -30,10 +30,11 @@ bool Ducking(Game& game) {
 void DuckOnStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
     if (previous) previous(self, before);
     Game& game = self.game;
-    if (!Ducking(game) || !MusicPlays(game)) return;
-    // A rise still under way from the spin before would lift the music again.
+    if (!Ducking(game)) return;
+    // A rise still under way from the spin before would lift the music again, and one left waiting for music that did
+    // not play would lift it to full as soon as it starts.
     game.Event->CancelDelayedEvent(FadeIn);
-    SetMusicVolume(game, game.LYT.Number("FEATURE.REELSPIN_DUCKING.DUCK_VALUE"));
+    if (MusicPlays(game)) SetMusicVolume(game, game.LYT.Number("FEATURE.REELSPIN_DUCKING.DUCK_VALUE"));
 }
 
 void RaiseAfterLosingSpin(Previous<&State::OnStateEnd> previous, State& self, State* next) {

@@ -38,6 +38,11 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[4][1], upgraded);
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"HP1Upgrade\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"SF1Upgrade\""}), SizeIs(1));
+    // The upgrade's banner is up, and out of the rotation once the banners move on.
+    BannerManager& banners = *game.BannerManager;
+    const Banner& shown = banners.Current()[banners.currentBanner];
+    EXPECT_EQ(shown.tag, "HP1Upgraded");
+    EXPECT_FALSE(shown.enabled);
     ASSERT_TRUE(play.Until("Bonus:explode"));
     EXPECT_TRUE(UpgradeOnRetumble(game));
     ASSERT_TRUE(play.Until("Bonus:spin"));
@@ -68,18 +73,21 @@ TEST(QIM185Upgrade, ASlamEndsTheTransformAndItsSound) {
     EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[4][1], SymbolOf(play, "DHP1"));
 }
 
-// The animate state lasts the layout's duration whatever its movies; without the duration it ends with them, never hangs.
+// The animate state lasts the layout's duration whatever its movies, unless a tap slams it on the touch screens; without
+// the duration it ends with them, never hangs.
 TEST(QIM185Animate, TheWinAnimationLastsTheLayoutsDuration) {
     const struct {
         std::string layout;
         std::optional<double> seconds;
-    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", std::nullopt}};
+        bool slam = false;
+    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", 0.05, true}, {"", std::nullopt}};
     for (const auto& c : cases) {
-        Play play(PackConfig("game-QIM185", c.layout));
+        Play play(PackConfig("game-QIM185", c.layout), c.slam ? "TABLET/VRX" : "PROTOTYPE/VRX");
         if (!c.seconds) play.game().LYT.Erase("PRESENTATION.ANIMATE.ZOOM.DURATION");
         play.Start("cascade");
         ASSERT_TRUE(play.Until("Main:animate"));
         const double start = play.game().Now();
+        if (c.slam) play.Press();
         ASSERT_TRUE(play.Until("Main:winCycle"));
         const double lasted = play.game().Now() - start;
         if (c.seconds)
@@ -123,22 +131,33 @@ TEST(QIM185Refill, ACellWithoutASymbolKeepsItsOwn) {
     EXPECT_LT(shown, static_cast<int>(play.config.maths.symbols.size()));
 }
 
-// A win cycle that leads into the free spins hides the scatters as it ends.
+// A win cycle that leads into the free spins hides the scatters as it ends; one that leads to the explosion leaves them.
 TEST(QIM185WinCycle, TheScattersHideAsTheTransitionBegins) {
-    Play play(PackConfig("game-QIM185"));
-    play.Start("bonus");
-    ASSERT_TRUE(play.Until("Main:Transition0"));
-    Game& game = play.game();
-    const int bonus = game.Stage->GetBonusSymbol();
-    const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
-    int hidden = 0;
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment)
-            if (game.MainUtility->VisibleSymbols[reel][segment] == bonus) {
-                EXPECT_FALSE(cells[reel][segment].show) << reel;
-                ++hidden;
-            }
-    EXPECT_EQ(hidden, 3);
+    const struct {
+        std::string gaffe, next;
+        int scatters;
+        bool hidden;
+    } cases[] = {{"bonus", "Main:Transition0", 3, true}, {"two-scatters", "Main:explode", 2, false}};
+    for (const auto& c : cases) {
+        Play play(PackConfig("game-QIM185"));
+        play.Start(c.gaffe);
+        ASSERT_TRUE(play.Until(c.next)) << c.gaffe;
+        // The win cycle ends, and the next state draws its first frame.
+        play.trace.clear();
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"draw Main.sprite \"B1\""}).size(), c.hidden ? 0 : c.scatters) << c.gaffe;
+        Game& game = play.game();
+        const int bonus = game.Stage->GetBonusSymbol();
+        const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+        int scatters = 0;
+        for (int reel = 1; reel <= cells.size(); ++reel)
+            for (int segment = 1; segment <= cells[reel].size(); ++segment)
+                if (game.MainUtility->VisibleSymbols[reel][segment] == bonus) {
+                    EXPECT_EQ(cells[reel][segment].show, !c.hidden) << c.gaffe << " " << reel;
+                    ++scatters;
+                }
+        EXPECT_EQ(scatters, c.scatters) << c.gaffe;
+    }
 }
 
 }  // namespace
