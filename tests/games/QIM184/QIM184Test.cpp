@@ -156,16 +156,20 @@ TEST(QIM184, ScattersWithoutATriggerShowTheirScatterMovies) {
     }
 }
 
-// After the pick, the main win meter's 26 bets reach the pop-up's threshold of 20 but not the big win's 50.
-TEST(QIM184, ThePickWinOnTheMainMeterAsksForThePopupAfterTheBonus) {
-    Play play(PackConfig("game-QIM184"), "TABLET/VRX");
-    Game& game = play.game();
-    play.Start("pick");
-    ASSERT_TRUE(PlayRoundPicking(play, "Main:levelUp"));
-    const LevelUpPopup& popup = *LevelUpPopups(game);
-    EXPECT_TRUE(popup.returnFromBonus);
-    EXPECT_FALSE(popup.IsBigWin);
-    EXPECT_EQ(popup.BigWinAmount, game.MainUtility->winMeter);
+// After the pick the pop-up measures the main win meter against the thresholds of 20 and 50 bets: the pick's 26 bets alone,
+// and a pick of 1 bet beside line wins of 20, which the pick win alone would not reach.
+TEST(QIM184, TheMainWinMeterAsksForThePopupAfterTheBonus) {
+    for (const auto& [gaffe, bets] : {std::pair{"pick", 26}, {"pick-with-lines", 21}}) {
+        Play play(PackConfig("game-QIM184"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start(gaffe);
+        ASSERT_TRUE(PlayRoundPicking(play, "Main:PickOutro")) << gaffe;
+        ASSERT_TRUE(PlayRoundPicking(play, "Main:levelUp")) << gaffe;
+        const LevelUpPopup& popup = *LevelUpPopups(game);
+        EXPECT_TRUE(popup.returnFromBonus) << gaffe;
+        EXPECT_FALSE(popup.IsBigWin) << gaffe;
+        EXPECT_EQ(popup.BigWinAmount, game.Stage->GetBet() * bets) << gaffe;
+    }
 }
 
 TEST(QIM184, SettingsReadTheLayoutsPointsAndDropTheButtons) {
