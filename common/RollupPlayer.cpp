@@ -103,12 +103,12 @@ void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic)
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
     bool celebrationOnBeat = false;
-    if (duckMusic && self.RollupMusicPlaying(stage)) {
+    if (self.RollupMusicPlaying(stage)) {
         if (self.celebration) {
-            self.SetRollupMusicVolume(0);
+            if (duckMusic) self.SetRollupMusicVolume(0);
             celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
             if (celebrationOnBeat) ArmBeatCheck(game, false, false, true);
-        } else {
+        } else if (duckMusic) {
             const bool main = stage == "Main";
             self.SetRollupMusicVolume(
                 game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));

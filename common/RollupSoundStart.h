@@ -13,7 +13,7 @@ using RollupLoopRule = bool (*)(RollupPlayer& player, std::string_view type, boo
 // loop waits for the beat where the layout maps celebrations to it), the roll-up sound started at once or on the next beat,
 // then moved to the underscore's place. Its own rule loops a synchronised count-up that is no celebration and a "QEP"
 // celebration; a game whose roll-ups loop more often passes its own.
-// A layer whose roll-ups leave the music as it plays passes `duckMusic` false.
+// A layer whose roll-ups leave the music at its volume passes `duckMusic` false; a celebration still waits for its beat.
 void StartRollupSounds(RollupPlayer& player, RollupLoopRule loops, bool duckMusic = true);
 // The end of a roll-up timed as a celebration: its sound's length above the celebration's CAP, else the ratio at its SPEED.
 double CelebrationEndTime(RollupPlayer& player, double ratio, double now);

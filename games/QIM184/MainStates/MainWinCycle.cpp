@@ -1,6 +1,10 @@
-// In the win cycle too, feature symbols that pay as scatters without a trigger show their scatter movies.
+// In the win cycle too, feature symbols that pay as scatters without a trigger show their scatter movies where they have
+// them, also where the earlier layers would show none.
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
 #include "games/QIM184/QIM184.h"
 
 namespace rw::QIM184 {
@@ -8,9 +12,9 @@ namespace {
 
 std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
     std::optional<std::string> movie = previous(self, reel, segment);
-    if (!movie) return movie;
-    if (std::optional<std::string> scatter = ScatterMovie(self.game, self.GetSymbol(reel, segment))) return scatter;
-    return movie;
+    if (!FindCell(self.game.Utility().VisibleSymbols, reel, segment)) return movie;
+    const std::optional<std::string> scatter = ScatterMovie(self.game, self.GetSymbol(reel, segment));
+    return scatter && SymbolSurface(self.game).MovieExists(*scatter) ? scatter : movie;
 }
 
 void Load(Game& game) {

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -15,6 +16,7 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -38,6 +40,8 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     EXPECT_THAT(play.Lines({"PlaySound", "\"GrobbleHit"}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound", "\"PBTierTrans\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound", "\"PBRollup2\""}), Not(IsEmpty()));
+    // No roll-up inside the pick ducks or silences the pick music.
+    for (const std::string& line : play.Lines({"SetVoiceVolume"})) EXPECT_THAT(line, EndsWith(" 1"));
     // The character reacts to the picks, and its passage takes the place of its loop between tiers.
     EXPECT_THAT(play.Lines({"PlaySound", "\"CharacterHit1\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"Character1Hit\""}), Not(IsEmpty()));
@@ -50,6 +54,26 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     EXPECT_EQ(PickBonusOf(game).CurrentCreditValue, bet * 26);
     const std::vector<std::string> grey = play.Lines({"\"PickGrobbleLoop\"", "0.4"});
     EXPECT_THAT(grey, Not(IsEmpty()));
+}
+
+// A pick trigger rings the bell under the pick's banner, frozen, with the free games' one off; the experience meters stand
+// still from the intro to the end of the outro, whose total is the main win meter and the pick win: 26 bets.
+TEST(QIM184, APickShowsItsBannerHoldsTheMetersStillAndTotalsTheMainMeterAndThePick) {
+    Play play(PackConfig("game-QIM184"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickLoop"));
+    const BannerManager& banners = *game.BannerManager;
+    const BannerList& list = game.BannerManager->Current();
+    EXPECT_EQ(list[banners.currentBanner].tag, "PBAwardedBanner");
+    EXPECT_TRUE(banners.frozen);
+    for (const Banner& banner : list) EXPECT_TRUE(banner.tag != "FGAwardedBanner" || !banner.enabled);
+    EXPECT_TRUE(game.MetaGame->IsLocked());
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:returnFromBonusWinCycle"));
+    play.session.Step();
+    EXPECT_FALSE(game.MetaGame->IsLocked());
+    const std::string total = game.MONETARY_FORMAT(game.Stage->GetBet() * 26, false);
+    EXPECT_THAT(play.Lines({"draw Slot.string \"TotalBonusWin\" \"" + total + "\""}), Not(IsEmpty()));
 }
 
 // Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
@@ -122,21 +146,30 @@ TEST(QIM184, PickSymbolsThatCanStillLeadToAPickSoundThePicks) {
 // Scatters that trigger nothing animate with their scatter movies and win with the scatter sound.
 TEST(QIM184, ScattersWithoutATriggerShowTheirScatterMovies) {
     Play play(PackConfig("game-QIM184"));
-    play.Round("scatter-pay");
-    EXPECT_THAT(play.Lines({"movie \"B1Scatter\""}), Not(IsEmpty()));
+    ASSERT_TRUE(play.Enter("scatter-pay", "Main:animate"));
     EXPECT_THAT(play.Lines({"PlaySound", "\"BonusScatter\""}), Not(IsEmpty()));
+    for (const std::string_view state : {"Main:animate", "Main:winCycle"}) {
+        ASSERT_TRUE(play.Until(state)) << state;
+        play.trace.clear();
+        for (int frame = 0; frame < 5; ++frame) play.session.Step();
+        EXPECT_THAT(play.Lines({"movie \"B1Scatter\""}), Not(IsEmpty())) << state;
+    }
 }
 
-// After the pick, the main win meter's 26 bets reach the pop-up's threshold of 20 but not the big win's 50.
-TEST(QIM184, ThePickWinOnTheMainMeterAsksForThePopupAfterTheBonus) {
-    Play play(PackConfig("game-QIM184"), "TABLET/VRX");
-    Game& game = play.game();
-    play.Start("pick");
-    ASSERT_TRUE(PlayRoundPicking(play, "Main:levelUp"));
-    const LevelUpPopup& popup = *LevelUpPopups(game);
-    EXPECT_TRUE(popup.returnFromBonus);
-    EXPECT_FALSE(popup.IsBigWin);
-    EXPECT_EQ(popup.BigWinAmount, game.MainUtility->winMeter);
+// After the pick the pop-up measures the main win meter against the thresholds of 20 and 50 bets: the pick's 26 bets alone,
+// and a pick of 1 bet beside line wins of 20, which the pick win alone would not reach.
+TEST(QIM184, TheMainWinMeterAsksForThePopupAfterTheBonus) {
+    for (const auto& [gaffe, bets] : {std::pair{"pick", 26}, {"pick-with-lines", 21}}) {
+        Play play(PackConfig("game-QIM184"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start(gaffe);
+        ASSERT_TRUE(PlayRoundPicking(play, "Main:PickOutro")) << gaffe;
+        ASSERT_TRUE(PlayRoundPicking(play, "Main:levelUp")) << gaffe;
+        const LevelUpPopup& popup = *LevelUpPopups(game);
+        EXPECT_TRUE(popup.returnFromBonus) << gaffe;
+        EXPECT_FALSE(popup.IsBigWin) << gaffe;
+        EXPECT_EQ(popup.BigWinAmount, game.Stage->GetBet() * bets) << gaffe;
+    }
 }
 
 TEST(QIM184, SettingsReadTheLayoutsPointsAndDropTheButtons) {
