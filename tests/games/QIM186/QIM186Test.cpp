@@ -1,5 +1,9 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "games/QIM186/QIM186.h"
 #include "tests/common/LayerTest.h"
@@ -38,9 +42,26 @@ struct QIM186 : LayerGame {
             "16X10_3X5_SETTINGS", "16X10_3X5_SETTINGS_BONUS");
     }
 };
+// Symbols 2 and 3 show what they pay, 4 is a jackpot symbol.
+constexpr int Value = 2, OtherValue = 3, Jackpot = 4, Plain = 5;
+
 struct QIM186Test : testing::Test, QIM186 {
-    Game& game = BootOn();
+    Game& game = BootWithAttributes();
+
+    Game& BootWithAttributes() {
+        testHost.attributes = {{Value, "WYSIWYG"}, {OtherValue, "WYSIWYG"}, {Jackpot, "Jackpot"}};
+        return BootOn();
+    }
+
+    void Act(List<host::Award> awards, std::optional<std::string> next = std::nullopt) {
+        game.GameResults["Main"].acts = {host::Act{.awards = std::move(awards), .nextStageKey = std::move(next)}};
+        game.MainUtility->CurrentAct = 1;
+    }
 };
+
+host::Award AwardOf(int symbol, int cents, List<host::Cell> cells, List<int> paylines = {}) {
+    return {.win = Money(cents), .type = symbol, .paylines = std::move(paylines), .involved = std::move(cells)};
+}
 
 TEST_F(QIM186Test, EachStagePlacesItsCellsByItsOwnSymbolSizeAndCornerWithNoDividerRows) {
     const Settings main = *game.Settings2;
@@ -58,6 +79,78 @@ TEST_F(QIM186Test, EachStagePlacesItsCellsByItsOwnSymbolSizeAndCornerWithNoDivid
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("x"), 40);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("width"), 912);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[4].Number("height"), 112);
+}
+
+// What the merge makes of an award list: "<symbol> <win> <cells>" per award, in order.
+TEST_F(QIM186Test, ValueAndJackpotAwardsEachMergeIntoTheirGroupsFirstAwardAfterTheOthers) {
+    struct Case {
+        std::string name;
+        List<host::Award> awards;
+        std::vector<std::string> merged;
+    };
+    const auto text = [](const List<host::Award>& awards) {
+        std::vector<std::string> lines;
+        for (const host::Award& award : awards) {
+            std::string cells;
+            for (const host::Cell& cell : award.involved) cells += Cat(cell.reel, cell.segment, " ");
+            lines.push_back(Cat(*award.type, " ", award.win.ToText(), " ", cells));
+        }
+        return lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two value awards and a payline award",
+              {AwardOf(Value, 500, {{0, 0}, {1, 0}}), AwardOf(OtherValue, 250, {{2, 1}}), AwardOf(Plain, 100, {{0, 2}}, {3})},
+              {"5 100 02 ", "2 750 00 10 21 "}},
+             {"no grouped awards", {AwardOf(Plain, 100, {{0, 2}}, {3}), AwardOf(1, 0, {{4, 1}})}, {"5 100 02 ", "1 0 41 "}},
+             {"jackpots after values",
+              {AwardOf(Jackpot, 1000, {{0, 1}}), AwardOf(Value, 50, {{1, 1}}), AwardOf(Jackpot, 2000, {{2, 1}})},
+              {"2 50 11 ", "4 3000 01 21 "}},
+         }) {
+        List<host::Award> awards = c.awards;
+        game.MainStates.spin->ModifyAwardList(awards);
+        EXPECT_EQ(text(awards), c.merged) << c.name;
+    }
+}
+
+// The parse marks every winning cell and goes straight to the win cycle, a trigger too; a jackpot without cells is none.
+TEST_F(QIM186Test, TheParseMarksWinningCellsNotesAJackpotAndLeadsToTheWinCycle) {
+    struct Case {
+        std::string name;
+        List<host::Award> awards;
+        std::optional<std::string> next;
+        bool jackpot;
+        std::string rollup;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"jackpot", {AwardOf(Jackpot, 1000, {{0, 1}}), AwardOf(Plain, 100, {{3, 2}}, {3})}, {}, true, "JPRollup"},
+             {"jackpot of no cells", {AwardOf(Jackpot, 1000, {}), AwardOf(Plain, 100, {{3, 2}}, {3})}, {}, false, "Rollup"},
+             {"free spins", {AwardOf(1, 200, {{0, 1}, {3, 2}})}, "Bonus", false, "Rollup"},
+         }) {
+        Act(c.awards, c.next);
+        game.MainUtility->ClearAnimateMatrix();
+        testHost.log.clear();
+        EXPECT_EQ((*game.MainUtility->parseAwards)(), "winCycle") << c.name;
+        EXPECT_EQ(QIM186Of(*game.MainUtility).awardJackpot, c.jackpot) << c.name;
+        EXPECT_TRUE(game.MainUtility->AnimateMatrix[4][3]);
+        EXPECT_FALSE(game.MainUtility->AnimateMatrix.ValueOr(2).ValueOr(1, false)) << c.name;
+        EXPECT_EQ(testHost.log.Starting("Main.PlaySound SymbolWinOverlay").size(), 1u) << c.name;
+        // Any other act rolls up with its tier's sound.
+        RollupPlayer& player = *game.RollupPlayer;
+        player.index = 3;
+        EXPECT_EQ(player.GetRollupSounds(Money(1000), Money(100)).rollup, c.rollup == "Rollup" ? "Rollup3" : c.rollup) << c.name;
+    }
+}
+
+TEST_F(QIM186Test, TheWinCycleNeitherDimsNorFramesWhateverTheLayoutAsks) {
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", false);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_FALSE(winCycle.ShouldDimNonWinningSymbols());
+    EXPECT_TRUE(winCycle.ShouldDoContinuousAnimation());
+    testHost.log.clear();
+    winCycle.DrawWinIndicator(Plain, 1, 1, {}, false, false);
+    EXPECT_TRUE(testHost.log.lines.empty());
+    EXPECT_FALSE(game.MainStates.returnFromBonusWinCycle->ShouldDoContinuousAnimation()) << "the layout's rule";
 }
 
 }  // namespace
