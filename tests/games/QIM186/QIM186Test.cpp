@@ -2,9 +2,14 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "games/QIM186/QIM186.h"
 #include "tests/common/LayerTest.h"
 
@@ -151,6 +156,49 @@ TEST_F(QIM186Test, TheWinCycleNeitherDimsNorFramesWhateverTheLayoutAsks) {
     winCycle.DrawWinIndicator(Plain, 1, 1, {}, false, false);
     EXPECT_TRUE(testHost.log.lines.empty());
     EXPECT_FALSE(game.MainStates.returnFromBonusWinCycle->ShouldDoContinuousAnimation()) << "the layout's rule";
+}
+
+TEST_F(QIM186Test, OnlyTheMainStageShowsTheJackpotMeterOverTheCommonRender) {
+    game.LYT.Set("LAYERS.JackpotMeter", 30);
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        testHost.log.clear();
+        (*game.Utility().CommonRender)();
+        EXPECT_EQ(testHost.log.Starting(Cat(bonus ? "Bonus" : "Main", ".DrawSprite JackpotMeter 0 0 30")).size(), bonus ? 0u : 1u);
+        EXPECT_FALSE(testHost.log.lines.empty()) << "the common render still runs";
+    }
+}
+
+TEST_F(QIM186Test, ABonusSymbolThatPaysNothingIntoTheFreeSpinsIsAFreeGamesAward) {
+    Act({AwardOf(1, 0, {{0, 1}})}, "Bonus");
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(game.CurrentAct().awards[1], 1), "FREE GAMES AWARDED!");
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(AwardOf(Jackpot, 500, {{0, 1}}), 1), "SCATTER PAYS 5.00");
+}
+
+struct QIM186Phone : testing::Test, QIM186 {
+    Game& game = BootPhone();
+
+    Game& BootPhone() {
+        testHost.attributes = {{Jackpot, "Jackpot"}};
+        return BootOn("SMARTPHONE");
+    }
+};
+
+TEST_F(QIM186Phone, AJackpotHasItsOwnTextAndTheBetSpeaksOfReelsAndAMultiplier) {
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    testHost.log.clear();
+    EXPECT_EQ(describe.DescribeScatterWin(AwardOf(Jackpot, 500, {{0, 1}})), "InGame.WinJackpot");
+    EXPECT_THAT(testHost.log.Starting("Main.SetVarValue"), testing::ElementsAre(testing::StartsWith("Main.SetVarValue JACKPOT_PAYOUT")));
+    EXPECT_EQ(describe.DescribeScatterWin(AwardOf(Plain, 500, {{0, 1}})), "InGame.WinCycleScatter");
+
+    testHost.log.clear();
+    EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingReels");
+    EXPECT_THAT(testHost.log.Starting("Main.SetVarValue REELS"), testing::ElementsAre("Main.SetVarValue REELS 5"));
+    game.Platform->UI->Customize();
+    const MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    EXPECT_EQ(ui.LinesTag, "common_ReelsMeter");
+    EXPECT_EQ(ui.PerLineTag, "common_MultiplierMeter");
+    EXPECT_TRUE(ui.BetOptionFormatter.Is(MultiplierOption));
 }
 
 }  // namespace
