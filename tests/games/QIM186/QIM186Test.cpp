@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -173,6 +174,58 @@ TEST_F(QIM186Test, ABonusSymbolThatPaysNothingIntoTheFreeSpinsIsAFreeGamesAward)
     Act({AwardOf(1, 0, {{0, 1}})}, "Bonus");
     EXPECT_EQ((*game.MainUtility->DescribeAward)(game.CurrentAct().awards[1], 1), "FREE GAMES AWARDED!");
     EXPECT_EQ((*game.MainUtility->DescribeAward)(AwardOf(Jackpot, 500, {{0, 1}}), 1), "SCATTER PAYS 5.00");
+}
+
+TEST_F(QIM186Test, TheFreeSpinsStartOnBlankReelsWhileTheMainWindowKeepsItsSymbols) {
+    constexpr int Blank = 17;
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        StageUtility& utility = game.Utility();
+        utility.VisibleSymbols = {};
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({Plain, Value, Jackpot});
+        game.VisibleSymbolAttr->Init();
+        const std::string stage = bonus ? "bonus" : "main";
+        EXPECT_EQ(utility.VisibleSymbols[2][3], bonus ? Blank : Jackpot) << stage;
+        EXPECT_EQ(utility.SymbolAttr()[2][3].index, Blank) << stage;
+        EXPECT_EQ(utility.SymbolAttr()[2][3].name, game.Stage->GetSymbolName(bonus ? Blank : Jackpot)) << stage;
+        EXPECT_EQ(utility.VisibleSymbols.Above[5], List<int>{Blank}) << stage;
+        EXPECT_EQ(utility.VisibleSymbols.Below[1], List<int>{Blank}) << stage;
+        EXPECT_EQ(utility.AboveSymbolAttr[4][1].index, Blank) << stage;
+    }
+}
+
+// Ten spins count up in about 1.5 s; the state still holds until 2 s have passed, snapped or not. After a retrigger it
+// opens with its sound and resumes the win cycle.
+TEST(QIM186Rollup, TheFreeSpinMeterRollupLastsAtLeastTwoSeconds) {
+    struct Case {
+        bool snap, retrigger;
+        std::string next;
+    };
+    for (const Case& c : std::vector<Case>{{false, false, "idle"}, {true, false, "idle"}, {false, true, "winCycle"}}) {
+        QIM186 test;
+        Game& game = test.BootOn();
+        game.Stage = game.BonusStage;
+        game.BonusUtility->GetCurrentAct = game.MainUtility->GetCurrentAct;
+        game.GameResults["Bonus"].acts = {host::Act{.awards = {AwardOf(1, 0, {{0, 1}})}, .nextStageKey = "Bonus"}};
+        StageUtility& bonus = *game.BonusUtility;
+        bonus.CurrentAct = 1;
+        bonus.justRetriggered = c.retrigger;
+        game.LYT.Set("PRESENTATION.FG_METER_ROLLUP_SNAP", c.snap ? "TRUE" : "FALSE");
+        const double start = test.testHost.now;
+        game.CurrentBonusState = game.BonusStates.Find("freeSpinMeterRollup");
+        double counted = 0;
+        while (game.CurrentBonusState->Name == "freeSpinMeterRollup" && test.testHost.now < start + 10) {
+            test.testHost.now += 0.04;
+            host::Frame(game);
+            if (bonus.totalFreeSpinsMeter == 10 && counted == 0) counted = test.testHost.now;
+        }
+        const std::string name = Cat(c.snap ? "snap " : "", c.retrigger ? "retrigger" : "");
+        EXPECT_EQ(game.CurrentBonusState->Name, c.next) << name;
+        EXPECT_GT(test.testHost.now, start + 2) << name;
+        EXPECT_LT(test.testHost.now, start + 2.1) << name;
+        EXPECT_LT(counted, start + (c.snap ? 0.1 : 1.8)) << name;
+        EXPECT_EQ(test.testHost.log.Starting("Bonus.PlaySound RetriggerFX").size(), c.retrigger ? 1u : 0u) << name;
+    }
 }
 
 struct QIM186Phone : testing::Test, QIM186 {
