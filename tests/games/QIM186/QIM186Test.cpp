@@ -1,5 +1,7 @@
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -226,6 +228,74 @@ TEST(QIM186Rollup, TheFreeSpinMeterRollupLastsAtLeastTwoSeconds) {
         EXPECT_LT(counted, start + (c.snap ? 0.1 : 1.8)) << name;
         EXPECT_EQ(test.testHost.log.Starting("Bonus.PlaySound RetriggerFX").size(), c.retrigger ? 1u : 0u) << name;
     }
+}
+
+// Reels land at the times given, each with its column of symbols: what each plays, and which become smart.
+struct Landing {
+    double at;
+    int reel;
+    List<int> column;
+};
+
+TEST_F(QIM186Test, EachReelPlaysItsPannedStopAndAtMostOneSpacedLandingSound) {
+    struct Case {
+        std::string name;
+        bool pan;
+        std::vector<Landing> landings;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a jackpot outranks a bonus symbol", true, {{1, 3, {Jackpot, 1, Plain}}}, {"ReelStop3 pan=0", "JP3"}},
+             {"values 0.1 s apart, then 0.25 s after the first",
+              true,
+              {{1, 1, {Value, Plain, Plain}}, {1.1, 2, {Plain, Value, Plain}}, {1.25, 3, {Plain, Plain, OtherValue}}},
+              {"ReelStop1 pan=-1", "ReelWin1", "ReelStop2 pan=-0.5", "ReelStop3 pan=0", "ReelWin3"}},
+             {"a spaced-out jackpot silences the lower kinds",
+              false,
+              {{1, 1, {Jackpot, Plain, Plain}}, {1.1, 2, {Jackpot, 1, Value}}},
+              {
+                  "ReelStop1 pan=0",
+                  "JP1",
+                  "ReelStop2 pan=0",
+              }},
+             {"blanks and plain symbols", true, {{1, 5, {17, Plain, 17}}}, {"ReelStop5 pan=1"}},
+         }) {
+        QIM186 test;
+        test.testHost.attributes = {{Value, "WYSIWYG"}, {OtherValue, "WYSIWYG"}, {Jackpot, "Jackpot"}};
+        Game& g = test.BootOn();
+        g.LYT.Set("SOUND.PAN_REEL_STOP", c.pan);
+        for (int reel = 1; reel <= 5; ++reel) g.SpinnerState.push_back(g.Make<SpinRecord>())->reelIndex = reel;
+        g.StandardSpinner->start().Init->OnReelLand(5);
+        std::vector<std::string> sounds;
+        for (const Landing& landing : c.landings) {
+            test.testHost.now = 100 + landing.at;
+            g.MainUtility->VisibleSymbols.Grow(landing.reel) = landing.column;
+            test.testHost.log.clear();
+            g.SpinnerState[landing.reel]->OnReelLand();
+            for (const std::string& line : test.testHost.log.Starting("Main.PlaySound ")) sounds.push_back(line.substr(15));
+        }
+        EXPECT_EQ(sounds, c.sounds) << c.name;
+        EXPECT_EQ(g.SpinnerState[c.landings.front().reel]->smartReel, c.landings.front().column.Contains(1)) << c.name;
+        EXPECT_FALSE(g.SpinnerState[4]->smartReel) << c.name;
+    }
+}
+
+// Only a playing intro holds the spin, and only where the layout waits for the movies.
+TEST_F(QIM186Test, ASmartReelHoldsTheSpinWhileItsBonusSymbolsIntrosPlay) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    SpinRecord& record = *game.SpinnerState.push_back(game.Make<SpinRecord>());
+    record.reelIndex = 2;
+    const auto holds = [&](const Column& visible, bool wait) {
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", wait ? "TRUE" : "FALSE");
+        game.MainUtility->VisibleSymbols = {};
+        for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back(visible);
+        return (*game.Reel->DrawSmartAnimation)(record, visible, false);
+    };
+    EXPECT_FALSE(holds({1, Plain, Plain}, true)) << "no intro movie";
+    testHost.main.movies.insert("B1Intro2");
+    EXPECT_TRUE(holds({Plain, 1, Plain}, true));
+    EXPECT_FALSE(holds({Plain, 1, Plain}, false));
+    EXPECT_FALSE(holds({Plain, Plain, Plain}, true)) << "no bonus symbol";
 }
 
 struct QIM186Phone : testing::Test, QIM186 {
