@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -14,6 +15,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "games/QIM186/QIM186.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -159,6 +161,45 @@ TEST_F(QIM186Test, TheWinCycleNeitherDimsNorFramesWhateverTheLayoutAsks) {
     winCycle.DrawWinIndicator(Plain, 1, 1, {}, false, false);
     EXPECT_TRUE(testHost.log.lines.empty());
     EXPECT_FALSE(game.MainStates.returnFromBonusWinCycle->ShouldDoContinuousAnimation()) << "the layout's rule";
+}
+
+// Every marked cell plays its symbol's own movie, none other; a movie that ends is rewound to play again.
+TEST_F(QIM186Test, TheWinCycleAnimatesEveryMarkedCellWithItsSymbolsOwnMovie) {
+    StageUtility& main = *game.MainUtility;
+    main.VisibleSymbols = {};
+    for (int reel = 1; reel <= 5; ++reel) main.VisibleSymbols.push_back({Plain, Value, Jackpot});
+    main.BuildSymbolAttr();
+    main.ClearAnimateMatrix();
+    main.AnimateMatrix.Grow(1).Grow(2) = main.AnimateMatrix.Grow(4).Grow(3) = true;
+    testHost.main.movies = {"M1", "M3"};
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.HideStatics = true;
+    std::vector<std::string> drawn;
+    for (int frame = 1; frame <= testHost.main.movieFrames; ++frame) {
+        testHost.log.clear();
+        winCycle.DoContinuousAnimation(nullptr);
+        for (const std::string& line : testHost.log.Starting("Main.DrawMovie")) drawn.push_back(line.substr(0, 17));
+    }
+    EXPECT_EQ(drawn.size(), 2u * testHost.main.movieFrames);
+    EXPECT_EQ(drawn.front(), "Main.DrawMovie M1");
+    EXPECT_FALSE(main.SymbolAttr()[4][3].show);
+    EXPECT_TRUE(main.SymbolAttr()[4][2].show);
+    EXPECT_EQ(winCycle.MoviesToRewind, (std::set<std::string, std::less<>>{"M1", "M3"}));
+}
+
+// Free spins won again in the free spins bring the awarded banner up once, out of the rotation afterwards.
+TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {host::Act{.awards = {AwardOf(1, 0, {{0, 1}})}, .nextStageKey = "Bonus"}};
+    game.BonusUtility->CurrentAct = 1;
+    for (int reel = 1; reel <= 5; ++reel) game.BonusUtility->VisibleSymbols.push_back({Plain, Plain, Plain});
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
+    BannerManager& banners = *game.BannerManager;
+    banners.RestoreStage("Bonus");
+    game.BonusStates.winCycle->OnStateStart(nullptr);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "FGAwardedBanner");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(BannerRotation(banners), (std::vector<std::string>{"WhatYouSee", "WinFreeSpins"}));
 }
 
 TEST_F(QIM186Test, OnlyTheMainStageShowsTheJackpotMeterOverTheCommonRender) {
