@@ -4,10 +4,12 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -46,12 +48,17 @@ struct QIM186 : LayerGame {
                            {"GAME_FEATURE.FLY_UP/ENDX", "700"},
                            {"GAME_FEATURE.FLY_UP/ENDY", "900"},
                            {"GAME_FEATURE.PROGRESSIVE.LEVEL5/EASTERX", "40"}});
-        return Boot(
+        Game& game = Boot(
             {{"features/SUPERSYMBOLS", {"Library/SuperSymbols", "MainUtility/MainDrawAboveSymbols", "BonusUtility/BonusDrawAboveSymbols"}},
              {"games/QIM186"}},
             "16X10_3X5_SETTINGS", "16X10_3X5_SETTINGS_BONUS");
+        // The layers that the game's layout gives.
+        game.LYT.Set("LAYERS.JackpotMeter", 30);
+        game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
+        return game;
     }
 };
+
 // Symbols 2 and 3 show what they pay, 4 is a jackpot symbol.
 constexpr int Value = 2, OtherValue = 3, Jackpot = 4, Plain = 5;
 
@@ -193,7 +200,6 @@ TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
     game.GameResults["Bonus"].acts = {host::Act{.awards = {AwardOf(1, 0, {{0, 1}})}, .nextStageKey = "Bonus"}};
     game.BonusUtility->CurrentAct = 1;
     for (int reel = 1; reel <= 5; ++reel) game.BonusUtility->VisibleSymbols.push_back({Plain, Plain, Plain});
-    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
     BannerManager& banners = *game.BannerManager;
     banners.RestoreStage("Bonus");
     game.BonusStates.winCycle->OnStateStart(nullptr);
@@ -202,8 +208,26 @@ TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
     EXPECT_EQ(BannerRotation(banners), (std::vector<std::string>{"WhatYouSee", "WinFreeSpins"}));
 }
 
+// The game's parse never rings the bell; where another road does, it rings into the win cycle and starts the roll-up.
+TEST_F(QIM186Test, TheBellRingsIntoTheWinCycle) {
+    Act({AwardOf(Plain, 1000, {{0, 1}}, {1})});
+    game.MainUtility->GoToWinCycle->exec = [](GoToWinCycle& self) { self.game.Print("roll-up started"); };
+    StageUtility& main = *game.MainUtility;
+    for (int reel = 1; reel <= 5; ++reel) main.VisibleSymbols.push_back({Plain, Plain, Plain});
+    main.BuildSymbolAttr();
+    game.MainStates.bell->BellDuration["Main"] = 1;
+    testHost.now = 10;
+    main.timer = 10;
+    game.CurrentMainState = game.MainStates.bell;
+    RunUntil(10.5);
+    EXPECT_EQ(game.CurrentMainState->Name, "bell");
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("roll-up started")));
+    RunUntil(11.2);
+    EXPECT_EQ(game.CurrentMainState->Name, "winCycle");
+    EXPECT_THAT(testHost.printed, testing::Contains("roll-up started"));
+}
+
 TEST_F(QIM186Test, OnlyTheMainStageShowsTheJackpotMeterOverTheCommonRender) {
-    game.LYT.Set("LAYERS.JackpotMeter", 30);
     for (const bool bonus : {false, true}) {
         game.Stage = bonus ? game.BonusStage : game.MainStage;
         testHost.log.clear();
