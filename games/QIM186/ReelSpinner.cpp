@@ -25,6 +25,7 @@ struct LandingReels {
 struct Landing {
     std::string sound;
     double* lastPlayed = nullptr;
+    bool bonus = false;
 };
 
 // The first kind that the reel's cells hold; of several cells of a kind the lowest names the sound.
@@ -36,7 +37,6 @@ Landing ChooseLanding(Game& game, int reel) {
         const int symbol = (*column)[segment];
         if (symbol == blank) continue;
         if (game.Stage->CheckSymbolAttr(symbol, "Bonus")) {
-            game.SpinnerState[reel]->smartReel = true;
             bonus = game.Stage->GetSymbolName(symbol);
         } else if (game.Stage->CheckSymbolAttr(symbol, "Jackpot")) {
             jackpot = Cat("JP", reel);
@@ -45,9 +45,10 @@ Landing ChooseLanding(Game& game, int reel) {
         }
     }
     LandingTimes& times = game.Ext<LandingTimes>();
-    if (!jackpot.empty()) return {jackpot, &times.jackpot};
-    if (!bonus.empty()) return {bonus, &times.bonus};
-    if (!value.empty()) return {value, &times.value};
+    const bool smart = !bonus.empty();
+    if (!jackpot.empty()) return {jackpot, &times.jackpot, smart};
+    if (smart) return {bonus, &times.bonus, smart};
+    if (!value.empty()) return {value, &times.value, smart};
     return {};
 }
 
@@ -58,6 +59,7 @@ void Land(SpinRecord& self) {
     game.Stage->PlaySound(game.StandardSpinner->GetReelStopSound(reel, std::nullopt), Cat("pan=", NumberText(pan)));
     if (game.AnticipationHandler && game.AnticipationHandler->smartSound.ValueOr(reel)) self.smartReel = true;
     const Landing landing = ChooseLanding(game, reel);
+    if (landing.bonus) self.smartReel = true;
     if (!landing.lastPlayed || reel > QIM186Of(game.Utility()).numActiveReels) return;
     // A sound held back by the spacing is dropped, and no lower kind plays in its place.
     if (game.Now() - *landing.lastPlayed <= LandingSpacing) return;
