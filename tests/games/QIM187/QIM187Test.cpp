@@ -55,6 +55,7 @@ TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
         EXPECT_TRUE(reactions.contains(ReactionOf(play))) << gaffe << " " << ReactionOf(play);
         EXPECT_EQ(CreditsGap(play), Money()) << gaffe;
         EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
+        EXPECT_THAT(play.Lines({"movie \"ZantorReturn\""}), IsEmpty()) << gaffe;
         EXPECT_TRUE(play.game().MainUtility->UnderscoreVoice) << gaffe;
     }
 }
@@ -105,20 +106,29 @@ TEST(QIM187Rollup, ThePickRollsUpAsABonusAndItsCelebrationSilencesThePickMusic) 
         EXPECT_THAT(play.Lines({"PlaySound \"PBRollup1\""}), SizeIs(1));
     }
     Play play(PackConfig("game-QIM187"));
+    // A layout that shows the pop-up after a roll-up of a bet or more: the pick goes on as its roll-up ends all the same.
+    Tree& layout = play.game().LYT;
+    layout.Set("PRESENTATION.ROLLUP_POPUP", true);
+    layout.Set("PRESENTATION.ROLLUP_POPUP_HOLD_TIME", 1.0);
+    layout.Set("PRESENTATION.ROLLUP_POPUP_FADE_TIME", 0.5);
     PlayPick(play, "pick-big");
     const int silenced = PickMusicAt(play, "0");
     ASSERT_GE(silenced, 0);
     EXPECT_EQ(silenced, play.FrameOf("event CelebrationStart"));
-    EXPECT_EQ(PickMusicAt(play, "1"), play.FrameOf("event CelebrationEnd"));
-    EXPECT_LT(play.FrameOf("event CelebrationEnd"), play.FrameOf("state Main:PickRevealOutro") + 1);
-    EXPECT_THAT(play.Lines({"RollupPop"}), IsEmpty());
+    const int ended = play.FrameOf("event CelebrationEnd");
+    EXPECT_EQ(PickMusicAt(play, "1"), ended);
+    EXPECT_EQ(play.FrameOf("state Main:PickRevealOutro"), ended);
 }
 
-// A winning loot line with the pick: the dance, on the character's own layer, announces the pick as it ends and leads
-// straight into it.
-TEST(QIM187Dance, TheDanceLeadsIntoThePickAnnouncedAsItEnds) {
+// A winning loot line with the pick: the dance, on the character's own layer, ducks the underscore that the first pick's
+// outro started, announces the pick as it ends and leads straight into it with the underscore back at full volume.
+TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds) {
     Play play(PackConfig("game-QIM187"));
     play.game().SystemText->SetMessage.Wrap(SayInTrace);
+    PlayPick(play, "pick");
+    const Voice underscore = play.game().MainUtility->UnderscoreVoice;
+    ASSERT_TRUE(underscore);
+    play.trace.clear();
     PlayPick(play, "pick-loot");
     ASSERT_TRUE(Settled(play));
     const std::vector<std::string> states = play.States();
@@ -128,7 +138,26 @@ TEST(QIM187Dance, TheDanceLeadsIntoThePickAnnouncedAsItEnds) {
     const int intro = play.FrameOf("state Main:PickIntro");
     EXPECT_EQ(play.FrameOf("message left PICK BONUS AWARDED!"), intro + 1);
     EXPECT_THAT(play.Lines({"draw Main.movie \"ZantorDance", " 52 "}), Not(IsEmpty()));
+    // The underscore's volume as each frame that sets it leaves it.
+    std::map<int, std::string> volumes;
+    for (const std::string& line : play.Lines({Cat("SetVoiceVolume ", underscore.id, " ")}))
+        volumes[std::stoi(line)] = line.substr(line.rfind(' ') + 1);
+    const int danced = play.FrameOf("state Main:VardleLineDance") + 1;
+    // The dance's first and last frames are those after its state and the pick's are chosen.
+    EXPECT_EQ(volumes[danced], "0.4");
+    const auto restored = volumes.upper_bound(danced);
+    ASSERT_NE(restored, volumes.end());
+    EXPECT_EQ(restored->first, intro + 1);
+    EXPECT_EQ(restored->second, "1");
     EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games.
+TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
+    Play play(PackConfig("game-QIM187"));
+    play.Round("beckon-bonus", 60000);
+    EXPECT_TRUE(InOrder(play.States(), {"Main:bell", "Main:animate", "Bonus:freeSpinMeterRollup"}));
+    EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
 }
 
 // Each pick cell is touched over its whole symbol; the animations have a scale for each side.
