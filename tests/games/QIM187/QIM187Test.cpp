@@ -160,6 +160,26 @@ TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
     EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
 }
 
+// A loot symbol that lands on a reel of the bonus's chain plays its landing movie over the overlay, scaled as the symbol
+// movies are rather than by the layout's animation scale; the panel's border does not cycle with it.
+TEST(QIM187Reels, ALootLandingScalesAsTheSymbolMoviesAndLeavesTheBorderStill) {
+    Play play(PackConfig("game-QIM187"));
+    play.Start("loot-bonus");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Main:spin"; ++frame) play.session.Step();
+    Game& game = play.game();
+    const Settings& settings = *game.Settings2;
+    ASSERT_NE(settings.horizontalAnimationScale, settings.symbolAnimationScale.x);
+    const std::vector<std::string> landings = play.Lines({"draw Main.movie \"FGSmartIntro", Cat(" ", game.Layer("SymbolStatic") + 1, " ")});
+    ASSERT_THAT(landings, Not(IsEmpty()));
+    const std::string scales =
+        Cat(" ", NumberText(settings.horizontalAnimationScale), " ", NumberText(settings.verticalAnimationScale), " ");
+    EXPECT_EQ(
+        std::count_if(landings.begin(), landings.end(), [&](const std::string& line) { return line.find(scales) == std::string::npos; }),
+        0);
+    EXPECT_THAT(play.Lines({"LootLineColorCycle"}), IsEmpty());
+}
+
 // Each pick cell is touched over its whole symbol; the animations have a scale for each side.
 TEST(QIM187Settings, CellsAreTouchedWholeAndAnimationsScaleBySide) {
     Play play(PackConfig("game-QIM187"));
