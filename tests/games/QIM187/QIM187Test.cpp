@@ -120,6 +120,13 @@ TEST(QIM187Rollup, ThePickRollsUpAsABonusAndItsCelebrationSilencesThePickMusic) 
     EXPECT_EQ(play.FrameOf("state Main:PickRevealOutro"), ended);
 }
 
+// In a tournament off the prototype a "QEP" roll-up is timed by its sound, as the framework's is: the family's speed-table
+// rule belongs to the family's start, which the game puts aside.
+TEST(QIM187Rollup, AQepRollupInATournamentIsTimedByItsSound) {
+    Play play(PackConfig("game-QIM187", "[wallet.tournament]\nspins = 5\n"), "TABLET/VRX");
+    EXPECT_TRUE(play.game().RollupPlayer->QEPTimedBySound());
+}
+
 // A winning loot line with the pick: the dance, on the character's own layer, ducks the underscore that the first pick's
 // outro started, announces the pick as it ends and leads straight into it with the underscore back at full volume.
 TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds) {
