@@ -2,6 +2,7 @@
 // the settings that place them, and the reels' sound ending with the last reel.
 #include <gmock/gmock.h>
 
+#include "common/Library/Banners.h"
 #include "common/SystemText.h"
 #include "families/QIM033/QIM033.h"
 #include "games/QIM187/QIM187.h"
@@ -57,6 +58,32 @@ TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
         EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
         EXPECT_THAT(play.Lines({"movie \"ZantorReturn\""}), IsEmpty()) << gaffe;
         EXPECT_TRUE(play.game().MainUtility->UnderscoreVoice) << gaffe;
+    }
+}
+
+// The banner strip's banner, and whether it is held there.
+std::pair<std::string, bool> ShownBanner(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    return {banners.Current()[banners.currentBanner].tag, banners.frozen};
+}
+
+// Only the road from the spin holds the strip on the pick's announcement; the dance's road leaves it. The loop holds it on
+// the logo, and the pick's end lets it go there.
+TEST(QIM187Pick, OnlyTheRoadFromTheSpinHoldsTheStripOnThePicksAnnouncement) {
+    for (const auto& [gaffe, announced] : {std::pair{"pick", true}, {"pick-loot", false}}) {
+        Play play(PackConfig("game-QIM187"));
+        play.Start(gaffe);
+        ASSERT_TRUE(play.Until("Main:PickIntro")) << gaffe;
+        play.session.Step();
+        EXPECT_EQ(ShownBanner(play.game()) == std::pair(std::string("FGAwardedBanner"), true), announced) << gaffe;
+        ASSERT_TRUE(play.Until("Main:PickLoop")) << gaffe;
+        play.session.Step();
+        EXPECT_EQ(ShownBanner(play.game()), std::pair(std::string("Logo"), true)) << gaffe;
+        const std::vector<Area> cells = play.game().PickTargets();
+        ASSERT_FALSE(cells.empty()) << gaffe;
+        play.Tap({cells[0].x + cells[0].width / 2, cells[0].y + cells[0].height / 2});
+        ASSERT_TRUE(play.Until("Main:returnFromBonus")) << gaffe;
+        EXPECT_EQ(ShownBanner(play.game()), std::pair(std::string("Logo"), false)) << gaffe;
     }
 }
 
