@@ -40,8 +40,7 @@ void PistonRewindDrawPause(BannerManager& self) {
 }
 
 void DrawMultiplierFont(BannerManager& self) {
-    Game& game = self.game;
-    game.Stage->DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY, "X"), 0, 0, game.Layer("Banners"), Align::Right, {}, {}, {}, {});
+    DrawPistonsText(self, Cat(self.WIN_BANNER_QTY, "X"), Align::Right);
 }
 
 void Draw(BannerManager& self) {
