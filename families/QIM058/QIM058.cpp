@@ -59,6 +59,11 @@ Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vec
     return game.Make<ComponentList>(std::move(components));
 }
 
+void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    self.game.Ext<EightSpins>().awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
+}
+
 void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     self.game.Ext<EightSpins>().retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;

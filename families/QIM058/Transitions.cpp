@@ -26,15 +26,6 @@ int IntroBranch(Game& game) {
     return SpinsOf(game).awarded <= SpinsPerUnit ? 1 : 2;
 }
 
-}  // namespace
-
-void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
-    SpinsOf(self.game).awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
-}
-
-namespace {
-
 Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {
     Transition& t = *game.Transition;
     const Settings& settings = *game.Settings2;
