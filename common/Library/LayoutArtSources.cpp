@@ -1,5 +1,6 @@
 #include "common/Library/LayoutArtSources.h"
 
+#include "common/Library/StageBackgrounds.h"
 #include "host/Scenes.h"
 
 namespace rw {
@@ -36,8 +37,18 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
     settings.totalSpins->x = 242;
     settings.spinsPlayed->x = 205;
     settings.denomButton->x = 1304;
+    settings.symbolOffsets.clear();
     settings.FeatureIndicators = -1;
     settings.CalculateSettings = CalculateOnWholeRows;
+}
+
+void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {
+    const auto read = [&](std::string_view key) {
+        return wholePixels ? scenes.GetSceneInt("SYMBOL", key) : scenes.GetSceneFloat("SYMBOL", key);
+    };
+    settings.symbolImageWidth = settings.symbolAnimationWidth = read("SRCWIDTH");
+    settings.symbolImageHeight = settings.symbolAnimationHeight = read("SRCHEIGHT");
+    BezelBackgrounds(settings, "BONUS_BEZEL", "MAIN_BEZEL");
 }
 
 }  // namespace rw
