@@ -1,7 +1,7 @@
 // The value-symbol awards of an act become one award, and the jackpot awards another, before the awards are parsed, in
 // either stage: each group's first award takes the later ones' wins and cells.
 #include "common/Game.h"
-#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
 
 namespace rw {
@@ -17,19 +17,15 @@ struct Group {
     }
 };
 
-bool Has(Game& game, const host::Award& award, std::string_view attribute) {
-    return award.type && *award.type >= 0 && game.Stage->CheckSymbolAttr(*award.type, attribute);
-}
-
 // A symbol that is both counts as a value symbol.
 void MergeGroupedAwards(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
     Group values, jackpots;
     List<host::Award> merged;
     for (const host::Award& award : awards) {
-        if (Has(game, award, "WYSIWYG"))
+        if (game.Symbol->Attr(award.type, "WYSIWYG"))
             values.Add(award);
-        else if (Has(game, award, "Jackpot"))
+        else if (game.Symbol->Attr(award.type, "Jackpot"))
             jackpots.Add(award);
         else
             merged.push_back(award);

@@ -3,13 +3,13 @@
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
-#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 
 namespace rw {
 namespace {
 
 bool HasBonusAttribute(DescribeAward& self, const host::Award& award) {
-    return award.type && *award.type >= 0 && self.game.Stage->CheckSymbolAttr(*award.type, "Bonus");
+    return self.game.Symbol->Attr(award.type, "Bonus");
 }
 
 bool NeverAPickTotal(DescribeAward&) {

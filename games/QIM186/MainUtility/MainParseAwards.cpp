@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "games/QIM186/QIM186.h"
 
@@ -19,7 +20,7 @@ std::string ParseGroupedAwards(ParseAwards& self) {
     bool& jackpot = QIM186Of(utility).awardJackpot;
     jackpot = false;
     for (const host::Award& award : act.awards) {
-        const bool isJackpot = award.type && *award.type >= 0 && game.Stage->CheckSymbolAttr(*award.type, "Jackpot");
+        const bool isJackpot = game.Symbol->Attr(award.type, "Jackpot");
         for (const host::Cell& cell : award.involved) {
             jackpot = jackpot || isJackpot;
             utility.AnimateMatrix.Grow(cell.reel + 1).Grow(cell.segment + 1) = true;

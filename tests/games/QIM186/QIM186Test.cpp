@@ -9,6 +9,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
@@ -225,6 +226,35 @@ TEST_F(QIM186Test, TheBellRingsIntoTheWinCycle) {
     RunUntil(11.2);
     EXPECT_EQ(game.CurrentMainState->Name, "winCycle");
     EXPECT_THAT(testHost.printed, testing::Contains("roll-up started"));
+}
+
+// A four-tall super symbol of M1 (symbol 2) whose indicator lies in the cell above reel 2 reaches into the window in either
+// stage, drawn after the window's own symbols.
+TEST(QIM186Supers, BothStagesDrawTheSuperSymbolsThatHangAboveTheWindow) {
+    QIM186 test;
+    test.testHost.SetScene({{"SUPERSYMBOLS/INDICATOR_INDEX", "1000"}, {"SUPERSYMBOLS/USE_MULTIPLE_MOVIES", "TRUE"}});
+    Game& game = test.BootOn();
+    const std::string plain = game.Stage->GetSymbolName(Plain);
+    for (TestScreen* screen : {&test.testHost.main, &test.testHost.bonus}) screen->sprites = {plain, "M1_1x4"};
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        StageUtility& utility = game.Utility();
+        utility.VisibleSymbols = {};
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({Plain, Plain, Plain});
+        game.VisibleSymbolAttr->Init();
+        utility.VisibleSymbols.Above[2] = {1402};
+        test.testHost.log.clear();
+        (*utility.DrawSymbols)();
+        const std::string stage = bonus ? "Bonus" : "Main";
+        const std::vector<std::string> supers = test.testHost.log.Starting(Cat(stage, ".DrawSprite M1_1x4 "));
+        ASSERT_EQ(supers.size(), 1u) << stage;
+        EXPECT_EQ(test.testHost.log.lines.back().substr(0, supers.front().size()), supers.front()) << stage << ": after the window";
+        // A hidden first cell of the reel hides what hangs above it.
+        game.VisibleSymbolAttr->Hide(2, 1);
+        test.testHost.log.clear();
+        (*utility.DrawSymbols)();
+        EXPECT_TRUE(test.testHost.log.Starting(Cat(stage, ".DrawSprite M1_1x4 ")).empty()) << stage;
+    }
 }
 
 TEST_F(QIM186Test, OnlyTheMainStageShowsTheJackpotMeterOverTheCommonRender) {

@@ -2,18 +2,15 @@
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
-#include "common/Library/Stage.h"
-#include "common/Platform/Mobile/Mobile.h"
-#include "common/StageUtility.h"
+#include "common/Library/Symbol.h"
 
 namespace rw {
 namespace {
 
 std::string JackpotOrScatter(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award) {
-    Game& game = self.game;
-    if (!award.type || *award.type < 0 || !game.Stage->CheckSymbolAttr(*award.type, "Jackpot")) return previous(self, award);
-    game.Stage->SetVarValue("JACKPOT_PAYOUT", self.MoneyFormatFunc(award.win, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
-    return "InGame.WinJackpot";
+    if (!self.game.Symbol->Attr(award.type, "Jackpot")) return previous(self, award);
+    // The platform's jackpot text: the payout in its variable, under the jackpot key.
+    return self.DescribeJackpotWin(award);
 }
 
 void Load(Game& game) {
