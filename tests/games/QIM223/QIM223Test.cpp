@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Transition/ChoiceChain.h"
+#include "families/QIM098/SmartReelOverlays.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(QIM223, TheSettingsCarryFourChoiceAreasAndTheGameBezelForBothStages) {
+    Play play(PackConfig("game-QIM223"));
+    Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(settings.Ext<ChoiceSettings>().PickActivator.size(), 4);
+    EXPECT_EQ(settings.backgroundDimensions.at("Bonus").Width, settings.backgroundDimensions.at("Main").Width);
+    EXPECT_EQ(settings.backgroundDimensions.at("Bonus").Height, settings.backgroundDimensions.at("Main").Height);
+}
+
+// Each smart reel's intro is numbered in landing order; the loop after it is the one movie that all of them share.
+TEST(QIM223, SmartReelsShareOneLoopOverlay) {
+    Play play(PackConfig("game-QIM223"));
+    play.Round("two-smart");
+    EXPECT_THAT(play.Lines({"\"SmartReelIntroOverlay1\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"SmartReelIntroOverlay2\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"SmartReelLoopOverlay\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"SmartReelLoopOverlay1\""}), IsEmpty());
+}
+
+// The win cycle moves the symbol animations to their own depth as it starts; the overlays keep the depth that the
+// animations had before, and get theirs back as the state ends.
+TEST(QIM223, TheOverlaysBorrowTheAnimationDepthForTheWinCycle) {
+    Play play(PackConfig("game-QIM223",
+                         "[layout.LAYERS]\nsmartOverLay = \"-2\"\nSymbolAnimation = \"5\"\n"
+                         "SymbolAnimation_WinCycle = \"9\"\n"));
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("main-multipliers", "Main:winCycle"));
+    EXPECT_EQ(game.Layer("SymbolAnimation"), 9);
+    EXPECT_EQ(game.Layer("smartOverLay"), 5);
+    // The first press ends the roll-up, the next leaves the win cycle.
+    for (int press = 0; press < 3 && play.session.StateName() == "Main:winCycle"; ++press) play.Round("no-win", 600);
+    ASSERT_NE(play.session.StateName(), "Main:winCycle");
+    EXPECT_EQ(game.Layer("smartOverLay"), -2);
+}
+
+// The choice's loop sound plays as one host loop, stopped when its state ends; its intro, enduring, is not stopped.
+TEST(QIM223, TransitionSoundsLoopThroughTheHost) {
+    Play play(PackConfig("game-QIM223"));
+    play.Round("choice");
+    EXPECT_THAT(play.Lines({"sound Slot.PlaySound \"PickLoop\" loop"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"sound Slot.PlaySound \"PickIntro\""}), SizeIs(1));
+}
+
+int FirstDraw(const Play& play, std::string_view movie) {
+    return play.FrameOf(Cat("draw Main.movie \"", movie, "\""));
+}
+
+// A later spin's overlays start from their first frames again, though the earlier spin played them to their end.
+TEST(QIM223, EachSpinsOverlaysPlayFromTheirStart) {
+    Play play(PackConfig("game-QIM223"));
+    play.Round("two-smart");
+    play.trace.clear();
+    play.Round("two-smart");
+    const int intro = FirstDraw(play, "SmartReelIntroOverlay1");
+    ASSERT_GT(intro, 0);
+    EXPECT_GT(FirstDraw(play, "SmartReelLoopOverlay"), intro + 1);
+}
+
+// Three smart reels in a free spin, which no transition into the bonus follows: the overlays and the anticipation loop go
+// with the spin's end there.
+TEST(QIM223, NoOverlayOrLoopOutlivesAFreeSpin) {
+    Play play(PackConfig("game-QIM223"));
+    Game& game = play.game();
+    play.Start("retrigger");
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:spin"));
+    play.trace.clear();
+    for (int frame = 0; frame < 20000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    play.session.Step();
+    const SmartReelOverlays& overlays = game.Ext<SmartReelOverlays>();
+    EXPECT_EQ(overlays.BonusSymbolCount, 3);
+    EXPECT_TRUE(overlays.keysPlaying.empty());
+    for (const Ref<SpecialFunction>& entry : game.specialFunction->GetspecialFunctionTable())
+        EXPECT_FALSE(entry && entry->TryAs<SmartReelOverlay>());
+    EXPECT_THAT(play.Lines({"PlaySound \"AnticipationLoop\""}), SizeIs(1));
+    EXPECT_FALSE(game.Stage->IsSoundPlaying("AnticipationLoop"));
+}
+
+}  // namespace
+}  // namespace rw::test
