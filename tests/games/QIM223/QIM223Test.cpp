@@ -6,11 +6,13 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/Transition/ChoiceChain.h"
 #include "families/QIM098/SmartReelOverlays.h"
+#include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -88,6 +90,32 @@ TEST(QIM223, NoOverlayOrLoopOutlivesAFreeSpin) {
         EXPECT_FALSE(entry && entry->TryAs<SmartReelOverlay>());
     EXPECT_THAT(play.Lines({"PlaySound \"AnticipationLoop\""}), SizeIs(1));
     EXPECT_FALSE(game.Stage->IsSoundPlaying("AnticipationLoop"));
+}
+
+// The game's transition sound components, of one second each: a looping one is a single host loop, stopped with its state
+// even once its length has passed; one that does not loop plays again whenever it has ended while its state presents it,
+// and is left to end when its length has passed.
+TEST(QIM223Sounds, ALoopIsTheHostsAndAShortSoundPlaysAgainUntilItsStateEnds) {
+    LayerGame host;
+    Game& game = host.Boot({{"games/QIM223"}});
+    host.testHost.slot.sounds = {"Loop", "Short"};
+    const Ref<Component> loop = game.Transition->Sound("Loop", true), once = game.Transition->Sound("Short", false);
+    const auto present = [&](double t) {
+        for (const Ref<Component>& sound : {loop, once}) sound->Present(t, 1);
+    };
+    loop->Reset();
+    once->Reset();
+    present(0.1);
+    host.testHost.now += 2;
+    present(2.1);
+    EXPECT_THAT(host.testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound Loop loop", "Slot.PlaySound Short"));
+    host.testHost.slot.playing.erase("Short");
+    present(2.2);
+    EXPECT_THAT(host.testHost.log.Starting("Slot.PlaySound"), SizeIs(3));
+    host.testHost.now += 2;
+    loop->Destroy();
+    once->Destroy();
+    EXPECT_THAT(host.testHost.log.Starting("Slot.StopVoice"), ElementsAre("Slot.StopVoice 1"));
 }
 
 }  // namespace
