@@ -19,7 +19,10 @@ using testing::SizeIs;
 TEST(QIM223, TheSettingsCarryFourChoiceAreasAndTheGameBezelForBothStages) {
     Play play(PackConfig("game-QIM223"));
     Settings& settings = ActiveSettings(play.game());
-    EXPECT_EQ(settings.Ext<ChoiceSettings>().PickActivator.size(), 4);
+    const List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
+    ASSERT_EQ(areas.size(), 4);
+    EXPECT_EQ(std::tuple(areas[4].left, areas[4].right, areas[4].top, areas[4].bottom, areas[4].alpha),
+              std::tuple(1050.0, 1320.0, 250.0, 650.0, std::optional(1.0)));
     EXPECT_EQ(settings.backgroundDimensions.at("Bonus").Width, settings.backgroundDimensions.at("Main").Width);
     EXPECT_EQ(settings.backgroundDimensions.at("Bonus").Height, settings.backgroundDimensions.at("Main").Height);
 }
