@@ -24,12 +24,15 @@ Settings& Settings34443OnGameBezel(Game& game) {
 }
 
 void Settings34443WithLayoutMovies(Game& game, int choices) {
+    Settings34443WithLayoutMovies(game, PickChoiceAreas(LayoutScenes(game), choices));
+}
+
+void Settings34443WithLayoutMovies(Game& game, List<ChoiceArea> areas) {
     Settings& settings = Settings34443OnGameBezel(game);
-    host::Scenes& scenes = LayoutScenes(game);
     settings.animationsShouldScale = false;
     settings.animationsLayout = true;
-    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
-    settings.Ext<ChoiceSettings>().PickActivator = PickChoiceAreas(scenes, choices);
+    settings.symbolAnimationScale = ScenePoint(LayoutScenes(game), "SYMBOL_ANIM_SCALE");
+    settings.Ext<ChoiceSettings>().PickActivator = std::move(areas);
 }
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Game.h"
+#include "common/Transition/ChoiceChain.h"
 
 namespace rw {
 
@@ -12,5 +13,7 @@ Settings& Settings34443OnGameBezel(Game& game);
 // The same with symbol movies sized and placed by the layout, at its animation scale read as reals, and the first `choices`
 // choice areas of the layout, each with its alpha.
 void Settings34443WithLayoutMovies(Game& game, int choices);
+// The same with the choice areas given.
+void Settings34443WithLayoutMovies(Game& game, List<ChoiceArea> areas);
 
 }  // namespace rw

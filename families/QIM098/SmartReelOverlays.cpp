@@ -124,14 +124,16 @@ SmartReelOverlays& InstallSmartReelOverlays(Game& game) {
 }
 
 void DrawSmartReelOverlay(Game& game, int reel, int count) {
+    DrawSmartReelOverlay(game, reel, Cat("SmartReelIntroOverlay", count), Cat("SmartReelLoopOverlay", count));
+}
+
+void DrawSmartReelOverlay(Game& game, int reel, const std::string& intro, const std::string& loop) {
     const int layer = game.Layer("smartOverLay");
     const auto animate = [&](const std::string& movie) {
         game.Symbol->Animate(reel, 1, movie, false, layer, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     };
-    const std::string intro = Cat("SmartReelIntroOverlay", count);
     animate(intro);
     if (!game.Stage->MovieIsDone(intro)) return;
-    const std::string loop = Cat("SmartReelLoopOverlay", count);
     animate(loop);
     if (game.Stage->MovieIsDone(loop)) game.Stage->RewindMovie(loop);
 }

@@ -58,6 +58,8 @@ void SwitchOverlaysThroughTheList(SmartReelOverlays& overlays);
 
 // Draws the overlay numbered `count` over the reel's top cell, the intro holding its last frame under the looping loop.
 void DrawSmartReelOverlay(Game& game, int reel, int count);
+// The same with the intro and the loop named.
+void DrawSmartReelOverlay(Game& game, int reel, const std::string& intro, const std::string& loop);
 
 // Takes the spin's overlays off the per-frame list.
 void RemoveSmartReelOverlays(SmartReelOverlays& overlays);
