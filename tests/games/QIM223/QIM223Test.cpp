@@ -76,6 +76,38 @@ TEST(QIM223, EachSpinsOverlaysPlayFromTheirStart) {
     EXPECT_GT(FirstDraw(play, "SmartReelLoopOverlay"), intro + 1);
 }
 
+int OverlaysListed(Game& game) {
+    int listed = 0;
+    for (const Ref<SpecialFunction>& entry : game.specialFunction->GetspecialFunctionTable())
+        listed += entry && entry->TryAs<SmartReelOverlay>();
+    return listed;
+}
+
+// A main spin's overlays go with its end, but for exactly three smart reels: those stay through the award presentation and
+// go as the choice's intro starts. The anticipation loop stops with the spin either way.
+TEST(QIM223, AMainSpinsOverlaysGoWithItsEndOrWithTheChoicesIntro) {
+    for (const auto& [gaffe, smart] : {std::pair{"two-smart", 2}, {"four-smart", 4}, {"choice", 3}}) {
+        Play play(PackConfig("game-QIM223"));
+        Game& game = play.game();
+        play.Start(gaffe);
+        ASSERT_TRUE(play.Until("Main:spin")) << gaffe;
+        for (int frame = 0; frame < 20000 && play.session.StateName() == "Main:spin"; ++frame) play.session.Step();
+        play.session.Step();
+        EXPECT_EQ(game.Ext<SmartReelOverlays>().BonusSymbolCount, smart) << gaffe;
+        EXPECT_THAT(play.Lines({"PlaySound \"AnticipationLoop\""}), SizeIs(1)) << gaffe;
+        EXPECT_FALSE(game.Stage->IsSoundPlaying("AnticipationLoop")) << gaffe;
+        if (smart != 3) {
+            EXPECT_EQ(OverlaysListed(game), 0) << gaffe;
+            continue;
+        }
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        EXPECT_EQ(OverlaysListed(game), 3);
+        ASSERT_TRUE(play.Until("Main:TransitionIntro"));
+        play.session.Step();
+        EXPECT_EQ(OverlaysListed(game), 0);
+    }
+}
+
 // Three smart reels in a free spin, which no transition into the bonus follows: the overlays and the anticipation loop go
 // with the spin's end there.
 TEST(QIM223, NoOverlayOrLoopOutlivesAFreeSpin) {
@@ -89,8 +121,7 @@ TEST(QIM223, NoOverlayOrLoopOutlivesAFreeSpin) {
     const SmartReelOverlays& overlays = game.Ext<SmartReelOverlays>();
     EXPECT_EQ(overlays.BonusSymbolCount, 3);
     EXPECT_TRUE(overlays.keysPlaying.empty());
-    for (const Ref<SpecialFunction>& entry : game.specialFunction->GetspecialFunctionTable())
-        EXPECT_FALSE(entry && entry->TryAs<SmartReelOverlay>());
+    EXPECT_EQ(OverlaysListed(game), 0);
     EXPECT_THAT(play.Lines({"PlaySound \"AnticipationLoop\""}), SizeIs(1));
     EXPECT_FALSE(game.Stage->IsSoundPlaying("AnticipationLoop"));
 }
