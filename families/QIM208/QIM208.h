@@ -51,6 +51,8 @@ struct RowTables {
 struct RowSpinner : Extension<StandardSpinner> {
     // Some segment of the reel's final picture shows a value in a playing row.
     HOOK(CheckToAnticipate, bool(int reel));
+    // Reel 1's strip once an anticipation runs it past the strip it was given: its lead symbols, blanks for the values.
+    HOOK(AnticipationStrip, List<int>(const SpinRecord& first));
 };
 RowTables& RowsOf(Game& game);
 

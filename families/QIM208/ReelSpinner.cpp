@@ -145,7 +145,8 @@ void ControlSpeed(SpecialFunction& self, int) {
     SpeedController& controller = self.As<SpeedController>();
     Game& game = self.game;
     SpinRecord& reel = *game.SpinnerState[1];
-    if (reel.slammed) return Remove(game, controller);
+    // A reel at rest is not advancing towards a slow-down, and would otherwise keep this controller for later spins.
+    if (reel.slammed || reel.state == "Done") return Remove(game, controller);
     const double anticipation = game.AnticipationHandler->speed, now = game.Now();
     const double slowFrom = reel.currentAdvanceCount - reel.segCount - game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.BEGIN_SLOW", 0);
     if (controller.slowStart < 0 && reel.advances < slowFrom) {
@@ -183,7 +184,8 @@ void Anticipate(Game& game, int reel) {
         first.advances = 1;
     }
     first.dontStop = false;
-    if (first.currentAdvanceCount > first.advanceReelStrip.size()) first.advanceReelStrip = LeadStrip(spinner.start(), first, true);
+    if (first.currentAdvanceCount > first.advanceReelStrip.size())
+        first.advanceReelStrip = spinner.Ext<RowSpinner>().AnticipationStrip(first);
     const Ref<SpeedController> controller = game.Make<SpeedController>();
     controller->onfirstfunccall = StartController;
     controller->func = ControlSpeed;
@@ -207,6 +209,10 @@ void SpinDone(SpinRecord& self) {
     const SpinSound* const sound = SpinSoundOf(game);
     if ((reel == 2 || reel == 3) && game.StandardSpinner->Ext<RowSpinner>().CheckToAnticipate(reel) && !(sound && sound->Slammed))
         Anticipate(game, reel);
+}
+
+List<int> LeadOnlyStrip(StandardSpinner& self, const SpinRecord& first) {
+    return LeadStrip(self.start(), first, true);
 }
 
 bool CheckToAnticipate(StandardSpinner& self, int reel) {
@@ -350,6 +356,7 @@ void Load(Game& game) {
     spinner.start().Init->OnSpinDone = InstallSpinDone;
     spinner.start().Init->OnReelLand = InstallReelLand;
     spinner.Ext<RowSpinner>().CheckToAnticipate = CheckToAnticipate;
+    spinner.Ext<RowSpinner>().AnticipationStrip = LeadOnlyStrip;
     spinner.Slam->exec.Wrap(Slam);
     spinner.SettleTrailingRows.Wrap(SettleBesideProgressives);
     game.SpinnerConfig->states = RowMotion();

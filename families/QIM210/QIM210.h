@@ -48,6 +48,13 @@ struct ReelAnticipation {
     std::map<int, int> advance;
 };
 
+// The reel after the landed one turns to the anticipation speed and lands after `advances` more, still on its act's stop;
+// every reel after it is held spinning. The landed reel must have one after it.
+void SlowReelAfter(Game& game, const SpinRecord& landed, int advances);
+// The end of an anticipation that the landed reel passes on to no other: the trace, the event, and every later reel lands as
+// long after the landed one as it starts after it.
+void CancelAnticipation(Game& game, const SpinRecord& landed);
+
 // The movies of the wild begin so.
 bool IsWildMovie(std::string_view movie);
 

@@ -1,6 +1,7 @@
 // The family's anticipation: reels 3 to 5 each anticipate for their own length, each anticipation plays a sound numbered by
 // the bonus symbols seen so far, only the next reel is slowed, and a slam silences the numbered sounds.
 #include "common/Game.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -8,6 +9,20 @@
 #include "families/QIM210/QIM210.h"
 
 namespace rw::QIM210 {
+
+void SlowReelAfter(Game& game, const SpinRecord& landed, int advances) {
+    SpinRecord& slowed = *game.SpinnerState[landed.reelIndex + 1];
+    slowed.speed = game.AnticipationHandler->speed;
+    slowed.anticipating = true;
+    SpinOnFor(game, slowed, advances);
+}
+
+void CancelAnticipation(Game& game, const SpinRecord& landed) {
+    game.Print("*****Anticipation Cancelled ******* ");
+    game.Event->Trigger("AnticipationCancelled", landed.reelIndex);
+    ReleaseHeldReels(game, landed);
+}
+
 namespace {
 
 constexpr int FirstNumbered = 3, LastNumbered = 5;
@@ -68,22 +83,7 @@ void Anticipate(Game& game, SpinRecord& landed) {
     } else {
         game.Stage->PlaySound("Anticipation", std::nullopt);
     }
-    AnticipationHandler& record = *game.AnticipationHandler;
-    SpinRecord& slowed = *game.SpinnerState[next];
-    slowed.speed = record.speed;
-    slowed.anticipating = true;
-    SpinOnFor(game, slowed, AdvancesFor(record, next));
-}
-
-// The later reels land after the advances that their start delays put between them and the landed reel.
-void Release(Game& game, int reel) {
-    game.Print("*****Anticipation Cancelled ******* ");
-    game.Event->Trigger("AnticipationCancelled", reel);
-    for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) {
-        SpinRecord& record = *game.SpinnerState[later];
-        const double gap = ReelStartDelay(game, later) - ReelStartDelay(game, reel);
-        ReleaseAt(game, record, record.currentAdvanceCount - game.SpinnerConfig->CalculateAdvanceCount(gap, 0, record.speed, false));
-    }
+    SlowReelAfter(game, landed, AdvancesFor(*game.AnticipationHandler, next));
 }
 
 void SpinDone(SpinRecord& self) {
@@ -93,7 +93,7 @@ void SpinDone(SpinRecord& self) {
     if (record.antiTrigger.ValueOr(reel) && !self.slammed && reel < game.SpinnerState.size())
         Anticipate(game, self);
     else if (self.anticipating && self.speed == record.speed)
-        Release(game, reel);
+        CancelAnticipation(game, self);
 }
 
 void OnSpinDone(SpinnerInit& self, int numReels) {

@@ -50,20 +50,6 @@ bool EntryCondition(InsertedState& self, std::string_view) {
     return found;
 }
 
-ExpansionFade& FadeOf(Game& game, int reel, int row) {
-    return game.Utility().SymbolAttr()[reel][row].Ext<ExpansionFade>();
-}
-
-// SYMBOL<d> of ADJACENT_SYMBOL_FADES: when, after the fade's start, a cell d reels (or rows) from the trigger starts to fade,
-// and for how long.
-void StartFade(Game& game, int reel, int row, double start, int distance) {
-    const Tree& fades = ExpandingConfig(game).At("ADJACENT_SYMBOL_FADES").At(Cat("SYMBOL", distance));
-    ExpansionFade& fade = FadeOf(game, reel, row);
-    fade.fade = true;
-    fade.fadeStart = start + fades.Number("START_TIME", 0);
-    fade.fadeEnd = fades.Number("DURATION", 0);
-}
-
 // The covered cells fade one after another by their distance from the trigger; in cascade mode a later position's wait
 // begins as the movie before it ends.
 void CoverSymbols(ExpandingWildsState& self, Expansion& expansion, bool fade, bool hide) {
@@ -329,6 +315,16 @@ const Tree& ExpandingConfig(Game& game) {
 
 int ExpansionLayer(Game& game) {
     return game.LayerOr("ExpandingWilds", game.Layer("SymbolAnimation"));
+}
+
+// SYMBOL<d> of ADJACENT_SYMBOL_FADES: when, after the fade's start, a cell d reels (or rows) from the trigger starts to fade,
+// and for how long.
+void StartFade(Game& game, int reel, int row, double start, int distance) {
+    const Tree& fades = ExpandingConfig(game).At("ADJACENT_SYMBOL_FADES").At(Cat("SYMBOL", distance));
+    ExpansionFade& fade = game.Utility().SymbolAttr()[reel][row].Ext<ExpansionFade>();
+    fade.fade = true;
+    fade.fadeStart = start + fades.Number("START_TIME", 0);
+    fade.fadeEnd = fades.Number("DURATION", 0);
 }
 
 List<CoveredCell> CoveredCells(Game& game, const Expansion& expansion, const MoviePosition& position, bool withTrigger) {

@@ -66,6 +66,9 @@ struct Expansion : Kind<Expansion> {
     // One frame; true once every movie has finished. Seconds since the feature state began.
     HOOK(Process, bool(double timeElapsed));
     HOOK(ProcessCascadingMovies, bool(double timeElapsed));
+    // The layer on which a finished movie holds its last frame, with CASCADE.HOLD_EXPAND_MOVIE: the playing movie's unless a
+    // layer says otherwise.
+    HOOK(HeldMovieLayer, int());
 };
 
 using ExpansionList = List<Ref<Expansion>>;
@@ -126,6 +129,8 @@ std::string AssetName(Game& game, const Component& component);
 const Tree& ExpandingConfig(Game& game);
 // The layer that the expansion movies draw on: LAYERS.ExpandingWilds, else SymbolAnimation.
 int ExpansionLayer(Game& game);
+// Marks the cell to fade as ADJACENT_SYMBOL_FADES' SYMBOL<distance> says: its START_TIME after `start`, for its DURATION.
+void StartFade(Game& game, int reel, int row, double start, int distance);
 // The cells that a position covers beyond its trigger, towards the record's end: the trigger's row for horizontal records, the
 // rest of the trigger's reel for vertical ones. With `withTrigger`, the trigger's own cell first.
 struct CoveredCell {

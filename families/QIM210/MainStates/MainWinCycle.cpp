@@ -18,14 +18,18 @@ bool CreditValueAwardShowing(Game& game) {
     return award && award->outcomeType == "ScatterTallex";
 }
 
-void DrawSymbolMovieAtPosition(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinCycle& self, int reel, int segment,
-                               std::string_view name, std::optional<int> layer) {
+}  // namespace
+
+void HoldWildMovie(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinCycle& self, int reel, int segment, std::string_view name,
+                   std::optional<int> layer) {
     if (!IsWildMovie(name)) return previous(self, reel, segment, name, layer);
     const std::string movie = CreditValueAwardShowing(self.game) ? std::string(name) : std::string(WildWinCycle);
     HeldWilds& held = self.Ext<HeldWilds>();
     if (!held.holding) return previous(self, reel, segment, movie, layer);
     held.wildsToRender.push_back({reel, segment, movie});
 }
+
+namespace {
 
 // The cells name the wild's own movie, which the cycle rewinds between awards; the win-cycle movie that replaces it is
 // rewound with it.
@@ -82,7 +86,7 @@ void Load(Game& game) {
     winCycle.Ext<SavedOversizedLayer>().layer = game.LYT.FindNumber("LAYERS.OversizedStatic");
     winCycle.OnStateStart.Wrap(OnStateStart);
     winCycle.OnStateEnd.Wrap(OnStateEnd);
-    winCycle.DrawSymbolMovieAtPosition.Wrap(DrawSymbolMovieAtPosition);
+    winCycle.DrawSymbolMovieAtPosition.Wrap(HoldWildMovie);
     winCycle.DrawAward.Wrap(DrawAward);
     winCycle.CycleAward->RewindMovies.Wrap(RewindMovies);
     winCycle.CycleWinBanner = CycleWinBanner;

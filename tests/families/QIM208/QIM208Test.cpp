@@ -347,6 +347,16 @@ TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) 
     }
 }
 
+// A controller whose reel 1 is already at rest ends, so that it drives the reel in no later spin.
+TEST(QIM208Spinner, AControllerForAReelAtRestEnds) {
+    Play play(PackConfig(std::string(Config)));
+    Frames(play, 5);
+    ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+    play.game().SpinnerState[1]->state = "Done";
+    Frames(play, 1);
+    EXPECT_THAT(RowsOf(play.game()).speedControllers, IsEmpty());
+}
+
 // A zero whose fade began 0.15 s ago shows its dimmed sprite under a half-faded plain one; past 0.3 s the fade ends, and
 // the cell shows its plain sprite alone.
 TEST(QIM208Drawing, AZeroFadesInOverItsDimmedSpriteAndThenShowsPlain) {

@@ -1,0 +1,23 @@
+// The six-reel scene-key record of family QIM176, which the configuration borrows, without the points that the layout's
+// scenes do not give, and with its outer reels lowered by exactly half a cell: no row is rounded to a pixel.
+#include "common/Game.h"
+#include "common/Library/SceneSettings.h"
+#include "common/Library/Settings.h"
+
+namespace rw {
+namespace {
+
+void LowerOuterReels(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCells(self, reels, {.lowered = {1, 6}, .dividerRowsReel = 2});
+}
+
+void Load(Game& game) {
+    Settings& settings = *game.Settings_Definition;
+    DropSceneKeyAbsentees(settings);
+    settings.CalculateSettings = LowerOuterReels;
+}
+
+const Module module{"344443_SETTINGS", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,178 @@
+// The game QIM240 on the development host: the fades under its expansions, the layers of its cascading movies, the banner
+// after them, its ways back from the free games, its reel dim on phones and its settings.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Platform.h"
+#include "common/StageUtility.h"
+#include "common/TransitionState.h"
+#include "features/EXPANDINGWILDS/ExpandingWilds.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view Feature = "Main:ExpandingWildsFeature";
+
+struct QIM240 : Play {
+    explicit QIM240(const std::string& extra = {}, std::string_view platform = "PROTOTYPE/VRX")
+        : Play(PackConfig("game-QIM240", extra), platform) {
+        for (int frame = 0; frame < 5; ++frame) session.Step();
+    }
+    const ExpansionFade& Fade(int reel, int segment) { return game().Utility().SymbolAttr()[reel][segment].Ext<ExpansionFade>(); }
+    // The main stage's copy of the state, which runs.
+    ExpandingWildsState& Running() { return game().MainStates.Find("ExpandingWildsFeature")->As<ExpandingWildsState>(); }
+    double FeatureStart() { return Running().startTime; }
+    // The layers that the frame drew the movie on.
+    std::vector<int> LayersOf(std::string_view movie, int frame) const {
+        std::vector<int> layers;
+        for (const std::string& line : Lines({Cat("movie \"", movie, "\"")})) {
+            std::istringstream words(line);
+            std::string at, time, kind, surface, name;
+            double x = 0, y = 0;
+            int layer = 0;
+            if (words >> at >> time >> kind >> surface >> name >> x >> y >> layer && std::stoi(at) == frame) layers.push_back(layer);
+        }
+        return layers;
+    }
+};
+
+// A wild on reel 4 fades its own cell and the two that its movie covers, by their distance from it, from the same start:
+// with one wild there is nothing to wait for, whether the movies cascade or not.
+TEST(QIM240Fades, TheCellsUnderAWildFadeByTheirDistanceFromItsOwnCellOn) {
+    for (const std::string_view cascade : {"TRUE", "FALSE"}) {
+        QIM240 play(fmt::format("[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG]\nCASCADE_EXPANSION_MOVIES = \"{}\"\n", cascade));
+        ASSERT_TRUE(play.Enter("expand", Feature)) << cascade;
+        struct Case {
+            int reel;
+            double start;
+        };
+        for (const Case& each : {Case{4, 0.5}, Case{3, 0.1}, Case{2, 0.2}}) {
+            const ExpansionFade& fade = play.Fade(each.reel, 2);
+            EXPECT_TRUE(fade.fade) << each.reel;
+            EXPECT_DOUBLE_EQ(fade.fadeStart, play.FeatureStart() + each.start) << each.reel << " " << cascade;
+            EXPECT_DOUBLE_EQ(fade.fadeEnd, 0.3) << each.reel;
+        }
+        EXPECT_FALSE(play.Fade(5, 2).fade);
+        EXPECT_FALSE(play.Fade(4, 1).fade);
+    }
+}
+
+// Three wilds, one movie after another: each wild's cells wait for every movie before it, once a wild, so that all the
+// cells of a wild fade with its own movie.
+TEST(QIM240Fades, CascadingWildsWaitForTheMoviesBeforeThemOnceEach) {
+    QIM240 play;
+    ASSERT_TRUE(play.Enter("cascade", Feature));
+    Game& game = play.game();
+    const Expansion& expansion = *play.Running().Expansions[1];
+    const List<MoviePosition>& wilds = expansion.MoviePositions;
+    ASSERT_EQ(wilds.size(), 3);
+    const std::map<int, double> startByDistance{{0, 0.5}, {1, 0.1}, {2, 0.2}, {3, 0.3}};
+    double wait = 0;
+    for (int index = 1; index <= wilds.size(); ++index) {
+        if (index > 1) wait += game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset));
+        for (const CoveredCell& cell : CoveredCells(game, expansion, wilds[index], true))
+            EXPECT_DOUBLE_EQ(play.Fade(cell.reel, cell.segment).fadeStart,
+                             play.FeatureStart() + wait + startByDistance.at(wilds[index].StartReel - cell.reel))
+                << index << " reel " << cell.reel;
+    }
+    EXPECT_DOUBLE_EQ(wait, 0.6 + 1);
+}
+
+// While the second movie plays on the expanding-wilds layer, the first holds its last frame under it on the animation layer.
+TEST(QIM240Cascade, AHeldMovieLiesUnderThePlayingOne) {
+    QIM240 play;
+    ASSERT_TRUE(play.Enter("cascade", Feature));
+    Game& game = play.game();
+    Expansion& expansion = *play.Running().Expansions[1];
+    for (int frame = 0; frame < 600 && expansion._currentAssetIndex < 2; ++frame) play.session.Step();
+    ASSERT_EQ(expansion._currentAssetIndex, 2);
+    play.session.Step();
+    const int frame = std::stoi(play.trace.back());
+    EXPECT_THAT(play.LayersOf(AssetName(game, *expansion.MoviePositions[1].Asset), frame),
+                testing::ElementsAre(game.Layer("SymbolAnimation")));
+    EXPECT_THAT(play.LayersOf(AssetName(game, *expansion.MoviePositions[2].Asset), frame),
+                testing::ElementsAre(game.Layer("ExpandingWilds")));
+}
+
+// The expansions end, played out or cut short by a spin press, with the banner area free on the logo.
+TEST(QIM240Banners, TheExpansionsEndOnTheLogoUnfrozen) {
+    for (const bool press : {false, true}) {
+        QIM240 play;
+        ASSERT_TRUE(play.Enter("expand", Feature));
+        if (press) play.Press();
+        for (int frame = 0; frame < 600 && play.session.StateName() == Feature; ++frame) play.session.Step();
+        play.session.Step();
+        BannerManager& banners = *play.game().BannerManager;
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner") << press;
+        EXPECT_FALSE(banners.frozen) << press;
+    }
+}
+
+// The way back from the free games ends at OUTRO_TRANS_DURATION, before its movie does, with the movie faded out.
+TEST(QIM240Transitions, TheWayBackEndsAtItsTimeWithItsMovieFadedOut) {
+    QIM240 play;
+    Game& game = play.game();
+    const auto isWayBack = [&](const std::string& state) {
+        for (const std::string_view name : {"Mathscreen", "BonusComplete"})
+            if (state.ends_with(Cat(":", game.TransitionStates.Find(name)->Name))) return true;
+        return false;
+    };
+    play.Start("bonus");
+    for (int frame = 0; frame < 40000 && !isWayBack(play.session.StateName()); ++frame) play.session.Step();
+    ASSERT_TRUE(isWayBack(play.session.StateName()));
+    const double start = game.Now();
+    while (isWayBack(play.session.StateName())) play.session.Step();
+    EXPECT_NEAR(game.Now() - start, 1.8, 0.05);
+    EXPECT_LT(1.8, game.Stage->GetMovieDuration("BonusToMathscreen"));
+}
+
+// Either way back fades its own movie, on the layer TransitionFromBonus, by the OUTRO_TRANS times: in over half a second,
+// out from 1.3 s to 1.8 s.
+TEST(QIM240Transitions, TheWaysBackFadeTheirMovieByTheLayoutsTimes) {
+    QIM240 play;
+    Game& game = play.game();
+    for (const auto& [name, movie] : {std::pair{"Mathscreen", "BonusToMathscreen"}, {"BonusComplete", "BonusComplete"}}) {
+        TransitionState& state = *game.TransitionStates.Slot<TransitionState>(name);
+        AlphaBlendComponent& blend = state.Components[1]->As<AlphaBlendComponent>();
+        std::vector<double> times;
+        for (const Number& time : blend.KeyFrames) times.push_back(time.Get(game).value_or(-1));
+        EXPECT_THAT(times, testing::ElementsAre(0, 0.5, 1.3, 1.8)) << name;
+        EXPECT_FALSE(blend.LoopBlending.IsSet(game));
+        Component& shown = blend.Innermost();
+        EXPECT_EQ(shown.GetAsset(), movie);
+        EXPECT_EQ(shown.GetLayer(0), game.Layer("TransitionFromBonus"));
+    }
+}
+
+// On phones the reel dim of the animation and the win cycle lies at ReelFade.
+TEST(QIM240Mobile, TheReelDimIsAtReelFadeWhateverLayerIsAsked) {
+    QIM240 play({}, "SMARTPHONE/VRX");
+    Game& game = play.game();
+    game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+    ASSERT_THAT(play.Lines({"\"common_Dim\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " ")));
+}
+
+// The outer reels sit exactly half a cell lower, the dividers run along the rows of reel 2, and the record has no points that
+// the layout's scenes do not give.
+TEST(QIM240Settings, TheOuterReelsSitHalfACellLower) {
+    QIM240 play;
+    const Settings& settings = *play.game().Settings2;
+    const double top = settings.reelStripStart.y, height = settings.symbolHeight;
+    for (const int reel : {1, 6}) EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).y, top + height / 2) << reel;
+    for (const int reel : {2, 3, 4, 5}) EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).y, top) << reel;
+    ASSERT_EQ(settings.dividerY.size(), 4);
+    EXPECT_DOUBLE_EQ(settings.dividerY[4], settings.Cell(2, 4).y - settings.dividerHeight);
+    EXPECT_FALSE(settings.leftGauge || settings.informationMeter || settings.creditsSummary);
+    EXPECT_EQ(settings.Keys.Number("EWImageWidth"), 354);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,84 @@
+// The game QIM241 on the development host: the banner a celebrated win holds, and reel 1's strip through a long
+// anticipation.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/AdvanceStrip.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/StageUtility.h"
+#include "families/QIM208/QIM208.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+struct QIM241 : Play {
+    explicit QIM241(const std::string& extra = {}) : Play(PackConfig("game-QIM241", extra)) {
+        for (int frame = 0; frame < 5; ++frame) session.Step();
+    }
+    // Runs the gaffe's spin until reel 1 is anticipated; false if it never is.
+    bool UntilAnticipated(std::string_view gaffe) {
+        Start(gaffe);
+        for (int frame = 0; frame < 2000; ++frame) {
+            if (!QIM208::RowsOf(game()).speedControllers.empty()) return true;
+            session.Step();
+        }
+        return false;
+    }
+    const Banner& ShownBanner() {
+        BannerManager& banners = *game().BannerManager;
+        return banners.Current()[banners.currentBanner];
+    }
+};
+
+// A celebrated progressive win holds the jackpot banner, any other celebrated win the big-win banner, and a win that is not
+// celebrated goes to neither.
+TEST(QIM241WinCycle, ACelebratedWinHoldsTheBannerOfItsHighestSymbol) {
+    struct Case {
+        std::string_view gaffe;
+        std::optional<std::string_view> banner;
+    };
+    for (const Case& each : {Case{"progressive", "JPAwardedBanner"}, Case{"big-dollar-row", "BigWinBanner"}, Case{"dollar-row", {}}}) {
+        QIM241 play;
+        ASSERT_TRUE(play.Enter(each.gaffe, "Main:winCycle")) << each.gaffe;
+        if (each.banner) {
+            EXPECT_EQ(play.ShownBanner().tag, *each.banner) << each.gaffe;
+        } else {
+            EXPECT_THAT(play.ShownBanner().tag, testing::Not(testing::AnyOf("JPAwardedBanner", "BigWinBanner")));
+        }
+        EXPECT_EQ(play.game().BannerManager->frozen, each.banner.has_value()) << each.gaffe;
+        EXPECT_FALSE(play.game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) << each.gaffe;
+    }
+}
+
+// Run on past its prepared strip, reel 1 pulls blanks where the family's strip has its dollar and progressive symbols, its
+// last window's worth of entries keep the real strip, and it still lands on the act's stops.
+TEST(QIM241Spinner, ALongerAnticipationPullsBlanksUntilTheLastWindow) {
+    QIM241 play;
+    ASSERT_TRUE(play.UntilAnticipated("dollar-row"));
+    Game& game = play.game();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    SpinRecord record = *game.SpinnerState[1];
+    record.currentAdvanceCount = 40;
+    const List<int> strip = spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(record);
+    ASSERT_EQ(strip.size(), 40);
+    const int window = game.Settings2->reel[1].size();
+    bool leadSymbolsPassed = false;
+    for (int entry = 1; entry <= 40; ++entry) {
+        const int real = spinner.start().GetSymbolFromReel(1, AdvanceStripPosition(spinner.start(), record, entry));
+        if (entry >= 40 - window) {
+            EXPECT_EQ(strip[entry], real) << entry;
+        } else {
+            EXPECT_TRUE(strip[entry] == 12 || strip[entry] == 13) << entry;
+            leadSymbolsPassed = leadSymbolsPassed || real == 10 || real == 11;
+        }
+    }
+    EXPECT_TRUE(leadSymbolsPassed);
+
+    ASSERT_TRUE(play.Until("Main:animate", 3000));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1], (List<int>{10, 10, 12}));
+}
+
+}  // namespace
+}  // namespace rw::test
