@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Symbol.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -206,8 +209,13 @@ TEST(QIM212Bonus, FreeGamesShowNoBonusSymbolAndTheReturnLoopsTheReturnMovie) {
     play.Start("bonus");
     ASSERT_TRUE(play.Until("Bonus:spin"));
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
-    for (const List<int>& column : play.game().BonusUtility->VisibleSymbols)
+    StageUtility& bonus = *play.game().BonusUtility;
+    for (const List<int>& column : bonus.VisibleSymbols)
         for (const int symbol : column) EXPECT_NE(symbol, B1);
+    // The free games draw their resting symbols with the game's drawing: a bonus symbol there rests as the wild.
+    const int before = std::exchange(bonus.VisibleSymbols[1][1], B1);
+    EXPECT_EQ(bonus.DrawSymbols->GetSpriteForSegment(1, 1), "WD");
+    bonus.VisibleSymbols[1][1] = before;
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
     ASSERT_TRUE(play.Until("Main:winCycle"));
     EXPECT_GE(play.Lines({"draw Main.movie \"B1Return\""}).size(), 3u);
