@@ -167,7 +167,7 @@ void OnIdleStart(Game& game) {
 }
 
 // Starts the music and fades it in from the level that it had before the start set it to 1.
-void StartFadingIn(Game& game) {
+void FadeInFromStart(Game& game) {
     const double before = Volume(game);
     Raise(game, Start);
     const double duration = Sound(game, "UNDERSCORE_FADE_IN_DURATION").Number({}, 0);
@@ -183,7 +183,7 @@ bool LeavesTheStage(Game& game) {
 }
 
 void OnRollupDone(Game& game) {
-    if (Sound(game, "START_BASE_UNDERSCORE_ON_START").IsSet() && InMain(game) && !LeavesTheStage(game)) StartFadingIn(game);
+    if (Sound(game, "START_BASE_UNDERSCORE_ON_START").IsSet() && InMain(game) && !LeavesTheStage(game)) FadeInFromStart(game);
     ArmIdleTimer(game);
 }
 
@@ -194,7 +194,7 @@ void OnReturnFromBonusStart(Game& game, const EventArgs& event) {
 void OnInactiveStart(Game& game) {
     const bool startOnIdle = Sound(game, "START_BASE_UNDERSCORE_ON_IDLE").IsSet();
     if (!startOnIdle) RaiseEveryFrame(game, FadeOut, game.Now(), Sound(game, "UNDERSCORE_FADE_OUT_DURATION").Number({}, 0), Volume(game));
-    if (startOnIdle && InMain(game)) StartFadingIn(game);
+    if (startOnIdle && InMain(game)) FadeInFromStart(game);
 }
 
 void Load(Game& game) {
@@ -242,4 +242,9 @@ void Load(Game& game) {
 const Module module{"UnderscoreMusic", Load};
 
 }  // namespace
+
+void StartFadingIn(Game& game) {
+    FadeInFromStart(game);
+}
+
 }  // namespace rw

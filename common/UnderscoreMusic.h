@@ -9,6 +9,8 @@
 
 namespace rw {
 
+class Game;
+
 // `game.UnderscoreMusic`: when the main stage's looping music starts, pauses, resumes, stops and fades, and the one place through
 // which anything changes an underscore's volume. Its handlers are on the event bus as bodies: a layer that replaces one
 // unregisters the old body from its event and registers the new one.
@@ -49,5 +51,9 @@ struct UnderscoreMusic : Kind<UnderscoreMusic> {
     // p1 the start time, p2 the duration, p3 the starting volume (1 when absent).
     GAME_HOOK(FadeOutUnderscoreMusic, void(const EventArgs& event));
 };
+
+// Starts the main music and fades it in, over the layout's UNDERSCORE_FADE_IN_DURATION, from the volume it had before the
+// start set it to 1.
+void StartFadingIn(Game& game);
 
 }  // namespace rw

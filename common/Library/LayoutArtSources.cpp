@@ -45,12 +45,16 @@ void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_vie
     settings.symbolAnimationHeight = scenes.GetSceneFloat(animations, "HEIGHT");
 }
 
-void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {
+void ReadSymbolSource(Settings& settings, host::Scenes& scenes, bool wholePixels) {
     const auto read = [&](std::string_view key) {
         return wholePixels ? scenes.GetSceneInt("SYMBOL", key) : scenes.GetSceneFloat("SYMBOL", key);
     };
     settings.symbolImageWidth = settings.symbolAnimationWidth = read("SRCWIDTH");
     settings.symbolImageHeight = settings.symbolAnimationHeight = read("SRCHEIGHT");
+}
+
+void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {
+    ReadSymbolSource(settings, scenes, wholePixels);
     BezelBackgrounds(settings, "BONUS_BEZEL", "MAIN_BEZEL");
 }
 

@@ -13,8 +13,11 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes);
 // The source sizes of the symbol art and of its movies: the "WIDTH" and "HEIGHT" of the two layout tags.
 void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations);
 
-// One source size for the symbols and their movies, the scene "SYMBOL"'s "SRCWIDTH" and "SRCHEIGHT" (cut to whole pixels when
-// asked), and a bezel for each stage ("MAIN_BEZEL", "BONUS_BEZEL"), each stage's background scale following its own.
+// One source size for the symbols and their movies: the scene "SYMBOL"'s "SRCWIDTH" and "SRCHEIGHT", cut to whole pixels when
+// asked.
+void ReadSymbolSource(Settings& settings, host::Scenes& scenes, bool wholePixels = false);
+
+// That source size, and a bezel for each stage ("MAIN_BEZEL", "BONUS_BEZEL"), each stage's background scale following its own.
 void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels = false);
 
 }  // namespace rw

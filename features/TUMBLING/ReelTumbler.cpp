@@ -370,17 +370,11 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return finished;
 }
 
-void TumblerDraw(Reel& self, TumbleReel& record, int reel, const Column& visible) {
-    Game& game = self.game;
-    const int bonus = game.Stage->GetBonusSymbol();
-    const bool hideBonus = game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
-                           StateOf(game).SmartSoundPlayed && SmartMovieStandsIn(self, bonus, record);
-    for (int segment = 1; segment <= visible.size(); ++segment) {
-        if (hideBonus && visible[segment] == bonus) continue;
-        const FallingSymbol* const symbol = record.symbols.Find(segment);
-        const double distance = symbol ? symbol->howFarAwayItIsNow : 0;
-        self.DrawSymbol(visible[segment], reel, segment, 0, record.direction == "Down" ? -distance : distance, 0);
-    }
+void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
+    const bool hideBonus = SmartMovieHidesBonus(self, record);
+    const int bonus = self.game.Stage->GetBonusSymbol();
+    for (int segment = 1; segment <= visible.size(); ++segment)
+        if (!hideBonus || visible[segment] != bonus) DrawFallingSymbol(self, record, segment, visible[segment]);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -391,6 +385,11 @@ void TumblerSlam(Reel&, TumbleReel& record) {
         symbol.delay = 0;
         symbol.slammed = true;
     }
+}
+
+bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
+    Game& game = self.game;
+    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), game.Utility().VisibleSymbols.ValueOr(reel), previousReelDone);
 }
 
 bool Update(TumblerUpdate& self) {
@@ -407,10 +406,7 @@ bool Update(TumblerUpdate& self) {
         allDone = allDone && state.ReelFinished[reel];
         const List<int>& column = utility.VisibleSymbols.ValueOr(reel);
         reels.TumblerDraw(record, reel, column);
-        if (record.smartReel) {
-            const bool previousDone = reel == 1 || state.ReelFinished[reel - 1];
-            if ((*game.Reel->DrawSmartAnimation)(record, column, previousDone)) allDone = false;
-        }
+        if (record.smartReel && self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
     }
     if (utility.UnderscoreVoice) {
         const bool ducked = !allDone && TumblerOf(game).SmartSoundPlaying(state.reels.size());
@@ -439,6 +435,18 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 }
 
 }  // namespace
+
+bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
+    Game& game = reels.game;
+    return game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
+           StateOf(game).SmartSoundPlayed && SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
+}
+
+void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
+    const FallingSymbol* const falling = record.symbols.Find(segment);
+    const double distance = falling ? falling->howFarAwayItIsNow : 0;
+    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, record.direction == "Down" ? -distance : distance, 0);
+}
 
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
     StateOf(self.game).SmartSoundPlayed = false;
@@ -609,7 +617,7 @@ void Load(Game& game) {
 
     const Ref<TumblerUpdate> update = game.Make<TumblerUpdate>();
     update->exec = Update;
-    update->DrawSmartAnimation = [](TumblerUpdate&, int) {};
+    update->DrawSmartAnimation = DrawSmartAnimation;
     tumbler->Update = update;
 
     const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();

@@ -114,8 +114,8 @@ struct TumblerStart : Kind<TumblerStart, SpinnerStartStep> {
 struct TumblerUpdate : Kind<TumblerUpdate, SpinnerUpdate> {
     using Kind::Kind;
 
-    // The tumbler draws the smart animations itself.
-    HOOK(DrawSmartAnimation, void(int reel));
+    // The smart animation of a smart reel in this frame; true while the tumble waits for it.
+    HOOK(DrawSmartAnimation, bool(int reel, bool previousReelDone));
 };
 
 // `game.ReelTumbler`: the spinner of a tumbling stage. It has no Seek.
@@ -137,6 +137,12 @@ struct TumblingReel : Extension<Reel> {
     HOOK(TumblerDraw, void(TumbleReel& record, int reel, const Column& visible));
     HOOK(TumblerSlam, void(TumbleReel& record));
 };
+
+// A finished smart reel whose smart movie stands in for its bonus statics, with SMART_MOVIE.HIDE_STATICS of the
+// anticipation: the reel's drawing leaves them out.
+bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record);
+// Draws the symbol of one of the reel's cells where its fall has brought it, coming from the reel's direction.
+void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol);
 
 // A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
 // `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
@@ -208,6 +214,8 @@ struct Explode : Kind<Explode, State> {
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment, std::optional<bool> explodes));
     HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view movie, bool oversize));
     HOOK(DrawCommonExplodeAtPosition, bool(int reel, int segment));
+    // The static of a cell whose explode movie plays goes; a layer may keep some on screen for a while.
+    HOOK(HideExplodingStatic, void(int reel, int segment));
     // Read once, lazily, before the first frame.
     HOOK(OnFirstCall, void());
     HOOK(CheckReveal, bool());
@@ -221,6 +229,13 @@ struct Explode : Kind<Explode, State> {
     bool reveal = false;
     std::string explodeSound;
     bool Slammed = false;
+};
+
+// What the pack adds to the win cycle: the loop sound of the highest win starts with it, and again when a celebration ends.
+struct TumblingWinCycle : Extension<struct WinCycle> {
+    GAME_HOOK(HandleCelebrationEnd, void(const EventArgs& event));
+    // The start that the pack wrapped, for a layer that starts the win cycle without the loop sound.
+    Body<State, void(State* previous)> common_OnStateStart;
 };
 
 // The three states of the mystery reveal.

@@ -45,6 +45,10 @@ bool DrawCommonExplodeAtPosition(Explode& self, int reel, int segment) {
     return MovieDone(*game.Slot, "common_EXPLODE");
 }
 
+void HideExplodingStatic(Explode& self, int reel, int segment) {
+    self.game.VisibleSymbolAttr->Hide(reel, segment);
+}
+
 bool DrawRevealMovie(Explode& self, int reel, int segment) {
     Game& game = self.game;
     if (MovieDone(*game.Stage, self.revealAnimation)) return true;
@@ -94,7 +98,7 @@ Ref<State> ExplodeFrame(Explode& self) {
             if (utility.AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) {
                 const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
                 if (!movie) continue;
-                game.VisibleSymbolAttr->Hide(reel, segment);
+                self.HideExplodingStatic(reel, segment);
                 if (!symbols.MovieIsDone(*movie)) {
                     self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
                     allDone = false;
@@ -126,6 +130,7 @@ void Load(Game& game) {
     explode->GetMovieForPosition = GetMovieForPosition;
     explode->DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
     explode->DrawCommonExplodeAtPosition = DrawCommonExplodeAtPosition;
+    explode->HideExplodingStatic = HideExplodingStatic;
     explode->OnFirstCall = ReadOversize;
     explode->CheckReveal = [](Explode&) { return true; };
     explode->DrawRevealMovie = DrawRevealMovie;

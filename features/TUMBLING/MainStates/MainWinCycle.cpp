@@ -10,11 +10,6 @@
 namespace rw {
 namespace {
 
-struct TumblingWinCycle : Extension<WinCycle> {
-    // Restarts the loop sound when a celebration ends.
-    GAME_HOOK(HandleCelebrationEnd, void(const EventArgs& event));
-};
-
 std::optional<std::string> LoopSound(WinCycle& self) {
     const std::optional<int> highest = self.game.Utility().highestWin;
     if (!highest) return std::nullopt;
@@ -96,6 +91,8 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next)
 
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
+    TumblingWinCycle& tumbling = winCycle.Ext<TumblingWinCycle>();
+    tumbling.common_OnStateStart = winCycle.OnStateStart.Get();
     winCycle.OnStateStart.Wrap(OnStateStart);
     winCycle.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
     winCycle.ShouldDimNonWinningSymbols.Wrap(ShouldDimNonWinningSymbols);
@@ -105,7 +102,6 @@ void Load(Game& game) {
     winCycle.ShouldSwapLeftMessage.Wrap(ShouldSwapLeftMessage);
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
     winCycle.OnStateEnd.Wrap(OnStateEnd);
-    TumblingWinCycle& tumbling = winCycle.Ext<TumblingWinCycle>();
     tumbling.HandleCelebrationEnd = HandleCelebrationEnd;
     game.Event->Register("CelebrationEnd", tumbling.HandleCelebrationEnd);
 }

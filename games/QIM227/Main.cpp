@@ -1,0 +1,19 @@
+// The launch leaves the main music to the first main idle, which fades it in.
+#include "common/Game.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+void LaunchWithoutMusic(StageUtility& self) {
+    self.InitializeShaders();
+}
+
+void Load(Game& game) {
+    game.MainUtility->OnGameLaunch = LaunchWithoutMusic;
+}
+
+const Module module{"Main", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include <utility>
+
+#include "common/Game.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Symbol.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "features/TUMBLING/Tumbling.h"
+#include "games/QIM212/QIM212.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int B1 = 1;
+
+// Every symbol explodes for 2 s.
+constexpr std::string_view Gaffes = R"(
+[assets.movies]
+"{symbol}Explode" = [256, 256, 2]
+)";
+
+// The sprites drawn in the frame, in drawing order, with their x: reel 1's cells at 160, M1's art at 128, reel 5's at 1056.
+std::vector<std::pair<std::string, std::string>> SpritesOf(const Play& play, int frame) {
+    std::vector<std::pair<std::string, std::string>> sprites;
+    for (const std::string& line : play.Lines({" draw Main.sprite \""})) {
+        if (std::stoi(line) != frame) continue;
+        const size_t open = line.find('"'), close = line.find('"', open + 1);
+        const size_t x = close + 2;
+        sprites.emplace_back(line.substr(open + 1, close - open - 1), line.substr(x, line.find(' ', x) - x));
+    }
+    return sprites;
+}
+
+std::vector<std::string> ReelOneDraws(const Play& play, int frame) {
+    std::vector<std::string> names;
+    for (const auto& [name, x] : SpritesOf(play, frame))
+        if (x == "160" || x == "128") names.push_back(name);
+    return names;
+}
+
+// The frame of the last line traced.
+int LastFrame(const Play& play) {
+    return std::stoi(play.trace.back());
+}
+
+// Reel 1 shows F8, M1 and F7 from the top, the others a still screen that pays nothing.
+TEST(QIM212Drawing, AnOversizedSymbolIsDrawnAfterTheOtherSymbolsOfItsReel) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("oversized-middle");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    // Reel 1 has landed while the others still tumble.
+    TumblerState& tumbler = play.game().Ext<TumblerState>();
+    play.session.Step();
+    while (!tumbler.Reel(1).finished && play.session.StateName() == "Main:spin") play.session.Step();
+    ASSERT_EQ(play.session.StateName(), "Main:spin");
+    const int tumbling = LastFrame(play);
+    EXPECT_THAT(ReelOneDraws(play, tumbling), ElementsAre("F8", "F7", "M1"));
+    play.Round("");
+    const int resting = LastFrame(play);
+    EXPECT_THAT(ReelOneDraws(play, resting), ElementsAre("F8", "F7", "M1"));
+    const auto sprites = SpritesOf(play, resting);
+    const auto m1 = std::ranges::find(sprites, std::pair<std::string, std::string>("M1", "128"));
+    const auto reel5 = std::ranges::find_if(sprites, [](const auto& sprite) { return sprite.second == "1056"; });
+    ASSERT_NE(reel5, sprites.end());
+    EXPECT_GT(m1, reel5) << "at rest it covers the reels after it too";
+}
+
+// The sound is the entry's place in the queue, whatever its reel; each starts more than 0.2 s after the one before.
+TEST(QIM212Queue, BonusSymbolsOnAPaylineSoundOneAfterAnother) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const std::vector<std::string> sounds = play.Lines({"PlaySound \"BonusStop"});
+    ASSERT_EQ(sounds.size(), 3u);
+    double last = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string& line = sounds[k - 1];
+        EXPECT_THAT(line, testing::HasSubstr(Cat("\"BonusStop", k, "\"")));
+        std::istringstream words(line);
+        int frame;
+        double time;
+        words >> frame >> time;
+        if (k > 1) {
+            EXPECT_GT(time - last, 0.2) << k;
+        }
+        last = time;
+    }
+    const List<QueuedBonus>& queue = play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay;
+    ASSERT_EQ(queue.size(), 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(queue[k].reel, k);
+}
+
+// Reel 1's bonus symbol starts lines, but none runs on through those of reels 2 and 3. Without the settling each of these
+// reels would try its stop sound again and again and never finish.
+TEST(QIM212Queue, BonusSymbolsOffEveryPaylineSettleTheirReelsAndTheSpinGoesOn) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("off-line");
+    EXPECT_TRUE(play.Until("Main:bell", 600)) << "the tumble finished";
+    EXPECT_EQ(play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay.size(), 1) << "reel 1 alone lies on lines";
+    EXPECT_EQ(play.Lines({"PlaySound \"BonusStop"}).size(), 1u);
+}
+
+// A slam lands the reels and queues reel 1's bonus symbol in the tumble's last frame: its turn to sound comes as the spin
+// ends, and the reels come to rest with the symbol drawn, for no smart movie has yet stood in for it.
+TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("anticipation");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:idle"));
+    const List<QueuedBonus>& queue = play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay;
+    ASSERT_GE(queue.size(), 1);
+    EXPECT_EQ(queue[1].state, QueuedBonus::Sounding::play);
+    int last = 0;
+    for (const std::string& line : play.Lines({" draw Main.sprite \""})) last = std::max(last, std::stoi(line));
+    const auto sprites = SpritesOf(play, last);
+    EXPECT_NE(std::ranges::find(sprites, std::pair<std::string, std::string>("B1", "160")), sprites.end());
+}
+
+TEST(QIM212Awards, TheBonusAwardComesFirstThenTheLargerWinPerLine) {
+    Play play(PackConfig("game-QIM212"));
+    ParseAwards& parse = *play.game().MainUtility->parseAwards;
+    const auto award = [](int type, std::string_view win, List<int> lines) {
+        return host::Award{.win = Money::Parse(win), .type = type, .paylines = std::move(lines)};
+    };
+    struct Case {
+        host::Award a, b;
+        bool first;
+    };
+    for (const Case& c : {Case{award(B1, "10", {1}), award(4, "500", {2}), true},
+                          {award(4, "500", {2}), award(B1, "10", {}), false},
+                          {award(4, "300", {1, 2, 3}), award(5, "150", {4}), false},
+                          {award(4, "300", {}), award(5, "150", {4}), true},
+                          {award(B1, "40", {1, 2}), award(B1, "30", {3}), false},
+                          {award(4, "100", {1}), award(5, "100", {2}), false},
+                          {award(5, "100", {2}), award(4, "100", {1}), false}})
+        EXPECT_EQ(parse.SortAwards(c.a, c.b), c.first) << c.a.win << " on " << c.a.paylines.size() << " against " << c.b.win;
+}
+
+TEST(QIM212Texts, TheRightLineKeepsTheTotalWin) {
+    Play play(PackConfig("game-QIM212"));
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"\"GAME PAYS "}), testing::Not(IsEmpty()));
+    // The idle that ends the round says it; the win cycle never does.
+    const int idle = std::stoi(play.Lines({"state Main:idle"}).back());
+    for (const std::string& line : play.Lines({"\"Game Over\""})) EXPECT_GE(std::stoi(line), idle);
+    const std::string before = play.Lines({"\"GAME PAYS "}).back();
+    play.game().SystemText->Update->ShowTotalWin(Money(), false);
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"\"GAME PAYS "}).back().substr(before.find("draw")), before.substr(before.find("draw")));
+}
+
+// The pre-show starts the highest win's loop sound; a win cycle entered without one starts none.
+TEST(QIM212WinCycle, TheLoopSoundStartsWithThePreShowAndNotWithTheWinCycle) {
+    for (const bool preShow : {true, false}) {
+        Play play(PackConfig("game-QIM212", preShow ? "" : "[layout.PRESENTATION.PRESHOW]\nSHOW = \"FALSE\"\n"));
+        play.Start("cascade");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        play.session.Step();
+        const std::vector<std::string> loops = play.Lines({"PlaySound \"F7Loop\" loop"});
+        if (!preShow) {
+            EXPECT_THAT(loops, IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(loops, testing::SizeIs(1));
+        EXPECT_LT(std::stoi(loops[0]), play.FrameOf("state Main:winCycle"));
+        EXPECT_GT(std::stoi(loops[0]), play.FrameOf("state Main:preShow"));
+    }
+}
+
+// Three F9 explode for 2 s: they stay drawn for the first 1.25 s.
+TEST(QIM212Explode, RoyalSymbolsStayOnScreenForAMomentWhileTheyExplode) {
+    Play play(PackConfig("game-QIM212", std::string(Gaffes)));
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:explode"));
+    Game& game = play.game();
+    StageUtility& utility = *game.MainUtility;
+    std::optional<std::pair<int, int>> royal;
+    ForEachCell(utility.AnimateMatrix, [&](int reel, int segment, bool marked) {
+        if (marked && !royal && CellCarries(game, reel, segment, "Royal")) royal.emplace(reel, segment);
+    });
+    ASSERT_TRUE(royal);
+    const double start = play.session.host.Time();
+    std::vector<std::pair<double, bool>> shown;
+    while (play.session.StateName() == "Main:explode" && play.session.host.Time() - start < 1.6) {
+        play.session.Step();
+        shown.emplace_back(play.session.host.Time() - start, utility.SymbolAttr()[royal->first][royal->second].show);
+    }
+    ASSERT_GT(shown.back().first, 1.3);
+    for (const auto& [elapsed, visible] : shown)
+        if (elapsed < 1.2 || elapsed > 1.3) {
+            EXPECT_EQ(visible, elapsed < 1.25) << elapsed;
+        }
+}
+
+// In the free games a bonus symbol becomes symbol 0 as it tumbles in; back in the main game the bonus symbols loop the
+// return movie.
+TEST(QIM212Bonus, FreeGamesShowNoBonusSymbolAndTheReturnLoopsTheReturnMovie) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    StageUtility& bonus = *play.game().BonusUtility;
+    for (const List<int>& column : bonus.VisibleSymbols)
+        for (const int symbol : column) EXPECT_NE(symbol, B1);
+    // The free games draw their resting symbols with the game's drawing: a bonus symbol there rests as the wild.
+    const int before = std::exchange(bonus.VisibleSymbols[1][1], B1);
+    EXPECT_EQ(bonus.DrawSymbols->GetSpriteForSegment(1, 1), "WD");
+    bonus.VisibleSymbols[1][1] = before;
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_GE(play.Lines({"draw Main.movie \"B1Return\""}).size(), 3u);
+    EXPECT_TRUE(play.game().MainUtility->returnFromBonus);
+}
+
+}  // namespace
+}  // namespace rw::test
