@@ -19,6 +19,7 @@ constexpr double StepSeconds = 0.15;
 
 void OnStateStart(FreeSpinMeterRollup& self, State*) {
     Game& game = self.game;
+    self.startTime = game.Now();
     StageUtility& stage = game.Utility();
     if (!stage.symbolAttr && !stage.VisibleSymbols.empty()) stage.BuildSymbolAttr();
     if (stage.symbolAttr) game.VisibleSymbolAttr->ShowAll();
@@ -57,7 +58,8 @@ Ref<State> Count(FreeSpinMeterRollup& self) {
         game.SystemText->Update->FGCounter();
     }
     std::string next = "invalid";
-    if (bonus.totalFreeSpinsMeter >= total) {
+    const bool held = self.MinimumDuration > 0 && game.Now() - self.startTime <= self.MinimumDuration;
+    if (bonus.totalFreeSpinsMeter >= total && !held) {
         bonus.totalFreeSpinsMeter = total;
         bonus.timer = game.Now();
         if (std::exchange(bonus.justRetriggered, false)) {

@@ -13,6 +13,10 @@ struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
 
     // The meter jumps to its target at once, as with the layout's PRESENTATION.FG_METER_ROLLUP_SNAP, where a layer has it so.
     bool SnapToTarget = false;
+    // Seconds the state stays at the least, counted from its start, once the meter has reached its target; 0 for none.
+    double MinimumDuration = 0;
+    // When the state started.
+    double startTime = 0;
     // The sound of one step of the meter.
     HOOK(GetIncrementSound, std::string());
     // The picture under the meter: the stage, and after a retrigger the award that retriggered.

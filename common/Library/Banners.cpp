@@ -214,4 +214,10 @@ void ShowWinBannerOrLogo(BannerManager& self) {
     FallBackToLogo(self);
 }
 
+void ReleaseToEnabledBanner(BannerManager& self) {
+    self.frozen = false;
+    const BannerList& list = self.Current();
+    for (int pass = 0; pass < list.size() && !(list.Has(self.currentBanner) && list[self.currentBanner].enabled); ++pass) self.Next();
+}
+
 }  // namespace rw

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <utility>
+
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 
@@ -12,8 +15,17 @@ namespace {
 const Money Thousand = 1'000, Million = 1'000'000, Billion = 1'000'000'000;
 
 // Whether amounts show as currency units; credits otherwise. One switch for the game.
+// The meters write the same few amounts every frame. While the library's own bodies make the currency text, it depends on
+// the cents alone, so each is made once and kept beside its amount; a layer's own body is asked every time.
 struct MoneyDisplay {
+    struct Kept {
+        Money cents;
+        std::string text;
+    };
     bool monetary = true;
+    std::array<Kept, 4> kept;
+    // The meters ask in the same order every frame, so the search starts after the last text found.
+    std::size_t used = 0, next = 0;
 };
 
 // The digits of the whole part, toward zero.
@@ -42,13 +54,47 @@ std::string Erased(std::string text, std::string_view piece) {
     return text;
 }
 
+std::string PutCommas(Game&, const Amount& value, std::optional<std::string_view> delim, bool hasDecimal);
+std::string GetFormattedAsCredits(Game& game, const Amount& amount);
+
+std::string MonetaryCents(Game& game, const Money& cents) {
+    // From 1,000.00 up the cents are cut, never rounded.
+    if (cents > 99'999) return game.PUT_COMMAS(WithoutCents(cents.Floor().ToText()));
+    return game.GET_FORMATTED_AS_CREDITS(cents);
+}
+
+bool IsMonetary(Game& game);
+
+// The game's display while the library's own bodies make its money texts, else null.
+MoneyDisplay* LibraryDisplay(Game& game) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    if (!own(game.IS_MONETARY, IsMonetary) || !own(game.PUT_COMMAS, PutCommas) ||
+        !own(game.GET_FORMATTED_AS_CREDITS, GetFormattedAsCredits) || !game.bignum)
+        return nullptr;
+    return &game.Ext<MoneyDisplay>();
+}
+
+const std::string& KeptMonetaryCents(Game& game, MoneyDisplay& display, const Money& cents) {
+    for (std::size_t tried = 0, at = display.next; tried < display.used; ++tried, at = (at + 1) % display.used)
+        if (display.kept[at].cents == cents) {
+            display.next = (at + 1) % display.used;
+            return display.kept[at].text;
+        }
+    std::string text = MonetaryCents(game, cents);
+    MoneyDisplay::Kept& slot = display.kept[display.used < display.kept.size() ? display.used++ : display.next];
+    slot.text = std::move(text);
+    slot.cents = cents;
+    display.next = (&slot - display.kept.data() + 1) % display.used;
+    return slot.text;
+}
+
 std::string MonetaryFormat(Game& game, const Amount& amount, bool ignoreLetters) {
     const std::optional<Money>& cents = amount.ToMoney();
-    if (game.IS_MONETARY()) {
+    MoneyDisplay* const display = LibraryDisplay(game);
+    if (display ? display->monetary : game.IS_MONETARY()) {
         if (!cents) return game.PUT_COMMAS(WithoutCents(amount.Written()));
-        // From 1,000.00 up the cents are cut, never rounded.
-        if (*cents > 99'999) return game.PUT_COMMAS(WithoutCents(cents->Floor().ToText()));
-        return game.GET_FORMATTED_AS_CREDITS(*cents);
+        if (display) return KeptMonetaryCents(game, *display, *cents);
+        return MonetaryCents(game, *cents);
     }
     if (cents && !ignoreLetters) {
         if (*cents >= Billion) return Cat(WholeDigits(*cents / Million), "M");

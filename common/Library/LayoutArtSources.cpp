@@ -1,5 +1,6 @@
 #include "common/Library/LayoutArtSources.h"
 
+#include "common/Library/StageBackgrounds.h"
 #include "host/Scenes.h"
 
 namespace rw {
@@ -17,11 +18,7 @@ void CalculateOnWholeRows(Settings& self, const List<int>& reels, std::optional<
 }  // namespace
 
 void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
-    const Size statics = SourceSize(scenes, "IMGSOURCE.STATIC"), animations = SourceSize(scenes, "IMGSOURCE.ANIMATION");
-    settings.symbolImageWidth = statics.width;
-    settings.symbolImageHeight = statics.height;
-    settings.symbolAnimationWidth = animations.width;
-    settings.symbolAnimationHeight = animations.height;
+    ReadSymbolSources(settings, scenes, "IMGSOURCE.STATIC", "IMGSOURCE.ANIMATION");
 
     const Size mainBezel = SourceSize(scenes, "IMGSOURCE.MAINBEZEL"), bonusBezel = SourceSize(scenes, "IMGSOURCE.BONUSBEZEL");
     BackgroundSize& main = settings.backgroundDimensions["Main"];
@@ -36,8 +33,25 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
     settings.totalSpins->x = 242;
     settings.spinsPlayed->x = 205;
     settings.denomButton->x = 1304;
+    settings.symbolOffsets.clear();
     settings.FeatureIndicators = -1;
     settings.CalculateSettings = CalculateOnWholeRows;
+}
+
+void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations) {
+    settings.symbolImageWidth = scenes.GetSceneFloat(statics, "WIDTH");
+    settings.symbolImageHeight = scenes.GetSceneFloat(statics, "HEIGHT");
+    settings.symbolAnimationWidth = scenes.GetSceneFloat(animations, "WIDTH");
+    settings.symbolAnimationHeight = scenes.GetSceneFloat(animations, "HEIGHT");
+}
+
+void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {
+    const auto read = [&](std::string_view key) {
+        return wholePixels ? scenes.GetSceneInt("SYMBOL", key) : scenes.GetSceneFloat("SYMBOL", key);
+    };
+    settings.symbolImageWidth = settings.symbolAnimationWidth = read("SRCWIDTH");
+    settings.symbolImageHeight = settings.symbolAnimationHeight = read("SRCHEIGHT");
+    BezelBackgrounds(settings, "BONUS_BEZEL", "MAIN_BEZEL");
 }
 
 }  // namespace rw

@@ -7,7 +7,14 @@ namespace rw {
 // The five-by-three template as games with art of several source sizes have it: the symbols', movies' and both bezels'
 // source sizes from the layout ("IMGSOURCE.STATIC", ".ANIMATION", ".MAINBEZEL", ".BONUSBEZEL"), the bonus bezel's own size
 // and place ("BONUS_BEZEL"), touching rows on whole pixels, the free-spin counters and denomination button moved, and
-// feature-style meters (`FeatureIndicators` -1).
+// feature-style meters (`FeatureIndicators` -1), and no symbol offset.
 void UseLayoutArtSources(Settings& settings, host::Scenes& scenes);
+
+// The source sizes of the symbol art and of its movies: the "WIDTH" and "HEIGHT" of the two layout tags.
+void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations);
+
+// One source size for the symbols and their movies, the scene "SYMBOL"'s "SRCWIDTH" and "SRCHEIGHT" (cut to whole pixels when
+// asked), and a bezel for each stage ("MAIN_BEZEL", "BONUS_BEZEL"), each stage's background scale following its own.
+void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels = false);
 
 }  // namespace rw

@@ -4,8 +4,16 @@
 
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolsInitialiser.h"
 
 namespace rw {
+
+SpinnerInit* VisibleSymbolsInitialiser(StageUtility& utility) {
+    if (!utility.ReelSpinner || !utility.ReelSpinner->Start || !utility.ReelSpinner->Start->Init) return nullptr;
+    SpinnerInit& init = *utility.ReelSpinner->Start->Init;
+    return init.VisibleSymbols ? &init : nullptr;
+}
+
 namespace {
 
 SymbolCell CellOf(GameStage& stage, int symbol) {
@@ -13,13 +21,6 @@ SymbolCell CellOf(GameStage& stage, int symbol) {
     cell.index = symbol;
     cell.name = stage.GetSymbolName(symbol);
     return cell;
-}
-
-// The initialiser of spinners that rebuild the visible symbols (one reel per cell), when the stage's spinner has one.
-SpinnerInit* VisibleSymbolsInitialiser(StageUtility& utility) {
-    if (!utility.ReelSpinner || !utility.ReelSpinner->Start || !utility.ReelSpinner->Start->Init) return nullptr;
-    SpinnerInit& init = *utility.ReelSpinner->Start->Init;
-    return init.VisibleSymbols ? &init : nullptr;
 }
 
 void Init(VisibleSymbolAttr& self) {

@@ -9,4 +9,8 @@ struct BannerManager;
 // still up gives way to the logo.
 void ShowWinBannerOrLogo(BannerManager& banners);
 
+// Lets a held banner go and moves off a disabled one to the next enabled, in one pass of the list at most: with every
+// banner disabled it stops wherever that pass ends.
+void ReleaseToEnabledBanner(BannerManager& banners);
+
 }  // namespace rw

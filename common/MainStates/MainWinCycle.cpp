@@ -201,9 +201,7 @@ void DoCelebration(WinCycle& self) {
         if (slot.MovieIsDone("CelebrationTop")) slot.RewindMovie("CelebrationTop");
     }
     // With beat mapping the roll-up player starts the sound on the beat.
-    const bool beatMapped =
-        game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
-    if (!beatMapped && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
+    if (!CelebrationOnTheBeat(game) && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
     if (slot.MovieIsDone(self.CelebrationMovie)) slot.RewindMovie(self.CelebrationMovie);
 }
 
@@ -825,4 +823,9 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+bool CelebrationOnTheBeat(Game& game) {
+    return game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
+}
+
 }  // namespace rw

@@ -214,4 +214,7 @@ using CellTest = bool (*)(Game& game, const SymbolCell& cell);
 // `reducedWins` is false. Layers draw the cells that their own variants choose with it.
 void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins = true);
 
+// The celebration sound keeps to the underscore's beat: the roll-up player starts it, not the win cycle's celebration step.
+bool CelebrationOnTheBeat(Game& game);
+
 }  // namespace rw

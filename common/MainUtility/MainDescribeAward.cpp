@@ -29,8 +29,7 @@ std::string Cash(DescribeAward& self, const Money& amount) {
 std::string Describe(DescribeAward& self, const Award& award, int line) {
     Game& game = self.game;
     const Act& act = game.CurrentAct();
-    const bool bonusSymbol = award.type == game.Stage->GetBonusSymbol();
-    if (!bonusSymbol && !game.Symbol->Attr(award.type, "Pick")) return DescribeSymbolWin(self, award, line);
+    if (!self.IsBonusAward(award)) return DescribeSymbolWin(self, award, line);
     if (award.win > 0 && !award.bonusexplicit) return self.DescribeScatterWin(award);
     const StageUtility& main = *game.MainUtility;
     if (act.nextStageKey) {
@@ -40,6 +39,11 @@ std::string Describe(DescribeAward& self, const Award& award, int line) {
     }
     if (main.returnFromBonus) return self.PickCondition() ? self.DescribePickBonusTotalWin(award) : self.DescribeFreeGamesTotalWin(award);
     return "";
+}
+
+bool IsBonusAward(DescribeAward& self, const Award& award) {
+    Game& game = self.game;
+    return award.type == game.Stage->GetBonusSymbol() || game.Symbol->Attr(award.type, "Pick");
 }
 
 std::string DescribeGroupedLineWin(DescribeAward& self, const Award& award, int) {
@@ -78,6 +82,7 @@ std::string DescribeMysteryTallexWin(DescribeAward& self, const Money& win) {
 void Load(Game& game) {
     const Ref<DescribeAward> describe = game.Make<DescribeAward>();
     describe->exec = Describe;
+    describe->IsBonusAward = IsBonusAward;
     describe->DescribeGroupedLineWin = DescribeGroupedLineWin;
     describe->DescribeLineWin = DescribeLineWin;
     describe->DescribeWaysWin = DescribeWaysWin;

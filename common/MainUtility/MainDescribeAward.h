@@ -13,6 +13,8 @@ struct DescribeAward : Functor<DescribeAward, std::string(const host::Award& awa
     using Functor::Functor;
     using Award = host::Award;
 
+    // The award is a bonus trigger's, described by the bonus it leads to: the stage's bonus symbol or a "Pick" symbol.
+    HOOK(IsBonusAward, bool(const Award& award));
     HOOK(DescribeGroupedLineWin, std::string(const Award& award, int line));
     HOOK(DescribeLineWin, std::string(const Award& award, int line));
     HOOK(DescribeWaysWin, std::string(const Award& award, int ways));

@@ -282,4 +282,10 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
     }
 }
 
+void EnduringIntroSound(Game& game, std::string sound, std::string_view intro) {
+    constexpr int IntroSound = 2;
+    game.TransitionStates.Slot<TransitionState>(intro)->Components[IntroSound] =
+        Owned<Component>(game.Transition->EnduringSound(std::move(sound)));
+}
+
 }  // namespace rw

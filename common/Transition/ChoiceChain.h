@@ -71,6 +71,11 @@ struct ChoiceChainAssets {
 // in that order.
 void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets);
 
+// The intro's one-shot sound, its second component, made an enduring one playing `sound`: it plays to its end into the states
+// after the intro, and holds none of the intro's conditions. Only an intro that keeps its component list when it starts
+// keeps the change.
+void EnduringIntroSound(Game& game, std::string sound, std::string_view intro = "TransitionIntro");
+
 // The choice loop's own acknowledge rule: a press inside an area sends the choice to the host; true once it has answered.
 bool ChooseArea(TransitionState& self);
 

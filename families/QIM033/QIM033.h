@@ -59,6 +59,7 @@ struct EarlierRollup {
     BodyOf<&RollupPlayer::Start> Start;
     BodyOf<&RollupPlayer::Slam> Slam;
     BodyOf<&RollupPlayer::HandleSoundsOnStart> HandleSoundsOnStart;
+    BodyOf<&RollupPlayer::QEPTimedBySound> QEPTimedBySound;
 };
 
 // Reel 3 has the front door; the others have side doors, whose art takes the suffix "Side".

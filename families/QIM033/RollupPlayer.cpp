@@ -65,7 +65,7 @@ void Slam(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
-    player.Ext<EarlierRollup>() = {player.Start.Get(), player.Slam.Get(), player.HandleSoundsOnStart.Get()};
+    player.Ext<EarlierRollup>() = {player.Start.Get(), player.Slam.Get(), player.HandleSoundsOnStart.Get(), player.QEPTimedBySound.Get()};
     player.Start.Wrap(Start);
     player.QEPTimedBySound = NeverTimedBySound;
     player.HandleSoundsOnStart = StartSoundsAtOnce;

@@ -33,11 +33,27 @@ void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State
 // The retrigger pop-up for the spins that the retrigger adds to the meter's total, with the cap: 1 one unit added, 2
 // several, 3 spins added up to the cap, 4 none, the cap reached.
 int RetriggerBranchFor(int added, int meter);
+// That pop-up for `retriggered` on `totalFreeSpinsMeter` of the bonus utility, the total before the retrigger.
+int RetriggerBranchOnMeter(Game& game);
 // The spins that the retrigger adds to the meter before the cap.
 int SpinsAddedUnderCap(int added, int meter);
 
-// A retrigger pop-up: the sprite at the settings' transition offset, then each font with its text, centred.
-Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts);
+// The counts that the transitions write: a unit's spins, the spins awarded and retriggered, and what of the retrigger still
+// fits under the cap.
+std::string UnitText(Game& game);
+std::string AwardedText(Game& game);
+std::string RetriggeredText(Game& game);
+std::string AddedUnderCapText(Game& game);
+// The units that the spins make, a whole number where it is one: 16 spins are "2", 12 are "1.5"; and those of the spins
+// awarded and retriggered.
+std::string CombinationsText(int spins);
+std::string AwardedCombinationsText(Game& game);
+std::string RetriggeredCombinationsText(Game& game);
+
+// A retrigger pop-up: the sprite at the settings' transition offset, then each font with its text, centred, and the sound,
+// if any, which plays on past the pop-up.
+Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vector<std::pair<std::string_view, Word>> texts,
+                                   std::string_view sound = {});
 // The retrigger transition over the four lists of `RetriggerComponents` ("AddSpins", "AddMultipliedSpin", "AddSpinsNearMax",
 // "LimitReached") by `GetRetriggerBranch`: it takes the retrigger's spins into `retriggered` as it starts, and ends and swaps
 // the stages once the layout's PRESENTATION.RETRIGGER_POPUP_DURATION has passed.

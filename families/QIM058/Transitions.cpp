@@ -15,45 +15,15 @@ EightSpins& SpinsOf(Game& game) {
     return game.Ext<EightSpins>();
 }
 
-// Whole numbers without a fraction: 16 spins give "X2".
-std::string Whole(double value) {
-    return fmt::format("{}", value);
-}
-
-std::string Unit(Game&) {
-    return std::to_string(SpinsPerUnit);
-}
 std::string AwardedUnits(Game& game) {
-    return "X" + Whole(SpinsOf(game).awarded / double(SpinsPerUnit));
-}
-std::string Awarded(Game& game) {
-    return std::to_string(SpinsOf(game).awarded);
+    return "X" + AwardedCombinationsText(game);
 }
 std::string RetriggerUnits(Game& game) {
-    return "X" + Whole(SpinsOf(game).retriggered / double(SpinsPerUnit));
-}
-std::string Retriggered(Game& game) {
-    return std::to_string(SpinsOf(game).retriggered);
-}
-std::string AddedUnderCap(Game& game) {
-    return std::to_string(SpinsAddedUnderCap(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter));
+    return "X" + RetriggeredCombinationsText(game);
 }
 
 int IntroBranch(Game& game) {
     return SpinsOf(game).awarded <= SpinsPerUnit ? 1 : 2;
-}
-
-}  // namespace
-
-void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
-    SpinsOf(self.game).awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
-}
-
-namespace {
-
-int RetriggerBranch(Game& game) {
-    return RetriggerBranchFor(SpinsOf(game).retriggered, game.BonusUtility->totalFreeSpinsMeter);
 }
 
 Ref<ComponentList> IntroSet(Game& game, std::string_view movie, std::vector<std::pair<std::string_view, Word>> texts) {
@@ -71,9 +41,9 @@ void Load(Game& game) {
     Conditions& when = *t.Condition;
     EightSpins& spins = SpinsOf(game);
     spins.TransIntroPresentationArray = {
-        IntroSet(game, "TransitionIntro", {{"FreeGamesAwarded", Word(Unit)}}),
+        IntroSet(game, "TransitionIntro", {{"FreeGamesAwarded", Word(UnitText)}}),
         IntroSet(game, "SummaryScreen",
-                 {{"FreeSpin", Word(Unit)}, {"InitialCombination", Word(AwardedUnits)}, {"TotalFreeSpins", Word(Awarded)}})};
+                 {{"FreeSpin", Word(UnitText)}, {"InitialCombination", Word(AwardedUnits)}, {"TotalFreeSpins", Word(AwardedText)}})};
     const Ref<BranchState> intro =
         t.Branch(IntroBranch, {{1, spins.TransIntroPresentationArray[1]}, {2, spins.TransIntroPresentationArray[2]}}, when.AssetComplete(1),
                  when.TimeElapsed(SwapTime));
@@ -82,14 +52,14 @@ void Load(Game& game) {
     game.TransitionStates["TransitionIntro"] = intro;
 
     t.RetriggerComponents = {
-        {"AddSpins", TransitionPopUp(game, "Retrigger", {{"Popup1Numbers", Word(Unit)}})},
+        {"AddSpins", TransitionPopUp(game, "Retrigger", {{"Popup1Numbers", Word(UnitText)}})},
         {"AddMultipliedSpin", TransitionPopUp(game, "Retrigger1",
-                                              {{"Retrigger1_Free_Spins", Word(Unit)},
+                                              {{"Retrigger1_Free_Spins", Word(UnitText)},
                                                {"Retrigger1_Initial_Combo", Word(RetriggerUnits)},
-                                               {"Retrigger1_Total_Spins", Word(Retriggered)}})},
-        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCap)}})},
+                                               {"Retrigger1_Total_Spins", Word(RetriggeredText)}})},
+        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCapText)}})},
         {"LimitReached", TransitionPopUp(game, "RetriggerMax", {})}};
-    t.GetRetriggerBranch = RetriggerBranch;
+    t.GetRetriggerBranch = RetriggerBranchOnMeter;
     game.TransitionStates["Retrigger"] = RetriggerOverComponents(game);
 }
 

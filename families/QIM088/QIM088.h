@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/Library/Banners.h"
+#include "host/Screen.h"
 
 // Family QIM088: reels of 3, 4, 5, 4 and 3 rows, whose banner area opens a pair of pistons on the multiplier of a winning
 // spin. Game folders of the family replace some of the pistons' members and call the others by these names.
@@ -42,6 +45,9 @@ void OpenThroughTheBonus(BannerManager& banners);
 // A win's banner as the family's game folders set it, the award unused: the spin's multiplier, taken once per win, opens
 // the pistons; without one the quantity stays 0.
 void SetMultiplierWinBanner(BannerManager& self, const host::Award*);
+
+// The text in `BannerFont` at the origin of the banner layer, where the pistons write the multiplier.
+void DrawPistonsText(BannerManager& self, std::string_view text, Align align);
 
 // The current banner at the settings' banner point, at scale 1 and with no number: its movie when animated, else its sprite,
 // at full alpha while held, else in its fade.

@@ -11,6 +11,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/Library/WinBanner.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -195,11 +196,7 @@ void OnStateEnd(ActivatedWilds& self, State*) {
     Game& game = self.game;
     BannerManager& banners = *game.BannerManager;
     for (const ActivatedTransform& record : self.TransformData) banners.EnableBanner(record.Banner, false);
-    banners.frozen = false;
-    // One pass over the list at most: a stage whose banners are all disabled shows whichever it stops at.
-    const BannerList& list = banners.Current();
-    for (int pass = 0; pass < list.size() && !(list.Has(banners.currentBanner) && list[banners.currentBanner].enabled); ++pass)
-        banners.Next();
+    ReleaseToEnabledBanner(banners);
     self.TermSoundPlayed = false;
 }
 

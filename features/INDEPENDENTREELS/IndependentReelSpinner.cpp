@@ -437,10 +437,6 @@ void CellLanded(SpinRecord& self) {
     self.smartReel = true;
 }
 
-std::string GetReelStopSound(IndependentSpinner&, int reel, int) {
-    return Cat("ReelStop", reel);
-}
-
 // Numbered by the smart cells landed so far, whichever cell asks.
 std::string GetSmartSound(IndependentSpinner& self, int, int) {
     return Cat("BonusStop", self.runningBonusCount);
@@ -460,7 +456,7 @@ void Load(Game& game) {
     IndependentSpinner& spinner = *made;
     spinner.GetIndependentReel = GetIndependentReel;
     spinner.GetDispReelAndSegment = GetDispReelAndSegment;
-    spinner.GetReelStopSound = GetReelStopSound;
+    spinner.GetReelStopSound = ReelStopOfReel;
     spinner.GetSmartSound = GetSmartSound;
     spinner.SmartSoundPlaying = SmartSoundPlaying;
 
@@ -498,6 +494,10 @@ void Load(Game& game) {
 const Module module{"IndependentReelSpinner", Load};
 
 }  // namespace
+
+std::string ReelStopOfReel(IndependentSpinner&, int reel, int) {
+    return Cat("ReelStop", reel);
+}
 
 void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel)>& cells,
                          const std::function<int(int reel, int cell)>& numbering, double speed, bool bounce) {

@@ -87,6 +87,9 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
 
+// The feature's stop sound of a landing cell: "ReelStop" and its reel, whatever its segment.
+std::string ReelStopOfReel(IndependentSpinner& spinner, int reel, int segment);
+
 // The spin records of a start: one per display reel, holding one per cell that spins the independent reel `numbering`
 // gives it, `cells` of them, each starting after its reel's and its cell's START_DELAY.
 void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel)>& cells,

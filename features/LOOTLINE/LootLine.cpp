@@ -86,6 +86,13 @@ VardleLineDance& DanceOf(Game& game) {
     return state->As<VardleLineDance>();
 }
 
+bool DrawCharacterAnimation(Game& game, std::string_view movie, int number, int layer) {
+    const LootSettings& settings = LootSettingsOf(game);
+    const DanceMovie place = settings.zantorDance.Has(number) ? settings.zantorDance[number] : DanceMovie{};
+    return game.Stage->DrawMovie(movie, settings.zantor.x + place.x, settings.zantor.y + place.y, layer, place.scale,
+                                 place.scaleY.value_or(place.scale), {}, nullptr);
+}
+
 std::string DescribeAsLootLine(Previous<&DescribeAward::DescribeScatterWin> previous, DescribeAward& self, const host::Award& award) {
     if (LootLineWinOf(self.game.CurrentAct()) > 0) return self.Ext<LootDescribe>().DescribeLootLine(award);
     return previous(self, award);

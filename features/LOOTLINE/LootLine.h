@@ -168,6 +168,9 @@ struct VardleLineDance : Kind<VardleLineDance, State> {
     HOOK(StateAfterDance, std::string());
 };
 VardleLineDance& DanceOf(Game& game);
+// The character's animation `number` as the movie, at the character plus that animation's offset and at its scales, on the
+// layer; true while it plays.
+bool DrawCharacterAnimation(Game& game, std::string_view movie, int number, int layer);
 
 // `VardleSymbolHighlightRender` of `MainUtility`: the loot symbols' highlight during the dance.
 struct VardleSymbolHighlightRender : Functor<VardleSymbolHighlightRender, void()> {

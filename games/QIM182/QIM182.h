@@ -68,9 +68,6 @@ void DrawFullReelFade(Game& game);
 // Queues the movie in the cell, to be drawn by `state` through `draw`.
 void QueueStateMovie(Game& game, int reel, int segment, std::string movie, State& state, QueuedSymbol::Drawer draw);
 
-// The combinations that the spins make, eight spins each, a whole number where it is one: 16 is "2", 12 is "1.5".
-std::string CombinationsText(int spins);
-
 }  // namespace rw
 
 namespace rw::QIM182 {

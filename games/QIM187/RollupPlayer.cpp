@@ -1,6 +1,6 @@
 // The pick's roll-up is a bonus's: it takes the bonus stage's roll-up settings and its own tier sounds, and its loop music
 // "PickLoop" is the music that a celebration silences and the roll-up's end brings back. Otherwise the roll-up is the
-// framework's, the family's changes to its start, end and sounds put aside.
+// framework's, the family's changes to its start, end, sounds and "QEP" timing put aside.
 #include "common/RollupPlayer.h"
 
 #include "common/Library/Stage.h"
@@ -47,6 +47,7 @@ void Load(Game& game) {
     player.GetRollupSounds = GetRollupSounds;
     player.Start = Start;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.QEPTimedBySound = player.Ext<EarlierRollup>().QEPTimedBySound;
     player.Slam = Slam;
 }
 

@@ -169,6 +169,10 @@ struct MobileIdle : Extension<State> {
 // The bet option as a multiplier, for ways and multiplier games.
 std::string MultiplierOption(PlatformUI& ui, double value, std::string_view currency);
 
+// The variables of a bet message that counts reels: REELS the count given, BET the stage's bet in the system text's money
+// format with the platform's currency abbreviation.
+void SetReelsBetVariables(struct SystemText& text, std::string_view reels);
+
 // The phone's writers of the message lines beyond the common ones: a win of scatters only, which families replace.
 struct MobileSystemText : Extension<struct SystemTextUpdate> {
     HOOK(SetScatterPayout, void());

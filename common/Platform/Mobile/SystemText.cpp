@@ -192,4 +192,10 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/SystemText", Load};
 
 }  // namespace
+void SetReelsBetVariables(SystemText& text, std::string_view reels) {
+    Game& game = text.game;
+    game.Stage->SetVarValue("REELS", reels);
+    game.Stage->SetVarValue("BET", text.MoneyFormatFunc(game.Stage->GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
+}
+
 }  // namespace rw

@@ -73,11 +73,16 @@ bool Shift(Game& game) {
     return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
 }
 
-// A press of the key this frame, or a choice of one of the menu rows.
+bool ShortcutPressed(PlatformInput& self, std::string_view key);
+
+// A press of the key this frame, or a choice of one of the menu rows. The platform's own answer is no for every row while
+// no row is chosen, as on nearly every frame, so then the rows are not asked one by one.
 bool Triggered(Game& game, int key, std::initializer_list<std::string_view> rows) {
     if (key && game.Input->GetBufferedKey(key)) return true;
+    const PlatformInput& input = *game.Platform->Input;
+    if (game.MainUtility->shortcutSelected <= 0 && input.ShortcutPressed.Is(ShortcutPressed) && !input.ShortcutPressed.probe) return false;
     for (const std::string_view row : rows)
-        if (game.Platform->Input->ShortcutPressed(row)) return true;
+        if (input.ShortcutPressed(row)) return true;
     return false;
 }
 

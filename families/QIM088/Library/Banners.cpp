@@ -43,6 +43,11 @@ void OpenThroughTheBonus(BannerManager& banners) {
     pistons.ArePistonsOpen = FamilyOrBonusOpen;
 }
 
+void DrawPistonsText(BannerManager& self, std::string_view text, Align align) {
+    Game& game = self.game;
+    game.Stage->DrawString(self.BannerFont, text, 0, 0, game.Layer("Banners"), align, {}, {}, {}, {});
+}
+
 void SetMultiplierWinBanner(BannerManager& self, const host::Award*) {
     if (self.WIN_BANNER_QTY != 0) return;
     self.WIN_BANNER_QTY = MultiplierThisSpin(self.game);
@@ -102,8 +107,7 @@ bool ShowStaticPistons(BannerManager& self) {
 }
 
 void DrawMultiplierFont(BannerManager& self) {
-    Game& game = self.game;
-    game.Stage->DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY, "X"), 0, 0, game.Layer("Banners"), Align::Center, {}, {}, {}, {});
+    DrawPistonsText(self, Cat(self.WIN_BANNER_QTY, "X"), Align::Center);
 }
 
 // The award is not used: the pistons show the spin's multiplier. Without one the banners go back to the logo.

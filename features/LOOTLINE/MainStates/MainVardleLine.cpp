@@ -60,10 +60,7 @@ void OnStateStart(VardleLineDance& self, State*) {
 
 bool DrawCharacter(VardleLineDance& self) {
     Game& game = self.game;
-    const LootSettings& settings = LootSettingsOf(game);
-    const DanceMovie placement = settings.zantorDance.Has(self.MovieNo) ? settings.zantorDance[self.MovieNo] : DanceMovie{};
-    return game.Stage->DrawMovie(Cat(Prefix(game), self.MovieNo), settings.zantor.x + placement.x, settings.zantor.y + placement.y,
-                                 game.Layer("WinBox") + 1, placement.scale, placement.scaleY.value_or(placement.scale), {}, nullptr);
+    return DrawCharacterAnimation(game, Cat(Prefix(game), self.MovieNo), self.MovieNo, game.Layer("WinBox") + 1);
 }
 
 std::string StateAfterDance(VardleLineDance&) {

@@ -24,7 +24,7 @@ bool ShowStaticPistons(BannerManager& self) {
 void DrawMultiplierFont(BannerManager& self) {
     Game& game = self.game;
     if (game.StageName() != "Main") return;
-    game.Stage->DrawString(self.BannerFont, Cat("x", self.WIN_BANNER_QTY), 0, 0, game.Layer("Banners"), Align::Right, {}, {}, {}, {});
+    DrawPistonsText(self, Cat("x", self.WIN_BANNER_QTY), Align::Right);
 }
 
 void ActivatePistons(BannerManager& self) {

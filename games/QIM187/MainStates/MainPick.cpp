@@ -179,11 +179,7 @@ Ref<State> Character(State& self) {
     Game& game = self.game;
     DrawPickBase(game);
     const CharacterOutro& outro = self.Ext<CharacterOutro>();
-    const LootSettings& settings = LootSettingsOf(game);
-    const DanceMovie place = settings.zantorDance.Has(outro.EndCharacterNum) ? settings.zantorDance[outro.EndCharacterNum] : DanceMovie{};
-    const bool playing =
-        game.Stage->DrawMovie(outro.PickMovieName, settings.zantor.x + place.x, settings.zantor.y + place.y,
-                              game.Layer("BonusCharacterAnims"), place.scale, place.scaleY.value_or(place.scale), {}, nullptr);
+    const bool playing = DrawCharacterAnimation(game, outro.PickMovieName, outro.EndCharacterNum, game.Layer("BonusCharacterAnims"));
     return self.DeriveNextState(playing ? self.Name : "PickOutro");
 }
 

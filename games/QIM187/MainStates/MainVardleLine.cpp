@@ -14,11 +14,8 @@ void SetUnderscoreVolume(Game& game, double volume) {
 
 bool DrawCharacter(VardleLineDance& self) {
     Game& game = self.game;
-    const LootSettings& settings = LootSettingsOf(game);
-    const DanceMovie place = settings.zantorDance.Has(self.MovieNo) ? settings.zantorDance[self.MovieNo] : DanceMovie{};
     const std::string movie = Cat(LootConfig::Asset(game, "CHARACTER_DANCE_PREFIX").value_or(""), self.MovieNo);
-    return game.Stage->DrawMovie(movie, settings.zantor.x + place.x, settings.zantor.y + place.y, game.Layer("CharacterAnims"), place.scale,
-                                 place.scaleY.value_or(place.scale), {}, nullptr);
+    return DrawCharacterAnimation(game, movie, self.MovieNo, game.Layer("CharacterAnims"));
 }
 
 void DuckUnderscore(Previous<&State::OnStateStart> previous, State& self, State* from) {

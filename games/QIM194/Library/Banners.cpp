@@ -40,16 +40,16 @@ void PistonRewindDrawPause(BannerManager& self) {
 }
 
 void DrawMultiplierFont(BannerManager& self) {
-    Game& game = self.game;
-    game.Stage->DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY, "X"), 0, 0, game.Layer("Banners"), Align::Right, {}, {}, {}, {});
+    DrawPistonsText(self, Cat(self.WIN_BANNER_QTY, "X"), Align::Right);
 }
 
 void Draw(BannerManager& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     Pistons& pistons = self.Ext<Pistons>();
-    if (game.StageName() == "Main" && pistons.PistonsActive && stage.MovieExists(Movie)) {
-        if (!stage.MovieIsDone(Movie)) stage.DrawMovie(Movie, 0, 0, game.Layer("Banners"), 1, 1);
+    // Once the movie has finished nothing of the pistons shows, the multiplier included, whatever the closing delay says.
+    if (game.StageName() == "Main" && pistons.PistonsActive && stage.MovieExists(Movie) && !stage.MovieIsDone(Movie)) {
+        stage.DrawMovie(Movie, 0, 0, game.Layer("Banners"), 1, 1);
         const double now = game.Now();
         if (now >= pistons.pistonsDelay && now <= pistons.pistonsClosing) pistons.DrawMultiplierFont();
     }

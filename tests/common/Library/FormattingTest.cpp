@@ -44,6 +44,19 @@ TEST_F(FormattingTest, MonetaryShowsTwoDecimalsThenWholeUnitsWithTheCentsCut) {
            [&](const Amount& a) { return game.MONETARY_FORMAT(a); });
 }
 
+// The meters write the same few amounts every frame, more of them than are kept; a switch or a layer's body that comes
+// later still changes the text.
+TEST_F(FormattingTest, AmountsWrittenAgainKeepTheirTextsUntilTheFormatChanges) {
+    const auto format = [&](const Amount& a) { return game.MONETARY_FORMAT(a); };
+    for (int frame = 0; frame < 3; ++frame)
+        Expect({{5, "0.05"}, {246813, "2,468"}, {-250, "-2.50"}, {24680, "246.80"}, {100000, "1,000"}, {5, "0.05"}}, format);
+    game.PUT_COMMAS.Wrap([](Previous<&Game::PUT_COMMAS> previous, Game& g, const Amount& value, std::optional<std::string_view>,
+                            bool hasDecimal) { return previous(g, value, "'", hasDecimal); });
+    EXPECT_EQ(game.MONETARY_FORMAT(100000), "1'000");
+    Credits();
+    EXPECT_EQ(game.MONETARY_FORMAT(100000), "100000");
+}
+
 TEST_F(FormattingTest, CreditsShowTheCountWithLettersForLargeOnes) {
     Credits();
     Expect({{999999, "999999"},

@@ -8,6 +8,7 @@
 #include "devhost/Session.h"
 #include "families/QIM050/QIM050.h"
 #include "tests/common/LayerTest.h"
+#include "tests/families/QIM050/StageTags.h"
 
 namespace rw::test {
 namespace {
@@ -16,35 +17,15 @@ struct QIM050 : LayerGame {
     Game& game = BootWithScenes();
 
     Game& BootWithScenes() {
-        testHost.rows = 4;
-        testHost.SetScene({{"SYMBOL_MAIN/WIDTH", "232"},
-                           {"SYMBOL_MAIN/HEIGHT", "155"},
-                           {"SYMBOL_BONUS/WIDTH", "208"},
-                           {"SYMBOL_BONUS/HEIGHT", "138"},
-                           {"SYMBOL_ANIM_SCALE_MAIN/X", "1"},
-                           {"SYMBOL_ANIM_SCALE_MAIN/Y", "1.5"},
-                           {"SYMBOL_ANIM_SCALE_BONUS/X", "0.9"},
-                           {"SYMBOL_ANIM_SCALE_BONUS/Y", "0.8"},
-                           {"REELS_TOP_LEFT_MAIN/X", "130"},
-                           {"REELS_TOP_LEFT_MAIN/Y", "110"},
-                           {"REELS_TOP_LEFT_BONUS/X", "180"},
-                           {"REELS_TOP_LEFT_BONUS/Y", "140"},
-                           {"REELS_TOP_LEFT/X", "100"},
-                           {"REELS_TOP_LEFT/Y", "20"},
-                           {"DIVIDER_MAIN/WIDTH", "10"},
-                           {"DIVIDER_BONUS/WIDTH", "8"},
+        SetStageTags(testHost);
+        testHost.SetScene({{"SYMBOL_ANIM_SCALE_MAIN/Y", "1.5"},
                            {"DIVIDER/HEIGHT", "7"},
                            {"GAME_BEZEL/X", "5"},
                            {"GAME_BEZEL/Y", "6"},
                            {"GAME_BEZEL/WIDTH", "1440"},
                            {"GAME_BEZEL/HEIGHT", "900"},
                            {"GAME_BEZEL/SRCWIDTH", "720"},
-                           {"GAME_BEZEL/SRCHEIGHT", "450"},
-                           {"MULTIPLIER_TEXT/X", "800"},
-                           {"MULTIPLIER_TEXT/Y", "-5"},
-                           {"MULTIPLIER_TEXT/SCALE", "1.25"},
-                           {"MULTIPLIER_FLY_TO_POS/X", "750"},
-                           {"MULTIPLIER_FLY_TO_POS/Y", "12"}});
+                           {"GAME_BEZEL/SRCHEIGHT", "450"}});
         testHost.tags["LAYERS"].Set("SymbolAnimation_WinCycle", Tree("40"));
         testHost.main.movies = {"M1", "M2Loop", "M3WinCycle", "B1Loop", "B1WinCycle", "F5WinCycle"};
         testHost.slot.movies = {"M1", "M2", "B1", "F5"};

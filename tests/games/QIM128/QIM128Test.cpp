@@ -3,44 +3,24 @@
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "tests/common/LayerTest.h"
+#include "tests/families/QIM050/StageTags.h"
 
 namespace rw::test {
 namespace {
 
 struct QIM128 : LayerGame {
     Game& BootOn(std::string_view platform) {
-        testHost.rows = 4;
         testHost.platform = std::string(platform);
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
-        testHost.SetScene({{"SYMBOL_MAIN/WIDTH", "232"},
-                           {"SYMBOL_MAIN/HEIGHT", "155"},
-                           {"SYMBOL_BONUS/WIDTH", "208"},
-                           {"SYMBOL_BONUS/HEIGHT", "138"},
-                           {"SYMBOL_ANIM_SCALE_MAIN/X", "1"},
-                           {"SYMBOL_ANIM_SCALE_MAIN/Y", "1"},
-                           {"SYMBOL_ANIM_SCALE_BONUS/X", "0.9"},
-                           {"SYMBOL_ANIM_SCALE_BONUS/Y", "0.8"},
-                           {"REELS_TOP_LEFT_MAIN/X", "130"},
-                           {"REELS_TOP_LEFT_MAIN/Y", "110"},
-                           {"REELS_TOP_LEFT_BONUS/X", "180"},
-                           {"REELS_TOP_LEFT_BONUS/Y", "140"},
-                           {"REELS_TOP_LEFT/X", "100"},
-                           {"REELS_TOP_LEFT/Y", "20"},
-                           {"DIVIDER_MAIN/WIDTH", "10"},
-                           {"DIVIDER_BONUS/WIDTH", "8"},
-                           {"MAIN_BEZEL/X", "5"},
+        SetStageTags(testHost);
+        testHost.SetScene({{"MAIN_BEZEL/X", "5"},
                            {"MAIN_BEZEL/Y", "6"},
                            {"MAIN_BEZEL/WIDTH", "1440"},
                            {"MAIN_BEZEL/HEIGHT", "900"},
                            {"BONUS_BEZEL/X", "-7"},
                            {"BONUS_BEZEL/Y", "-8"},
                            {"BONUS_BEZEL/WIDTH", "1366"},
-                           {"BONUS_BEZEL/HEIGHT", "1152"},
-                           {"MULTIPLIER_TEXT/X", "800"},
-                           {"MULTIPLIER_TEXT/Y", "-5"},
-                           {"MULTIPLIER_TEXT/SCALE", "1.25"},
-                           {"MULTIPLIER_FLY_TO_POS/X", "750"},
-                           {"MULTIPLIER_FLY_TO_POS/Y", "12"}});
+                           {"BONUS_BEZEL/HEIGHT", "1152"}});
         return Boot({{"games/QIM128"}}, "16X9_4X5_SETTINGS", "16X9_4X5B_SETTINGS");
     }
 };

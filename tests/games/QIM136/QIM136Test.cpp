@@ -3,12 +3,11 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/ReelSpinSound.h"
+#include "tests/common/Transition/IntroSound.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
-
-using testing::IsEmpty;
 
 // The volumes set on the sound after the frame, in order.
 std::vector<double> VolumesAfter(const Play& play, std::string_view sound, int frame) {
@@ -77,13 +76,7 @@ TEST_F(QIM136Sound, OnlyTheMainSpinsEndFades) {
 
 // The choice intro's sound is not cut as the intro ends: it plays on into the choice.
 TEST(QIM136, TheIntroSoundPlaysOnIntoTheChoice) {
-    Play play(PackConfig("game-QIM136"), "TABLET/VRX");
-    play.Start("choice");
-    ASSERT_TRUE(play.Until("Main:PickLoop"));
-    play.session.Step();
-    EXPECT_FALSE(play.Lines({"PlaySound \"PickIntro\""}).empty());
-    EXPECT_THAT(play.Lines({"StopSound \"PickIntro\""}), IsEmpty());
-    EXPECT_TRUE(play.game().Slot->IsSoundPlaying("PickIntro"));
+    ExpectIntroSoundPlaysIntoTheChoice("game-QIM136");
 }
 
 }  // namespace

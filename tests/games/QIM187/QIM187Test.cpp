@@ -2,6 +2,7 @@
 // the settings that place them, and the reels' sound ending with the last reel.
 #include <gmock/gmock.h>
 
+#include "common/Library/Banners.h"
 #include "common/SystemText.h"
 #include "families/QIM033/QIM033.h"
 #include "games/QIM187/QIM187.h"
@@ -55,7 +56,34 @@ TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
         EXPECT_TRUE(reactions.contains(ReactionOf(play))) << gaffe << " " << ReactionOf(play);
         EXPECT_EQ(CreditsGap(play), Money()) << gaffe;
         EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
+        EXPECT_THAT(play.Lines({"movie \"ZantorReturn\""}), IsEmpty()) << gaffe;
         EXPECT_TRUE(play.game().MainUtility->UnderscoreVoice) << gaffe;
+    }
+}
+
+// The banner strip's banner, and whether it is held there.
+std::pair<std::string, bool> ShownBanner(Game& game) {
+    BannerManager& banners = *game.BannerManager;
+    return {banners.Current()[banners.currentBanner].tag, banners.frozen};
+}
+
+// Only the road from the spin holds the strip on the pick's announcement; the dance's road leaves it. The loop holds it on
+// the logo, and the pick's end lets it go there.
+TEST(QIM187Pick, OnlyTheRoadFromTheSpinHoldsTheStripOnThePicksAnnouncement) {
+    for (const auto& [gaffe, announced] : {std::pair{"pick", true}, {"pick-loot", false}}) {
+        Play play(PackConfig("game-QIM187"));
+        play.Start(gaffe);
+        ASSERT_TRUE(play.Until("Main:PickIntro")) << gaffe;
+        play.session.Step();
+        EXPECT_EQ(ShownBanner(play.game()) == std::pair(std::string("FGAwardedBanner"), true), announced) << gaffe;
+        ASSERT_TRUE(play.Until("Main:PickLoop")) << gaffe;
+        play.session.Step();
+        EXPECT_EQ(ShownBanner(play.game()), std::pair(std::string("Logo"), true)) << gaffe;
+        const std::vector<Area> cells = play.game().PickTargets();
+        ASSERT_FALSE(cells.empty()) << gaffe;
+        play.Tap({cells[0].x + cells[0].width / 2, cells[0].y + cells[0].height / 2});
+        ASSERT_TRUE(play.Until("Main:returnFromBonus")) << gaffe;
+        EXPECT_EQ(ShownBanner(play.game()), std::pair(std::string("Logo"), false)) << gaffe;
     }
 }
 
@@ -105,20 +133,36 @@ TEST(QIM187Rollup, ThePickRollsUpAsABonusAndItsCelebrationSilencesThePickMusic) 
         EXPECT_THAT(play.Lines({"PlaySound \"PBRollup1\""}), SizeIs(1));
     }
     Play play(PackConfig("game-QIM187"));
+    // A layout that shows the pop-up after a roll-up of a bet or more: the pick goes on as its roll-up ends all the same.
+    Tree& layout = play.game().LYT;
+    layout.Set("PRESENTATION.ROLLUP_POPUP", true);
+    layout.Set("PRESENTATION.ROLLUP_POPUP_HOLD_TIME", 1.0);
+    layout.Set("PRESENTATION.ROLLUP_POPUP_FADE_TIME", 0.5);
     PlayPick(play, "pick-big");
     const int silenced = PickMusicAt(play, "0");
     ASSERT_GE(silenced, 0);
     EXPECT_EQ(silenced, play.FrameOf("event CelebrationStart"));
-    EXPECT_EQ(PickMusicAt(play, "1"), play.FrameOf("event CelebrationEnd"));
-    EXPECT_LT(play.FrameOf("event CelebrationEnd"), play.FrameOf("state Main:PickRevealOutro") + 1);
-    EXPECT_THAT(play.Lines({"RollupPop"}), IsEmpty());
+    const int ended = play.FrameOf("event CelebrationEnd");
+    EXPECT_EQ(PickMusicAt(play, "1"), ended);
+    EXPECT_EQ(play.FrameOf("state Main:PickRevealOutro"), ended);
 }
 
-// A winning loot line with the pick: the dance, on the character's own layer, announces the pick as it ends and leads
-// straight into it.
-TEST(QIM187Dance, TheDanceLeadsIntoThePickAnnouncedAsItEnds) {
+// In a tournament off the prototype a "QEP" roll-up is timed by its sound, as the framework's is: the family's speed-table
+// rule belongs to the family's start, which the game puts aside.
+TEST(QIM187Rollup, AQepRollupInATournamentIsTimedByItsSound) {
+    Play play(PackConfig("game-QIM187", "[wallet.tournament]\nspins = 5\n"), "TABLET/VRX");
+    EXPECT_TRUE(play.game().RollupPlayer->QEPTimedBySound());
+}
+
+// A winning loot line with the pick: the dance, on the character's own layer, ducks the underscore that the first pick's
+// outro started, announces the pick as it ends and leads straight into it with the underscore back at full volume.
+TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds) {
     Play play(PackConfig("game-QIM187"));
     play.game().SystemText->SetMessage.Wrap(SayInTrace);
+    PlayPick(play, "pick");
+    const Voice underscore = play.game().MainUtility->UnderscoreVoice;
+    ASSERT_TRUE(underscore);
+    play.trace.clear();
     PlayPick(play, "pick-loot");
     ASSERT_TRUE(Settled(play));
     const std::vector<std::string> states = play.States();
@@ -128,7 +172,46 @@ TEST(QIM187Dance, TheDanceLeadsIntoThePickAnnouncedAsItEnds) {
     const int intro = play.FrameOf("state Main:PickIntro");
     EXPECT_EQ(play.FrameOf("message left PICK BONUS AWARDED!"), intro + 1);
     EXPECT_THAT(play.Lines({"draw Main.movie \"ZantorDance", " 52 "}), Not(IsEmpty()));
+    // The underscore's volume as each frame that sets it leaves it.
+    std::map<int, std::string> volumes;
+    for (const std::string& line : play.Lines({Cat("SetVoiceVolume ", underscore.id, " ")}))
+        volumes[std::stoi(line)] = line.substr(line.rfind(' ') + 1);
+    const int danced = play.FrameOf("state Main:VardleLineDance") + 1;
+    // The dance's first and last frames are those after its state and the pick's are chosen.
+    EXPECT_EQ(volumes[danced], "0.4");
+    const auto restored = volumes.upper_bound(danced);
+    ASSERT_NE(restored, volumes.end());
+    EXPECT_EQ(restored->first, intro + 1);
+    EXPECT_EQ(restored->second, "1");
     EXPECT_EQ(CreditsGap(play), Money());
+}
+
+// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games.
+TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
+    Play play(PackConfig("game-QIM187"));
+    play.Round("beckon-bonus", 60000);
+    EXPECT_TRUE(InOrder(play.States(), {"Main:bell", "Main:animate", "Bonus:freeSpinMeterRollup"}));
+    EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
+}
+
+// A loot symbol that lands on a reel of the bonus's chain plays its landing movie over the overlay, scaled as the symbol
+// movies are rather than by the layout's animation scale; the panel's border does not cycle with it.
+TEST(QIM187Reels, ALootLandingScalesAsTheSymbolMoviesAndLeavesTheBorderStill) {
+    Play play(PackConfig("game-QIM187"));
+    play.Start("loot-bonus");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Main:spin"; ++frame) play.session.Step();
+    Game& game = play.game();
+    const Settings& settings = *game.Settings2;
+    ASSERT_NE(settings.horizontalAnimationScale, settings.symbolAnimationScale.x);
+    const std::vector<std::string> landings = play.Lines({"draw Main.movie \"FGSmartIntro", Cat(" ", game.Layer("SymbolStatic") + 1, " ")});
+    ASSERT_THAT(landings, Not(IsEmpty()));
+    const std::string scales =
+        Cat(" ", NumberText(settings.horizontalAnimationScale), " ", NumberText(settings.verticalAnimationScale), " ");
+    EXPECT_EQ(
+        std::count_if(landings.begin(), landings.end(), [&](const std::string& line) { return line.find(scales) == std::string::npos; }),
+        0);
+    EXPECT_THAT(play.Lines({"LootLineColorCycle"}), IsEmpty());
 }
 
 // Each pick cell is touched over its whole symbol; the animations have a scale for each side.

@@ -1,6 +1,7 @@
 // The game QIM193: the retrigger pop-ups with their sound, and the platform's app background on phones and tablets.
 #include <gmock/gmock.h>
 
+#include "common/MainStates/WinCycle.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -22,6 +23,36 @@ TEST(QIM193, RetriggersShowThePopUpBelowNinetyAndTheLimitFromThereEachWithItsSou
     EXPECT_GT(limit, std::stoi(sounds[3]));
     EXPECT_LE(limit, std::stoi(sounds[4]) + 1);
     EXPECT_THAT(play.Lines({"StopSound \"RetriggerSound\""}), IsEmpty());
+}
+
+void SayDrawn(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
+    self.game.Print("award drawn");
+    previous(self, award);
+}
+
+// The free games' win cycle draws its awards until a retrigger covers it, and nothing while the pop-up plays. The stages
+// swap 1.5 s into the pop-up, before its movie of 2 s ends it.
+TEST(QIM193, NoAwardIsDrawnUnderTheRetriggerPopUpWhichSwapsTheStagesBeforeItEnds) {
+    Play play(PackConfig("game-QIM193"));
+    play.game().BonusStates.Slot<WinCycle>("winCycle")->DrawAward.Wrap(SayDrawn);
+    play.Round("retrigger", 60000);
+    const int covered = play.FrameOf("state Bonus:Branch");
+    ASSERT_GT(covered, 0);
+    std::vector<int> drawn;
+    for (const std::string& line : play.Lines({"console award drawn"})) drawn.push_back(std::stoi(line));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LT(drawn.front(), covered);
+    int uncovered = -1;
+    for (const std::string& line : play.Lines({"state Bonus:freeSpinMeterRollup"}))
+        if (std::stoi(line) > covered) {
+            uncovered = std::stoi(line);
+            break;
+        }
+    ASSERT_GT(uncovered, covered);
+    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [&](int frame) { return frame > covered && frame <= uncovered; }));
+    const int shown = play.FrameOf("PlaySound \"RetriggerSound\"");
+    EXPECT_EQ(play.FrameOf("swap Bonus Bonus"), shown + 90);
+    EXPECT_EQ(uncovered, shown + 120);
 }
 
 // The family's background would loop its glass movie on the tablet.

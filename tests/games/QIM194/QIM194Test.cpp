@@ -42,6 +42,23 @@ TEST(QIM194Pistons, OpenOnTheMultiplierWithTheirMovieAlone) {
     EXPECT_THAT(play.Lines({"\"BannerFont\" \"5X\""}), Not(IsEmpty()));
 }
 
+// A closing delay past the movie's end: the multiplier goes with the movie.
+TEST(QIM194Pistons, TheMultiplierGoesWithTheMovie) {
+    Play play(PackConfig("game-QIM194"));
+    Pistons& pistons = play.game().BannerManager->Ext<Pistons>();
+    play.Start("pistons");
+    for (int frame = 0; frame < 2000 && !pistons.PistonsActive; ++frame) play.session.Step();
+    ASSERT_TRUE(pistons.PistonsActive);
+    pistons.pistonsClosing = play.game().Now() + 1000;
+    for (int frame = 0; frame < 1500; ++frame) play.session.Step();
+    const std::vector<std::string> movie = play.Lines({"draw Main.movie \"Pistons\""});
+    ASSERT_THAT(movie, Not(IsEmpty()));
+    const int last = std::stoi(movie.back());
+    const std::vector<std::string> texts = play.Lines({"\"BannerFont\" \"5X\""});
+    ASSERT_THAT(texts, Not(IsEmpty()));
+    EXPECT_EQ(std::stoi(texts.back()), last);
+}
+
 // A slam's close leaves the act's later banners unopened; the next start of the main spin state lets them open again.
 TEST(QIM194Pistons, OpenAtMostOncePerRunOfTheMainSpinState) {
     Play play(PackConfig("game-QIM194"));

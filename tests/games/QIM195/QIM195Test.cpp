@@ -66,6 +66,17 @@ TEST(QIM195Retrigger, ThePopUpsWriteTheirCountsAndPlayTheirOwnSounds) {
     EXPECT_THAT(pastCap.Lines({"\"Retrigger1_Total_Spins\" \"120\""}), testing::Not(IsEmpty()));
 }
 
+// The way back from the free games silences the stage as it begins, whichever transition the win chooses.
+TEST(QIM195Outro, SilencesTheStageAsItBegins) {
+    Play play(PackConfig("game-QIM195"));
+    play.Round("sixteen");
+    int outro = play.FrameOf("movie \"BonusToMathscreen\"");
+    if (outro < 0) outro = play.FrameOf("movie \"BonusComplete\"");
+    ASSERT_GE(outro, 0);
+    const std::vector<std::string> stops = play.Lines({"Bonus.StopAllSounds"});
+    EXPECT_EQ(std::ranges::count_if(stops, [outro](const std::string& line) { return std::stoi(line) == outro; }), 1);
+}
+
 TEST(QIM195Intro, SummarisesTheAwardInPacksOfEightAndSilencesTheStage) {
     Play play(PackConfig("game-QIM195"));
     play.Round("sixteen", 1500);

@@ -45,6 +45,8 @@ TEST(QIM207Expansion, TheAnchorPlaysItsLoopAndTheCoveredWildsNothing) {
     EXPECT_EQ((*expansions)[1].Expansion, 2);
     play.Round("");
     const std::vector<std::string> animate = LinesIn(play, "Bonus:animate", true);
+    // The covered wilds' own movie, never drawn, holds nothing up: the free games end.
+    EXPECT_THAT(play.States(), testing::Contains("Main:returnFromBonusWinCycle"));
     EXPECT_TRUE(AnyHolds(animate, "draw Bonus.movie \"EWLoop2\""));
     EXPECT_FALSE(AnyHolds(animate, "draw Bonus.movie \"WW\""));
     EXPECT_TRUE(AnyHolds(animate, "sound Bonus.PlaySound \"B1\""));

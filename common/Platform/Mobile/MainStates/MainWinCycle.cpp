@@ -23,9 +23,7 @@ void MobileCelebration(WinCycle& self) {
         if (slot.MovieIsDone("CelebrationTop")) slot.RewindMovie("CelebrationTop");
     }
     // With beat mapping the roll-up player starts the sound on the beat.
-    const bool beatMapped =
-        game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
-    if (!beatMapped && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
+    if (!CelebrationOnTheBeat(game) && !slot.IsSoundPlaying("Celebration")) slot.PlaySound("Celebration");
 }
 
 namespace {

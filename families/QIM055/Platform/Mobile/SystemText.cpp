@@ -13,9 +13,7 @@ namespace {
 // Bound by the publisher outside tournaments: the family leaves BetMessage as the platform bound it.
 std::string BetMessageDef(SystemText& self) {
     Game& game = self.game;
-    GameStage& stage = *game.Stage;
-    stage.SetVarValue("REELS", "16");
-    stage.SetVarValue("BET", self.MoneyFormatFunc(stage.GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
+    SetReelsBetVariables(self, "16");
     return game.MetaGame->Tournament.IsEnabled ? "InGame.PlayingNReelsNoBet" : "InGame.PlayingReels";
 }
 

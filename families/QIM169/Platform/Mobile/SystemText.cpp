@@ -13,8 +13,7 @@ namespace {
 
 std::string BetMessageDef(SystemText& self) {
     Game& game = self.game;
-    game.Stage->SetVarValue("REELS", "15");
-    game.Stage->SetVarValue("BET", self.MoneyFormatFunc(game.Stage->GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
+    SetReelsBetVariables(self, "15");
     const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled;
     return tournament ? "InGame.PlayingNReelsNoBet" : "InGame.PlayingReels";
 }

@@ -227,6 +227,13 @@ TEST_F(PrototypeTest, AChosenMenuRowCountsForItsFrameOnly) {
     EXPECT_FALSE(main.flags.shortcuts);
 }
 
+// A layer that answers for the menu rows itself is asked even while the menu has no row chosen.
+TEST_F(PrototypeTest, ALayersOwnMenuAnswerCountsWithNoRowChosen) {
+    game.Platform->Input->ShortcutPressed = [](PlatformInput&, std::string_view row) { return row == "P"; };
+    Frame({});
+    EXPECT_TRUE(game.MainUtility->flags.pays);
+}
+
 TEST_F(PrototypeTest, BetKeysSetLevelsAndMultipliersExceptLevelsInAWaysGame) {
     Bet& bet = *game.Bet;
     testHost.keysPressed = {KEY_3};

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "tests/common/BannerRotation.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(QIM222Settings, TheScalesFollowTheLayoutsArtSizes) {
+    Play play(PackConfig("game-QIM222"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, settings.symbolWidth / 240);
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, settings.symbolHeight / 200);
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, settings.symbolWidth / 448);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, settings.symbolHeight / 400);
+}
+
+TEST(QIM222Banners, EachStageCyclesItsEnabledBannersInOrder) {
+    Play play(PackConfig("game-QIM222"));
+    BannerManager& banners = *play.game().BannerManager;
+    EXPECT_THAT(BannerRotation(banners), ElementsAre("LogoBanner", "3InitiatesBanner", "MP1WildBanner", "MP2WildBanner", "MP3WildBanner"));
+    EXPECT_EQ(banners.Current().size(), 9u);
+    EXPECT_EQ(banners.Banners.at("Bonus"), (BannerList{{"LogoBanner"}, {"FGBanner"}}));
+}
+
+// The frames where the sound was stopped and where it was started.
+std::vector<int> FramesOf(const Play& play, std::string_view call) {
+    std::vector<int> frames;
+    for (const std::string& line : play.Lines({Cat(call, " \"Celebration\"")})) frames.push_back(std::stoi(line));
+    return frames;
+}
+
+// The movie lasts 0.8 s, the sound 2.5 s: at each end of the movie the sound is cut and started again in the same frame.
+TEST(QIM222Celebration, TheSoundStartsAgainWithEachPassOfTheMovie) {
+    Play play(PackConfig("game-QIM222"));
+    play.Round("big-win");
+    const std::vector<int> stops = FramesOf(play, "StopSound"), starts = FramesOf(play, "PlaySound");
+    ASSERT_GE(starts.size(), 3u) << "a celebration of several passes";
+    int restarts = 0;
+    for (const int stop : stops) restarts += std::ranges::count(starts, stop);
+    EXPECT_GE(restarts, 2);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StateTable.h"
+#include "tests/common/BannerRotation.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Whole-pixel source sizes for statics and movies alike, drawn at the computed scales; each stage scaled by its own bezel.
+TEST(QIM228Settings, OneArtSourceSizeInWholePixelsAndABezelForEachStage) {
+    Play play(PackConfig("game-QIM228"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, 224.0 / 240);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 168.0 / 180);
+    EXPECT_FALSE(settings.animationsLayout);
+    EXPECT_DOUBLE_EQ(settings.scale->For("Main").y, 940.0 / 768);
+    EXPECT_DOUBLE_EQ(settings.scale->For("Bonus").x, 1400.0 / 1024);
+}
+
+struct QIM228Banners : testing::Test {
+    Play play{PackConfig("game-QIM228")};
+    Game& game = play.game();
+    BannerManager& banners = *game.BannerManager;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+
+    host::Award AwardOf(std::string_view symbol) {
+        for (int type = 0;; ++type)
+            if (game.Stage->GetSymbolName(type) == symbol) {
+                host::Award award;
+                award.type = type;
+                return award;
+            }
+    }
+    std::string Showing() { return banners.Current()[banners.currentBanner].tag; }
+};
+
+// M1 has win-banner art: held. F9 has none: the hold goes and the rotation moves on from the disabled win banner.
+TEST_F(QIM228Banners, AWinBannerShowsOnlyWhereTheStageHasItsArt) {
+    const host::Award high = AwardOf("M1"), low = AwardOf("F9");
+    winCycle.CycleWinBanner(&high);
+    EXPECT_EQ(Showing(), "M1WinBanner");
+    EXPECT_TRUE(banners.frozen);
+    winCycle.CycleWinBanner(&low);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(Showing(), "LogoBanner");
+    // On an enabled banner only the hold is lifted.
+    banners.GoTo("WinMore", true);
+    winCycle.CycleWinBanner(&low);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(Showing(), "WinMore");
+}
+
+// The end of the win cycle lets a held win banner go, except into the level-up pop-up.
+TEST_F(QIM228Banners, TheEndOfTheWinCycleReleasesTheBannerUnlessALevelUpFollows) {
+    const host::Award high = AwardOf("M3");
+    for (const bool levelUp : {true, false}) {
+        winCycle.CycleWinBanner(&high);
+        const Ref<State> next = game.Make<State>(levelUp ? "levelUp" : "idle");
+        winCycle.OnStateEnd(next.get());
+        EXPECT_EQ(banners.frozen, levelUp);
+        EXPECT_EQ(Showing(), levelUp ? "M3WinBanner" : "LogoBanner");
+    }
+}
+
+// With every banner of the list disabled, the walk off a disabled one ends after one pass of the list.
+TEST_F(QIM228Banners, AListWithEveryBannerDisabledDoesNotHoldTheGame) {
+    for (Banner& banner : banners.Current()) banner.enabled = false;
+    const host::Award low = AwardOf("F9");
+    winCycle.CycleWinBanner(&low);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_THAT(BannerRotation(banners), testing::IsEmpty());
+}
+
+// A spin with both: the win cycle shows the held M1 banner, then goes on past it at the F9 award.
+TEST(QIM228Play, TheWinCycleHoldsAndReleasesTheWinBanner) {
+    Play play(PackConfig("game-QIM228"));
+    BannerManager& banners = *play.game().BannerManager;
+    play.Start("win-banner-then-none");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "M1WinBanner");
+    bool released = false;
+    for (int frame = 0; frame < 20000 && !released && play.session.StateName() == "Main:winCycle"; ++frame) {
+        play.session.Step();
+        released = !banners.frozen;
+    }
+    EXPECT_TRUE(released);
+    EXPECT_THAT(BannerRotation(banners), ElementsAre("LogoBanner", "WinMore", "3InitiatesBonus"));
+}
+
+}  // namespace
+}  // namespace rw::test
