@@ -1,5 +1,6 @@
 // The scatter family's five-by-four panel and scatter-value places, with the art sizes read from the layout, a shorter
 // background image and the movies placed without the layout's own animation scale.
+#include "common/Library/LayoutArtSources.h"
 #include "families/QIM031/QIM031.h"
 
 namespace rw {
@@ -11,10 +12,7 @@ void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     ApplyQIM031Settings(game, settings);
     host::Scenes& scenes = LayoutScenes(game);
-    settings.symbolImageWidth = scenes.GetSceneFloat("IMGSOURCE.STATIC", "WIDTH");
-    settings.symbolImageHeight = scenes.GetSceneFloat("IMGSOURCE.STATIC", "HEIGHT");
-    settings.symbolAnimationWidth = scenes.GetSceneFloat("IMGSOURCE.ANIMATION", "WIDTH");
-    settings.symbolAnimationHeight = scenes.GetSceneFloat("IMGSOURCE.ANIMATION", "HEIGHT");
+    ReadSymbolSources(settings, scenes, "IMGSOURCE.STATIC", "IMGSOURCE.ANIMATION");
     for (auto& [stage, background] : settings.backgroundDimensions) background.SrcImageHeight = BackgroundImageHeight;
     settings.animationsShouldScale = true;
     settings.animationsLayout = false;

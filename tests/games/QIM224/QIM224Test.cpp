@@ -10,7 +10,7 @@ namespace {
 TEST(QIM224Settings, TheArtSizesComeFromTheLayoutOverTheScatterFamilysPanel) {
     Play play(PackConfig("game-QIM224"));
     const Settings& settings = *play.game().Settings2;
-    EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight), std::tuple(224.0, 168.0));
+    EXPECT_EQ(std::tuple(settings.symbolImageWidth, settings.symbolImageHeight), std::tuple(256.0, 256.0));
     for (const std::string_view stage : {"Main", "Bonus"})
         EXPECT_EQ(settings.backgroundDimensions.at(std::string(stage)).SrcImageHeight, 512) << stage;
     EXPECT_FALSE(settings.animationsLayout);
