@@ -1,5 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/UnderscoreMusic.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -17,6 +19,19 @@ TEST(QIM224Settings, TheArtSizesComeFromTheLayoutOverTheScatterFamilysPanel) {
     EXPECT_EQ(settings.FeatureIndicators, 1);
     const ScatterTallexSettings& scatter = *settings.FindExt<ScatterTallexSettings>();
     EXPECT_EQ(std::tuple(scatter.scale, scatter.offsetX, scatter.offsetY), std::tuple(0.8, 0.0, 10.0));
+}
+
+// Anticipation is told by the reels that slowed, with no anticipation sound playing, and never once every reel is done.
+TEST(QIM224Spinner, AnticipationIsToldByTheReelsThatSlowed) {
+    Play play(PackConfig("game-QIM224"));
+    Game& game = play.game();
+    play.Round("no-win");
+    StandardSpinner& spinner = *game.StandardSpinner;
+    EXPECT_FALSE(spinner.IsAnticipating(false));
+    game.SpinnerState[4]->anticipating = true;
+    EXPECT_FALSE(game.Stage->IsSoundPlaying("Anticipation"));
+    EXPECT_TRUE(spinner.IsAnticipating(false));
+    EXPECT_FALSE(spinner.IsAnticipating(true));
 }
 
 // Whether each stage's underscore stood at this level in some frame of the round.
