@@ -2,6 +2,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -34,28 +36,41 @@ TEST(QIM224Spinner, AnticipationIsToldByTheReelsThatSlowed) {
     EXPECT_FALSE(spinner.IsAnticipating(true));
 }
 
-// Whether each stage's underscore stood at this level in some frame of the round.
-std::map<std::string, bool> LevelSeen(std::string_view gaffe, double level) {
+// Plays the gaffe's round after one that has started the main stage's music, and checks every frame of a spin in which
+// reels still turn: the underscore stands at the bonus level exactly while a reel of the free spins anticipates, and the
+// main stage keeps the common level under anticipation. Gives the number of anticipating frames of each stage.
+std::map<std::string, int> CheckDucking(std::string_view gaffe) {
+    const double bonusLevel = 0.2, commonLevel = 0.5;
     Play play(PackConfig("game-QIM224"));
     Game& game = play.game();
-    std::map<std::string, bool> seen{{"Main", false}, {"Bonus", false}};
+    play.Round("small-win");
+    std::map<std::string, int> anticipatingFrames;
     play.Start(gaffe);
     for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
         play.session.Step();
-        for (auto& [stage, found] : seen) {
-            const auto volume = game.UnderscoreMusic->CurrentVolume.find(stage);
-            found = found || (volume != game.UnderscoreMusic->CurrentVolume.end() && volume->second == level);
+        const std::string stage(game.StageName());
+        if (game.CurrentState()->Name != "spin" || !game.Utility().UnderscoreVoice) continue;
+        bool turning = false, anticipating = false;
+        for (int reel = 1; reel <= 5; ++reel) {
+            turning = turning || game.SpinnerState[reel]->state != "Done";
+            anticipating = anticipating || game.SpinnerState[reel]->anticipating;
+        }
+        if (!turning) continue;
+        const double volume = game.UnderscoreMusic->CurrentVolume[stage];
+        anticipatingFrames[stage] += anticipating;
+        EXPECT_EQ(volume == bonusLevel, anticipating && stage == "Bonus") << gaffe << ": " << stage << " frame " << frame;
+        if (anticipating && stage == "Main") {
+            EXPECT_EQ(volume, commonLevel) << gaffe << ": frame " << frame;
         }
     }
-    return seen;
+    return anticipatingFrames;
 }
 
 TEST(QIM224Spinner, OnlyTheFreeSpinsDuckToTheBonusLevelWhileReelsAnticipate) {
-    const double bonusLevel = 0.2;
-    EXPECT_FALSE(LevelSeen("anticipation", bonusLevel).at("Main"));
-    const std::map<std::string, bool> retrigger = LevelSeen("retrigger", bonusLevel);
-    EXPECT_TRUE(retrigger.at("Bonus"));
-    EXPECT_FALSE(retrigger.at("Main"));
+    EXPECT_GT(CheckDucking("anticipation")["Main"], 0);
+    std::map<std::string, int> retrigger = CheckDucking("retrigger");
+    EXPECT_GT(retrigger["Main"], 0);
+    EXPECT_GT(retrigger["Bonus"], 0);
 }
 
 }  // namespace
