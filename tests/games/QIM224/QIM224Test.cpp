@@ -20,7 +20,17 @@ TEST(QIM224Settings, TheArtSizesComeFromTheLayoutOverTheScatterFamilysPanel) {
     EXPECT_FALSE(settings.animationsLayout);
     EXPECT_EQ(settings.FeatureIndicators, 1);
     const ScatterTallexSettings& scatter = *settings.FindExt<ScatterTallexSettings>();
-    EXPECT_EQ(std::tuple(scatter.scale, scatter.offsetX, scatter.offsetY), std::tuple(0.8, 0.0, 10.0));
+    EXPECT_EQ(std::tuple(scatter.scale, scatter.offsetX, scatter.offsetY), std::tuple(0.8, 112.0, 120.0));
+}
+
+// The fifth reel's scatter rests on its second row with the value 1,000, drawn at the layout's offset from the cell and at
+// its scale.
+TEST(QIM224Settings, TheScatterValuesSitAtTheLayoutsPlaceAndSize) {
+    Play play(PackConfig("game-QIM224"));
+    play.Start("scatter-pays");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const CellPoint& cell = play.game().Settings2->reel[5][2];
+    EXPECT_FALSE(play.Lines({fmt::format("\"ScatterFont\" \"1,000\" {} {} ", cell.x + 112, cell.y + 120), " 0.8 0.8 "}).empty());
 }
 
 // Anticipation is told by the reels that slowed, with no anticipation sound playing, and never once every reel is done.
