@@ -90,6 +90,13 @@ TEST(QIM209Reveal, CreditsNoWiderThanTheLimitKeepTheLayoutsScale) {
     for (const auto& [limit, scale] : {std::pair{"120", " 1 1 "}, {"240", " 1 1 "}, {"60", " 0.5 0.5 "}}) {
         Play play(PackConfig("game-QIM209", Cat("[layout.REVEAL_A_WHEEL.CREDITS_TEXT]\nMAX_WIDTH = \"", limit, "\"\n")));
         play.Start("wheel");
+        std::optional<host::Align> alignment;
+        for (int frame = 0; frame < 20000 && !alignment; ++frame) {
+            play.session.Step();
+            for (const dev::DrawCall& call : play.session.host.recorder.draws)
+                if (call.name == "RAWCredit") alignment = call.alignment;
+        }
+        EXPECT_EQ(alignment, host::Align::VCenter) << limit;
         ASSERT_TRUE(play.Until("Main:animate")) << limit;
         const std::vector<std::string> credits = play.Lines({"\"RAWCredit\""});
         ASSERT_THAT(credits, Not(IsEmpty())) << limit;
