@@ -48,6 +48,12 @@ struct RevealAWheel : Kind<RevealAWheel, InsertedState> {
     HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment));
 };
 
+// Starts the sound of the wheels' movie (1 to 5) unless it plays or has played in this visit: each is heard once, however
+// many wheels turn.
+void PlayWheelSound(RevealAWheel& self, int movie);
+// Animates each winning feature symbol once, hiding its static while the movie plays where the layout says so; a cell
+// whose movie has finished shows its static again and is not animated again in this visit.
+void AnimateRevealTriggers(RevealAWheel& self);
 // Whether the award is a wheel win: no paylines, and not the bonus symbol.
 bool IsWheelAward(Game& game, const host::Award& award);
 // The reveal state of the stage in play (its booted copy, else the template); null in a game without the pack.

@@ -104,25 +104,6 @@ void OnStateStart(RevealAWheel& self, State*) {
                     SymbolSurface(game).RewindMovie(*movie);
 }
 
-void AnimateTriggers(RevealAWheel& self) {
-    Game& game = self.game;
-    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
-    for (int reel = 1; reel <= cells.size(); ++reel)
-        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
-            SymbolCell& cell = cells[reel][segment];
-            if (!IsTrigger(game, cell)) continue;
-            const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-            if (movie && !SymbolSurface(game).MovieIsDone(*movie)) {
-                if (self.HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
-                game.Symbol->Animate(reel, segment, *movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-                continue;
-            }
-            // Played once: the animate state does not play it again.
-            game.VisibleSymbolAttr->Show(reel, segment);
-            cell.animatedWin = false;
-        }
-}
-
 void PlayWheels(RevealAWheel& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -135,11 +116,7 @@ void PlayWheels(RevealAWheel& self) {
         const double x = cell.x + Setting(game, "OFFSET_X"), y = cell.y + Setting(game, "OFFSET_Y");
         const std::string& movie = wheel.Movies[wheel.currentMovie];
         stage.DrawMovie(movie, x, y, layer, scaleX, scaleY, {});
-        const std::string& sound = self.Sounds[wheel.currentMovie];
-        if (!stage.IsSoundPlaying(sound) && !self.SoundsPlayed.contains(sound)) {
-            stage.PlaySound(sound, std::nullopt);
-            self.SoundsPlayed.insert(sound);
-        }
+        PlayWheelSound(self, wheel.currentMovie);
         if (wheel.currentMovie == wheel.creditMovie) self.DrawCredits(x, y, index);
         if (stage.MovieIsDone(movie)) ++wheel.currentMovie;
     }
@@ -149,7 +126,7 @@ Ref<State> Frame(RevealAWheel& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
-    AnimateTriggers(self);
+    AnimateRevealTriggers(self);
     PlayWheels(self);
     (*utility.DrawSymbols)();
     self.RAWFinished = std::all_of(self.RAW.begin(), self.RAW.end(), [](const Wheel& wheel) { return wheel.currentMovie > ChainLength; });
@@ -173,4 +150,32 @@ void Load(Game& game) {
 const Module module{"MainStates/MainRAW", Load};
 
 }  // namespace
+
+void PlayWheelSound(RevealAWheel& self, int movie) {
+    GameStage& stage = *self.game.Stage;
+    const std::string& sound = self.Sounds[movie];
+    if (stage.IsSoundPlaying(sound) || self.SoundsPlayed.contains(sound)) return;
+    stage.PlaySound(sound, std::nullopt);
+    self.SoundsPlayed.insert(sound);
+}
+
+void AnimateRevealTriggers(RevealAWheel& self) {
+    Game& game = self.game;
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+            SymbolCell& cell = cells[reel][segment];
+            if (!IsTrigger(game, cell)) continue;
+            const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
+            if (movie && !SymbolSurface(game).MovieIsDone(*movie)) {
+                if (self.HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
+                game.Symbol->Animate(reel, segment, *movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                continue;
+            }
+            // Played once: the animate state does not play it again.
+            game.VisibleSymbolAttr->Show(reel, segment);
+            cell.animatedWin = false;
+        }
+}
+
 }  // namespace rw
