@@ -180,15 +180,8 @@ bool MainSpinSlammed(ReelSpinSound& self) {
 
 void OnSpinEnd(Game& game, const EventArgs& event) {
     ReelSpinSound& self = Sounds(game);
-    const SpinSound* const state = SpinSoundOf(game);
-    if (!state) return;
-    const SpinSound& spin = *state;
-    const SpinSoundEnding ending = SpinSoundEndingOf(game, self.SpinWasSlammed());
-    const std::optional<std::string> overlay = game.LYT.IsSet(Key("OVERLAY_STOP_ON_SLAM")) ? self.SpinOverlaySoundName : std::nullopt;
-    if (spin.SpinSoundName && ending == SpinSoundEnding::Stops) StopSpinSounds(*game.Stage, *spin.SpinSoundName, overlay);
-    if (spin.SpinSoundName && ending == SpinSoundEnding::Fades)
-        FadeOutSound(game, *spin.SpinSoundName, LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME"), overlay);
-    if (Frozen(game) && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(self._frozenKey, true);
+    if (!SpinSoundOf(game)) return;
+    EndSpinSound(game, event, game.LYT.IsSet(Key("OVERLAY_STOP_ON_SLAM")) ? self.SpinOverlaySoundName : std::nullopt);
     if (game.Utility().UnderscoreVoice && !self.GoingToWinCycle && !(game.RollupPlayer && game.RollupPlayer->IsRollingUp()))
         game.UnderscoreMusic->SetUnderscoreVolume(1);
     self.GoingToWinCycle = false;
@@ -276,6 +269,27 @@ SpinSoundEnding SpinSoundEndingOf(Game& game, bool slammed) {
         (SceneText(game, "TRAIL") == "FALSE" || slammed) && !Frozen(game) && !(game.LYT.Number(Key("FADE_OUT_END"), 0) > 1 && !slammed);
     if (!stops) return SpinSoundEnding::PlaysOn;
     return slammed && SceneText(game, "FADE_ON_SLAM") == "TRUE" ? SpinSoundEnding::Fades : SpinSoundEnding::Stops;
+}
+
+void EndSpinSound(Game& game, const EventArgs& event, const std::optional<std::string>& overlay) {
+    ReelSpinSound& self = Sounds(game);
+    const SpinSound* const spin = SpinSoundOf(game);
+    if (!spin) return;
+    if (spin->SpinSoundName) {
+        const std::string& sound = *spin->SpinSoundName;
+        switch (SpinSoundEndingOf(game, self.SpinWasSlammed())) {
+            case SpinSoundEnding::Stops:
+                StopSpinSounds(*game.Stage, sound, overlay);
+                break;
+            // A fade of no length stops the sounds on its first frame.
+            case SpinSoundEnding::Fades:
+                FadeOutSound(game, sound, LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME"), overlay);
+                break;
+            case SpinSoundEnding::PlaysOn:
+                break;
+        }
+    }
+    if (Frozen(game) && EnteredState(event) == "idle") game.specialFunction->UpdateCondition(self._frozenKey, true);
 }
 
 void FadeOutSound(Game& game, std::string sound, double length, std::optional<std::string> overlay) {

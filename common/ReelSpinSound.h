@@ -32,6 +32,10 @@ SpinSound* SpinSoundOf(Game& game);
 enum class SpinSoundEnding { PlaysOn, Stops, Fades };
 SpinSoundEnding SpinSoundEndingOf(Game& game, bool slammed);
 
+// The end of a spin's sound (the event's p1 is the state being entered): the sound under the reels, and `overlay` with it,
+// stop or fade out as `SpinSoundEndingOf` says, and the frozen loop's fade is armed when the spin leads to idle.
+void EndSpinSound(Game& game, const EventArgs& event, const std::optional<std::string>& overlay);
+
 // Fades a sound of the current stage out over `length` seconds from now through the special-function list, then stops it,
 // and `overlay` with it.
 void FadeOutSound(Game& game, std::string sound, double length, std::optional<std::string> overlay = std::nullopt);

@@ -214,10 +214,11 @@ void ShowWinBannerOrLogo(BannerManager& self) {
     FallBackToLogo(self);
 }
 
+// `Next` skips the disabled banners for one pass of the list itself: a second call would only walk it and report it again.
 void ReleaseToEnabledBanner(BannerManager& self) {
     self.frozen = false;
     const BannerList& list = self.Current();
-    for (int pass = 0; pass < list.size() && !(list.Has(self.currentBanner) && list[self.currentBanner].enabled); ++pass) self.Next();
+    if (!(list.Has(self.currentBanner) && list[self.currentBanner].enabled)) self.Next();
 }
 
 }  // namespace rw

@@ -8,7 +8,7 @@ namespace rw {
 namespace {
 
 Size SourceSize(host::Scenes& scenes, std::string_view tag) {
-    return {scenes.GetSceneWidth(tag, "WIDTH"), scenes.GetSceneHeight(tag, "HEIGHT")};
+    return {scenes.GetSceneFloat(tag, "WIDTH"), scenes.GetSceneFloat(tag, "HEIGHT")};
 }
 
 void CalculateOnWholeRows(Settings& self, const List<int>& reels, std::optional<std::string_view>) {

@@ -5,45 +5,17 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
-#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
-#include "host/Scenes.h"
 
 namespace rw {
 namespace {
 
-constexpr std::string_view SpinSoundTag = "SOUND.SPIN_SOUND";
-
-std::string_view EnteredState(const EventArgs& event) {
-    return event.p1.IsAbsent() ? std::string_view() : event.p1.AsObject().As<State>().Name;
-}
-
-void EndMainSpinSounds(Game& game, const ReelSpinSound& self) {
-    const SpinSound* const spin = SpinSoundOf(game);
-    if (!spin || !spin->SpinSoundName) return;
-    const std::string& sound = *spin->SpinSoundName;
-    std::optional<std::string> overlay = self.SpinOverlaySoundName;
-    if (overlay && overlay->empty()) overlay.reset();
-    switch (SpinSoundEndingOf(game, self.SpinWasSlammed())) {
-        case SpinSoundEnding::Stops:
-            game.Stage->StopSound(sound);
-            if (overlay) game.Stage->StopSound(*overlay);
-            break;
-        // A fade of no length stops the sounds on its first frame.
-        case SpinSoundEnding::Fades:
-            FadeOutSound(game, sound, LayoutScenes(game).GetSceneFloat(SpinSoundTag, "FADE_ON_SLAM_TIME"), overlay);
-            break;
-        case SpinSoundEnding::PlaysOn:
-            break;
-    }
-}
-
 void OnMainSpinEnd(Game& game, const EventArgs& event) {
     ReelSpinSound& self = *game.ReelSpinSound;
-    EndMainSpinSounds(game, self);
-    if (LayoutScenes(game).GetSceneString(SpinSoundTag, "TYPE") == "FROZEN" && EnteredState(event) == "idle")
-        game.specialFunction->UpdateCondition(self._frozenKey, true);
+    std::optional<std::string> overlay = self.SpinOverlaySoundName;
+    if (overlay && overlay->empty()) overlay.reset();
+    EndSpinSound(game, event, overlay);
     if (game.MainUtility->UnderscoreVoice && !self.GoingToWinCycle) game.UnderscoreMusic->SetUnderscoreVolume(1, "Main");
     self.GoingToWinCycle = false;
 }

@@ -2,6 +2,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/ReelSpinSound.h"
 #include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
@@ -62,6 +64,23 @@ TEST(QIM221Sound, TheOverlayEndsWithTheSpinSoundAndAFadeOfNoLengthStopsAtOnce) {
     }
 }
 
+// The free games' spins keep the framework's end: it stops the spin's sound, but takes the overlay along only where the
+// layout asks for it on slams.
+TEST(QIM221Sound, OnlyTheMainSpinsEndTakesTheOverlayWithIt) {
+    Play play(PackConfig("game-QIM221"));
+    Game& game = play.game();
+    play.Round("no-win");
+    const std::string sound = SpinSoundOf(game)->SpinSoundName.value();
+    game.ReelSpinSound->SpinOverlaySoundName = "SpinOverlay1";
+    for (const std::string_view end : {"Bonusspin:End", "Mainspin:End"}) {
+        game.Stage->PlaySound(sound);
+        game.Stage->PlaySound("SpinOverlay1");
+        game.Event->Trigger(end);
+        EXPECT_FALSE(game.Stage->IsSoundPlaying(sound)) << end;
+        EXPECT_EQ(game.Stage->IsSoundPlaying("SpinOverlay1"), end == "Bonusspin:End") << end;
+    }
+}
+
 // Under the numbered anticipation sound the music sits at the anticipation level while the reels still spin.
 TEST(QIM221Sound, TheMusicDucksUnderTheNumberedAnticipationSound) {
     Play play(PackConfig("game-QIM221"));
@@ -74,6 +93,21 @@ TEST(QIM221Sound, TheMusicDucksUnderTheNumberedAnticipationSound) {
         ducked = game.UnderscoreMusic->CurrentVolume["Main"] == 0.3;
     }
     EXPECT_TRUE(ducked);
+}
+
+// With the unnumbered anticipation sound and a smart reel's sound playing together, the smart level wins over the level
+// that the spinner's own ducking gives the anticipation.
+TEST(QIM221Sound, ASmartSoundOutranksTheUnnumberedAnticipationSound) {
+    Play play(PackConfig("game-QIM221", "[assets.sounds]\n\"BonusStop*\" = 2\n"));
+    Game& game = play.game();
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    game.Stage->PlaySound("Anticipation");
+    game.Stage->PlaySound(game.StandardSpinner->GetSmartSound(1, std::nullopt));
+    play.session.Step();
+    ASSERT_EQ(play.session.StateName(), "Main:spin");
+    EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.6);
 }
 
 }  // namespace

@@ -69,12 +69,13 @@ TEST_F(QIM228Banners, TheEndOfTheWinCycleReleasesTheBannerUnlessALevelUpFollows)
     }
 }
 
-// With every banner of the list disabled, the walk off a disabled one ends after one pass of the list.
+// With every banner of the list disabled, the walk off a disabled one ends after one pass of the list, reported once.
 TEST_F(QIM228Banners, AListWithEveryBannerDisabledDoesNotHoldTheGame) {
     for (Banner& banner : banners.Current()) banner.enabled = false;
     const host::Award low = AwardOf("F9");
     winCycle.CycleWinBanner(&low);
     EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(play.Lines({"Trying to switch banners but all banners are disabled!"}).size(), 1u);
     EXPECT_THAT(BannerRotation(banners), testing::IsEmpty());
 }
 
