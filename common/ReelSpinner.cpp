@@ -3,6 +3,7 @@
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SmartFirstReels.h"
@@ -100,24 +101,31 @@ void ReelLand(SpinRecord& self);
 void SpinDone(SpinRecord& self);
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void NoAnticipation(SpinRecord&) {}
 
 }  // namespace
 
-void InstallSpinDoneWithoutAnticipation(SpinnerInit& self, int numReels) {
+void InstallOnEveryReel(Game& game, int numReels, LandingStep step, BodyOf<&SpinRecord::OnSpinDone> body) {
     for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NoAnticipation;
+        if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel)) (*record).*step = body;
+}
+
+void WrapOnEveryReel(Game& game, int numReels, LandingStep step, void (*wrapper)(Previous<&SpinRecord::OnSpinDone>, SpinRecord&)) {
+    for (int reel = 1; reel <= numReels; ++reel)
+        if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel)) ((*record).*step).Wrap(wrapper);
+}
+
+void InstallSpinDoneWithoutAnticipation(SpinnerInit& self, int numReels) {
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, NoAnticipation);
 }
 
 namespace {
 
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
     Standard(self.game).ProgressiveSymbolCount = 0;
 }
 

@@ -1,6 +1,7 @@
 // The reel stops share the tumbler's smart-sound record: a reel whose bonus-stop sound played on landing gets none from
 // the later tumbles of the spin. The spinner's first start prepares the tumbler too, and no progressive symbol sounds.
 #include "common/Game.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -42,8 +43,7 @@ void ReelLand(SpinRecord& self) {
 }
 
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 // The tumbler's records first, then the spinner's own.

@@ -9,17 +9,10 @@ std::string OwnSmartSound(StandardSpinner&, int reel, std::optional<int>) {
     return Cat("BonusStop", reel);
 }
 
-void NoAnticipation(SpinRecord&) {}
-
-void LandWithoutAnticipation(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NoAnticipation;
-}
-
 void Load(Game& game) {
     StandardSpinner& spinner = game.StandardSpinner->As<StandardSpinner>();
     spinner.GetSmartSound = OwnSmartSound;
-    spinner.start().Init->OnSpinDone = LandWithoutAnticipation;
+    spinner.start().Init->OnSpinDone = InstallSpinDoneWithoutAnticipation;
 }
 
 const Module module{"ReelSpinner", Load};

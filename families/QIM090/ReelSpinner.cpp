@@ -4,6 +4,7 @@
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "core/Text.h"
@@ -51,22 +52,14 @@ void ReelLand(SpinRecord& self) {
         spinner.CancelAnticipation(self);
 }
 
-void NothingWhenDone(SpinRecord&) {}
-
-void InstallNothingWhenDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NothingWhenDone;
-}
-
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     SpinnerInit& init = *spinner.Start->Init;
-    init.OnSpinDone = InstallNothingWhenDone;
+    init.OnSpinDone = InstallSpinDoneWithoutAnticipation;
     init.OnReelLand = InstallReelLand;
     spinner.CancelAnticipation = CancelAnticipation;
 }

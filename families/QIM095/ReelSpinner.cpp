@@ -3,6 +3,7 @@
 // which runs first.
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -29,8 +30,7 @@ void AnticipateNext(SpinRecord& self) {
 }
 
 void InstallAnticipateNext(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateNext;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, AnticipateNext);
 }
 
 void Load(Game& game) {

@@ -1,6 +1,7 @@
 // A reel that lands with the anticipation trigger slows the next reel itself, whatever the layout's anticipation switch says;
 // in the main stage a trigger on the fourth reel gives the fifth an anticipation of its own length.
 #include "common/Game.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "families/QIM119/QIM119.h"
@@ -31,8 +32,7 @@ void AnticipateNextReel(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& 
 
 void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, int numReels) {
     previous(self, numReels);
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(AnticipateNextReel);
+    WrapOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, AnticipateNextReel);
 }
 
 void Load(Game& game) {

@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -129,8 +130,7 @@ void SpinDone(SpinRecord& self) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void Load(Game& game) {

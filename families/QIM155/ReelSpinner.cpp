@@ -3,6 +3,7 @@
 // anticipation sound, the one in play included. Landed bonus symbols loop their smart movies.
 #include "common/Game.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -52,8 +53,7 @@ void Land(SpinRecord& self) {
 }
 
 void InstallLanding(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = Land;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
 // Disabled reels are slammed too. Besides each reel's numbered sound, the one in play may carry a higher number than

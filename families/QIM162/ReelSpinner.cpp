@@ -3,6 +3,7 @@
 // that enters first come in whole, and ends with the act's window and the rows above it.
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Sound.h"
 #include "common/StageUtility.h"
@@ -296,13 +297,11 @@ int AdjustAdvanceCount(StandardStart& self, int q, int run) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int reels) {
-    for (int reel = 1; reel <= reels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, reels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void InstallReelLand(SpinnerInit& self, int reels) {
-    for (int reel = 1; reel <= reels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, reels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 // With super symbols the reels stop together, where none would be cut: the spin step carries it out.

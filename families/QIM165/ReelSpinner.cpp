@@ -3,6 +3,7 @@
 // under which the music ducks.
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -67,8 +68,7 @@ void ReelLand(SpinRecord& self) {
 }
 
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 void Load(Game& game) {

@@ -3,6 +3,7 @@
 // each reel lands; and a slam that stops the smart sound and restores the underscore unless the spin teases.
 #include "common/Game.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -145,8 +146,7 @@ void ReelLand(SpinRecord& self) {
 }
 
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 // Numbered by the smart reels of the spin so far, whichever reel asks; the kind's name goes before it.

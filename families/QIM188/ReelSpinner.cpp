@@ -2,6 +2,7 @@
 // its own speed under a looping frame, and its landing sounds tell whether the symbol rests on the capture cell.
 #include "common/Game.h"
 #include "common/Library/Helper.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -117,8 +118,7 @@ void Landing(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self) {
 
 void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, int numReels) {
     previous(self, numReels);
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(Landing);
+    WrapOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Landing);
 }
 
 void Load(Game& game) {

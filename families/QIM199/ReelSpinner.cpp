@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "families/QIM199/QIM199.h"
@@ -37,13 +38,6 @@ std::string GetSmartSound(StandardSpinner& self, int reel, std::optional<int>) {
     const List<int>* const picture = anticipation.ReelPicture.Find(reel);
     if (!picture || game.IntelliSymbols->NumOfSymOnReel(*picture, symbol) <= 0) symbol = AnticipatedPickSymbol(game);
     return Cat("BonusStop", SmartReels(game), game.MainStage->GetSymbolName(symbol));
-}
-
-void NothingAtSpinEnd(SpinRecord&) {}
-
-void OnSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = NothingAtSpinEnd;
 }
 
 void PassAnticipationOn(Game& game, int reel) {
@@ -82,15 +76,14 @@ void ReelLand(SpinRecord& self) {
 }
 
 void OnReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     SpinnerInit& init = *spinner.Start->Init;
     init.AnticipationHandler.Wrap(InitAnticipation);
-    init.OnSpinDone = OnSpinDone;
+    init.OnSpinDone = InstallSpinDoneWithoutAnticipation;
     init.OnReelLand = OnReelLand;
     spinner.GetSmartSound = GetSmartSound;
 }

@@ -7,6 +7,7 @@
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -264,13 +265,11 @@ void ReelLand(SpinRecord& self) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void InstallReelLand(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnReelLand = ReelLand;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
 // The common slam already stops the anticipation sounds; ending the speed controllers hands reel 1 back to the slam speed.

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -99,8 +100,7 @@ void SpinDone(SpinRecord& self) {
 void OnSpinDone(SpinnerInit& self, int numReels) {
     Game& game = self.game;
     game.Ext<AnticipationSoundCounter>() = {};
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void Slam(SpinnerStep& self) {

@@ -3,6 +3,7 @@
 // how many reels have played one.
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -35,8 +36,7 @@ void HeldReelLandsWithReelOne(Previous<&SpinRecord::OnSpinDone> previous, SpinRe
 
 void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, int numReels) {
     previous(self, numReels);
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(HeldReelLandsWithReelOne);
+    WrapOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, HeldReelLandsWithReelOne);
 }
 
 // What the held reel shows the anticipation in a respin, from the top: the family's blank, the wild, the blank.

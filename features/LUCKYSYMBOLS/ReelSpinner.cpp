@@ -1,5 +1,6 @@
 // The spinner names the lucky symbol as the reels start, and as they land follows the run of lucky symbols from the first
 // reel, one sound for each match; a landing that arms anticipation slows the next reel and holds the later ones.
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "features/LUCKYSYMBOLS/LuckySymbols.h"
@@ -98,8 +99,7 @@ void ReelStopped(SpinRecord& self) {
 }
 
 void InstallReelStops(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = ReelStopped;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, ReelStopped);
 }
 
 void Load(Game& game) {

@@ -1,6 +1,7 @@
 // The standard spinner with stack anticipation: each reel's stop counts the run of full major reels and may slow the next reel,
 // holding the later ones, or release them.
 #include "common/Game.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -111,8 +112,7 @@ void StackSpinDone(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self)
 
 void InstallSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, int numReels) {
     previous(self, numReels);
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone.Wrap(StackSpinDone);
+    WrapOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, StackSpinDone);
 }
 
 void ResetRunningStack(Game& game) {

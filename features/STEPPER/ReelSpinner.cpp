@@ -1,6 +1,7 @@
 // The stepper's parts of the standard spinner: per-reel stop offsets drawn at random, advance strips of an even count that
 // keep symbols and blanks alternating, anticipation of the next reel only, its smart-sound names, and the slam.
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -149,8 +150,7 @@ void SpinDone(SpinRecord& self) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 std::string GetSmartSound(StandardSpinner& self, int reel) {

@@ -6,6 +6,7 @@
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -47,8 +48,7 @@ void AnticipateNextReel(SpinRecord& self) {
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateNextReel;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, AnticipateNextReel);
 }
 
 void Load(Game& game) {

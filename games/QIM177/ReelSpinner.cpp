@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -40,8 +41,7 @@ void Land(SpinRecord& self) {
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = Land;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
 void Load(Game& game) {

@@ -5,6 +5,7 @@
 #include "common/Library/AnticipationRun.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -77,8 +78,7 @@ void AnticipateLastReel(SpinRecord& self) {
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateLastReel;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, AnticipateLastReel);
 }
 
 void Load(Game& game) {

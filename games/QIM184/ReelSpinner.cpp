@@ -1,6 +1,7 @@
 // While a pick is still possible on the coming picture, every smart landing and the anticipation sound the pick's.
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "games/QIM184/QIM184.h"
@@ -17,8 +18,7 @@ void SpinDone(SpinRecord& self) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void Slam(SpinnerStep& self) {

@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -34,8 +35,7 @@ void AnticipateLastReel(SpinRecord& self) {
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = AnticipateLastReel;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, AnticipateLastReel);
 }
 
 void Load(Game& game) {

@@ -4,6 +4,7 @@
 // anticipate.
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
@@ -47,8 +48,7 @@ void Land(SpinRecord& self) {
 }
 
 void InstallLandings(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = Land;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
 void Load(Game& game) {

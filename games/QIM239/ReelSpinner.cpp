@@ -3,6 +3,7 @@
 // of the family that still plays. An anticipated reel that passes nothing on releases the later reels.
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "core/Text.h"
@@ -52,8 +53,7 @@ void SpinDone(SpinRecord& self) {
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {
-    for (int reel = 1; reel <= numReels; ++reel)
-        if (const Ref<SpinRecord> record = self.game.SpinnerState.ValueOr(reel)) record->OnSpinDone = SpinDone;
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
 }
 
 void Load(Game& game) {

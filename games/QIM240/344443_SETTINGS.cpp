@@ -1,8 +1,10 @@
 // The six-reel scene-key record of family QIM176, which the configuration borrows, without the points that the layout's
-// scenes do not give, and with its outer reels lowered by exactly half a cell: no row is rounded to a pixel.
+// scenes do not give, with whole-pixel gaps between the reels and rows, and with its outer reels lowered by exactly half a
+// cell: no row is rounded to a pixel.
 #include "common/Game.h"
 #include "common/Library/SceneSettings.h"
 #include "common/Library/Settings.h"
+#include "host/Scenes.h"
 
 namespace rw {
 namespace {
@@ -14,6 +16,9 @@ void LowerOuterReels(Settings& self, const List<int>& reels, std::optional<std::
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     DropSceneKeyAbsentees(settings);
+    host::Scenes& scenes = LayoutScenes(game);
+    settings.dividerWidth = scenes.GetSceneInt("DIVIDER", "WIDTH");
+    settings.dividerHeight = scenes.GetSceneInt("DIVIDER", "HEIGHT");
     settings.CalculateSettings = LowerOuterReels;
 }
 

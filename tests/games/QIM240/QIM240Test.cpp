@@ -160,11 +160,12 @@ TEST(QIM240Mobile, TheReelDimIsAtReelFadeWhateverLayerIsAsked) {
     EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " ")));
 }
 
-// The outer reels sit exactly half a cell lower, the dividers run along the rows of reel 2, and the record has no points that
-// the layout's scenes do not give.
+// The outer reels sit exactly half a cell lower, the dividers run along the rows of reel 2, the gaps are whole pixels, and the
+// record has no points that the layout's scenes do not give.
 TEST(QIM240Settings, TheOuterReelsSitHalfACellLower) {
-    QIM240 play;
+    QIM240 play("[layout.DIVIDER]\nWIDTH = \"4.5\"\nHEIGHT = \"2.5\"\n");
     const Settings& settings = *play.game().Settings2;
+    EXPECT_EQ(std::pair(settings.dividerWidth, settings.dividerHeight), std::pair(4.0, 2.0));
     const double top = settings.reelStripStart.y, height = settings.symbolHeight;
     for (const int reel : {1, 6}) EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).y, top + height / 2) << reel;
     for (const int reel : {2, 3, 4, 5}) EXPECT_DOUBLE_EQ(settings.Cell(reel, 1).y, top) << reel;

@@ -59,7 +59,11 @@ TEST(QIM241Spinner, ALongerAnticipationPullsBlanksUntilTheLastWindow) {
     ASSERT_TRUE(play.UntilAnticipated("dollar-row"));
     Game& game = play.game();
     StandardSpinner& spinner = *game.StandardSpinner;
-    SpinRecord record = *game.SpinnerState[1];
+    // The anticipation has run reel 1 past the strip that its start prepared, and the game's strip has taken its place.
+    const SpinRecord& first = *game.SpinnerState[1];
+    ASSERT_EQ(first.advanceReelStrip.size(), first.currentAdvanceCount);
+    EXPECT_EQ(first.advanceReelStrip, spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(first));
+    SpinRecord record = first;
     record.currentAdvanceCount = 40;
     const List<int> strip = spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(record);
     ASSERT_EQ(strip.size(), 40);
