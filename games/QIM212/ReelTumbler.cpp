@@ -123,14 +123,16 @@ bool HandleSmartSoundsForReel(Previous<&ReelTumbler::HandleSmartSoundsForReel> p
     AnticipationHandler& record = *state.SmartSoundHandler;
     SmartSounds& smart = record.Ext<SmartSounds>();
     if (!smart.lineTriggeredBonus) return previous(self, reel, segment);
-    TumbleReel& tumbleReel = state.Reel(reel);
     if (!record.smartSound.ValueOr(reel, false) || !smart.smartSoundFinished.Has(reel)) return false;
-    if (tumbleReel.smartReel) return true;
+    // The reel's bonus symbol is queued or settled. Whether the reel is smart tells nothing here: it turns smart only when
+    // its entry sounds, and an entry of an earlier act that sounds in a re-tumble marks it before a bonus symbol dropping
+    // onto it has been queued or settled, which the tumbler would then try without end.
+    if (smart.smartSoundFinished[reel]) return true;
     const List<int> rows = BonusPositions(record, reel);
     const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
     const bool onLine = PaylineActive(game.Stage->GetPaylines(), rows, active);
     // The reel turns smart when its entry starts to sound: until then its bonus symbol shows, for no movie stands in for it.
-    if (onLine && segment - 1 == rows[reel] && !smart.smartSoundFinished[reel]) {
+    if (onLine && segment - 1 == rows[reel]) {
         smart.smartSoundFinished[reel] = true;
         BonusQueue& queue = QueueOf(game);
         queue.smartAnimsToPlay.Grow(++queue.runningBonusSymbols) = {.reel = reel, .segment = segment};

@@ -23,8 +23,8 @@ void Load(Game& game) {
     bus.Unregister("OnStageStart:Main", music.OnStageStart);
     bus.Unregister("JustBootedUp", music.OnBootUp);
     bus.Unregister("Mainidle:Start", music.OnIdleStart);
-    // The boot event comes once the boot flag is down, when a start would play the music at once: boot starts nothing.
-    music.OnBootUp = Nothing;
+    // Boot asks for the music as the stage start did, which starts nothing while the boot flag is up.
+    music.OnBootUp = music.OnStageStart.Get();
     music.OnStageStart = Nothing;
     music.OnIdleStart = StartOnFirstIdle;
     bus.Register("OnStageStart:Main", music.OnStageStart);

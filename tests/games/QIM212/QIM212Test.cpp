@@ -108,6 +108,25 @@ TEST(QIM212Queue, BonusSymbolsOffEveryPaylineSettleTheirReelsAndTheSpinGoesOn) {
     EXPECT_EQ(play.Lines({"PlaySound \"BonusStop"}).size(), 1u);
 }
 
+// An entry of an earlier act that sounds in a re-tumble marks its reel smart; a new bonus symbol that drops onto that reel
+// and reopens its smart sound is still queued, which settles the reel.
+TEST(QIM212Queue, ABonusSymbolDroppingOntoAReelThatTheQueueMadeSmartIsQueued) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    Game& game = play.game();
+    TumblerState& state = game.Ext<TumblerState>();
+    SmartSounds& smart = state.SmartSoundHandler->Ext<SmartSounds>();
+    BonusQueue& queue = game.ReelTumbler->Ext<BonusQueue>();
+    ASSERT_EQ(queue.smartAnimsToPlay.size(), 3);
+    const QueuedBonus first = queue.smartAnimsToPlay[1];
+    state.Reel(first.reel).smartReel = true;
+    smart.smartSoundFinished[first.reel] = false;
+    EXPECT_TRUE(game.ReelTumbler->As<ReelTumbler>().HandleSmartSoundsForReel(first.reel, first.segment));
+    EXPECT_TRUE(smart.smartSoundFinished[first.reel]) << "the tumbler tries an unsettled reel again and again";
+    EXPECT_EQ(queue.smartAnimsToPlay.size(), 4);
+}
+
 // A slam lands the reels and queues reel 1's bonus symbol in the tumble's last frame: its turn to sound comes as the spin
 // ends, and the reels come to rest with the symbol drawn, for no smart movie has yet stood in for it.
 TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
