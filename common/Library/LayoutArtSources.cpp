@@ -38,11 +38,14 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
     settings.CalculateSettings = CalculateOnWholeRows;
 }
 
-void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations) {
-    settings.symbolImageWidth = scenes.GetSceneFloat(statics, "WIDTH");
-    settings.symbolImageHeight = scenes.GetSceneFloat(statics, "HEIGHT");
-    settings.symbolAnimationWidth = scenes.GetSceneFloat(animations, "WIDTH");
-    settings.symbolAnimationHeight = scenes.GetSceneFloat(animations, "HEIGHT");
+void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations, bool wholePixels) {
+    const auto read = [&](std::string_view tag, std::string_view key) {
+        return wholePixels ? scenes.GetSceneInt(tag, key) : scenes.GetSceneFloat(tag, key);
+    };
+    settings.symbolImageWidth = read(statics, "WIDTH");
+    settings.symbolImageHeight = read(statics, "HEIGHT");
+    settings.symbolAnimationWidth = read(animations, "WIDTH");
+    settings.symbolAnimationHeight = read(animations, "HEIGHT");
 }
 
 void ReadSymbolSource(Settings& settings, host::Scenes& scenes, bool wholePixels) {

@@ -10,8 +10,10 @@ namespace rw {
 // feature-style meters (`FeatureIndicators` -1), and no symbol offset.
 void UseLayoutArtSources(Settings& settings, host::Scenes& scenes);
 
-// The source sizes of the symbol art and of its movies: the "WIDTH" and "HEIGHT" of the two layout tags.
-void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations);
+// The source sizes of the symbol art and of its movies: the "WIDTH" and "HEIGHT" of the two layout tags, cut to whole pixels
+// when asked.
+void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations,
+                       bool wholePixels = false);
 
 // One source size for the symbols and their movies: the scene "SYMBOL"'s "SRCWIDTH" and "SRCHEIGHT", cut to whole pixels when
 // asked.

@@ -10,6 +10,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/AnimateZoom.h"
 #include "common/MainStates/CellSymbolMovie.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -44,6 +45,24 @@ struct ZoomCurve {
     EasingCurve curve = nullptr;
 };
 
+}  // namespace
+
+host::Point LayoutZoomScale(Animate& self) {
+    Game& game = self.game;
+    if (!self.zoomScale) {
+        const Tree& lyt = game.LYT;
+        EasingCurve& curve = self.Ext<ZoomCurve>().curve;
+        if (!curve) curve = GetEasing(game, lyt.Text("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION"));
+        if (!self.animatestarttimer) self.animatestarttimer = game.Now();
+        const double up = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER");
+        const double down = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER");
+        self.zoomScale = 1 + EaseFade(game, curve, 0, up, self.ScaleDuration - down, down, *self.animatestarttimer) * self.ScalePercent;
+    }
+    return {*self.zoomScale, *self.zoomScale};
+}
+
+namespace {
+
 bool ZoomOn(Game& game) {
     return game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
 }
@@ -54,6 +73,11 @@ bool UsesFiveOfAKind(Game& game) {
 
 SymbolCell* CellAt(Game& game, int reel, int segment) {
     return FindCell(game.Utility().SymbolAttr(), reel, segment);
+}
+
+double ElapsedSinceStart(Animate& self) {
+    const double now = self.game.Now();
+    return now - self.animatestarttimer.value_or(now);
 }
 
 Ref<State> Frame(Animate& self) {
@@ -67,8 +91,7 @@ Ref<State> Frame(Animate& self) {
         self.ProcessAnimations();
     }
     (*utility.DrawSymbols)();
-    if (self.ForceQuitAnimate && game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ForceQuitAnimatetimer)
-        self.Finished = true;
+    if (self.ForceQuitAnimate && ElapsedSinceStart(self) >= self.ForceQuitAnimatetimer) self.Finished = true;
     return self.DeriveNextState(self.FinishState("animate"));
 }
 
@@ -159,7 +182,7 @@ bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string
 // One sweep of the sheen across the cell, clipped to it, during the ScaleDuration after the start.
 void DrawSheen(Animate& self, int reel, int segment, int layer, double scaleX, double scaleY, double offsetX, double offsetY) {
     Game& game = self.game;
-    const double elapsed = game.Now() - self.animatestarttimer.value_or(game.Now());
+    const double elapsed = ElapsedSinceStart(self);
     if (self.ScaleDuration <= 0 || elapsed < 0 || elapsed > self.ScaleDuration) return;
     const double width = game.Settings2->symbolWidth;
     if (width <= 0) return;
@@ -190,23 +213,17 @@ std::string GetLongestMovie(Animate& self, const Award*) {
     return longest;
 }
 
+// The zoom lasts as long as the movie drawn, and the state no longer.
 host::Point GetScale(Animate& self, std::string_view movie) {
     Game& game = self.game;
     if (!self.zoomScale) {
-        const Tree& lyt = game.LYT;
-        EasingCurve& curve = self.Ext<ZoomCurve>().curve;
-        if (!curve) curve = GetEasing(game, lyt.Text("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION"));
         Surface& owner = SymbolSurface(game);
-        if (owner.MovieExists(movie) && !lyt.IsSet("PRESENTATION.ANIMATE.ZOOM.USE_LONGEST_MOVIE"))
+        if (owner.MovieExists(movie) && !game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.USE_LONGEST_MOVIE"))
             self.ScaleDuration = owner.GetMovieDuration(movie);
-        if (!self.animatestarttimer) self.animatestarttimer = game.Now();
         self.ForceQuitAnimatetimer = self.ScaleDuration;
         self.ForceQuitAnimate = true;
-        const double up = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER");
-        const double down = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER");
-        self.zoomScale = 1 + EaseFade(game, curve, 0, up, self.ScaleDuration - down, down, *self.animatestarttimer) * self.ScalePercent;
     }
-    return {*self.zoomScale, *self.zoomScale};
+    return LayoutZoomScale(self);
 }
 
 host::Point GetOffset(Animate& self, int reel, int segment, double scaleX, double scaleY) {
@@ -249,8 +266,9 @@ void ProcessAnimations(Animate& self) {
         const bool zoomed = self.WinShouldZoom(reel, segment);
         if (zoomed || (game.LITE && cell.win)) {
             const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-            // A zoomed sprite holds the state until the zoom's time-out; an unzoomed one would hold it for ever.
-            if (zoomed || playing) self.Finished = false;
+            // A zoomed sprite holds the state until the zoom's time-out, or where none is armed while the zoom runs; an
+            // unzoomed one would hold it for ever.
+            if (playing || (zoomed && (self.ForceQuitAnimate || ElapsedSinceStart(self) < self.ScaleDuration))) self.Finished = false;
         }
     });
     if (UsesFiveOfAKind(game) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))

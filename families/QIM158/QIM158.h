@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 
@@ -88,6 +89,12 @@ struct ColorBetStage : Extension<GameStage> {
     HOOK(SetActivePaylines, void(int lines));
 };
 
+// The family's end of the main animate state: `animate.Ext<ColorBetAnimate>()`.
+struct ColorBetAnimate : Extension<Animate> {
+    // What a slam stops besides the music's ducking and the super stacks' sounds: the winning colour's sound.
+    HOOK(StopSlammedWinSound, void());
+};
+
 // The colour bet and the panel's places of a game.
 inline ColorBet& ColorBetOf(Game& game) {
     return game.MainUtility->Ext<ColorBet>();
@@ -119,6 +126,9 @@ struct PanelRules {
     bool startingPopup = false;
 };
 
+// The round spin button's sprites, drawn in this order; an empty name draws nothing.
+using SpinButtonArt = std::array<std::string_view, 2>;
+
 // The panel's touches and drawing on phones and tablets: `game.Platform->UI->Ext<ColorBetPanel>()`.
 struct ColorBetPanel : Extension<PlatformUI> {
     // The touch handler that the idle state runs; and the deck's, true when it used this frame's input.
@@ -129,6 +139,9 @@ struct ColorBetPanel : Extension<PlatformUI> {
     HOOK(DrawBetMultiplier, void());
     // "x10" for the option 1000: the option's value in hundreds, shortened from ten thousand hundreds on.
     HOOK(CUSTOM_MULTIPLIER_FORMAT, std::string(const Amount& value));
+    // The VRX builds' round spin button outside tournaments, by whether anything is staked, autoplay runs, and the button is
+    // held down.
+    HOOK(SpinButtonSprites, SpinButtonArt(bool staked, bool autoplaying, bool held));
     PanelRules rules;
 };
 

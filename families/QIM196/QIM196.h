@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 
 // Family QIM196: the player chooses one of the four high-pay symbols (1 to 4) between spins, and the chosen one pays as a
 // scatter; the host evaluates every spin with it. The free games open with a choice of their own, sent to the host as a pick,
@@ -38,6 +39,12 @@ struct SymbolChoiceSettings : Extension<Settings> {
     PanelPoint pickCenter, banner2;
     Point ffOffset, ffAnimOffset;
     int zoomX = 0, zoomY = 0;
+};
+
+// The feature frame over an animating chosen symbol: `game.Symbol->Ext<FeatureFrame>()`.
+struct FeatureFrame : Extension<Symbol> {
+    // How far right, in pixels, the frame moves from its place; none unless a game gives it.
+    HOOK(Shift, double());
 };
 
 // The stage utility's record of the choice, and the main and bonus stage's.

@@ -1,8 +1,9 @@
 // The animation ends the presentation of a win: its roll-up runs here, and the game goes back to idle, or to the pre-show
-// where the layout asks for one. No win cycle follows, since the parse has credited the win.
+// where the layout asks for one, or to the answer's next act. No win cycle follows, since the parse has credited the win.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -13,10 +14,16 @@
 namespace rw {
 namespace {
 
+void StopWinSound(Animate& self) {
+    Game& game = self.game;
+    if (const std::optional<int> color = game.Utility().highestWin) game.Stage->StopSound(Cat("WinSoundColor", *color));
+}
+
 void StopSlammedSounds(Animate& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    if (utility.highestWin) game.Stage->StopSound(Cat("WinSoundColor", *utility.highestWin));
+    ColorBetAnimate& finish = self.Ext<ColorBetAnimate>();
+    if (finish.StopSlammedWinSound) finish.StopSlammedWinSound();
     if (utility.UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
     const SuperStackAnimate* const stacks = self.FindExt<SuperStackAnimate>();
     if (utility.stackMovies && stacks && stacks->GetSuperStackSound)
@@ -33,14 +40,19 @@ std::string FinishWithRollup(Animate& self, std::string_view next) {
     if (self.Finished || self.Slammed) {
         if (self.Slammed) StopSlammedSounds(self);
         self.FinishCompleted = true;
-        return ShowsPreShow(game) ? "preShow" : "idle";
+        if (ShowsPreShow(game)) return "preShow";
+        // An answer of several acts plays the next one, as the win cycle would have, once this one has counted up.
+        if (utility.CurrentAct < game.CurrentResult().acts.size()) return (*utility.finishAct)(false);
+        return "idle";
     }
     if (utility.UnderscoreVoice && !game.Stage->IsSoundPlaying(utility.parseAwards->winSound)) game.UnderscoreMusic->SetUnderscoreVolume(1);
     return std::string(next);
 }
 
 void Load(Game& game) {
-    game.MainStates.animate->FinishState = FinishWithRollup;
+    Animate& animate = *game.MainStates.animate;
+    animate.FinishState = FinishWithRollup;
+    animate.Ext<ColorBetAnimate>().StopSlammedWinSound = StopWinSound;
 }
 
 const Module module{"MainStates/MainAnimate", Load};

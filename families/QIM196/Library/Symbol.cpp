@@ -76,11 +76,13 @@ bool FrameAnimatedChoice(Previous<&Symbol::Animate> previous, Symbol& self, int 
     // Where the symbol's own movie went, pop-up included.
     const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     const SymbolChoiceSettings& choices = ChoiceSettingsOf(game);
+    FeatureFrame& frame = self.Ext<FeatureFrame>();
+    const double frameX = at.x + (frame.Shift ? frame.Shift() : 0);
     if (award->paylines.empty())
-        game.Stage->DrawMovie(WinFrame, at.x + choices.ffAnimOffset.x, at.y + choices.ffAnimOffset.y, at.layer, at.scaleX, at.scaleY, {},
+        game.Stage->DrawMovie(WinFrame, frameX + choices.ffAnimOffset.x, at.y + choices.ffAnimOffset.y, at.layer, at.scaleX, at.scaleY, {},
                               nullptr);
     else
-        game.Stage->DrawSprite(Frame, at.x + choices.ffOffset.x, at.y + choices.ffOffset.y, at.layer, {}, nullptr, at.scaleX, at.scaleY,
+        game.Stage->DrawSprite(Frame, frameX + choices.ffOffset.x, at.y + choices.ffOffset.y, at.layer, {}, nullptr, at.scaleX, at.scaleY,
                                {});
     return playing;
 }

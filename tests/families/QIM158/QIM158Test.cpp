@@ -8,6 +8,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM158/QIM158.h"
 #include "tests/common/LayerTest.h"
+#include "tests/families/QIM158/SlamAnimation.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -356,23 +357,34 @@ TEST(QIM158Prototype, AWinIsCreditedOnceWhetherOrNotThePreShowShowsIt) {
     }
 }
 
+// An answer of two acts plays both: the first act's animation leads to the second's spin once its count-up is over, rather
+// than back to idle with the second unplayed, and each act's win is credited once.
+TEST(QIM158Prototype, AnAnswerOfTwoActsPlaysTheSecondOnceTheFirstHasCountedUp) {
+    Play play(PackConfig("family-QIM158"));
+    play.session.host.spoil = [](std::string_view, host::StageResult& result) {
+        result.acts.push_back(result.acts[1]);
+        result.win = result.win + result.acts[1].win;
+    };
+    const Money before = play.session.host.GetCredits();
+    play.Round("small-win");
+    Game& game = play.game();
+    const std::vector<std::string> states = play.States();
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:spin"), 2);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "Main:animate"), 2);
+    EXPECT_EQ(states.back(), "Main:idle");
+    const Money win = game.GameResults.at("Main").win;
+    EXPECT_EQ(win, game.GameResults.at("Main").acts[1].win * Money(2));
+    EXPECT_EQ(game.MainUtility->credits, before - game.MainStage->GetBet() + win);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    // The second spin waits for the first act's second of counting up.
+    const int first = play.FrameOf("state Main:animate"), second = play.FrameOf("Next Act: ");
+    EXPECT_GE(second - first, 55);
+}
+
 TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
     Play play = Phone("");
-    play.session.Step();
+    ASSERT_TRUE(SlamAnimation(play));
     Game& game = play.game();
-    ColorBetOf(game).ShowStartingPopup = false;
-    play.Start("small-win");
-    ASSERT_TRUE(play.Until("Main:animate"));
-    play.session.Step();
-    ASSERT_GT(game.RollupPlayer->index, 0);
-    const Circle& spin = PlacesOf(game).spinButton;
-    play.session.host.MoveMouse({spin.x, spin.y});
-    play.session.host.PressButton(MOUSE_LEFT);
-    play.session.Step();
-    play.session.host.ReleaseButton(MOUSE_LEFT);
-    // The press marks the state slammed; its next frame ends it.
-    play.session.Step();
-    play.session.Step();
     const int slam = play.FrameOf("Slammed rollup");
     EXPECT_EQ(game.RollupPlayer->index, 0);
     EXPECT_EQ(play.FrameOf("StopSound \"WinSoundColor1\""), slam);

@@ -19,19 +19,24 @@ void DrawRoundSpinButton(Previous<&MobileUI::DrawSpinButton> previous, PlatformU
     const bool held = game.Input->GetMouseButton(MOUSE_LEFT) && InCircle(places.spinButton, game.Input->GetMouseCoords());
     const bool autoplaying = armed || autoplay.SpinsRemaining > 0;
     const PanelPiece& at = places.spinButtonPressed;
-    const auto draw = [&](std::string_view sprite) {
-        game.Stage->DrawSprite(sprite, at.x, at.y, game.Layer("UIBase") + 1, {}, nullptr, at.scaleX, at.scaleY);
-    };
-    if (ColorBetOf(game).calculateBet() == 0) return draw("SpinDim");
-    if (autoplaying) draw("Autoplay");
-    if (!held) return;
-    draw(autoplaying ? "AutoplayPressed" : "SpinPressed");
-    if (autoplay.SpinsRemaining == 0 && !game.SPIN_BUTTON_WAIT && !armed && autoplay.TimeOfButtonPress < 0)
+    const bool staked = ColorBetOf(game).calculateBet() > 0;
+    for (const std::string_view sprite : self.Ext<ColorBetPanel>().SpinButtonSprites(staked, autoplaying, held))
+        if (!sprite.empty()) game.Stage->DrawSprite(sprite, at.x, at.y, game.Layer("UIBase") + 1, {}, nullptr, at.scaleX, at.scaleY);
+    // A hold that lasts turns into autoplay.
+    if (staked && held && autoplay.SpinsRemaining == 0 && !game.SPIN_BUTTON_WAIT && !armed && autoplay.TimeOfButtonPress < 0)
         autoplay.TimeOfButtonPress = game.Now();
 }
 
+SpinButtonArt DimWithoutStake(PlatformUI&, bool staked, bool autoplaying, bool held) {
+    if (!staked) return {"SpinDim"};
+    if (autoplaying) return {"Autoplay", held ? "AutoplayPressed" : ""};
+    return {held ? "SpinPressed" : ""};
+}
+
 void Load(Game& game) {
-    game.Platform->UI->Ext<MobileUI>().DrawSpinButton.Wrap(DrawRoundSpinButton);
+    PlatformUI& ui = *game.Platform->UI;
+    ui.Ext<MobileUI>().DrawSpinButton.Wrap(DrawRoundSpinButton);
+    ui.Ext<ColorBetPanel>().SpinButtonSprites = DimWithoutStake;
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/UIRender", Load};
