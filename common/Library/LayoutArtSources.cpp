@@ -38,11 +38,30 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
     settings.CalculateSettings = CalculateOnWholeRows;
 }
 
-void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations) {
-    settings.symbolImageWidth = scenes.GetSceneFloat(statics, "WIDTH");
-    settings.symbolImageHeight = scenes.GetSceneFloat(statics, "HEIGHT");
-    settings.symbolAnimationWidth = scenes.GetSceneFloat(animations, "WIDTH");
-    settings.symbolAnimationHeight = scenes.GetSceneFloat(animations, "HEIGHT");
+namespace {
+
+double SceneSize(host::Scenes& scenes, std::string_view tag, std::string_view key, bool wholePixels) {
+    return wholePixels ? scenes.GetSceneInt(tag, key) : scenes.GetSceneFloat(tag, key);
+}
+
+}  // namespace
+
+void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations, bool wholePixels) {
+    settings.symbolImageWidth = SceneSize(scenes, statics, "WIDTH", wholePixels);
+    settings.symbolImageHeight = SceneSize(scenes, statics, "HEIGHT", wholePixels);
+    settings.symbolAnimationWidth = SceneSize(scenes, animations, "WIDTH", wholePixels);
+    settings.symbolAnimationHeight = SceneSize(scenes, animations, "HEIGHT", wholePixels);
+}
+
+void ReadSymbolArtSizes(Settings& settings, host::Scenes& scenes, bool moviesAsImages, bool wholePixels) {
+    settings.symbolImageWidth = SceneSize(scenes, "SYMBOL", "IMAGEWIDTH", wholePixels);
+    settings.symbolImageHeight = SceneSize(scenes, "SYMBOL", "IMAGEHEIGHT", wholePixels);
+    settings.symbolAnimationWidth = moviesAsImages ? settings.symbolImageWidth : SceneSize(scenes, "SYMBOL", "ANIMWIDTH", wholePixels);
+    settings.symbolAnimationHeight = moviesAsImages ? settings.symbolImageHeight : SceneSize(scenes, "SYMBOL", "ANIMHEIGHT", wholePixels);
+}
+
+Point HalfCellBack(host::Scenes& scenes) {
+    return {-scenes.GetSceneWidth("SYMBOL", "WIDTH") / 2, -scenes.GetSceneHeight("SYMBOL", "HEIGHT") / 2};
 }
 
 void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {
