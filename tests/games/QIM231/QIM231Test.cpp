@@ -163,6 +163,20 @@ TEST(QIM231Test, ASecondRespinLeavesTheAreaAsTheFirstDid) {
     EXPECT_EQ(ActiveSettings(game).Cell(5, 3).x, first);
 }
 
+// The first act's reels pass wilds on their way in, which trail the overlay; the respins' reels pass them too and show none.
+// The wild that the first respin lands stands locked, enlarged over the reels, through the second.
+TEST(QIM231Test, WildsTrailTheSpinOverlayInAFirstActOnlyAndAWildThatARespinLandsStaysLocked) {
+    QIM231 play;
+    play.Round("respin-wild");
+    const std::vector<std::string> overlays = play.Lines({"draw Slot.movie \"WildSpinOverlay\""});
+    ASSERT_THAT(overlays, Not(IsEmpty()));
+    EXPECT_LT(std::stoi(overlays.back()), play.FrameOf("state Main:RespinIntro"));
+    const std::vector<std::string> locked = play.Lines({"draw Main.sprite \"WW\"", " -9 "});
+    ASSERT_THAT(locked, Not(IsEmpty()));
+    EXPECT_GT(std::stoi(locked.front()), play.FrameOf("Main:RespinIntro"));
+    EXPECT_EQ(play.game().MainUtility->CurrentAct, 3);
+}
+
 // Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
 TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     QIM231 play;
