@@ -6,6 +6,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -175,6 +176,14 @@ TEST(QIM231Test, WildsTrailTheSpinOverlayInAFirstActOnlyAndAWildThatARespinLands
     ASSERT_THAT(locked, Not(IsEmpty()));
     EXPECT_GT(std::stoi(locked.front()), play.FrameOf("Main:RespinIntro"));
     EXPECT_EQ(play.game().MainUtility->CurrentAct, 3);
+}
+
+// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
+TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackMovie) {
+    QIM231 play;
+    play.Round("super-stack");
+    ASSERT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
 }
 
 // Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
