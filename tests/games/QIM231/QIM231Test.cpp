@@ -2,9 +2,12 @@
 // respin's sounds and banners, and the award list's limit.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -176,6 +179,39 @@ TEST(QIM231Test, WildsTrailTheSpinOverlayInAFirstActOnlyAndAWildThatARespinLands
     ASSERT_THAT(locked, Not(IsEmpty()));
     EXPECT_GT(std::stoi(locked.front()), play.FrameOf("Main:RespinIntro"));
     EXPECT_EQ(play.game().MainUtility->CurrentAct, 3);
+}
+
+// The scales of the symbols that the spinning reels draw this frame, as the trace gives them after the sprite's place and layer.
+std::vector<double> SpinningScales(QIM231& play) {
+    play.trace.clear();
+    play.session.Step();
+    std::vector<double> scales;
+    for (const std::string& line : play.Lines({"draw Slot.sprite ", " -10 "})) {
+        std::istringstream words(line.substr(line.rfind('"') + 1));
+        double x, y, layer, scaleX;
+        if (words >> x >> y >> layer >> scaleX) scales.push_back(scaleX);
+    }
+    return scales;
+}
+
+// From the reduced area's scale at the respin's start, a quarter of the way to the respin scale after half a second, halfway
+// after one.
+TEST(QIM231Test, TheRespinsSpinningReelsGrowLinearlyTowardsTheEnlargedArea) {
+    QIM231 play;
+    Game& game = play.game();
+    const double reduced = ActiveSettings(game).horizontalSymbolScale, respin = RespinScale(game);
+    play.Start("respin");
+    ASSERT_TRUE(play.Until("Main:RespinScale"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    const double start = game.StandardSpinner->Ext<RespinSpinner>().startTime;
+    for (const double seconds : {0.5, 1.0, 1.5}) {
+        while (game.Now() < start + seconds) play.session.Step();
+        const double grown = std::min(1 + (respin - 1) * (game.Now() + 1 / play.session.fps - start) / 2, respin);
+        const std::vector<double> scales = SpinningScales(play);
+        ASSERT_THAT(scales, Not(IsEmpty())) << seconds;
+        for (const double scale : scales) EXPECT_NEAR(scale, reduced * grown, 1e-3) << seconds;
+    }
 }
 
 // M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
