@@ -10,7 +10,9 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -212,6 +214,32 @@ TEST(QIM231Test, TheRespinsSpinningReelsGrowLinearlyTowardsTheEnlargedArea) {
         ASSERT_THAT(scales, Not(IsEmpty())) << seconds;
         for (const double scale : scales) EXPECT_NEAR(scale, reduced * grown, 1e-3) << seconds;
     }
+}
+
+// The free spins' music ducks to the intro's, the scale's and the respin's volumes in turn, and comes back as the respin ends.
+TEST(QIM231Test, InTheFreeSpinsTheRespinSetsTheMusicToItsVolumesInTurn) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Start("bonus");
+    for (int frame = 0; frame < 60000 && play.session.StateName() != "Bonus:idle"; ++frame) {
+        play.session.host.ReleaseKey(dev::KeySpace);
+        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Bonus:idle");
+    StageUtility& bonus = *game.BonusUtility;
+    // The voice of a free spins' music, which the configuration's stage does not play.
+    if (!bonus.UnderscoreVoice) bonus.UnderscoreVoice = host::Voice{.id = 1};
+    bonus.CurrentAct = 2;
+    const std::map<std::string, double, std::less<>>& volume = game.UnderscoreMusic->CurrentVolume;
+    const double main = volume.at("Main");
+    game.BonusStates.Find("RespinIntro")->OnStateStart(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 0.3);
+    game.BonusStates.Find("RespinScale")->OnStateStart(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 0.5);
+    game.BonusStates.spin->OnStateEnd(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 1);
+    EXPECT_EQ(volume.at("Main"), main);
 }
 
 // M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
