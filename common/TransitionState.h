@@ -185,6 +185,9 @@ std::string TotalBonusWin(Game& game);
 Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, Word text, std::string_view prefix,
                                 Word orientation = "center");
 
+// The same text faded by the INTRO_FONT_ or OUTRO_FONT_ values of PRESENTATION.TRANSITION as they stand at each frame.
+Ref<Component> LiveFadingText(Transition& transition, std::string_view font, Word text, bool outro);
+
 // The framework's math screen, its times read from the layout now: the movie and the bonus total fading by the OUTRO keys on
 // the layer TransitionFromBonus, the sound playing on; it ends with the movie and swaps at SWAP_STAGE_OUTRO_TIME.
 Ref<TransitionState> StandardMathscreen(Game& game);

@@ -37,6 +37,31 @@ Ref<Component> LayoutFadingText(Transition& transition, std::string_view font, W
                                 std::move(orientation), {}, false);
 }
 
+namespace {
+
+// The fade's times as the layout holds them at each read: fade-in start or end (its start plus its duration), fade-out
+// start or end, of the INTRO_FONT_ or OUTRO_FONT_ keys.
+template <bool Outro, bool FadeOut, bool End>
+double LiveFadeTime(Game& game) {
+    constexpr std::string_view prefix = Outro ? "TRANSITION.OUTRO_FONT_" : "TRANSITION.INTRO_FONT_";
+    constexpr std::string_view start = FadeOut ? "FADEOUT" : "FADEIN";
+    const double at = Presentation(game, Cat(prefix, start));
+    return End ? at + Presentation(game, Cat(prefix, start, "_DURATION")) : at;
+}
+
+template <bool Outro>
+Ref<Component> LiveFadingTextOf(Transition& transition, std::string_view font, Word text) {
+    return transition.AlphaText(std::string(font), std::move(text), Number(LiveFadeTime<Outro, false, false>),
+                                Number(LiveFadeTime<Outro, false, true>), Number(LiveFadeTime<Outro, true, false>),
+                                Number(LiveFadeTime<Outro, true, true>), "center", {}, false);
+}
+
+}  // namespace
+
+Ref<Component> LiveFadingText(Transition& transition, std::string_view font, Word text, bool outro) {
+    return outro ? LiveFadingTextOf<true>(transition, font, std::move(text)) : LiveFadingTextOf<false>(transition, font, std::move(text));
+}
+
 Ref<TransitionState> FixedTransition(Transition& transition, std::string_view asset, bool intoBonus, const Components& rest,
                                      bool enduringSound) {
     static constexpr double swapTime = 1.5;

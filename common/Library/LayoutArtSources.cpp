@@ -38,22 +38,35 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes) {
     settings.CalculateSettings = CalculateOnWholeRows;
 }
 
+namespace {
+
+double SceneSize(host::Scenes& scenes, std::string_view tag, std::string_view key, bool wholePixels) {
+    return wholePixels ? scenes.GetSceneInt(tag, key) : scenes.GetSceneFloat(tag, key);
+}
+
+}  // namespace
+
 void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations, bool wholePixels) {
-    const auto read = [&](std::string_view tag, std::string_view key) {
-        return wholePixels ? scenes.GetSceneInt(tag, key) : scenes.GetSceneFloat(tag, key);
-    };
-    settings.symbolImageWidth = read(statics, "WIDTH");
-    settings.symbolImageHeight = read(statics, "HEIGHT");
-    settings.symbolAnimationWidth = read(animations, "WIDTH");
-    settings.symbolAnimationHeight = read(animations, "HEIGHT");
+    settings.symbolImageWidth = SceneSize(scenes, statics, "WIDTH", wholePixels);
+    settings.symbolImageHeight = SceneSize(scenes, statics, "HEIGHT", wholePixels);
+    settings.symbolAnimationWidth = SceneSize(scenes, animations, "WIDTH", wholePixels);
+    settings.symbolAnimationHeight = SceneSize(scenes, animations, "HEIGHT", wholePixels);
+}
+
+void ReadSymbolArtSizes(Settings& settings, host::Scenes& scenes, bool moviesAsImages, bool wholePixels) {
+    settings.symbolImageWidth = SceneSize(scenes, "SYMBOL", "IMAGEWIDTH", wholePixels);
+    settings.symbolImageHeight = SceneSize(scenes, "SYMBOL", "IMAGEHEIGHT", wholePixels);
+    settings.symbolAnimationWidth = moviesAsImages ? settings.symbolImageWidth : SceneSize(scenes, "SYMBOL", "ANIMWIDTH", wholePixels);
+    settings.symbolAnimationHeight = moviesAsImages ? settings.symbolImageHeight : SceneSize(scenes, "SYMBOL", "ANIMHEIGHT", wholePixels);
+}
+
+Point HalfCellBack(host::Scenes& scenes) {
+    return {-scenes.GetSceneWidth("SYMBOL", "WIDTH") / 2, -scenes.GetSceneHeight("SYMBOL", "HEIGHT") / 2};
 }
 
 void ReadSymbolSource(Settings& settings, host::Scenes& scenes, bool wholePixels) {
-    const auto read = [&](std::string_view key) {
-        return wholePixels ? scenes.GetSceneInt("SYMBOL", key) : scenes.GetSceneFloat("SYMBOL", key);
-    };
-    settings.symbolImageWidth = settings.symbolAnimationWidth = read("SRCWIDTH");
-    settings.symbolImageHeight = settings.symbolAnimationHeight = read("SRCHEIGHT");
+    settings.symbolImageWidth = settings.symbolAnimationWidth = SceneSize(scenes, "SYMBOL", "SRCWIDTH", wholePixels);
+    settings.symbolImageHeight = settings.symbolAnimationHeight = SceneSize(scenes, "SYMBOL", "SRCHEIGHT", wholePixels);
 }
 
 void UseSymbolSourceAndStageBezels(Settings& settings, host::Scenes& scenes, bool wholePixels) {

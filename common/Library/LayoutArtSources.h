@@ -15,6 +15,13 @@ void UseLayoutArtSources(Settings& settings, host::Scenes& scenes);
 void ReadSymbolSources(Settings& settings, host::Scenes& scenes, std::string_view statics, std::string_view animations,
                        bool wholePixels = false);
 
+// The source sizes from the layout's "SYMBOL": the images' "IMAGEWIDTH" and "IMAGEHEIGHT", and the movies' "ANIMWIDTH" and
+// "ANIMHEIGHT", or the images' again for art whose movies are drawn at the symbol scales.
+void ReadSymbolArtSizes(Settings& settings, host::Scenes& scenes, bool moviesAsImages, bool wholePixels);
+
+// Minus half the layout's cell ("SYMBOL" "WIDTH" and "HEIGHT"): symbol movies drawn centred on their cell's corner.
+Point HalfCellBack(host::Scenes& scenes);
+
 // One source size for the symbols and their movies: the scene "SYMBOL"'s "SRCWIDTH" and "SRCHEIGHT", cut to whole pixels when
 // asked.
 void ReadSymbolSource(Settings& settings, host::Scenes& scenes, bool wholePixels = false);

@@ -412,6 +412,13 @@ void BezelBackgrounds(Settings& settings, std::string_view bonusTag, std::string
     (*settings.backgroundOffsets)["Bonus"] = {scenes.GetSceneX(bonusTag, "X"), scenes.GetSceneY(bonusTag, "Y")};
 }
 
+void SetBackgroundSources(Settings& settings, Size source) {
+    for (auto& [stage, background] : settings.backgroundDimensions) {
+        background.SrcImageWidth = source.width;
+        background.SrcImageHeight = source.height;
+    }
+}
+
 void DropPanelPoints(Settings& settings) {
     for (std::optional<PanelPoint>* point :
          {&settings.leftGauge,     &settings.rightGauge,       &settings.creditDisplay,     &settings.creditMeter, &settings.creditLabel,

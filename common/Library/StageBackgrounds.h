@@ -10,6 +10,9 @@ namespace rw {
 // tag given, "GAME_BEZEL" by default.
 void BezelBackgrounds(Settings& settings, std::string_view bonusTag = "GAME_BEZEL", std::string_view mainTag = "GAME_BEZEL");
 
+// Every stage's background drawn from a source image of this size.
+void SetBackgroundSources(Settings& settings, Size source);
+
 // Each stage's background scale: its size on screen over its source image's.
 StageScale PerStageScale(const Settings& settings);
 

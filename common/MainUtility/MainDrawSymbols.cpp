@@ -17,7 +17,7 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
 
 namespace {
 
-void Draw(DrawSymbols& self) {
+void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     GameStage& stage = *game.Stage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Functor.h"
@@ -8,8 +9,8 @@ namespace rw {
 
 class Game;
 
-// The resting symbols of the current stage for this frame.
-struct DrawSymbols : Functor<DrawSymbols, void()> {
+// The resting symbols of the current stage for this frame; a layer that scales the reel area draws them at a scale.
+struct DrawSymbols : Functor<DrawSymbols, void(std::optional<double> scale)> {
     using Functor::Functor;
 
     // The symbols above (and, where so configured, below) one reel's window.

@@ -13,30 +13,13 @@ std::string ChosenIntro(Game& game) {
     return Cat("TransitionIntro", MainChoice(game));
 }
 
-double Outro(Game& game, std::string_view key) {
-    return game.LYT.Find(Cat("PRESENTATION.TRANSITION.OUTRO_FONT_", key)).Number({}, 0);
-}
-double FadeInStart(Game& game) {
-    return Outro(game, "FADEIN");
-}
-double FadeInDone(Game& game) {
-    return Outro(game, "FADEIN") + Outro(game, "FADEIN_DURATION");
-}
-double FadeOutStart(Game& game) {
-    return Outro(game, "FADEOUT");
-}
-double FadeOutDone(Game& game) {
-    return Outro(game, "FADEOUT") + Outro(game, "FADEOUT_DURATION");
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates["TransitionIntro"] =
         t.IntoBonus({t.Movie(Word(ChosenIntro), false, {}, {}), t.Sound(Word(ChosenIntro), false, {}, false)}, when.AssetComplete(1),
                     when.TimeElapsed(SwapSeconds));
-    const Ref<Component> total = t.AlphaText("TotalBonusWin", TotalBonusWin, Number(FadeInStart), Number(FadeInDone), Number(FadeOutStart),
-                                             Number(FadeOutDone), "center", {}, false);
+    const Ref<Component> total = LiveFadingText(t, "TotalBonusWin", TotalBonusWin, true);
     game.TransitionStates["Mathscreen"] = t.FromBonus({t.Movie("BonusToMathscreen"), t.Sound("BonusToMathscreen", false, {}, false), total},
                                                       when.AssetComplete(1), when.TimeElapsed(SwapSeconds));
     game.TransitionStates["BonusComplete"] = t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete", false, {}, false)},

@@ -14,7 +14,7 @@ struct HiddenUnderMathscreen : Extension<StageUtility> {
     Ref<CommonRender> commonRender;
 };
 
-void DrawNoSymbols(DrawSymbols&) {}
+void DrawNoSymbols(DrawSymbols&, std::optional<double>) {}
 void RenderNothing(CommonRender&) {}
 
 void HideBonus(Previous<&State::OnStateStart> previous, State& self, State* before) {

@@ -1,5 +1,6 @@
 // The common five-by-three template with the game's image sizes and background art; its panel comes from the development
 // platform's legacy module once the cells are calculated.
+#include "common/Library/LayoutArtSources.h"
 #include "common/Library/Settings.h"
 
 namespace rw {
@@ -8,10 +9,7 @@ namespace {
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     host::Scenes& scenes = LayoutScenes(game);
-    settings.symbolImageWidth = scenes.GetSceneInt("SYMBOL", "IMAGEWIDTH");
-    settings.symbolImageHeight = scenes.GetSceneInt("SYMBOL", "IMAGEHEIGHT");
-    settings.symbolAnimationWidth = scenes.GetSceneInt("SYMBOL", "ANIMWIDTH");
-    settings.symbolAnimationHeight = scenes.GetSceneInt("SYMBOL", "ANIMHEIGHT");
+    ReadSymbolArtSizes(settings, scenes, false, true);
     const BackgroundSize background{scenes.GetSceneWidth("GAME_BG", "WIDTH"), scenes.GetSceneHeight("GAME_BG", "HEIGHT"), 1536, 768};
     settings.backgroundDimensions["Main"] = settings.backgroundDimensions["Bonus"] = background;
     settings.animationsLoop = true;

@@ -399,7 +399,7 @@ std::string TotalWinText(Game& game) {
 }
 
 // The free games' reels are not drawn under the summary.
-void DrawNothing(DrawSymbols&) {}
+void DrawNothing(DrawSymbols&, std::optional<double>) {}
 
 void SummaryStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view Id = "QIM151.DrawSymbols";
 
-void Draw(DrawSymbols& self) {
+void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

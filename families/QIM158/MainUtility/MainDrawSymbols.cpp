@@ -23,7 +23,7 @@ std::string StakedSprite(DrawSymbols& self, int reel, int segment) {
 }
 
 // Nothing is drawn above or below the window. The overlay covers its symbol as it does on the spinning reels.
-void DrawAtRest(DrawSymbols& self) {
+void DrawAtRest(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

@@ -10,7 +10,7 @@
 namespace rw {
 namespace {
 
-void Draw(DrawSymbols& self) {
+void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

@@ -9,7 +9,7 @@
 namespace rw {
 namespace {
 
-void DrawRestingSymbols(DrawSymbols& self) {
+void DrawRestingSymbols(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

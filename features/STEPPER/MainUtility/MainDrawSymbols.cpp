@@ -19,7 +19,7 @@ bool DrawsRowsOutside(Game& game) {
            !(stepper && stepper->DrawAboveBelowOverride);
 }
 
-void Draw(DrawSymbols& self) {
+void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

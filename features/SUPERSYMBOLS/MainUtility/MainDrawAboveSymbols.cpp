@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::string_view Id = "MainUtility.DrawSymbols.SuperSymbols";
 
-void DrawSymbolsAndAbove(DrawSymbols& self) {
-    self.Parent(Id).CallFor(self);
+void DrawSymbolsAndAbove(DrawSymbols& self, std::optional<double> scale) {
+    self.Parent(Id).CallFor(self, scale);
     StageUtility& utility = self.game.Utility();
     if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int IdleSymbol = 1;
 
-void StillsThenIdleMovies(DrawSymbols& self) {
+void StillsThenIdleMovies(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;

@@ -22,7 +22,7 @@ void DrawSymbolMovie(State& self, int reel, int segment, std::string_view movie)
     static_cast<Animate&>(self).DrawSymbolMovieAtPosition(reel, segment, movie);
 }
 
-void DrawWhileAnimating(DrawSymbols& self) {
+void DrawWhileAnimating(DrawSymbols& self, std::optional<double>) {
     DrawStageSymbols(self.game, self.game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM"));
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 constexpr std::string_view Id = "QIM182.DrawSymbols";
 
-void DrawUndimmed(DrawSymbols& self) {
+void DrawUndimmed(DrawSymbols& self, std::optional<double>) {
     DrawStageSymbols(self.game, false);
 }
 

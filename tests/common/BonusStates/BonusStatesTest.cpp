@@ -26,7 +26,7 @@ void Render(CommonRender& self) {
     self.game.Print("render");
 }
 
-void Symbols(DrawSymbols& self) {
+void Symbols(DrawSymbols& self, std::optional<double>) {
     self.game.Print("symbols");
 }
 

@@ -42,7 +42,7 @@ bool Clicked(Game& game, const Area* area) {
     return area && game.Ext<FakePlatform>().clicked == area;
 }
 void Nothing(CommonRender&) {}
-void NoSymbols(DrawSymbols&) {}
+void NoSymbols(DrawSymbols&, std::optional<double>) {}
 void PrintGoToWinCycle(GoToWinCycle& self) {
     self.game.Print("GoToWinCycle");
 }

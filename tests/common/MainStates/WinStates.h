@@ -68,7 +68,7 @@ struct WinStatesTest : PresentationTest {
         utility.CommonRender = game.Make<CommonRender>();
         utility.CommonRender->exec = [](CommonRender& self) { self.game.Print("CommonRender"); };
         utility.DrawSymbols = game.Make<DrawSymbols>();
-        utility.DrawSymbols->exec = [](DrawSymbols& self) { self.game.Print("DrawSymbols"); };
+        utility.DrawSymbols->exec = [](DrawSymbols& self, std::optional<double>) { self.game.Print("DrawSymbols"); };
         utility.GoToWinCycle = game.Make<GoToWinCycle>();
         utility.GoToWinCycle->exec = [](GoToWinCycle& self) { self.game.Print("GoToWinCycle"); };
         utility.DescribeAward = game.Make<DescribeAward>();

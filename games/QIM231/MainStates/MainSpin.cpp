@@ -1,0 +1,86 @@
+// The spin state of both stages with respins: a spin that has a further act goes on to "RespinIntro" instead of presenting
+// its awards, and a respin act draws its locked cells enlarged over the reels, hears no smart sounds, plays the scale-up
+// sound and takes the respin banner down at its end.
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "games/QIM231/QIM231.h"
+
+namespace rw {
+namespace {
+
+void QuietRespin(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    previous(self, before);
+    Game& game = self.game;
+    if (!InRespin(game)) return;
+    DuckBonusMusic(game, "UNDERSCORE_DUCKING_RESPIN");
+    for (bool& smart : game.AnticipationHandler->smartSound) smart = false;
+}
+
+// The locked cells stand over the reels at the respin scale, the block's corners with them.
+Ref<State> DrawLockedThenSpin(Previous<&State::exec> previous, State& self) {
+    Game& game = self.game;
+    if (InRespin(game)) {
+        const double scale = RespinScale(game);
+        const int layer = game.Layer("SymbolStatic") + 1;
+        Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+        for (int reel = 1; reel <= cells.size(); ++reel)
+            for (int segment = 1; segment <= cells[reel].size(); ++segment) {
+                if (!IsLockedCell(game, reel, segment)) continue;
+                const CellScale cell = ScaleCell(game, reel, segment, scale);
+                game.Symbol->Draw(reel, segment, cells[reel][segment].name, layer, 1.0, cell.scale, cell.scale, cell.offset.x,
+                                  cell.offset.y);
+            }
+        RespinScaleOf(game).DrawLockIntroStackCorner(scale);
+    }
+    return previous(self);
+}
+
+// An act before the last goes to the respin. Its win, which no win cycle presents, goes to the meters now, so that a host
+// that pays each act its own win pays them all.
+std::string RespinBeforeLastAct(Previous<&Spin::DetermineNextState> previous, Spin& self) {
+    Game& game = self.game;
+    if (!self.HasMoreActs()) return previous(self);
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    self.GrabCaptureWins();
+    if (const Money& win = game.CurrentAct().win; win > 0) game.MainUtility->GoToWinCycle->AddToMeters(win);
+    return "RespinIntro";
+}
+
+void TakeRespinBannerDown(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    Game& game = self.game;
+    BannerManager& banners = *game.BannerManager;
+    const BannerList& list = banners.Current();
+    if (list.Has(banners.currentBanner) && list[banners.currentBanner].tag == "ReSpinBanner") {
+        banners.EnableBanner("ReSpinBanner", false);
+        banners.GoTo("LogoBanner", false);
+    }
+    if (InRespin(game)) DuckBonusMusic(game, std::nullopt);
+    previous(self, next);
+}
+
+void PlayScaleUpSound(Game& game) {
+    if (InRespin(game)) game.Slot->PlaySound("ScaleUp");
+}
+
+void StopScaleUpSound(Game& game) {
+    if (InRespin(game) && game.Slot->IsSoundPlaying("ScaleUp")) game.Slot->StopSound("ScaleUp");
+}
+
+void Load(Game& game) {
+    Spin& spin = *game.MainStates.spin;
+    spin.OnStateStart.Wrap(QuietRespin);
+    spin.exec.Wrap(DrawLockedThenSpin);
+    spin.DetermineNextState.Wrap(RespinBeforeLastAct);
+    spin.OnStateEnd.Wrap(TakeRespinBannerDown);
+    game.Event->Register("SpinStateStarted", PlayScaleUpSound);
+    game.Event->Register("SpinStateEnded", StopScaleUpSound);
+}
+
+const Module module{"MainStates/MainSpin", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,263 @@
+// The game QIM231 on the development host: the locked block, the respin road and its money, the reel area's two sizes, the
+// respin's sounds and banners, and the award list's limit.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
+#include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "games/QIM231/QIM231.h"
+#include "tests/features/TUMBLING/Play.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr int M1 = 2, F5 = 6;
+
+struct QIM231 : Play {
+    explicit QIM231(std::string_view platform = "PROTOTYPE/VRX") : Play(PackConfig("game-QIM231"), platform) {}
+
+    RespinIntroState& intro() { return game().MainStates.Find("RespinIntro")->As<RespinIntroState>(); }
+    // Plays the gaffe's round until the state is current and has had its first frame.
+    bool Reach(std::string_view gaffe, std::string_view state) { return Enter(gaffe, state); }
+    std::vector<std::string> After(std::string_view state) const {
+        std::vector<std::string> states = States();
+        const auto from = std::find(states.begin(), states.end(), state);
+        return {from, states.end()};
+    }
+};
+
+// Reels, from 1, that show M1 in every cell; the rest show F5 but the middle reel's top cell, which is M1.
+void Cover(Game& game, std::initializer_list<int> reels) {
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel)
+        for (SymbolCell& cell : cells[reel]) cell.index = F5;
+    for (const int reel : reels)
+        for (SymbolCell& cell : cells[reel]) cell.index = M1;
+    cells[3][1].index = M1;
+}
+
+TEST(QIM231Test, TheBlockIsTheFirstRunOfTwoCoveredReelsElseTheLastCoveredReel) {
+    QIM231 play;
+    struct Case {
+        std::initializer_list<int> covered;
+        std::optional<int> start;
+        int width;
+    };
+    for (const Case& c :
+         {Case{{3}, 3, 1}, Case{{2, 3, 4}, 2, 3}, Case{{1, 3}, 3, 1}, Case{{1, 2, 4, 5}, 1, 2}, Case{{}, std::nullopt, 0}}) {
+        Cover(play.game(), c.covered);
+        play.intro().Reset();
+        play.intro().StackCheck();
+        const LockedBlock& block = BlockOf(play.game());
+        EXPECT_EQ(block.startReel, c.start) << *c.covered.begin();
+        EXPECT_EQ(block.LockReelWidth, c.width);
+        EXPECT_EQ(block.StackMajor, M1);
+    }
+}
+
+// The layout's cell is 224 x 224 at a symbol scale of 0.9: 201 x 201, the reduced area centred on the layout's.
+TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecordHasNoBackgroundScale) {
+    QIM231 play;
+    Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(settings.symbolWidth, 201);
+    EXPECT_EQ(settings.reelStripStart.x, 160 + (224 - 201) * 5 / 2.0);
+    EXPECT_EQ(settings.reelStripStart.y, 85 + (224 - 201) * 3 / 2.0);
+    EXPECT_FALSE(settings.scale);
+    EXPECT_EQ(settings.Ext<SpinOverlaySize>().spinOverlayHeight, std::floor(448 * 0.9));
+
+    // At the layout's own sizes the strip starts at the layout's corner.
+    Settings& record = *play.game().Settings_Definition;
+    ScaleCellToScene(record, 1);
+    record.CalculateSettings(SegmentCounts(play.game(), "Main"), "Main");
+    EXPECT_EQ(record.reelStripStart.x, 160);
+    EXPECT_EQ(record.reelStripStart.y, 85);
+    EXPECT_EQ(record.Cell(2, 1).x, 160 + 224);
+}
+
+TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
+    QIM231 play;
+    Game& game = play.game();
+    EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).x, 0);
+    EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).y, 0);
+    EXPECT_LT(GetOffset(game, 1, 1, 1.2, 1.2).x, GetOffset(game, 1, 1, 1.1, 1.1).x);
+    EXPECT_LT(GetOffset(game, 1, 1, 1.1, 1.1).x, 0);
+    EXPECT_GT(GetOffset(game, 5, 3, 1.1, 1.1).y, 0);
+}
+
+// The first act leads to the respin without presenting its awards; the respin holds the block's reels, sounds its own
+// loop and stops, and leaves the win presentation in the enlarged area; the next game shrinks back.
+TEST(QIM231Test, ARespinHoldsTheBlockAndPresentsOnlyTheLastActInTheEnlargedArea) {
+    QIM231 play;
+    Game& game = play.game();
+    const double reducedWidth = ActiveSettings(game).symbolWidth;
+    play.Round("respin");
+    EXPECT_THAT(play.After("Main:RespinIntro"), testing::IsSupersetOf({"Main:RespinScale", "Main:spin", "Main:winCycle"}));
+    const std::vector<std::string> states = play.States();
+    const auto intro = std::find(states.begin(), states.end(), "Main:RespinIntro");
+    ASSERT_NE(intro, states.end());
+    EXPECT_EQ(*std::prev(intro), "Main:spin");
+    EXPECT_EQ(BlockOf(game).startReel, 2);
+    EXPECT_EQ(BlockOf(game).LockReelWidth, 3);
+    EXPECT_THAT(play.Lines({"LockIntro"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"ReSpinReelSpin\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Slot.PauseSound"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"ReSpinReelStop1"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"ReSpinReelStop3"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"goRespinScale"}), SizeIs(1));
+    EXPECT_EQ(ActiveSettings(game).symbolWidth, 224);
+    EXPECT_GT(ActiveSettings(game).Cell(5, 1).x - ActiveSettings(game).Cell(1, 1).x, 4 * 224);
+    EXPECT_FALSE(game.BannerManager->Banners["Main"][7].enabled);
+
+    play.trace.clear();
+    play.Round("no-win");
+    EXPECT_EQ(ActiveSettings(game).symbolWidth, reducedWidth);
+    EXPECT_THAT(play.Lines({"PlaySound \"ShrinkingReelSpin\""}), SizeIs(1));
+    EXPECT_THAT(play.States(), Not(Contains("Main:RespinIntro")));
+}
+
+// The host pays each act its own win: the first act's win, which no win cycle presents, reaches the meters too.
+TEST(QIM231Test, EveryActsWinReachesTheMetersAndABlockFromTheFirstReelHoldsTheRespinLoopBack) {
+    QIM231 play;
+    Game& game = play.game();
+    const Money before = game.MainUtility->credits;
+    play.Round("respin-paid");
+    EXPECT_EQ(game.MainUtility->winMeter, Money(8400));
+    EXPECT_EQ(game.MainUtility->credits - before + game.Stage->GetBet(), Money(8400));
+    EXPECT_EQ(BlockOf(game).startReel, 1);
+    // Paused as it starts, heard once reel 5 moves.
+    const std::vector<std::string> resumed = play.Lines({"Slot.PauseSound", "false"});
+    ASSERT_THAT(resumed, SizeIs(1));
+    EXPECT_LT(play.FrameOf("Slot.PauseSound"), std::stoi(resumed.front()));
+}
+
+TEST(QIM231Test, ARespinWithoutABlockDrawsNoCornersAndHoldsNoReel) {
+    QIM231 play;
+    play.Round("respin-no-block");
+    EXPECT_FALSE(BlockOf(play.game()).startReel);
+    EXPECT_THAT(play.Lines({"\"LockIntroStackCorner\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"ReSpinReelStop3"}), SizeIs(1));
+    EXPECT_TRUE(play.session.AtRest());
+}
+
+// The second respin enlarges the reduced grid again, not the grid that the first left.
+TEST(QIM231Test, ASecondRespinLeavesTheAreaAsTheFirstDid) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Start("two-respins");
+    ASSERT_TRUE(play.Until("Main:RespinIntro"));
+    play.session.Step();
+    for (int frame = 0; frame < 20000 && (play.session.StateName() == "Main:RespinIntro" || play.session.states["Main:RespinIntro"] < 2);
+         ++frame)
+        play.session.Step();
+    const double first = ActiveSettings(game).Cell(5, 3).x;
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    EXPECT_EQ(game.MainUtility->CurrentAct, 3);
+    EXPECT_EQ(ActiveSettings(game).Cell(5, 3).x, first);
+}
+
+// The first act's reels pass wilds on their way in, which trail the overlay; the respins' reels pass them too and show none.
+// The wild that the first respin lands stands locked, enlarged over the reels, through the second.
+TEST(QIM231Test, WildsTrailTheSpinOverlayInAFirstActOnlyAndAWildThatARespinLandsStaysLocked) {
+    QIM231 play;
+    play.Round("respin-wild");
+    const std::vector<std::string> overlays = play.Lines({"draw Slot.movie \"WildSpinOverlay\""});
+    ASSERT_THAT(overlays, Not(IsEmpty()));
+    EXPECT_LT(std::stoi(overlays.back()), play.FrameOf("state Main:RespinIntro"));
+    const std::vector<std::string> locked = play.Lines({"draw Main.sprite \"WW\"", " -9 "});
+    ASSERT_THAT(locked, Not(IsEmpty()));
+    EXPECT_GT(std::stoi(locked.front()), play.FrameOf("Main:RespinIntro"));
+    EXPECT_EQ(play.game().MainUtility->CurrentAct, 3);
+}
+
+// The scales of the symbols that the spinning reels draw this frame, as the trace gives them after the sprite's place and layer.
+std::vector<double> SpinningScales(QIM231& play) {
+    play.trace.clear();
+    play.session.Step();
+    std::vector<double> scales;
+    for (const std::string& line : play.Lines({"draw Slot.sprite ", " -10 "})) {
+        std::istringstream words(line.substr(line.rfind('"') + 1));
+        double x, y, layer, scaleX;
+        if (words >> x >> y >> layer >> scaleX) scales.push_back(scaleX);
+    }
+    return scales;
+}
+
+// From the reduced area's scale at the respin's start, a quarter of the way to the respin scale after half a second, halfway
+// after one.
+TEST(QIM231Test, TheRespinsSpinningReelsGrowLinearlyTowardsTheEnlargedArea) {
+    QIM231 play;
+    Game& game = play.game();
+    const double reduced = ActiveSettings(game).horizontalSymbolScale, respin = RespinScale(game);
+    play.Start("respin");
+    ASSERT_TRUE(play.Until("Main:RespinScale"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    const double start = game.StandardSpinner->Ext<RespinSpinner>().startTime;
+    for (const double seconds : {0.5, 1.0, 1.5}) {
+        while (game.Now() < start + seconds) play.session.Step();
+        const double grown = std::min(1 + (respin - 1) * (game.Now() + 1 / play.session.fps - start) / 2, respin);
+        const std::vector<double> scales = SpinningScales(play);
+        ASSERT_THAT(scales, Not(IsEmpty())) << seconds;
+        for (const double scale : scales) EXPECT_NEAR(scale, reduced * grown, 1e-3) << seconds;
+    }
+}
+
+// The free spins' music ducks to the intro's, the scale's and the respin's volumes in turn, and comes back as the respin ends.
+TEST(QIM231Test, InTheFreeSpinsTheRespinSetsTheMusicToItsVolumesInTurn) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Start("bonus");
+    for (int frame = 0; frame < 60000 && play.session.StateName() != "Bonus:idle"; ++frame) {
+        play.session.host.ReleaseKey(dev::KeySpace);
+        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Bonus:idle");
+    StageUtility& bonus = *game.BonusUtility;
+    // The voice of a free spins' music, which the configuration's stage does not play.
+    if (!bonus.UnderscoreVoice) bonus.UnderscoreVoice = host::Voice{.id = 1};
+    bonus.CurrentAct = 2;
+    const std::map<std::string, double, std::less<>>& volume = game.UnderscoreMusic->CurrentVolume;
+    const double main = volume.at("Main");
+    game.BonusStates.Find("RespinIntro")->OnStateStart(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 0.3);
+    game.BonusStates.Find("RespinScale")->OnStateStart(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 0.5);
+    game.BonusStates.spin->OnStateEnd(nullptr);
+    EXPECT_EQ(volume.at("Bonus"), 1);
+    EXPECT_EQ(volume.at("Main"), main);
+}
+
+// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
+TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackMovie) {
+    QIM231 play;
+    play.Round("super-stack");
+    ASSERT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
+}
+
+// Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
+TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
+    QIM231 play;
+    play.Round("respin");
+    EXPECT_THAT(play.Lines({"=================="}), IsEmpty());
+    play.Round("no-win");
+    EXPECT_THAT(play.Lines({"=================="}), Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace rw::test
