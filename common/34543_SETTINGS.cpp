@@ -88,6 +88,23 @@ void CentreReelsOf(Settings& settings) {
 
 namespace {
 
+void CalculateOnTheMiddleRow(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCells(self, reels, {.lowering = {1, 0.5, 0, 0.5, 1}, .dividerPerCell = true});
+}
+
+}  // namespace
+
+void CentreColumnsOnTheMiddleRow(Game& game, Settings& settings) {
+    settings.transitionOffset = {.x = 0, .y = 0};
+    settings.symbolAnimationScale = ScenePoint(LayoutScenes(game), "SYMBOL_ANIM_SCALE");
+    PlaceLowPanel3x5(settings);
+    settings.FeatureIndicators = -1;
+    settings.symbolOffsets.clear();
+    settings.CalculateSettings = CalculateOnTheMiddleRow;
+}
+
+namespace {
+
 void Load(Game& game) {
     MakeSceneSettings(game).CalculateSettings = CalculateCentredReels;
 }

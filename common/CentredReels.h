@@ -25,4 +25,10 @@ Settings& MakeCentredReelsOn3x5(Game& game);
 // Those changes but for the art size, made to a record of another template.
 void CentreReelsOf(Settings& settings);
 
+// Reels of 3, 4, 5, 4 and 3 rows on the five-by-three template, each lowered onto the middle reel's centre line (reels 1 and 5
+// a whole cell, reels 2 and 4 half of one) with a divider row above every cell; no transition offset, the layout's animation
+// scale, the low panel in its feature form, and no symbol offsets. Every change of such a record but its art sizes and its
+// movies' offset.
+void CentreColumnsOnTheMiddleRow(Game& game, Settings& settings);
+
 }  // namespace rw

@@ -53,9 +53,4 @@ void DrawPistonsText(BannerManager& self, std::string_view text, Align align);
 // at full alpha while held, else in its fade.
 void DrawCurrentBanner(BannerManager& self);
 
-// The family's changes to the five-by-three template, but for the art sizes and the movies' offset: reels of 3, 4, 5, 4 and
-// 3 rows centred on the middle row with a divider row above every cell, no transition offset, the layout's animation scale,
-// the low panel in its feature form, and no symbol offsets.
-void PlaceOnPistonsReels(Game& game, struct Settings& settings);
-
 }  // namespace rw

@@ -8,10 +8,8 @@ namespace {
 
 void Load(Game& game) {
     Transition& t = *game.Transition;
-    Conditions& when = *t.Condition;
-    game.TransitionStates["Mathscreen"] = t.FromBonus(
-        {t.Movie("BonusToMathscreen"), t.EnduringSound("BonusToMathscreen"), LiveFadingText(t, "TotalBonusWin", TotalBonusWin, true)},
-        when.AssetComplete(1), when.TimeElapsed(1.5));
+    game.TransitionStates["Mathscreen"] =
+        FixedTransition(t, "BonusToMathscreen", false, {LiveFadingText(t, "TotalBonusWin", TotalBonusWin, true)}, true);
 }
 
 const Module module{"Transitions", Load};

@@ -1,6 +1,7 @@
-// The golden-reel family's five-by-four record made anew: the layout's art sizes for the symbols and their movies, movies
-// placed and scaled by the layout, transitions at the origin, and no panel, message or banner points. It keeps the golden
-// reels' transform offset and scale and the win box's scale.
+// The base record made anew over the golden-reel family's, for the reels' four rows: the layout's art sizes for the symbols
+// and their movies alike, so that movies draw at the symbol scales (not at the layout's scale, as the five-by-four template
+// would have them), movies placed by the layout, transitions at the origin, and no panel, message or banner points. It keeps
+// the golden reels' transform offset and scale and the win box's scale.
 #include "common/Library/LayoutArtSources.h"
 #include "common/Library/Settings.h"
 
@@ -8,7 +9,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    Settings& settings = MakeSettings(game, Geometry::k16x10_4x5);
+    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
     host::Scenes& scenes = LayoutScenes(game);
     ReadSymbolArtSizes(settings, scenes, true, false);
     settings.symbolAnimationOffset = ScenePoint(scenes, "SYMBOL_ANIM_OFFSET");

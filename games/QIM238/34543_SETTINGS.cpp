@@ -1,18 +1,13 @@
-// Reels of 3, 4, 5, 4 and 3 rows on the five-by-three template: symbol art of 236 x 128, the bezel's source size from the
-// layout, symbol movies centred on their cell's corner and 3 pixels further left, and the low panel of meters, texts and
-// counters. The shorter reels are lowered so that the columns share one centre line, and a divider row stands
-// above every cell.
+// Reels of 3, 4, 5, 4 and 3 rows on the five-by-three template, the shorter reels lowered so that the columns share one
+// centre line, with a divider row above every cell and the low panel: symbol art of 236 x 128, the bezel's source size from
+// the layout, and symbol movies centred on their cell's corner and 3 pixels further left.
+#include "common/CentredReels.h"
 #include "common/Library/LayoutArtSources.h"
-#include "common/Library/LowPanel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/StageBackgrounds.h"
 
 namespace rw {
 namespace {
-
-void CentreColumns(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
-    CalculateCells(self, reels, {.lowering = {1, 0.5, 0, 0.5, 1}, .dividerPerCell = true});
-}
 
 void Load(Game& game) {
     Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
@@ -22,12 +17,7 @@ void Load(Game& game) {
     SetBackgroundSources(settings, {scenes.GetSceneFloat("GAME_BEZEL", "IMAGEWIDTH"), scenes.GetSceneFloat("GAME_BEZEL", "IMAGEHEIGHT")});
     settings.symbolAnimationOffset = HalfCellBack(scenes);
     settings.symbolAnimationOffset.x -= 3;
-    settings.transitionOffset = {.x = 0, .y = 0};
-    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
-    PlaceLowPanel3x5(settings);
-    settings.FeatureIndicators = -1;
-    settings.symbolOffsets.clear();
-    settings.CalculateSettings = CentreColumns;
+    CentreColumnsOnTheMiddleRow(game, settings);
 }
 
 const Module module{"34543_SETTINGS", Load};

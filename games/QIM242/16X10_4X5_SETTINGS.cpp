@@ -1,5 +1,6 @@
-// The five-by-four template with the layout's art sizes, the free spins' bezel over a wider source, rows that touch and
-// transitions 124 up. The calculation also keeps the win box's scales, which equal the symbol scales.
+// The base record made anew for the reels' four rows, so that movies draw at the scales of their source size and not at the
+// layout's scale that the five-by-four template gives them: the layout's art sizes, the free spins' bezel over a wider source,
+// rows that touch and transitions 124 up. The calculation also keeps the win box's scales, which equal the symbol scales.
 #include "common/Library/LayoutArtSources.h"
 #include "common/Library/Settings.h"
 #include "common/Library/StageBackgrounds.h"
@@ -15,7 +16,7 @@ void WithWinboxScales(Previous<&Settings::CalculateSettings> previous, Settings&
 }
 
 void Load(Game& game) {
-    Settings& settings = *game.Settings_Definition;
+    Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
     ReadSymbolSources(settings, LayoutScenes(game), "IMGSOURCE.STATIC", "IMGSOURCE.ANIMATION", true);
     BezelBackgrounds(settings, "BONUS_BEZEL");
     SetBackgroundSources(settings, {1536, 768});

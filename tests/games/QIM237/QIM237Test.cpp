@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -21,6 +22,16 @@ TEST(QIM237Test, TheRecordIsMadeAnewWithMoviesAsLargeAsTheImagesAndNoPanel) {
     EXPECT_EQ(settings.Keys.Number("reelTransformScale.y"), 1.02);
     ASSERT_THAT(settings.reel, testing::SizeIs(5));
     EXPECT_THAT(settings.reel[1], testing::SizeIs(4));
+}
+
+// A movie is drawn as its static is, at the symbol scales of 224 x 168 cells over 256 x 256 art, and not at the layout's
+// square scale of 0.875 that the five-by-four template would take.
+TEST(QIM237Test, MoviesDrawAtTheSymbolScales) {
+    Play play(PackConfig("game-QIM237"));
+    const Settings& settings = ActiveSettings(play.game());
+    const AssetProperties movie = play.game().Symbol->GetAnimationProperties("HP1");
+    EXPECT_EQ(movie.scaleX, settings.horizontalSymbolScale);
+    EXPECT_EQ(movie.scaleY, 168.0 / 256);
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr int M1 = 2, F9 = 10;
+constexpr int WW = 0, M1 = 2, F9 = 10;
 
+// The wild is a multiplier too, of an index below the winning symbol's.
 struct QIM238 : Play {
-    QIM238() : Play(PackConfig("game-QIM238")) {}
+    QIM238() : Play(PackConfig("game-QIM238", "[maths.attributes]\nWW = \"Wild, Multiplier\"\n")) {}
 };
 
 TEST(QIM238Test, ShorterReelsAreLoweredOntoTheMiddleReelsCentreLineAndEveryCellHasADividerRow) {
@@ -56,10 +57,25 @@ TEST(QIM238Test, TheHighestMultiplierOnTheReelsSoundsInPlaceOfALowerWinningSymbo
     EXPECT_THAT(play.Lines({"sound Main.PlaySound \"F9\""}), Not(IsEmpty()));
 
     // A multiplier below the winning symbol changes nothing.
+    ASSERT_TRUE(game.Stage->CheckSymbolAttr(WW, "Multiplier"));
     for (List<int>& column : main.VisibleSymbols)
         for (int& symbol : column)
-            if (symbol == F9) symbol = M1 - 1;
+            if (symbol == F9) symbol = WW;
     EXPECT_EQ(main.parseAwards->GetWinningSymbolSoundType(awards), M1);
+}
+
+// The free spins' copy of the member leaves the winning symbol's sound, with F9 in view.
+TEST(QIM238Test, InTheFreeSpinsTheWinningSymbolSounds) {
+    QIM238 play;
+    Game& game = play.game();
+    play.Round("multiplier");
+    ParseAwards::Awards awards = game.CurrentAct().awards;
+    ASSERT_EQ(game.MainUtility->parseAwards->GetWinningSymbolSoundType(awards), F9);
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.VisibleSymbols[3][4] = F9;
+    EXPECT_EQ(bonus.parseAwards->GetWinningSymbolSoundType(awards), M1);
 }
 
 // The list has the winning symbol's banner; the win cycle never goes to it.

@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -19,6 +20,15 @@ TEST(QIM242Test, TheWinBoxScalesEqualTheSymbolScalesOnFourRows) {
     EXPECT_EQ(settings.dividerHeight, 0);
     ASSERT_THAT(settings.reel, testing::SizeIs(5));
     EXPECT_THAT(settings.reel[5], testing::SizeIs(4));
+}
+
+// Movies of 224 x 224 are drawn to fill cells of 224 x 168, not at the layout's scale of 1 that the five-by-four template
+// would take.
+TEST(QIM242Test, MoviesDrawAtTheScalesOfTheirSourceSize) {
+    Play play(PackConfig("game-QIM242"));
+    const AssetProperties movie = play.game().Symbol->GetAnimationProperties("M1Win");
+    EXPECT_EQ(movie.scaleX, 1);
+    EXPECT_EQ(movie.scaleY, 168.0 / 224);
 }
 
 }  // namespace
