@@ -5,7 +5,6 @@
 #include "common/StageUtility.h"
 #include "common/Transition/RetriggerComponents.h"
 #include "common/TransitionState.h"
-#include "families/QIM151/QIM151.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -14,7 +13,10 @@ namespace {
 void DisableFreeGamesBanner(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
-    for (Banner& banner : game.BannerManager->Ext<QIM151::RightBanners>().MainBannersRight)
+    std::map<std::string, BannerList, std::less<>>& lists = game.BannerManager->Banners;
+    const auto right = lists.find("MainRight");
+    if (right == lists.end()) return;
+    for (Banner& banner : right->second)
         if (banner.tag == "FGAwardedBanner") {
             banner.enabled = false;
             game.Print("Disabling \"{}\"", banner.tag);

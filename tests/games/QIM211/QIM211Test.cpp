@@ -335,15 +335,18 @@ TEST(QIM211Choice, TheChoiceScreenLoopsThreeMoreMovies) {
         EXPECT_TRUE(AnyHolds(loop, Cat("draw Slot.movie \"", movie, "\" 0 0 100 1 1 "))) << movie;
 }
 
+// The list that the banner manager draws, the main stage's, though the bonus stage is current when these transitions start.
 TEST(QIM211Banners, TheBonusClosingTakesTheFreeGamesBannerOutOfTheMainRightList) {
     Play play(PackConfig("game-QIM211"));
+    ASSERT_TRUE(play.Enter("bonus", "Bonus:idle"));
     Game& game = play.game();
-    QIM151::RightBanners& right = game.BannerManager->Ext<QIM151::RightBanners>();
+    BannerList& right = game.BannerManager->Banners.at("MainRight");
+    ASSERT_EQ(right[1].tag, "FGAwardedBanner");
     for (const std::string_view name : {"Mathscreen", "BonusComplete"}) {
-        right.MainBannersRight[1].enabled = true;
+        right[1].enabled = true;
         play.trace.clear();
         game.TransitionStates.Slot<State>(name)->OnStateStart(nullptr);
-        EXPECT_FALSE(right.MainBannersRight[1].enabled) << name;
+        EXPECT_FALSE(right[1].enabled) << name;
         EXPECT_EQ(play.Lines({"Disabling \"FGAwardedBanner\""}).size(), 1u) << name;
     }
 }
