@@ -172,17 +172,22 @@ TEST_F(QIM211Board, EachCellsRevealedFormSitsOnTheCreditFrame) {
     EXPECT_EQ(play.Lines({"GrobbleLit"}).size(), 1u);
 }
 
-// After the first pick, reel 2 stays empty until the reveal movie has ended and the layout's delay has passed.
+// After the first pick, reel 1's other cells show nothing until its reveal movie has ended, then their dim forms; reel 2 stays
+// empty until the layout's delay has passed as well.
 TEST_F(QIM211Board, TheNextReelWaitsForTheRevealAndTheDelay) {
+    const auto shown = [&](const char* name) { return std::ranges::count(drawn, std::string(name), &Drawn::name); };
     PickedOnReel1(1, false);
     EXPECT_EQ(Reel2Intros(), 0);
     EXPECT_EQ(pick.SoundState, QIM151::SoundState::reveal);
     for (int frame = 0; frame < 30; ++frame) {
         play.session.Step();
         EXPECT_EQ(Reel2Intros(), 0);
+        EXPECT_EQ(shown("PBCreditDim") + shown("PBGrobbleDim"), 0) << "the reel's other cells wait for the reveal";
     }
     revealEnded = true;
     EXPECT_EQ(Reel2Intros(), 0);
+    EXPECT_EQ(shown("PBCreditDim"), 1);
+    EXPECT_EQ(shown("PBGrobbleDim"), 1);
     const double release = *pick.revealDelay;
     EXPECT_NEAR(release - game.Now(), 0.4, 1e-9);
     while (game.Now() <= release) {
