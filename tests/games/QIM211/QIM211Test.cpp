@@ -213,6 +213,35 @@ TEST_F(QIM211Board, ALostPickKeepsTheNextReelEmpty) {
     EXPECT_EQ(play.Lines({"GrobbleLit"}).size(), 1u);
 }
 
+// While the reveal movie plays, the picked cell's outcome waits for the layout's font delay (0.3 s after the pick): then a
+// credit shows its amount in the lit font over the movie, and a Grobble its lit movie with its sound, once.
+TEST_F(QIM211Board, DuringTheRevealTheOutcomeWaitsForTheFontDelay) {
+    for (const int segment : {1, 2}) {
+        QIM151::ClearRevealedChoices(game);
+        QIM151::PickLoopOf(game).grobbleSoundPlayed = false;
+        PickedOnReel1(segment, false);
+        game.MainUtility->timer = game.Now();
+        play.trace.clear();
+        const std::string outcome = segment == 1 ? "PBLit3" : "PBGrobbleLit";
+        const auto frame = [&] {
+            drawn.clear();
+            pick.Render(false);
+            return std::ranges::count(drawn, outcome, &Drawn::name);
+        };
+        while (game.Now() - game.MainUtility->timer <= 0.3) {
+            EXPECT_EQ(frame(), 0) << outcome;
+            EXPECT_EQ(std::ranges::count(drawn, std::string("PickReveal"), &Drawn::name), 1) << outcome;
+            play.session.Step();
+        }
+        for (int later = 0; later < 3; ++later) {
+            EXPECT_EQ(frame(), 1) << outcome;
+            play.session.Step();
+        }
+        EXPECT_EQ(std::ranges::count(drawn, std::string("PBCreditLit"), &Drawn::name), 0) << "the frame waits for the reveal's end";
+        EXPECT_EQ(play.Lines({"\"GrobbleLit\""}).size(), segment == 2 ? 1u : 0u) << outcome;
+    }
+}
+
 // Reel 2 holds BO2 in its second row, at (384, 264); the reel fade is at -7, the bright cells one above it. Under its smart
 // loop the bonus symbol's still is hidden; without the loop the still is drawn bright and stays shown.
 TEST(QIM211Bell, TheBonusSymbolsStayAboveTheDimAndTheirStillsGoUnderTheirLoops) {
