@@ -32,9 +32,15 @@ struct Bell : Kind<Bell, State> {
     HOOK(SymbolShouldDim, bool(int reel, int segment));
 };
 
+// What becomes of a bright cell's still beneath its smart loop: left under the dim, drawn bright beneath the loop, or hidden
+// until the bell ends, so that no dimmed still shows through the loop.
+enum class StillUnderLoop { dimmed, bright, hidden };
+
 // The second half of the common dim: the cells that SymbolShouldNotDim keeps bright, drawn on the layer, each as its smart
-// loop where the layout's BELL DRAW_SMART_LOOP asks and the stage has it, else as its still; with `stillUnderLoop`, a loop
-// is drawn over the cell's still.
-void DrawUndimmedSymbols(Bell& self, int layer, bool stillUnderLoop = false);
+// loop where the layout's BELL DRAW_SMART_LOOP asks and the stage has it, else as its still.
+void DrawUndimmedSymbols(Bell& self, int layer, StillUnderLoop still = StillUnderLoop::dimmed);
+
+// The common DrawDim: the reel area dimmed on the ReelFade layer and the bright cells one layer above it.
+void DrawReelFadeDim(Bell& self, StillUnderLoop still = StillUnderLoop::dimmed);
 
 }  // namespace rw

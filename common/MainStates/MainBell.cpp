@@ -56,10 +56,7 @@ void OnStateEnd(Bell& self, State*) {
 }
 
 void DrawDim(Bell& self) {
-    Game& game = self.game;
-    const int fade = game.Layer("ReelFade");
-    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(fade);
-    DrawUndimmedSymbols(self, fade + 1);
+    DrawReelFadeDim(self);
 }
 
 void DrawSmartLoop(Bell& self, int reel, int segment) {
@@ -113,16 +110,25 @@ double Bell::Length() const {
     return duration == BellDuration.end() ? 0 : duration->second;
 }
 
-void DrawUndimmedSymbols(Bell& self, int layer, bool stillUnderLoop) {
+void DrawUndimmedSymbols(Bell& self, int layer, StillUnderLoop still) {
     Game& game = self.game;
     const bool smartLoop = game.LYT.IsSet("PRESENTATION.BELL.DRAW_SMART_LOOP");
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
         if (!self.SymbolShouldNotDim(reel, segment)) return;
         const std::string movie = SmartLoopName(game, cell);
         const bool loop = smartLoop && game.Stage->MovieExists(movie);
-        if (!loop || stillUnderLoop) game.Symbol->Draw(reel, segment, cell.name, layer);
-        if (loop) LoopOnCell(game, reel, segment, movie, layer);
+        if (!loop || still == StillUnderLoop::bright) game.Symbol->Draw(reel, segment, cell.name, layer);
+        if (!loop) return;
+        if (still == StillUnderLoop::hidden) game.VisibleSymbolAttr->Hide(reel, segment);
+        LoopOnCell(game, reel, segment, movie, layer);
     });
+}
+
+void DrawReelFadeDim(Bell& self, StillUnderLoop still) {
+    Game& game = self.game;
+    const int fade = game.Layer("ReelFade");
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(fade);
+    DrawUndimmedSymbols(self, fade + 1, still);
 }
 
 }  // namespace rw

@@ -17,6 +17,7 @@
 #include "common/MainStates/PaylineRule.h"
 #include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainStates/WinSymbolMovie.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -647,16 +648,24 @@ std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Aw
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    DrawWinSymbolMovie(self, reel, segment, name, layer, {});
+}
+
+}  // namespace
+
+void DrawWinSymbolMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
+                        const WinSymbolMovie& rule) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
     host::Point scale{1, 1}, offset;
     int depth = layer.value_or(game.Layer("SymbolAnimation"));
     if (Zooming(game)) {
         scale = self.GetScale(name);
-        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
+        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
+                rule.zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
         offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
         if (game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
-            Surface& owner = SymbolSurface(game);
+            Surface& owner = rule.owner ? *rule.owner : SymbolSurface(game);
             if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr)
                 glow->PSSetTexture(name, 0);
             const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
@@ -667,14 +676,17 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
         }
     }
     if (name.empty()) return;
-    if (SymbolSurface(game).MovieExists(name)) {
+    if ((rule.owner ? *rule.owner : SymbolSurface(game)).MovieExists(name)) {
         const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
         // The bonus symbol's plain movie holds its last frame.
-        if (!playing && name != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) self.MoviesToRewind.insert(std::string(name));
+        const bool held = rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
+        if (!playing && !held) self.MoviesToRewind.insert(std::string(name));
     } else {
         game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
     }
 }
+
+namespace {
 
 void DrawFadedSpriteAtPosition(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer) {
     Game& game = self.game;

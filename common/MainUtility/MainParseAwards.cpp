@@ -34,6 +34,22 @@ void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards) {
             std::swap(awards[place], awards[place - 1]);
 }
 
+bool SortAwardsLeadingWith(ParseAwards& self, const host::Award& a, const host::Award& b, LeadingAward leads, bool byPayline) {
+    Game& game = self.game;
+    if (a.paylines.empty() || b.paylines.empty()) {
+        const bool aLeads = leads(game, a), bLeads = leads(game, b);
+        if (aLeads != bLeads) return aLeads;
+        return a.win > b.win;
+    }
+    if (game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) {
+        if (a.win != b.win) return a.win > b.win;
+        return a.type < b.type;
+    }
+    const Money aPerLine = a.win / a.paylines.size(), bPerLine = b.win / b.paylines.size();
+    if (aPerLine != bPerLine) return aPerLine > bPerLine;
+    return byPayline && a.paylines.size() == 1 && b.paylines.size() == 1 && a.paylines[1] > b.paylines[1];
+}
+
 namespace {
 
 using Awards = ParseAwards::Awards;
@@ -115,21 +131,12 @@ void AudioControl(ParseAwards& self, Awards& awards) {
     self.winSymbols.reset();
 }
 
+bool IsBonusSymbol(Game& game, const Award& award) {
+    return award.type == game.Stage->GetBonusSymbol();
+}
+
 bool SortAwards(ParseAwards& self, const Award& a, const Award& b) {
-    Game& game = self.game;
-    if (a.paylines.empty() || b.paylines.empty()) {
-        const int bonus = game.Stage->GetBonusSymbol();
-        const bool aBonus = a.type == bonus, bBonus = b.type == bonus;
-        if (aBonus != bBonus) return aBonus;
-        return a.win > b.win;
-    }
-    if (game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) {
-        if (a.win != b.win) return a.win > b.win;
-        return a.type < b.type;
-    }
-    const Money aPerLine = a.win / a.paylines.size(), bPerLine = b.win / b.paylines.size();
-    if (aPerLine != bPerLine) return aPerLine > bPerLine;
-    return a.paylines.size() == 1 && b.paylines.size() == 1 && a.paylines[1] > b.paylines[1];
+    return SortAwardsLeadingWith(self, a, b, IsBonusSymbol, true);
 }
 
 std::string DetermineNextState(ParseAwards& self, Awards& awards) {

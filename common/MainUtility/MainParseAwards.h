@@ -70,6 +70,10 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
 
 // Sorts the awards in place by the functor's SortAwards, as the framework's parse does before it chooses a state.
 void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards);
+// The framework's SortAwards with a layer's test of the awards that go first where either of the two has no paylines; with
+// `byPayline`, line awards of one payline each and equal wins go by the higher payline.
+using LeadingAward = bool (*)(Game& game, const host::Award& award);
+bool SortAwardsLeadingWith(ParseAwards& self, const host::Award& a, const host::Award& b, LeadingAward leads, bool byPayline);
 // The framework's parse of a non-empty award list: sorted, its cells converted, the current award the first, the state chosen
 // and prepared; its name. A progressive win that holds the awards prepares them itself, unless `evenWhileHeld`.
 std::string SortDecideAndPrepare(ParseAwards& self, ParseAwards::Awards& awards, bool evenWhileHeld);

@@ -3,13 +3,10 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "families/QIM151/PickBoard.h"
 #include "families/QIM151/QIM151.h"
 
 namespace rw::QIM151 {
-namespace {
-
-// Every cell of the board is drawn on this layer.
-constexpr int BoardLayer = 4;
 
 void DrawMovieAt(Game& game, std::string_view movie, int reel, int segment, const PickSymbolSet& set, bool loop) {
     GameStage& stage = *game.Stage;
@@ -17,6 +14,8 @@ void DrawMovieAt(Game& game, std::string_view movie, int reel, int segment, cons
     stage.DrawMovie(movie, at.x, at.y, BoardLayer, set.x, set.y, {}, nullptr);
     if (loop && stage.MovieIsDone(movie)) stage.RewindMovie(movie);
 }
+
+namespace {
 
 void DrawRevealedFont(Game& game, int reel, int segment, std::string_view fontBase) {
     DrawRevealedCredit(game, reel, segment, fontBase);
@@ -40,8 +39,9 @@ void DrawRevealedSpriteAndFont(Game& game, int reel, int segment) {
     if (!grobble) pick.drawRevealedFont(reel, segment, picked ? "PBLit" : "PBDim");
 }
 
-// The reel of the next pick: each cell's intro, then the waiting loop.
-void DrawPickReel(Game& game, int reel, int segment) {
+}  // namespace
+
+void DrawAwaitingReel(Game& game, int reel, int segment) {
     PickBonus& pick = PickBonusOf(game);
     const PickSymbolSets& sets = SymbolSets(game);
     const std::string intro = Cat("PickIntro", reel);
@@ -55,6 +55,23 @@ void DrawPickReel(Game& game, int reel, int segment) {
     if (game.Stage->MovieIsDone("PickLoop")) game.Stage->RewindMovie("PickLoop");
     pick.swapSoundState(SoundState::loop);
 }
+
+void DrawBoard(Game& game, bool isWincycle, CellDrawer latestReel, CellDrawer awaitingReel) {
+    PickBonus& pick = PickBonusOf(game);
+    PickLoopOf(game).drawOverlay();
+    const Grid<CellPoint>& reels = ActiveSettings(game).reel;
+    for (int r = 1; r <= reels.size(); ++r)
+        for (int s = 1; s <= reels[r].size(); ++s) {
+            if (isWincycle || r < pick.pickReel - 1)
+                pick.drawRevealedSpriteAndFont(r, s);
+            else if (r == pick.pickReel - 1)
+                latestReel(game, r, s);
+            else if (r == pick.pickReel && !pick.waitForReveal)
+                awaitingReel(game, r, s);
+        }
+}
+
+namespace {
 
 // The reel of the latest pick: the picked cell's reveal and its amount, the others' wait and then their fade to dim.
 void DrawLatestReel(Game& game, int reel, int segment) {
@@ -96,18 +113,7 @@ void DrawLatestReel(Game& game, int reel, int segment) {
 }
 
 void Render(Game& game, bool isWincycle) {
-    PickBonus& pick = PickBonusOf(game);
-    PickLoopOf(game).drawOverlay();
-    const Grid<CellPoint>& reels = ActiveSettings(game).reel;
-    for (int r = 1; r <= reels.size(); ++r)
-        for (int s = 1; s <= reels[r].size(); ++s) {
-            if (isWincycle || r < pick.pickReel - 1)
-                pick.drawRevealedSpriteAndFont(r, s);
-            else if (r == pick.pickReel - 1)
-                DrawLatestReel(game, r, s);
-            else if (r == pick.pickReel && !pick.waitForReveal)
-                DrawPickReel(game, r, s);
-        }
+    DrawBoard(game, isWincycle, DrawLatestReel, DrawAwaitingReel);
 }
 
 void SwapSoundState(Game& game, std::string_view state) {

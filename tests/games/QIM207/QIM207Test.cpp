@@ -5,32 +5,13 @@
 #include "common/Game.h"
 #include "games/QIM207/QIM207.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/features/TUMBLING/TraceLines.h"
 
 namespace rw::test {
 namespace {
 
 using testing::IsEmpty;
 using testing::Not;
-
-// The trace lines of the frames in which the state ("Bonus:animate") was current: of its first visit, or of every visit.
-std::vector<std::string> LinesIn(const Play& play, std::string_view state, bool firstVisitOnly = false) {
-    std::vector<std::string> lines;
-    bool inside = false;
-    for (const std::string& line : play.trace) {
-        std::istringstream words(line);
-        std::string frame, time, kind, name;
-        if (words >> frame >> time >> kind >> name && kind == "state") {
-            if (inside && firstVisitOnly) break;
-            inside = name == state;
-        }
-        if (inside) lines.push_back(line);
-    }
-    return lines;
-}
-
-bool AnyHolds(const std::vector<std::string>& lines, std::string_view text) {
-    return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
-}
 
 // A free spin whose wild grows from reel 4 to the anchor on reel 2 across the bottom row: the anchor plays the loop of two
 // reels, the wilds it covers play nothing, and the row's win sounds as the bonus symbol.

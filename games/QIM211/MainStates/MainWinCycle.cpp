@@ -1,0 +1,21 @@
+// The win movies come from the stage's own assets, zoom one layer above the bezel, and the bonus symbol's movie is rewound
+// like the others.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/WinSymbolMovie.h"
+
+namespace rw {
+namespace {
+
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    DrawWinSymbolMovie(self, reel, segment, name, layer, {.owner = &*self.game.Stage, .zoomLayerOffset = 1, .holdBonusMovie = false});
+}
+
+void Load(Game& game) {
+    game.MainStates.winCycle->DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+}
+
+const Module module{"MainStates/MainWinCycle", Load};
+
+}  // namespace
+}  // namespace rw
