@@ -82,13 +82,14 @@ TEST(QIM220Phone, TheSpinButtonShowsItsStateAndAHoldWithAStakeStartsTheAutoplayT
     EXPECT_EQ(SpinButtonSprites(test, game), std::vector<std::string>{"SpinDim"});
 }
 
+// The publisher's own button, from the shared art, and none of the round one's sprites.
 TEST(QIM220Phone, InATournamentThePublishersSpinButtonIsDrawn) {
     LayerGame test;
     test.testHost.tournament = true;
     Game& game = Boot(test);
     ASSERT_TRUE(TournamentEnabled(game));
-    for (const std::string& sprite : SpinButtonSprites(test, game))
-        EXPECT_TRUE(sprite != "SpinDim" && sprite != "SpinPressed" && sprite != "Autoplay") << sprite;
+    EXPECT_THAT(SpinButtonSprites(test, game), testing::IsEmpty());
+    EXPECT_THAT(test.testHost.log.Starting("Slot.DrawSprite "), testing::Contains(testing::HasSubstr("_Spin ")));
 }
 
 // A slam ends the count-up in the frame after the press and the game goes back to idle, while the winning colour's sound
