@@ -14,6 +14,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/CellMovie.h"
 #include "common/MainStates/PaylineRule.h"
 #include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
@@ -648,32 +649,8 @@ std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Aw
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
     Game& game = self.game;
-    const Settings& settings = *game.Settings2;
-    host::Point scale{1, 1}, offset;
-    int depth = layer.value_or(game.Layer("SymbolAnimation"));
-    if (Zooming(game)) {
-        scale = self.GetScale(name);
-        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
-        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
-        if (game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
-            Surface& owner = SymbolSurface(game);
-            if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr)
-                glow->PSSetTexture(name, 0);
-            const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
-            const CellPoint& cell = CellOf(game, reel, segment);
-            owner.DrawSprite(name, cell.x + offset.x - shift, cell.y + offset.y - shift, depth, {}, nullptr,
-                             settings.horizontalSymbolScale * scale.x + 0.1, settings.verticalSymbolScale * scale.y + 0.1,
-                             {.renderKey = "GLOW"});
-        }
-    }
-    if (name.empty()) return;
-    if (SymbolSurface(game).MovieExists(name)) {
-        const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-        // The bonus symbol's plain movie holds its last frame.
-        if (!playing && name != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) self.MoviesToRewind.insert(std::string(name));
-    } else {
-        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-    }
+    const CellMovie place = PlaceCellMovie(self, reel, segment, name, layer, game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
+    if (!name.empty()) AnimateCellMovie(self, reel, segment, name, place);
 }
 
 void DrawFadedSpriteAtPosition(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer) {
@@ -823,6 +800,37 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer, int zoomLayerOffset) {
+    Game& game = self.game;
+    CellMovie place{.depth = layer.value_or(game.Layer("SymbolAnimation"))};
+    if (!Zooming(game)) return place;
+    place.scale = self.GetScale(name);
+    place.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + zoomLayerOffset;
+    place.offset = self.GetOffset(reel, segment, place.scale.x, place.scale.y, name);
+    if (name.empty() || !game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) return place;
+    Surface& owner = SymbolSurface(game);
+    if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr) glow->PSSetTexture(name, 0);
+    const Settings& settings = *game.Settings2;
+    const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
+    const CellPoint& cell = CellOf(game, reel, segment);
+    owner.DrawSprite(name, cell.x + place.offset.x - shift, cell.y + place.offset.y - shift, place.depth, {}, nullptr,
+                     settings.horizontalSymbolScale * place.scale.x + 0.1, settings.verticalSymbolScale * place.scale.y + 0.1,
+                     {.renderKey = "GLOW"});
+    return place;
+}
+
+void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, bool still) {
+    Game& game = self.game;
+    const auto [scale, offset, depth] = place;
+    if (still || !SymbolSurface(game).MovieExists(name)) {
+        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+        return;
+    }
+    const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    // The bonus symbol's plain movie holds its last frame.
+    if (!playing && name != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) self.MoviesToRewind.insert(std::string(name));
+}
 
 bool CelebrationOnTheBeat(Game& game) {
     return game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
