@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/Text.h"
+#include "host/PayStart.h"
 #include "host/WaysAward.h"
 
 namespace rw::dev {
@@ -296,6 +297,15 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
             if (symbol < 0 || of < 0) reader.Fail(key, "names no symbol");
             maths.basic[symbol] = of;
         }
+    if (const auto* quantities = table["quantities"].as_table())
+        for (const auto& [name, value] : *quantities) {
+            const std::string key = Cat("maths.quantities.", name.str());
+            const int symbol = maths.SymbolIndex(name.str());
+            if (symbol < 0) reader.Fail(key, "names no symbol");
+            const int quantity = reader.Int(&value, key);
+            if (quantity < 1) reader.Fail(key, "is 1 or more");
+            maths.quantities[symbol] = quantity;
+        }
     if (const auto* pays = table["pays"].as_table())
         for (const auto& [name, value] : *pays) {
             if (value.is_boolean() && !value.as_boolean()->get()) continue;  // an extension's way to drop an inherited symbol's pays
@@ -415,6 +425,12 @@ host::StageResult ReadResult(const Reader& reader, const toml::table& table, con
                 }
                 if (const auto* count = awardTable["ofAKindCount"].node())
                     award.ofAKindCount = reader.Int(count, awardKey + ".ofAKindCount");
+                if (const auto* start = awardTable["startingReel"].node()) {
+                    const int reel = reader.Int(start, awardKey + ".startingReel");
+                    if (reel < 0 || reel >= reels.DisplayReels())
+                        reader.Fail(awardKey + ".startingReel", "is a reel from 0, inside the reels");
+                    award.Ext<host::PayStart>().startingReel = reel;
+                }
                 if (const auto* reels = awardTable["reelCount"].node())
                     award.Ext<host::WaysSpan>().reelCount = reader.Int(reels, awardKey + ".reelCount");
                 if (const auto* outcome = awardTable["outcomeType"].node())

@@ -72,6 +72,8 @@ struct Maths {
     std::map<int, std::string> attributes;
     // A variant's basic symbol, where it is not the symbol itself.
     std::map<int, int> basic;
+    // How many of its basic symbol a cell of the symbol counts for, where not 1: a split symbol's 2.
+    std::map<int, int> quantities;
     // Pays by symbol, for 1, 2, ... of a kind: multiples of the bet unit.
     std::map<int, std::vector<long long>> pays;
     // The scatter symbol, which also triggers free spins; -1 for none.

@@ -593,7 +593,9 @@ int DevHost::GetBasicSymbolType(int symbol) {
 }
 
 int DevHost::GetSymbolQuantity(int symbol) {
-    return symbol >= 0 && symbol < static_cast<int>(config.maths.symbols.size()) ? 1 : 0;
+    if (symbol < 0 || symbol >= static_cast<int>(config.maths.symbols.size())) return 0;
+    const auto found = config.maths.quantities.find(symbol);
+    return found == config.maths.quantities.end() ? 1 : found->second;
 }
 
 int DevHost::GetSymbolWildQuantity(int symbol) {

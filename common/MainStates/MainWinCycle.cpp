@@ -14,10 +14,10 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/CellMovie.h"
 #include "common/MainStates/PaylineRule.h"
 #include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainStates/WinSymbolMovie.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -655,35 +655,8 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
 
 void DrawWinSymbolMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
                         const WinSymbolMovie& rule) {
-    Game& game = self.game;
-    const Settings& settings = *game.Settings2;
-    host::Point scale{1, 1}, offset;
-    int depth = layer.value_or(game.Layer("SymbolAnimation"));
-    if (Zooming(game)) {
-        scale = self.GetScale(name);
-        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
-                rule.zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
-        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
-        if (game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) {
-            Surface& owner = rule.owner ? *rule.owner : SymbolSurface(game);
-            if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr)
-                glow->PSSetTexture(name, 0);
-            const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
-            const CellPoint& cell = CellOf(game, reel, segment);
-            owner.DrawSprite(name, cell.x + offset.x - shift, cell.y + offset.y - shift, depth, {}, nullptr,
-                             settings.horizontalSymbolScale * scale.x + 0.1, settings.verticalSymbolScale * scale.y + 0.1,
-                             {.renderKey = "GLOW"});
-        }
-    }
-    if (name.empty()) return;
-    if ((rule.owner ? *rule.owner : SymbolSurface(game)).MovieExists(name)) {
-        const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-        // The bonus symbol's plain movie holds its last frame.
-        const bool held = rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
-        if (!playing && !held) self.MoviesToRewind.insert(std::string(name));
-    } else {
-        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-    }
+    const CellMovie place = PlaceCellMovie(self, reel, segment, name, layer, rule);
+    if (!name.empty()) AnimateCellMovie(self, reel, segment, name, place, rule);
 }
 
 namespace {
@@ -835,6 +808,41 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
+                         const WinSymbolMovie& rule) {
+    Game& game = self.game;
+    CellMovie place{.depth = layer.value_or(game.Layer("SymbolAnimation"))};
+    if (!Zooming(game)) return place;
+    place.scale = self.GetScale(name);
+    place.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
+                  rule.zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
+    place.offset = self.GetOffset(reel, segment, place.scale.x, place.scale.y, name);
+    if (name.empty() || !game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) return place;
+    Surface& owner = rule.owner ? *rule.owner : SymbolSurface(game);
+    if (host::Material* const glow = owner.screen ? owner.screen->RenderAttrs("GLOW", "GLOWSHADER") : nullptr) glow->PSSetTexture(name, 0);
+    const Settings& settings = *game.Settings2;
+    const double shift = game.LYT.Number("WINCYCLE.ZOOM.GLOW.OFFSET", 0);
+    const CellPoint& cell = CellOf(game, reel, segment);
+    owner.DrawSprite(name, cell.x + place.offset.x - shift, cell.y + place.offset.y - shift, place.depth, {}, nullptr,
+                     settings.horizontalSymbolScale * place.scale.x + 0.1, settings.verticalSymbolScale * place.scale.y + 0.1,
+                     {.renderKey = "GLOW"});
+    return place;
+}
+
+void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
+                      bool still) {
+    Game& game = self.game;
+    const auto [scale, offset, depth] = place;
+    if (still || !(rule.owner ? *rule.owner : SymbolSurface(game)).MovieExists(name)) {
+        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+        return;
+    }
+    const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    // The bonus symbol's plain movie holds its last frame where the rule says so.
+    const bool held = rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
+    if (!playing && !held) self.MoviesToRewind.insert(std::string(name));
+}
 
 bool CelebrationOnTheBeat(Game& game) {
     return game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;

@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
+#include "families/QIM190/QIM190.h"
 #include "features/TUMBLING/ReelStops.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "host/Host.h"
@@ -71,7 +72,9 @@ double GetDropHeight(TumblerStart&) {
     return 0;
 }
 
-void OnTumbleDone(TumbleReel& self, int segment) {
+}  // namespace
+
+void LandFromTheMiddle(TumbleReel& self, int segment, Surface& sounds) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
     const int reel = self.reelIndex;
@@ -83,9 +86,15 @@ void OnTumbleDone(TumbleReel& self, int segment) {
         game.Print("Playing Smart from Tumbler");
         state.SmartTimer = game.Now() + game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
     } else {
-        game.Stage->PlaySound(Cat("ReelStop", reel), Cat("pan=", NumberText(ReelStopPan(game, reel))));
+        sounds.PlaySound(Cat("ReelStop", reel), Cat("pan=", NumberText(ReelStopPan(game, reel))));
     }
     game.Event->Trigger("TumbleDone", reel, segment);
+}
+
+namespace {
+
+void OnTumbleDone(TumbleReel& self, int segment) {
+    LandFromTheMiddle(self, segment, *self.game.Stage);
 }
 
 void InstallOnTumbleDone(TumblerInit& self) {

@@ -80,12 +80,12 @@ void StartMainUnderscore(Game& game) {
     self.lastSoundTime = sounds.GetSoundPosition(self.GetCurrentUnderscore());
 }
 
+// The fade acts on the sound that plays; the low one is selected once it is over.
 void StopMainUnderscore(Game& game) {
     UnderscorePlayer& self = UnderscorePlayerOf(game);
     self.mainUnderscoreFadeTimer = game.Now();
     Enter(self, "FadingOut");
     self.lastSoundTime.reset();
-    self.currentUnderscore = LOW;
 }
 
 // A second stop before the next start keeps the first position.
@@ -118,12 +118,13 @@ void SetMasterVolume(Game& game, double volume) {
 
 void Off(Game&) {}
 
-// A celebration holds the volume where it is; the clock runs on, so the fade jumps ahead when it ends.
+// A celebration holds the volume where it is, and the fade with it; the clock runs on, so the fade jumps ahead when it ends.
 void FadingIn(Game& game) {
     UnderscorePlayer& self = UnderscorePlayerOf(game);
     self.countBeat();
+    if (game.RollupPlayer->IsCelebrating()) return;
     const double volume = std::min((game.Now() - self.underscoreFadeInTimer) / FADE, 1.0);
-    if (!game.RollupPlayer->IsCelebrating()) Sounds(game).SetSoundVolume(self.GetCurrentUnderscore(), volume * self.masterVolume);
+    Sounds(game).SetSoundVolume(self.GetCurrentUnderscore(), volume * self.masterVolume);
     if (volume >= 1) Enter(self, self.currentUnderscore == LOW ? "LowImpact" : "HighImpact");
 }
 
@@ -137,7 +138,8 @@ void SwapToHigh(Game& game) {
     UnderscorePlayer& self = UnderscorePlayerOf(game);
     self.countBeat();
     if (!OnSwapBeat(self)) return;
-    self.mainUnderscoreFadeTimer = self.underscoreFadeInTimer = game.Now();
+    // The high loop's hold counts from the swap.
+    self.mainUnderscoreFadeTimer = self.timeSinceUnderscoreStart = game.Now();
     const std::string high = Named(self, HIGH);
     Sounds(game).PlaySound(high, "loop");
     Sounds(game).SetSoundVolume(high, 0);
@@ -155,7 +157,7 @@ void LowToHighTrans(Game& game) {
         sounds.SetSoundVolume(low, lowVolume * self.masterVolume);
     else
         sounds.StopSound(low);
-    const double highVolume = (game.Now() - self.underscoreFadeInTimer) / CROSS_FADE;
+    const double highVolume = (game.Now() - self.timeSinceUnderscoreStart) / CROSS_FADE;
     if (highVolume < 1) return sounds.SetSoundVolume(high, highVolume * self.masterVolume);
     sounds.SetSoundVolume(high, self.masterVolume);
     Enter(self, "HighImpact");
@@ -177,7 +179,7 @@ void SwapToLow(Game& game) {
     if ((self.beatCount == 47 || self.beatCount == 95) && !sounds.IsSoundPlaying("HighLowImpactPreTrans"))
         sounds.PlaySound("HighLowImpactPreTrans");
     if (self.beatCount != 49 && self.beatCount != 1) return;
-    self.mainUnderscoreFadeTimer = self.underscoreFadeInTimer = game.Now();
+    self.mainUnderscoreFadeTimer = self.timeSinceUnderscoreStart = game.Now();
     sounds.StopSound(Named(self, HIGH));
     sounds.PlaySound(Named(self, TRANSITION));
     self.currentUnderscore = TRANSITION;
@@ -191,7 +193,7 @@ void HighToLowTrans(Game& game) {
     const std::string transition = Named(self, TRANSITION);
     if (self.backToHigh) {
         if (!OnSwapBeat(self)) return;
-        self.mainUnderscoreFadeTimer = self.underscoreFadeInTimer = game.Now();
+        self.mainUnderscoreFadeTimer = self.timeSinceUnderscoreStart = game.Now();
         sounds.PlaySound(Named(self, HIGH), "loop");
         sounds.StopSound(transition);
         self.currentUnderscore = HIGH;
@@ -207,9 +209,10 @@ void HighToLowTrans(Game& game) {
 void FadingOut(Game& game) {
     UnderscorePlayer& self = UnderscorePlayerOf(game);
     const double elapsed = game.Now() - self.mainUnderscoreFadeTimer;
-    Sounds(game).SetSoundVolume(self.GetCurrentUnderscore(), std::min((FADE - elapsed) / FADE, 1.0) * self.masterVolume);
-    if (elapsed < FADE) return;
+    if (elapsed < FADE)
+        return Sounds(game).SetSoundVolume(self.GetCurrentUnderscore(), std::min((FADE - elapsed) / FADE, 1.0) * self.masterVolume);
     Sounds(game).StopSound(self.GetCurrentUnderscore());
+    self.currentUnderscore = LOW;
     Enter(self, "Off");
 }
 

@@ -35,12 +35,16 @@ struct FramePiece {
 };
 
 // The pieces that a cell's exposed edges take, in drawing order: left, right, then the top and the bottom piece whose
-// length reaches over the gap to a neighbour of the same group on either side.
-List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom);
+// length reaches over the gap to a neighbour of the same group on either side; with `shortOnly`, the short top and
+// bottom pieces whatever the sides.
+List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom, bool shortOnly = false);
 // Whether the award's group holds the cell, both from 1.
 bool InGroup(const host::Award& award, int reel, int segment);
 // The same as EdgePieces for a cell (both from 1) of the award's group: an edge is exposed where no cell of the group lies beyond it.
 List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment);
+// Draws the pieces at a cell (from 1) from the shared assets, placed by the settings' frame offsets, on the layer; under
+// the win cycle's zoom, outside transitions, they follow the zoomed symbol one layer higher.
+void DrawFramePieces(WinCycle& winCycle, int reel, int segment, const List<FramePiece>& pieces, int layer);
 // Rewinds each of the ten piece movies that is done, so that the frame loops.
 void RewindFramePieces(Game& game);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
@@ -171,6 +172,10 @@ struct TumblingBusy : Extension<PlatformInput> {
 };
 struct TumblingIdleDerive : Extension<State> {
     Body<State, bool(std::string_view name)> tumbling_UseIdleDerive;
+};
+// The bonus meter roll-up's drawing from before the pack's, which adds the winning symbols' loops of a tumbling stage.
+struct TumblingMeterRollup : Extension<FreeSpinMeterRollup> {
+    Body<FreeSpinMeterRollup, void()> tumbling_Draw;
 };
 
 // The request to leave the win cycle for the explode state, set by a tap anywhere during a roll-up while the stage tumbles.

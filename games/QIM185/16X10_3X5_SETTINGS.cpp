@@ -4,7 +4,6 @@
 #include "common/Game.h"
 #include "common/Library/ReelCornerSettings.h"
 #include "common/Library/Settings.h"
-#include "host/Scenes.h"
 
 namespace rw {
 namespace {
@@ -13,16 +12,8 @@ constexpr double BackgroundArtHeight = 602;
 
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
-    host::Scenes& scenes = LayoutScenes(game);
-    settings.symbolWidth = scenes.GetSceneFloat("SYMBOL", "WIDTH");
-    settings.symbolHeight = scenes.GetSceneFloat("SYMBOL", "HEIGHT");
-    settings.symbolImageWidth = settings.symbolAnimationWidth = scenes.GetSceneFloat("SYMBOL", "IMAGEWIDTH");
-    settings.symbolImageHeight = settings.symbolAnimationHeight = scenes.GetSceneFloat("SYMBOL", "IMAGEHEIGHT");
-    settings.backgroundDimensions["Bonus"] = {scenes.GetSceneWidth("BONUS_BEZEL", "WIDTH"), scenes.GetSceneHeight("BONUS_BEZEL", "HEIGHT")};
+    LayoutCellSettings(settings);
     for (auto& [stage, size] : settings.backgroundDimensions) size.SrcImageHeight = BackgroundArtHeight;
-    settings.backgroundOffsets.value()["Bonus"] = {scenes.GetSceneX("BONUS_BEZEL", "X"), scenes.GetSceneY("BONUS_BEZEL", "Y")};
-    settings.dividerWidth = scenes.GetSceneFloat("DIVIDER", "WIDTH");
-    settings.dividerHeight = scenes.GetSceneFloat("DIVIDER", "HEIGHT");
     ReelCornerSettings(settings);
 }
 

@@ -1,6 +1,8 @@
 // The win cycle covers every cell that is not animating with its symbol's "Dim" sprite, and every cell that animates
 // outside the award on show with its "DimLoop" sprite; awards without cells are never drawn, and the award search passes
 // over awards that pay nothing, unless they are of the bonus symbol.
+#include <algorithm>
+
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -18,6 +20,21 @@ void DimStillCell(Game& game, int reel, int segment) {
     game.Symbol->Draw(reel, segment, Cat(game.Stage->GetSymbolName(*symbol), "Dim"), game.Layer("SymbolStatic") + 1, {}, {}, {}, {}, {});
 }
 
+void DrawDimLoop(Game& game, int reel, int segment, std::initializer_list<std::string_view> centred) {
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (!symbol) return;
+    const Settings& settings = *game.Settings2;
+    const CellPoint& cell = settings.Cell(reel, segment);
+    double x = cell.x, y = cell.y;
+    if (std::any_of(centred.begin(), centred.end(), [&](std::string_view attribute) { return game.Symbol->Attr(*symbol, attribute); })) {
+        x -= settings.symbolWidth / 2;
+        y -= settings.symbolHeight / 2;
+    }
+    const double bridge = XBridgeScale(game);
+    game.Stage->DrawSprite(Cat(game.Stage->GetSymbolName(*symbol), "DimLoop"), x, y, game.Layer("SymbolAnimation"), std::nullopt, nullptr,
+                           settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge);
+}
+
 namespace {
 
 using Award = host::Award;
@@ -26,20 +43,9 @@ void DimNonWinningSymbol(WinCycle& self, std::optional<int>, int reel, int segme
     DimStillCell(self.game, reel, segment);
 }
 
+// Majors and bonus symbols have art centred on the cell's corner.
 void DimWinningSymbol(WinCycle& self, int reel, int segment) {
-    Game& game = self.game;
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (!symbol) return;
-    const Settings& settings = *game.Settings2;
-    const CellPoint& cell = settings.Cell(reel, segment);
-    double x = cell.x, y = cell.y;
-    if (game.Symbol->Attr(*symbol, "Major") || game.Symbol->Attr(*symbol, "Bonus")) {
-        x -= settings.symbolWidth / 2;
-        y -= settings.symbolHeight / 2;
-    }
-    const double bridge = XBridgeScale(game);
-    game.Stage->DrawSprite(Cat(game.Stage->GetSymbolName(*symbol), "DimLoop"), x, y, game.Layer("SymbolAnimation"), std::nullopt, nullptr,
-                           settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge);
+    DrawDimLoop(self.game, reel, segment, {"Major", "Bonus"});
 }
 
 // An award with no cells is passed over in the same frame: the one after it is drawn in its place.

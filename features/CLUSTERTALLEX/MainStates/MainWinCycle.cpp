@@ -29,12 +29,12 @@ FramePiece Across(bool top, bool left, bool right) {
 
 }  // namespace
 
-List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom) {
+List<FramePiece> EdgePieces(bool left, bool right, bool top, bool bottom, bool shortOnly) {
     List<FramePiece> pieces;
     if (left) pieces.push_back({"LeftFrame", &FrameOffsets::left});
     if (right) pieces.push_back({"RightFrame", &FrameOffsets::right});
-    if (top) pieces.push_back(Across(true, left, right));
-    if (bottom) pieces.push_back(Across(false, left, right));
+    if (top) pieces.push_back(Across(true, left || shortOnly, right || shortOnly));
+    if (bottom) pieces.push_back(Across(false, left || shortOnly, right || shortOnly));
     return pieces;
 }
 
@@ -46,6 +46,25 @@ bool InGroup(const host::Award& award, int reel, int segment) {
 List<FramePiece> EdgePiecesOf(const host::Award& award, int reel, int segment) {
     return EdgePieces(!InGroup(award, reel - 1, segment), !InGroup(award, reel + 1, segment), !InGroup(award, reel, segment - 1),
                       !InGroup(award, reel, segment + 1));
+}
+
+void DrawFramePieces(WinCycle& winCycle, int reel, int segment, const List<FramePiece>& pieces, int layer) {
+    Game& game = winCycle.game;
+    Settings& settings = ActiveSettings(game);
+    const FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
+    // The frame follows a zoomed symbol and lies above it; during a transition it is drawn unzoomed.
+    Point added, scale{1, 1};
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
+        scale = winCycle.GetScale(std::nullopt);
+        added = winCycle.GetOffset(reel, segment, scale.x, scale.y, std::nullopt);
+        ++layer;
+    }
+    const CellPoint& cell = settings.Cell(reel, segment);
+    for (const FramePiece& piece : pieces) {
+        const Point& offset = offsets.*piece.entry;
+        game.Slot->DrawMovie(piece.movie, cell.x + offset.x + piece.dividers * settings.dividerWidth + added.x, cell.y + offset.y + added.y,
+                             layer, settings.horizontalAnimationScale * scale.x, settings.verticalAnimationScale * scale.y, {}, nullptr);
+    }
 }
 
 void RewindFramePieces(Game& game) {
@@ -70,23 +89,7 @@ void DrawAward(WinCycle& self, const Award& award) {
 }
 
 void DrawBorder(WinCycle& self, int reel, int segment, bool left, bool right, bool top, bool bottom) {
-    Game& game = self.game;
-    Settings& settings = ActiveSettings(game);
-    const FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
-    // The frame follows a zoomed symbol and lies above it; during a transition it is drawn unzoomed.
-    Point added, scale{1, 1};
-    int layer = game.Layer("SymbolAnimation");
-    if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM") && !game.TransitionPlaying) {
-        scale = self.GetScale(std::nullopt);
-        added = self.GetOffset(reel, segment, scale.x, scale.y, std::nullopt);
-        ++layer;
-    }
-    const CellPoint& cell = settings.Cell(reel, segment);
-    for (const FramePiece& piece : EdgePieces(left, right, top, bottom)) {
-        const Point& offset = offsets.*piece.entry;
-        game.Slot->DrawMovie(piece.movie, cell.x + offset.x + piece.dividers * settings.dividerWidth + added.x, cell.y + offset.y + added.y,
-                             layer, settings.horizontalAnimationScale * scale.x, settings.verticalAnimationScale * scale.y, {}, nullptr);
-    }
+    DrawFramePieces(self, reel, segment, EdgePieces(left, right, top, bottom), self.game.Layer("SymbolAnimation"));
 }
 
 void CheckForBorderRewind(WinCycle& self) {

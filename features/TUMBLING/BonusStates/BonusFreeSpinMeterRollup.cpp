@@ -8,14 +8,17 @@
 namespace rw {
 namespace {
 
-void Draw(Previous<&FreeSpinMeterRollup::Draw> previous, FreeSpinMeterRollup& self) {
-    previous(self);
+void Draw(FreeSpinMeterRollup& self) {
+    self.Ext<TumblingMeterRollup>().tumbling_Draw(self);
     Game& game = self.game;
     if (Tumbling(game) && game.BonusStates.winCycle) game.BonusStates.winCycle->DoContinuousAnimation(nullptr);
 }
 
 void Load(Game& game) {
-    if (game.BonusStates.freeSpinMeterRollup) game.BonusStates.freeSpinMeterRollup->Draw.Wrap(Draw);
+    const Ref<FreeSpinMeterRollup>& rollup = game.BonusStates.freeSpinMeterRollup;
+    if (!rollup) return;
+    rollup->Ext<TumblingMeterRollup>().tumbling_Draw = rollup->Draw.Get();
+    rollup->Draw = Draw;
 }
 
 const Module module{"BonusStates/BonusFreeSpinMeterRollup", Load};

@@ -2,7 +2,8 @@
 // like the others.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/WinSymbolMovie.h"
+#include "common/MainStates/CellMovie.h"
+#include "common/MainStates/WinCycle.h"
 
 namespace rw {
 namespace {
