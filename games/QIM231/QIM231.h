@@ -35,8 +35,8 @@ struct RespinArea {
     bool enlarged = false;
 };
 
-// What the respin adds to the standard spinner: `game.StandardSpinner->Ext<RespinSpinner>()`.
-struct RespinSpinner {
+// What the locked respin adds to the standard spinner: `game.StandardSpinner->Ext<LockedRespinStart>()`.
+struct LockedRespinStart {
     // The last start was of a respin act: the next start plays the sound of the reels shrinking back.
     bool PostRespin = false;
     double startTime = 0;

@@ -10,7 +10,7 @@ namespace {
 void HoldBlock(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
-    RespinSpinner& respin = game.StandardSpinner->Ext<RespinSpinner>();
+    LockedRespinStart& respin = game.StandardSpinner->Ext<LockedRespinStart>();
     if (game.Stage->IsSoundPlaying("ShrinkingReelSpin")) game.Stage->StopSound("ShrinkingReelSpin");
     if (std::exchange(respin.PostRespin, false)) game.Stage->PlaySound("ShrinkingReelSpin");
     if (InRespin(game)) {

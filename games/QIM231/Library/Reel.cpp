@@ -73,7 +73,7 @@ void DrawSpinOverlay(Game& game, int reel, double x, double y) {
 CellScale Growth(Game& game, int reel, int segment) {
     if (!InRespin(game)) return {};
     const double scale = RespinScale(game);
-    const double grown = 1 + (scale - 1) * (game.Now() - game.StandardSpinner->Ext<RespinSpinner>().startTime) / GrowthSeconds;
+    const double grown = 1 + (scale - 1) * (game.Now() - game.StandardSpinner->Ext<LockedRespinStart>().startTime) / GrowthSeconds;
     return ScaleCell(game, reel, segment, std::min(grown, scale));
 }
 

@@ -206,7 +206,7 @@ TEST(QIM231Test, TheRespinsSpinningReelsGrowLinearlyTowardsTheEnlargedArea) {
     ASSERT_TRUE(play.Until("Main:RespinScale"));
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
-    const double start = game.StandardSpinner->Ext<RespinSpinner>().startTime;
+    const double start = game.StandardSpinner->Ext<LockedRespinStart>().startTime;
     for (const double seconds : {0.5, 1.0, 1.5}) {
         while (game.Now() < start + seconds) play.session.Step();
         const double grown = std::min(1 + (respin - 1) * (game.Now() + 1 / play.session.fps - start) / 2, respin);
