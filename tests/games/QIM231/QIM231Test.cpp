@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -15,7 +16,6 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -73,6 +73,13 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(settings.reelStripStart.y, 85 + (224 - 201) * 3 / 2.0);
     EXPECT_FALSE(settings.scale);
     EXPECT_EQ(settings.Ext<SpinOverlaySize>().spinOverlayHeight, std::floor(448 * 0.9));
+    // Without a background scale the win cycle cuts a cell's piece of the background at scale 1, from its offset.
+    ASSERT_TRUE(settings.backgroundOffsets);
+    const Point& bg = settings.backgroundOffsets->at("Main");
+    const BackgroundPiece piece = CellBackgroundPiece(play.game(), 2, 1);
+    EXPECT_EQ(piece.scale, (host::Point{1, 1}));
+    EXPECT_DOUBLE_EQ(piece.source.left, settings.Cell(2, 1).x - bg.x);
+    EXPECT_DOUBLE_EQ(piece.source.bottom - piece.source.top, settings.symbolHeight);
 
     // At the layout's own sizes the strip starts at the layout's corner.
     Settings& record = *play.game().Settings_Definition;
@@ -137,6 +144,16 @@ TEST(QIM231Test, EveryActsWinReachesTheMetersAndABlockFromTheFirstReelHoldsTheRe
     const std::vector<std::string> resumed = play.Lines({"Slot.PauseSound", "false"});
     ASSERT_THAT(resumed, SizeIs(1));
     EXPECT_LT(play.FrameOf("Slot.PauseSound"), std::stoi(resumed.front()));
+}
+
+// The corners and lock movies still play: a spin press goes on to the scale state at once.
+TEST(QIM231Test, ASpinPressCutsTheLockMoviesShort) {
+    QIM231 play;
+    ASSERT_TRUE(play.Reach("respin", "Main:RespinIntro"));
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:RespinScale");
 }
 
 TEST(QIM231Test, ARespinWithoutABlockDrawsNoCornersAndHoldsNoReel) {
