@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -195,11 +196,16 @@ TEST(QIM231Test, WildsTrailTheSpinOverlayInAFirstActOnlyAndAWildThatARespinLands
     EXPECT_EQ(play.game().MainUtility->CurrentAct, 3);
 }
 
-// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
-TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackMovie) {
+// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state. It is cut
+// from the movie of the whole area: the reduced area's 1005 pixels are its 1160 less the 40 of padding, so the three reels'
+// 603 take 672 of its pixels about its middle.
+TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackCutFromThePaddedMovie) {
     QIM231 play;
     play.Round("super-stack");
-    ASSERT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    ASSERT_EQ(play.game().Platform->Settings->reelArea.width, 1005);
+    const double scale = 1005.0 / 1120;
+    ASSERT_THAT(play.Lines({"draw Main.movie \"M1SuperStack\" 217.5 ", fmt::format(" {} {} - 244,0,916,672 ", scale, scale)}),
+                Not(IsEmpty()));
     EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
 }
 
