@@ -218,5 +218,33 @@ TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     EXPECT_THAT(play.Lines({"=================="}), Not(IsEmpty()));
 }
 
+// The free spins take the same road: a free spin with a further act goes on to the respin, its own win reaching the bonus
+// total there, and the respin spins as the next act of the free spin.
+TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsAndPaysItsWinToTheBonusTotal) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Start("bonus");
+    // A state that waits long for the player gets a spin press.
+    for (int frame = 0; frame < 60000 && play.session.StateName() != "Bonus:spin"; ++frame) {
+        play.session.host.ReleaseKey(dev::KeySpace);
+        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Bonus:spin");
+    host::StageResult& result = game.CurrentResult();
+    ASSERT_THAT(result.acts, SizeIs(1));
+    host::Act respin = result.acts[1];
+    respin.awards.clear();
+    result.acts[1].win += Money(300);
+    result.acts.push_back(respin);
+    const Money before = game.BonusUtility->totalBonusWin;
+    ASSERT_TRUE(play.Until("Bonus:RespinIntro"));
+    EXPECT_EQ(game.BonusUtility->totalBonusWin - before, result.acts[1].win);
+    ASSERT_TRUE(play.Until("Bonus:RespinScale"));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_EQ(game.BonusUtility->CurrentAct, 2);
+}
+
 }  // namespace
 }  // namespace rw::test
