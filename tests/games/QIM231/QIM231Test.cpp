@@ -209,6 +209,20 @@ TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackCutFromThePaddedMovie) {
     EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
 }
 
+// Scatters on reels 1 and 2 make reel 3 anticipate. The bonus symbol's movie (300 x 720 at the symbol scale 0.9) stands
+// centred on the anticipating reel's column and cells from the trigger until that reel lands.
+TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
+    QIM231 play;
+    play.Round("anticipation");
+    const Settings& settings = ActiveSettings(play.game());
+    const double x = settings.Cell(3, 1).x - (300 * 0.9 - settings.symbolWidth) / 2;
+    const double y = settings.Cell(3, 1).y - (720 * 0.9 - 3 * settings.symbolHeight) / 2;
+    const std::vector<std::string> third = play.Lines({fmt::format("draw Slot.movie \"B1Anticipation\" {} {} ", x, y)});
+    ASSERT_THAT(third, Not(IsEmpty()));
+    EXPECT_EQ(std::stoi(third.front()), play.FrameOf("event AnticipationTriggered"));
+    EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
+}
+
 // Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
 TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     QIM231 play;
