@@ -223,6 +223,13 @@ TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
     EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
 }
 
+// A layout that zooms its win animations zooms none in this game.
+TEST(QIM231Test, TheWinAnimationsNeverZoom) {
+    Play play(PackConfig("game-QIM231", "[layout.WINCYCLE.ZOOM]\nZOOM = \"TRUE\"\n[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\n"));
+    EXPECT_FALSE(play.game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+    EXPECT_FALSE(play.game().LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"));
+}
+
 // Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
 TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     QIM231 play;
