@@ -209,6 +209,21 @@ TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackCutFromThePaddedMovie) {
     EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
 }
 
+// A winning cell beside the super stack whose win is not animated is drawn over the dim through the animate state, its
+// resting symbol hidden.
+TEST(QIM231Test, AWinningCellWithoutAnAnimationStandsAboveTheDim) {
+    QIM231 play;
+    ASSERT_TRUE(play.Reach("super-stack", "Main:animate"));
+    SymbolCell& cell = play.game().Utility().SymbolAttr()[4][1];
+    ASSERT_EQ(cell.name, "F6");
+    cell.win = true;
+    cell.animatedWin = false;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Main.movie \"F6\""}), Not(IsEmpty()));
+    EXPECT_FALSE(cell.show);
+}
+
 // Scatters on reels 1 and 2 make reel 3 anticipate. The bonus symbol's movie (300 x 720 at the symbol scale 0.9) stands
 // centred on the anticipating reel's column and cells from the trigger until that reel lands.
 TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
