@@ -29,6 +29,16 @@ struct QIM231 : Play {
     RespinIntroState& intro() { return game().MainStates.Find("RespinIntro")->As<RespinIntroState>(); }
     // Plays the gaffe's round until the state is current and has had its first frame.
     bool Reach(std::string_view gaffe, std::string_view state) { return Enter(gaffe, state); }
+    // Plays on, pressing spin whenever a state waits long for the player, until the state is current; false when it never comes.
+    bool PressingUntil(std::string_view state) {
+        for (int frame = 0; frame < 60000; ++frame) {
+            if (session.StateName() == state) return true;
+            session.host.ReleaseKey(dev::KeySpace);
+            if (session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+            session.Step();
+        }
+        return false;
+    }
     std::vector<std::string> After(std::string_view state) const {
         std::vector<std::string> states = States();
         const auto from = std::find(states.begin(), states.end(), state);
@@ -260,13 +270,7 @@ TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsAndPaysItsWinToTheBonusTotal) {
     QIM231 play;
     Game& game = play.game();
     play.Start("bonus");
-    // A state that waits long for the player gets a spin press.
-    for (int frame = 0; frame < 60000 && play.session.StateName() != "Bonus:spin"; ++frame) {
-        play.session.host.ReleaseKey(dev::KeySpace);
-        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
-        play.session.Step();
-    }
-    ASSERT_EQ(play.session.StateName(), "Bonus:spin");
+    ASSERT_TRUE(play.PressingUntil("Bonus:spin"));
     host::StageResult& result = game.CurrentResult();
     ASSERT_THAT(result.acts, SizeIs(1));
     host::Act respin = result.acts[1];
@@ -280,6 +284,25 @@ TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsAndPaysItsWinToTheBonusTotal) {
     ASSERT_TRUE(play.Until("Bonus:spin"));
     play.session.Step();
     EXPECT_EQ(game.BonusUtility->CurrentAct, 2);
+}
+
+double TimeOf(const std::string& line) {
+    return std::stod(line.substr(line.find(' ') + 1));
+}
+
+// Free spins that win no more than the bet go back through "BonusComplete": its movie, on the layer of the way back from the
+// bonus, fades in over 0.5 s, holds, and fades out over the last 0.5 s of its 3 s, which end the transition.
+TEST(QIM231Test, FreeSpinsWithinTheBetGoBackThroughTheFadingBonusComplete) {
+    QIM231 play;
+    play.Start("bonus-no-win");
+    ASSERT_TRUE(play.PressingUntil("Main:returnFromBonus"));
+    const std::string at = fmt::format("draw Slot.movie \"BonusComplete\" 0 0 {} 1 1 ", play.game().Layer("TransitionFromBonus"));
+    const std::vector<std::string> drawn = play.Lines({at});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_THAT(drawn.front(), testing::HasSubstr(" 0,1,1,1 "));
+    EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).front()) - TimeOf(drawn.front()), 0.5, 0.02);
+    EXPECT_NEAR(TimeOf(drawn.back()) - TimeOf(drawn.front()), 3, 0.02);
+    EXPECT_LT(std::stod(drawn.back().substr(drawn.back().find(" 1 1 ") + 5)), 0.05);
 }
 
 }  // namespace
