@@ -69,7 +69,7 @@ TEST(QIM231Test, TheBlockIsTheFirstRunOfTwoCoveredReelsElseTheLastCoveredReel) {
         play.intro().Reset();
         play.intro().StackCheck();
         const LockedBlock& block = BlockOf(play.game());
-        EXPECT_EQ(block.startReel, c.start) << *c.covered.begin();
+        EXPECT_EQ(block.startReel, c.start) << testing::PrintToString(std::vector<int>(c.covered));
         EXPECT_EQ(block.LockReelWidth, c.width);
         EXPECT_EQ(block.StackMajor, M1);
     }
