@@ -10,6 +10,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -265,8 +266,9 @@ TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
 }
 
 // The free spins take the same road: a free spin with a further act goes on to the respin, its own win reaching the bonus
-// total there, and the respin spins as the next act of the free spin.
-TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsAndPaysItsWinToTheBonusTotal) {
+// total there, and the respin spins as the next act of the free spin. The free spins' music ducks to the intro's, the
+// scale's and the respin spin's volumes in turn, and comes back as the respin spin ends.
+TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsDucksTheMusicAndPaysItsWinToTheBonusTotal) {
     QIM231 play;
     Game& game = play.game();
     play.Start("bonus");
@@ -278,12 +280,22 @@ TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsAndPaysItsWinToTheBonusTotal) {
     result.acts[1].win += Money(300);
     result.acts.push_back(respin);
     const Money before = game.BonusUtility->totalBonusWin;
+    ASSERT_TRUE(game.BonusUtility->UnderscoreVoice);
+    const double& music = game.UnderscoreMusic->CurrentVolume.at("Bonus");
     ASSERT_TRUE(play.Until("Bonus:RespinIntro"));
+    play.session.Step();
     EXPECT_EQ(game.BonusUtility->totalBonusWin - before, result.acts[1].win);
+    EXPECT_EQ(music, 0.3);
     ASSERT_TRUE(play.Until("Bonus:RespinScale"));
+    play.session.Step();
+    EXPECT_EQ(music, 0.5);
     ASSERT_TRUE(play.Until("Bonus:spin"));
     play.session.Step();
     EXPECT_EQ(game.BonusUtility->CurrentAct, 2);
+    EXPECT_EQ(music, 0.6);
+    for (int frame = 0; frame < 20000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(music, 1);
 }
 
 double TimeOf(const std::string& line) {
