@@ -168,6 +168,26 @@ TEST(QIM231Test, ASpinPressCutsTheLockMoviesShort) {
     EXPECT_EQ(play.session.StateName(), "Main:RespinScale");
 }
 
+// Once the main game's music plays, a respin's reels duck it to their own volume, in place of the ordinary spin's ducking;
+// a respin that wins nothing brings it back as its reels stop.
+TEST(QIM231Test, ARespinsReelsDuckTheMainMusic) {
+    QIM231 play;
+    Game& game = play.game();
+    // The music starts with the first win's presentation.
+    play.Start("small-win");
+    for (int frame = 0; frame < 20000 && !game.MainUtility->UnderscoreVoice; ++frame) play.session.Step();
+    ASSERT_TRUE(game.MainUtility->UnderscoreVoice);
+    const double& music = game.UnderscoreMusic->CurrentVolume.at("Main");
+    play.Start("respin-no-block");
+    ASSERT_TRUE(play.Until("Main:RespinScale"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_EQ(music, 0.4);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(music, 1);
+}
+
 TEST(QIM231Test, ARespinWithoutABlockDrawsNoCornersAndHoldsNoReel) {
     QIM231 play;
     play.Round("respin-no-block");
