@@ -73,7 +73,7 @@ LockedBlock& BlockOf(Game& game);
 bool InRespin(Game& game);
 // The cell keeps its symbol through a respin: its symbol attribute is the stack symbol or a wild.
 bool IsLockedCell(Game& game, int reel, int segment);
-// The block's reels, first to last; empty when there is none.
+// The reel is one of the locked block's; none is when the spin has no block.
 bool InBlock(Game& game, int reel);
 // FEATURE.RESPIN SCALE: the enlargement of the reel area in a respin.
 double RespinScale(Game& game);

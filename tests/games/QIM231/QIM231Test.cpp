@@ -11,6 +11,8 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "games/QIM231/QIM231.h"
@@ -20,7 +22,6 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -33,6 +34,16 @@ struct QIM231 : Play {
     RespinIntroState& intro() { return game().MainStates.Find("RespinIntro")->As<RespinIntroState>(); }
     // Plays the gaffe's round until the state is current and has had its first frame.
     bool Reach(std::string_view gaffe, std::string_view state) { return Enter(gaffe, state); }
+    // Plays on, pressing spin whenever a state waits long for the player, until the state is current; false when it never comes.
+    bool PressingUntil(std::string_view state) {
+        for (int frame = 0; frame < 60000; ++frame) {
+            if (session.StateName() == state) return true;
+            session.host.ReleaseKey(dev::KeySpace);
+            if (session.host.Time() - session.StateSince() > 3) session.host.PressKey(dev::KeySpace);
+            session.Step();
+        }
+        return false;
+    }
     std::vector<std::string> After(std::string_view state) const {
         std::vector<std::string> states = States();
         const auto from = std::find(states.begin(), states.end(), state);
@@ -63,7 +74,7 @@ TEST(QIM231Test, TheBlockIsTheFirstRunOfTwoCoveredReelsElseTheLastCoveredReel) {
         play.intro().Reset();
         play.intro().StackCheck();
         const LockedBlock& block = BlockOf(play.game());
-        EXPECT_EQ(block.startReel, c.start) << *c.covered.begin();
+        EXPECT_EQ(block.startReel, c.start) << testing::PrintToString(std::vector<int>(c.covered));
         EXPECT_EQ(block.LockReelWidth, c.width);
         EXPECT_EQ(block.StackMajor, M1);
     }
@@ -78,6 +89,13 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(settings.reelStripStart.y, 85 + (224 - 201) * 3 / 2.0);
     EXPECT_FALSE(settings.scale);
     EXPECT_EQ(settings.Ext<SpinOverlaySize>().spinOverlayHeight, std::floor(448 * 0.9));
+    // Without a background scale the win cycle cuts a cell's piece of the background at scale 1, from its offset.
+    ASSERT_TRUE(settings.backgroundOffsets);
+    const Point& bg = settings.backgroundOffsets->at("Main");
+    const BackgroundPiece piece = CellBackgroundPiece(play.game(), 2, 1);
+    EXPECT_EQ(piece.scale, (host::Point{1, 1}));
+    EXPECT_DOUBLE_EQ(piece.source.left, settings.Cell(2, 1).x - bg.x);
+    EXPECT_DOUBLE_EQ(piece.source.bottom - piece.source.top, settings.symbolHeight);
 
     // At the layout's own sizes the strip starts at the layout's corner.
     Settings& record = *play.game().Settings_Definition;
@@ -142,6 +160,36 @@ TEST(QIM231Test, EveryActsWinReachesTheMetersAndABlockFromTheFirstReelHoldsTheRe
     const std::vector<std::string> resumed = play.Lines({"Slot.PauseSound", "false"});
     ASSERT_THAT(resumed, SizeIs(1));
     EXPECT_LT(play.FrameOf("Slot.PauseSound"), std::stoi(resumed.front()));
+}
+
+// The corners and lock movies still play: a spin press goes on to the scale state at once.
+TEST(QIM231Test, ASpinPressCutsTheLockMoviesShort) {
+    QIM231 play;
+    ASSERT_TRUE(play.Reach("respin", "Main:RespinIntro"));
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:RespinScale");
+}
+
+// Once the main game's music plays, a respin's reels duck it to their own volume, in place of the ordinary spin's ducking;
+// a respin that wins nothing brings it back as its reels stop.
+TEST(QIM231Test, ARespinsReelsDuckTheMainMusic) {
+    QIM231 play;
+    Game& game = play.game();
+    // The music starts with the first win's presentation.
+    play.Start("small-win");
+    for (int frame = 0; frame < 20000 && !game.MainUtility->UnderscoreVoice; ++frame) play.session.Step();
+    ASSERT_TRUE(game.MainUtility->UnderscoreVoice);
+    const double& music = game.UnderscoreMusic->CurrentVolume.at("Main");
+    play.Start("respin-no-block");
+    ASSERT_TRUE(play.Until("Main:RespinScale"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_EQ(music, 0.4);
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(music, 1);
 }
 
 TEST(QIM231Test, ARespinWithoutABlockDrawsNoCornersAndHoldsNoReel) {
@@ -216,38 +264,53 @@ TEST(QIM231Test, TheRespinsSpinningReelsGrowLinearlyTowardsTheEnlargedArea) {
     }
 }
 
-// The free spins' music ducks to the intro's, the scale's and the respin's volumes in turn, and comes back as the respin ends.
-TEST(QIM231Test, InTheFreeSpinsTheRespinSetsTheMusicToItsVolumesInTurn) {
-    QIM231 play;
-    Game& game = play.game();
-    play.Start("bonus");
-    for (int frame = 0; frame < 60000 && play.session.StateName() != "Bonus:idle"; ++frame) {
-        play.session.host.ReleaseKey(dev::KeySpace);
-        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
-        play.session.Step();
-    }
-    ASSERT_EQ(play.session.StateName(), "Bonus:idle");
-    StageUtility& bonus = *game.BonusUtility;
-    // The voice of a free spins' music, which the configuration's stage does not play.
-    if (!bonus.UnderscoreVoice) bonus.UnderscoreVoice = host::Voice{.id = 1};
-    bonus.CurrentAct = 2;
-    const std::map<std::string, double, std::less<>>& volume = game.UnderscoreMusic->CurrentVolume;
-    const double main = volume.at("Main");
-    game.BonusStates.Find("RespinIntro")->OnStateStart(nullptr);
-    EXPECT_EQ(volume.at("Bonus"), 0.3);
-    game.BonusStates.Find("RespinScale")->OnStateStart(nullptr);
-    EXPECT_EQ(volume.at("Bonus"), 0.5);
-    game.BonusStates.spin->OnStateEnd(nullptr);
-    EXPECT_EQ(volume.at("Bonus"), 1);
-    EXPECT_EQ(volume.at("Main"), main);
-}
-
-// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state.
-TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackMovie) {
+// M1 fills reels 1 to 3 and wins below their top row: one movie across the three reels holds the animate state. It is cut
+// from the movie of the whole area: the reduced area's 1005 pixels are its 1160 less the 40 of padding, so the three reels'
+// 603 take 672 of its pixels about its middle.
+TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackCutFromThePaddedMovie) {
     QIM231 play;
     play.Round("super-stack");
-    ASSERT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    ASSERT_EQ(play.game().Platform->Settings->reelArea.width, 1005);
+    const double scale = 1005.0 / 1120;
+    ASSERT_THAT(play.Lines({"draw Main.movie \"M1SuperStack\" 217.5 ", fmt::format(" {} {} - 244,0,916,672 ", scale, scale)}),
+                Not(IsEmpty()));
     EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
+}
+
+// A winning cell beside the super stack whose win is not animated is drawn over the dim through the animate state, its
+// resting symbol hidden.
+TEST(QIM231Test, AWinningCellWithoutAnAnimationStandsAboveTheDim) {
+    QIM231 play;
+    ASSERT_TRUE(play.Reach("super-stack", "Main:animate"));
+    SymbolCell& cell = play.game().Utility().SymbolAttr()[4][1];
+    ASSERT_EQ(cell.name, "F6");
+    cell.win = true;
+    cell.animatedWin = false;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Main.movie \"F6\""}), Not(IsEmpty()));
+    EXPECT_FALSE(cell.show);
+}
+
+// Scatters on reels 1 and 2 make reel 3 anticipate. The bonus symbol's movie (300 x 720 at the symbol scale 0.9) stands
+// centred on the anticipating reel's column and cells from the trigger until that reel lands.
+TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
+    QIM231 play;
+    play.Round("anticipation");
+    const Settings& settings = ActiveSettings(play.game());
+    const double x = settings.Cell(3, 1).x - (300 * 0.9 - settings.symbolWidth) / 2;
+    const double y = settings.Cell(3, 1).y - (720 * 0.9 - 3 * settings.symbolHeight) / 2;
+    const std::vector<std::string> third = play.Lines({fmt::format("draw Slot.movie \"B1Anticipation\" {} {} ", x, y)});
+    ASSERT_THAT(third, Not(IsEmpty()));
+    EXPECT_EQ(std::stoi(third.front()), play.FrameOf("event AnticipationTriggered"));
+    EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
+}
+
+// A layout that zooms its win animations zooms none in this game.
+TEST(QIM231Test, TheWinAnimationsNeverZoom) {
+    Play play(PackConfig("game-QIM231", "[layout.WINCYCLE.ZOOM]\nZOOM = \"TRUE\"\n[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\n"));
+    EXPECT_FALSE(play.game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+    EXPECT_FALSE(play.game().LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"));
 }
 
 // Nearly ten times the bet prints nothing; a spin within eight times it prints its awards.
@@ -257,6 +320,58 @@ TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     EXPECT_THAT(play.Lines({"=================="}), IsEmpty());
     play.Round("no-win");
     EXPECT_THAT(play.Lines({"=================="}), Not(IsEmpty()));
+}
+
+// The free spins take the same road: a free spin with a further act goes on to the respin, its own win reaching the bonus
+// total there, and the respin spins as the next act of the free spin. The free spins' music ducks to the intro's, the
+// scale's and the respin spin's volumes in turn, and comes back as the respin spin ends.
+TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsDucksTheMusicAndPaysItsWinToTheBonusTotal) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.PressingUntil("Bonus:spin"));
+    host::StageResult& result = game.CurrentResult();
+    ASSERT_THAT(result.acts, SizeIs(1));
+    host::Act respin = result.acts[1];
+    respin.awards.clear();
+    result.acts[1].win += Money(300);
+    result.acts.push_back(respin);
+    const Money before = game.BonusUtility->totalBonusWin;
+    ASSERT_TRUE(game.BonusUtility->UnderscoreVoice);
+    const double& music = game.UnderscoreMusic->CurrentVolume.at("Bonus");
+    ASSERT_TRUE(play.Until("Bonus:RespinIntro"));
+    play.session.Step();
+    EXPECT_EQ(game.BonusUtility->totalBonusWin - before, result.acts[1].win);
+    EXPECT_EQ(music, 0.3);
+    ASSERT_TRUE(play.Until("Bonus:RespinScale"));
+    play.session.Step();
+    EXPECT_EQ(music, 0.5);
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_EQ(game.BonusUtility->CurrentAct, 2);
+    EXPECT_EQ(music, 0.6);
+    for (int frame = 0; frame < 20000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    play.session.Step();
+    EXPECT_EQ(music, 1);
+}
+
+double TimeOf(const std::string& line) {
+    return std::stod(line.substr(line.find(' ') + 1));
+}
+
+// Free spins that win no more than the bet go back through "BonusComplete": its movie, on the layer of the way back from the
+// bonus, fades in over 0.5 s, holds, and fades out over the last 0.5 s of its 3 s, which end the transition.
+TEST(QIM231Test, FreeSpinsWithinTheBetGoBackThroughTheFadingBonusComplete) {
+    QIM231 play;
+    play.Start("bonus-no-win");
+    ASSERT_TRUE(play.PressingUntil("Main:returnFromBonus"));
+    const std::string at = fmt::format("draw Slot.movie \"BonusComplete\" 0 0 {} 1 1 ", play.game().Layer("TransitionFromBonus"));
+    const std::vector<std::string> drawn = play.Lines({at});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_THAT(drawn.front(), testing::HasSubstr(" 0,1,1,1 "));
+    EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).front()) - TimeOf(drawn.front()), 0.5, 0.02);
+    EXPECT_NEAR(TimeOf(drawn.back()) - TimeOf(drawn.front()), 3, 0.02);
+    EXPECT_LT(std::stod(drawn.back().substr(drawn.back().find(" 1 1 ") + 5)), 0.05);
 }
 
 }  // namespace
