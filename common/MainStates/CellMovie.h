@@ -32,8 +32,8 @@ CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view
                          const WinSymbolMovie& rule = {});
 // Draws the movie so placed, or, where the symbol assets lack it or `still` asks for it, the still of that name. A movie
 // that has ended is rewound with the win cycle's others, bar the bonus symbol's own where the rule holds it.
-void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place,
-                      const WinSymbolMovie& rule = {}, bool still = false);
+void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule = {},
+                      bool still = false);
 
 // The common DrawSymbolMovieAtPosition, by that rule: the placement, then the movie where it has a name.
 void DrawWinSymbolMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer, const WinSymbolMovie& rule);
