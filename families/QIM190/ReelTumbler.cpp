@@ -81,8 +81,9 @@ void LandFromTheMiddle(TumbleReel& self, int segment, Surface& sounds) {
     const int neighbour = LandingNeighbour(reel);
     const bool neighbourReady = neighbour == 0 || BonusesLanded(game, neighbour);
     const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
-    if (neighbourReady && smartSound && !self.smartReel && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
-        game.ReelTumbler->As<ReelTumbler>().HandleSmartSoundsForReel(reel, segment);
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    if (neighbourReady && smartSound && !tumbler.IsSmartReel(reel) && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
+        tumbler.HandleSmartSoundsForReel(reel, segment);
         game.Print("Playing Smart from Tumbler");
         state.SmartTimer = game.Now() + game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
     } else {

@@ -102,7 +102,7 @@ void OnTumbleDone(TumbleReel& self, int segment) {
     const double pan = ReelStopPan(game, reel);
     const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1);
     const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
-    if (previousReady && smartSound && !self.smartReel && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
+    if (previousReady && smartSound && !TumblerOf(game).IsSmartReel(reel) && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
         TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
         state.SmartTimer = game.Now() + SmartSoundDelay(game);
     } else {
@@ -529,6 +529,10 @@ bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
     return played || (record.smartSound.ValueOr(reel, false) && tumbleReel.smartReel);
 }
 
+bool IsSmartReel(ReelTumbler& self, int reel) {
+    return StateOf(self.game).Reel(reel).smartReel;
+}
+
 // --- The reel library's members for tumbling stages ----------------------------------------------------------------------
 
 List<Ref<SpinRecord>>& GetSpinnerState(Previous<&Reel::GetSpinnerState> previous, Reel& self) {
@@ -594,6 +598,7 @@ void Load(Game& game) {
     const Ref<ReelTumbler> tumbler = game.Make<ReelTumbler>();
     tumbler->SmartSoundPlaying = SmartSoundPlaying;
     tumbler->HandleSmartSoundsForReel = HandleSmartSoundsForReel;
+    tumbler->IsSmartReel = IsSmartReel;
 
     const Ref<TumblerStart> start = game.Make<TumblerStart>();
     start->exec = Start;

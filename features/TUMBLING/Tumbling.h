@@ -129,6 +129,9 @@ struct ReelTumbler : Kind<ReelTumbler, Spinner> {
     bool RefreshLayout = false;
     HOOK(SmartSoundPlaying, bool(int numReels));
     HOOK(HandleSmartSoundsForReel, bool(int reel, int segment));
+    // Whether the reel's smart sound is behind it, so that its landings play its reel-stop sound rather than go to the
+    // smart-sound handler: once the reel is a smart reel.
+    HOOK(IsSmartReel, bool(int reel));
 };
 
 // What the pack adds to `game.Reel`.

@@ -145,10 +145,18 @@ bool HandleSmartSoundsForReel(Previous<&ReelTumbler::HandleSmartSoundsForReel> p
     return true;
 }
 
+// The reel's landings click once its bonus symbol is queued or settled, as they would if the reel turned smart then rather
+// than when its entry sounds.
+bool QueuedOrSmart(Previous<&ReelTumbler::IsSmartReel> previous, ReelTumbler& self, int reel) {
+    SmartSounds& smart = self.game.Ext<TumblerState>().SmartSoundHandler->Ext<SmartSounds>();
+    return previous(self, reel) || (smart.lineTriggeredBonus && smart.smartSoundFinished.ValueOr(reel, false));
+}
+
 void Load(Game& game) {
     ReelTumbler& tumbler = TumblerOf(game);
     tumbler.Ext<BonusQueue>() = {};
     tumbler.HandleSmartSoundsForReel.Wrap(HandleSmartSoundsForReel);
+    tumbler.IsSmartReel.Wrap(QueuedOrSmart);
     tumbler.Update->As<TumblerUpdate>().DrawSmartAnimation = NoSmartAnimation;
     tumbler.Update->exec.Wrap(SoundTheQueue);
     tumbler.Slam->exec.Wrap(SlamAndSound);

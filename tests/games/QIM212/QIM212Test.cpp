@@ -127,6 +127,20 @@ TEST(QIM212Queue, ABonusSymbolDroppingOntoAReelThatTheQueueMadeSmartIsQueued) {
     EXPECT_EQ(queue.smartAnimsToPlay.size(), 4);
 }
 
+// The reels fall from above, the bottom cell landing first. Once a reel's bonus symbol is queued, the cells that land above
+// it play the reel's stop sound, although the reel turns smart only when its entry sounds.
+TEST(QIM212Queue, CellsLandingAfterAQueuedBonusSymbolPlayTheReelStopSound) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const List<QueuedBonus>& queue = play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay;
+    ASSERT_EQ(queue.size(), 3);
+    for (const QueuedBonus& entry : queue) {
+        ASSERT_GT(entry.segment, 1) << "a cell lands above the bonus symbol of reel " << entry.reel;
+        EXPECT_EQ(play.Lines({Cat("Main.PlaySound \"ReelStop", entry.reel, "\"")}).size(), entry.segment - 1) << entry.reel;
+    }
+}
+
 // A slam lands the reels and queues reel 1's bonus symbol in the tumble's last frame: its turn to sound comes as the spin
 // ends, and the reels come to rest with the symbol drawn, for no smart movie has yet stood in for it.
 TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {

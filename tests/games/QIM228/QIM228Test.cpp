@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StateTable.h"
 #include "tests/common/BannerRotation.h"
@@ -94,6 +95,33 @@ TEST(QIM228Play, TheWinCycleHoldsAndReleasesTheWinBanner) {
     }
     EXPECT_TRUE(released);
     EXPECT_THAT(BannerRotation(banners), ElementsAre("LogoBanner", "WinMore", "3InitiatesBonus"));
+}
+
+// The x and y of a trace line's draw: the two numbers after its quoted name and text.
+std::pair<double, double> DrawnAt(const std::string& line) {
+    std::istringstream words(line.substr(line.rfind('"') + 1));
+    double x = 0, y = 0;
+    words >> x >> y;
+    return {x, y};
+}
+
+// The count is drawn where the layout places its font, right-aligned: on the held banner, towards its right end.
+TEST(QIM228Play, TheSymbolCountStandsOnTheWinBanner) {
+    Play play(PackConfig("game-QIM228"));
+    play.Start("win-banner-then-none");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    const std::vector<std::string> banners = play.Lines({"draw Main.sprite \"M1WinBanner\""});
+    const std::vector<std::string> counts = play.Lines({".string \"BannerFont\" \"5\""});
+    ASSERT_FALSE(banners.empty());
+    ASSERT_FALSE(counts.empty()) << "five M1 on the line";
+    const auto [left, top] = DrawnAt(banners.back());
+    const auto [x, y] = DrawnAt(counts.back());
+    GameStage& stage = *play.game().Stage;
+    EXPECT_GT(x, left + stage.GetSpriteWidth("M1WinBanner") / 2);
+    EXPECT_LE(x, left + stage.GetSpriteWidth("M1WinBanner"));
+    EXPECT_GE(y, top);
+    EXPECT_LT(y, top + stage.GetSpriteHeight("M1WinBanner"));
 }
 
 }  // namespace
