@@ -196,6 +196,8 @@ TEST(QIM236Credits, TheMeterKeepsItsOwnCount) {
 TEST(QIM236Retrigger, TheMovieWhileSpinsFitAndTheSpriteAtTheCap) {
     QIM236 play;
     play.Round("retrigger");
+    // The scatters alone skip the free games' win cycle by the free games' own end of the act.
+    EXPECT_THAT(play.Lines({"console BONUS RETRIGERRED"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"FGRetrigger\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"FGRetrigger\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"FGSpinsCapped\""}), Not(IsEmpty()));
