@@ -117,6 +117,17 @@ TEST(QIM236Trigger, ALoneTriggerSkipsTheWinCycleButNotItsPay) {
     EXPECT_EQ(From(paying.States(), "Main:animate")[1], "Main:winCycle");
 }
 
+// A lone scatter award that pays and leads nowhere keeps its win cycle, which puts its pay on the meter once: no spin
+// starts without a press.
+TEST(QIM236Trigger, AScatterPayThatTriggersNothingKeepsItsWinCycle) {
+    QIM236 play;
+    ASSERT_TRUE(play.Enter("scatter-pay", "Main:winCycle"));
+    const std::vector<std::string> states = From(play.States(), "Main:animate");
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[1], "Main:winCycle");
+    EXPECT_EQ(play.game().MainUtility->winMeter, Money(500));
+}
+
 // The main stage plays a split symbol's own win sound; the free games keep the award symbol's.
 TEST(QIM236Sound, TheFreeGamesNeverSoundASplitSymbolsOwnWin) {
     QIM236 play;
@@ -185,6 +196,8 @@ TEST(QIM236Credits, TheMeterKeepsItsOwnCount) {
 TEST(QIM236Retrigger, TheMovieWhileSpinsFitAndTheSpriteAtTheCap) {
     QIM236 play;
     play.Round("retrigger");
+    // The scatters alone skip the free games' win cycle by the free games' own end of the act.
+    EXPECT_THAT(play.Lines({"console BONUS RETRIGERRED"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"FGRetrigger\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"FGRetrigger\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"FGSpinsCapped\""}), Not(IsEmpty()));
