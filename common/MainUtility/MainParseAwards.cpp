@@ -45,7 +45,8 @@ bool SortAwardsLeadingWith(ParseAwards& self, const host::Award& a, const host::
         if (a.win != b.win) return a.win > b.win;
         return a.type < b.type;
     }
-    const Money aPerLine = a.win / a.paylines.size(), bPerLine = b.win / b.paylines.size();
+    // Wins per payline, compared exactly: each win times the other's payline count.
+    const Money aPerLine = a.win * Money(b.paylines.size()), bPerLine = b.win * Money(a.paylines.size());
     if (aPerLine != bPerLine) return aPerLine > bPerLine;
     return byPayline && a.paylines.size() == 1 && b.paylines.size() == 1 && a.paylines[1] > b.paylines[1];
 }

@@ -57,20 +57,7 @@ bool IsSpecial(Game& game, const host::Award& award) {
 }
 
 bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
-    Game& game = self.game;
-    if (a.paylines.empty() || b.paylines.empty()) {
-        const bool specialA = IsSpecial(game, a), specialB = IsSpecial(game, b);
-        if (specialA != specialB) return specialA;
-        return a.win > b.win;
-    }
-    if (game.LYT.IsTrue("WINCYCLE.GROUP_PAYLINES")) {
-        if (a.win != b.win) return a.win > b.win;
-        return a.type.value_or(-1) < b.type.value_or(-1);
-    }
-    // Win per payline, compared without dividing.
-    const Money perLineA = a.win * Money(b.paylines.size()), perLineB = b.win * Money(a.paylines.size());
-    if (perLineA != perLineB) return perLineA > perLineB;
-    return a.paylines.size() == 1 && b.paylines.size() == 1 && a.paylines[1] > b.paylines[1];
+    return SortAwardsLeadingWith(self, a, b, IsSpecial, true);
 }
 
 void Load(Game& game) {

@@ -3,6 +3,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -207,6 +208,51 @@ TEST(QIM146Pick, TheParseLeavesThePickWinToThePickOnce) {
     (*game.MainUtility->parseAwards)();
     EXPECT_EQ(act.win, Money());
     EXPECT_EQ(act.awards[1].involved.size(), 3);
+}
+
+host::Award AwardOf(int type, int win, List<int> paylines = {}) {
+    host::Award award;
+    award.type = type;
+    award.win = Money(win);
+    award.paylines = std::move(paylines);
+    return award;
+}
+
+// The award of each pair that SortAwards puts first: 'a', 'b', or '=' for neither.
+struct Pair {
+    host::Award a, b;
+    char first;
+    const char* why;
+};
+void ExpectFirsts(Play& play, const std::vector<Pair>& pairs) {
+    ParseAwards& parse = *play.game().MainUtility->parseAwards;
+    for (const Pair& pair : pairs) {
+        EXPECT_EQ(parse.SortAwards(pair.a, pair.b), pair.first == 'a') << pair.why;
+        EXPECT_EQ(parse.SortAwards(pair.b, pair.a), pair.first == 'b') << pair.why;
+    }
+}
+
+// B1 is the stage's bonus symbol and R1 has the "Respin" attribute: where either award has no paylines they go first, then
+// whole wins; line awards go by win per payline, exactly, unless the layout groups paylines in any way that the win cycle
+// takes for grouping, a number among them.
+TEST(QIM146Awards, BonusAndRespinAwardsFirstThenTheWinWholeOrPerLine) {
+    constexpr int B1 = 1, F5 = 6, F6 = 7, F7 = 8, R1 = 11;
+    Play lines(PackConfig("family-QIM146"));
+    ASSERT_EQ(lines.game().Stage->GetBonusSymbol(), B1);
+    ExpectFirsts(lines, {
+                            {AwardOf(R1, 100), AwardOf(F5, 1000), 'a', "a respin award without lines, though it pays less"},
+                            {AwardOf(F5, 2000, {1}), AwardOf(B1, 100), 'b', "the bonus award against a line award"},
+                            {AwardOf(R1, 100), AwardOf(B1, 300), 'b', "both special: the higher win"},
+                            {AwardOf(F5, 1000), AwardOf(F6, 2000, {1, 2, 3, 4}), 'b', "a line award's whole win against one without lines"},
+                            {AwardOf(F7, 1000, {1, 2, 3}), AwardOf(F6, 333, {4}), 'a', "333.33 a line above 333"},
+                            {AwardOf(F6, 600, {1, 2, 3}), AwardOf(F7, 400, {4, 5}), '=', "200 a line each"},
+                            {AwardOf(F6, 500, {2}), AwardOf(F7, 500, {7}), 'b', "one line each, equal: the higher payline"},
+                        });
+    Play grouped(PackConfig("family-QIM146", "[layout.WINCYCLE]\nGROUP_PAYLINES = \"1\"\n"));
+    ExpectFirsts(grouped, {
+                              {AwardOf(F6, 2000, {1, 2, 3, 4}), AwardOf(F7, 800, {5}), 'a', "grouped: the whole win"},
+                              {AwardOf(F7, 800, {1}), AwardOf(F6, 800, {2, 3}), 'b', "grouped, equal wins: the lower symbol"},
+                          });
 }
 
 // In the pick the banners cycle the tier's list: a main-list tag changes nothing but the hold; in respins nothing moves.
