@@ -191,7 +191,6 @@ const Panel Panel16x9{{432, 706}, {340, 694}, {675, 706}, {535, 694}, {915, 706}
                       {255, 27},  {190, 27},  {70, 660},  {660, 660}, {1300, 660}};
 
 Settings& NewRecord(Game& game) {
-    game.Print("Package path: {}", game.host.control ? game.host.control->GetSubDirectory() : std::string());
     game.Settings_Definition = game.Make<Settings>();
     return *game.Settings_Definition;
 }
@@ -556,12 +555,35 @@ void PublishSettings(Game& game, std::string_view stage) {
     CheckLayoutSizes(*record);
 }
 
+// Runs a settings module with its console lines held back: whether the package path comes first is the record's to say, and
+// the record is made as the module runs.
+void RunSettingsModule(Game& game, std::string_view module) {
+    std::vector<std::string> held;
+    const BodyOf<& Game::print> print = game.print;
+    game.print = BodyOf<&Game::print>::Capturing([&held](Game&, std::string_view line) { held.emplace_back(line); });
+    const Ref<Settings> before = game.Settings_Definition;
+    const auto release = [&] {
+        game.print = print;
+        const Ref<Settings>& record = game.Settings_Definition;
+        if (record && record != before && record->printsPackagePath)
+            game.Print("Package path: {}", game.host.control ? game.host.control->GetSubDirectory() : std::string());
+        for (const std::string& line : held) game.print(line);
+    };
+    try {
+        game.Load(module);
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
 void LoadSettings(Game& game, std::string_view module, std::string_view bonusModule) {
-    game.Load(module);
+    RunSettingsModule(game, module);
     const Ref<Settings> main = game.Settings_Definition;
     if (!main) Fail("the settings module \"{}\" made no Settings_Definition", module);
     if (!bonusModule.empty()) {
-        game.Load(bonusModule);
+        RunSettingsModule(game, bonusModule);
         if (game.Settings_Definition == main) Fail("the bonus settings module \"{}\" made no record of its own", bonusModule);
         game.BonusSettings_Definition = std::exchange(game.Settings_Definition, main);
     }

@@ -85,6 +85,8 @@ struct Settings : Kind<Settings> {
     bool animationsLayout = false;
     Point symbolAnimationScale{1, 1};
     bool animationsLoop = false;
+    // Whether loading the settings module writes "Package path: " and the module search path first; some games leave it out.
+    bool printsPackagePath = true;
 
     PanelPoint transitionOffset{-100, -100};
     double horizontalTransitionScale = 1, verticalTransitionScale = 1;

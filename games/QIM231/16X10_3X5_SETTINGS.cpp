@@ -28,6 +28,7 @@ void CentreReelStrip(Previous<&Settings::CalculateSettings> previous, Settings& 
 
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
+    settings.printsPackagePath = false;
     host::Scenes& scenes = LayoutScenes(game);
     ScaleCellToScene(settings, SymbolSceneScale(game));
     settings.dividerHeight = 0;

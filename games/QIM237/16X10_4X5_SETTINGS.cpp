@@ -10,6 +10,7 @@ namespace {
 
 void Load(Game& game) {
     Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
+    settings.printsPackagePath = false;
     host::Scenes& scenes = LayoutScenes(game);
     ReadSymbolArtSizes(settings, scenes, true, false);
     settings.symbolAnimationOffset = ScenePoint(scenes, "SYMBOL_ANIM_OFFSET");

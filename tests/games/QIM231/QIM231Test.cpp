@@ -88,6 +88,7 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(settings.reelStripStart.x, 160 + (224 - 201) * 5 / 2.0);
     EXPECT_EQ(settings.reelStripStart.y, 85 + (224 - 201) * 3 / 2.0);
     EXPECT_FALSE(settings.scale);
+    EXPECT_THAT(play.session.host.ConsoleLines(), testing::Not(testing::Contains(testing::StartsWith("Package path: "))));
     EXPECT_EQ(settings.Ext<SpinOverlaySize>().spinOverlayHeight, std::floor(448 * 0.9));
     // Without a background scale the win cycle cuts a cell's piece of the background at scale 1, from its offset.
     ASSERT_TRUE(settings.backgroundOffsets);

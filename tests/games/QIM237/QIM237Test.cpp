@@ -22,6 +22,8 @@ TEST(QIM237Test, TheRecordIsMadeAnewWithMoviesAsLargeAsTheImagesAndNoPanel) {
     EXPECT_EQ(settings.Keys.Number("reelTransformScale.y"), 1.02);
     ASSERT_THAT(settings.reel, testing::SizeIs(5));
     EXPECT_THAT(settings.reel[1], testing::SizeIs(4));
+    EXPECT_THAT(play.session.host.ConsoleLines(), testing::Contains("Settings loaded"));
+    EXPECT_THAT(play.session.host.ConsoleLines(), testing::Not(testing::Contains(testing::StartsWith("Package path: "))));
 }
 
 // A movie is drawn as its static is, at the symbol scales of 224 x 168 cells over 256 x 256 art, and not at the layout's
