@@ -559,7 +559,7 @@ void PublishSettings(Game& game, std::string_view stage) {
 // the record is made as the module runs.
 void RunSettingsModule(Game& game, std::string_view module) {
     std::vector<std::string> held;
-    const BodyOf<& Game::print> print = game.print;
+    const auto print = game.print.Get();
     game.print = BodyOf<&Game::print>::Capturing([&held](Game&, std::string_view line) { held.emplace_back(line); });
     const Ref<Settings> before = game.Settings_Definition;
     const auto release = [&] {
