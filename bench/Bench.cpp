@@ -182,8 +182,8 @@ double LoadMillis(const dev::Config& config) {
     return slowest;
 }
 
-dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind player, FrameTimes& times) {
-    dev::RunOptions options{.platform = "PROTOTYPE/VRX", .spins = spins, .player = player, .drawNothing = true, .probe = &times};
+dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind player, dev::FrameProbe& probe) {
+    dev::RunOptions options{.platform = "PROTOTYPE/VRX", .spins = spins, .player = player, .drawNothing = true, .probe = &probe};
     options.command = fmt::format("reelwright run {} --platform PROTOTYPE/VRX --spins {}", config.id, spins);
     return dev::Run(config, options);
 }
@@ -226,15 +226,22 @@ int LongSession(const std::string& id, int spins) {
     return held ? 0 : 1;
 }
 
+// Counts the frames and nothing else, so that what callgrind counts of a frame is the game's and the host's alone.
+struct FrameCount final : dev::FrameProbe {
+    std::size_t frames = 0;
+    void Before(const dev::Session&) override {}
+    void After(const dev::Session&) override { ++frames; }
+};
+
 // A play alone, for callgrind to count: its frames.
 int CountFrames(const std::string& id, int spins) {
     const dev::Config config = dev::LoadConfig(id, dev::DefaultConfigFolder());
-    FrameTimes times;
-    if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Patient, times); outcome.exitCode != 0) {
+    FrameCount count;
+    if (const dev::RunOutcome outcome = Play(config, spins, dev::PlayerKind::Patient, count); outcome.exitCode != 0) {
         std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
         return 1;
     }
-    std::printf("frames %zu\n", times.micros.size());
+    std::printf("frames %zu\n", count.frames);
     return 0;
 }
 
