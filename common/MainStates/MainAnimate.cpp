@@ -246,12 +246,17 @@ host::Point GetCenterPoint(Animate& self) {
             settings.reelStripStart.y + (segments * settings.symbolHeight + (segments - 1) * settings.dividerHeight) / 2};
 }
 
+bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::string_view> movie);
+
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     Animate& main = *game.MainStates.animate;
+    // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
+    const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
-        const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-        if (self.IsAnimatedWin(reel, segment, movie)) {
+        const bool mayAnimate = !ownTest || cell.animatedWin;
+        const std::optional<std::string> movie = mayAnimate ? self.GetMovieForPosition(reel, segment) : std::nullopt;
+        if (mayAnimate && self.IsAnimatedWin(reel, segment, movie)) {
             if (main.IsStillAnimating(*movie)) {
                 self.Finished = false;
                 self.DrawSymbolMovieAtPosition(reel, segment, *movie);

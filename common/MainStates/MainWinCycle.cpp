@@ -300,7 +300,7 @@ void DrawAward(WinCycle& self, const Award& award) {
 
     if (self.ShouldDoContinuousAnimation()) {
         self.DoContinuousAnimation(&award);
-    } else if ((game.CurrentAct().nextStageKey == "Bonus" || game.MainUtility->returnFromBonus) && self.ContinuousBonusAnimation &&
+    } else if (self.ContinuousBonusAnimation && (game.CurrentAct().nextStageKey == "Bonus" || game.MainUtility->returnFromBonus) &&
                !game.Symbol->Attr(award.type, "Bonus")) {
         self.DoContinuousBonusAnimation();
     }
@@ -325,7 +325,7 @@ bool ShouldDrawAward(WinCycle&, int) {
 void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
     Game& game = self.game;
     const Tree& lyt = game.LYT;
-    if (award && lyt.Has("WINCYCLE.ZOOM.GLOW") && self.PaylineGlowColor)
+    if (award && self.PaylineGlowColor && lyt.Has("WINCYCLE.ZOOM.GLOW"))
         if (host::Screen* const screen = SymbolSurface(game).screen)
             if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
@@ -429,11 +429,13 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
             SymbolCell& cell = cells[reel][segment];
             if (!filter(game, cell)) continue;
             const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
-            const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-            if (animates && movie) {
-                self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
-                if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
-            } else if (reducedWins && game.LITE && !animates && cell.win) {
+            // Only a cell that animates needs its movie.
+            if (animates) {
+                if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment)) {
+                    self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
+                    if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
+                }
+            } else if (reducedWins && game.LITE && cell.win) {
                 self.DrawSymbolMovieAtPosition(reel, segment, cell.name, onTop(game, cell) ? animationLayer : staticLayer);
             }
         }
@@ -599,10 +601,10 @@ namespace {
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     if (self.UseBGImage && DrawTileOverlay(self, reel, segment)) return;
-    const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = game.Layer("SymbolAnimation");
     const std::string& asset = self.BackgroundOverlayAsset;
     if (asset.empty()) return;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    const int layer = game.Layer("SymbolAnimation");
     const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);
     if (game.Stage->SpriteExists(asset))
         game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &piece.source, piece.scale.x, piece.scale.y, {});
@@ -620,21 +622,19 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     GameStage& stage = *game.Stage;
     Surface& owner = SymbolSurface(game);
     const int symbol = self.GetSymbol(reel, segment);
-    const std::string name = stage.GetSymbolName(symbol);
+    std::string movie = stage.GetSymbolName(symbol);
+    const std::size_t nameLength = movie.size();
     if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(game.Symbol->Attr(symbol, "Bonus") || game.Symbol->Attr(symbol, "PickBonus")))
         return {};
     if (symbol == stage.GetBonusSymbol()) {
-        for (const std::string& movie : {Cat(name, "Loop"), Cat(name, "WinCycle")})
+        for (const std::string_view suffix : {"Loop", "WinCycle"}) {
+            movie.append(suffix);
             if (owner.MovieExists(movie)) return movie;
+            movie.resize(nameLength);
+        }
     }
-    std::string movie;
-    if (game.Settings2->animationsLoop || self.UseAnimateMovie)
-        movie = name;
-    else if (self.UseLoopMovie())
-        movie = Cat(name, "Loop");
-    else
-        movie = Cat(name, "WinCycle");
+    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) movie.append(self.UseLoopMovie() ? "Loop" : "WinCycle");
     if (!owner.MovieExists(movie)) return {};
     return movie;
 }
@@ -812,7 +812,7 @@ const Module module{"MainStates/MainWinCycle", Load};
 CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
                          const WinSymbolMovie& rule) {
     Game& game = self.game;
-    CellMovie place{.depth = layer.value_or(game.Layer("SymbolAnimation"))};
+    CellMovie place{.depth = layer ? *layer : game.Layer("SymbolAnimation")};
     if (!Zooming(game)) return place;
     place.scale = self.GetScale(name);
     place.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
@@ -838,10 +838,10 @@ void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view na
         game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
         return;
     }
-    const bool playing = game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    if (game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y)) return;
     // The bonus symbol's plain movie holds its last frame where the rule says so.
-    const bool held = rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol());
-    if (!playing && !held) self.MoviesToRewind.insert(std::string(name));
+    if (rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) return;
+    self.MoviesToRewind.insert(std::string(name));
 }
 
 bool CelebrationOnTheBeat(Game& game) {

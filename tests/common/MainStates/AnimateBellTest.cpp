@@ -79,6 +79,36 @@ TEST_F(AnimateTest, AMovieHoldsTheStateUntilItEndsThenItsLastFrameOrInAWaysGameT
     }
 }
 
+std::optional<std::string> AskedMovie(Previous<&Animate::GetMovieForPosition> previous, Animate& self, int reel, int segment) {
+    self.game.Print("Asked {} {}", reel, segment);
+    return previous(self, reel, segment);
+}
+bool AskedTest(Previous<&Animate::IsAnimatedWin> previous, Animate& self, int reel, int segment, std::optional<std::string_view> movie) {
+    self.game.Print("Asked {} {}", reel, segment);
+    return previous(self, reel, segment, movie);
+}
+
+// The library's own movie and test pass over the cells that do not animate; a layer's own is asked about all fifteen.
+TEST_F(AnimateTest, ALayersOwnMovieOrCellTestIsAskedAboutEveryCell) {
+    Animated({1});
+    const auto movie = animate.GetMovieForPosition.Get();
+    const auto test = animate.IsAnimatedWin.Get();
+    for (const bool ownMovie : {true, false}) {
+        SCOPED_TRACE(ownMovie);
+        animate.GetMovieForPosition = movie;
+        animate.IsAnimatedWin = test;
+        if (ownMovie)
+            animate.GetMovieForPosition.Wrap(AskedMovie);
+        else
+            animate.IsAnimatedWin.Wrap(AskedTest);
+        testHost.printed.clear();
+        Enter(game.MainStates.animate);
+        // The start asks for the animated cell's movie once more.
+        EXPECT_EQ(Printed("Asked").size(), ownMovie ? 16u : 15u);
+        Enter(elsewhere);
+    }
+}
+
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
     Animated({1, 2});
     Enter(game.MainStates.animate);
