@@ -386,13 +386,15 @@ void Refresh(Game& game, const EventArgs&) {
 bool Update(IndependentUpdate& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
-    game.Utility().timer = game.Now();
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    CellColumnSpace& space = game.Ext<CellColumnSpace>();
     bool finished = true;
     // The window's shape, asked once a reel: each count is a question to the host.
     for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
         for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
-            CellColumns cells(game, reel, segment);
+            CellColumns cells(utility.VisibleSymbols, space, reel, segment);
             auto& [visible, above, below] = cells.columns;
             if (cell.state != "Done") {
                 finished = false;

@@ -371,10 +371,9 @@ bool Tumble(Reel& self, TumbleReel& record) {
 }
 
 void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
-    const bool hideBonus = SmartMovieHidesBonus(self, record);
-    const int bonus = self.game.Stage->GetBonusSymbol();
+    const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
     for (int segment = 1; segment <= visible.size(); ++segment)
-        if (!hideBonus || visible[segment] != bonus) DrawFallingSymbol(self, record, segment, visible[segment]);
+        if (visible[segment] != hidden) DrawFallingSymbol(self, record, segment, visible[segment]);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
