@@ -77,6 +77,7 @@ bool Update(IndependentUpdate& self) {
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
     HalfBufferSpace& space = game.Ext<HalfBufferSpace>();
+    const UpdateShape shape(game);
     bool finished = true;
     for (int column = 1; column <= Columns; ++column)
         for (int half = 1; half <= Halves; ++half) {

@@ -12,6 +12,16 @@ IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
 }
 
+UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
+    if (!owner_) return;
+    GameStage& stage = *game.Stage;
+    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
+}
+
+UpdateShape::~UpdateShape() {
+    if (owner_) spinner_.updateShape.clear();
+}
+
 bool IsIndependentStage(Game& game) {
     return game.Utility().independent;
 }
@@ -89,12 +99,15 @@ SpinnerInit& InitOf(Game& game) {
     return *StartOf(game).Init;
 }
 
+// Each count is a question to the host, but during an update.
 int ReelCount(Game& game) {
-    return game.Stage->GetReelCount();
+    const List<int>& shape = Spinner(game).updateShape;
+    return shape.empty() ? game.Stage->GetReelCount() : shape.size();
 }
 
 int SegmentCount(Game& game, int reel) {
-    return game.Stage->GetSegmentCount(reel);
+    const List<int>& shape = Spinner(game).updateShape;
+    return shape.Has(reel) ? shape[reel] : game.Stage->GetSegmentCount(reel);
 }
 
 bool RowMajor(Game& game) {
@@ -389,8 +402,8 @@ bool Update(IndependentUpdate& self) {
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
     CellColumnSpace& space = game.Ext<CellColumnSpace>();
+    const UpdateShape shape(game);
     bool finished = true;
-    // The window's shape, asked once a reel: each count is a question to the host.
     for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
         for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
