@@ -437,8 +437,9 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 
 bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
     Game& game = reels.game;
-    return game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
-           StateOf(game).SmartSoundPlayed && SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
+    return record.smartReel && record.finished && StateOf(game).SmartSoundPlayed &&
+           game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") &&
+           SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
