@@ -46,17 +46,29 @@ void InitVisibleSymbols(SpinnerInit& self) {
     }
 }
 
+// The one-entry lists that a half moves in, kept from frame to frame so that a frame allocates none.
+struct HalfBufferSpace {
+    Column above, below;
+};
+
 // A half's buffers beside its window, as the one-entry lists that the reel library moves.
 struct HalfBuffers {
-    HalfBuffers(VisibleSymbolGrid& grid, int column, int half)
-        : above(grid.Above.Grow(column).Grow(half)), below(grid.Below.Grow(column).Grow(half)), aboveList{above}, belowList{below} {}
+    HalfBuffers(VisibleSymbolGrid& grid, HalfBufferSpace& space, int column, int half)
+        : above(grid.Above.Grow(column).Grow(half)),
+          below(grid.Below.Grow(column).Grow(half)),
+          aboveList(space.above),
+          belowList(space.below) {
+        aboveList.assign(1, above);
+        belowList.assign(1, below);
+    }
     void Store() {
         above = aboveList[1];
         below = belowList[1];
     }
     int& above;
     int& below;
-    Column aboveList, belowList;
+    Column& aboveList;
+    Column& belowList;
 };
 
 bool Update(IndependentUpdate& self) {
@@ -64,12 +76,14 @@ bool Update(IndependentUpdate& self) {
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
+    HalfBufferSpace& space = game.Ext<HalfBufferSpace>();
+    const UpdateShape shape(game);
     bool finished = true;
     for (int column = 1; column <= Columns; ++column)
         for (int half = 1; half <= Halves; ++half) {
             SpinRecord& record = CellRecord(game, column, half);
             Column& visible = utility.VisibleSymbols.Grow(column);
-            HalfBuffers buffers(utility.VisibleSymbols, column, half);
+            HalfBuffers buffers(utility.VisibleSymbols, space, column, half);
             if (record.state != "Done") {
                 finished = false;
                 game.Reel->Spin(record, visible, buffers.aboveList, buffers.belowList, game.AnticipationHandler.get());

@@ -12,6 +12,16 @@ IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
 }
 
+UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
+    if (!owner_) return;
+    GameStage& stage = *game.Stage;
+    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
+}
+
+UpdateShape::~UpdateShape() {
+    if (owner_) spinner_.updateShape.clear();
+}
+
 bool IsIndependentStage(Game& game) {
     return game.Utility().independent;
 }
@@ -51,9 +61,10 @@ void ZeroCellStops(Game& game, StopLists& lists) {
 }
 
 SpinRecord& CellRecord(Game& game, int reel, int segment) {
-    const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
-    if (!record || !record->cells.Has(segment)) Fail("the independent spinner has no record for reel {} segment {}", reel, segment);
-    return *record->cells[segment];
+    const Ref<SpinRecord>* const record = game.SpinnerState.Find(reel);
+    if (!record || !*record || !(*record)->cells.Has(segment))
+        Fail("the independent spinner has no record for reel {} segment {}", reel, segment);
+    return *(*record)->cells[segment];
 }
 
 const Grid<int>& IndependentStopsOf(Game&, const Act& act) {
@@ -89,12 +100,23 @@ SpinnerInit& InitOf(Game& game) {
     return *StartOf(game).Init;
 }
 
+// Each count is a question to the host, but during an update.
+int ReelCount(IndependentSpinner& spinner) {
+    const List<int>& shape = spinner.updateShape;
+    return shape.empty() ? spinner.game.Stage->GetReelCount() : shape.size();
+}
+
+int SegmentCount(IndependentSpinner& spinner, int reel) {
+    const List<int>& shape = spinner.updateShape;
+    return shape.Has(reel) ? shape[reel] : spinner.game.Stage->GetSegmentCount(reel);
+}
+
 int ReelCount(Game& game) {
-    return game.Stage->GetReelCount();
+    return ReelCount(Spinner(game));
 }
 
 int SegmentCount(Game& game, int reel) {
-    return game.Stage->GetSegmentCount(reel);
+    return SegmentCount(Spinner(game), reel);
 }
 
 bool RowMajor(Game& game) {
@@ -139,23 +161,21 @@ struct CellColumns {
 // Numbering.
 
 int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
-    Game& game = self.game;
     const int per = self.NumSegmentsPerIndReel;
-    if (RowMajor(game)) return (segment - 1) / per * ReelCount(game) + reel;
+    if (RowMajor(self.game)) return (segment - 1) / per * ReelCount(self) + reel;
     int before = 0;
-    for (int earlier = 1; earlier < reel; ++earlier) before += SegmentCount(game, earlier) / per;
+    for (int earlier = 1; earlier < reel; ++earlier) before += SegmentCount(self, earlier) / per;
     return before + (segment - 1) / per + 1;
 }
 
 DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
-    Game& game = self.game;
     const int per = self.NumSegmentsPerIndReel;
-    const int reels = ReelCount(game);
+    const int reels = ReelCount(self);
     if (reel < 1) Fail("there is no independent reel {}", reel);
-    if (RowMajor(game)) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
+    if (RowMajor(self.game)) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
     int sum = 0;
     for (int display = 1; display <= reels; ++display) {
-        const int own = SegmentCount(game, display) / per;
+        const int own = SegmentCount(self, display) / per;
         sum += own;
         if (sum >= reel) return {display, (reel - (sum - own) - 1) * per + segment};
     }
@@ -386,13 +406,15 @@ void Refresh(Game& game, const EventArgs&) {
 bool Update(IndependentUpdate& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
-    game.Utility().timer = game.Now();
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    CellColumnSpace& space = game.Ext<CellColumnSpace>();
+    const UpdateShape shape(game);
     bool finished = true;
-    // The window's shape, asked once a reel: each count is a question to the host.
     for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
         for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
-            CellColumns cells(game, reel, segment);
+            CellColumns cells(utility.VisibleSymbols, space, reel, segment);
             auto& [visible, above, below] = cells.columns;
             if (cell.state != "Done") {
                 finished = false;

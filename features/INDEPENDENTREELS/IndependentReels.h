@@ -75,6 +75,8 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
     bool RefreshLayout = false;
     // The common advance count of the last initialisation, before each reel's stop delay.
     int advanceCount = 0;
+    // The segment count of each display reel while an update runs (`UpdateShape`); empty otherwise.
+    List<int> updateShape;
 
     // The independent reel of a display cell, and the display cell of a segment (from 1) of an independent reel.
     HOOK(GetIndependentReel, int(int reel, int segment));
@@ -86,6 +88,21 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 };
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
+
+// For the length of a spinner update: the window's shape is asked of the host once, and the spinner's numbering answers from
+// it for every symbol drawn in the frame. An update of a layer's own makes one as it begins.
+class UpdateShape {
+public:
+    explicit UpdateShape(Game& game);
+    ~UpdateShape();
+    UpdateShape(const UpdateShape&) = delete;
+    UpdateShape& operator=(const UpdateShape&) = delete;
+
+private:
+    IndependentSpinner& spinner_;
+    // An update inside another keeps the outer one's shape.
+    bool owner_;
+};
 
 // The feature's stop sound of a landing cell: "ReelStop" and its reel, whatever its segment.
 std::string ReelStopOfReel(IndependentSpinner& spinner, int reel, int segment);

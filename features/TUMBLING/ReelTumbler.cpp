@@ -371,10 +371,9 @@ bool Tumble(Reel& self, TumbleReel& record) {
 }
 
 void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
-    const bool hideBonus = SmartMovieHidesBonus(self, record);
-    const int bonus = self.game.Stage->GetBonusSymbol();
+    const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
     for (int segment = 1; segment <= visible.size(); ++segment)
-        if (!hideBonus || visible[segment] != bonus) DrawFallingSymbol(self, record, segment, visible[segment]);
+        if (visible[segment] != hidden) DrawFallingSymbol(self, record, segment, visible[segment]);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -438,8 +437,9 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 
 bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
     Game& game = reels.game;
-    return game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && record.smartReel && record.finished &&
-           StateOf(game).SmartSoundPlayed && SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
+    return record.smartReel && record.finished && StateOf(game).SmartSoundPlayed &&
+           game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") &&
+           SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {

@@ -69,13 +69,14 @@ bool ShouldSwapLeftMessage(Previous<&WinCycle::ShouldSwapLeftMessage> previous, 
 std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
     std::optional<std::string> movie = previous(self, reel, segment);
     Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    // Only after the bonus, or during a transition, has the bonus symbol its plain art.
+    if (!utility.returnFromBonus && !game.TransitionPlaying && !game.CurrentTransition) return movie;
     const int bonus = game.Stage->GetBonusSymbol();
-    const List<int>* const column = game.Utility().VisibleSymbols.Find(reel);
+    const List<int>* const column = utility.VisibleSymbols.Find(reel);
     if (!column || column->ValueOr(segment, -1) != bonus) return movie;
-    if (game.Utility().returnFromBonus || game.TransitionPlaying || game.CurrentTransition) {
-        const std::string plain = Cat(game.Stage->GetSymbolName(bonus), "NoText");
-        if (game.SymbolDrawObject && game.SymbolDrawObject->MovieExists(plain)) movie = plain;
-    }
+    const std::string plain = Cat(game.Stage->GetSymbolName(bonus), "NoText");
+    if (game.SymbolDrawObject && game.SymbolDrawObject->MovieExists(plain)) movie = plain;
     return movie;
 }
 

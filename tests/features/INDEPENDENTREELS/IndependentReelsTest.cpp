@@ -73,6 +73,27 @@ TEST(IndependentReelsTest, CellsAreNumberedDownEachReelOrAcrossEachRow) {
     EXPECT_THROW(play.spinner().GetDispReelAndSegment(20, 1), Error);
 }
 
+int ThreeRows(GameStage&, int) {
+    return 3;
+}
+
+// An update numbers the cells by the shape that the host gave as it began, and only while it runs, an inner one included.
+TEST(IndependentReelsTest, AnUpdateHoldsTheWindowsShapeForItselfAlone) {
+    Independent play;
+    play.Land("no-win");
+    EXPECT_THAT(play.spinner().updateShape, SizeIs(0));
+    GameStage& stage = *play.game().Stage;
+    stage.GetSegmentCount = UnequalSegments;
+    EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 1}));
+    {
+        const UpdateShape outer(play.game());
+        stage.GetSegmentCount = ThreeRows;
+        { const UpdateShape inner(play.game()); }
+        EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 1}));
+    }
+    EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 2}));
+}
+
 // Each cell lands on its own stop, with its strip's neighbours beside it; a reel's stop delay adds advances, not stops.
 TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     Independent play;
