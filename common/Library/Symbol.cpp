@@ -1,6 +1,7 @@
 #include "common/Library/Symbol.h"
 
 #include "common/Library/Events.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -117,23 +118,42 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
+constexpr std::string_view MonochromeKey = "MONOCHROME";
+
+// The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
+// layer names or places the symbols.
+RestingLook* PassLook(Symbol& self, int symbol) {
+    RestingLooks& known = self.Ext<RestingLooks>();
+    if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
+    if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
+    RestingLook& look = known.looks[symbol];
+    if (look.pass == known.pass) return &look;
+    look.pass = known.pass;
+    look.name = self.game.Stage->GetSymbolName(symbol);
+    look.properties = self.GetStaticProperties(look.name);
+    look.oversized = self.Attr(symbol, "Oversized");
+    return &look;
+}
+
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                           std::optional<double> y) {
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return {};
-    AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    const int symbol = VisibleSymbol(game, reel, segment);
+    RestingLook* const look = PassLook(self, symbol);
+    AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
     int layer = depth.value_or(0);
     if (!depth)
-        layer = self.Attr(VisibleSymbol(game, reel, segment), "Oversized") ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
+        layer = (look ? look->oversized : self.Attr(symbol, "Oversized")) ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     Point at{cell.x + properties.x, cell.y + properties.y};
     if (x) properties.scaleX *= scaleX.value_or(1), at.x += *x;
     if (y) properties.scaleY *= scaleY.value_or(1), at.y += *y;
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
-                       properties.scaleY, {.renderKey = DrawsMonochrome(self) ? "MONOCHROME" : ""});
+                       properties.scaleY, {.renderKey = DrawsMonochrome(self) ? MonochromeKey : std::string_view()});
     return at;
 }
 

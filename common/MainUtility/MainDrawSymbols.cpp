@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Reel.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -17,6 +18,8 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
 
 namespace {
 
+std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment);
+
 void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -24,15 +27,25 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     // Before the stage's reels are known there is nothing to draw.
     if (!utility.HasSymbolAttr()) return;
     Grid<SymbolCell>& attributes = utility.SymbolAttr();
+    // The library's sprite is the cell's name, which is drawn as it stands rather than copied.
+    const bool cellNames = self.GetSpriteForSegment.Is(&GetSpriteForSegment);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
-    for (int reel = 1; reel <= reels; ++reel) {
-        const int segments = stage.GetSegmentCount(reel);
-        for (int segment = 1; segment <= segments; ++segment) {
-            const SymbolCell* const cell = FindCell(attributes, reel, segment);
-            if (cell && cell->show) game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+    {
+        // The overlay that follows may change what the symbols look like.
+        const RestingPass pass(*game.Symbol);
+        for (int reel = 1; reel <= reels; ++reel) {
+            const int segments = stage.GetSegmentCount(reel);
+            for (int segment = 1; segment <= segments; ++segment) {
+                const SymbolCell* const cell = FindCell(attributes, reel, segment);
+                if (!cell || !cell->show) continue;
+                if (cellNames)
+                    game.Symbol->Draw(reel, segment, cell->name, std::nullopt, 1.0);
+                else
+                    game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+            }
+            if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
         }
-        if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
     }
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
 }

@@ -1,4 +1,5 @@
 #include "common/Library/Symbol.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "tests/common/Library/ReelFixture.h"
 
 namespace rw::test {
@@ -33,6 +34,36 @@ TEST_F(SymbolTest, AStaticIsDrawnOnlyWhenItExistsAtItsCellsDepth) {
     EXPECT_EQ(symbol().Draw(2, 1, "M1", 7, 1, 1.5, 2, -30, std::nullopt), (Point{70, 0}));
     EXPECT_THAT(Printed("sprite"),
                 ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1", "sprite M1 70 0 7 alpha 1 1.5 1"));
+}
+
+TEST_F(SymbolTest, TheRestingSymbolsAskTheHostOncePerSymbolInEachPass) {
+    testHost.main.sprites = {"M1", "M2", "M3"};
+    game.MainStage->GetSymbolName.Wrap([](Previous<&GameStage::GetSymbolName> previous, GameStage& self, int symbol) {
+        self.game.Print("name {}", symbol);
+        return previous(self, symbol);
+    });
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    draw();
+    EXPECT_THAT(Printed("name"), ElementsAre("name 2", "name 3", "name 4"));
+    EXPECT_EQ(Printed("sprite").size(), 15);
+
+    // A pass learns nothing from the last one: an offset written between them moves every cell that it names.
+    testHost.printed.clear();
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7);
+    draw();
+    EXPECT_EQ(Printed("name").size(), 3);
+    EXPECT_EQ(Printed("sprite M1 7 0 ").size(), 1);
+    EXPECT_EQ(Printed("sprite M1 407 0 ").size(), 1);
+
+    // A layer that names the symbols itself is asked for every cell, and so is the host.
+    testHost.printed.clear();
+    game.Symbol->GetName.Wrap([](Previous<&Symbol::GetName> previous, Symbol& self, int reel, int segment, std::string_view sprite) {
+        self.game.Print("named {} {}", reel, segment);
+        return previous(self, reel, segment, sprite);
+    });
+    draw();
+    EXPECT_EQ(Printed("named").size(), 15);
+    EXPECT_EQ(Printed("name ").size(), 15);
 }
 
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {
