@@ -186,16 +186,23 @@ DevScreen::~DevScreen() {
     ForgetVoices([](const Voice&) { return true; });
 }
 
-const AssetDecl* DevScreen::Find(AssetDecl::Kind kind, std::string_view name) const {
+DevScreen::Answer& DevScreen::Ask(AssetDecl::Kind kind, std::string_view name) const {
     // Games ask for the same few names every frame, and patterns are slow to match.
-    Answers& known = found_[static_cast<int>(kind)];
-    if (const AssetDecl* const* found = known.Find(name)) return *found;
+    if (Answer* const known = found_[static_cast<int>(kind)].Find(name)) return *known;
+    return Learn(kind, name);
+}
+
+DevScreen::Answer& DevScreen::Learn(AssetDecl::Kind kind, std::string_view name) const {
     const AssetDecl* declared = nullptr;
     // Later declarations win, so that an extension can resize what it inherits.
     for (auto asset = assets_.rbegin(); asset != assets_.rend() && !declared; ++asset)
         if (asset->kind == kind && (!asset->pick || pickLoaded_) && MatchesPattern(asset->name, name)) declared = &*asset;
-    known.Remember(name, declared);
-    return declared;
+    return found_[static_cast<int>(kind)].Remember(name, declared);
+}
+
+DevScreen::Movie& DevScreen::Clock(Answer& movie, std::string_view name) {
+    if (!movie.clock) movie.clock = &movies_[std::string(name)];
+    return *movie.clock;
 }
 
 std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
@@ -216,35 +223,36 @@ std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
     return mixed ^ mixed >> 31;
 }
 
-const AssetDecl* const* DevScreen::Answers::Find(std::string_view name) const {
+DevScreen::Answer* DevScreen::Answers::Find(std::string_view name) {
     if (used_ == 0) return nullptr;
     const std::uint64_t hash = Hash(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
+        Slot& slot = slots_[at];
         if (!slot.used) return nullptr;
         if (slot.hash == hash && slot.name.size() == name.size() && std::memcmp(slot.name.data(), name.data(), name.size()) == 0)
-            return &slot.asset;
+            return &slot.answer;
     }
 }
 
-void DevScreen::Answers::Remember(std::string_view name, const AssetDecl* asset) {
+DevScreen::Answer& DevScreen::Answers::Remember(std::string_view name, const AssetDecl* asset) {
     // At most half full, so that a name that was not asked for meets a free slot soon.
     if (2 * (used_ + 1) > slots_.size()) {
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
         used_ = 0;
         for (Slot& slot : old)
-            if (slot.used) Place(slot.hash, std::move(slot.name), slot.asset);
+            if (slot.used) Place(slot.hash, std::move(slot.name), slot.answer);
     }
-    Place(Hash(name), std::string(name), asset);
+    return Place(Hash(name), std::string(name), {.asset = asset});
 }
 
-void DevScreen::Answers::Place(std::uint64_t hash, std::string name, const AssetDecl* asset) {
+DevScreen::Answer& DevScreen::Answers::Place(std::uint64_t hash, std::string name, Answer answer) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].used) at = (at + 1) & mask;
-    slots_[at] = {.hash = hash, .name = std::move(name), .asset = asset, .used = true};
+    slots_[at] = {.hash = hash, .name = std::move(name), .answer = answer, .used = true};
     ++used_;
+    return slots_[at].answer;
 }
 
 void DevScreen::Answers::Clear() {
@@ -500,10 +508,10 @@ void DevScreen::DrawPaylineWithProps(int payline, std::string_view renderKey) {
 }
 
 bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what) {
-    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
+    Answer& known = Ask(AssetDecl::Kind::Movie, name);
+    const AssetDecl* declared = known.asset;
     if (!declared) return false;
-    const auto found = movies_.find(name);
-    Movie& movie = found != movies_.end() ? found->second : movies_[std::string(name)];
+    Movie& movie = Clock(known, name);
     movie.started = true;
     // Once a frame, however often it is drawn; a movie that was not drawn last frame does not catch up.
     if (movie.lastFrame != recorder_.frame) {
@@ -539,14 +547,18 @@ bool DevScreen::MovieExists(std::string_view name) {
 
 // A movie that the screen lacks has nothing left to play, so nothing that waits for it waits long.
 bool DevScreen::MovieIsDone(std::string_view name) {
-    const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name);
-    if (!declared) return true;
-    const auto movie = movies_.find(name);
-    return movie != movies_.end() && movie->second.started && movie->second.time >= declared->duration;
+    Answer& known = Ask(AssetDecl::Kind::Movie, name);
+    if (!known.asset) return true;
+    const Movie& movie = Clock(known, name);
+    return movie.started && movie.time >= known.asset->duration;
 }
 
 void DevScreen::RewindMovie(std::string_view name) {
-    if (const auto found = movies_.find(name); found != movies_.end()) found->second = Movie{};
+    // A pick's movie keeps its clock while the pick's assets are away.
+    if (Answer& known = Ask(AssetDecl::Kind::Movie, name); known.asset)
+        Clock(known, name) = Movie{};
+    else if (const auto found = movies_.find(name); found != movies_.end())
+        found->second = Movie{};
 }
 
 double DevScreen::GetMovieTime(std::string_view name) {
@@ -582,14 +594,14 @@ void DevScreen::RewindAnimation(std::string_view name) {
 }
 
 void DevScreen::StopMovie(std::string_view name) {
-    if (const AssetDecl* declared = Find(AssetDecl::Kind::Movie, name)) {
-        Movie& movie = movies_[std::string(name)];
-        movie.time = declared->duration, movie.started = true;
+    if (Answer& known = Ask(AssetDecl::Kind::Movie, name); known.asset) {
+        Movie& movie = Clock(known, name);
+        movie.time = known.asset->duration, movie.started = true;
     }
 }
 
 void DevScreen::TogglePause(std::string_view name) {
-    if (Find(AssetDecl::Kind::Movie, name)) movies_[std::string(name)].paused ^= true;
+    if (Answer& known = Ask(AssetDecl::Kind::Movie, name); known.asset) Clock(known, name).paused ^= true;
 }
 
 bool DevScreen::Playing(const Voice& voice) const {

@@ -167,7 +167,16 @@ private:
     };
     class Material;
 
-    const AssetDecl* Find(AssetDecl::Kind kind, std::string_view name) const;
+    // What the screen knows of a name of one kind: its declaration, and for a declared movie the clock that it keeps.
+    struct Answer {
+        const AssetDecl* asset = nullptr;
+        Movie* clock = nullptr;
+    };
+    const AssetDecl* Find(AssetDecl::Kind kind, std::string_view name) const { return Ask(kind, name).asset; }
+    Answer& Ask(AssetDecl::Kind kind, std::string_view name) const;
+    Answer& Learn(AssetDecl::Kind kind, std::string_view name) const;
+    // The declared movie's clock, made the first time that it is asked for: a movie that has none plays as one not yet drawn.
+    Movie& Clock(Answer& movie, std::string_view name);
     bool Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what);
     bool Playing(const Voice& voice) const;
     double Position(const Voice& voice) const;
@@ -178,14 +187,14 @@ private:
 
     std::string name_;
     std::vector<AssetDecl> assets_;
-    // What Find answered for one kind of asset, by name. Asset names are asked for some twenty times a frame: open addressing
+    // What Ask answered for one kind of asset, by name. Asset names are asked for some twenty times a frame: open addressing
     // over a hash of the length and of the first, middle and last eight characters, whose slots keep the hash, so that a
     // look-up reads a name only where the hashes agree, and neither divides nor follows a list.
     class Answers {
     public:
         // The answer remembered for the name, or null where the name was not asked for.
-        const AssetDecl* const* Find(std::string_view name) const;
-        void Remember(std::string_view name, const AssetDecl* asset);
+        Answer* Find(std::string_view name);
+        Answer& Remember(std::string_view name, const AssetDecl* asset);
         // Forgets every answer, keeping the room.
         void Clear();
 
@@ -193,11 +202,11 @@ private:
         struct Slot {
             std::uint64_t hash = 0;
             std::string name;
-            const AssetDecl* asset = nullptr;
+            Answer answer;
             bool used = false;
         };
         static std::uint64_t Hash(std::string_view name);
-        void Place(std::uint64_t hash, std::string name, const AssetDecl* asset);
+        Answer& Place(std::uint64_t hash, std::string name, Answer answer);
 
         std::vector<Slot> slots_;
         std::size_t used_ = 0;

@@ -660,6 +660,17 @@ TEST(Screens, APicksAssetsExistOnlyWhileLoaded) {
     screen.UnloadPickAssets();
     EXPECT_EQ(shown(), std::pair(false, false));
     EXPECT_TRUE(screen.MovieExists("PBBackground"));
+    // A pick's movie keeps its clock while its assets are away: stopped, it is done when they come back; rewound while they
+    // were away, it is not.
+    screen.LoadPickAssets();
+    screen.StopMovie("PBPickLoop1");
+    screen.UnloadPickAssets();
+    screen.LoadPickAssets();
+    EXPECT_TRUE(screen.MovieIsDone("PBPickLoop1"));
+    screen.UnloadPickAssets();
+    screen.RewindMovie("PBPickLoop1");
+    screen.LoadPickAssets();
+    EXPECT_FALSE(screen.MovieIsDone("PBPickLoop1"));
 
     const Configs configs;
     const Config config = configs.Game("[assets.pick.sprites]\nPBPick1 = [160, 272]\n");
