@@ -209,7 +209,8 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
-// A single cell asks its static layer only once it is known to show.
+// A kept column asks the window and the static layer too; a single cell has asked its own window, and its static layer
+// waits until it is known to show.
 ColumnShared AskColumn(Reel& self, int reel, bool kept) {
     Game& game = self.game;
     ColumnShared column{.reel = reel,
@@ -218,18 +219,19 @@ ColumnShared AskColumn(Reel& self, int reel, bool kept) {
                         .placement = self.FindExt<SymbolPlacementStep>()};
     // Nearly always off.
     column.zoomed = game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(reel);
+    if (!kept) return column;
     if (self.GetYWindow.Is(GetYWindow)) column.window = self.GetYWindow(reel);
-    if (kept && self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
+    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
         column.staticLayer = game.Layer("SymbolStatic");
     return column;
 }
 
-// What the cells of the reel share: kept for the next cells while a ColumnDraw lives, else asked into `fresh`.
-const ColumnShared& SharedOfColumn(Reel& self, int reel, ColumnShared& fresh) {
+// The column of the reel that a ColumnDraw keeps, asked at its first cell; null outside one.
+const ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
-    if (!column) return fresh = AskColumn(self, reel, false);
+    if (!column) return nullptr;
     if (column->reel != reel) *column = AskColumn(self, reel, true);
-    return *column;
+    return &*column;
 }
 
 // The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn.
@@ -244,18 +246,19 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
     const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
-    ColumnShared fresh;
-    const ColumnShared& column = SharedOfColumn(self, reel, fresh);
+    const ColumnShared* const kept = KeptColumn(self, reel);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y += cell.y + symbolOffset * settings.symbolHeight;
-    YWindow window = column.window ? *column.window : self.GetYWindow(reel);
+    YWindow window = kept && kept->window ? *kept->window : self.GetYWindow(reel);
     // The attribute is asked before the window check only where the window depends on it.
     const bool cutAtLastCell = self.OversizedCutAtLastCell && game.Symbol->Attr(symbol, "Oversized");
     if (cutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
     if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : game.Symbol->Attr(symbol, "Oversized");
+    ColumnShared single;
+    const ColumnShared& column = kept ? *kept : (single = AskColumn(self, reel, false));
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
     int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);

@@ -76,7 +76,6 @@ void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, C
 void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
     const int f = FirstRow(record), reel = record.reelIndex;
-    const ColumnDraw column(self);
     if (record.state == "Done") {
         for (int k = 1; k <= 2; ++k) self.DrawSymbol(visible[f + k - 1], reel, k, 0, 0, 0);
         return;
