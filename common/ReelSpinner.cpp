@@ -39,10 +39,8 @@ Grid<SymbolCell>& Cells(Game& game) {
 
 // The reel's rows of the window; the rows outside it may be missing where the host gave none.
 struct ColumnOf {
-    ColumnOf(Game& game, int reel)
-        : visible(game.Utility().VisibleSymbols[reel]),
-          above(game.Utility().VisibleSymbols.Above.Grow(reel)),
-          below(game.Utility().VisibleSymbols.Below.Grow(reel)) {}
+    ColumnOf(Game& game, int reel) : ColumnOf(game.Utility().VisibleSymbols, reel) {}
+    ColumnOf(VisibleSymbolGrid& grid, int reel) : visible(grid[reel]), above(grid.Above.Grow(reel)), below(grid.Below.Grow(reel)) {}
     List<int>& visible;
     List<int>& above;
     List<int>& below;

@@ -152,6 +152,7 @@ void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, con
                 bool edges) {
     const int reel = record.reelIndex;
     const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    const ColumnDraw column(self);
     if (edges)
         for (int i = 1; i <= above.size(); ++i) self.DrawSymbol(above[i], reel, top, 0, y, -(above.size() - i + 1));
     for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
@@ -170,10 +171,8 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 
 // The zoom of an anticipated reel's symbols: 1 + the named fade's weight x SCALE, growing over SCALE_UP_TIMER of the
 // duration and shrinking over SCALE_DOWN_TIMER of it.
-std::optional<double> AnticipationZoom(Reel& self, int reel) {
+double AnticipationZoom(Reel& self, int reel) {
     Game& game = self.game;
-    // Asked for every symbol drawn, and nearly always off.
-    if (!game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") || !self.IsAnticipated(reel)) return {};
     const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
     const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
     const double duration = zoom.Number("DURATION"), down = duration * zoom.Number("SCALE_DOWN_TIMER");
@@ -206,35 +205,71 @@ int StaticLayerOf(Reel& self, int symbol) {
     return self.StaticSymbolLayer ? self.StaticSymbolLayer(symbol) : self.game.Layer("SymbolStatic");
 }
 
+YWindow GetYWindow(Reel& self, int reel);
+int StaticSymbolLayer(Reel& self, int symbol);
+DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
+
+// A kept column asks the window and the static layer too; a single cell has asked its own window, and its static layer
+// waits until it is known to show.
+ColumnShared AskColumn(Reel& self, int reel, bool kept) {
+    Game& game = self.game;
+    ColumnShared column{.reel = reel,
+                        .record = RecordOf(self, reel),
+                        .surface = &self.GetSymbolSurface(),
+                        .placement = self.FindExt<SymbolPlacementStep>()};
+    // Nearly always off.
+    column.zoomed = game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(reel);
+    if (!kept) return column;
+    if (self.GetYWindow.Is(GetYWindow)) column.window = self.GetYWindow(reel);
+    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
+        column.staticLayer = game.Layer("SymbolStatic");
+    return column;
+}
+
+// The column of the reel that a ColumnDraw keeps, asked at its first cell; null outside one.
+const ColumnShared* KeptColumn(Reel& self, int reel) {
+    std::optional<ColumnShared>& column = self.drawingColumn;
+    if (!column) return nullptr;
+    if (column->reel != reel) *column = AskColumn(self, reel, true);
+    return &*column;
+}
+
+// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn.
+Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
+    const auto found = settings.symbolOffsets.find(info.name);
+    if (found == settings.symbolOffsets.end() || !found->second.offset) return {};
+    return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
+}
+
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo modified;
-    const SymbolDrawInfo* const info = &ModifiedDrawInfo(self, symbol, modified);
+    const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
+    const ColumnShared* const kept = KeptColumn(self, reel);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y += cell.y + symbolOffset * settings.symbolHeight;
-    YWindow window = self.GetYWindow(reel);
-    const bool oversized = game.Symbol->Attr(symbol, "Oversized");
-    if (oversized && self.OversizedCutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
-    if (!noClip && !(y + info->scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
+    YWindow window = kept && kept->window ? *kept->window : self.GetYWindow(reel);
+    // The attribute is asked before the window check only where the window depends on it.
+    const bool cutAtLastCell = self.OversizedCutAtLastCell && game.Symbol->Attr(symbol, "Oversized");
+    if (cutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
+    if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
+    const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : game.Symbol->Attr(symbol, "Oversized");
+    ColumnShared single;
+    const ColumnShared& column = kept ? *kept : (single = AskColumn(self, reel, false));
+    bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
-    Point offset;
-    if (const auto found = settings.symbolOffsets.find(info->name); found != settings.symbolOffsets.end() && found->second.offset)
-        // In source pixels, whichever way a mirrored symbol is drawn.
-        offset = {found->second.offset->x / std::abs(info->scalex), found->second.offset->y / std::abs(info->scaley)};
-    bool cut = !noClip && (y < window.top || y + info->scaledheight > window.bottom);
-
-    int layer = StaticLayerOf(self, symbol);
-    if (const SpinRecord* record = RecordOf(self, reel); record && oversized && self.OversizedApart) {
-        const OversizedPlacement placement = self.PlaceOversized(*record, reel, segment, symbolOffset);
+    int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);
+    if (column.record && oversized && self.OversizedApart) {
+        const OversizedPlacement placement = self.PlaceOversized(*column.record, reel, segment, symbolOffset);
         layer = placement.layer;
         if (placement.whole) cut = false;
     }
-    if (SymbolPlacementStep* const step = self.FindExt<SymbolPlacementStep>(); step && step->AdjustSymbolPlacement) {
+    if (column.placement && column.placement->AdjustSymbolPlacement) {
         OversizedPlacement placement{layer, !cut};
-        step->AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
+        column.placement->AdjustSymbolPlacement(symbol, reel, segment, y, symbolOffset, placement);
         layer = placement.layer;
         if (placement.whole) cut = false;
     }
@@ -242,17 +277,19 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     std::optional<Rect> source;
     double drawY = y;
     if (cut) {
-        const double top = (window.top - y) / info->scaley;
-        source = Rect{0, std::max(0.0, self.RoundSourceTop ? RoundNumber(top) : top), info->imgwidth - offset.x,
-                      std::min(info->imgheight - offset.y, (window.bottom - y) / info->scaley)};
+        const Point offset = SourceOffset(settings, info);
+        const double top = (window.top - y) / info.scaley;
+        source = Rect{0, std::max(0.0, self.RoundSourceTop ? RoundNumber(top) : top), info.imgwidth - offset.x,
+                      std::min(info.imgheight - offset.y, (window.bottom - y) / info.scaley)};
         drawY = std::max(y, window.top);
     }
-    double scaleX = info->scalex, scaleY = info->scaley;
-    if (const std::optional<double> zoom = AnticipationZoom(self, reel)) {
+    double scaleX = info.scalex, scaleY = info.scaley;
+    if (column.zoomed) {
+        const double zoom = AnticipationZoom(self, reel);
         layer = (self.ZoomAboveChosenLayer ? layer : game.Layer("SymbolStatic")) + 1;
-        scaleX *= *zoom, scaleY *= *zoom;
+        scaleX *= zoom, scaleY *= zoom;
     }
-    self.GetSymbolSurface().DrawSprite(info->name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
+    column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
     return {x, drawY, source, true};
 }
 

@@ -88,6 +88,21 @@ struct WindowCell {
 
 struct Reel;
 struct AssetProperties;
+struct SymbolPlacementStep;
+
+// What every cell of a reel's column shares for the standard drawer: its window (from the library's own getter only; a
+// layer's may follow the cell, so the drawer asks that one at each cell), its static layer (only under the bare standard
+// drawer and StaticSymbolLayer, since a layer's may follow the symbol and a wrapper may raise it around a call), its record,
+// whether its anticipation zoom is on, its surface and its placement step. Reel 0 holds nothing yet.
+struct ColumnShared {
+    int reel = 0;
+    std::optional<YWindow> window;
+    std::optional<int> staticLayer;
+    const SpinRecord* record = nullptr;
+    bool zoomed = false;
+    Surface* surface = nullptr;
+    SymbolPlacementStep* placement = nullptr;
+};
 
 // What enters a spinning reel: its symbol, and the value that a pack shows on it ("" for none). It stands for the symbol
 // wherever a plain index will do.
@@ -239,8 +254,24 @@ struct Reel : Kind<Reel> {
 
     // Per symbol index, from its first draw on.
     std::map<int, SymbolDrawInfo> drawInfo;
+    // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
+    std::optional<ColumnShared> drawingColumn;
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
     BodyOf<&Reel::DrawSymbol> configuredDrawSymbol;
+};
+
+// Held by a reel model's Draw around the DrawSymbol calls of a column, so that the standard drawer asks once, not at each
+// cell, what the cells share. The reel's window offsets, records, anticipation and surface stay as they are while it lives.
+class ColumnDraw {
+public:
+    explicit ColumnDraw(Reel& reel) : reel_(reel), outer_(std::exchange(reel.drawingColumn, ColumnShared{})) {}
+    ~ColumnDraw() { reel_.drawingColumn = outer_; }
+    ColumnDraw(const ColumnDraw&) = delete;
+    ColumnDraw& operator=(const ColumnDraw&) = delete;
+
+private:
+    Reel& reel_;
+    std::optional<ColumnShared> outer_;
 };
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation

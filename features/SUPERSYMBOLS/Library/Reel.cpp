@@ -275,6 +275,7 @@ void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Colu
             self.DrawAnticipationFade(reel);
         edges = true;
     }
+    const ColumnDraw column(self);
     if (edges)
         for (int row = 1; row <= above.size(); ++row) self.DrawSymbol(above[row], reel, top, 0, y, -(above.size() - row + 1));
     for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);

@@ -85,6 +85,32 @@ TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
                                              "call 5 3 11.7723 1", "call 6 3 11.7723 2"));
 }
 
+TEST_F(ReelDrawTest, AColumnKeepsOnlyWhatEveryCellSharesAndOnlyWhileItIsDrawn) {
+    SpinRecord& record = Record(30, "Done");
+    game.Reel->Draw(record, visible, above, below);
+    game.LYT.Set("LAYERS.SymbolStatic", 12);
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 20 1 1",
+                                               "sprite M1 0 0 12 1 1", "sprite M2 0 100 12 1 1", "sprite M3 0 200 20 1 1"));
+
+    // A wrapper that raises one symbol's layer around its draw, and a window getter that differs from cell to cell.
+    testHost.printed.clear();
+    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                  double offset, bool noClip) {
+        std::optional<ScopedValue> raised;
+        if (symbol == 3) raised.emplace(self.game.LYT, "LAYERS.SymbolStatic", Tree(15));
+        return previous(self, symbol, reel, segment, x, y, offset, noClip);
+    });
+    game.Reel->Draw(record, visible, above, below);
+    int windows = 0;
+    game.Reel->SetYWindowGetter(BodyOf<&Reel::GetYWindow>::Capturing([&windows](Reel&, int) {
+        return ++windows == 2 ? YWindow{100, 200} : YWindow{1000, 1100};
+    }));
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"),
+                ElementsAre("sprite M1 0 0 12 1 1", "sprite M2 0 100 15 1 1", "sprite M3 0 200 20 1 1", "sprite M2 0 100 15 1 1"));
+}
+
 TEST_F(ReelDrawTest, ModifiedInfoChangesOneDrawAndNotTheCache) {
     game.Reel->SetModifySymbolInfo([](Reel&, int, SymbolDrawInfo& info) { info.name += "_Glow"; });
     Draw(2, 2, 0);
