@@ -315,6 +315,7 @@ public:
     // Input.
     bool GetKey(int key) override { return keysHeld_.contains(key); }
     bool GetBufferedKey(int key) override { return keysPressed_.contains(key); }
+    bool AnyBufferedKey() override { return !keysPressed_.empty(); }
     bool GetMouseButton(int button) override { return buttonsHeld_.contains(button); }
     bool GetBufferedMouseButton(int button) override { return buttonsPressed_.contains(button); }
     bool GetMouseButtonReleased(int button) override { return buttonsReleased_.contains(button); }

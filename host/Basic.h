@@ -189,6 +189,7 @@ class BasicInput : public Input {
 public:
     bool GetKey(int) override { return false; }
     bool GetBufferedKey(int key) override { return GetKey(key); }
+    bool AnyBufferedKey() override { return false; }
     bool GetMouseButton(int) override { return false; }
     bool GetBufferedMouseButton(int button) override { return GetMouseButton(button); }
     bool GetMouseButtonReleased(int) override { return false; }

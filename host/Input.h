@@ -11,6 +11,9 @@ public:
     virtual bool GetKey(int key) = 0;
     // Once for each press.
     virtual bool GetBufferedKey(int key) = 0;
+    // Whether GetBufferedKey may be true for any key this frame: games that ask many keys ask this first. A host that cannot
+    // tell in one question says yes.
+    virtual bool AnyBufferedKey() { return true; }
     virtual bool GetMouseButton(int button) = 0;
     virtual bool GetBufferedMouseButton(int button) = 0;
     // In the frame in which the button is let go.

@@ -1,4 +1,6 @@
 // `Input`, made anew over the host's keys and mouse.
+#include "common/Legacy/Input.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
@@ -26,4 +28,11 @@ void Load(Game& game) {
 const Module module{"Legacy/Input", Load};
 
 }  // namespace
+
+bool AnyBufferedKey(Game& game) {
+    const auto& hook = game.Input->GetBufferedKey;
+    if (!hook.Is(Forward<&host::Input::GetBufferedKey, int>) || hook.probe) return true;
+    return Require(game.host.input, "the host's input").AnyBufferedKey();
+}
+
 }  // namespace rw

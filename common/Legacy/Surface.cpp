@@ -18,13 +18,13 @@ Result OnScreen(Surface& self, Call call) {
 void DrawSprite(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
                 double scaleY, const SpriteOptions& options) {
     OnScreen(self, [&](Screen& screen) {
-        host::SpriteDraw draw;
-        draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX, draw.scaleY = scaleY;
-        draw.color = color;
-        if (source) draw.source = *source;
-        draw.renderKey = options.renderKey;
-        draw.widgetTag = options.widgetTag;
-        draw.rotation = options.rotation;
+        // Made whole at once: the most frequent draw of all.
+        const host::SpriteDraw draw{{x, y, layer, scaleX, scaleY},
+                                    color,
+                                    source ? std::optional(*source) : std::nullopt,
+                                    options.renderKey,
+                                    options.widgetTag,
+                                    options.rotation};
         screen.DrawSprite(name, draw);
     });
 }

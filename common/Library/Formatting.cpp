@@ -217,6 +217,19 @@ const Module module{"Library/Formatting", Load};
 
 }  // namespace
 
+const std::string& MeterText::Of(Game& game, const Money& cents) {
+    MoneyDisplay* const display = LibraryDisplay(game);
+    if (!display || !display->monetary || !game.MONETARY_FORMAT.Is(MonetaryFormat) || game.MONETARY_FORMAT.probe) {
+        cents_.reset();
+        return text_ = game.MONETARY_FORMAT(cents, true);
+    }
+    if (cents_ != cents) {
+        text_ = KeptMonetaryCents(game, *display, cents);
+        cents_ = cents;
+    }
+    return text_;
+}
+
 std::string TitleCaseWords(Game& game, std::string_view text) {
     std::string result;
     std::size_t place = 0;

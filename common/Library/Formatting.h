@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,17 @@ namespace rw {
 // The message with each of its words passed through `game.TITLE_CASE`. A word is a letter followed by letters, digits, "_"
 // and "'"; everything between words stays as it is.
 std::string TitleCaseWords(Game& game, std::string_view text);
+
+// The text of `game.MONETARY_FORMAT(cents, true)` for a meter that shows it every frame. While the library's own bodies make
+// the currency text it depends on the cents alone, so it is made again only when they change; a layer's own body, and the
+// credits display, are asked every time.
+class MeterText {
+public:
+    const std::string& Of(Game& game, const Money& cents);
+
+private:
+    std::optional<Money> cents_;
+    std::string text_;
+};
 
 }  // namespace rw

@@ -481,6 +481,7 @@ public:
 
     bool GetKey(int key) override { return keysHeld.contains(key); }
     bool GetBufferedKey(int key) override { return keysPressed.erase(key) > 0; }
+    bool AnyBufferedKey() override { return !keysPressed.empty(); }
     bool GetMouseButton(int button) override { return buttonsHeld.contains(button); }
     bool GetBufferedMouseButton(int button) override { return buttonsPressed.erase(button) > 0; }
     bool GetMouseButtonReleased(int button) override { return buttonsReleased.erase(button) > 0; }

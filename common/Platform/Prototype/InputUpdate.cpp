@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Game.h"
+#include "common/Legacy/Input.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Gaffe.h"
@@ -73,14 +74,19 @@ bool Shift(Game& game) {
     return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
 }
 
-bool ShortcutPressed(PlatformInput& self, std::string_view key);
+// What can trigger a developer action this frame, asked once: most frames have neither a key press nor a menu row.
+struct Keys {
+    Game& game;
+    bool pressed = AnyBufferedKey(game);
+    bool rowChosen = MenuRowMayBeChosen(game);
+};
 
-// A press of the key this frame, or a choice of one of the menu rows. The platform's own answer is no for every row while
-// no row is chosen, as on nearly every frame, so then the rows are not asked one by one.
-bool Triggered(Game& game, int key, std::initializer_list<std::string_view> rows) {
-    if (key && game.Input->GetBufferedKey(key)) return true;
+// A press of the key this frame, or a choice of one of the menu rows.
+bool Triggered(const Keys& keys, int key, std::initializer_list<std::string_view> rows) {
+    Game& game = keys.game;
+    if (keys.pressed && key && game.Input->GetBufferedKey(key)) return true;
+    if (!keys.rowChosen) return false;
     const PlatformInput& input = *game.Platform->Input;
-    if (game.MainUtility->shortcutSelected <= 0 && input.ShortcutPressed.Is(ShortcutPressed) && !input.ShortcutPressed.probe) return false;
     for (const std::string_view row : rows)
         if (input.ShortcutPressed(row)) return true;
     return false;
@@ -160,34 +166,35 @@ void SwitchAssets(Game& game) {
 }
 
 // The first developer action of the frame whose trigger holds; the others wait for a later frame.
-void DeveloperAction(Game& game) {
+void DeveloperAction(const Keys& keys) {
+    Game& game = keys.game;
     StageUtility& stage = game.Utility();
     host::Developer* const developer = game.host.developer;
     host::Control* const control = game.host.control;
     const bool main = !game.InBonus();
-    if (Triggered(game, KEY_C, {"C"})) {
+    if (Triggered(keys, KEY_C, {"C"})) {
         if (developer) developer->ToggleConsole();
-    } else if (main && (Triggered(game, KEY_R, {"R", "Ctrl-R"}) ||
+    } else if (main && (Triggered(keys, KEY_R, {"R", "Ctrl-R"}) ||
                         game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton))) {
         EndReplayMode(game);
         if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
             game.MainUtility->CreditsToZero();
         else if (!game.MainUtility->coinIn)
             game.MainUtility->CoinIn();
-    } else if (Triggered(game, KEY_LEFT, {"Left"}) || Triggered(game, KEY_RIGHT, {"Right"})) {
+    } else if (Triggered(keys, KEY_LEFT, {"Left"}) || Triggered(keys, KEY_RIGHT, {"Right"})) {
         SwitchAssets(game);
-    } else if (Triggered(game, KEY_L, {"L"})) {
+    } else if (Triggered(keys, KEY_L, {"L"})) {
         if (control) control->SwitchLanguage("");
         game.Print("Language switched");
-    } else if (Triggered(game, KEY_F8, {"F8"})) {
+    } else if (Triggered(keys, KEY_F8, {"F8"})) {
         if (control) control->RefreshAssets();
-    } else if (Triggered(game, KEY_F9, {"F9"})) {
+    } else if (Triggered(keys, KEY_F9, {"F9"})) {
         if (control) control->ReloadLua();
-    } else if (Triggered(game, KEY_F6, {"F6"})) {
+    } else if (Triggered(keys, KEY_F6, {"F6"})) {
         if (developer) developer->PrintGaffe("");
-    } else if (Triggered(game, KEY_F5, {"F5"})) {
+    } else if (Triggered(keys, KEY_F5, {"F5"})) {
         ReloadSequence(game);
-    } else if (Triggered(game, KEY_G, {"G", "Ctrl-G"})) {
+    } else if (Triggered(keys, KEY_G, {"G", "Ctrl-G"})) {
         if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-G")) {
             stage.flags.gaffes = !stage.flags.gaffes;
             stage.flags.replays = false;
@@ -195,9 +202,9 @@ void DeveloperAction(Game& game) {
             stage.flags.symbols = !stage.flags.symbols;
         }
         if (Shift(game)) RunAllStopGaffes(game);
-    } else if (Triggered(game, KEY_P, {"P"})) {
+    } else if (Triggered(keys, KEY_P, {"P"})) {
         stage.flags.pays = !stage.flags.pays;
-    } else if (Triggered(game, KEY_Q, {"Q"})) {
+    } else if (Triggered(keys, KEY_Q, {"Q"})) {
         if (developer && developer->HasReplays()) {
             stage.flags.replays = !stage.flags.replays;
             stage.flags.gaffes = false;
@@ -205,25 +212,25 @@ void DeveloperAction(Game& game) {
         } else {
             game.Print("Game was built before replays were implemented.  Please re-compile with latest plexon library.");
         }
-    } else if (Triggered(game, KEY_M, {"M"})) {
+    } else if (Triggered(keys, KEY_M, {"M"})) {
         game.ActivateMobileOps = !game.ActivateMobileOps;
         ReloadSequence(game);
-    } else if (!game.PENDING_PAYTABLE_STATE_REQUEST && main && Triggered(game, KEY_S, {"S"})) {
+    } else if (!game.PENDING_PAYTABLE_STATE_REQUEST && main && Triggered(keys, KEY_S, {"S"})) {
         game.PENDING_PAYTABLE_STATE_REQUEST = true;
-    } else if (Triggered(game, KEY_T, {})) {
+    } else if (Triggered(keys, KEY_T, {})) {
         RunGaffeQueue(game);
-    } else if (!main && Triggered(game, KEY_0, {"0(zero)"})) {
+    } else if (!main && Triggered(keys, KEY_0, {"0(zero)"})) {
         SkipBonus(game);
-    } else if (main && Triggered(game, KEY_D, {"D", "Ctrl-D"})) {
+    } else if (main && Triggered(keys, KEY_D, {"D", "Ctrl-D"})) {
         TransitionDemo(game, Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-D"));
-    } else if (Triggered(game, KEY_TAB, {"TAB"})) {
+    } else if (Triggered(keys, KEY_TAB, {"TAB"})) {
         game.Event->Trigger("SkipThisSpin");
-    } else if (Triggered(game, KEY_F12, {"F12"})) {
+    } else if (Triggered(keys, KEY_F12, {"F12"})) {
         if (developer) {
             developer->ReloadGaffesMenu();
             developer->UpdateGaffeMenuPresentation();
         }
-    } else if (Triggered(game, KEY_A, {"A"})) {
+    } else if (Triggered(keys, KEY_A, {"A"})) {
         PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
         if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
         ui.playIdleAnimation = !ui.playIdleAnimation;
@@ -239,12 +246,14 @@ void Update(PlatformInput& self) {
     main.shortcutSelected = -1;
     game.Shortcut->Update();
 
-    DeveloperAction(game);
+    const Keys keys{game};
+    DeveloperAction(keys);
 
     const bool spinPressed = self.SpinPressed();
     if (game.RollupPlayer->IsRollingUp() && game.Input->GetMouseButtonReleased(MOUSE_LEFT) && !spinPressed) self.HandleSlamAnyWhere();
-    if (game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
-    if ((Shift(game) && game.Input->GetBufferedKey(KEY_4)) || self.ShortcutPressed("$")) game.TOGGLE_MONETARY_FORMAT();
+    if (keys.pressed && game.Input->GetBufferedKey(KEY_F1)) main.flags.shortcuts = !main.flags.shortcuts;
+    if ((keys.pressed && Shift(game) && game.Input->GetBufferedKey(KEY_4)) || (keys.rowChosen && self.ShortcutPressed("$")))
+        game.TOGGLE_MONETARY_FORMAT();
     if (main.flags.shortcuts && spinPressed) main.flags.shortcuts = false;
     if (game.Platform->UI->Ext<PrototypeUI>().hasButtons) input.ButtonUpdate();
 }
@@ -267,4 +276,9 @@ void Load(Game& game) {
 const Module module{"Platform/Prototype/InputUpdate", Load};
 
 }  // namespace
+
+bool MenuRowMayBeChosen(Game& game) {
+    const PlatformInput& input = *game.Platform->Input;
+    return game.MainUtility->shortcutSelected > 0 || !input.ShortcutPressed.Is(ShortcutPressed) || input.ShortcutPressed.probe;
+}
 }  // namespace rw

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "common/Library/Formatting.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -48,6 +49,8 @@ struct PrototypeSettings : Extension<PlatformSettings> {
 struct PrototypeUI : Extension<PlatformUI> {
     // Cents, written every frame by Update.
     Money Credits, Win;
+    // The panel's texts of the credits, the win and the bet.
+    MeterText CreditsText, WinText, BetText;
     // By stage name, the 0-based stop of each reel, for the stop overlay.
     std::map<std::string, List<int>, std::less<>> Stops;
 
@@ -105,6 +108,10 @@ void ReturnFromBonusAsIdle(Game& game, Ref<State> (*derive)(Previous<&State::Der
 struct CoinGate : Extension<NewBet> {
     HOOK(common_newBet, std::string());
 };
+
+// Whether ShortcutPressed may answer yes for some row this frame: the platform's own answer is no for every row while no
+// row is chosen, as on nearly every frame.
+bool MenuRowMayBeChosen(Game& game);
 
 // The reel area from the active settings, in mouse coordinates.
 void CONFIGURE_REEL_AREA(Game& game);

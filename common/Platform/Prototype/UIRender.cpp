@@ -132,9 +132,9 @@ void DrawTabletMeter(PlatformUI& self) {
 void Nothing(PlatformUI&) {}
 
 void DrawMeter(Game& game, Surface& surface, int layer, std::string_view sprite, const Position& meter, const Position& display,
-               const Amount& amount, const Tint& color) {
+               const Money& amount, MeterText& text, const Tint& color) {
     if (meter) surface.DrawSprite(sprite, meter->x, meter->y, layer, {}, nullptr, 1, 1);
-    if (display) surface.DrawString("Meter", game.MONETARY_FORMAT(amount, true), display->x, display->y, layer, Align::Center, color, 1, 1);
+    if (display) surface.DrawString("Meter", text.Of(game, amount), display->x, display->y, layer, Align::Center, color, 1, 1);
 }
 
 void DrawPrototypePanel(PlatformUI& self) {
@@ -149,10 +149,10 @@ void DrawPrototypePanel(PlatformUI& self) {
         surface.DrawString("Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color, 1, 1);
     }
     surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
-    const PrototypeUI& parts = Parts(self);
-    DrawMeter(game, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, color);
-    DrawMeter(game, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, {});
-    DrawMeter(game, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), color);
+    PrototypeUI& parts = Parts(self);
+    DrawMeter(game, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, parts.CreditsText, color);
+    DrawMeter(game, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, parts.WinText, {});
+    DrawMeter(game, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), parts.BetText, color);
 }
 
 // The panel follows the host's preview, settled at the first frame.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "common/Library/Bignum.h"
 #include "common/Library/Events.h"
 #include "common/Library/Formatting.h"
@@ -55,6 +57,28 @@ TEST_F(FormattingTest, AmountsWrittenAgainKeepTheirTextsUntilTheFormatChanges) {
     EXPECT_EQ(game.MONETARY_FORMAT(100000), "1'000");
     Credits();
     EXPECT_EQ(game.MONETARY_FORMAT(100000), "100000");
+}
+
+// A meter's text is made again when its amount changes, and follows a layer's body and the switch as they come and go.
+TEST_F(FormattingTest, AMeterTextFollowsItsAmountAndTheFormat) {
+    MeterText meter;
+    const auto body = game.MONETARY_FORMAT.Get();
+    const auto dollars = [](Previous<&Game::MONETARY_FORMAT> previous, Game& g, const Amount& a, bool ignoreLetters) {
+        return Cat("$", previous(g, a, ignoreLetters));
+    };
+    const std::pair<std::function<void()>, std::string_view> steps[] = {
+        {[] {}, "246.80"},
+        {[] {}, "246.80"},
+        {[&] { game.MONETARY_FORMAT.Wrap(dollars); }, "$246.80"},
+        {[&] { game.MONETARY_FORMAT = body; }, "246.80"},
+        {[&] { Credits(); }, "24680"},
+        {[&] { game.TOGGLE_MONETARY_FORMAT(); }, "246.80"},
+    };
+    for (const auto& [step, text] : steps) {
+        step();
+        EXPECT_EQ(meter.Of(game, 24680), text) << "then " << text;
+    }
+    EXPECT_EQ(meter.Of(game, 100000), "1,000");
 }
 
 TEST_F(FormattingTest, CreditsShowTheCountWithLettersForLargeOnes) {

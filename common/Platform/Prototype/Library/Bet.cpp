@@ -2,11 +2,12 @@
 #include <array>
 
 #include "common/Game.h"
+#include "common/Legacy/Input.h"
 #include "common/Library/Bignum.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
-#include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -21,6 +22,11 @@ void EndReplay(Game& game) {
     game.Utility().credits = game.bignum->number(game.Slot->GetCreditsAsString());
 }
 
+// On most frames no key is pressed and no menu row chosen, and then no bet key is asked.
+bool AnyChoice(Game& game) {
+    return AnyBufferedKey(game) || MenuRowMayBeChosen(game);
+}
+
 bool Chosen(Game& game, int key, bool shiftBlocks) {
     const bool shift = EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
     if (!(shiftBlocks && shift) && game.Input->GetBufferedKey(key)) return true;
@@ -29,7 +35,7 @@ bool Chosen(Game& game, int key, bool shiftBlocks) {
 
 bool CheckLineChange(Bet& self) {
     Game& game = self.game;
-    if (game.Utility().CheckFeature("Ways") || !game.Platform->Input->IsEnabled()) return false;
+    if (game.Utility().CheckFeature("Ways") || !game.Platform->Input->IsEnabled() || !AnyChoice(game)) return false;
     for (int level = 1; level <= 5; ++level) {
         // Shift with 4 is the money-format toggle.
         if (!Chosen(game, KEY_0 + level, true)) continue;
@@ -43,7 +49,7 @@ bool CheckLineChange(Bet& self) {
 
 bool CheckLevelChange(Bet& self) {
     Game& game = self.game;
-    if (!game.Platform->Input->IsEnabled()) return false;
+    if (!game.Platform->Input->IsEnabled() || !AnyChoice(game)) return false;
     constexpr std::array<int, 5> keys{KEY_6, KEY_7, KEY_8, KEY_9, KEY_0};
     for (int level = 1; level <= 5; ++level) {
         if (!Chosen(game, keys[level - 1], false)) continue;

@@ -234,6 +234,13 @@ TEST_F(PrototypeTest, ALayersOwnMenuAnswerCountsWithNoRowChosen) {
     EXPECT_TRUE(game.MainUtility->flags.pays);
 }
 
+// So is a layer that answers for the keys, while the host has none pressed.
+TEST_F(PrototypeTest, ALayersOwnKeyAnswerCountsWithNoKeyPressed) {
+    game.Input->GetBufferedKey = [](InputObject&, int key) { return key == KEY_P; };
+    Frame({});
+    EXPECT_TRUE(game.MainUtility->flags.pays);
+}
+
 TEST_F(PrototypeTest, BetKeysSetLevelsAndMultipliersExceptLevelsInAWaysGame) {
     Bet& bet = *game.Bet;
     testHost.keysPressed = {KEY_3};
