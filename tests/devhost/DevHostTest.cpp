@@ -1853,38 +1853,44 @@ TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
     }
 }
 
-TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
+// Each configuration is a test of its own, so that the runs spread over the cores.
+class EachConfiguration : public testing::TestWithParam<std::string> {};
+
+TEST_P(EachConfiguration, PlaysEachOfItsGaffes) {
     const Configs configs;
-    for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        // The test layer draws reels of its own, where the layout puts them and at its cell size, in place of a family's. A configuration
-        // of feature packs alone shows what its packs draw, so it plays itself.
-        const Config own = configs.Load(id);
-        const auto isPack = [](const Layer& layer) { return layer.name.starts_with("features/"); };
-        const bool pack =
-            std::any_of(own.layers.begin(), own.layers.end(), isPack) &&
-            std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
-        // The first template of the configuration's number of reels.
-        const std::string_view settings = own.maths.Stage("Main").DisplayReels() == 6 ? "16X10_4X6_SETTINGS" : "16X10_3X5_SETTINGS";
-        // A family on independent reels, a game with super symbols, with reels of their own heights or a first reel wider than
-        // the rest, draws a window that the test layer's reels cannot stand in for: it plays itself too.
-        const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
-                               own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000 ||
-                               own.layout.Number("FIRST_REEL.EXTRA_WIDTH", 0) > 0;
-        // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
-        const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
-        const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
-        const Config config =
-            pack || ownWindow || realMoney
-                ? own
-                : configs.Game(fmt::format("settings = \"{}\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n",
-                                           settings),
-                               id);
-        for (const Gaffe& gaffe : config.gaffes) {
-            SCOPED_TRACE(id + " " + gaffe.name);
-            const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
-            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
-        }
+    const std::string& id = GetParam();
+    // The test layer draws reels of its own, where the layout puts them and at its cell size, in place of a family's. A configuration
+    // of feature packs alone shows what its packs draw, so it plays itself.
+    const Config own = configs.Load(id);
+    const auto isPack = [](const Layer& layer) { return layer.name.starts_with("features/"); };
+    const bool pack =
+        std::any_of(own.layers.begin(), own.layers.end(), isPack) &&
+        std::all_of(own.layers.begin(), own.layers.end(), [&](const Layer& layer) { return layer.name == "common" || isPack(layer); });
+    // The first template of the configuration's number of reels.
+    const std::string_view settings = own.maths.Stage("Main").DisplayReels() == 6 ? "16X10_4X6_SETTINGS" : "16X10_3X5_SETTINGS";
+    // A family on independent reels, a game with super symbols, with reels of their own heights or a first reel wider than
+    // the rest, draws a window that the test layer's reels cannot stand in for: it plays itself too.
+    const bool ownWindow = own.maths.Stage("Main").independent || !own.maths.Stage("Main").reelRows.empty() ||
+                           own.layout.Number("SUPERSYMBOLS.INDICATOR_INDEX", 10000) < 10000 ||
+                           own.layout.Number("FIRST_REEL.EXTRA_WIDTH", 0) > 0;
+    // So does one that runs first on a real-money publisher, whose meters the test layer does not keep.
+    const std::string publisher = Config::SplitPlatform(own.platforms.front()).second;
+    const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
+    const Config config =
+        pack || ownWindow || realMoney
+            ? own
+            : configs.Game(
+                  fmt::format("settings = \"{}\"\nbonus_settings = \"\"\n[layout.SYMBOL]\nWIDTH = \"224\"\nHEIGHT = \"224\"\n", settings),
+                  id);
+    for (const Gaffe& gaffe : config.gaffes) {
+        SCOPED_TRACE(id + " " + gaffe.name);
+        const RunOutcome outcome = dev::Run(config, Options(2, PlayerKind::Impatient, gaffe.name));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
     }
+}
+
+TEST(Runs, TheGrandJackpotAndWaysPayWhatTheyShow) {
+    const Configs configs;
     // The grand jackpot goes to the credits on top of the line win, and the summary counts it as won.
     const Config progressive = configs.Game("[wallet]\nbet_levels = [100]\nbet_level = 1\n", "progressive");
     const RunOutcome grand = dev::Run(progressive, Options(1, PlayerKind::Patient, "grand"));
@@ -1911,30 +1917,38 @@ TEST(Runs, EveryConfigurationPlaysEachOfItsGaffes) {
 // every configuration plays each of its gaffes patiently, and no state of the framework or a pack waits for a movie that is
 // not there: every round comes back to rest. (Where a pack cannot do without a movie, the round may end in the game's own
 // error, or a cell that it hides under the movie may show a hole; neither is a wait.)
-TEST(Runs, NoStateWaitsForAMovieThatTheHostLacks) {
+TEST_P(EachConfiguration, NoStateWaitsForAMovieThatTheHostLacks) {
     const Configs configs;
-    for (const std::string& id : ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")) {
-        Config config = configs.Load(id);
-        for (auto& [screen, assets] : config.assets)
-            std::erase_if(assets, [](const AssetDecl& asset) {
-                return asset.kind == AssetDecl::Kind::Movie && asset.name.find("{symbol}") == std::string::npos;
-            });
-        for (std::size_t g = 0; g < config.gaffes.size() || g == 0; ++g) {
-            RunOptions options = Options(1, PlayerKind::Patient, g < config.gaffes.size() ? config.gaffes[g].name : "");
-            // Fewer frames a second play the same road sooner.
-            options.fps = 15;
-            options.frameBudget = 15 * 120;
-            SCOPED_TRACE(id + " " + options.gaffe);
-            const RunOutcome outcome = dev::Run(config, options);
-            for (const std::string_view wait :
-                 {"the round has not come back to idle", "the game has stayed in one state", "the game stays idle"})
-                EXPECT_FALSE(outcome.failure.starts_with(Cat("check failed: ", wait))) << outcome.failure;
-            EXPECT_TRUE(outcome.exitCode == 0 || outcome.failure.starts_with("check failed: the game stopped with an error: ") ||
-                        outcome.failure.starts_with("check failed: the reels do not show the act's picture: "))
-                << outcome.failure;
-        }
+    const std::string& id = GetParam();
+    Config config = configs.Load(id);
+    for (auto& [screen, assets] : config.assets)
+        std::erase_if(assets, [](const AssetDecl& asset) {
+            return asset.kind == AssetDecl::Kind::Movie && asset.name.find("{symbol}") == std::string::npos;
+        });
+    for (std::size_t g = 0; g < config.gaffes.size() || g == 0; ++g) {
+        RunOptions options = Options(1, PlayerKind::Patient, g < config.gaffes.size() ? config.gaffes[g].name : "");
+        // Fewer frames a second play the same road sooner.
+        options.fps = 15;
+        options.frameBudget = 15 * 120;
+        SCOPED_TRACE(id + " " + options.gaffe);
+        const RunOutcome outcome = dev::Run(config, options);
+        for (const std::string_view wait :
+             {"the round has not come back to idle", "the game has stayed in one state", "the game stays idle"})
+            EXPECT_FALSE(outcome.failure.starts_with(Cat("check failed: ", wait))) << outcome.failure;
+        EXPECT_TRUE(outcome.exitCode == 0 || outcome.failure.starts_with("check failed: the game stopped with an error: ") ||
+                    outcome.failure.starts_with("check failed: the reels do not show the act's picture: "))
+            << outcome.failure;
     }
 }
+
+// The sanitized build deals these to its shards as one test for each configuration file. A test's name may hold letters, digits
+// and underscores only.
+INSTANTIATE_TEST_SUITE_P(Runs, EachConfiguration, testing::ValuesIn(ConfigIds(fs::path(REELWRIGHT_SOURCE_DIR) / "configs")),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 // The lines of a run's trace of one kind ("bridge", "state", "host"), without their frame and time, that begin with the text given.
 std::vector<std::string> Traced(const fs::path& trace, std::string_view kind, std::string_view start = {}) {

@@ -26,7 +26,7 @@ TEST(QIM244FlyUp, EveryRowStepsByItsSymbolsValuesTopRowFirst) {
                          "[gaffes.flyup]\nbonus = [[14, 3, 12], [4, 13, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], "
                          "[3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"),
               "TABLET/VRX");
-    play.Round("flyup", 60000);
+    play.Settle("flyup", 60000);
     EXPECT_EQ(Steps(play), std::vector<std::string>({"1", "3", "2", "3", "3"}));
     EXPECT_EQ(MultipliersOf(play.game(), "Bonus"), List<int>({2, 2, 4}));
     EXPECT_EQ(MultipliersOf(play.game(), "Main"), List<int>({1, 1, 1}));
@@ -39,7 +39,7 @@ TEST(QIM244FlyUp, ABellWithoutAFlyUpStillRings) {
     Play play(PackConfig("family-QIM244",
                          "[gaffes.bonus-bell]\nstops = [7, 7, 7]\nbonus = [[19, 19, 19], [3, 3, 5], [3, 3, 5], "
                          "[3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"));
-    play.Round("bonus-bell", 60000);
+    play.Settle("bonus-bell", 60000);
     EXPECT_FALSE(play.Lines({"Bonus.PlaySound \"Bell\""}).empty());
     EXPECT_TRUE(Steps(play).empty());
     EXPECT_FALSE(TriggerBell(play.game()));

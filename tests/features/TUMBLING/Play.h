@@ -13,6 +13,8 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 #include "core/Error.h"
 #include "devhost/Config.h"
 #include "devhost/Session.h"
@@ -76,6 +78,18 @@ struct Play {
     void Round(std::string_view gaffe, int frames = 20000) {
         Start(gaffe);
         for (int frame = 0; frame < frames && (frame < 3 || !session.AtRest()); ++frame) session.Step();
+    }
+    // The same, but ends once the round is over and waits for the next press without end: at rest, settled in the win
+    // cycle of its last act, or in the win cycle after a bonus with the bonus win rolled up and paid in.
+    void Settle(std::string_view gaffe, int frames = 20000) {
+        Start(gaffe);
+        for (int frame = 0; frame < frames && (frame < 3 || !Settled()); ++frame) session.Step();
+    }
+    bool Settled() {
+        if (session.AtRest() || session.SettledInWinCycle()) return true;
+        return session.StateName() == "Main:returnFromBonusWinCycle" && !game().RollupPlayer->IsRollingUp() && !game().TransitionPlaying &&
+               !session.host.RequestPending() && session.host.Transition().empty() &&
+               game().MainUtility->credits == session.host.GetCredits();
     }
     // Plays until the state ("Main:explode") is current; false when it never comes.
     bool Until(std::string_view state, int frames = 20000) {

@@ -34,7 +34,7 @@ TEST(QIM008WinCycle, BothWinCyclesCelebrateWithCoins) {
     Game& game = play.game();
     EXPECT_EQ(game.MainStates.winCycle->CelebrationMovie, "MobileCelebration_Coins");
     EXPECT_EQ(game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Coins");
-    play.Round("big-win");
+    play.Settle("big-win");
     EXPECT_FALSE(play.Lines({"movie \"MobileCelebration_Coins\""}).empty());
 }
 

@@ -47,7 +47,7 @@ TEST(QIM013Transitions, TheRetriggerPopUpShowsSevenBelowNinetyEightAndTheMeterFr
     EXPECT_TRUE(t.RetriggerComponents.contains("RetriggerMessage1"));
     EXPECT_TRUE(t.RetriggerComponents.contains("RetriggerMessage2"));
 
-    play.Round("retrigger-limit", 400000);
+    play.Settle("retrigger-limit", 400000);
     EXPECT_FALSE(play.Lines({"string \"PopUpSmall\" \"98\""}).empty());
     EXPECT_FALSE(play.Lines({"RetriggerMessagePrompt02"}).empty());
     EXPECT_TRUE(play.Lines({"RetriggerMessagePrompt01"}).empty());
@@ -55,7 +55,7 @@ TEST(QIM013Transitions, TheRetriggerPopUpShowsSevenBelowNinetyEightAndTheMeterFr
 
 TEST(QIM013Transitions, ARetriggerBelowTheLimitShowsSevenForTheLayoutsPopUpTime) {
     Play play(PackConfig("game-QIM013"));
-    play.Round("retrigger", 200000);
+    play.Settle("retrigger", 200000);
     const std::vector<std::string> popUps = play.Lines({"RetriggerMessagePrompt01"});
     ASSERT_FALSE(popUps.empty());
     EXPECT_NEAR(TimeOf(popUps.back()) - TimeOf(popUps.front()), 2.5, 0.05);
@@ -67,7 +67,7 @@ TEST(QIM013Transitions, ARetriggerBelowTheLimitShowsSevenForTheLayoutsPopUpTime)
 TEST(QIM013Transitions, TheMathScreenLoopsThreeTimesAndABonusWithinTheBetEndsOnTheStillScreen) {
     {
         Play play(PackConfig("game-QIM013"));
-        play.Round("math-screen", 200000);
+        play.Settle("math-screen", 200000);
         const std::vector<std::string> loop = play.Lines({"movie \"BonusToMathscreenLoop\""});
         ASSERT_FALSE(loop.empty());
         const double outro = TimeOf(play.Lines({"movie \"BonusToMathscreenOutro\""}).front());
@@ -76,7 +76,7 @@ TEST(QIM013Transitions, TheMathScreenLoopsThreeTimesAndABonusWithinTheBetEndsOnT
         EXPECT_TRUE(play.Lines({"\"BonusComplete\""}).empty());
     }
     Play play(PackConfig("game-QIM013"));
-    play.Round("bonus-complete", 200000);
+    play.Settle("bonus-complete", 200000);
     const std::vector<std::string> still = play.Lines({"movie \"BonusComplete\""});
     ASSERT_FALSE(still.empty());
     EXPECT_FALSE(play.Lines({"\"TransitionUnderlay\""}).empty());

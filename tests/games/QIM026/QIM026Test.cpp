@@ -32,7 +32,7 @@ TEST(QIM026WinCycle, ATransitionOverTheWinCycleDrawsNoAwardUnderneath) {
     for (const auto& [gaffe, state] : {std::pair{"bonus", "Main:Transition0"}, {"retrigger", "Bonus:Branch"}}) {
         for (const bool game : {false, true}) {
             Play play(PackConfig(game ? "game-QIM026" : "standard"));
-            play.Round(gaffe, 200000);
+            play.Settle(gaffe, 200000);
             const std::vector<std::string> draws = DrawsDuring(play, state);
             ASSERT_FALSE(draws.empty()) << gaffe;
             EXPECT_GT(CountOf(draws, "sprite \"B1\""), 0) << gaffe;

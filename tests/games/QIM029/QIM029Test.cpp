@@ -57,7 +57,7 @@ TEST(QIM029Settings, TheBonusReelsHaveTheirOwnPositionAndThePayTableSixPages) {
 // The intro's three parts lead into the free games, where every movie on the centre cell carries the overlay.
 TEST(QIM029Play, TheIntroShowsSevenAndTheBonusCentreCellCarriesTheOverlay) {
     Play play(PackConfig("game-QIM029"));
-    play.Round("capture-one", 200000);
+    play.Settle("capture-one", 200000);
     EXPECT_FALSE(play.Lines({"string \"TranIntroFont\" \"7\""}).empty());
     EXPECT_FALSE(play.Lines({"movie \"TransitionOutro\""}).empty());
     EXPECT_FALSE(play.Lines({"WebCapture"}).empty());
@@ -68,7 +68,7 @@ TEST(QIM029Play, ARetriggerShowsTheGamesAddedOnTheIntrosLayer) {
     Play play(PackConfig("game-QIM029"));
     Game& game = play.game();
     ASSERT_NE(TransitionLayer(game, "TransitionIntoBonus"), TransitionLayer(game, "Retrigger"));
-    play.Round("retrigger", 200000);
+    play.Settle("retrigger", 200000);
     const std::vector<std::string> popUps = play.Lines({"RetriggerMessagePrompt01"});
     ASSERT_FALSE(popUps.empty());
     for (const std::string& line : popUps)

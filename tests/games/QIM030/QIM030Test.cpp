@@ -12,7 +12,7 @@ using testing::HasSubstr;
 TEST(QIM030Rollup, EveryRollUpSoundLoops) {
     for (const auto& [gaffe, stage] : {std::pair{"rollup-loops", "Main"}, {"bonus-rollup-loops", "Bonus"}}) {
         Play play(PackConfig("game-QIM030"));
-        play.Round(gaffe, 200000);
+        play.Settle(gaffe, 200000);
         const std::vector<std::string> plays = play.Lines({Cat("sound ", stage, ".PlaySound \"Rollup")});
         std::vector<std::string> tiers;
         for (const std::string& line : plays)

@@ -56,7 +56,7 @@ TEST(QIM040Underscore, TheBaseUnderscoreNeverStartsAtLaunch) {
 // Every free spin plays the reel-spin sound from its start and stops it at its end; the main spin does not.
 TEST(QIM040BonusSpin, EachFreeSpinPlaysTheReelSpinSoundWhileItSpins) {
     Play play(PackConfig("game-QIM040"));
-    play.Round("bonus-spin-sound", 200000);
+    play.Settle("bonus-spin-sound", 200000);
     const int spins = std::ranges::count(play.States(), "Bonus:spin");
     EXPECT_GT(spins, 0);
     EXPECT_EQ(play.Lines({"sound Bonus.PlaySound \"ReelSpin1\""}).size(), spins);

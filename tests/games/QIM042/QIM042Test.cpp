@@ -37,7 +37,7 @@ TEST(QIM042SuperStackSound, AStackWinPlaysItsSound) {
     for (const auto& [gaffe, sound, other] :
          {std::tuple{"superstack", "M1Oversized\"", "M1OversizedB"}, {"superstack-wide", "M1OversizedB", "M1Oversized\""}}) {
         Play play(PackConfig("game-QIM042"));
-        play.Round(gaffe, 20000);
+        play.Settle(gaffe);
         EXPECT_FALSE(play.Lines({"PlaySound \"", sound}).empty()) << gaffe;
         EXPECT_THAT(play.Lines({"PlaySound \"", other}), IsEmpty()) << gaffe;
         EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack"}), IsEmpty()) << gaffe;

@@ -32,7 +32,7 @@ std::vector<std::string> PopUps(const Play& play) {
 // reached, whose pop-up counts nothing.
 TEST(QIM056Retrigger, EachPopUpCountsTheGamesActuallyAdded) {
     Play play(PackConfig("game-QIM056"));
-    play.Round("retrigger-to-limit", 400000);
+    play.Settle("retrigger-to-limit", 400000);
     EXPECT_THAT(PopUps(play), ElementsAre("XAdditional", "Limit01", "NoAdditional"));
     EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"10\""}).empty());
     EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"1\""}).empty());
@@ -43,7 +43,7 @@ TEST(QIM056Retrigger, EachPopUpCountsTheGamesActuallyAdded) {
 // Fifteen games won on a meter of ten: "LimitX" counts the eleven that fit, not the fifteen.
 TEST(QIM056Retrigger, PastTheCapThePopUpCountsWhatFits) {
     Play play(PackConfig("game-QIM056"));
-    play.Round("retrigger-past-cap", 400000);
+    play.Settle("retrigger-past-cap", 400000);
     const std::vector<std::string> shown = PopUps(play);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "LimitX");
@@ -89,7 +89,7 @@ double AlphaOf(const std::string& line) {
 // The count shows from 1.5 s to 4 s of a movie that plays 5 s; the swap and the pop-up's end come with the movie's end.
 TEST(QIM056Retrigger, TheCountShowsFromOneAndAHalfToFourSeconds) {
     Play play(PackConfig("game-QIM056"));
-    play.Round("retrigger", 400000);
+    play.Settle("retrigger", 400000);
     const std::vector<std::string> movie = play.Lines({"draw Slot.movie \"XAdditional\""});
     ASSERT_FALSE(movie.empty());
     const double start = TimeOf(movie.front());

@@ -83,7 +83,7 @@ TEST(QIM061Play, StacksShowInBothStagesWhateverTheLayoutSays) {
     Play play(PackConfig("game-QIM061"));
     EXPECT_TRUE(play.game().MainUtility->stackMovies);
     EXPECT_TRUE(play.game().BonusUtility->stackMovies);
-    play.Round("superstack-bonus", 200000);
+    play.Settle("superstack-bonus", 200000);
     EXPECT_FALSE(play.Lines({"draw Bonus.movie \"M1SuperStack\""}).empty());
     EXPECT_FALSE(play.Lines({"sound Bonus.PlaySound \"M1SuperStack\""}).empty());
 }

@@ -22,7 +22,7 @@ size_t IndexOf(const Play& play, std::string_view text, size_t from = 0) {
 TEST(QIM062Solo, ABonusWinPlaysItsSoloInStepAndClosesIt) {
     for (const char* gaffe : {"bonus-solo", "retrigger-solo"}) {
         Play play(PackConfig("game-QIM062"));
-        play.Round(gaffe, 200000);
+        play.Settle(gaffe, 200000);
         const size_t animate = IndexOf(play, "state Bonus:animate");
         ASSERT_LT(animate, play.trace.size()) << gaffe;
         const size_t solo = IndexOf(play, "Solo\"", animate);
@@ -38,7 +38,7 @@ TEST(QIM062Solo, ABonusWinPlaysItsSoloInStepAndClosesIt) {
 
 TEST(QIM062Solo, TheMainStagePlaysNoSolo) {
     Play play(PackConfig("game-QIM062"));
-    play.Round("main-no-solo", 200000);
+    play.Settle("main-no-solo", 200000);
     EXPECT_GT(std::ranges::count(play.States(), "Main:animate"), 0);
     EXPECT_THAT(play.Lines({"Solo"}), IsEmpty());
 }

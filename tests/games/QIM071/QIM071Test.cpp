@@ -25,7 +25,7 @@ using testing::SizeIs;
 struct QIM071Play : testing::Test {
     Play play{PackConfig("game-QIM071")};
 
-    void Round(std::string_view gaffe) { play.Round(gaffe, 200000); }
+    void Round(std::string_view gaffe) { play.Settle(gaffe, 200000); }
     // The index of the first trace line from `from` on that holds every text, or the trace's length.
     size_t IndexOf(std::initializer_list<std::string_view> texts, size_t from = 0) const {
         for (size_t index = from; index < play.trace.size(); ++index) {
@@ -86,7 +86,7 @@ TEST_F(QIM071Play, TheMathScreenShowsTheCollectionWinApartOnlyWhenThereIsOne) {
     EXPECT_THAT(play.Lines({"string \"TotalBonusWinCollection\" \"500.00\""}), Not(IsEmpty()));
 
     Play plain(PackConfig("game-QIM071"));
-    plain.Round("no-collection", 200000);
+    plain.Settle("no-collection", 200000);
     EXPECT_THAT(plain.Lines({"movie \"BonusToMathscreenCollection\""}), IsEmpty());
     EXPECT_THAT(plain.Lines({"movie \"BonusToMathscreen\""}), Not(IsEmpty()));
     EXPECT_THAT(plain.Lines({"string \"TotalBonusWin\""}), Not(IsEmpty()));
@@ -139,7 +139,7 @@ TEST_F(QIM071Play, TheLastBoundaryLeadsToAFourthTierThatLooksLikeTheThird) {
 // the meter changes tier.
 TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTier) {
     Play play(PackConfig("game-QIM071"), "TABLET/VRX");
-    play.Round("tiers", 200000);
+    play.Settle("tiers", 200000);
     EXPECT_THAT(play.Lines({"Main.sprite \"CollectionMeterU"}), IsEmpty());
     std::map<int, std::vector<std::string>> frames;
     for (const std::string& line : play.trace) frames[std::stoi(line)].push_back(line);
@@ -194,7 +194,7 @@ TEST_F(QIM071Play, TheMainWinCycleOfATriggerLoopsTheSoundUntilTheIntro) {
     EXPECT_LE(stop, IndexOf({"state Main:Transition0"}, loop) + 2);
 
     Play plain(PackConfig("game-QIM071"));
-    plain.Round("small-win");
+    plain.Settle("small-win");
     EXPECT_THAT(plain.Lines({"B1Loop"}), IsEmpty());
 }
 

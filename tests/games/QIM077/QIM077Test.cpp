@@ -44,7 +44,7 @@ TEST(QIM077, TheIntroPlaysItsTimedSoundsWhileItsMovieLasts) {
 // screen's first frame.
 TEST(QIM077, TheMathScreenTextFadesAtFixedTimes) {
     Play play(PackConfig("game-QIM077"));
-    play.Round("bonus", 20000);
+    play.Settle("bonus", 20000);
     const std::vector<std::string> texts = play.Lines({"string \"TotalBonusWin\""});
     ASSERT_FALSE(texts.empty());
     for (const std::string& line : texts) {

@@ -39,7 +39,7 @@ TEST_F(QIM109Test, TheFrameworksTransitionsAreBack) {
 // Played through: the free games show their stack, and neither end of them shows the family's screens.
 TEST(QIM109Play, TheFreeGamesShowStacksAndTheFrameworksScreens) {
     Play play(PackConfig("game-QIM109"));
-    play.Round("superstack-bonus", 60000);
+    play.Settle("superstack-bonus", 60000);
     EXPECT_FALSE(play.Lines({"draw Bonus.movie \"M1_3Reels"}).empty());
     EXPECT_THAT(play.Lines({".movie \"TransitionLoop"}), IsEmpty());
     EXPECT_THAT(play.Lines({".movie \"BonusToMathscreenIntro"}), IsEmpty());

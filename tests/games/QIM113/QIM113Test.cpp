@@ -86,11 +86,11 @@ TEST_F(QIM113Test, TheFreeGamesDrawNoFrame) {
 TEST(QIM113Play, MainStacksAreFramedAndBonusStacksAreNot) {
     for (const auto& [gaffe, sprite] : {std::pair("superstack", "M1_3ReelsFrame3"), {"superstack-all", "M1_5ReelsFrame5"}}) {
         Play play(PackConfig("game-QIM113"));
-        play.Round(gaffe);
+        play.Settle(gaffe);
         EXPECT_FALSE(play.Lines({"draw Main.sprite \"", sprite}).empty()) << gaffe;
     }
     Play play(PackConfig("game-QIM113"));
-    play.Round("superstack-bonus", 60000);
+    play.Settle("superstack-bonus", 60000);
     EXPECT_FALSE(play.Lines({"draw Bonus.movie \"M1_3Reels"}).empty());
     EXPECT_THAT(play.Lines({"Frame3"}), IsEmpty());
 }

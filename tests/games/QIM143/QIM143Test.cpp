@@ -70,7 +70,7 @@ TEST(QIM143Mathscreen, TheTotalShowsFromThreeToFiveSecondsUntilTheMovieEnds) {
 // A bonus that wins exactly the bet takes the bonus complete.
 TEST(QIM143Mathscreen, ABonusThatWinsTheBetCompletesWithoutIt) {
     Play play(PackConfig("game-QIM143"));
-    play.Round("bonus-wins-bet", 40000);
+    play.Settle("bonus-wins-bet", 40000);
     EXPECT_FALSE(play.Lines({"movie \"BonusComplete\""}).empty());
     EXPECT_THAT(play.Lines({"movie \"BonusToMathscreen\""}), IsEmpty());
 }

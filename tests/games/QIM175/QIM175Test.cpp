@@ -79,7 +79,7 @@ TEST(QIM175ExtendedReelSpin, TheFreeGamesPlayTheNumberedSoundInstead) {
     } cases[] = {{"", {"1", "2", "3", "1"}}, {"[layout.SOUND.SPIN_SOUND]\nTYPE = \"RANDOM\"\nCOUNTER = \"1\"\n", {"1", "1", "1", "1"}}};
     for (const auto& c : cases) {
         Play play(PackConfig("game-QIM175", c.layout));
-        play.Round("bonus", 60000);
+        play.Settle("bonus", 60000);
         std::vector<std::string> numbers;
         for (const std::string& line : play.Lines({"console Play Reel Spin Sound: "}))
             if (numbers.size() < 4) numbers.push_back(line.substr(line.rfind(' ') + 1));

@@ -189,7 +189,7 @@ TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds
 // An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games.
 TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
     Play play(PackConfig("game-QIM187"));
-    play.Round("beckon-bonus", 60000);
+    play.Settle("beckon-bonus", 60000);
     EXPECT_TRUE(InOrder(play.States(), {"Main:bell", "Main:animate", "Bonus:freeSpinMeterRollup"}));
     EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
 }

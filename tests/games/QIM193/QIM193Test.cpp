@@ -14,7 +14,7 @@ using testing::SizeIs;
 // transition's end stops.
 TEST(QIM193, RetriggersShowThePopUpBelowNinetyAndTheLimitFromThereEachWithItsSound) {
     Play play(PackConfig("game-QIM193"));
-    play.Round("retrigger-limit", 60000);
+    play.Settle("retrigger-limit", 60000);
     const std::vector<std::string> sounds = play.Lines({"PlaySound \"RetriggerSound\""});
     ASSERT_THAT(sounds, SizeIs(5));
     const int limit = play.FrameOf("movie \"FreeGamesLimit\"");
@@ -35,7 +35,7 @@ void SayDrawn(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Awa
 TEST(QIM193, NoAwardIsDrawnUnderTheRetriggerPopUpWhichSwapsTheStagesBeforeItEnds) {
     Play play(PackConfig("game-QIM193"));
     play.game().BonusStates.Slot<WinCycle>("winCycle")->DrawAward.Wrap(SayDrawn);
-    play.Round("retrigger", 60000);
+    play.Settle("retrigger", 60000);
     const int covered = play.FrameOf("state Bonus:Branch");
     ASSERT_GT(covered, 0);
     std::vector<int> drawn;

@@ -30,7 +30,7 @@ dev::Config WithDuration(double seconds) {
 TEST(QIM217Animate, AWinningMovieRepeatsUntilTheZoomsDurationLessASecondAndStopsAtItsNextEnd) {
     for (const auto& [duration, length] : {std::pair(3.0, 2.4), std::pair(2.5, 1.6), std::pair(1.0, 0.8), std::pair(0.5, 0.8)}) {
         Play play(WithDuration(duration));
-        play.Round("big-win");
+        play.Settle("big-win");
         EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), length, 0.05) << duration;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << duration;
     }
@@ -59,7 +59,7 @@ TEST(QIM217Animate, ZoomedStaticsWithoutAMovieHoldTheStateForTheZoomAlone) {
     for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX"}) {
         Play play(PackConfig("game-QIM217"), platform);
         play.session.Step();
-        play.Round("small-win");
+        play.Settle("small-win");
         EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), 3, 0.05) << platform;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << platform;
     }
