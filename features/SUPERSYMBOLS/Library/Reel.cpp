@@ -267,19 +267,20 @@ void Draw(Reel& self, SpinRecord& record) {
 void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
     const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    // A moving reel always shows its edges; one at rest as the layout says.
+    const bool moving = record.state != "Done";
     double y = 0;
-    bool edges = self.ShouldDrawOversizedAboveBelow();
-    if (record.state != "Done") {
+    if (moving) {
         y = self.CalculateOffset(record);
         if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(reel))
             self.DrawAnticipationFade(reel);
-        edges = true;
     }
+    const bool edges = moving || self.ShouldDrawOversizedAboveBelow();
     const ColumnDraw column(self);
     if (edges)
         for (int row = 1; row <= above.size(); ++row) self.DrawSymbol(above[row], reel, top, 0, y, -(above.size() - row + 1));
     for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
-    if (edges && record.state != "BounceUp" && record.state != "Done")
+    if (moving && record.state != "BounceUp")
         for (int row = 1; row <= below.size(); ++row) self.DrawSymbol(below[row], reel, bottom, 0, y, row);
 }
 
@@ -479,6 +480,8 @@ void Load(Game& game) {
     reel.PlaceOversized = standard->PlaceOversized;
     reel.GetOldSymbolPlacement = standard->GetOldSymbolPlacement;
     reel.GetSymbolSurface = standard->GetSymbolSurface;
+    // With the standard's own layer, the standard drawer asks a column's static layer once rather than at every cell.
+    reel.StaticSymbolLayer = standard->StaticSymbolLayer;
     // A cut is taken at the window's edge as it falls, unrounded.
     reel.RoundSourceTop = false;
     reel.DrawSmartAnimation = TableCopy(standard->DrawSmartAnimation);

@@ -443,7 +443,11 @@ std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbo
     const std::optional<Point> drawn = previous(self, reel, row, sprite, depth, alpha, scaleX, scaleY, x, y);
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
-    if (supers.On() && supers.IsSuperSymbol(reel, row)) {
+    if (!supers.On()) return drawn;
+    // Asked at every standing cell: while the test is the library's own, the cell's value is read in place.
+    const bool indicator =
+        supers.IsSuperSymbol.Is(&IsSuperSymbol) ? supers.IsIndicator(CellOf(game, reel, row)) : supers.IsSuperSymbol(reel, row);
+    if (indicator) {
         const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
         self.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
     }

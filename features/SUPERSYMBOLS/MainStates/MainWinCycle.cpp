@@ -28,7 +28,6 @@ void Decorate(WinCycle& self, int reel, int row) {
 void DrawTexture(WinCycle& self, int reel, int row) {
     Game& game = self.game;
     const bool zoom = game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
-    const Award* award = game.CurrentAward();
     if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, row);
         movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
         if (self.ShouldDoContinuousAnimation()) return;
@@ -40,6 +39,7 @@ void DrawTexture(WinCycle& self, int reel, int row) {
         return;
     }
     if (SuperMovies(game).GetSuperSymbolMovie(reel, row)) return;
+    const Award* award = game.CurrentAward();
     const std::string sprite = self.GetSpriteForPosition(reel, row, award);
     if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, row);
