@@ -179,6 +179,27 @@ TEST_F(SuperTest, APartlyVisibleSuperSymbolIsCroppedAtTheWindowsEdge) {
     EXPECT_DOUBLE_EQ(art->source->bottom, 768);
 }
 
+bool NoSuperSymbols(Game&, int, int) {
+    return false;
+}
+
+int RaisedStatics(Reel& self, int) {
+    return self.game.Layer("SymbolStatic") + 5;
+}
+
+// A layer's own super-symbol test and static layer decide the drawing, though the library's are read in place.
+TEST_F(SuperTest, ALayersOwnSuperSymbolTestAndStaticLayerDecideTheDrawing) {
+    supers().IsSuperSymbol = NoSuperSymbols;
+    game().Reel->StaticSymbolLayer = RaisedStatics;
+    Spin("super-win");
+    session.Step();
+    const int raised = game().Layer("SymbolStatic") + 5;
+    EXPECT_TRUE(std::ranges::any_of(session.host.recorder.draws, [&](const DrawCall& draw) { return draw.place.layer == raised; }));
+    StepUntil("Main:winCycle");
+    session.Step();
+    EXPECT_FALSE(Drawn("M1_3x3", DrawCall::Kind::Sprite));
+}
+
 // A slam waits while a spinning big reel's newest row is a super symbol's body, then lands every reel on the act's picture,
 // also one that an anticipation had kept spinning past its count.
 TEST_F(SuperTest, ABigSlamLandsTheActsPictureAlsoForAReelHeldPastItsCount) {
