@@ -148,27 +148,6 @@ bool IsAnticipated(Reel& self, int reel) {
     return reel > 1 && anticipation && anticipation->antiTrigger.ValueOr(reel - 1, false) && IsDone(self, reel - 1);
 }
 
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
-                bool edges) {
-    const int reel = record.reelIndex;
-    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
-    const ColumnDraw column(self);
-    if (edges)
-        for (int i = 1; i <= above.size(); ++i) self.DrawSymbol(above[i], reel, top, 0, y, -(above.size() - i + 1));
-    for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
-    if (edges)
-        for (int i = 1; i <= below.size(); ++i) self.DrawSymbol(below[i], reel, bottom, 0, y, i);
-}
-
-void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
-    if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
-    const double y = self.CalculateOffset(record);
-    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
-        self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record, visible, above, below, y, true);
-}
-
 // The zoom of an anticipated reel's symbols: 1 + the named fade's weight x SCALE, growing over SCALE_UP_TIMER of the
 // duration and shrinking over SCALE_DOWN_TIMER of it.
 double AnticipationZoom(Reel& self, int reel) {
@@ -209,17 +188,20 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
-// A kept column asks the window and the static layer too; a single cell has asked its own window, and its static layer
-// waits until it is known to show.
-ColumnShared AskColumn(Reel& self, int reel, bool kept) {
-    Game& game = self.game;
-    ColumnShared column{.reel = reel,
-                        .record = RecordOf(self, reel),
-                        .surface = &self.GetSymbolSurface(),
-                        .placement = self.FindExt<SymbolPlacementStep>()};
+// What the cells that show share beyond the settings and window.
+void AskShown(Reel& self, ColumnShared& column) {
+    column.record = RecordOf(self, column.reel);
+    column.surface = &self.GetSymbolSurface();
+    column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
-    column.zoomed = game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(reel);
-    if (!kept) return column;
+    column.zoomed = self.game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(column.reel);
+}
+
+// A kept column, asked whole at once.
+ColumnShared AskColumn(Reel& self, int reel) {
+    Game& game = self.game;
+    ColumnShared column{.reel = reel, .settings = &ActiveSettings(game)};
+    AskShown(self, column);
     if (self.GetYWindow.Is(GetYWindow)) column.window = self.GetYWindow(reel);
     if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
         column.staticLayer = game.Layer("SymbolStatic");
@@ -227,10 +209,10 @@ ColumnShared AskColumn(Reel& self, int reel, bool kept) {
 }
 
 // The column of the reel that a ColumnDraw keeps, asked at its first cell; null outside one.
-const ColumnShared* KeptColumn(Reel& self, int reel) {
+ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
     if (!column) return nullptr;
-    if (column->reel != reel) *column = AskColumn(self, reel, true);
+    if (column->reel != reel) *column = AskColumn(self, reel);
     return &*column;
 }
 
@@ -241,24 +223,24 @@ Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
 }
 
-DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
+// The standard drawer's cell of a column.
+DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
+    const Settings& settings = *column.settings;
+    const int reel = column.reel;
     SymbolDrawInfo modified;
     const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
-    const ColumnShared* const kept = KeptColumn(self, reel);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y += cell.y + symbolOffset * settings.symbolHeight;
-    YWindow window = kept && kept->window ? *kept->window : self.GetYWindow(reel);
+    YWindow window = column.window ? *column.window : self.GetYWindow(reel);
     // The attribute is asked before the window check only where the window depends on it.
     const bool cutAtLastCell = self.OversizedCutAtLastCell && game.Symbol->Attr(symbol, "Oversized");
     if (cutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
     if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : game.Symbol->Attr(symbol, "Oversized");
-    ColumnShared single;
-    const ColumnShared& column = kept ? *kept : (single = AskColumn(self, reel, false));
+    if (!column.surface) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
     int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);
@@ -291,6 +273,43 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     }
     column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
     return {x, drawY, source, true};
+}
+
+// Outside a ColumnDraw the cell asks its own window, and the rest once it is known to show.
+DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
+    if (ColumnShared* const kept = KeptColumn(self, reel)) return DrawInColumn(self, *kept, symbol, segment, x, y, symbolOffset, noClip);
+    ColumnShared single{.reel = reel, .settings = &ActiveSettings(self.game)};
+    return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
+}
+
+void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
+                bool edges) {
+    const int reel = record.reelIndex;
+    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
+    std::optional<ColumnShared> bare;
+    if (self.DrawSymbol.Is(DrawSymbolStandard)) bare = AskColumn(self, reel);
+    const ColumnDraw column(self);
+    const auto draw = [&](int symbol, int segment, double symbolOffset) {
+        if (bare)
+            DrawInColumn(self, *bare, symbol, segment, 0, y, symbolOffset, false);
+        else
+            self.DrawSymbol(symbol, reel, segment, 0, y, symbolOffset);
+    };
+    if (edges)
+        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
+    for (int s = 1; s <= visible.size(); ++s) draw(visible[s], s, 0);
+    if (edges)
+        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
+}
+
+void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    if (record.isDisabled) return;
+    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
+    const double y = self.CalculateOffset(record);
+    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
+        self.DrawAnticipationFade(record.reelIndex);
+    DrawColumn(self, record, visible, above, below, y, true);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
