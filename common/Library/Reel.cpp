@@ -22,8 +22,24 @@ bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
     return surface.MovieExists(smart.GetSmartIntroMovie(symbol, record)) || surface.MovieExists(smart.GetSmartLoopMovie(symbol, record));
 }
 
+std::pair<SymbolDrawInfo&, bool> SymbolDrawInfos::TryEmplace(int symbol) {
+    const std::size_t index = Index(symbol);
+    if (index >= kept_.size()) kept_.resize(index + 1);
+    std::shared_ptr<SymbolDrawInfo>& kept = kept_[index];
+    if (kept) return {*kept, false};
+    kept = std::make_shared<SymbolDrawInfo>();
+    ++count_;
+    return {*kept, true};
+}
+
+const SymbolDrawInfo& SymbolDrawInfos::at(int symbol) const {
+    const SymbolDrawInfo* const info = Find(symbol);
+    if (!info) Fail("symbol {} has no draw info: it has not been drawn", symbol);
+    return *info;
+}
+
 const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
-    if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
+    if (const SymbolDrawInfo* const kept = self.drawInfo.Find(symbol)) return *kept;
     SymbolDrawInfo info;
     const Point scale = self.GetSymbolScale(symbol);
     info.scalex = scale.x, info.scaley = scale.y;
@@ -33,7 +49,9 @@ const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
     info.imgwidth = self.GetImageWidth(symbol, info.name);
     if (self.AdjustDrawInfo) self.AdjustDrawInfo(symbol, info);
     info.scaledheight = info.imgheight * info.scaley;
-    return self.drawInfo.emplace(symbol, info).first->second;
+    const auto [kept, made] = self.drawInfo.TryEmplace(symbol);
+    if (made) kept = std::move(info);
+    return kept;
 }
 
 WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown) {
