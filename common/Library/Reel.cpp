@@ -300,25 +300,32 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
-                bool edges) {
-    const int reel = record.reelIndex;
-    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
-    // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
-    std::optional<ColumnShared> bare;
-    if (self.DrawSymbol.Is(DrawSymbolStandard)) bare = AskColumn(self, reel);
-    const ColumnDraw column(self);
-    const auto draw = [&](int symbol, int segment, double symbolOffset) {
-        if (bare)
-            DrawInColumn(self, *bare, symbol, segment, 0, y, symbolOffset, false);
-        else
-            self.DrawSymbol(symbol, reel, segment, 0, y, symbolOffset);
-    };
+// Each cell of a column in drawing order, with its segment and symbol offset; the rows beyond the window only with `edges`.
+template <class DrawCell>
+void ForEachCell(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
+                 DrawCell draw) {
+    const auto [top, bottom] = edgeSegments;
     if (edges)
         for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
     for (int s = 1; s <= visible.size(); ++s) draw(visible[s], s, 0);
     if (edges)
         for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
+}
+
+void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
+                bool edges) {
+    const int reel = record.reelIndex;
+    const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
+    if (self.DrawSymbol.Is(DrawSymbolStandard)) {
+        // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
+        ColumnShared column = AskColumn(self, reel);
+        return ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
+            DrawInColumn(self, column, symbol, segment, 0, y, symbolOffset, false);
+        });
+    }
+    const ColumnDraw column(self);
+    ForEachCell(visible, above, below, edgeSegments, edges,
+                [&](int symbol, int segment, double symbolOffset) { self.DrawSymbol(symbol, reel, segment, 0, y, symbolOffset); });
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
