@@ -68,8 +68,7 @@ DrawnSymbol DrawProgressiveOnReel(Previous<&Reel::DrawSymbol> previous, Reel& se
     if (symbol != asset.Index) return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
 
     const Settings& settings = *game.Settings2;
-    const auto [found, first] = self.drawInfo.try_emplace(symbol);
-    SymbolDrawInfo& info = found->second;
+    const auto [info, first] = self.drawInfo.TryEmplace(symbol);
     if (first) {
         const double scale = XBridgeScale(game), scaleY = settings.symbolHeight / asset.Height * scale;
         info = {.height = settings.symbolHeight,

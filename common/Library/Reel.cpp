@@ -22,8 +22,24 @@ bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
     return surface.MovieExists(smart.GetSmartIntroMovie(symbol, record)) || surface.MovieExists(smart.GetSmartLoopMovie(symbol, record));
 }
 
+std::pair<SymbolDrawInfo&, bool> SymbolDrawInfos::TryEmplace(int symbol) {
+    const std::size_t index = Index(symbol);
+    if (index >= kept_.size()) kept_.resize(index + 1);
+    std::shared_ptr<SymbolDrawInfo>& kept = kept_[index];
+    if (kept) return {*kept, false};
+    kept = std::make_shared<SymbolDrawInfo>();
+    ++count_;
+    return {*kept, true};
+}
+
+const SymbolDrawInfo& SymbolDrawInfos::at(int symbol) const {
+    const SymbolDrawInfo* const info = Find(symbol);
+    if (!info) Fail("symbol {} has no draw info: it has not been drawn", symbol);
+    return *info;
+}
+
 const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
-    if (const auto found = self.drawInfo.find(symbol); found != self.drawInfo.end()) return found->second;
+    if (const SymbolDrawInfo* const kept = self.drawInfo.Find(symbol)) return *kept;
     SymbolDrawInfo info;
     const Point scale = self.GetSymbolScale(symbol);
     info.scalex = scale.x, info.scaley = scale.y;
@@ -33,7 +49,9 @@ const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
     info.imgwidth = self.GetImageWidth(symbol, info.name);
     if (self.AdjustDrawInfo) self.AdjustDrawInfo(symbol, info);
     info.scaledheight = info.imgheight * info.scaley;
-    return self.drawInfo.emplace(symbol, info).first->second;
+    const auto [kept, made] = self.drawInfo.TryEmplace(symbol);
+    if (made) kept = std::move(info);
+    return kept;
 }
 
 WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown) {
@@ -148,27 +166,6 @@ bool IsAnticipated(Reel& self, int reel) {
     return reel > 1 && anticipation && anticipation->antiTrigger.ValueOr(reel - 1, false) && IsDone(self, reel - 1);
 }
 
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
-                bool edges) {
-    const int reel = record.reelIndex;
-    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
-    const ColumnDraw column(self);
-    if (edges)
-        for (int i = 1; i <= above.size(); ++i) self.DrawSymbol(above[i], reel, top, 0, y, -(above.size() - i + 1));
-    for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
-    if (edges)
-        for (int i = 1; i <= below.size(); ++i) self.DrawSymbol(below[i], reel, bottom, 0, y, i);
-}
-
-void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
-    if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
-    const double y = self.CalculateOffset(record);
-    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
-        self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record, visible, above, below, y, true);
-}
-
 // The zoom of an anticipated reel's symbols: 1 + the named fade's weight x SCALE, growing over SCALE_UP_TIMER of the
 // duration and shrinking over SCALE_DOWN_TIMER of it.
 double AnticipationZoom(Reel& self, int reel) {
@@ -209,17 +206,20 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
-// A kept column asks the window and the static layer too; a single cell has asked its own window, and its static layer
-// waits until it is known to show.
-ColumnShared AskColumn(Reel& self, int reel, bool kept) {
-    Game& game = self.game;
-    ColumnShared column{.reel = reel,
-                        .record = RecordOf(self, reel),
-                        .surface = &self.GetSymbolSurface(),
-                        .placement = self.FindExt<SymbolPlacementStep>()};
+// What the cells that show share beyond the settings and window.
+void AskShown(Reel& self, ColumnShared& column) {
+    column.record = RecordOf(self, column.reel);
+    column.surface = &self.GetSymbolSurface();
+    column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
-    column.zoomed = game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(reel);
-    if (!kept) return column;
+    column.zoomed = self.game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(column.reel);
+}
+
+// A kept column, asked whole at once.
+ColumnShared AskColumn(Reel& self, int reel) {
+    Game& game = self.game;
+    ColumnShared column{.reel = reel, .settings = &ActiveSettings(game)};
+    AskShown(self, column);
     if (self.GetYWindow.Is(GetYWindow)) column.window = self.GetYWindow(reel);
     if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
         column.staticLayer = game.Layer("SymbolStatic");
@@ -227,10 +227,10 @@ ColumnShared AskColumn(Reel& self, int reel, bool kept) {
 }
 
 // The column of the reel that a ColumnDraw keeps, asked at its first cell; null outside one.
-const ColumnShared* KeptColumn(Reel& self, int reel) {
+ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
     if (!column) return nullptr;
-    if (column->reel != reel) *column = AskColumn(self, reel, true);
+    if (column->reel != reel) *column = AskColumn(self, reel);
     return &*column;
 }
 
@@ -241,24 +241,24 @@ Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
 }
 
-DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
+// The standard drawer's cell of a column.
+DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
+    const Settings& settings = *column.settings;
+    const int reel = column.reel;
     SymbolDrawInfo modified;
     const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
-    const ColumnShared* const kept = KeptColumn(self, reel);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y += cell.y + symbolOffset * settings.symbolHeight;
-    YWindow window = kept && kept->window ? *kept->window : self.GetYWindow(reel);
+    YWindow window = column.window ? *column.window : self.GetYWindow(reel);
     // The attribute is asked before the window check only where the window depends on it.
     const bool cutAtLastCell = self.OversizedCutAtLastCell && game.Symbol->Attr(symbol, "Oversized");
     if (cutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
     if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : game.Symbol->Attr(symbol, "Oversized");
-    ColumnShared single;
-    const ColumnShared& column = kept ? *kept : (single = AskColumn(self, reel, false));
+    if (!column.surface) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
     int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);
@@ -291,6 +291,50 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     }
     column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
     return {x, drawY, source, true};
+}
+
+// Outside a ColumnDraw the cell asks its own window, and the rest once it is known to show.
+DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
+    if (ColumnShared* const kept = KeptColumn(self, reel)) return DrawInColumn(self, *kept, symbol, segment, x, y, symbolOffset, noClip);
+    ColumnShared single{.reel = reel, .settings = &ActiveSettings(self.game)};
+    return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
+}
+
+// Each cell of a column in drawing order, with its segment and symbol offset; the rows beyond the window only with `edges`.
+template <class DrawCell>
+void ForEachCell(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
+                 DrawCell draw) {
+    const auto [top, bottom] = edgeSegments;
+    if (edges)
+        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
+    for (int s = 1; s <= visible.size(); ++s) draw(visible[s], s, 0);
+    if (edges)
+        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
+}
+
+void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
+                bool edges) {
+    const int reel = record.reelIndex;
+    const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
+    if (self.DrawSymbol.Is(DrawSymbolStandard)) {
+        // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
+        ColumnShared column = AskColumn(self, reel);
+        return ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
+            DrawInColumn(self, column, symbol, segment, 0, y, symbolOffset, false);
+        });
+    }
+    const ColumnDraw column(self);
+    ForEachCell(visible, above, below, edgeSegments, edges,
+                [&](int symbol, int segment, double symbolOffset) { self.DrawSymbol(symbol, reel, segment, 0, y, symbolOffset); });
+}
+
+void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    if (record.isDisabled) return;
+    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
+    const double y = self.CalculateOffset(record);
+    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
+        self.DrawAnticipationFade(record.reelIndex);
+    DrawColumn(self, record, visible, above, below, y, true);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {

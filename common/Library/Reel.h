@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -20,6 +22,31 @@ struct SymbolDrawInfo {
     std::string name;
     double imgheight = 0, imgwidth = 0;
     double scaledheight = 0;
+};
+
+// A reel's draw info of each symbol index, from the symbol's first draw on. The standard drawer asks it at every cell, so it
+// is found by the index rather than searched for. A reference lasts until `clear`.
+class SymbolDrawInfos {
+public:
+    // Null before the symbol's first draw.
+    const SymbolDrawInfo* Find(int symbol) const {
+        const std::size_t index = Index(symbol);
+        return index < kept_.size() ? kept_[index].get() : nullptr;
+    }
+    // The symbol's info, and whether it was made now (empty, for the caller to fill).
+    std::pair<SymbolDrawInfo&, bool> TryEmplace(int symbol);
+    // The info of a symbol that has been drawn; an error for any other.
+    const SymbolDrawInfo& at(int symbol) const;
+    bool empty() const { return count_ == 0; }
+    void clear() { kept_.clear(), count_ = 0; }
+
+private:
+    // Symbols count from 0; the negative values that some reel models give their empty cells take the odd places.
+    static std::size_t Index(int symbol) { return symbol >= 0 ? 2 * std::size_t(symbol) : 2 * std::size_t(-(symbol + 1)) + 1; }
+
+    // An entry is not changed once made, so that copies of the reel may share it; growing moves none.
+    std::vector<std::shared_ptr<SymbolDrawInfo>> kept_;
+    int count_ = 0;
 };
 
 // Where a symbol went and how it was cut: `drawn` is false for a symbol outside its window.
@@ -88,14 +115,17 @@ struct WindowCell {
 
 struct Reel;
 struct AssetProperties;
+struct Settings;
 struct SymbolPlacementStep;
 
-// What every cell of a reel's column shares for the standard drawer: its window (from the library's own getter only; a
-// layer's may follow the cell, so the drawer asks that one at each cell), its static layer (only under the bare standard
-// drawer and StaticSymbolLayer, since a layer's may follow the symbol and a wrapper may raise it around a call), its record,
-// whether its anticipation zoom is on, its surface and its placement step. Reel 0 holds nothing yet.
+// What every cell of a reel's column shares for the standard drawer: the active settings, its window (from the library's
+// own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its static layer (only under
+// the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a wrapper may raise it around a
+// call), its record, whether its anticipation zoom is on, its surface and its placement step. A single cell asks the last
+// four only once it is known to show, and its surface is null until then. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
+    const Settings* settings = nullptr;
     std::optional<YWindow> window;
     std::optional<int> staticLayer;
     const SpinRecord* record = nullptr;
@@ -252,8 +282,7 @@ struct Reel : Kind<Reel> {
     // Reel -> when its anticipation zoom began.
     std::map<int, double> AnimateStartTimer;
 
-    // Per symbol index, from its first draw on.
-    std::map<int, SymbolDrawInfo> drawInfo;
+    SymbolDrawInfos drawInfo;
     // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
     std::optional<ColumnShared> drawingColumn;
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.

@@ -10,8 +10,7 @@ namespace rw {
 namespace {
 
 const SymbolDrawInfo& InfoOf(Reel& self, int symbol) {
-    const auto found = self.drawInfo.find(symbol);
-    if (found != self.drawInfo.end()) return found->second;
+    if (const SymbolDrawInfo* const kept = self.drawInfo.Find(symbol)) return *kept;
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     SymbolDrawInfo info{.height = settings.symbolHeight,
@@ -21,7 +20,7 @@ const SymbolDrawInfo& InfoOf(Reel& self, int symbol) {
                         .imgheight = settings.symbolImageHeight,
                         .imgwidth = settings.symbolImageWidth};
     info.scaledheight = info.imgheight * info.scaley;
-    return self.drawInfo.emplace(symbol, std::move(info)).first->second;
+    return self.drawInfo.TryEmplace(symbol).first = std::move(info);
 }
 
 Point LayoutOffset(Game& game, std::string_view name) {

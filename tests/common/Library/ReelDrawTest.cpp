@@ -118,6 +118,30 @@ TEST_F(ReelDrawTest, ModifiedInfoChangesOneDrawAndNotTheCache) {
     EXPECT_EQ(game.Reel->drawInfo.at(2).name, "M1");
 }
 
+// Symbols and the negative values of empty cells keep infos of their own, found by index however the store grew.
+TEST(SymbolDrawInfos, EachIndexKeepsItsOwnInfoUntilCleared) {
+    SymbolDrawInfos infos;
+    EXPECT_TRUE(infos.empty());
+    const int symbols[] = {0, -1, 1, -2, 7};
+    std::vector<const SymbolDrawInfo*> kept;
+    for (const int symbol : symbols) {
+        const auto [info, made] = infos.TryEmplace(symbol);
+        EXPECT_TRUE(made) << symbol;
+        info.name = Cat("S", symbol);
+        kept.push_back(&info);
+    }
+    for (std::size_t i = 0; i < std::size(symbols); ++i) {
+        EXPECT_EQ(infos.Find(symbols[i]), kept[i]) << symbols[i];
+        EXPECT_EQ(infos.at(symbols[i]).name, Cat("S", symbols[i]));
+        EXPECT_FALSE(infos.TryEmplace(symbols[i]).second);
+    }
+    EXPECT_EQ(infos.Find(2), nullptr);
+    EXPECT_EQ(infos.Find(-3), nullptr);
+    infos.clear();
+    EXPECT_TRUE(infos.empty());
+    EXPECT_EQ(infos.Find(0), nullptr);
+}
+
 TEST_F(ReelDrawTest, TheOlderCutFollowsTheCellEdges) {
     Settings& settings = *game.Settings2;
     settings.symbolHeight = 200;
