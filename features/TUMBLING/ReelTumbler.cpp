@@ -388,7 +388,9 @@ void TumblerSlam(Reel&, TumbleReel& record) {
 
 bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     Game& game = self.game;
-    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), game.Utility().VisibleSymbols.ValueOr(reel), previousReelDone);
+    const Column none;
+    const Column* const column = game.Utility().VisibleSymbols.Find(reel);
+    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), column ? *column : none, previousReelDone);
 }
 
 bool Update(TumblerUpdate& self) {
@@ -399,12 +401,16 @@ bool Update(TumblerUpdate& self) {
     utility.timer = game.Now();
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
+    const Column none;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         state.ReelFinished[reel] = reels.Tumble(record);
         allDone = allDone && state.ReelFinished[reel];
-        const List<int>& column = utility.VisibleSymbols.ValueOr(reel);
-        reels.TumblerDraw(record, reel, column);
+        const Column* const column = utility.VisibleSymbols.Find(reel);
+        {
+            const ColumnDraw cells(*game.Reel);
+            reels.TumblerDraw(record, reel, column ? *column : none);
+        }
         if (record.smartReel && self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
     }
     if (utility.UnderscoreVoice) {
