@@ -45,6 +45,11 @@ double SmartSoundDelay(Game& game) {
     return game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
 }
 
+bool BonusStopPlaying(Game& game, int reel) {
+    const std::string sound = Cat("BonusStop", reel);
+    return game.Stage->SoundExists(sound) && game.Stage->IsSoundPlaying(sound);
+}
+
 // --- Initialisation ------------------------------------------------------------------------------------------------------
 
 void InitSmartSoundHandler(TumblerInit& self) {
@@ -349,9 +354,8 @@ bool Tumble(Reel& self, TumbleReel& record) {
                     symbol.specialSmartDetected = symbol.waitForPrevReel = false;
                 }
             }
-            if (symbol.specialSmartDetected || (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) ||
-                                                                           (game.Stage->SoundExists(Cat("BonusStop", reel)) &&
-                                                                            game.Stage->IsSoundPlaying(Cat("BonusStop", reel))))))
+            if (symbol.specialSmartDetected ||
+                (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) || BonusStopPlaying(game, reel))))
                 finished = false;
         }
         if (!symbol.slammed && symbol.normalBonus && reelSmart && !smart.smartSoundFinished.ValueOr(reel, true)) {
@@ -433,9 +437,8 @@ void Slam(SpinnerStep& self) {
 // --- Smart sounds --------------------------------------------------------------------------------------------------------
 
 bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
-    GameStage& stage = *self.game.Stage;
     for (int reel = 1; reel <= numReels; ++reel)
-        if (stage.SoundExists(Cat("BonusStop", reel)) && stage.IsSoundPlaying(Cat("BonusStop", reel))) return true;
+        if (BonusStopPlaying(self.game, reel)) return true;
     return false;
 }
 
