@@ -247,12 +247,16 @@ host::Point GetCenterPoint(Animate& self) {
 }
 
 bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::string_view> movie);
+bool WinShouldZoom(Animate& self, int reel, int segment);
 
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     Animate& main = *game.MainStates.animate;
     // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
     const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
+    // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
+    const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom);
+    const bool zoomOn = ownZoom && ZoomOn(game);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const bool mayAnimate = !ownTest || cell.animatedWin;
         const std::optional<std::string> movie = mayAnimate ? self.GetMovieForPosition(reel, segment) : std::nullopt;
@@ -268,7 +272,7 @@ void ProcessAnimations(Animate& self) {
             }
             return;
         }
-        const bool zoomed = self.WinShouldZoom(reel, segment);
+        const bool zoomed = ownZoom ? cell.win && zoomOn : self.WinShouldZoom(reel, segment);
         if (zoomed || (game.LITE && cell.win)) {
             const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
             // A zoomed sprite holds the state until the zoom's time-out, or where none is armed while the zoom runs; an

@@ -45,6 +45,11 @@ double SmartSoundDelay(Game& game) {
     return game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
 }
 
+bool BonusStopPlaying(Game& game, int reel) {
+    const std::string sound = Cat("BonusStop", reel);
+    return game.Stage->SoundExists(sound) && game.Stage->IsSoundPlaying(sound);
+}
+
 // --- Initialisation ------------------------------------------------------------------------------------------------------
 
 void InitSmartSoundHandler(TumblerInit& self) {
@@ -349,9 +354,8 @@ bool Tumble(Reel& self, TumbleReel& record) {
                     symbol.specialSmartDetected = symbol.waitForPrevReel = false;
                 }
             }
-            if (symbol.specialSmartDetected || (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) ||
-                                                                           (game.Stage->SoundExists(Cat("BonusStop", reel)) &&
-                                                                            game.Stage->IsSoundPlaying(Cat("BonusStop", reel))))))
+            if (symbol.specialSmartDetected ||
+                (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) || BonusStopPlaying(game, reel))))
                 finished = false;
         }
         if (!symbol.slammed && symbol.normalBonus && reelSmart && !smart.smartSoundFinished.ValueOr(reel, true)) {
@@ -388,7 +392,9 @@ void TumblerSlam(Reel&, TumbleReel& record) {
 
 bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     Game& game = self.game;
-    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), game.Utility().VisibleSymbols.ValueOr(reel), previousReelDone);
+    const Column none;
+    const Column* const column = game.Utility().VisibleSymbols.Find(reel);
+    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), column ? *column : none, previousReelDone);
 }
 
 bool Update(TumblerUpdate& self) {
@@ -399,12 +405,16 @@ bool Update(TumblerUpdate& self) {
     utility.timer = game.Now();
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
+    const Column none;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         state.ReelFinished[reel] = reels.Tumble(record);
         allDone = allDone && state.ReelFinished[reel];
-        const List<int>& column = utility.VisibleSymbols.ValueOr(reel);
-        reels.TumblerDraw(record, reel, column);
+        const Column* const column = utility.VisibleSymbols.Find(reel);
+        {
+            const ColumnDraw cells(*game.Reel);
+            reels.TumblerDraw(record, reel, column ? *column : none);
+        }
         if (record.smartReel && self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
     }
     if (utility.UnderscoreVoice) {
@@ -427,9 +437,8 @@ void Slam(SpinnerStep& self) {
 // --- Smart sounds --------------------------------------------------------------------------------------------------------
 
 bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
-    GameStage& stage = *self.game.Stage;
     for (int reel = 1; reel <= numReels; ++reel)
-        if (stage.SoundExists(Cat("BonusStop", reel)) && stage.IsSoundPlaying(Cat("BonusStop", reel))) return true;
+        if (BonusStopPlaying(self.game, reel)) return true;
     return false;
 }
 

@@ -138,6 +138,7 @@ struct ReelTumbler : Kind<ReelTumbler, Spinner> {
 struct TumblingReel : Extension<Reel> {
     // One step of one reel; true once it has finished.
     HOOK(Tumble, bool(TumbleReel& record));
+    // Called inside a ColumnDraw of the reel: the cells' window, layers and records stay as they are while it draws.
     HOOK(TumblerDraw, void(TumbleReel& record, int reel, const Column& visible));
     HOOK(TumblerSlam, void(TumbleReel& record));
 };

@@ -93,9 +93,12 @@ Ref<State> ExplodeFrame(Explode& self) {
     Surface& symbols = SymbolSurface(game);
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
-    for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
-        for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
-            if (utility.AnimateMatrix.ValueOr(reel).ValueOr(segment, false)) {
+    // Counted once a reel: the host answers each count through the stage's maths.
+    const int reels = stage.GetReelCount();
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = stage.GetSegmentCount(reel);
+        for (int segment = 1; segment <= segments; ++segment) {
+            if (const bool* const animated = FindCell(utility.AnimateMatrix, reel, segment); animated && *animated) {
                 const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
                 if (!movie) continue;
                 self.HideExplodingStatic(reel, segment);
@@ -109,6 +112,7 @@ Ref<State> ExplodeFrame(Explode& self) {
                 allDone = self.DrawCommonExplodeAtPosition(reel, segment);
             }
         }
+    }
     if (self.Slammed) {
         allDone = true;
         stage.StopSound(self.explodeSound);
