@@ -63,6 +63,21 @@ std::string MonetaryCents(Game& game, const Money& cents) {
     return game.GET_FORMATTED_AS_CREDITS(cents);
 }
 
+// What MonetaryCents makes of a whole number of cents through the library's own PUT_COMMAS and GET_FORMATTED_AS_CREDITS,
+// written straight from its digits: a rolling meter asks for a new one every frame.
+std::string WholeMonetaryCents(std::int64_t cents) {
+    const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string text = fmt::format_int(size).str();
+    if (cents > 99'999) {
+        text.resize(text.size() - 2);
+        for (std::size_t place = text.size(); place > 3; place -= 3) text.insert(place - 3, ",");
+        return text;
+    }
+    if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+    text.insert(text.size() - 2, ".");
+    return cents < 0 ? Cat("-", text) : text;
+}
+
 bool IsMonetary(Game& game);
 
 // The game's display while the library's own bodies make its money texts, else null.
@@ -80,7 +95,10 @@ const std::string& KeptMonetaryCents(Game& game, MoneyDisplay& display, const Mo
             display.next = (at + 1) % display.used;
             return display.kept[at].text;
         }
-    std::string text = MonetaryCents(game, cents);
+    // Beyond the widest meter the library's own bodies take over.
+    constexpr std::int64_t Widest = 1'000'000'000'000'000;
+    const bool whole = cents >= -Widest && cents <= Widest && cents.Floor() == cents;
+    std::string text = whole ? WholeMonetaryCents(cents.ToInteger()) : MonetaryCents(game, cents);
     MoneyDisplay::Kept& slot = display.kept[display.used < display.kept.size() ? display.used++ : display.next];
     slot.text = std::move(text);
     slot.cents = cents;

@@ -165,22 +165,35 @@ void SwitchAssets(Game& game) {
     messages.assetTimer = game.Now() + 2;
 }
 
+bool CreditButtonPressed(Game& game) {
+    return game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton);
+}
+
+// The R key, its menu rows or the credit button: coins in, or with Ctrl the credits to zero.
+void Coins(Game& game) {
+    EndReplayMode(game);
+    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
+        game.MainUtility->CreditsToZero();
+    else if (!game.MainUtility->coinIn)
+        game.MainUtility->CoinIn();
+}
+
 // The first developer action of the frame whose trigger holds; the others wait for a later frame.
 void DeveloperAction(const Keys& keys) {
     Game& game = keys.game;
+    const bool main = !game.InBonus();
+    // Without a key press or a chosen row, as on nearly every frame, only the credit button can act.
+    if (!keys.pressed && !keys.rowChosen) {
+        if (main && CreditButtonPressed(game)) Coins(game);
+        return;
+    }
     StageUtility& stage = game.Utility();
     host::Developer* const developer = game.host.developer;
     host::Control* const control = game.host.control;
-    const bool main = !game.InBonus();
     if (Triggered(keys, KEY_C, {"C"})) {
         if (developer) developer->ToggleConsole();
-    } else if (main && (Triggered(keys, KEY_R, {"R", "Ctrl-R"}) ||
-                        game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton))) {
-        EndReplayMode(game);
-        if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
-            game.MainUtility->CreditsToZero();
-        else if (!game.MainUtility->coinIn)
-            game.MainUtility->CoinIn();
+    } else if (main && (Triggered(keys, KEY_R, {"R", "Ctrl-R"}) || CreditButtonPressed(game))) {
+        Coins(game);
     } else if (Triggered(keys, KEY_LEFT, {"Left"}) || Triggered(keys, KEY_RIGHT, {"Right"})) {
         SwitchAssets(game);
     } else if (Triggered(keys, KEY_L, {"L"})) {

@@ -25,8 +25,9 @@ PrototypeUI& Parts(PlatformUI& self) {
 // origin, where the legacy settings module puts it.
 using Position = std::optional<PanelPoint>;
 
-PanelPoint ArtAt(const Position& position) {
-    return position.value_or(PanelPoint{});
+// Only the corner: the art is drawn every frame, and a copy of the whole position would copy its texts too.
+Point ArtAt(const Position& position) {
+    return position ? Point{position->x, position->y} : Point{};
 }
 
 // The meters and messages are drawn by the shared assets where they have the meter art, else by the stage.
@@ -55,7 +56,7 @@ void Render(PlatformUI& self, std::optional<int>) {
 // One coin prompt, until its timer or its movie ends.
 bool DrawPrompt(Game& game, std::string_view asset) {
     Surface& coin = CoinObject(game);
-    const PanelPoint at = ArtAt(ActiveSettings(game).coinPrompt);
+    const Point at = ArtAt(ActiveSettings(game).coinPrompt);
     const bool movie = coin.MovieExists(asset);
     if (movie)
         coin.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
@@ -78,7 +79,7 @@ void DrawCoinPrompt(PlatformUI& self) {
 }
 
 void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
-    const PanelPoint at = ArtAt(ActiveSettings(game).background);
+    const Point at = ArtAt(ActiveSettings(game).background);
     const int depth = layer.value_or(game.Layer("Background"));
     GameStage& stage = *game.Stage;
     if (movie) {
@@ -92,7 +93,7 @@ void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
 void DrawFrame(Game& game, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const PanelPoint texture = ArtAt(settings.reelTexture);
+    const Point texture = ArtAt(settings.reelTexture);
     stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
     DrawBackgroundArt(game, movie, std::nullopt);
     // The bezel frames the reels from above them: without a place for it, it would hide them.
@@ -189,7 +190,7 @@ void DrawFSCounter(PlatformUI& self) {
     const Settings& settings = ActiveSettings(game);
     Surface& surface = PanelSurface(game);
     const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
-    const PanelPoint label = ArtAt(settings.spinsMeter);
+    const Point label = ArtAt(settings.spinsMeter);
     surface.DrawSprite("FreeGameLabel", label.x, label.y, layer, {}, nullptr, 1, 1);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
     if (const Position& total = settings.totalSpins)
