@@ -8,26 +8,19 @@ Extensible& Extensible::operator=(Extensible&&) noexcept = default;
 Extensible::~Extensible() = default;
 
 Extensible::Extensible(const Extensible& other) {
-    for (const auto& extension : other.extensions_) Add(extension->key, extension->Clone());
+    for (const Slot& slot : other.extensions_) Add(slot.key, slot.extension->Clone());
 }
 
 Extensible& Extensible::operator=(const Extensible& other) {
     return *this = Extensible(other);
 }
 
-detail::AnyExtension* Extensible::Find(const void* key) const {
-    for (const auto& extension : extensions_)
-        if (extension->key == key) return extension.get();
-    return nullptr;
-}
-
 detail::AnyExtension* Extensible::Add(const void* key, detail::AnyExtension* extension) {
-    extension->key = key;
-    return extensions_.emplace_back(extension).get();
+    return extensions_.emplace_back(key, std::unique_ptr<detail::AnyExtension>(extension)).extension.get();
 }
 
 void Extensible::Erase(const void* key) {
-    std::erase_if(extensions_, [key](const auto& extension) { return extension->key == key; });
+    std::erase_if(extensions_, [key](const Slot& slot) { return slot.key == key; });
 }
 
 }  // namespace rw

@@ -18,7 +18,6 @@ struct AnyExtension {
     virtual AnyExtension* Clone() const = 0;
     virtual void Assign(const AnyExtension& other) = 0;
     virtual HookOwner* Hooks() = 0;
-    const void* key = nullptr;
 };
 
 template <class T>
@@ -73,11 +72,21 @@ private:
     static T* ValueOf(detail::AnyExtension* extension) {
         return extension ? &static_cast<detail::StoredExtension<T>*>(extension)->value : nullptr;
     }
-    detail::AnyExtension* Find(const void* key) const;
+    // Layers ask for extensions many times a frame: the keys stand beside the pointers, so that a search reads no extension.
+    struct Slot {
+        const void* key;
+        std::unique_ptr<detail::AnyExtension> extension;
+    };
+
+    detail::AnyExtension* Find(const void* key) const {
+        for (const Slot& slot : extensions_)
+            if (slot.key == key) return slot.extension.get();
+        return nullptr;
+    }
     detail::AnyExtension* Add(const void* key, detail::AnyExtension* extension);
     void Erase(const void* key);
 
-    std::vector<std::unique_ptr<detail::AnyExtension>> extensions_;
+    std::vector<Slot> extensions_;
 };
 
 }  // namespace rw

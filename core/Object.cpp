@@ -58,17 +58,17 @@ Object::Object(Game& game, Runtime& runtime) : game(game), runtime_(runtime) {
 Object::Object(const Object& other)
     : HookOwner(other), Extensible(other), game(other.game), runtime_(other.runtime_), parent_(other.parent_), id_(other.id_) {
     object_ = this;
-    for (const auto& extension : extensions_) Adopt(*extension);
+    for (const Slot& slot : extensions_) Adopt(*slot.extension);
 }
 
 Object::~Object() = default;
 
 Object& Object::operator=(const Object& other) {
-    for (const auto& extension : other.extensions_) {
-        if (detail::AnyExtension* own = Find(extension->key))
-            own->Assign(*extension);
+    for (const Slot& slot : other.extensions_) {
+        if (detail::AnyExtension* own = Find(slot.key))
+            own->Assign(*slot.extension);
         else
-            Adopt(*Add(extension->key, extension->Clone()));
+            Adopt(*Add(slot.key, slot.extension->Clone()));
     }
     return *this;
 }
@@ -85,8 +85,8 @@ Object& Object::ParentObject(std::string_view id) const {
 
 std::vector<AnyHook*> Object::Hooks() {
     std::vector<AnyHook*> hooks = HookOwner::Hooks();
-    for (const auto& extension : extensions_)
-        if (HookOwner* owner = extension->Hooks())
+    for (const Slot& slot : extensions_)
+        if (HookOwner* owner = slot.extension->Hooks())
             for (AnyHook* hook : owner->Hooks()) hooks.push_back(hook);
     return hooks;
 }

@@ -441,9 +441,10 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 if (!host.PerformInput(replay->actions[replay->next].second))
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
-            const bool rests = session.AtRest() || session.SettledInWinCycle();
+            const bool atRest = session.AtRest();
+            const bool rests = atRest || session.SettledInWinCycle();
             if (!roundOpen && static_cast<int>(played) >= options.spins && rests && !shotPending) break;
-            if (!roundOpen && session.AtRest() && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
             if (shotPending)
                 player.Rest();
             else
@@ -479,7 +480,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
         const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
-        if (host.spins().size() > roundSpins && (session.AtRest() || closed)) {
+        // What follows only reads the game, so whether it rests is asked once.
+        const bool atRest = session.AtRest();
+        if (host.spins().size() > roundSpins && (atRest || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
             for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
@@ -505,7 +508,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const StageUtility& main = *session.game->MainUtility;
             std::optional<std::string> mismatch;
             try {
-                if (!options.drawNothing && session.AtRest()) mismatch = PictureMismatch(session);
+                if (!options.drawNothing && atRest) mismatch = PictureMismatch(session);
             } catch (const LayoutError& error) {
                 // The check places the cells by the layout's reel geometry, which is as much input as what the game reads.
                 throw ConfigError(config.file, Cat("layout.", error.path), error.what());
@@ -519,10 +522,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             roundSpins = host.spins().size();
         } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames of the host's last answer", budget));
-        } else if (!session.AtRest() && host.spins().size() == roundSpins &&
-                   session.host.Time() - session.StateSince() > budget / session.fps) {
+        } else if (!atRest && host.spins().size() == roundSpins && session.host.Time() - session.StateSince() > budget / session.fps) {
             fail(fmt::format("the game has stayed in one state for {} frames", budget));
-        } else if (!replay && session.AtRest() && static_cast<int>(host.spins().size()) < options.spins &&
+        } else if (!replay && atRest && static_cast<int>(host.spins().size()) < options.spins &&
                    host.Time() - session.StateSince() > budget / session.fps) {
             fail("the game stays idle: the player's presses start no spin");
         }

@@ -205,19 +205,51 @@ DevScreen::Movie& DevScreen::Clock(Answer& movie, std::string_view name) {
     return *movie.clock;
 }
 
+namespace {
+
+// Eight bytes, or four, of a name, read as one number.
+std::uint64_t Word(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+std::uint32_t HalfWord(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether two names of this size are the same: a few word comparisons for the short names that assets have, where the
+// library's memcmp would cost more than the comparison itself.
+bool SameName(const char* a, const char* b, std::size_t size) {
+    if (size < sizeof(std::uint32_t)) {
+        for (std::size_t at = 0; at < size; ++at)
+            if (a[at] != b[at]) return false;
+        return true;
+    }
+    if (size < sizeof(std::uint64_t))
+        return HalfWord(a) == HalfWord(b) && HalfWord(a + size - sizeof(std::uint32_t)) == HalfWord(b + size - sizeof(std::uint32_t));
+    // Eight bytes at a time, the last eight overlapping what came before.
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+        if (Word(a + at) != Word(b + at)) return false;
+    return Word(a + size - sizeof(std::uint64_t)) == Word(b + size - sizeof(std::uint64_t));
+}
+
+}  // namespace
+
 std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
     const std::size_t size = name.size();
+    const char* const text = name.data();
     std::uint64_t head = 0, tail = 0;
     if (size >= sizeof head) {
-        std::memcpy(&head, name.data(), sizeof head);
-        std::memcpy(&tail, name.data() + size - sizeof tail, sizeof tail);
-        if (size > 2 * sizeof head) {
-            std::uint64_t middle;
-            std::memcpy(&middle, name.data() + size / 2 - sizeof middle / 2, sizeof middle);
-            head ^= std::rotl(middle, 43);
-        }
+        head = Word(text);
+        tail = Word(text + size - sizeof tail);
+        if (size > 2 * sizeof head) head ^= std::rotl(Word(text + size / 2 - sizeof head / 2), 43);
+    } else if (size >= sizeof(std::uint32_t)) {
+        head = HalfWord(text) | std::uint64_t{HalfWord(text + size - sizeof(std::uint32_t))} << 32;
     } else {
-        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(name[at])} << (8 * at);
+        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(text[at])} << (8 * at);
     }
     const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
     return mixed ^ mixed >> 31;
@@ -230,7 +262,7 @@ DevScreen::Answer* DevScreen::Answers::Find(std::string_view name) {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
         if (!slot.used) return nullptr;
-        if (slot.hash == hash && slot.name.size() == name.size() && std::memcmp(slot.name.data(), name.data(), name.size()) == 0)
+        if (slot.hash == hash && slot.name.size() == name.size() && SameName(slot.name.data(), name.data(), name.size()))
             return &slot.answer;
     }
 }

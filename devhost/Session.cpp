@@ -20,7 +20,7 @@ void TraceEvent(Game& game, const EventArgs& event) {
 // Whether the main stage is in this state, as its name "Main:<state>" says, without composing that name: the session asks
 // several times a frame.
 bool InMainState(const Game* game, std::string_view state) {
-    if (!game || game->InBonus() || game->StageName() != "Main") return false;
+    if (!game || game->StageName() != "Main") return false;
     const Ref<State>& current = game->CurrentMainState;
     return current && current->Name == state;
 }

@@ -502,10 +502,6 @@ void SetPointKey(Settings& settings, std::string_view key, Point point) {
     settings.Keys.Set(Cat(key, ".y"), point.y);
 }
 
-Settings& ActiveSettings(Game& game) {
-    return Require(game.Settings2.get(), "Settings2");
-}
-
 List<int> SegmentCounts(Game& game, std::string_view stage) {
     host::Evaluator& evaluator = Require(game.host.evaluator, "the host's evaluator");
     List<int> counts;

@@ -229,8 +229,10 @@ inline Point ScenePoint(host::Scenes& scenes, std::string_view tag) {
 // A game's own point key in `Keys`, as a table of "x" and "y": for keys that travel to the host and the games unread.
 void SetPointKey(Settings& settings, std::string_view key, Point point);
 
-// `Settings2`; an Error before the host has published it.
-Settings& ActiveSettings(Game& game);
+// `Settings2`; an Error before the host has published it. Asked for by most draws, so it is inline.
+inline Settings& ActiveSettings(Game& game) {
+    return Require(game.Settings2.get(), "Settings2");
+}
 
 // Refuses, naming the layout key, dividers of no number or wider or taller than the record's screen: every cell after the
 // first is placed by them.
