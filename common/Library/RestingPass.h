@@ -26,7 +26,7 @@ struct RestingLook {
     bool oversized = false;
 };
 
-// What every cell of a pass shares, learnt at its first cell.
+// What every cell of the library's own pass shares, learnt at its first cell.
 struct RestingScene {
     std::uint64_t pass = 0;
     Surface* surface = nullptr;
@@ -44,9 +44,10 @@ struct RestingScene {
     std::optional<int> staticLayer, oversizedLayer;
 };
 
-// `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw asks what the cells share once, and,
-// as long as GetName and GetStaticProperties keep its own bodies, a symbol's name, static properties, size and sprite once
-// for all the cells that show it; a pass never takes what another learnt.
+// `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's name, static
+// properties and size, and whether its art exists, once for all the cells that show it, as long as GetName and
+// GetStaticProperties keep its own bodies. Where the pass runs that Draw itself, with no layer around it, it also asks
+// what the cells share once. A pass never takes what another learnt.
 struct RestingLooks {
     // Zero outside a pass.
     std::uint64_t pass = 0, passes = 0;
