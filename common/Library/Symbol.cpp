@@ -22,14 +22,22 @@ const Tree& StageEntry(Game& game, const Tree& entry) {
     return staged.IsTable() ? staged : entry.At("All");
 }
 
-Point SpriteOffset(Game& game, std::string_view name) {
-    const Settings& settings = ActiveSettings(game);
+namespace {
+
+// SpriteOffset from these settings and SPRITE_PROPERTIES section.
+Point OffsetIn(Game& game, const Settings& settings, const Tree& spriteProperties, std::string_view name) {
     if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.offset)
         return *found->second.offset;
-    const Tree& entry = game.LYT.Find("SPRITE_PROPERTIES").At(name);
+    const Tree& entry = spriteProperties.At(name);
     if (!entry.IsTable()) return {};
     const Tree& staged = StageEntry(game, entry);
     return {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
+}
+
+}  // namespace
+
+Point SpriteOffset(Game& game, std::string_view name) {
+    return OffsetIn(game, ActiveSettings(game), game.LYT.Find("SPRITE_PROPERTIES"), name);
 }
 
 bool CellCarries(Game& game, int reel, int segment, std::string_view attribute) {
@@ -62,12 +70,18 @@ std::string GetName(Symbol& self, int reel, int segment) {
     return self.game.Stage->GetSymbolName(VisibleSymbol(self.game, reel, segment));
 }
 
+// The settings' symbol scales at the bridge's scale, which every symbol's static properties share.
+AssetProperties StaticScales(Game& game, const Settings& settings) {
+    const double bridge = XBridgeScale(game);
+    return {.scaleX = settings.horizontalSymbolScale * bridge, .scaleY = settings.verticalSymbolScale * bridge};
+}
+
 AssetProperties GetStaticProperties(Symbol& self, std::string_view symbolName) {
     Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
     const Point offset = SpriteOffset(game, symbolName);
-    const double bridge = XBridgeScale(game);
-    return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, offset.x, offset.y};
+    AssetProperties properties = StaticScales(game, ActiveSettings(game));
+    properties.x = offset.x, properties.y = offset.y;
+    return properties;
 }
 
 // Where a key is a pattern that the movie's name fits: the length of its fixed part, a prefix ("Win*") counted before a
@@ -120,41 +134,125 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 
 constexpr std::string_view MonochromeKey = "MONOCHROME";
 
-// The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
-// layer names or places the symbols.
-RestingLook* PassLook(Symbol& self, int symbol) {
-    RestingLooks& known = self.Ext<RestingLooks>();
-    if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
-    if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
-    RestingLook& look = known.looks[symbol];
-    if (look.pass == known.pass) return &look;
-    look.pass = known.pass;
-    look.name = self.game.Stage->GetSymbolName(symbol);
-    look.properties = self.GetStaticProperties(look.name);
-    look.oversized = self.Attr(symbol, "Oversized");
-    return &look;
+// Draw's depth, alpha and a pop-up's scales and offsets.
+struct StaticDraw {
+    std::optional<int> depth;
+    std::optional<double> alpha, scaleX, scaleY, x, y;
+};
+
+// The sprite at its cell's point, moved and sized by its static properties and the pop-up.
+Point Place(Surface& surface, const CellPoint& cell, std::string_view sprite, const AssetProperties& properties, int layer,
+            const StaticDraw& draw, std::string_view renderKey) {
+    Point at{cell.x + properties.x, cell.y + properties.y};
+    double scaleX = properties.scaleX, scaleY = properties.scaleY;
+    if (draw.x) scaleX *= draw.scaleX.value_or(1), at.x += *draw.x;
+    if (draw.y) scaleY *= draw.scaleY.value_or(1), at.y += *draw.y;
+    surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(draw.alpha.value_or(1), 1, 1, 1), nullptr, scaleX, scaleY,
+                       {.renderKey = renderKey});
+    return at;
 }
 
+// A symbol's look in the pass under way, fresh at its first cell.
+RestingLook& PassLook(RestingLooks& known, int symbol) {
+    if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
+    RestingLook& look = known.looks[symbol];
+    if (look.pass != known.pass) look.pass = known.pass, look.surface = nullptr, look.learnt = false;
+    return look;
+}
+
+// Whether the surface has the sprite, asked once for the cells of a symbol that show the same art on the same surface.
+[[gnu::always_inline]] inline bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
+    if (look.surface != &surface || look.sprite != sprite) {
+        look.surface = &surface, look.sprite = sprite;
+        look.spriteExists = surface.SpriteExists(sprite);
+    }
+    return look.spriteExists;
+}
+
+// A cell through the hook. A layer around the call may change the surface, the layout or the settings for it
+// alone, so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's look
+// is learnt at its first cell and its art's existence once a surface.
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                           std::optional<double> y) {
     Game& game = self.game;
+    RestingLooks& known = self.Ext<RestingLooks>();
     Surface& surface = SymbolSurface(game);
-    if (!surface.SpriteExists(sprite)) return {};
-    const int symbol = VisibleSymbol(game, reel, segment);
-    RestingLook* const look = PassLook(self, symbol);
-    AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    const int* const shown = known.pass ? FindCell(game.Utility().VisibleSymbols, reel, segment) : nullptr;
+    RestingLook* const look = shown && *shown >= 0 && self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties)
+                                  ? &PassLook(known, *shown)
+                                  : nullptr;
+    if (!(look ? KnownSpriteExists(*look, surface, sprite) : surface.SpriteExists(sprite))) return {};
+    const int symbol = look ? *shown : VisibleSymbol(game, reel, segment);
+    if (look && !look->learnt) {
+        look->learnt = true;
+        look->name = game.Stage->GetSymbolName(symbol);
+        look->properties = self.GetStaticProperties(look->name);
+        look->oversized = self.Attr(symbol, "Oversized");
+    }
+    const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
-    int layer = depth.value_or(0);
-    if (!depth)
+    int layer = 0;
+    if (depth)
+        layer = *depth;
+    else
         layer = (look ? look->oversized : self.Attr(symbol, "Oversized")) ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
-    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
-    Point at{cell.x + properties.x, cell.y + properties.y};
-    if (x) properties.scaleX *= scaleX.value_or(1), at.x += *x;
-    if (y) properties.scaleY *= scaleY.value_or(1), at.y += *y;
-    surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
-                       properties.scaleY, {.renderKey = DrawsMonochrome(self) ? MonochromeKey : std::string_view()});
-    return at;
+    return Place(surface, ActiveSettings(game).Cell(reel, segment), sprite, properties, layer, {depth, alpha, scaleX, scaleY, x, y},
+                 DrawsMonochrome(self) ? MonochromeKey : std::string_view());
+}
+
+// What the cells of the pass under way share, learnt at its first cell.
+RestingScene& PassScene(Symbol& self, RestingLooks& known) {
+    RestingScene& scene = known.scene;
+    if (scene.pass == known.pass) return scene;
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    scene = {.pass = known.pass,
+             .surface = &SymbolSurface(game),
+             .visible = &game.Utility().VisibleSymbols,
+             .settings = &settings,
+             .renderKey = DrawsMonochrome(self) ? MonochromeKey : std::string_view(),
+             .ownLooks = self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties) && !self.GetStaticProperties.probe,
+             .scales = StaticScales(game, settings),
+             .spriteProperties = game.LYT.Find("SPRITE_PROPERTIES"),
+             .ownAttr = self.Attr.Is(&Attr) && !self.Attr.probe};
+    return scene;
+}
+
+int PassLayer(Game& game, std::optional<int>& layer, Tree::Path name) {
+    if (!layer) layer = game.Layer(name);
+    return *layer;
+}
+
+// A cell of the library's own pass, where no layer runs around the drawer: what the cells share is asked once a pass,
+// and a symbol's look and sprite once for all its cells. A cell outside the window, a negative symbol and a layer that
+// names or places the symbols are drawn as through the hook.
+std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, int segment, std::string_view sprite,
+                                 const StaticDraw& draw) {
+    Game& game = self.game;
+    RestingScene& scene = PassScene(self, known);
+    const int* const symbol = FindCell(*scene.visible, reel, segment);
+    if (!scene.ownLooks || !symbol || *symbol < 0)
+        return Draw(self, reel, segment, sprite, draw.depth, draw.alpha, draw.scaleX, draw.scaleY, draw.x, draw.y);
+    RestingLook& look = PassLook(known, *symbol);
+    if (!KnownSpriteExists(look, *scene.surface, sprite)) return {};
+    if (!look.learnt) {
+        look.learnt = true;
+        look.name = game.Stage->GetSymbolName(*symbol);
+        // GetStaticProperties' body, from what the pass learnt.
+        const Point offset = OffsetIn(game, *scene.settings, scene.spriteProperties, look.name);
+        look.properties = scene.scales;
+        look.properties.x = offset.x, look.properties.y = offset.y;
+        // Attr's body asks the stage of a symbol that is not negative.
+        look.oversized = scene.ownAttr ? game.Stage->CheckSymbolAttr(*symbol, "Oversized") : self.Attr(*symbol, "Oversized");
+    }
+    int layer = 0;
+    if (draw.depth)
+        layer = *draw.depth;
+    else
+        layer =
+            look.oversized ? PassLayer(game, scene.oversizedLayer, "OversizedStatic") : PassLayer(game, scene.staticLayer, "SymbolStatic");
+    return Place(*scene.surface, scene.settings->Cell(reel, segment), sprite, look.properties, layer, draw, scene.renderKey);
 }
 
 bool AnimationExists(Symbol& self, int reel, int segment) {
@@ -297,4 +395,15 @@ void Load(Game& game) {
 const Module module{"Library/Symbol", Load};
 
 }  // namespace
+
+RestingPass::RestingPass(Symbol& symbol)
+    : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
+    looks_.pass = ++looks_.passes;
+}
+
+void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
+    static constexpr StaticDraw atRest{.alpha = 1.0};
+    DrawResting(symbol_, looks_, reel, segment, sprite, atRest);
+}
+
 }  // namespace rw

@@ -31,6 +31,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const bool cellNames = self.GetSpriteForSegment.Is(&GetSpriteForSegment);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
+    const bool edges = game.Reel->ShouldDrawOversizedAboveBelow();
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
@@ -40,11 +41,11 @@ void Draw(DrawSymbols& self, std::optional<double>) {
                 const SymbolCell* const cell = FindCell(attributes, reel, segment);
                 if (!cell || !cell->show) continue;
                 if (cellNames)
-                    game.Symbol->Draw(reel, segment, cell->name, std::nullopt, 1.0);
+                    pass.Draw(reel, segment, cell->name);
                 else
-                    game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+                    pass.Draw(reel, segment, self.GetSpriteForSegment(reel, segment));
             }
-            if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
+            if (edges) self.DrawOversizedSymbols(reel);
         }
     }
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();

@@ -42,18 +42,64 @@ TEST_F(SymbolTest, TheRestingSymbolsAskTheHostOncePerSymbolInEachPass) {
         self.game.Print("name {}", symbol);
         return previous(self, symbol);
     });
+    game.MainStage->SpriteExists.Wrap([](Previous<&Surface::SpriteExists> previous, Surface& self, std::string_view sprite) {
+        self.game.Print("exists {}", sprite);
+        return previous(self, sprite);
+    });
+    game.MainStage->CheckSymbolAttr = [](GameStage&, int symbol, std::string_view name) { return name == "Oversized" && symbol == 4; };
     DrawSymbols& draw = *game.MainUtility->DrawSymbols;
     draw();
     EXPECT_THAT(Printed("name"), ElementsAre("name 2", "name 3", "name 4"));
+    EXPECT_THAT(Printed("exists"), ElementsAre("exists M1", "exists M2", "exists M3"));
     EXPECT_EQ(Printed("sprite").size(), 15);
+    EXPECT_EQ(Printed("sprite M3 400 200 20 ").size(), 1);
 
-    // A pass learns nothing from the last one: an offset written between them moves every cell that it names.
+    // A layer that answers the attributes itself is asked once a symbol.
+    testHost.printed.clear();
+    game.Symbol->Attr.Wrap([](Previous<&Symbol::Attr> previous, Symbol& self, std::optional<int> symbol, std::string_view attribute) {
+        self.game.Print("attribute {}", attribute);
+        return previous(self, symbol, attribute);
+    });
+    draw();
+    EXPECT_EQ(Printed("attribute Oversized").size(), 3);
+    EXPECT_EQ(Printed("sprite M3 400 200 20 ").size(), 1);
+
+    // A cell that draws other art for its symbol asks for that art; art that is missing draws nothing at any cell.
+    testHost.printed.clear();
+    game.Utility().SymbolAttr()[2][1].name = "M1Dim";
+    game.Utility().SymbolAttr()[4][1].name = "M1Dim";
+    draw();
+    EXPECT_THAT(Printed("exists"),
+                ElementsAre("exists M1", "exists M2", "exists M3", "exists M1Dim", "exists M1", "exists M1Dim", "exists M1"));
+    EXPECT_EQ(Printed("sprite").size(), 13);
+    EXPECT_TRUE(Printed("sprite M1Dim").empty());
+    game.Utility().SymbolAttr()[2][1].name = game.Utility().SymbolAttr()[4][1].name = "M1";
+
+    // A pass learns nothing from the last one: an offset and a scale written between them move and size every cell.
     testHost.printed.clear();
     game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7);
+    game.Settings2->horizontalSymbolScale = 0.5;
     draw();
     EXPECT_EQ(Printed("name").size(), 3);
-    EXPECT_EQ(Printed("sprite M1 7 0 ").size(), 1);
+    EXPECT_THAT(Printed("sprite M1 7 0 "), ElementsAre("sprite M1 7 0 10 alpha 1 0.5 1"));
     EXPECT_EQ(Printed("sprite M1 407 0 ").size(), 1);
+    EXPECT_EQ(Printed("sprite M2 0 100 10 alpha 1 0.5 1").size(), 1);
+
+    // A layer that wraps the drawer sees every cell, and what it changes for one cell holds for that cell alone.
+    testHost.printed.clear();
+    game.Symbol->Draw.Wrap([](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
+                              std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                              std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+        self.game.Print("drawing {} {}", reel, segment);
+        std::optional<ScopedValue> raised;
+        if (reel == 2) raised.emplace(self.game.LYT, "LAYERS.SymbolStatic", Tree(50));
+        return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+    });
+    draw();
+    EXPECT_EQ(Printed("drawing").size(), 15);
+    EXPECT_EQ(Printed("name").size(), 3);
+    EXPECT_THAT(Printed("sprite M1 107 0 "), ElementsAre("sprite M1 107 0 50 alpha 1 0.5 1"));
+    EXPECT_THAT(Printed("sprite M1 207 0 "), ElementsAre("sprite M1 207 0 10 alpha 1 0.5 1"));
 
     // A layer that names the symbols itself is asked for every cell, and so is the host.
     testHost.printed.clear();
