@@ -1,5 +1,7 @@
 // The independent spinner: every cell of the window spins and lands as a reel of its own, on its own strip, with its own
 // start delay; cells that can still complete a bonus play a numbered smart sound as they land, in landing order.
+#include <algorithm>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -10,16 +12,6 @@ namespace rw {
 
 IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
-}
-
-UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
-    if (!owner_) return;
-    GameStage& stage = *game.Stage;
-    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
-}
-
-UpdateShape::~UpdateShape() {
-    if (owner_) spinner_.updateShape.clear();
 }
 
 bool IsIndependentStage(Game& game) {
@@ -133,10 +125,10 @@ struct CellColumns {
     CellColumns(Game& game, int reel, int segment)
         : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
     CellColumns(VisibleSymbolGrid& grid, CellColumnSpace& space, int reel, int segment)
-        : visible(Entry(grid, reel, segment)),
-          above(Entry(grid.Above, reel, segment)),
-          below(Entry(grid.Below, reel, segment)),
-          columns(space.columns) {
+        : CellColumns(Sized(grid, reel, segment), Sized(grid.Above, reel, segment), Sized(grid.Below, reel, segment), space, segment) {}
+    // From a display reel's three columns, each holding the cell already.
+    CellColumns(List<int>& visibleColumn, List<int>& aboveColumn, List<int>& belowColumn, CellColumnSpace& space, int segment)
+        : visible(visibleColumn[segment]), above(aboveColumn[segment]), below(belowColumn[segment]), columns(space.columns) {
         columns[0].assign(1, visible);
         columns[1].assign(1, above);
         columns[2].assign(1, below);
@@ -147,11 +139,13 @@ struct CellColumns {
         above = columns[1][1];
         below = columns[2][1];
     }
-    static int& Entry(Grid<int>& grid, int reel, int segment) {
+    // A reel's column of the matrix with at least `segments` entries, a short one carrying its last on.
+    static List<int>& Sized(Grid<int>& grid, int reel, int segments) {
         List<int>& column = grid.Grow(reel);
-        while (column.size() < segment) column.push_back(column.empty() ? 0 : column.back());
-        return column[segment];
+        while (column.size() < segments) column.push_back(column.empty() ? 0 : column.back());
+        return column;
     }
+    static int& Entry(Grid<int>& grid, int reel, int segment) { return Sized(grid, reel, segment)[segment]; }
     int& visible;
     int& above;
     int& below;
@@ -160,19 +154,23 @@ struct CellColumns {
 
 // Numbering.
 
-int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
+int NumberCell(IndependentSpinner& self, int reel, int segment, bool rowMajor) {
     const int per = self.NumSegmentsPerIndReel;
-    if (RowMajor(self.game)) return (segment - 1) / per * ReelCount(self) + reel;
+    if (rowMajor) return (segment - 1) / per * ReelCount(self) + reel;
     int before = 0;
     for (int earlier = 1; earlier < reel; ++earlier) before += SegmentCount(self, earlier) / per;
     return before + (segment - 1) / per + 1;
 }
 
-DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
+int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
+    return NumberCell(self, reel, segment, RowMajor(self.game));
+}
+
+DisplayCell CellOfNumber(IndependentSpinner& self, int reel, int segment, bool rowMajor) {
     const int per = self.NumSegmentsPerIndReel;
     const int reels = ReelCount(self);
     if (reel < 1) Fail("there is no independent reel {}", reel);
-    if (RowMajor(self.game)) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
+    if (rowMajor) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
     int sum = 0;
     for (int display = 1; display <= reels; ++display) {
         const int own = SegmentCount(self, display) / per;
@@ -181,6 +179,34 @@ DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segmen
     }
     Fail("there is no independent reel {}: the window has {}", reel, sum);
 }
+
+DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
+    if (const DisplayCell* const first = self.updateCells.Find(reel)) return {first->reel, first->segment + segment - 1};
+    return CellOfNumber(self, reel, segment, RowMajor(self.game));
+}
+
+}  // namespace
+
+UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
+    if (!owner_) return;
+    GameStage& stage = *game.Stage;
+    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
+    const bool rowMajor = RowMajor(game);
+    const int per = spinner_.NumSegmentsPerIndReel;
+    int count = 0;
+    for (int reel = 1; reel <= spinner_.updateShape.size(); ++reel)
+        for (int segment = 1; segment <= spinner_.updateShape[reel] / per * per; segment += per)
+            count = std::max(count, NumberCell(spinner_, reel, segment, rowMajor));
+    for (int reel = 1; reel <= count; ++reel) spinner_.updateCells.push_back(CellOfNumber(spinner_, reel, 1, rowMajor));
+}
+
+UpdateShape::~UpdateShape() {
+    if (!owner_) return;
+    spinner_.updateShape.clear();
+    spinner_.updateCells.clear();
+}
+
+namespace {
 
 // Init of Start.
 
@@ -411,10 +437,15 @@ bool Update(IndependentUpdate& self) {
     CellColumnSpace& space = game.Ext<CellColumnSpace>();
     const UpdateShape shape(game);
     bool finished = true;
-    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
-        for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
+    VisibleSymbolGrid& grid = utility.VisibleSymbols;
+    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel) {
+        const int segments = SegmentCount(game, reel);
+        List<int>& visibleColumn = CellColumns::Sized(grid, reel, segments);
+        List<int>& aboveColumn = CellColumns::Sized(grid.Above, reel, segments);
+        List<int>& belowColumn = CellColumns::Sized(grid.Below, reel, segments);
+        for (int segment = 1; segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
-            CellColumns cells(utility.VisibleSymbols, space, reel, segment);
+            CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
             auto& [visible, above, below] = cells.columns;
             if (cell.state != "Done") {
                 finished = false;
@@ -424,6 +455,7 @@ bool Update(IndependentUpdate& self) {
             game.Reel->Draw(cell, visible, above, below);
             if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
         }
+    }
     if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);
     return finished;
 }
