@@ -30,12 +30,22 @@ int BlockOfCell(int reel, int segment) {
     return (reel + 1) / 2 + (segment > 2 ? 3 : 0);
 }
 
-std::string FlatKey(int tileReel, int tileSegment) {
-    return Cat("TILEMAPPER", tileReel, "_", tileSegment);
+namespace {
+
+// By block column, then block row. Every symbol drawn names one, so they are kept rather than composed.
+constexpr std::array<std::array<std::string_view, 2>, 3> FlatKeys{
+    {{"TILEMAPPER1_1", "TILEMAPPER1_2"}, {"TILEMAPPER2_1", "TILEMAPPER2_2"}, {"TILEMAPPER3_1", "TILEMAPPER3_2"}}};
+constexpr std::array<std::array<std::string_view, 2>, 3> ExtrudedKeys{
+    {{"TILEMAPPER3D1_1", "TILEMAPPER3D1_2"}, {"TILEMAPPER3D2_1", "TILEMAPPER3D2_2"}, {"TILEMAPPER3D3_1", "TILEMAPPER3D3_2"}}};
+
+}  // namespace
+
+std::string_view FlatKey(int tileReel, int tileSegment) {
+    return FlatKeys.at(tileReel - 1).at(tileSegment - 1);
 }
 
-std::string ExtrudedKey(int tileReel, int tileSegment) {
-    return Cat("TILEMAPPER3D", tileReel, "_", tileSegment);
+std::string_view ExtrudedKey(int tileReel, int tileSegment) {
+    return ExtrudedKeys.at(tileReel - 1).at(tileSegment - 1);
 }
 
 void SendTileMappers(Game& game, int tileReel, int tileSegment) {

@@ -100,8 +100,8 @@ struct TileMappers {
 
 // The block of a display cell, and its render keys.
 int BlockOfCell(int reel, int segment);
-std::string FlatKey(int tileReel, int tileSegment);
-std::string ExtrudedKey(int tileReel, int tileSegment);
+std::string_view FlatKey(int tileReel, int tileSegment);
+std::string_view ExtrudedKey(int tileReel, int tileSegment);
 
 // Gives both of a block's mappers to the hosts that draw them.
 void SendTileMappers(Game& game, int tileReel, int tileSegment);
@@ -116,7 +116,7 @@ inline constexpr Rotation ZeroRot{};
 
 // `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
 struct BlockSymbol : Extension<Symbol> {
-    HOOK(GetSpriteObj, std::string(int reel, int segment));
+    HOOK(GetSpriteObj, std::string_view(int reel, int segment));
     // Draws a block as one 2x2 picture: its win movie while it animates, else its still; true once the movie ended,
     // else `finished` as given.
     HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
@@ -131,6 +131,26 @@ bool IsTrigger(Game& game, const host::Award& award);
 
 // Gives a stage's utility record its block members.
 void InstallBlockUtility(StageUtility& utility);
+
+// What the halves' symbols share in a frame: the reel window's cut-off offsets and the static layer.
+struct HalfShared {
+    double cutoffTop = 0, cutoffBottom = 0;
+    int staticLayer = 0;
+};
+
+// Held by the spinner's update around its halves' draws, so that their symbols ask the layout for what they share once a
+// frame, not at each symbol. The layout stays as it is while it lives.
+class HalfFrame {
+public:
+    explicit HalfFrame(Game& game);
+    ~HalfFrame();
+    HalfFrame(const HalfFrame&) = delete;
+    HalfFrame& operator=(const HalfFrame&) = delete;
+
+private:
+    std::optional<HalfShared>& kept_;
+    std::optional<HalfShared> outer_;
+};
 
 // What the resting drawer adds: `drawSymbols.Ext<BlockDrawSymbols>()`.
 struct BlockDrawSymbols : Extension<DrawSymbols> {
