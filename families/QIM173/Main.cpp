@@ -1,5 +1,7 @@
 // The family's root: the block records of both stages, the tile-mapper setter, the cells that name a block, and the
 // start-up tests that the block pictures change.
+#include <utility>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -46,6 +48,25 @@ std::string_view FlatKey(int tileReel, int tileSegment) {
 
 std::string_view ExtrudedKey(int tileReel, int tileSegment) {
     return ExtrudedKeys.at(tileReel - 1).at(tileSegment - 1);
+}
+
+namespace {
+
+BlockShared AskShared(Game& game) {
+    const Tree& cutoff = game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
+    return {.cutoffTop = cutoff.Number("TOP", 0), .cutoffBottom = cutoff.Number("BOTTOM", 0), .staticLayer = game.Layer("SymbolStatic")};
+}
+
+}  // namespace
+
+BlockFrame::BlockFrame(Game& game) : kept_(BlockSymbolOf(game).frame), outer_(std::exchange(kept_, AskShared(game))) {}
+
+BlockFrame::~BlockFrame() {
+    kept_ = outer_;
+}
+
+BlockShared BlockSymbol::Shared(Game& game) const {
+    return frame ? *frame : AskShared(game);
 }
 
 void SendTileMappers(Game& game, int tileReel, int tileSegment) {

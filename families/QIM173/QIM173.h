@@ -114,6 +114,26 @@ void LightAward(BlockUtility& blocks, const host::Award& award);
 // The rotation that every movie drawn through a mapper takes.
 inline constexpr Rotation ZeroRot{};
 
+// What the family's symbol draws share in a frame: the reel window's cut-off offsets and the static layer.
+struct BlockShared {
+    double cutoffTop = 0, cutoffBottom = 0;
+    int staticLayer = 0;
+};
+
+// Held by the spinner's update and the resting drawer around their symbols' draws, so that the symbols ask the layout for
+// what they share once a frame, not at each symbol. The layout stays as it is while it lives.
+class BlockFrame {
+public:
+    explicit BlockFrame(Game& game);
+    ~BlockFrame();
+    BlockFrame(const BlockFrame&) = delete;
+    BlockFrame& operator=(const BlockFrame&) = delete;
+
+private:
+    std::optional<BlockShared>& kept_;
+    std::optional<BlockShared> outer_;
+};
+
 // `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
 struct BlockSymbol : Extension<Symbol> {
     HOOK(GetSpriteObj, std::string_view(int reel, int segment));
@@ -121,6 +141,10 @@ struct BlockSymbol : Extension<Symbol> {
     // else `finished` as given.
     HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
                              bool finished));
+    // What the symbols drawn share while a BlockFrame lives.
+    std::optional<BlockShared> frame;
+    // The frame's where one lives, else asked now.
+    BlockShared Shared(Game& game) const;
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);
@@ -131,26 +155,6 @@ bool IsTrigger(Game& game, const host::Award& award);
 
 // Gives a stage's utility record its block members.
 void InstallBlockUtility(StageUtility& utility);
-
-// What the halves' symbols share in a frame: the reel window's cut-off offsets and the static layer.
-struct HalfShared {
-    double cutoffTop = 0, cutoffBottom = 0;
-    int staticLayer = 0;
-};
-
-// Held by the spinner's update around its halves' draws, so that their symbols ask the layout for what they share once a
-// frame, not at each symbol. The layout stays as it is while it lives.
-class HalfFrame {
-public:
-    explicit HalfFrame(Game& game);
-    ~HalfFrame();
-    HalfFrame(const HalfFrame&) = delete;
-    HalfFrame& operator=(const HalfFrame&) = delete;
-
-private:
-    std::optional<HalfShared>& kept_;
-    std::optional<HalfShared> outer_;
-};
 
 // What the resting drawer adds: `drawSymbols.Ext<BlockDrawSymbols>()`.
 struct BlockDrawSymbols : Extension<DrawSymbols> {

@@ -18,17 +18,7 @@ int FirstRow(const SpinRecord& record) {
     return record.reelIndex > Columns ? 3 : 1;
 }
 
-// The frame's kept record while a HalfFrame lives.
-struct HalfFrameSpace {
-    std::optional<HalfShared> shared;
-};
-
-HalfShared AskShared(Game& game) {
-    const Tree& cutoff = game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
-    return {.cutoffTop = cutoff.Number("TOP", 0), .cutoffBottom = cutoff.Number("BOTTOM", 0), .staticLayer = game.Layer("SymbolStatic")};
-}
-
-YWindow HalfWindow(const Settings& settings, const HalfShared& shared, int column, int row) {
+YWindow HalfWindow(const Settings& settings, const BlockShared& shared, int column, int row) {
     const int first = row > 2 ? 3 : 1;
     return {settings.Cell(column, first).y + shared.cutoffTop,
             settings.Cell(column, first + 1).y + settings.symbolHeight + shared.cutoffBottom};
@@ -41,8 +31,8 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(column, row);
     DrawnSymbol drawn{.x = cell.x + x, .y = cell.y + y + symbolOffset * settings.symbolHeight};
-    const std::optional<HalfShared>& kept = game.Ext<HalfFrameSpace>().shared;
-    const HalfShared shared = kept ? *kept : AskShared(game);
+    BlockSymbol& blocks = BlockSymbolOf(game);
+    const BlockShared shared = blocks.Shared(game);
     const YWindow window = HalfWindow(settings, shared, column, row);
     if (drawn.y + info.scaledheight <= window.top || drawn.y >= window.bottom) return drawn;
 
@@ -57,7 +47,7 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
         drawn.y = std::max(drawn.y, window.top);
     }
     const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : shared.staticLayer;
-    const std::string_view key = BlockSymbolOf(game).GetSpriteObj(column, row);
+    const std::string_view key = blocks.GetSpriteObj(column, row);
     self.GetSymbolSurface().DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr,
                                        info.scalex, info.scaley, {.renderKey = key});
     drawn.drawn = true;
@@ -126,11 +116,5 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
-
-HalfFrame::HalfFrame(Game& game) : kept_(game.Ext<HalfFrameSpace>().shared), outer_(std::exchange(kept_, AskShared(game))) {}
-
-HalfFrame::~HalfFrame() {
-    kept_ = outer_;
-}
 
 }  // namespace rw

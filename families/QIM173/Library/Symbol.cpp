@@ -26,12 +26,13 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     if (!surface.SpriteExists(sprite)) return std::nullopt;
     const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    BlockSymbol& blocks = BlockSymbolOf(game);
     const int layer = depth                                       ? *depth
                       : symbol && self.Attr(*symbol, "Oversized") ? game.Layer("OversizedStatic")
-                                                                  : game.Layer("SymbolStatic");
+                                                                  : blocks.Shared(game).staticLayer;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
-    const std::string_view key = BlockSymbolOf(game).GetSpriteObj(reel, segment);
+    const std::string_view key = blocks.GetSpriteObj(reel, segment);
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
                        properties.scaleY, {.renderKey = key});
     return at;

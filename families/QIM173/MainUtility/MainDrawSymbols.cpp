@@ -18,6 +18,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const BlockUtility& blocks = BlocksOf(game);
     const BlockGeometry& settings = BlockGeometryOf(game);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
+    const BlockFrame frame(game);
     for (int reel = 1; reel <= visible.size(); ++reel) {
         for (int segment = 1; segment <= visible[reel].size(); ++segment) {
             const SymbolCell* const cell = FindCell(attributes, reel, segment);
@@ -29,8 +30,9 @@ void Draw(DrawSymbols& self, std::optional<double>) {
             }
             if (reel % 2 == 0 || segment % 2 == 0) continue;
             const CellPoint& point = ActiveSettings(game).Cell(reel, segment);
-            game.Stage->DrawSprite(self.Ext<BlockDrawSymbols>().GetBigSymbol(reel, segment), point.x, point.y, game.Layer("SymbolStatic"),
-                                   std::nullopt, nullptr, settings.BigSymbolScale.x, settings.BigSymbolScale.y,
+            game.Stage->DrawSprite(self.Ext<BlockDrawSymbols>().GetBigSymbol(reel, segment), point.x, point.y,
+                                   BlockSymbolOf(game).Shared(game).staticLayer, std::nullopt, nullptr, settings.BigSymbolScale.x,
+                                   settings.BigSymbolScale.y,
                                    {.renderKey = FlatKey((block - 1) % 3 + 1, block > settings.numOfBigReels ? 2 : 1)});
         }
         if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
