@@ -154,23 +154,20 @@ struct CellColumns {
 
 // Numbering.
 
-int NumberCell(IndependentSpinner& self, int reel, int segment, bool rowMajor) {
+int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
     const int per = self.NumSegmentsPerIndReel;
-    if (rowMajor) return (segment - 1) / per * ReelCount(self) + reel;
+    if (RowMajor(self.game)) return (segment - 1) / per * ReelCount(self) + reel;
     int before = 0;
     for (int earlier = 1; earlier < reel; ++earlier) before += SegmentCount(self, earlier) / per;
     return before + (segment - 1) / per + 1;
 }
 
-int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
-    return NumberCell(self, reel, segment, RowMajor(self.game));
-}
-
-DisplayCell CellOfNumber(IndependentSpinner& self, int reel, int segment, bool rowMajor) {
+DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
+    if (const DisplayCell* const first = self.updateCells.Find(reel)) return {first->reel, first->segment + segment - 1};
     const int per = self.NumSegmentsPerIndReel;
     const int reels = ReelCount(self);
     if (reel < 1) Fail("there is no independent reel {}", reel);
-    if (rowMajor) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
+    if (RowMajor(self.game)) return {(reel - 1) % reels + 1, (reel - 1) / reels * per + segment};
     int sum = 0;
     for (int display = 1; display <= reels; ++display) {
         const int own = SegmentCount(self, display) / per;
@@ -180,24 +177,24 @@ DisplayCell CellOfNumber(IndependentSpinner& self, int reel, int segment, bool r
     Fail("there is no independent reel {}: the window has {}", reel, sum);
 }
 
-DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
-    if (const DisplayCell* const first = self.updateCells.Find(reel)) return {first->reel, first->segment + segment - 1};
-    return CellOfNumber(self, reel, segment, RowMajor(self.game));
-}
-
 }  // namespace
 
 UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
     if (!owner_) return;
     GameStage& stage = *game.Stage;
     for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
-    const bool rowMajor = RowMajor(game);
+    // The first cells of the independent reels in the order of their numbers, as the numbering above gives them.
+    const List<int>& shape = spinner_.updateShape;
+    List<DisplayCell>& cells = spinner_.updateCells;
     const int per = spinner_.NumSegmentsPerIndReel;
-    int count = 0;
-    for (int reel = 1; reel <= spinner_.updateShape.size(); ++reel)
-        for (int segment = 1; segment <= spinner_.updateShape[reel] / per * per; segment += per)
-            count = std::max(count, NumberCell(spinner_, reel, segment, rowMajor));
-    for (int reel = 1; reel <= count; ++reel) spinner_.updateCells.push_back(CellOfNumber(spinner_, reel, 1, rowMajor));
+    if (RowMajor(game)) {
+        const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
+        for (int row = 0; row < rows; ++row)
+            for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
+    } else {
+        for (int reel = 1; reel <= shape.size(); ++reel)
+            for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+    }
 }
 
 UpdateShape::~UpdateShape() {
