@@ -120,8 +120,8 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 
 constexpr std::string_view MonochromeKey = "MONOCHROME";
 
-// The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
-// layer names or places the symbols.
+}  // namespace
+
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
@@ -134,6 +134,8 @@ RestingLook* PassLook(Symbol& self, int symbol) {
     look.oversized = self.Attr(symbol, "Oversized");
     return &look;
 }
+
+namespace {
 
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
