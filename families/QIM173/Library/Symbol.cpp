@@ -2,6 +2,7 @@
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
@@ -24,12 +25,13 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return std::nullopt;
-    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    const RestingLook* const look = symbol ? PassLook(self, *symbol) : nullptr;
+    const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     BlockSymbol& blocks = BlockSymbolOf(game);
-    const int layer = depth                                       ? *depth
-                      : symbol && self.Attr(*symbol, "Oversized") ? game.Layer("OversizedStatic")
-                                                                  : blocks.Shared(game).staticLayer;
+    const int layer = depth                                                                  ? *depth
+                      : symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")) ? game.Layer("OversizedStatic")
+                                                                                             : blocks.Shared(game).staticLayer;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     const std::string_view key = blocks.GetSpriteObj(reel, segment);
