@@ -20,6 +20,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const BlockGeometry& settings = BlockGeometryOf(game);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
     const BlockFrame frame(game);
+    const bool cellNames = NamesCellsBySymbol(self);
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
@@ -29,7 +30,10 @@ void Draw(DrawSymbols& self, std::optional<double>) {
                 if (!cell || !cell->show) continue;
                 const int block = BlockOfCell(reel, segment);
                 if (!blocks.BigSymbols[block]) {
-                    game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+                    if (cellNames)
+                        game.Symbol->Draw(reel, segment, cell->name, std::nullopt, 1.0);
+                    else
+                        game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
                     continue;
                 }
                 if (reel % 2 == 0 || segment % 2 == 0) continue;
