@@ -19,11 +19,11 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const BlockUtility& blocks = BlocksOf(game);
     const BlockGeometry& settings = BlockGeometryOf(game);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
-    const BlockFrame frame(game);
     const bool cellNames = NamesCellsBySymbol(self);
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
+        const BlockFrame frame(game);
         for (int reel = 1; reel <= visible.size(); ++reel) {
             for (int segment = 1; segment <= visible[reel].size(); ++segment) {
                 const SymbolCell* const cell = FindCell(attributes, reel, segment);
