@@ -169,6 +169,26 @@ RestingLook& PassLook(RestingLooks& known, int symbol) {
     return look.spriteExists;
 }
 
+// The symbol's name, static properties and size, as the library's GetName, GetStaticProperties and Attr give them.
+void Learn(Symbol& self, RestingLook& look, int symbol) {
+    look.learnt = true;
+    look.name = self.game.Stage->GetSymbolName(symbol);
+    look.properties = self.GetStaticProperties(look.name);
+    look.oversized = self.Attr(symbol, "Oversized");
+}
+
+}  // namespace
+
+RestingLook* PassLook(Symbol& self, int symbol) {
+    RestingLooks& known = self.Ext<RestingLooks>();
+    if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
+    RestingLook& look = PassLook(known, symbol);
+    if (!look.learnt) Learn(self, look, symbol);
+    return &look;
+}
+
+namespace {
+
 // A cell through the hook. A layer around the call may change the surface, the layout or the settings for it
 // alone, so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's look
 // is learnt at its first cell and its art's existence once a surface.
@@ -184,12 +204,7 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
                                   : nullptr;
     if (!(look ? KnownSpriteExists(*look, surface, sprite) : surface.SpriteExists(sprite))) return {};
     const int symbol = look ? *shown : VisibleSymbol(game, reel, segment);
-    if (look && !look->learnt) {
-        look->learnt = true;
-        look->name = game.Stage->GetSymbolName(symbol);
-        look->properties = self.GetStaticProperties(look->name);
-        look->oversized = self.Attr(symbol, "Oversized");
-    }
+    if (look && !look->learnt) Learn(self, *look, symbol);
     const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
     int layer = 0;

@@ -27,8 +27,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     // Before the stage's reels are known there is nothing to draw.
     if (!utility.HasSymbolAttr()) return;
     Grid<SymbolCell>& attributes = utility.SymbolAttr();
-    // The library's sprite is the cell's name, which is drawn as it stands rather than copied.
-    const bool cellNames = self.GetSpriteForSegment.Is(&GetSpriteForSegment);
+    const bool cellNames = NamesCellsBySymbol(self);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     const bool edges = game.Reel->ShouldDrawOversizedAboveBelow();
@@ -71,6 +70,14 @@ void DrawOversizedSymbols(DrawSymbols& self, int reel) {
 std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment) {
     return self.game.Utility().SymbolAttr()[reel][segment].name;
 }
+
+}  // namespace
+
+bool NamesCellsBySymbol(DrawSymbols& draw) {
+    return draw.GetSpriteForSegment.Is(&GetSpriteForSegment);
+}
+
+namespace {
 
 void Load(Game& game) {
     const Ref<DrawSymbols> draw = game.Make<DrawSymbols>();

@@ -58,8 +58,8 @@ void CalculateBlocks(Previous<&Settings::CalculateSettings> previous, Settings& 
         definition.TileMapperSegment = block >= blocks.numOfBigReels ? 2 : 1;
         definition.DrawReel = (definition.TileMapperReel - 1) * blocks.numOfReelsPerBlock + 1;
         definition.DrawSegment = (definition.TileMapperSegment - 1) * blocks.numOfSegmentsPerBlock + 1;
-        definition.SpriteObj = FlatKey(definition.TileMapperReel, definition.TileMapperSegment);
-        definition.Sprite3DObj = ExtrudedKey(definition.TileMapperReel, definition.TileMapperSegment);
+        definition.SpriteObj = std::string(FlatKey(definition.TileMapperReel, definition.TileMapperSegment));
+        definition.Sprite3DObj = std::string(ExtrudedKey(definition.TileMapperReel, definition.TileMapperSegment));
     }
     // A divider before each host reel, and above each display row.
     self.dividerX.clear();

@@ -1,5 +1,7 @@
 // The family's root: the block records of both stages, the tile-mapper setter, the cells that name a block, and the
 // start-up tests that the block pictures change.
+#include <utility>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -30,12 +32,41 @@ int BlockOfCell(int reel, int segment) {
     return (reel + 1) / 2 + (segment > 2 ? 3 : 0);
 }
 
-std::string FlatKey(int tileReel, int tileSegment) {
-    return Cat("TILEMAPPER", tileReel, "_", tileSegment);
+namespace {
+
+// By block column, then block row. Every symbol drawn names one, so they are kept rather than composed.
+constexpr std::array<std::array<std::string_view, 2>, 3> FlatKeys{
+    {{"TILEMAPPER1_1", "TILEMAPPER1_2"}, {"TILEMAPPER2_1", "TILEMAPPER2_2"}, {"TILEMAPPER3_1", "TILEMAPPER3_2"}}};
+constexpr std::array<std::array<std::string_view, 2>, 3> ExtrudedKeys{
+    {{"TILEMAPPER3D1_1", "TILEMAPPER3D1_2"}, {"TILEMAPPER3D2_1", "TILEMAPPER3D2_2"}, {"TILEMAPPER3D3_1", "TILEMAPPER3D3_2"}}};
+
+}  // namespace
+
+std::string_view FlatKey(int tileReel, int tileSegment) {
+    return FlatKeys.at(tileReel - 1).at(tileSegment - 1);
 }
 
-std::string ExtrudedKey(int tileReel, int tileSegment) {
-    return Cat("TILEMAPPER3D", tileReel, "_", tileSegment);
+std::string_view ExtrudedKey(int tileReel, int tileSegment) {
+    return ExtrudedKeys.at(tileReel - 1).at(tileSegment - 1);
+}
+
+namespace {
+
+BlockShared AskShared(Game& game) {
+    const Tree& cutoff = game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
+    return {.cutoffTop = cutoff.Number("TOP", 0), .cutoffBottom = cutoff.Number("BOTTOM", 0), .staticLayer = game.Layer("SymbolStatic")};
+}
+
+}  // namespace
+
+BlockFrame::BlockFrame(Game& game) : kept_(BlockSymbolOf(game).frame), outer_(std::exchange(kept_, AskShared(game))) {}
+
+BlockFrame::~BlockFrame() {
+    kept_ = outer_;
+}
+
+BlockShared BlockSymbol::Shared(Game& game) const {
+    return frame ? *frame : AskShared(game);
 }
 
 void SendTileMappers(Game& game, int tileReel, int tileSegment) {

@@ -100,8 +100,8 @@ struct TileMappers {
 
 // The block of a display cell, and its render keys.
 int BlockOfCell(int reel, int segment);
-std::string FlatKey(int tileReel, int tileSegment);
-std::string ExtrudedKey(int tileReel, int tileSegment);
+std::string_view FlatKey(int tileReel, int tileSegment);
+std::string_view ExtrudedKey(int tileReel, int tileSegment);
 
 // Gives both of a block's mappers to the hosts that draw them.
 void SendTileMappers(Game& game, int tileReel, int tileSegment);
@@ -114,13 +114,37 @@ void LightAward(BlockUtility& blocks, const host::Award& award);
 // The rotation that every movie drawn through a mapper takes.
 inline constexpr Rotation ZeroRot{};
 
+// What the family's symbol draws share in a frame: the reel window's cut-off offsets and the static layer.
+struct BlockShared {
+    double cutoffTop = 0, cutoffBottom = 0;
+    int staticLayer = 0;
+};
+
+// Held by the spinner's update and the resting drawer around their symbols' draws, so that the symbols ask the layout for
+// what they share once a frame, not at each symbol. The layout stays as it is while it lives.
+class BlockFrame {
+public:
+    explicit BlockFrame(Game& game);
+    ~BlockFrame();
+    BlockFrame(const BlockFrame&) = delete;
+    BlockFrame& operator=(const BlockFrame&) = delete;
+
+private:
+    std::optional<BlockShared>& kept_;
+    std::optional<BlockShared> outer_;
+};
+
 // `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
 struct BlockSymbol : Extension<Symbol> {
-    HOOK(GetSpriteObj, std::string(int reel, int segment));
+    HOOK(GetSpriteObj, std::string_view(int reel, int segment));
     // Draws a block as one 2x2 picture: its win movie while it animates, else its still; true once the movie ended,
     // else `finished` as given.
     HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
                              bool finished));
+    // What the symbols drawn share while a BlockFrame lives.
+    std::optional<BlockShared> frame;
+    // The frame's where one lives, else asked now.
+    BlockShared Shared(Game& game) const;
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);

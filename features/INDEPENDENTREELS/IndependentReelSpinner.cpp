@@ -1,5 +1,7 @@
 // The independent spinner: every cell of the window spins and lands as a reel of its own, on its own strip, with its own
 // start delay; cells that can still complete a bonus play a numbered smart sound as they land, in landing order.
+#include <algorithm>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -10,16 +12,6 @@ namespace rw {
 
 IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
-}
-
-UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
-    if (!owner_) return;
-    GameStage& stage = *game.Stage;
-    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
-}
-
-UpdateShape::~UpdateShape() {
-    if (owner_) spinner_.updateShape.clear();
 }
 
 bool IsIndependentStage(Game& game) {
@@ -133,10 +125,10 @@ struct CellColumns {
     CellColumns(Game& game, int reel, int segment)
         : CellColumns(game.Utility().VisibleSymbols, game.Ext<CellColumnSpace>(), reel, segment) {}
     CellColumns(VisibleSymbolGrid& grid, CellColumnSpace& space, int reel, int segment)
-        : visible(Entry(grid, reel, segment)),
-          above(Entry(grid.Above, reel, segment)),
-          below(Entry(grid.Below, reel, segment)),
-          columns(space.columns) {
+        : CellColumns(Sized(grid, reel, segment), Sized(grid.Above, reel, segment), Sized(grid.Below, reel, segment), space, segment) {}
+    // From a display reel's three columns, each holding the cell already.
+    CellColumns(List<int>& visibleColumn, List<int>& aboveColumn, List<int>& belowColumn, CellColumnSpace& space, int segment)
+        : visible(visibleColumn[segment]), above(aboveColumn[segment]), below(belowColumn[segment]), columns(space.columns) {
         columns[0].assign(1, visible);
         columns[1].assign(1, above);
         columns[2].assign(1, below);
@@ -147,11 +139,13 @@ struct CellColumns {
         above = columns[1][1];
         below = columns[2][1];
     }
-    static int& Entry(Grid<int>& grid, int reel, int segment) {
+    // A reel's column of the matrix with at least `segments` entries, a short one carrying its last on.
+    static List<int>& Sized(Grid<int>& grid, int reel, int segments) {
         List<int>& column = grid.Grow(reel);
-        while (column.size() < segment) column.push_back(column.empty() ? 0 : column.back());
-        return column[segment];
+        while (column.size() < segments) column.push_back(column.empty() ? 0 : column.back());
+        return column;
     }
+    static int& Entry(Grid<int>& grid, int reel, int segment) { return Sized(grid, reel, segment)[segment]; }
     int& visible;
     int& above;
     int& below;
@@ -169,6 +163,7 @@ int GetIndependentReel(IndependentSpinner& self, int reel, int segment) {
 }
 
 DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segment) {
+    if (const DisplayCell* const first = self.updateCells.Find(reel)) return {first->reel, first->segment + segment - 1};
     const int per = self.NumSegmentsPerIndReel;
     const int reels = ReelCount(self);
     if (reel < 1) Fail("there is no independent reel {}", reel);
@@ -181,6 +176,34 @@ DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segmen
     }
     Fail("there is no independent reel {}: the window has {}", reel, sum);
 }
+
+}  // namespace
+
+UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
+    if (!owner_) return;
+    GameStage& stage = *game.Stage;
+    for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
+    // The first cells of the independent reels in the order of their numbers, as the numbering above gives them.
+    const List<int>& shape = spinner_.updateShape;
+    List<DisplayCell>& cells = spinner_.updateCells;
+    const int per = spinner_.NumSegmentsPerIndReel;
+    if (RowMajor(game)) {
+        const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
+        for (int row = 0; row < rows; ++row)
+            for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
+    } else {
+        for (int reel = 1; reel <= shape.size(); ++reel)
+            for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+    }
+}
+
+UpdateShape::~UpdateShape() {
+    if (!owner_) return;
+    spinner_.updateShape.clear();
+    spinner_.updateCells.clear();
+}
+
+namespace {
 
 // Init of Start.
 
@@ -411,10 +434,15 @@ bool Update(IndependentUpdate& self) {
     CellColumnSpace& space = game.Ext<CellColumnSpace>();
     const UpdateShape shape(game);
     bool finished = true;
-    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel)
-        for (int segment = 1, segments = SegmentCount(game, reel); segment <= segments; ++segment) {
+    VisibleSymbolGrid& grid = utility.VisibleSymbols;
+    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel) {
+        const int segments = SegmentCount(game, reel);
+        List<int>& visibleColumn = CellColumns::Sized(grid, reel, segments);
+        List<int>& aboveColumn = CellColumns::Sized(grid.Above, reel, segments);
+        List<int>& belowColumn = CellColumns::Sized(grid.Below, reel, segments);
+        for (int segment = 1; segment <= segments; ++segment) {
             SpinRecord& cell = CellRecord(game, reel, segment);
-            CellColumns cells(utility.VisibleSymbols, space, reel, segment);
+            CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
             auto& [visible, above, below] = cells.columns;
             if (cell.state != "Done") {
                 finished = false;
@@ -424,6 +452,7 @@ bool Update(IndependentUpdate& self) {
             game.Reel->Draw(cell, visible, above, below);
             if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
         }
+    }
     if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);
     return finished;
 }

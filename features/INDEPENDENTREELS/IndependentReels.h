@@ -77,6 +77,8 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
     int advanceCount = 0;
     // The segment count of each display reel while an update runs (`UpdateShape`); empty otherwise.
     List<int> updateShape;
+    // The display cell of each independent reel's first segment, from that shape: the numbering of every symbol drawn.
+    List<DisplayCell> updateCells;
 
     // The independent reel of a display cell, and the display cell of a segment (from 1) of an independent reel.
     HOOK(GetIndependentReel, int(int reel, int segment));
@@ -89,8 +91,8 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
 
-// For the length of a spinner update: the window's shape is asked of the host once, and the spinner's numbering answers from
-// it for every symbol drawn in the frame. An update of a layer's own makes one as it begins.
+// For the length of a spinner update: the window's shape and the layout's numbering are asked once, and the spinner's
+// numbering answers from them for every symbol drawn in the frame. An update of a layer's own makes one as it begins.
 class UpdateShape {
 public:
     explicit UpdateShape(Game& game);

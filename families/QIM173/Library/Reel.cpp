@@ -18,12 +18,10 @@ int FirstRow(const SpinRecord& record) {
     return record.reelIndex > Columns ? 3 : 1;
 }
 
-YWindow HalfWindow(Game& game, int column, int row) {
-    const Settings& settings = ActiveSettings(game);
+YWindow HalfWindow(const Settings& settings, const BlockShared& shared, int column, int row) {
     const int first = row > 2 ? 3 : 1;
-    const Tree& cutoff = game.LYT.Find("SPINNER.CUTOFF_WINDOW_OFFSET");
-    return {settings.Cell(column, first).y + cutoff.Number("TOP", 0),
-            settings.Cell(column, first + 1).y + settings.symbolHeight + cutoff.Number("BOTTOM", 0)};
+    return {settings.Cell(column, first).y + shared.cutoffTop,
+            settings.Cell(column, first + 1).y + settings.symbolHeight + shared.cutoffBottom};
 }
 
 DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset, bool) {
@@ -33,21 +31,23 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
     const Settings& settings = ActiveSettings(game);
     const CellPoint& cell = settings.Cell(column, row);
     DrawnSymbol drawn{.x = cell.x + x, .y = cell.y + y + symbolOffset * settings.symbolHeight};
-    const YWindow window = HalfWindow(game, column, row);
+    BlockSymbol& blocks = BlockSymbolOf(game);
+    const BlockShared shared = blocks.Shared(game);
+    const YWindow window = HalfWindow(settings, shared, column, row);
     if (drawn.y + info.scaledheight <= window.top || drawn.y >= window.bottom) return drawn;
 
-    Point custom;
-    if (const auto found = settings.symbolOffsets.find(info.name); found != settings.symbolOffsets.end() && found->second.offset)
-        custom = {found->second.offset->x / info.scalex, found->second.offset->y / info.scaley};
     if (drawn.y < window.top || drawn.y + info.scaledheight > window.bottom) {
+        Point custom;
+        if (const auto found = settings.symbolOffsets.find(info.name); found != settings.symbolOffsets.end() && found->second.offset)
+            custom = {found->second.offset->x / info.scalex, found->second.offset->y / info.scaley};
         drawn.source = Rect{.left = 0,
                             .top = std::max(0.0, (window.top - drawn.y) / info.scaley),
                             .right = info.imgwidth - custom.x,
                             .bottom = std::min(info.imgheight - custom.y, (window.bottom - drawn.y) / info.scaley)};
         drawn.y = std::max(drawn.y, window.top);
     }
-    const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : game.Layer("SymbolStatic");
-    const std::string key = BlockSymbolOf(game).GetSpriteObj(column, row);
+    const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : shared.staticLayer;
+    const std::string_view key = blocks.GetSpriteObj(column, row);
     self.GetSymbolSurface().DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr,
                                        info.scalex, info.scaley, {.renderKey = key});
     drawn.drawn = true;
@@ -116,4 +116,5 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
 }  // namespace rw

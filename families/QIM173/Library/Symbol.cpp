@@ -2,6 +2,7 @@
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
@@ -14,7 +15,7 @@ BlockSymbol& BlockSymbolOf(Game& game) {
 
 namespace {
 
-std::string GetSpriteObj(Symbol&, int reel, int segment) {
+std::string_view GetSpriteObj(Symbol&, int reel, int segment) {
     return FlatKey((reel + 1) / 2, (segment + 1) / 2);
 }
 
@@ -24,14 +25,16 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!surface.SpriteExists(sprite)) return std::nullopt;
-    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    const int layer = depth                                       ? *depth
-                      : symbol && self.Attr(*symbol, "Oversized") ? game.Layer("OversizedStatic")
-                                                                  : game.Layer("SymbolStatic");
+    const RestingLook* const look = symbol ? PassLook(self, *symbol) : nullptr;
+    const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    BlockSymbol& blocks = BlockSymbolOf(game);
+    const int layer = depth                                                                  ? *depth
+                      : symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")) ? game.Layer("OversizedStatic")
+                                                                                             : blocks.Shared(game).staticLayer;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
-    const std::string key = BlockSymbolOf(game).GetSpriteObj(reel, segment);
+    const std::string_view key = blocks.GetSpriteObj(reel, segment);
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
                        properties.scaleY, {.renderKey = key});
     return at;
@@ -43,7 +46,7 @@ bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view
     GameStage& stage = *game.Stage;
     const CellPoint& cell = ActiveSettings(game).Cell(drawReel, drawSegment);
     const Point scale = BlockGeometryOf(game).BigSymbolScale;
-    const std::string key = FlatKey(blockReel, blockSegment);
+    const std::string_view key = FlatKey(blockReel, blockSegment);
     if (stage.MovieExists(asset) && BlocksOf(game).AnimateSymbols[blockNumber]) {
         stage.DrawMovie(asset, cell.x, cell.y, game.Layer("BigSymbolLayer"), scale.x, scale.y, std::nullopt, nullptr);
         return stage.MovieIsDone(asset);

@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Reel.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "families/QIM173/QIM173.h"
@@ -18,22 +19,32 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const BlockUtility& blocks = BlocksOf(game);
     const BlockGeometry& settings = BlockGeometryOf(game);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
-    for (int reel = 1; reel <= visible.size(); ++reel) {
-        for (int segment = 1; segment <= visible[reel].size(); ++segment) {
-            const SymbolCell* const cell = FindCell(attributes, reel, segment);
-            if (!cell || !cell->show) continue;
-            const int block = BlockOfCell(reel, segment);
-            if (!blocks.BigSymbols[block]) {
-                game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
-                continue;
+    const bool cellNames = NamesCellsBySymbol(self);
+    {
+        // The overlay that follows may change what the symbols look like.
+        const RestingPass pass(*game.Symbol);
+        const BlockFrame frame(game);
+        for (int reel = 1; reel <= visible.size(); ++reel) {
+            for (int segment = 1; segment <= visible[reel].size(); ++segment) {
+                const SymbolCell* const cell = FindCell(attributes, reel, segment);
+                if (!cell || !cell->show) continue;
+                const int block = BlockOfCell(reel, segment);
+                if (!blocks.BigSymbols[block]) {
+                    if (cellNames)
+                        game.Symbol->Draw(reel, segment, cell->name, std::nullopt, 1.0);
+                    else
+                        game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+                    continue;
+                }
+                if (reel % 2 == 0 || segment % 2 == 0) continue;
+                const CellPoint& point = ActiveSettings(game).Cell(reel, segment);
+                game.Stage->DrawSprite(self.Ext<BlockDrawSymbols>().GetBigSymbol(reel, segment), point.x, point.y,
+                                       BlockSymbolOf(game).Shared(game).staticLayer, std::nullopt, nullptr, settings.BigSymbolScale.x,
+                                       settings.BigSymbolScale.y,
+                                       {.renderKey = FlatKey((block - 1) % 3 + 1, block > settings.numOfBigReels ? 2 : 1)});
             }
-            if (reel % 2 == 0 || segment % 2 == 0) continue;
-            const CellPoint& point = ActiveSettings(game).Cell(reel, segment);
-            game.Stage->DrawSprite(self.Ext<BlockDrawSymbols>().GetBigSymbol(reel, segment), point.x, point.y, game.Layer("SymbolStatic"),
-                                   std::nullopt, nullptr, settings.BigSymbolScale.x, settings.BigSymbolScale.y,
-                                   {.renderKey = FlatKey((block - 1) % 3 + 1, block > settings.numOfBigReels ? 2 : 1)});
+            if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
         }
-        if (game.Reel->ShouldDrawOversizedAboveBelow()) self.DrawOversizedSymbols(reel);
     }
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
 }

@@ -77,6 +77,25 @@ int ThreeRows(GameStage&, int) {
     return 3;
 }
 
+// Within an update the numbering answers from the first cells listed as it began: the same cells as outside one, down the
+// reels or across the rows, on equal and unequal reels, and still no cell past a window numbered down its reels.
+TEST(IndependentReelsTest, AnUpdateNumbersTheCellsAsTheSpinnerDoes) {
+    for (const bool rowMajor : {false, true})
+        for (const bool unequal : {false, true}) {
+            Independent play(rowMajor ? "independentreels-rowmajor" : "independentreels");
+            if (unequal) play.game().Stage->GetSegmentCount = UnequalSegments;
+            const int numbers = rowMajor ? 25 : unequal ? 19 : 15;
+            List<DisplayCell> outside;
+            for (int number = 1; number <= numbers; ++number) outside.push_back(play.spinner().GetDispReelAndSegment(number, 2));
+            const UpdateShape shape(play.game());
+            for (int number = 1; number <= numbers; ++number)
+                EXPECT_EQ(play.spinner().GetDispReelAndSegment(number, 2), outside[number]) << rowMajor << unequal << " " << number;
+            if (!rowMajor) {
+                EXPECT_THROW(play.spinner().GetDispReelAndSegment(numbers + 1, 1), Error);
+            }
+        }
+}
+
 // An update numbers the cells by the shape that the host gave as it began, and only while it runs, an inner one included.
 TEST(IndependentReelsTest, AnUpdateHoldsTheWindowsShapeForItselfAlone) {
     Independent play;
