@@ -350,7 +350,7 @@ AnimationPass::~AnimationPass() {
 
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
                   double scaleX, double scaleY, double x, double y) {
-    if (!symbol.Animate.Is(&LibraryAnimate)) return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+    if (!symbol.Animate.Is(LibraryAnimate)) return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
     Surface& surface = symbol.GetAnimationSurface();
     if (&surface != &searched && !surface.MovieExists(movie)) return false;
     return DrawAnimation(symbol, surface, reel, segment, movie, false, depth, scaleX, scaleY, x, y);

@@ -107,7 +107,11 @@ public:
         return Ask(moviesAsked_, moviesHeld_, std::size_t(variant), [&] { return SymbolSurface(*game_).MovieExists(Movie(variant)); });
     }
 
-    std::string Movie(Variant variant) { return Cat(Name(), VariantSuffixes[std::size_t(variant)]); }
+    const std::string& Movie(Variant variant) {
+        std::optional<std::string>& movie = movies_[std::size_t(variant)];
+        if (!movie) movie = Cat(Name(), VariantSuffixes[std::size_t(variant)]);
+        return *movie;
+    }
 
 private:
     template <class Question>
@@ -123,6 +127,7 @@ private:
     Game* game_;
     int symbol_;
     std::optional<std::string> name_;
+    std::array<std::optional<std::string>, 3> movies_;
     std::optional<bool> bonus_;
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
@@ -166,21 +171,25 @@ private:
     const AnimationPass animation_;
 };
 
-// The answers about a symbol: the pass's while one is open, else fresh ones in `fresh`.
-SymbolAnswers& AnswersFor(WinCycle& self, int symbol, std::optional<SymbolAnswers>& fresh) {
+// The state's pass while one is open, else null.
+AwardPass* OpenPass(WinCycle& self) {
     AwardPass* const pass = self.FindExt<AwardPass>();
-    if (!pass || pass->depth == 0) return fresh.emplace(self.game, symbol);
-    for (SymbolAnswers& known : pass->symbols)
-        if (known.Symbol() == symbol) return known;
-    if (pass->symbols.size() == KnownSymbols) return fresh.emplace(self.game, symbol);
-    return pass->symbols.emplace_back(self.game, symbol);
+    return pass && pass->depth > 0 ? pass : nullptr;
 }
 
-// A value of the award's drawing, learnt into the pass's member while the pass is open, else read each time.
+// The answers about a symbol: the open pass's, else fresh ones in `fresh`.
+SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
+    if (!pass) return fresh.emplace(game, symbol);
+    for (SymbolAnswers& known : pass->symbols)
+        if (known.Symbol() == symbol) return known;
+    if (pass->symbols.size() == KnownSymbols) return fresh.emplace(game, symbol);
+    return pass->symbols.emplace_back(game, symbol);
+}
+
+// A value of the award's drawing, learnt into the open pass's member, else read each time.
 template <class T, class Read>
-T Learnt(WinCycle& self, std::optional<T> AwardPass::*member, Read read) {
-    AwardPass* const pass = self.FindExt<AwardPass>();
-    if (!pass || pass->depth == 0) return read();
+T Learnt(AwardPass* pass, std::optional<T> AwardPass::*member, Read read) {
+    if (!pass) return read();
     std::optional<T>& known = pass->*member;
     if (!known) known = read();
     return *known;
@@ -528,11 +537,12 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
+    AwardPass* const pass = OpenPass(self);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
         std::optional<SymbolAnswers> fresh;
-        if (!AnswersFor(self, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
+        if (!AnswersFor(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
         wilds.wild = true;
         const int multiple = award.type ? game.Stage->GetWildMultiple(*award.type) : 1;
         if (multiple > 1) wilds.split = true;
@@ -599,10 +609,10 @@ constexpr std::array<std::string_view, 3> BoxArt{"WinBox", "DoubleWinBox", "Trip
 
 // The stage where it has the box's art of its own (its movie where the boxes are animated, else the plain box's sprite),
 // else the slot.
-Surface& WinBoxOwner(WinCycle& self, Box box) {
+Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     Game& game = self.game;
     const bool own = self.AnimatedWinbox ? game.Stage->MovieExists(BoxArt[std::size_t(box)])
-                                         : Learnt(self, &AwardPass::stageWinBox, [&] { return game.Stage->SpriteExists("WinBox"); });
+                                         : Learnt(pass, &AwardPass::stageWinBox, [&] { return game.Stage->SpriteExists("WinBox"); });
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
@@ -622,8 +632,9 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
+    AwardPass* const pass = OpenPass(self);
     std::optional<SymbolAnswers> fresh;
-    SymbolAnswers& answers = AnswersFor(self, *symbol, fresh);
+    SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
         box = Box::Triple;
@@ -632,11 +643,11 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = Learnt(self, &AwardPass::winBoxLayer, [&] { return game.Layer("WinBox"); });
+    const int layer = Learnt(pass, &AwardPass::winBoxLayer, [&] { return game.Layer("WinBox"); });
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
-        Surface& owner = WinBoxOwner(self, box);
+        Surface& owner = WinBoxOwner(self, pass, box);
         owner.DrawMovie(art, x, y, layer, scale.x, scale.y, color, nullptr);
         if (owner.MovieIsDone(art)) owner.RewindMovie(art);
     } else if (self.AnimatedWinbox) {
@@ -651,7 +662,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
             if (slot.MovieIsDone(companion)) slot.RewindMovie(companion);
         }
     } else {
-        Surface& owner = WinBoxOwner(self, Box::Single);
+        Surface& owner = WinBoxOwner(self, pass, Box::Single);
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
         if (box == Box::Triple) {
             owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
@@ -665,7 +676,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
     const Tree& lyt = self.game.LYT;
-    const host::Point factor = Learnt(self, &AwardPass::winBoxScale, [&] {
+    const host::Point factor = Learnt(OpenPass(self), &AwardPass::winBoxScale, [&] {
         return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
     });
     return {scaleX * factor.x, scaleY * factor.y};
@@ -673,7 +684,7 @@ host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
     const Tree& lyt = self.game.LYT;
-    const host::Point shift = Learnt(self, &AwardPass::winBoxOffset, [&] {
+    const host::Point shift = Learnt(OpenPass(self), &AwardPass::winBoxOffset, [&] {
         return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
     });
     return {x + shift.x, y + shift.y};
@@ -769,7 +780,7 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
     std::optional<SymbolAnswers> fresh;
-    SymbolAnswers& answers = AnswersFor(self, self.GetSymbol(reel, segment), fresh);
+    SymbolAnswers& answers = AnswersFor(game, OpenPass(self), self.GetSymbol(reel, segment), fresh);
     if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
         return {};
@@ -788,7 +799,7 @@ bool UseLoopMovie(WinCycle&) {
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
     std::optional<SymbolAnswers> fresh;
-    return AnswersFor(self, self.GetSymbol(reel, segment), fresh).Name();
+    return AnswersFor(self.game, OpenPass(self), self.GetSymbol(reel, segment), fresh).Name();
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
