@@ -143,6 +143,16 @@ AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     return properties;
 }
 
+// Opens a pass; the outermost forgets what the last one learnt.
+AnimationLooks& OpenAnimationPass(Symbol& symbol) {
+    AnimationLooks& looks = symbol.Ext<AnimationLooks>();
+    if (looks.open++ == 0) {
+        looks.movies.clear();
+        looks.movies.reserve(KnownMovies);
+    }
+    return looks;
+}
+
 constexpr std::string_view MonochromeKey = "MONOCHROME";
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
@@ -337,15 +347,10 @@ const Module module{"Library/Symbol", Load};
 
 }  // namespace
 
-AnimationPass::AnimationPass(Symbol& symbol) : symbol_(symbol) {
-    AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ > 0) return;
-    looks.movies.clear();
-    looks.movies.reserve(KnownMovies);
-}
+AnimationPass::AnimationPass(Symbol& symbol) : open_(OpenAnimationPass(symbol).open) {}
 
 AnimationPass::~AnimationPass() {
-    --symbol_.Ext<AnimationLooks>().open;
+    --open_;
 }
 
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,

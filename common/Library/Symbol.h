@@ -71,7 +71,8 @@ public:
     ~AnimationPass();
 
 private:
-    Symbol& symbol_;
+    // The drawer's count of open passes.
+    int& open_;
 };
 
 // Resting symbols are drawn desaturated now: a state's monochrome flag holds and its layout switch is set.
