@@ -1,5 +1,10 @@
 #include "common/Library/Symbol.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/Library/Events.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
@@ -130,6 +135,36 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     const Point gameScale = settings.scale ? settings.scale->For(game.StageName()) : Point{1, 1};
     const double bridge = XBridgeScale(game);
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
+}
+
+// `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
+struct AnimationLooks {
+    int open = 0;
+    std::vector<std::pair<std::string, AssetProperties>> movies;
+};
+
+// Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
+constexpr std::size_t KnownMovies = 8;
+
+// The movie's animation properties, learnt once a pass while the library's body gives them.
+AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
+    AnimationLooks* const looks = self.FindExt<AnimationLooks>();
+    if (!looks || looks->open == 0 || !self.GetAnimationProperties.Is(&GetAnimationProperties)) return self.GetAnimationProperties(movie);
+    for (const auto& [name, properties] : looks->movies)
+        if (name == movie) return properties;
+    const AssetProperties properties = self.GetAnimationProperties(movie);
+    if (looks->movies.size() < KnownMovies) looks->movies.emplace_back(movie, properties);
+    return properties;
+}
+
+// Opens a pass; the outermost forgets what the last one learnt.
+AnimationLooks& OpenAnimationPass(Symbol& symbol) {
+    AnimationLooks& looks = symbol.Ext<AnimationLooks>();
+    if (looks.open++ == 0) {
+        looks.movies.clear();
+        looks.movies.reserve(KnownMovies);
+    }
+    return looks;
 }
 
 constexpr std::string_view MonochromeKey = "MONOCHROME";
@@ -280,7 +315,7 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
-    AssetProperties properties = self.GetAnimationProperties(movie);
+    AssetProperties properties = AnimationPropertiesOf(self, movie);
 
     Point offset = self.GetAnimationOffset(reel, segment, movie, popX, popY);
     offset.x += properties.x, offset.y += properties.y;
@@ -297,19 +332,27 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
     }
     return {.x = atX,
             .y = atY,
-            .layer = depth.value_or(game.Layer("SymbolAnimation")),
+            .layer = depth ? *depth : game.Layer("SymbolAnimation"),
             .scaleX = properties.scaleX,
             .scaleY = properties.scaleY};
+}
+
+// Animate past its look for the movie on the surface.
+bool DrawAnimation(Symbol& self, Surface& surface, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
+                   std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
+    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    return !surface.MovieIsDone(movie);
 }
 
 bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
              std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
     Surface& surface = self.GetAnimationSurface();
     if (!surface.MovieExists(movie)) return false;
-    const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
-    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
-    return !surface.MovieIsDone(movie);
+    return DrawAnimation(self, surface, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
 }
+
+constexpr auto LibraryAnimate = &Animate;
 
 Surface& GetAnimationSurface(Symbol& self) {
     return SymbolSurface(self.game);
@@ -319,6 +362,12 @@ Surface& GetAnimationSurface(Symbol& self) {
 Point GetAnimationOffset(Symbol& self, int reel, int segment, std::string_view, double scaleX, double scaleY) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
+    // Where no symbol is shifted, the cell's symbol need not be named.
+    if (std::ranges::none_of(settings.symbolOffsets, [](const auto& entry) {
+            const std::optional<Point>& offset = entry.second.animationOffset;
+            return offset && (offset->x != 0 || offset->y != 0);
+        }))
+        return {};
     const std::string name = game.Stage->GetSymbolName(VisibleSymbol(game, reel, segment));
     const auto found = settings.symbolOffsets.find(name);
     if (found == settings.symbolOffsets.end() || !found->second.animationOffset) return {};
@@ -331,7 +380,7 @@ bool AnimateStatic(Symbol& self, int reel, int segment, std::string_view sprite,
     const Settings& settings = ActiveSettings(game);
     const double bridge = XBridgeScale(game);
     const CellPoint& cell = settings.Cell(reel, segment);
-    SymbolSurface(game).DrawSprite(sprite, cell.x + x.value_or(0), cell.y + y.value_or(0), depth.value_or(game.Layer("SymbolStatic")), {},
+    SymbolSurface(game).DrawSprite(sprite, cell.x + x.value_or(0), cell.y + y.value_or(0), depth ? *depth : game.Layer("SymbolStatic"), {},
                                    nullptr, settings.horizontalSymbolScale * bridge * scaleX,
                                    settings.verticalSymbolScale * bridge * scaleY);
     return false;
@@ -419,6 +468,20 @@ RestingPass::RestingPass(Symbol& symbol)
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
     static constexpr StaticDraw atRest{.alpha = 1.0};
     DrawResting(symbol_, looks_, reel, segment, sprite, atRest);
+}
+
+AnimationPass::AnimationPass(Symbol& symbol) : open_(OpenAnimationPass(symbol).open) {}
+
+AnimationPass::~AnimationPass() {
+    --open_;
+}
+
+bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
+                  double scaleX, double scaleY, double x, double y) {
+    if (!symbol.Animate.Is(LibraryAnimate)) return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+    Surface& surface = symbol.GetAnimationSurface();
+    if (&surface != &searched && !surface.MovieExists(movie)) return false;
+    return DrawAnimation(symbol, surface, reel, segment, movie, false, depth, scaleX, scaleY, x, y);
 }
 
 }  // namespace rw

@@ -55,6 +55,26 @@ struct Symbol : Kind<Symbol> {
     bool DrawWincycleMonochrome = false;
 };
 
+// `symbol.Animate` of a movie, not oversized, that the caller found on `searched`: the library's Animate looks for it again
+// only where its animation surface is another.
+bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
+                  double scaleX, double scaleY, double x, double y);
+
+// One pass of the library's Animate over the cells of a drawing, in which nothing that a movie's placement depends on
+// changes: while it lasts, and while GetAnimationProperties keeps the library's body, a movie's animation properties are
+// asked once for all the cells that play it. Passes nest; an inner one shares what the outer one learnt.
+class AnimationPass {
+public:
+    explicit AnimationPass(Symbol& symbol);
+    AnimationPass(const AnimationPass&) = delete;
+    AnimationPass& operator=(const AnimationPass&) = delete;
+    ~AnimationPass();
+
+private:
+    // The drawer's count of open passes.
+    int& open_;
+};
+
 // Resting symbols are drawn desaturated now: a state's monochrome flag holds and its layout switch is set.
 bool DrawsMonochrome(const Symbol& symbol);
 

@@ -1,6 +1,8 @@
 // The win cycle: the act's awards one after another, with the roll-up, the messages and the celebration.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <vector>
@@ -70,6 +72,135 @@ int StageActCount(Game& game) {
     const auto found = game.GameResults.find(game.StageName());
     return found == game.GameResults.end() ? 0 : found->second.acts.size();
 }
+
+// The attributes of a symbol that the win cycle's drawing asks for.
+enum class Trait { Wild, Triple, Split, SplitBonus, Royal, Bonus, PickBonus };
+constexpr std::array<std::string_view, 7> TraitNames{"Wild", "Triple", "Split", "SplitBonus", "Royal", "Bonus", "PickBonus"};
+
+// The win movies of a symbol: its plain one and its two win-cycle variants.
+enum class Variant { Plain, Loop, WinCycle };
+constexpr std::array<std::string_view, 3> VariantSuffixes{"", "Loop", "WinCycle"};
+
+// The host's answers about one symbol, each asked at its first use.
+class SymbolAnswers {
+public:
+    SymbolAnswers(Game& game, int symbol) : game_(&game), symbol_(symbol) {}
+
+    int Symbol() const { return symbol_; }
+
+    const std::string& Name() {
+        if (!name_) name_ = game_->Stage->GetSymbolName(symbol_);
+        return *name_;
+    }
+
+    bool Has(Trait trait) {
+        return Ask(asked_, held_, std::size_t(trait), [&] { return game_->Symbol->Attr(symbol_, TraitNames[std::size_t(trait)]); });
+    }
+
+    bool IsBonusSymbol() {
+        if (!bonus_) bonus_ = symbol_ == game_->Stage->GetBonusSymbol();
+        return *bonus_;
+    }
+
+    // The symbol assets have the movie of that variant.
+    bool HasMovie(Variant variant) {
+        return Ask(moviesAsked_, moviesHeld_, std::size_t(variant), [&] { return SymbolSurface(*game_).MovieExists(Movie(variant)); });
+    }
+
+    const std::string& Movie(Variant variant) {
+        std::optional<std::string>& movie = movies_[std::size_t(variant)];
+        if (!movie) movie = Cat(Name(), VariantSuffixes[std::size_t(variant)]);
+        return *movie;
+    }
+
+private:
+    template <class Question>
+    static bool Ask(std::uint8_t& asked, std::uint8_t& held, std::size_t index, Question question) {
+        const std::uint8_t bit = std::uint8_t(1u << index);
+        if (!(asked & bit)) {
+            asked |= bit;
+            if (question()) held |= bit;
+        }
+        return held & bit;
+    }
+
+    Game* game_;
+    int symbol_;
+    std::optional<std::string> name_;
+    std::array<std::optional<std::string>, 3> movies_;
+    std::optional<bool> bonus_;
+    std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
+};
+
+// The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
+// assets, asked once for all its cells, since none of them changes meanwhile; and the win box's layout values, which
+// nothing writes while an award is drawn. Other layout values are read at each use, as layers write some between cells.
+struct AwardPass {
+    int depth = 0;
+    std::vector<SymbolAnswers> symbols;
+    // The stage has the "WinBox" sprite.
+    std::optional<bool> stageWinBox;
+    // The layout's scales and shift of the win box, and its layer.
+    std::optional<host::Point> winBoxScale, winBoxOffset;
+    std::optional<int> winBoxLayer;
+};
+
+// Room for the symbols of an ordinary award, kept from award to award; past it, answers are asked afresh, so that the
+// answers handed out stay where they are.
+constexpr std::size_t KnownSymbols = 8;
+
+// Opens the state's pass, and the symbol drawer's, for the drawing of one award; a drawing inside it shares what the outer
+// one learnt.
+class AwardScope {
+public:
+    explicit AwardScope(WinCycle& state) : pass_(state.Ext<AwardPass>()), animation_(*state.game.Symbol) {
+        if (pass_.depth++ > 0) return;
+        pass_.symbols.clear();
+        pass_.symbols.reserve(KnownSymbols);
+        pass_.stageWinBox.reset();
+        pass_.winBoxScale.reset();
+        pass_.winBoxOffset.reset();
+        pass_.winBoxLayer.reset();
+    }
+    AwardScope(const AwardScope&) = delete;
+    AwardScope& operator=(const AwardScope&) = delete;
+    ~AwardScope() { --pass_.depth; }
+
+private:
+    AwardPass& pass_;
+    const AnimationPass animation_;
+};
+
+// The state's pass while one is open, else null.
+AwardPass* OpenPass(WinCycle& self) {
+    AwardPass* const pass = self.FindExt<AwardPass>();
+    return pass && pass->depth > 0 ? pass : nullptr;
+}
+
+// The answers about a symbol: the open pass's, else fresh ones in `fresh`.
+SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
+    if (!pass) return fresh.emplace(game, symbol);
+    for (SymbolAnswers& known : pass->symbols)
+        if (known.Symbol() == symbol) return known;
+    if (pass->symbols.size() == KnownSymbols) return fresh.emplace(game, symbol);
+    return pass->symbols.emplace_back(game, symbol);
+}
+
+// A value of the award's drawing, learnt into the open pass's member, else read each time.
+template <class T, class Read>
+T Learnt(AwardPass* pass, std::optional<T> AwardPass::*member, Read read) {
+    if (!pass) return read();
+    std::optional<T>& known = pass->*member;
+    if (!known) known = read();
+    return *known;
+}
+
+// Defined with the drawing below: the library's bodies that DrawTexture passes by, and the drawing of a movie that the
+// symbol assets on `owner` were found to have, rewound with the others once it ends.
+std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment);
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
+void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
+                       const Surface& owner);
 
 // The frame.
 
@@ -273,6 +404,7 @@ void CycleWinBanner(WinCycle& self, const Award* award) {
 
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
+    const AwardScope scope(self);
     if (self.ShouldDimNonWinningSymbols()) self.DimNonWinningSymbols();
     PaylineRule* const rule = self.FindExt<PaylineRule>();
     const bool paylines = rule && rule->ShouldDrawPaylines ? rule->ShouldDrawPaylines() : ShowingPaylines(game);
@@ -342,7 +474,12 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
     if (movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
-        self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+        // The library's own bodies found the movie among the symbol assets: it need not be looked for again.
+        if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition))
+            AnimateFoundMovie(self, reel, segment, *movie, PlaceCellMovie(self, reel, segment, *movie, std::nullopt), {},
+                              SymbolSurface(game));
+        else
+            self.DrawSymbolMovieAtPosition(reel, segment, *movie);
         if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
         DecorateZoomed(self, reel, segment, drawing.award);
     } else if (zoom) {
@@ -400,10 +537,12 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
+    AwardPass* const pass = OpenPass(self);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
-        if (!game.Symbol->Attr(self.GetSymbol(cell.reel + 1, cell.segment + 1), "Wild")) continue;
+        std::optional<SymbolAnswers> fresh;
+        if (!AnswersFor(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
         wilds.wild = true;
         const int multiple = award.type ? game.Stage->GetWildMultiple(*award.type) : 1;
         if (multiple > 1) wilds.split = true;
@@ -464,6 +603,19 @@ void DoContinuousBonusAnimation(WinCycle& self) {
     AnimateWinCells(self, BonusCell, NoCell);
 }
 
+// The win boxes: one over the cell, or a cell divided in two or three for split and triple wilds.
+enum class Box { Single, Double, Triple };
+constexpr std::array<std::string_view, 3> BoxArt{"WinBox", "DoubleWinBox", "TripleWinBox"};
+
+// The stage where it has the box's art of its own (its movie where the boxes are animated, else the plain box's sprite),
+// else the slot.
+Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
+    Game& game = self.game;
+    const bool own = self.AnimatedWinbox ? game.Stage->MovieExists(BoxArt[std::size_t(box)])
+                                         : Learnt(pass, &AwardPass::stageWinBox, [&] { return game.Stage->SpriteExists("WinBox"); });
+    return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
+}
+
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
     if (!symbol) return;
     Game& game = self.game;
@@ -480,19 +632,22 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
-    Symbol& symbols = *game.Symbol;
-    const char* art = "WinBox";
-    if (symbols.Attr(*symbol, "Triple") || (triple && symbols.Attr(*symbol, "Wild")))
-        art = "TripleWinBox";
-    else if (symbols.Attr(*symbol, "Split") || symbols.Attr(*symbol, "SplitBonus") || (split && symbols.Attr(*symbol, "Wild")))
-        art = "DoubleWinBox";
+    AwardPass* const pass = OpenPass(self);
+    std::optional<SymbolAnswers> fresh;
+    SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
+    Box box = Box::Single;
+    if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
+        box = Box::Triple;
+    else if (answers.Has(Trait::Split) || answers.Has(Trait::SplitBonus) || (split && answers.Has(Trait::Wild)))
+        box = Box::Double;
+    const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = game.Layer("WinBox");
+    const int layer = Learnt(pass, &AwardPass::winBoxLayer, [&] { return game.Layer("WinBox"); });
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
-        Surface& owner = game.Stage->MovieExists(art) ? static_cast<Surface&>(*game.Stage) : slot;
+        Surface& owner = WinBoxOwner(self, pass, box);
         owner.DrawMovie(art, x, y, layer, scale.x, scale.y, color, nullptr);
         if (owner.MovieIsDone(art)) owner.RewindMovie(art);
     } else if (self.AnimatedWinbox) {
@@ -501,19 +656,18 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
         y -= scale.y * self.WinBoxSize.Height / 2;
         slot.DrawMovie(shared, x, y, layer, scale.x, scale.y, color, nullptr);
         if (slot.MovieIsDone(shared)) slot.RewindMovie(shared);
-        if (!symbols.Attr(*symbol, "Royal")) {
+        if (!answers.Has(Trait::Royal)) {
             const std::string companion = Cat(shared, "_HP");
             slot.DrawMovie(companion, x, y, layer, scale.x, scale.y, {}, nullptr);
             if (slot.MovieIsDone(companion)) slot.RewindMovie(companion);
         }
     } else {
-        Surface& owner = game.Stage->SpriteExists("WinBox") ? static_cast<Surface&>(*game.Stage) : slot;
-        const std::string_view chosen = art;
+        Surface& owner = WinBoxOwner(self, pass, Box::Single);
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
-        if (chosen == "TripleWinBox") {
+        if (box == Box::Triple) {
             owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
             owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x * 2 / 3, scale.y, {});
-        } else if (chosen == "DoubleWinBox") {
+        } else if (box == Box::Double) {
             owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 2, scale.y, {});
         }
         owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
@@ -522,12 +676,18 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
     const Tree& lyt = self.game.LYT;
-    return {scaleX * lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), scaleY * lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+    const host::Point factor = Learnt(OpenPass(self), &AwardPass::winBoxScale, [&] {
+        return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+    });
+    return {scaleX * factor.x, scaleY * factor.y};
 }
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
     const Tree& lyt = self.game.LYT;
-    return {x + lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), y + lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+    const host::Point shift = Learnt(OpenPass(self), &AwardPass::winBoxOffset, [&] {
+        return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+    });
+    return {x + shift.x, y + shift.y};
 }
 
 void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint&, bool) {
@@ -619,24 +779,18 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
-    GameStage& stage = *game.Stage;
-    Surface& owner = SymbolSurface(game);
-    const int symbol = self.GetSymbol(reel, segment);
-    std::string movie = stage.GetSymbolName(symbol);
-    const std::size_t nameLength = movie.size();
+    std::optional<SymbolAnswers> fresh;
+    SymbolAnswers& answers = AnswersFor(game, OpenPass(self), self.GetSymbol(reel, segment), fresh);
     if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
-        !(game.Symbol->Attr(symbol, "Bonus") || game.Symbol->Attr(symbol, "PickBonus")))
+        !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
         return {};
-    if (symbol == stage.GetBonusSymbol()) {
-        for (const std::string_view suffix : {"Loop", "WinCycle"}) {
-            movie.append(suffix);
-            if (owner.MovieExists(movie)) return movie;
-            movie.resize(nameLength);
-        }
-    }
-    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) movie.append(self.UseLoopMovie() ? "Loop" : "WinCycle");
-    if (!owner.MovieExists(movie)) return {};
-    return movie;
+    if (answers.IsBonusSymbol())
+        for (const Variant variant : {Variant::Loop, Variant::WinCycle})
+            if (answers.HasMovie(variant)) return answers.Movie(variant);
+    Variant variant = Variant::Plain;
+    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) variant = self.UseLoopMovie() ? Variant::Loop : Variant::WinCycle;
+    if (!answers.HasMovie(variant)) return {};
+    return answers.Movie(variant);
 }
 
 bool UseLoopMovie(WinCycle&) {
@@ -644,7 +798,8 @@ bool UseLoopMovie(WinCycle&) {
 }
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
-    return self.game.Stage->GetSymbolName(self.GetSymbol(reel, segment));
+    std::optional<SymbolAnswers> fresh;
+    return AnswersFor(self.game, OpenPass(self), self.GetSymbol(reel, segment), fresh).Name();
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
@@ -667,7 +822,7 @@ void DrawFadedSpriteAtPosition(WinCycle& self, int reel, int segment, std::strin
     const double period = self.CycleLength / game.LYT.Number("WINCYCLE.FADE_ROYALS_FREQUENCY");
     const double alpha = std::abs(std::cos(std::numbers::pi * (game.Now() - self.blendTimer) / period));
     const CellPoint& cell = CellOf(game, reel, segment);
-    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer.value_or(game.Layer("SymbolAnimation")),
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : game.Layer("SymbolAnimation"),
                                    Surface::GenerateColor(alpha, 1, 1, 1), nullptr, settings.horizontalSymbolScale,
                                    settings.verticalSymbolScale, {});
 }
@@ -699,7 +854,7 @@ void DrawSymbolSpriteAtPosition(WinCycle& self, int reel, int segment, std::stri
     const Settings& settings = *game.Settings2;
     const double bridge = XBridgeScale(game);
     const CellPoint& cell = CellOf(game, reel, segment);
-    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer.value_or(game.Layer("SymbolAnimation")), {}, nullptr,
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : game.Layer("SymbolAnimation"), {}, nullptr,
                                    settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, {});
 }
 
@@ -807,6 +962,16 @@ void Load(Game& game) {
 
 const Module module{"MainStates/MainWinCycle", Load};
 
+void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
+                       const Surface& owner) {
+    Game& game = self.game;
+    const auto [scale, offset, depth] = place;
+    if (AnimateFound(*game.Symbol, owner, reel, segment, name, depth, scale.x, scale.y, offset.x, offset.y)) return;
+    // The bonus symbol's plain movie holds its last frame where the rule says so.
+    if (rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) return;
+    self.MoviesToRewind.insert(std::string(name));
+}
+
 }  // namespace
 
 CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
@@ -834,14 +999,12 @@ void AnimateCellMovie(WinCycle& self, int reel, int segment, std::string_view na
                       bool still) {
     Game& game = self.game;
     const auto [scale, offset, depth] = place;
-    if (still || !(rule.owner ? *rule.owner : SymbolSurface(game)).MovieExists(name)) {
+    Surface& owner = rule.owner ? *rule.owner : SymbolSurface(game);
+    if (still || !owner.MovieExists(name)) {
         game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
         return;
     }
-    if (game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y)) return;
-    // The bonus symbol's plain movie holds its last frame where the rule says so.
-    if (rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) return;
-    self.MoviesToRewind.insert(std::string(name));
+    AnimateFoundMovie(self, reel, segment, name, place, rule, owner);
 }
 
 bool CelebrationOnTheBeat(Game& game) {

@@ -197,6 +197,37 @@ TEST_F(WinCycleTest, AWildOnADoublingAwardGetsTheDoubleBoxAndTheOthersPlainOnes)
     EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), ElementsAre("Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"));
 }
 
+TEST_F(WinCycleTest, AnAwardAsksTheHostOncePerSymbolAndTheNextFrameAsksAgain) {
+    Window({{2, 3, 4}, {0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}, {2, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    testHost.slot.movies = testHost.main.movies = {"M1WinCycle"};
+    game.MainStage->GetSymbolName.Wrap([](Previous<&GameStage::GetSymbolName> previous, GameStage& self, int symbol) {
+        self.game.Print("name {}", symbol);
+        return previous(self, symbol);
+    });
+    game.MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            self.game.Print("attribute {} {}", symbol, attribute);
+            return previous(self, symbol, attribute);
+        });
+    Enter(game.MainStates.winCycle, 0.5);
+    // The frame's drawing, past what entering asked: the two symbols of the three cells each asked once.
+    const auto drawing = std::ranges::find(testHost.printed, "CommonRender");
+    EXPECT_THAT(std::vector(drawing + 1, std::ranges::find(testHost.printed, "DrawSymbols")),
+                ElementsAre("attribute 2 Wild", "attribute 0 Wild", "name 2", "name 0", "attribute 2 Triple", "attribute 2 Split",
+                            "attribute 2 SplitBonus", "attribute 0 Triple", "attribute 0 Split", "attribute 0 SplitBonus"));
+    EXPECT_EQ(testHost.log.Starting("Main.DrawMovie M1WinCycle").size(), 2u);
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 3u);
+
+    // The next frame learns afresh: a movie gone from the assets is no longer drawn.
+    testHost.slot.movies = testHost.main.movies = {};
+    testHost.log.clear();
+    Frame(0.6);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty());
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), 2u);
+}
+
 TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSaysSo) {
     Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle"};
