@@ -316,7 +316,7 @@ void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, con
                 bool edges) {
     const int reel = record.reelIndex;
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    if (self.DrawSymbol.Is(DrawSymbolStandard)) {
+    if (self.DrawSymbol.Is(DrawSymbolStandard) && !self.DrawSymbol.probe) {
         // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
         ColumnShared column = AskColumn(self, reel);
         return ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {

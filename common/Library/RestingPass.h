@@ -85,6 +85,6 @@ private:
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
 // layer names or places the symbols. A layer's own resting drawer asks it as the library's does.
-RestingLook* PassLook(Symbol& symbol, int index);
+RestingLook* PassLook(Symbol& drawer, int symbol);
 
 }  // namespace rw

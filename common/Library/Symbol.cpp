@@ -140,6 +140,8 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
 struct AnimationLooks {
     int open = 0;
+    // The first `known` entries are this pass's; the others are kept so that their names keep their room.
+    std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
 };
 
@@ -149,21 +151,24 @@ constexpr std::size_t KnownMovies = 8;
 // The movie's animation properties, learnt once a pass while the library's body gives them.
 AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     AnimationLooks* const looks = self.FindExt<AnimationLooks>();
-    if (!looks || looks->open == 0 || !self.GetAnimationProperties.Is(&GetAnimationProperties)) return self.GetAnimationProperties(movie);
-    for (const auto& [name, properties] : looks->movies)
-        if (name == movie) return properties;
+    if (!looks || looks->open == 0 || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
+        return self.GetAnimationProperties(movie);
+    for (std::size_t at = 0; at < looks->known; ++at)
+        if (looks->movies[at].first == movie) return looks->movies[at].second;
     const AssetProperties properties = self.GetAnimationProperties(movie);
-    if (looks->movies.size() < KnownMovies) looks->movies.emplace_back(movie, properties);
+    if (looks->known < KnownMovies) {
+        if (looks->known == looks->movies.size()) looks->movies.emplace_back();
+        auto& [name, kept] = looks->movies[looks->known++];
+        name.assign(movie);
+        kept = properties;
+    }
     return properties;
 }
 
 // Opens a pass; the outermost forgets what the last one learnt.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) {
-        looks.movies.clear();
-        looks.movies.reserve(KnownMovies);
-    }
+    if (looks.open++ == 0) looks.known = 0;
     return looks;
 }
 
@@ -188,7 +193,7 @@ Point Place(Surface& surface, const CellPoint& cell, std::string_view sprite, co
 }
 
 // A symbol's look in the pass under way, fresh at its first cell.
-RestingLook& PassLook(RestingLooks& known, int symbol) {
+RestingLook& FreshLook(RestingLooks& known, int symbol) {
     if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
     RestingLook& look = known.looks[symbol];
     if (look.pass != known.pass) look.pass = known.pass, look.surface = nullptr, look.learnt = false;
@@ -196,7 +201,7 @@ RestingLook& PassLook(RestingLooks& known, int symbol) {
 }
 
 // Whether the surface has the sprite, asked once for the cells of a symbol that show the same art on the same surface.
-[[gnu::always_inline]] inline bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
+bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
     if (look.surface != &surface || look.sprite != sprite) {
         look.surface = &surface, look.sprite = sprite;
         look.spriteExists = surface.SpriteExists(sprite);
@@ -217,16 +222,16 @@ void Learn(Symbol& self, RestingLook& look, int symbol) {
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
-    RestingLook& look = PassLook(known, symbol);
+    RestingLook& look = FreshLook(known, symbol);
     if (!look.learnt) Learn(self, look, symbol);
     return &look;
 }
 
 namespace {
 
-// A cell through the hook. A layer around the call may change the surface, the layout or the settings for it
-// alone, so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's look
-// is learnt at its first cell and its art's existence once a surface.
+// A cell through the hook. A layer around the call may change the surface, the layers or the cell's point for it alone,
+// so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's name, static
+// properties and size are learnt at its first cell, and whether its art exists once a surface.
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                           std::optional<double> y) {
@@ -235,7 +240,7 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     Surface& surface = SymbolSurface(game);
     const int* const shown = known.pass ? FindCell(game.Utility().VisibleSymbols, reel, segment) : nullptr;
     RestingLook* const look = shown && *shown >= 0 && self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties)
-                                  ? &PassLook(known, *shown)
+                                  ? &FreshLook(known, *shown)
                                   : nullptr;
     if (!(look ? KnownSpriteExists(*look, surface, sprite) : surface.SpriteExists(sprite))) return {};
     const int symbol = look ? *shown : VisibleSymbol(game, reel, segment);
@@ -284,7 +289,7 @@ std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, in
     const int* const symbol = FindCell(*scene.visible, reel, segment);
     if (!scene.ownLooks || !symbol || *symbol < 0)
         return Draw(self, reel, segment, sprite, draw.depth, draw.alpha, draw.scaleX, draw.scaleY, draw.x, draw.y);
-    RestingLook& look = PassLook(known, *symbol);
+    RestingLook& look = FreshLook(known, *symbol);
     if (!KnownSpriteExists(look, *scene.surface, sprite)) return {};
     if (!look.learnt) {
         look.learnt = true;
@@ -352,6 +357,7 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
     return DrawAnimation(self, surface, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
 }
 
+// In this namespace `Animate` also names the animate state, so the body is named apart where a hook is compared with it.
 constexpr auto LibraryAnimate = &Animate;
 
 Surface& GetAnimationSurface(Symbol& self) {
@@ -478,7 +484,8 @@ AnimationPass::~AnimationPass() {
 
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
                   double scaleX, double scaleY, double x, double y) {
-    if (!symbol.Animate.Is(LibraryAnimate)) return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+    if (!symbol.Animate.Is(LibraryAnimate) || symbol.Animate.probe)
+        return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
     Surface& surface = symbol.GetAnimationSurface();
     if (&surface != &searched && !surface.MovieExists(movie)) return false;
     return DrawAnimation(symbol, surface, reel, segment, movie, false, depth, scaleX, scaleY, x, y);

@@ -255,7 +255,7 @@ void ProcessAnimations(Animate& self) {
     // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
     const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
-    const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom);
+    const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom) && !self.WinShouldZoom.probe;
     const bool zoomOn = ownZoom && ZoomOn(game);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const bool mayAnimate = !ownTest || cell.animatedWin;

@@ -133,16 +133,14 @@ private:
 };
 
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
-// assets, asked once for all its cells, since none of them changes meanwhile; and the win box's layout values, which
-// nothing writes while an award is drawn. Other layout values are read at each use, as layers write some between cells.
+// assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
+// questions is asked once a symbol, not once a cell). Layout values are read at each use, as layers write some between
+// cells.
 struct AwardPass {
     int depth = 0;
     std::vector<SymbolAnswers> symbols;
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
-    // The layout's scales and shift of the win box, and its layer.
-    std::optional<host::Point> winBoxScale, winBoxOffset;
-    std::optional<int> winBoxLayer;
 };
 
 // Room for the symbols of an ordinary award, kept from award to award; past it, answers are asked afresh, so that the
@@ -158,9 +156,6 @@ public:
         pass_.symbols.clear();
         pass_.symbols.reserve(KnownSymbols);
         pass_.stageWinBox.reset();
-        pass_.winBoxScale.reset();
-        pass_.winBoxOffset.reset();
-        pass_.winBoxLayer.reset();
     }
     AwardScope(const AwardScope&) = delete;
     AwardScope& operator=(const AwardScope&) = delete;
@@ -475,7 +470,8 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
         // The library's own bodies found the movie among the symbol assets: it need not be looked for again.
-        if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition))
+        if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
+            !self.DrawSymbolMovieAtPosition.probe)
             AnimateFoundMovie(self, reel, segment, *movie, PlaceCellMovie(self, reel, segment, *movie, std::nullopt), {},
                               SymbolSurface(game));
         else
@@ -643,7 +639,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = Learnt(pass, &AwardPass::winBoxLayer, [&] { return game.Layer("WinBox"); });
+    const int layer = game.Layer("WinBox");
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
@@ -676,18 +672,12 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
     const Tree& lyt = self.game.LYT;
-    const host::Point factor = Learnt(OpenPass(self), &AwardPass::winBoxScale, [&] {
-        return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
-    });
-    return {scaleX * factor.x, scaleY * factor.y};
+    return {scaleX * lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), scaleY * lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
 }
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
     const Tree& lyt = self.game.LYT;
-    const host::Point shift = Learnt(OpenPass(self), &AwardPass::winBoxOffset, [&] {
-        return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
-    });
-    return {x + shift.x, y + shift.y};
+    return {x + lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), y + lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
 }
 
 void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint&, bool) {

@@ -34,20 +34,27 @@ int BlockOfCell(int reel, int segment) {
 
 namespace {
 
-// By block column, then block row. Every symbol drawn names one, so they are kept rather than composed.
+// By block column, then block row, for the family's three by two blocks. Every symbol drawn names one, so they are kept
+// rather than composed.
 constexpr std::array<std::array<std::string_view, 2>, 3> FlatKeys{
     {{"TILEMAPPER1_1", "TILEMAPPER1_2"}, {"TILEMAPPER2_1", "TILEMAPPER2_2"}, {"TILEMAPPER3_1", "TILEMAPPER3_2"}}};
 constexpr std::array<std::array<std::string_view, 2>, 3> ExtrudedKeys{
     {{"TILEMAPPER3D1_1", "TILEMAPPER3D1_2"}, {"TILEMAPPER3D2_1", "TILEMAPPER3D2_2"}, {"TILEMAPPER3D3_1", "TILEMAPPER3D3_2"}}};
 
-}  // namespace
-
-std::string_view FlatKey(int tileReel, int tileSegment) {
-    return FlatKeys.at(tileReel - 1).at(tileSegment - 1);
+bool Kept(int tileReel, int tileSegment) {
+    return tileReel >= 1 && tileReel <= std::ssize(FlatKeys) && tileSegment >= 1 && tileSegment <= std::ssize(FlatKeys[0]);
 }
 
-std::string_view ExtrudedKey(int tileReel, int tileSegment) {
-    return ExtrudedKeys.at(tileReel - 1).at(tileSegment - 1);
+}  // namespace
+
+std::string FlatKey(int tileReel, int tileSegment) {
+    if (Kept(tileReel, tileSegment)) return std::string(FlatKeys[tileReel - 1][tileSegment - 1]);
+    return Cat("TILEMAPPER", tileReel, "_", tileSegment);
+}
+
+std::string ExtrudedKey(int tileReel, int tileSegment) {
+    if (Kept(tileReel, tileSegment)) return std::string(ExtrudedKeys[tileReel - 1][tileSegment - 1]);
+    return Cat("TILEMAPPER3D", tileReel, "_", tileSegment);
 }
 
 namespace {

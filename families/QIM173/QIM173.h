@@ -100,8 +100,8 @@ struct TileMappers {
 
 // The block of a display cell, and its render keys.
 int BlockOfCell(int reel, int segment);
-std::string_view FlatKey(int tileReel, int tileSegment);
-std::string_view ExtrudedKey(int tileReel, int tileSegment);
+std::string FlatKey(int tileReel, int tileSegment);
+std::string ExtrudedKey(int tileReel, int tileSegment);
 
 // Gives both of a block's mappers to the hosts that draw them.
 void SendTileMappers(Game& game, int tileReel, int tileSegment);
@@ -136,7 +136,7 @@ private:
 
 // `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
 struct BlockSymbol : Extension<Symbol> {
-    HOOK(GetSpriteObj, std::string_view(int reel, int segment));
+    HOOK(GetSpriteObj, std::string(int reel, int segment));
     // Draws a block as one 2x2 picture: its win movie while it animates, else its still; true once the movie ended,
     // else `finished` as given.
     HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,

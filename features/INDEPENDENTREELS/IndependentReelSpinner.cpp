@@ -432,25 +432,29 @@ bool Update(IndependentUpdate& self) {
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
     CellColumnSpace& space = game.Ext<CellColumnSpace>();
-    const UpdateShape shape(game);
     bool finished = true;
-    VisibleSymbolGrid& grid = utility.VisibleSymbols;
-    for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel) {
-        const int segments = SegmentCount(game, reel);
-        List<int>& visibleColumn = CellColumns::Sized(grid, reel, segments);
-        List<int>& aboveColumn = CellColumns::Sized(grid.Above, reel, segments);
-        List<int>& belowColumn = CellColumns::Sized(grid.Below, reel, segments);
-        for (int segment = 1; segment <= segments; ++segment) {
-            SpinRecord& cell = CellRecord(game, reel, segment);
-            CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
-            auto& [visible, above, below] = cells.columns;
-            if (cell.state != "Done") {
-                finished = false;
-                game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
-                cells.Store();
+    {
+        // The shape that the update learns holds for its symbols, not for a refresh of the layout after them.
+        const UpdateShape shape(game);
+        VisibleSymbolGrid& grid = utility.VisibleSymbols;
+        for (int reel = 1, reels = ReelCount(game); reel <= reels; ++reel) {
+            const int segments = SegmentCount(game, reel);
+            // The grid has its reels from the spinner's setup, so these stay put through the reel's cells.
+            List<int>& visibleColumn = CellColumns::Sized(grid, reel, segments);
+            List<int>& aboveColumn = CellColumns::Sized(grid.Above, reel, segments);
+            List<int>& belowColumn = CellColumns::Sized(grid.Below, reel, segments);
+            for (int segment = 1; segment <= segments; ++segment) {
+                SpinRecord& cell = CellRecord(game, reel, segment);
+                CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
+                auto& [visible, above, below] = cells.columns;
+                if (cell.state != "Done") {
+                    finished = false;
+                    game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
+                    cells.Store();
+                }
+                game.Reel->Draw(cell, visible, above, below);
+                if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
             }
-            game.Reel->Draw(cell, visible, above, below);
-            if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
         }
     }
     if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);

@@ -47,7 +47,7 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
         drawn.y = std::max(drawn.y, window.top);
     }
     const int layer = game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : shared.staticLayer;
-    const std::string_view key = blocks.GetSpriteObj(column, row);
+    const std::string key = blocks.GetSpriteObj(column, row);
     self.GetSymbolSurface().DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr,
                                        info.scalex, info.scaley, {.renderKey = key});
     drawn.drawn = true;

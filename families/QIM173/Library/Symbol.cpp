@@ -15,7 +15,7 @@ BlockSymbol& BlockSymbolOf(Game& game) {
 
 namespace {
 
-std::string_view GetSpriteObj(Symbol&, int reel, int segment) {
+std::string GetSpriteObj(Symbol&, int reel, int segment) {
     return FlatKey((reel + 1) / 2, (segment + 1) / 2);
 }
 
@@ -34,7 +34,7 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
                                                                                              : blocks.Shared(game).staticLayer;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
-    const std::string_view key = blocks.GetSpriteObj(reel, segment);
+    const std::string key = blocks.GetSpriteObj(reel, segment);
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
                        properties.scaleY, {.renderKey = key});
     return at;
@@ -46,7 +46,7 @@ bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view
     GameStage& stage = *game.Stage;
     const CellPoint& cell = ActiveSettings(game).Cell(drawReel, drawSegment);
     const Point scale = BlockGeometryOf(game).BigSymbolScale;
-    const std::string_view key = FlatKey(blockReel, blockSegment);
+    const std::string key = FlatKey(blockReel, blockSegment);
     if (stage.MovieExists(asset) && BlocksOf(game).AnimateSymbols[blockNumber]) {
         stage.DrawMovie(asset, cell.x, cell.y, game.Layer("BigSymbolLayer"), scale.x, scale.y, std::nullopt, nullptr);
         return stage.MovieIsDone(asset);

@@ -20,7 +20,9 @@ const SymbolDrawInfo& InfoOf(Reel& self, int symbol) {
                         .imgheight = settings.symbolImageHeight,
                         .imgwidth = settings.symbolImageWidth};
     info.scaledheight = info.imgheight * info.scaley;
-    return self.drawInfo.TryEmplace(symbol).first = std::move(info);
+    const auto [kept, made] = self.drawInfo.TryEmplace(symbol);
+    if (made) kept = std::move(info);
+    return kept;
 }
 
 Point LayoutOffset(Game& game, std::string_view name) {

@@ -445,8 +445,9 @@ std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbo
     SuperSymbols& supers = Supers(game);
     if (!supers.On()) return drawn;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place.
-    const bool indicator =
-        supers.IsSuperSymbol.Is(&IsSuperSymbol) ? supers.IsIndicator(CellOf(game, reel, row)) : supers.IsSuperSymbol(reel, row);
+    const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
+                               ? supers.IsIndicator(CellOf(game, reel, row))
+                               : supers.IsSuperSymbol(reel, row);
     if (indicator) {
         const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
         self.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
