@@ -32,6 +32,9 @@ void Reshaped() {
     shapes.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Bumped by every write to a table, its shape's changes among them.
+std::atomic<std::uint64_t> writes{0};
+
 // The paths that were looked up last, by the table and the path asked for. Layers ask for the same few dozen paths every
 // frame, each a walk through several tables; this makes a repeat a few comparisons. Zero-initialised, so a thread's first
 // look-up does not set it up.
@@ -399,7 +402,12 @@ bool Tree::operator==(const Tree& other) const {
     return type_ == other.type_ && node_ == other.node_ && (IsText() ? text_ == other.text_ : number_ == other.number_);
 }
 
+std::uint64_t Tree::Writes() {
+    return writes.load(std::memory_order_relaxed);
+}
+
 Tree::Node& Tree::Writable() {
+    writes.fetch_add(1, std::memory_order_relaxed);
     if (!node_) {
         Reshaped();
         *this = {};
@@ -473,6 +481,7 @@ Tree ConvertTableTypes(Tree table) {
     for (Tree& item : table.node_->items) convert(item);
     // Texts became tables in place.
     Reshaped();
+    writes.fetch_add(1, std::memory_order_relaxed);
     return table;
 }
 

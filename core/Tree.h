@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -96,6 +97,10 @@ public:
     void SetAt(std::string_view key, Tree value, std::source_location place = std::source_location::current());
     void Erase(std::string_view path, std::source_location place = std::source_location::current());
     void Append(Tree item);
+
+    // Counts the writes to every table, so that what is worked out from layout values can be kept until the next write
+    // anywhere. A frame of steady play writes nothing.
+    static std::uint64_t Writes();
 
     // Told of every write to a key of this table, for debugging tools; null stops it. A clone has none.
     void Observe(std::shared_ptr<Observer> observer);

@@ -219,6 +219,8 @@ public:
     int GetAuxStopCount(int strip, int reel) override;
     int GetSymbolFromAuxReel(int strip, int reel, int position) override;
     std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) override;
+    // The configuration's maths, fixed once loaded.
+    std::uint64_t SymbolGeneration() override { return 0; }
     int GetSymbolCount(std::string_view stage) override;
     std::string GetSymbolName(std::string_view stage, int symbol) override;
     int GetBasicSymbolType(int symbol) override;

@@ -123,12 +123,14 @@ void DevScreen::LoadPickAssets() {
     recorder_.Line("assets", Cat(name_, " pick loaded"));
     pickLoaded_ = true;
     for (Answers& known : found_) known.Clear();
+    ++assetGeneration_;
 }
 
 void DevScreen::UnloadPickAssets() {
     recorder_.Line("assets", Cat(name_, " pick released"));
     pickLoaded_ = false;
     for (Answers& known : found_) known.Clear();
+    ++assetGeneration_;
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {

@@ -84,6 +84,7 @@ public:
     // The text that the host shows for a key of its text tables, with the variables filled in; other texts as they are.
     std::string Localised(std::string_view text) const;
 
+    std::uint64_t AssetGeneration() override { return assetGeneration_; }
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
     bool SpriteExists(std::string_view name) override;
     double GetSpriteWidth(std::string_view name) override;
@@ -230,6 +231,8 @@ private:
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::optional<int> paylineLayer_;
     bool pickLoaded_ = false;
+    // The pick's assets come and go; the others are declared once.
+    std::uint64_t assetGeneration_ = 0;
 };
 
 }  // namespace rw::dev

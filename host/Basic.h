@@ -29,6 +29,7 @@ namespace rw::host {
 class BasicScreen : public Screen {
 public:
     void DrawSprite(std::string_view, const SpriteDraw&) override {}
+    std::uint64_t AssetGeneration() override { return 0; }
     bool SpriteExists(std::string_view) override { return false; }
     double GetSpriteWidth(std::string_view) override { return 0; }
     double GetSpriteHeight(std::string_view) override { return 0; }
@@ -112,6 +113,7 @@ public:
     int GetAuxStopCount(int, int) override { return 0; }
     int GetSymbolFromAuxReel(int, int, int) override { return -1; }
     std::optional<int> GetReelPicture(std::string_view, int, int, int, int) override { return std::nullopt; }
+    std::uint64_t SymbolGeneration() override { return 0; }
     int GetSymbolCount(std::string_view) override { return 0; }
     std::string GetSymbolName(std::string_view, int) override { return {}; }
     int GetBasicSymbolType(int symbol) override { return symbol; }

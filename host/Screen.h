@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -229,6 +230,12 @@ protected:
 
 // A stage's own assets, the game's shared ones, or an extra screen's: each finds a name among its own.
 class Screen : public Drawing, public Movies, public Sound {
+public:
+    // Counts the changes to what the screen answers about its assets: which sprites, fonts, movies and sounds exist, and
+    // their sizes and durations. While the count stays, the game may keep those answers; a host whose assets change (a
+    // pick's loaded or released, a reload) counts each change.
+    virtual std::uint64_t AssetGeneration() = 0;
+
 protected:
     ~Screen() = default;
 };

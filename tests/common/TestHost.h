@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,6 +29,14 @@ struct Log {
     void clear() { lines.clear(); }
 };
 
+// A digest of a test double's declarations, one value after another.
+template <class... Values>
+std::uint64_t Digest(const Values&... values) {
+    std::uint64_t digest = 14695981039346656037ull;
+    ((digest = (digest ^ std::hash<Values>{}(values)) * 1099511628211ull), ...);
+    return digest;
+}
+
 // Assets exist only when declared; a movie plays for `movieFrames` draws.
 class TestScreen final : public host::Screen {
 public:
@@ -40,6 +49,17 @@ public:
     std::set<std::string, std::less<>> playing;
     // The voices that play, by their numbers; each sound that plays has one until it is stopped.
     std::map<int, std::string, std::less<>> voices;
+
+    // Tests change the declarations between frames, so the count is a digest of them: any change gives another.
+    std::uint64_t AssetGeneration() override {
+        std::uint64_t digest = Digest(movieFrames);
+        for (const auto* names : {&sprites, &movies, &sounds, &fonts, &shaders}) {
+            digest = Digest(digest, names->size());
+            for (const std::string& name : *names) digest = Digest(digest, name);
+        }
+        for (const auto& [name, duration] : soundDurations) digest = Digest(Digest(digest, name), duration);
+        return digest;
+    }
 
     // The last draw of each sprite, for its scale and tint.
     std::map<std::string, host::SpriteDraw, std::less<>> spriteDrawn;
@@ -375,6 +395,14 @@ public:
     std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) override {
         log.Add(fmt::format("GetReelPicture {} {} {} {} {}", stage, spin, act, reel, segment));
         return picture;
+    }
+    // As the screen's, a digest of what a test set.
+    std::uint64_t SymbolGeneration() override {
+        std::uint64_t digest = Digest(symbolCount, symbolNames.size());
+        for (const std::string& name : symbolNames) digest = Digest(digest, name);
+        for (const auto& [symbol, attribute] : attributes) digest = Digest(Digest(digest, symbol), attribute);
+        for (const auto& [symbol, basic] : basicTypes) digest = Digest(Digest(digest, symbol), basic);
+        return digest;
     }
     int GetSymbolCount(std::string_view) override { return symbolCount; }
     std::string GetSymbolName(std::string_view, int symbol) override {

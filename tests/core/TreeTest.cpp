@@ -1,7 +1,10 @@
 // Layout look-ups see every write at once: look-ups are found again, but never a value that a write has replaced.
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Text.h"
@@ -43,6 +46,30 @@ TEST(Tree, ALookUpMadeBeforeAWriteSeesTheWrite) {
     EXPECT_FALSE(layout.Has("ZOOM.SCALE"));
     layout.Set("ZOOM.SCALE", 2);
     EXPECT_EQ(layout.Int("ZOOM.SCALE"), 2);
+}
+
+// What is worked out from layout values is kept while the count of writes stays: every kind of write must move it, and
+// reading must not.
+TEST(Tree, EveryWriteAndNoReadCountsAsAWrite) {
+    Tree layout = Tree::Table("LYT");
+    layout.Set("REEL.ROWS", 3);
+    layout.Set("TEXT", "{1, 2}");
+    const Tree section = layout.Section("REEL");
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"a value over a value", [&] { layout.Set("REEL.ROWS", 4); }}, {"a new key", [&] { layout.Set("REEL.WIDTH", 100); }},
+        {"through an alias", [&] { Tree(section).SetAt("ROWS", 5); }}, {"an erasure", [&] { layout.Erase("REEL.WIDTH"); }},
+        {"a list item", [&] { layout.Section("REEL").Append(1); }},    {"texts turned into values", [&] { ConvertTableTypes(layout); }},
+    };
+    for (const auto& [what, write] : writes) {
+        const std::uint64_t before = Tree::Writes();
+        write();
+        EXPECT_GT(Tree::Writes(), before) << what;
+    }
+    const std::uint64_t before = Tree::Writes();
+    EXPECT_EQ(layout.Int("REEL.ROWS"), 5);
+    EXPECT_EQ(layout.Items("TEXT").size(), 2u);
+    EXPECT_FALSE(layout.Has("REEL.WIDTH"));
+    EXPECT_EQ(Tree::Writes(), before);
 }
 
 TEST(Tree, AComposedPathIsKnownByItsTextAndATableByItself) {
