@@ -402,6 +402,24 @@ bool Tree::operator==(const Tree& other) const {
     return type_ == other.type_ && node_ == other.node_ && (IsText() ? text_ == other.text_ : number_ == other.number_);
 }
 
+Tree& Tree::operator=(const Tree& other) {
+    if (node_ || other.node_) writes.fetch_add(1, std::memory_order_relaxed);
+    type_ = other.type_;
+    number_ = other.number_;
+    text_ = other.text_;
+    node_ = other.node_;
+    return *this;
+}
+
+Tree& Tree::operator=(Tree&& other) noexcept {
+    if (node_ || other.node_) writes.fetch_add(1, std::memory_order_relaxed);
+    type_ = other.type_;
+    number_ = other.number_;
+    text_ = std::move(other.text_);
+    node_ = std::move(other.node_);
+    return *this;
+}
+
 std::uint64_t Tree::Writes() {
     return writes.load(std::memory_order_relaxed);
 }

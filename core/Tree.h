@@ -47,6 +47,12 @@ public:
     using Path = TreePath;
 
     Tree() = default;
+    Tree(const Tree&) = default;
+    Tree(Tree&&) noexcept = default;
+    // A table put where a value was, or a value where a table was, counts as a write (see Writes): a whole layout given to
+    // `game.LYT` is seen as any other change of it.
+    Tree& operator=(const Tree& other);
+    Tree& operator=(Tree&& other) noexcept;
     Tree(bool flag);
     Tree(int number);
     Tree(double number);

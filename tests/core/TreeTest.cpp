@@ -56,9 +56,10 @@ TEST(Tree, EveryWriteAndNoReadCountsAsAWrite) {
     layout.Set("TEXT", "{1, 2}");
     const Tree section = layout.Section("REEL");
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-        {"a value over a value", [&] { layout.Set("REEL.ROWS", 4); }}, {"a new key", [&] { layout.Set("REEL.WIDTH", 100); }},
-        {"through an alias", [&] { Tree(section).SetAt("ROWS", 5); }}, {"an erasure", [&] { layout.Erase("REEL.WIDTH"); }},
-        {"a list item", [&] { layout.Section("REEL").Append(1); }},    {"texts turned into values", [&] { ConvertTableTypes(layout); }},
+        {"a value over a value", [&] { layout.Set("REEL.ROWS", 4); }},     {"a new key", [&] { layout.Set("REEL.WIDTH", 100); }},
+        {"through an alias", [&] { Tree(section).SetAt("ROWS", 5); }},     {"an erasure", [&] { layout.Erase("REEL.WIDTH"); }},
+        {"a list item", [&] { layout.Section("REEL").Append(1); }},        {"texts turned into values", [&] { ConvertTableTypes(layout); }},
+        {"a whole layout in its place", [&] { layout = layout.Clone(); }},
     };
     for (const auto& [what, write] : writes) {
         const std::uint64_t before = Tree::Writes();
