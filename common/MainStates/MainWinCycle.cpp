@@ -248,13 +248,15 @@ private:
     const AnimationPass animation_;
 };
 
-// The state's pass while one is open, else null.
-AwardPass* OpenPass(WinCycle& self) {
+// The state's pass while one is open; outside one, the pass whose answers still hold under the host's generations, as a
+// layer's drawing between the library's asks them; else null.
+AwardPass* KnownAnswers(WinCycle& self) {
     AwardPass* const pass = self.FindExt<AwardPass>();
-    return pass && pass->depth > 0 ? pass : nullptr;
+    if (!pass || pass->depth > 0) return pass;
+    return pass->kept && pass->kept == KeepingKey(self.game) ? pass : nullptr;
 }
 
-// The answers about a symbol: the open pass's, else fresh ones in `fresh`.
+// The answers about a symbol: the known ones, else fresh ones in `fresh`.
 SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
     if (!pass) return fresh.emplace(game, symbol);
     for (SymbolAnswers& known : pass->symbols)
@@ -272,12 +274,12 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
-// A cell's win movie as GetMovieForPosition gives it; in the library's own pass, while that member keeps its body unwatched,
-// the pass's answer in place of a copy.
+// A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the answers are
+// known, the known answer in place of a copy.
 class CellWinMovie {
 public:
     CellWinMovie(WinCycle& self, int reel, int segment) {
-        AwardPass* const pass = OpenPass(self);
+        AwardPass* const pass = KnownAnswers(self);
         if (pass && self.GetMovieForPosition.Is(&GetMovieForPosition) && !self.GetMovieForPosition.probe) {
             if (InGrid(self.game, reel, segment))
                 movie_ = WinMovie(self, AnswersFor(self.game, pass, self.GetSymbol(reel, segment), fresh_));
@@ -641,7 +643,7 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
-    AwardPass* const pass = OpenPass(self);
+    AwardPass* const pass = KnownAnswers(self);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
@@ -745,7 +747,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
-    AwardPass* const pass = OpenPass(self);
+    AwardPass* const pass = KnownAnswers(self);
     std::optional<SymbolAnswers> fresh;
     SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
     Box box = Box::Single;
@@ -908,7 +910,7 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
     std::optional<SymbolAnswers> fresh;
-    const std::string* const movie = WinMovie(self, AnswersFor(game, OpenPass(self), self.GetSymbol(reel, segment), fresh));
+    const std::string* const movie = WinMovie(self, AnswersFor(game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh));
     if (!movie) return {};
     return *movie;
 }
@@ -919,7 +921,7 @@ bool UseLoopMovie(WinCycle&) {
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
     std::optional<SymbolAnswers> fresh;
-    return AnswersFor(self.game, OpenPass(self), self.GetSymbol(reel, segment), fresh).Name();
+    return AnswersFor(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh).Name();
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
