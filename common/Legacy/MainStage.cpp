@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Legacy/StageQueries.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -197,6 +198,12 @@ void Load(Game& game) {
 const Module module{"Legacy/MainStage", Load};
 
 }  // namespace
+
+bool AsksEvaluatorForSymbols(const GameStage& stage) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    return own(stage.GetSymbolName, &GetSymbolName) && own(stage.CheckSymbolAttr, &CheckSymbolAttr) &&
+           own(stage.GetWildMultiple, &GetWildMultiple) && own(stage.GetBonusSymbol, &GetBonusSymbol);
+}
 
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;

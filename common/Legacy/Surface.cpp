@@ -1,5 +1,6 @@
 // The host's own bodies for the members of every surface, and for the game's clock and console.
 #include "common/Game.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
 
@@ -111,6 +112,10 @@ Result Forward(Surface& self, Args... arguments) {
     return OnScreen<Result>(self, [&](Screen& screen) { return (screen.*Member)(arguments...); });
 }
 
+// Named, so that AsksScreenForAssets knows them.
+constexpr auto HostSpriteExists = Forward<&Screen::SpriteExists, bool, std::string_view>;
+constexpr auto HostMovieExists = Forward<&Screen::MovieExists, bool, std::string_view>;
+
 void Load(Game& game) {
     for (Surface* surface :
          std::initializer_list<Surface*>{game.MainStage.get(), game.BonusStage.get(), static_cast<Surface*>(game.Slot.get()),
@@ -118,7 +123,7 @@ void Load(Game& game) {
         if (!surface) continue;
         Surface& s = *surface;
         s.DrawSprite = DrawSprite;
-        s.SpriteExists = Forward<&Screen::SpriteExists, bool, std::string_view>;
+        s.SpriteExists = HostSpriteExists;
         s.GetSpriteWidth = Forward<&Screen::GetSpriteWidth, double, std::string_view>;
         s.GetSpriteHeight = Forward<&Screen::GetSpriteHeight, double, std::string_view>;
         s.DrawString = DrawString;
@@ -133,7 +138,7 @@ void Load(Game& game) {
         s.FontExists = Forward<&Screen::FontExists, bool, std::string_view>;
         s.SetVarValue = Forward<&Screen::SetVarValue, void, std::string_view, std::string_view>;
         s.DrawMovie = DrawMovie;
-        s.MovieExists = Forward<&Screen::MovieExists, bool, std::string_view>;
+        s.MovieExists = HostMovieExists;
         s.MovieIsDone = Forward<&Screen::MovieIsDone, bool, std::string_view>;
         s.RewindMovie = Forward<&Screen::RewindMovie, void, std::string_view>;
         s.GetMovieTime = Forward<&Screen::GetMovieTime, double, std::string_view>;
@@ -188,4 +193,10 @@ void LoadHost(Game& game) {
 const Module hostModule{"Library/Host", LoadHost};
 
 }  // namespace
+
+bool AsksScreenForAssets(const Surface& surface) {
+    return surface.SpriteExists.Is(HostSpriteExists) && !surface.SpriteExists.probe && surface.MovieExists.Is(HostMovieExists) &&
+           !surface.MovieExists.probe;
+}
+
 }  // namespace rw

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Library/Events.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
@@ -474,6 +475,10 @@ RestingPass::RestingPass(Symbol& symbol)
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
     static constexpr StaticDraw atRest{.alpha = 1.0};
     DrawResting(symbol_, looks_, reel, segment, sprite, atRest);
+}
+
+bool AttrAsksStage(const Symbol& symbol) {
+    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
 }
 
 AnimationPass::AnimationPass(Symbol& symbol) : open_(OpenAnimationPass(symbol).open) {}

@@ -11,6 +11,8 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Debug.h"
 #include "common/Library/Easing.h"
+#include "common/Library/Generations.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -43,17 +45,58 @@ bool ZoomOn(Game& game) {
     return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
 }
 
+// A layout value that the drawing reads at each cell, read again after any write to a table, so that a frame sees a
+// value as soon as it is written.
+template <class T>
+class LayoutValue {
+public:
+    template <class Read>
+    T Get(Read read) {
+        const std::uint64_t writes = Tree::Writes();
+        if (!value_ || writes_ != writes) value_ = read(), writes_ = writes;
+        return *value_;
+    }
+
+private:
+    std::uint64_t writes_ = 0;
+    std::optional<T> value_;
+};
+
+// The state's `Ext<DrawingLayout>()`: the switches, layers and win-box adjustments of the drawing of an award.
+struct DrawingLayout {
+    LayoutValue<bool> zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+    LayoutValue<int> animationLayer, staticLayer, winBoxLayer;
+    LayoutValue<host::Point> winBoxScale, winBoxOffset;
+};
+
+bool Switch(WinCycle& self, LayoutValue<bool> DrawingLayout::*member, Tree::Path path) {
+    return (self.Ext<DrawingLayout>().*member).Get([&] { return self.game.LYT.IsSet(path); });
+}
+
+// Read at the first cell that needs it: a layout need not have every layer.
+int DrawingLayer(WinCycle& self, LayoutValue<int> DrawingLayout::*member, Tree::Path name) {
+    return (self.Ext<DrawingLayout>().*member).Get([&] { return self.game.Layer(name); });
+}
+
+int AnimationLayer(WinCycle& self) {
+    return DrawingLayer(self, &DrawingLayout::animationLayer, "SymbolAnimation");
+}
+
+bool ZoomOn(WinCycle& self) {
+    return Switch(self, &DrawingLayout::zoom, "WINCYCLE.ZOOM.ZOOM");
+}
+
 // Zoomed drawing pauses under a transition, so the win shows at its normal size beneath it.
-bool Zooming(Game& game) {
-    return ZoomOn(game) && !game.TransitionPlaying;
+bool Zooming(WinCycle& self) {
+    return ZoomOn(self) && !self.game.TransitionPlaying;
 }
 
 bool IsRealMoney(Game& game) {
     return game.host.metaGame && game.host.metaGame->RAZ();
 }
 
-bool ShowingPaylines(Game& game) {
-    return game.LYT.IsSet("WINCYCLE.SHOW_PAYLINES") || IsRealMoney(game);
+bool ShowingPaylines(WinCycle& self) {
+    return Switch(self, &DrawingLayout::showPaylines, "WINCYCLE.SHOW_PAYLINES") || IsRealMoney(self.game);
 }
 
 bool InGrid(Game& game, int reel, int segment) {
@@ -102,6 +145,11 @@ public:
         return *bonus_;
     }
 
+    int WildMultiple() {
+        if (!wildMultiple_) wildMultiple_ = game_->Stage->GetWildMultiple(symbol_);
+        return *wildMultiple_;
+    }
+
     // The symbol assets have the movie of that variant.
     bool HasMovie(Variant variant) {
         return Ask(moviesAsked_, moviesHeld_, std::size_t(variant), [&] { return SymbolSurface(*game_).MovieExists(Movie(variant)); });
@@ -129,23 +177,51 @@ private:
     std::optional<std::string> name_;
     std::array<std::optional<std::string>, 3> movies_;
     std::optional<bool> bonus_;
+    std::optional<int> wildMultiple_;
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
 
+// What kept answers were learnt under: the stage and the symbol surface, and the generations of their answers.
+struct AnswerKey {
+    const GameStage* stage = nullptr;
+    const Surface* surface = nullptr;
+    std::uint64_t symbols = 0, symbolAssets = 0, stageAssets = 0;
+    bool operator==(const AnswerKey&) const = default;
+};
+
+// None while a member that the answers come from is a layer's or watched: they are then asked afresh for each award.
+std::optional<AnswerKey> KeepingKey(Game& game) {
+    GameStage& stage = *game.Stage;
+    Surface& surface = SymbolSurface(game);
+    if (!game.host.evaluator || !surface.screen || !stage.screen || !AttrAsksStage(*game.Symbol) || !AsksEvaluatorForSymbols(stage) ||
+        !AsksScreenForAssets(surface) || !AsksScreenForAssets(stage))
+        return std::nullopt;
+    const Generations generations = Generations::Now(*surface.screen, *game.host.evaluator);
+    return AnswerKey{.stage = &stage,
+                     .surface = &surface,
+                     .symbols = generations.symbols,
+                     .symbolAssets = generations.assets,
+                     .stageAssets = stage.screen->AssetGeneration()};
+}
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
-// questions is asked once a symbol, not once a cell). Layout values are read at each use, as layers write some between
-// cells.
+// questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
+// kept across awards and frames under the generations of the host's answers. Layout values are read at each use, as
+// layers write some between cells.
 struct AwardPass {
     int depth = 0;
+    std::optional<AnswerKey> kept;
     std::vector<SymbolAnswers> symbols;
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
+    // The cells that the outermost drawing drew, kept for their room.
+    std::vector<std::pair<std::pair<int, int>, int>> drawn;
 };
 
-// Room for the symbols of an ordinary award, kept from award to award; past it, answers are asked afresh, so that the
+// Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
 // answers handed out stay where they are.
-constexpr std::size_t KnownSymbols = 8;
+constexpr std::size_t KnownSymbols = 16;
 
 // Opens the state's pass, and the symbol drawer's, for the drawing of one award; a drawing inside it shares what the outer
 // one learnt.
@@ -153,10 +229,16 @@ class AwardScope {
 public:
     explicit AwardScope(WinCycle& state) : pass_(state.Ext<AwardPass>()), animation_(*state.game.Symbol) {
         if (pass_.depth++ > 0) return;
-        pass_.symbols.clear();
-        pass_.symbols.reserve(KnownSymbols);
-        pass_.stageWinBox.reset();
+        const std::optional<AnswerKey> key = KeepingKey(state.game);
+        if (!key || key != pass_.kept || pass_.symbols.size() == KnownSymbols) {
+            pass_.symbols.clear();
+            pass_.symbols.reserve(KnownSymbols);
+            pass_.stageWinBox.reset();
+        }
+        pass_.kept = key;
     }
+    AwardPass& Pass() const { return pass_; }
+    bool Outermost() const { return pass_.depth == 1; }
     AwardScope(const AwardScope&) = delete;
     AwardScope& operator=(const AwardScope&) = delete;
     ~AwardScope() { --pass_.depth; }
@@ -166,13 +248,15 @@ private:
     const AnimationPass animation_;
 };
 
-// The state's pass while one is open, else null.
-AwardPass* OpenPass(WinCycle& self) {
+// The state's pass while one is open; outside one, the pass whose answers still hold under the host's generations, as a
+// layer's drawing between the library's asks them; else null.
+AwardPass* KnownAnswers(WinCycle& self) {
     AwardPass* const pass = self.FindExt<AwardPass>();
-    return pass && pass->depth > 0 ? pass : nullptr;
+    if (!pass || pass->depth > 0) return pass;
+    return pass->kept && pass->kept == KeepingKey(self.game) ? pass : nullptr;
 }
 
-// The answers about a symbol: the open pass's, else fresh ones in `fresh`.
+// The answers about a symbol: the known ones, else fresh ones in `fresh`.
 SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
     if (!pass) return fresh.emplace(game, symbol);
     for (SymbolAnswers& known : pass->symbols)
@@ -181,21 +265,49 @@ SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional
     return pass->symbols.emplace_back(game, symbol);
 }
 
-// A value of the award's drawing, learnt into the open pass's member, else read each time.
-template <class T, class Read>
-T Learnt(AwardPass* pass, std::optional<T> AwardPass::*member, Read read) {
-    if (!pass) return read();
-    std::optional<T>& known = pass->*member;
-    if (!known) known = read();
-    return *known;
-}
-
 // Defined with the drawing below: the library's bodies that DrawTexture passes by, and the drawing of a movie that the
 // symbol assets on `owner` were found to have, rewound with the others once it ends.
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment);
+// GetMovieForPosition's body over the answers about the cell's symbol: the movie, or null.
+const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers);
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
+
+// A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the answers are
+// known, the known answer in place of a copy.
+class CellWinMovie {
+public:
+    CellWinMovie(WinCycle& self, int reel, int segment) {
+        AwardPass* const pass = KnownAnswers(self);
+        if (pass && self.GetMovieForPosition.Is(&GetMovieForPosition) && !self.GetMovieForPosition.probe) {
+            if (InGrid(self.game, reel, segment))
+                movie_ = WinMovie(self, AnswersFor(self.game, pass, self.GetSymbol(reel, segment), fresh_));
+        } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
+            movie_ = &*asked_;
+        }
+    }
+    CellWinMovie(const CellWinMovie&) = delete;
+    CellWinMovie& operator=(const CellWinMovie&) = delete;
+
+    // Null where the cell has none.
+    const std::string* Get() const { return movie_; }
+
+private:
+    std::optional<SymbolAnswers> fresh_;
+    std::optional<std::string> asked_;
+    const std::string* movie_ = nullptr;
+};
+
+// DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
+// found among the symbol assets and need not be looked for again.
+void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
+    if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
+        !self.DrawSymbolMovieAtPosition.probe)
+        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(self.game));
+    else
+        self.DrawSymbolMovieAtPosition(reel, segment, movie, layer);
+}
 
 // The frame.
 
@@ -345,7 +457,8 @@ Award* Step(CycleAward& self, WinCycle& state) {
     utility.CurrentLine += 1;
     self.ShowSymbols();
     const bool ways = utility.CheckFeature("Ways");
-    if (!award || utility.CurrentLine > award->paylines.size() || game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES") || ways)
+    if (!award || utility.CurrentLine > award->paylines.size() || Switch(state, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES") ||
+        ways)
         award = self.GetNextAward();
     // Scatters have an empty payline list, not none, so they never end the pass by themselves.
     if (!award) {
@@ -402,7 +515,7 @@ void DrawAward(WinCycle& self, const Award& award) {
     const AwardScope scope(self);
     if (self.ShouldDimNonWinningSymbols()) self.DimNonWinningSymbols();
     PaylineRule* const rule = self.FindExt<PaylineRule>();
-    const bool paylines = rule && rule->ShouldDrawPaylines ? rule->ShouldDrawPaylines() : ShowingPaylines(game);
+    const bool paylines = rule && rule->ShouldDrawPaylines ? rule->ShouldDrawPaylines() : ShowingPaylines(self);
     if (paylines) self.DrawPaylines(award);
     const WildsPresent wilds = self.AreWildsPresent(award);
     const double now = game.Now();
@@ -410,9 +523,11 @@ void DrawAward(WinCycle& self, const Award& award) {
     drawing = {.award = &award, .flashing = now - std::floor(now) < self.FlashLength};
 
     // Grouped paylines repeat their cells: the first repeat ends the walk. An award has a few cells, so a list that is
-    // searched beats a tree that allocates a node for each.
+    // searched beats a tree that allocates a node for each; the outermost drawing keeps its list's room.
     using DrawnCell = std::pair<std::pair<int, int>, int>;
-    std::vector<DrawnCell> drawn;
+    std::vector<DrawnCell> nested;
+    std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
+    drawn.clear();
     drawn.reserve(award.involved.size());
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -432,7 +547,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         self.DoContinuousBonusAnimation();
     }
 
-    if (game.LYT.IsSet("WINCYCLE.SHOW_WINBOX")) {
+    if (Switch(self, &DrawingLayout::showWinbox, "WINCYCLE.SHOW_WINBOX")) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
         std::ranges::sort(drawn);
@@ -458,24 +573,19 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
                 glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
             }
-    if (lyt.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, segment);
+    if (Switch(self, &DrawingLayout::zoomShadow, "WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, segment);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
-    const bool zoom = ZoomOn(game);
-    const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
-    if (movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+    const bool zoom = ZoomOn(self);
+    const CellWinMovie found(self, reel, segment);
+    const std::string* const movie = found.Get();
+    if (movie && !Switch(self, &DrawingLayout::drawStaticOverride, "WINCYCLE.DRAW_STATIC_OVERRIDE")) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
-        // The library's own bodies found the movie among the symbol assets: it need not be looked for again.
-        if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-            !self.DrawSymbolMovieAtPosition.probe)
-            AnimateFoundMovie(self, reel, segment, *movie, PlaceCellMovie(self, reel, segment, *movie, std::nullopt), {},
-                              SymbolSurface(game));
-        else
-            self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
         if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
         DecorateZoomed(self, reel, segment, drawing.award);
     } else if (zoom) {
@@ -484,7 +594,7 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
         DecorateZoomed(self, reel, segment, drawing.award);
     } else if (!game.LITE) {
         const std::string sprite = self.GetSpriteForPosition(reel, segment, drawing.award);
-        if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS"))
+        if (Switch(self, &DrawingLayout::fadeRoyals, "WINCYCLE.FADE_ROYALS"))
             self.DrawFadedSpriteAtPosition(reel, segment, sprite);
         else if (!drawing.flashing)
             self.DrawSymbolSpriteAtPosition(reel, segment, sprite);
@@ -494,17 +604,17 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
 }
 
 bool ShouldDimNonWinningSymbols(WinCycle& self) {
-    return self.game.LYT.IsSet("WINCYCLE.SHOW_DIM");
+    return Switch(self, &DrawingLayout::showDim, "WINCYCLE.SHOW_DIM");
 }
 
 void DimNonWinningSymbols(WinCycle& self) {
     Game& game = self.game;
-    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(AnimationLayer(self));
 }
 
 void DrawPaylines(WinCycle& self, const Award& award) {
     Game& game = self.game;
-    if (game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) {
+    if (Switch(self, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES")) {
         for (int line = award.paylines.size(); line >= 1; --line) game.Stage->DrawPayline(award.paylines[line]);
     } else if (const int* const payline = award.paylines.Find(game.Utility().CurrentLine)) {
         game.Stage->DrawPayline(*payline);
@@ -533,14 +643,15 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
-    AwardPass* const pass = OpenPass(self);
+    AwardPass* const pass = KnownAnswers(self);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
         std::optional<SymbolAnswers> fresh;
         if (!AnswersFor(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
         wilds.wild = true;
-        const int multiple = award.type ? game.Stage->GetWildMultiple(*award.type) : 1;
+        std::optional<SymbolAnswers> freshType;
+        const int multiple = award.type ? AnswersFor(game, pass, *award.type, freshType).WildMultiple() : 1;
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
@@ -556,8 +667,8 @@ bool ShouldDoContinuousAnimation(WinCycle& self) {
 void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const int animationLayer = game.Layer("SymbolAnimation");
-    const int staticLayer = game.Layer("SymbolStatic");
+    const int animationLayer = AnimationLayer(self);
+    const int staticLayer = DrawingLayer(self, &DrawingLayout::staticLayer, "SymbolStatic");
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
@@ -566,8 +677,9 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
             const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
             // Only a cell that animates needs its movie.
             if (animates) {
-                if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment)) {
-                    self.DrawSymbolMovieAtPosition(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
+                const CellWinMovie found(self, reel, segment);
+                if (const std::string* const movie = found.Get()) {
+                    DrawWinMovie(self, reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
                     if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
                 }
             } else if (reducedWins && game.LITE && cell.win) {
@@ -607,8 +719,15 @@ constexpr std::array<std::string_view, 3> BoxArt{"WinBox", "DoubleWinBox", "Trip
 // else the slot.
 Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     Game& game = self.game;
-    const bool own = self.AnimatedWinbox ? game.Stage->MovieExists(BoxArt[std::size_t(box)])
-                                         : Learnt(pass, &AwardPass::stageWinBox, [&] { return game.Stage->SpriteExists("WinBox"); });
+    bool own = false;
+    if (self.AnimatedWinbox) {
+        own = game.Stage->MovieExists(BoxArt[std::size_t(box)]);
+    } else if (!pass) {
+        own = game.Stage->SpriteExists("WinBox");
+    } else {
+        if (!pass->stageWinBox) pass->stageWinBox = game.Stage->SpriteExists("WinBox");
+        own = *pass->stageWinBox;
+    }
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
@@ -618,7 +737,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
     host::Point offset;
-    if (Zooming(game)) {
+    if (Zooming(self)) {
         const host::Point zoom = self.GetScale();
         scale = {scale.x * zoom.x, scale.y * zoom.y};
         offset = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
@@ -628,7 +747,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
-    AwardPass* const pass = OpenPass(self);
+    AwardPass* const pass = KnownAnswers(self);
     std::optional<SymbolAnswers> fresh;
     SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
     Box box = Box::Single;
@@ -639,7 +758,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = game.Layer("WinBox");
+    const int layer = DrawingLayer(self, &DrawingLayout::winBoxLayer, "WinBox");
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
@@ -672,12 +791,18 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
     const Tree& lyt = self.game.LYT;
-    return {scaleX * lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), scaleY * lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+    const host::Point factor = self.Ext<DrawingLayout>().winBoxScale.Get([&] {
+        return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+    });
+    return {scaleX * factor.x, scaleY * factor.y};
 }
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
     const Tree& lyt = self.game.LYT;
-    return {x + lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), y + lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+    const host::Point shift = self.Ext<DrawingLayout>().winBoxOffset.Get([&] {
+        return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+    });
+    return {x + shift.x, y + shift.y};
 }
 
 void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint&, bool) {
@@ -685,8 +810,9 @@ void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, in
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
     const CellPoint& cell = CellOf(game, reel, segment);
-    game.Slot->DrawSprite("common_Dim", cell.x, cell.y, game.Layer("WinBox"), Surface::GenerateColor(0.6, 1, 1, 1), nullptr,
-                          settings.symbolWidth, cell.height.value_or(settings.symbolHeight), {});
+    game.Slot->DrawSprite("common_Dim", cell.x, cell.y, DrawingLayer(self, &DrawingLayout::winBoxLayer, "WinBox"),
+                          Surface::GenerateColor(0.6, 1, 1, 1), nullptr, settings.symbolWidth, cell.height.value_or(settings.symbolHeight),
+                          {});
 }
 
 }  // namespace
@@ -741,8 +867,8 @@ bool DrawTileOverlay(WinCycle& self, int reel, int segment) {
     if (self.TileOverlayAsset.empty() || !game.Stage->SpriteExists(self.TileOverlayAsset)) return false;
     const Settings& settings = *game.Settings2;
     const CellPoint& cell = CellOf(game, reel, segment);
-    game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, game.Layer("SymbolAnimation"), {}, nullptr,
-                           settings.horizontalSymbolScale, settings.verticalSymbolScale, {});
+    game.Stage->DrawSprite(self.TileOverlayAsset, cell.x, cell.y, AnimationLayer(self), {}, nullptr, settings.horizontalSymbolScale,
+                           settings.verticalSymbolScale, {});
     return true;
 }
 
@@ -754,7 +880,7 @@ void DrawBackgroundOverlay(WinCycle& self, int reel, int segment) {
     const std::string& asset = self.BackgroundOverlayAsset;
     if (asset.empty()) return;
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = game.Layer("SymbolAnimation");
+    const int layer = AnimationLayer(self);
     const BackgroundPiece piece = CellBackgroundPiece(game, reel, segment);
     if (game.Stage->SpriteExists(asset))
         game.Stage->DrawSprite(asset, cell.x, cell.y, layer, {}, &piece.source, piece.scale.x, piece.scale.y, {});
@@ -766,21 +892,27 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
     return Cat(self.game.Stage->GetSymbolName(symbol), "Loop");
 }
 
+const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
+    Game& game = self.game;
+    if (Switch(self, &DrawingLayout::flashBelowBet, "WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
+        !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
+        return nullptr;
+    if (answers.IsBonusSymbol())
+        for (const Variant variant : {Variant::Loop, Variant::WinCycle})
+            if (answers.HasMovie(variant)) return &answers.Movie(variant);
+    Variant variant = Variant::Plain;
+    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) variant = self.UseLoopMovie() ? Variant::Loop : Variant::WinCycle;
+    if (!answers.HasMovie(variant)) return nullptr;
+    return &answers.Movie(variant);
+}
+
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
     std::optional<SymbolAnswers> fresh;
-    SymbolAnswers& answers = AnswersFor(game, OpenPass(self), self.GetSymbol(reel, segment), fresh);
-    if (game.LYT.IsSet("WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
-        !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
-        return {};
-    if (answers.IsBonusSymbol())
-        for (const Variant variant : {Variant::Loop, Variant::WinCycle})
-            if (answers.HasMovie(variant)) return answers.Movie(variant);
-    Variant variant = Variant::Plain;
-    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) variant = self.UseLoopMovie() ? Variant::Loop : Variant::WinCycle;
-    if (!answers.HasMovie(variant)) return {};
-    return answers.Movie(variant);
+    const std::string* const movie = WinMovie(self, AnswersFor(game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh));
+    if (!movie) return {};
+    return *movie;
 }
 
 bool UseLoopMovie(WinCycle&) {
@@ -789,7 +921,7 @@ bool UseLoopMovie(WinCycle&) {
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
     std::optional<SymbolAnswers> fresh;
-    return AnswersFor(self.game, OpenPass(self), self.GetSymbol(reel, segment), fresh).Name();
+    return AnswersFor(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh).Name();
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
@@ -812,9 +944,8 @@ void DrawFadedSpriteAtPosition(WinCycle& self, int reel, int segment, std::strin
     const double period = self.CycleLength / game.LYT.Number("WINCYCLE.FADE_ROYALS_FREQUENCY");
     const double alpha = std::abs(std::cos(std::numbers::pi * (game.Now() - self.blendTimer) / period));
     const CellPoint& cell = CellOf(game, reel, segment);
-    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : game.Layer("SymbolAnimation"),
-                                   Surface::GenerateColor(alpha, 1, 1, 1), nullptr, settings.horizontalSymbolScale,
-                                   settings.verticalSymbolScale, {});
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : AnimationLayer(self), Surface::GenerateColor(alpha, 1, 1, 1),
+                                   nullptr, settings.horizontalSymbolScale, settings.verticalSymbolScale, {});
 }
 
 host::Point GetScale(WinCycle& self, std::optional<std::string_view>) {
@@ -844,7 +975,7 @@ void DrawSymbolSpriteAtPosition(WinCycle& self, int reel, int segment, std::stri
     const Settings& settings = *game.Settings2;
     const double bridge = XBridgeScale(game);
     const CellPoint& cell = CellOf(game, reel, segment);
-    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : game.Layer("SymbolAnimation"), {}, nullptr,
+    SymbolSurface(game).DrawSprite(sprite, cell.x, cell.y, layer ? *layer : AnimationLayer(self), {}, nullptr,
                                    settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge, {});
 }
 
@@ -967,11 +1098,11 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
 CellMovie PlaceCellMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
                          const WinSymbolMovie& rule) {
     Game& game = self.game;
-    CellMovie place{.depth = layer ? *layer : game.Layer("SymbolAnimation")};
-    if (!Zooming(game)) return place;
+    CellMovie place{.depth = layer ? *layer : AnimationLayer(self)};
+    if (!Zooming(self)) return place;
     place.scale = self.GetScale(name);
-    place.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
-                  rule.zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
+    place.depth =
+        std::max(AnimationLayer(self), game.Layer("Bezel")) + rule.zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
     place.offset = self.GetOffset(reel, segment, place.scale.x, place.scale.y, name);
     if (name.empty() || !game.LYT.IsSet("WINCYCLE.ZOOM.GLOW.GLOW")) return place;
     Surface& owner = rule.owner ? *rule.owner : SymbolSurface(game);

@@ -1,6 +1,8 @@
 // The reel tumbler: each act's screen falls into place symbol by symbol, under gravity with one rebound. The first act of a
 // spin drops in whole; each later one keeps the symbols that did not pop, lets them fall into the gaps, and drops new ones
 // in above them. Bonus symbols that land while a bonus is still possible play their reel's bonus-stop sound.
+#include <cstdint>
+
 #include "common/Game.h"
 #include "common/Library/Debug.h"
 #include "common/Library/Reel.h"
@@ -99,19 +101,37 @@ void InitTumblerState(TumblerInit& self) {
     state.ReelFinished = List<bool>::Filled(state.reels.size(), true);
 }
 
+// Each reel's reel-stop sound and its pan options, which only the layout and the count of reels decide: composed again
+// after a write to the layout.
+struct ReelStopSounds {
+    std::uint64_t layoutWrites = 0;
+    List<std::pair<std::string, std::string>> sounds;
+};
+
+const std::pair<std::string, std::string>& ReelStopSound(Game& game, int reel) {
+    ReelStopSounds& kept = game.Ext<ReelStopSounds>();
+    const int reels = StateOf(game).reels.size();
+    if (kept.layoutWrites != Tree::Writes() || kept.sounds.size() != reels) {
+        kept.layoutWrites = Tree::Writes();
+        kept.sounds.clear();
+        for (int k = 1; k <= reels; ++k) kept.sounds.push_back({Cat("ReelStop", k), Cat("pan=", NumberText(ReelStopPan(game, k)))});
+    }
+    return kept.sounds[reel];
+}
+
 // The landing of a symbol: a bonus-stop sound when the reel's turn has come, else the panned reel-stop sound.
 void OnTumbleDone(TumbleReel& self, int segment) {
     Game& game = self.game;
     TumblerState& state = StateOf(game);
     const int reel = self.reelIndex;
-    const double pan = ReelStopPan(game, reel);
     const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1);
     const bool smartSound = Smart(game).smartSound.ValueOr(reel, false);
     if (previousReady && smartSound && !TumblerOf(game).IsSmartReel(reel) && (!state.CheckSmartTimer || game.Now() > state.SmartTimer)) {
         TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
         state.SmartTimer = game.Now() + SmartSoundDelay(game);
     } else {
-        game.Stage->PlaySound(Cat("ReelStop", reel), Cat("pan=", NumberText(pan)));
+        const auto& [sound, pan] = ReelStopSound(game, reel);
+        game.Stage->PlaySound(sound, pan);
     }
     game.Event->Trigger("TumbleDone", reel, segment);
 }
@@ -312,15 +332,12 @@ void Refresh(Game& game, const EventArgs&) {
 
 bool Tumble(Reel& self, TumbleReel& record) {
     Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    AnticipationHandler& handler = Smart(game);
-    SmartSounds& smart = handler.Ext<SmartSounds>();
-    ReelTumbler& tumbler = TumblerOf(game);
     const int reel = record.reelIndex;
     const double now = game.Utility().timer;
     const double dt = now - record.lastUpdateTime.value_or(now);
     record.lastUpdateTime = now;
-    const bool reelSmart = handler.smartSound.ValueOr(reel, false);
+    // The smart-sound records matter only to bonus symbols, which few cells show: they are looked up for those alone.
+    const auto reelSmart = [&game, reel] { return Smart(game).smartSound.ValueOr(reel, false); };
     bool finished = true;
     for (int segment = 1; segment <= record.symbols.size(); ++segment) {
         FallingSymbol& symbol = record.symbols[segment];
@@ -347,25 +364,29 @@ bool Tumble(Reel& self, TumbleReel& record) {
             record.onTumbleDone(segment);
         } else {
             if (symbol.specialSmartDetected) {
-                if (reelSmart) {
-                    symbol.specialSmartDetected = !tumbler.HandleSmartSoundsForReel(reel, segment);
+                if (reelSmart()) {
+                    symbol.specialSmartDetected = !TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
                     symbol.waitForPrevReel = symbol.specialSmartDetected;
                 } else {
                     symbol.specialSmartDetected = symbol.waitForPrevReel = false;
                 }
             }
             if (symbol.specialSmartDetected ||
-                (symbol.waitForPrevReel && (!smart.smartAnimFinished.ValueOr(reel, false) || BonusStopPlaying(game, reel))))
+                (symbol.waitForPrevReel && (!SmartOf(game).smartAnimFinished.ValueOr(reel, false) || BonusStopPlaying(game, reel))))
                 finished = false;
         }
-        if (!symbol.slammed && symbol.normalBonus && reelSmart && !smart.smartSoundFinished.ValueOr(reel, true)) {
-            const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1) || smart.smartSoundFinished.ValueOr(reel - 1, false);
-            if (previousReady && now > state.SmartTimer) {
-                tumbler.HandleSmartSoundsForReel(reel, segment);
-                game.Print("Play Smart Sound for Reel: {}", reel);
-                state.SmartTimer = now + SmartSoundDelay(game);
-            } else {
-                finished = false;
+        if (!symbol.slammed && symbol.normalBonus && reelSmart()) {
+            const SmartSounds& smart = SmartOf(game);
+            if (!smart.smartSoundFinished.ValueOr(reel, true)) {
+                TumblerState& state = StateOf(game);
+                const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1) || smart.smartSoundFinished.ValueOr(reel - 1, false);
+                if (previousReady && now > state.SmartTimer) {
+                    TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
+                    game.Print("Play Smart Sound for Reel: {}", reel);
+                    state.SmartTimer = now + SmartSoundDelay(game);
+                } else {
+                    finished = false;
+                }
             }
         }
         symbol.howFarAwayItIsNow = 0;
@@ -374,10 +395,18 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return finished;
 }
 
+// The symbol of a cell where its fall has brought it; `down` is the reel's direction, asked once for its cells.
+void DrawFalling(Reel& reels, const TumbleReel& record, bool down, int segment, int symbol) {
+    const FallingSymbol* const falling = record.symbols.Find(segment);
+    const double distance = falling ? falling->howFarAwayItIsNow : 0;
+    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, down ? -distance : distance, 0);
+}
+
 void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
     const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
+    const bool down = record.direction == "Down";
     for (int segment = 1; segment <= visible.size(); ++segment)
-        if (visible[segment] != hidden) DrawFallingSymbol(self, record, segment, visible[segment]);
+        if (visible[segment] != hidden) DrawFalling(self, record, down, segment, visible[segment]);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -452,9 +481,7 @@ bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
-    const FallingSymbol* const falling = record.symbols.Find(segment);
-    const double distance = falling ? falling->howFarAwayItIsNow : 0;
-    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, record.direction == "Down" ? -distance : distance, 0);
+    DrawFalling(reels, record, record.direction == "Down", segment, symbol);
 }
 
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {

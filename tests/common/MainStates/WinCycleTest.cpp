@@ -228,6 +228,37 @@ TEST_F(WinCycleTest, AnAwardAsksTheHostOncePerSymbolAndTheNextFrameAsksAgain) {
     EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), 2u);
 }
 
+TEST_F(WinCycleTest, AnswersKeptAcrossFramesGiveWayToTheNextChangeOfAssetsSymbolsOrLayout) {
+    Window({{2, 3, 4}, {0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    testHost.slot.movies = testHost.main.movies = {"M1WinCycle"};
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawMovie M1WinCycle").size(), 1u);
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 2u);
+
+    const auto next = [&](double now) {
+        testHost.log.clear();
+        Frame(now);
+    };
+    // A movie gone from the assets: the sprite in its place.
+    testHost.slot.movies = testHost.main.movies = {};
+    next(0.6);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty());
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), 1u);
+    // A symbol that becomes a split symbol: its cell takes the double box.
+    testHost.attributes[2] = "Split";
+    next(0.7);
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 3u);
+    // A layout write: the boxes and their layer follow it.
+    game.LYT.Set("LAYERS.WinBox", 77);
+    next(0.8);
+    EXPECT_EQ(testHost.slot.spriteDrawn.at("WinBox").layer, 77);
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", false);
+    next(0.9);
+    EXPECT_TRUE(testHost.log.Starting("Slot.DrawSprite WinBox").empty());
+}
+
 TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSaysSo) {
     Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle"};

@@ -182,8 +182,15 @@ TEST(Tumbler, ASlamSettlesEverySymbolSilentlyAndOneReelLandsUnpanned) {
     EXPECT_THAT(play.Lines({"event TumbleDone"}), IsEmpty());
     EXPECT_EQ(play.session.StateName(), "Main:idle");
 
-    // A stage of one reel has no width to pan across.
+    // The pan follows the layout as soon as it is written, between two landings too.
     TumblerState& state = game.Ext<TumblerState>();
+    state.Reel(5).onTumbleDone(1);
+    game.LYT.Set("SOUND.PAN_REEL_STOP", false);
+    state.Reel(5).onTumbleDone(1);
+    EXPECT_THAT(play.Lines({"PlaySound \"ReelStop5\""}), ElementsAre(HasSubstr("pan=1"), HasSubstr("pan=0")));
+
+    // A stage of one reel has no width to pan across.
+    game.LYT.Set("SOUND.PAN_REEL_STOP", true);
     while (state.reels.size() > 1) state.reels.Remove(state.reels.size());
     state.Reel(1).onTumbleDone(1);
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=0"}), SizeIs(1));

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rw {
+
+struct GameStage;
+struct Surface;
+struct Symbol;
+
+// Whether members still have the bodies that pass the host's answers on, with nothing watching them: what they answer then
+// changes only with the host's generations (see Generations.h), so a cache keyed on those may skip them.
+
+// The stage names its symbols and answers their attributes, wild multiples and its bonus symbol from the evaluator.
+bool AsksEvaluatorForSymbols(const GameStage& stage);
+
+// The surface finds its sprites and movies on its host screen.
+bool AsksScreenForAssets(const Surface& surface);
+
+// The symbol drawer's Attr asks the stage.
+bool AttrAsksStage(const Symbol& symbol);
+
+}  // namespace rw
