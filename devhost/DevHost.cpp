@@ -234,8 +234,7 @@ void DevHost::BeginFrame(int frame) {
     // The wait that the failure ends may still change the meter, on its last frame.
     // The development platform has no interface switch to wait for: its wait turns UI_ACTIVE off, and only the touch
     // builds' idle turns it on again.
-    const bool waiting = game_ && game_->CurrentMainState && game_->CurrentMainState->Name == "wait";
-    if (resyncCredits_ && game_ && !waiting) {
+    if (resyncCredits_ && game_ && !(game_->CurrentMainState && game_->CurrentMainState->Name == "wait")) {
         if (game_->MainUtility->credits == credits_)
             resyncCredits_ = false;
         else if ((game_->UI_ACTIVE || game_->IsPrototype()) && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus())

@@ -194,9 +194,12 @@ const Module hostModule{"Library/Host", LoadHost};
 
 }  // namespace
 
+bool AsksScreenForSprites(const Surface& surface) {
+    return surface.SpriteExists.Is(HostSpriteExists) && !surface.SpriteExists.probe;
+}
+
 bool AsksScreenForAssets(const Surface& surface) {
-    return surface.SpriteExists.Is(HostSpriteExists) && !surface.SpriteExists.probe && surface.MovieExists.Is(HostMovieExists) &&
-           !surface.MovieExists.probe;
+    return AsksScreenForSprites(surface) && surface.MovieExists.Is(HostMovieExists) && !surface.MovieExists.probe;
 }
 
 }  // namespace rw

@@ -10,9 +10,6 @@
 #include "common/Library/Events.h"
 
 namespace rw {
-namespace {
-
-const Money Thousand = 1'000, Million = 1'000'000, Billion = 1'000'000'000;
 
 // Whether amounts show as currency units; credits otherwise. One switch for the game.
 // The meters write the same few amounts every frame. While the library's own bodies make the currency text, it depends on
@@ -27,6 +24,10 @@ struct MoneyDisplay {
     // The meters ask in the same order every frame, so the search starts after the last text found.
     std::size_t used = 0, next = 0;
 };
+
+namespace {
+
+const Money Thousand = 1'000, Million = 1'000'000, Billion = 1'000'000'000;
 
 // The digits of the whole part, toward zero.
 std::string WholeDigits(const Money& value) {
@@ -80,13 +81,16 @@ std::string WholeMonetaryCents(std::int64_t cents) {
 
 bool IsMonetary(Game& game);
 
+// Whether the library's own bodies make the game's money texts.
+bool LibraryBodies(Game& game) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    return own(game.IS_MONETARY, IsMonetary) && own(game.PUT_COMMAS, PutCommas) &&
+           own(game.GET_FORMATTED_AS_CREDITS, GetFormattedAsCredits) && game.bignum;
+}
+
 // The game's display while the library's own bodies make its money texts, else null.
 MoneyDisplay* LibraryDisplay(Game& game) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    if (!own(game.IS_MONETARY, IsMonetary) || !own(game.PUT_COMMAS, PutCommas) ||
-        !own(game.GET_FORMATTED_AS_CREDITS, GetFormattedAsCredits) || !game.bignum)
-        return nullptr;
-    return &game.Ext<MoneyDisplay>();
+    return LibraryBodies(game) ? &game.Ext<MoneyDisplay>() : nullptr;
 }
 
 const std::string& KeptMonetaryCents(Game& game, MoneyDisplay& display, const Money& cents) {
@@ -236,7 +240,9 @@ const Module module{"Library/Formatting", Load};
 }  // namespace
 
 const std::string& MeterText::Of(Game& game, const Money& cents) {
-    MoneyDisplay* const display = LibraryDisplay(game);
+    // Found once: an extension stays where it was made.
+    if (game_ != &game) game_ = &game, display_ = &game.Ext<MoneyDisplay>();
+    MoneyDisplay* const display = LibraryBodies(game) ? display_ : nullptr;
     if (!display || !display->monetary || !game.MONETARY_FORMAT.Is(MonetaryFormat) || game.MONETARY_FORMAT.probe) {
         cents_.reset();
         return text_ = game.MONETARY_FORMAT(cents, true);

@@ -15,6 +15,8 @@ std::string TitleCaseWords(Game& game, std::string_view text);
 // The text of `game.MONETARY_FORMAT(cents, true)` for a meter that shows it every frame. While the library's own bodies make
 // the currency text it depends on the cents alone, so it is made again only when they change; a layer's own body, and the
 // credits display, are asked every time.
+struct MoneyDisplay;
+
 class MeterText {
 public:
     const std::string& Of(Game& game, const Money& cents);
@@ -22,6 +24,9 @@ public:
 private:
     std::optional<Money> cents_;
     std::string text_;
+    // The game's display, found at the first frame.
+    Game* game_ = nullptr;
+    MoneyDisplay* display_ = nullptr;
 };
 
 }  // namespace rw

@@ -12,7 +12,8 @@ struct Symbol;
 // The stage names its symbols and answers their attributes, wild multiples and its bonus symbol from the evaluator.
 bool AsksEvaluatorForSymbols(const GameStage& stage);
 
-// The surface finds its sprites and movies on its host screen.
+// The surface finds its sprites, and its sprites and movies, on its host screen.
+bool AsksScreenForSprites(const Surface& surface);
 bool AsksScreenForAssets(const Surface& surface);
 
 // The symbol drawer's Attr asks the stage.

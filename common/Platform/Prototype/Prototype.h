@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/Library/Formatting.h"
@@ -10,11 +12,29 @@
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "core/Tree.h"
 #include "host/Exchange.h"
 
 namespace rw {
 
 struct WinCycle;
+
+// A value that only the layout decides, read again once the layout has been written to: the panel asks for the same few
+// every frame.
+template <class T>
+class KeptLayout {
+public:
+    template <class Read>
+    const T& Of(Read read) {
+        const std::uint64_t writes = Tree::Writes();
+        if (!value_ || writes_ != writes) value_ = read(), writes_ = writes;
+        return *value_;
+    }
+
+private:
+    std::optional<T> value_;
+    std::uint64_t writes_ = 0;
+};
 
 // The development platform's own globals, in `game.Ext<Prototype>()`.
 struct Prototype {
@@ -53,6 +73,12 @@ struct PrototypeUI : Extension<PlatformUI> {
     MeterText CreditsText, WinText, BetText;
     // By stage name, the 0-based stop of each reel, for the stop overlay.
     std::map<std::string, List<int>, std::less<>> Stops;
+    // The layout's answers that Update and Render read every frame.
+    KeptLayout<bool> postRollUp;
+    KeptLayout<int> meterLayer, textLayer, backgroundLayer, reelTextureLayer, bezelLayer, freeGamesLayer;
+    // Whether the shared assets have the meter art, under the asset generation that answered.
+    std::optional<std::uint64_t> meterArtAssets;
+    bool meterArt = false;
 
     // The amount being rolled up.
     HOOK(GetWin, Money());

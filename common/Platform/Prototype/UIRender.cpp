@@ -3,6 +3,7 @@
 // part is a member of UI's prototype extension, so that publishers, features and families replace one part at a time.
 #include "common/Game.h"
 #include "common/Library/Gaffe.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -30,10 +31,19 @@ Point ArtAt(const Position& position) {
     return position ? Point{position->x, position->y} : Point{};
 }
 
-// The meters and messages are drawn by the shared assets where they have the meter art, else by the stage.
-Surface& PanelSurface(Game& game) {
-    if (game.Slot->SpriteExists("CreditMeter")) return *game.Slot;
-    return *game.Stage;
+// A layer of the layout's LAYERS, kept until the layout is written to.
+int Layer(Game& game, KeptLayout<int>& kept, Tree::Path name) {
+    return kept.Of([&] { return game.Layer(name); });
+}
+
+// The meters and messages are drawn by the shared assets where they have the meter art, else by the stage. The host's
+// answer holds until its assets change.
+Surface& PanelSurface(Game& game, PrototypeUI& parts) {
+    Surface& slot = *game.Slot;
+    if (!slot.screen || !AsksScreenForSprites(slot)) return slot.SpriteExists("CreditMeter") ? slot : *game.Stage;
+    const std::uint64_t assets = slot.screen->AssetGeneration();
+    if (parts.meterArtAssets != assets) parts.meterArt = slot.SpriteExists("CreditMeter"), parts.meterArtAssets = assets;
+    return parts.meterArt ? slot : *game.Stage;
 }
 
 void Render(PlatformUI& self, std::optional<int>) {
@@ -78,9 +88,9 @@ void DrawCoinPrompt(PlatformUI& self) {
     if (main.coinJustRemoved && DrawPrompt(game, "CoinOut")) main.coinJustRemoved = false;
 }
 
-void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
+void DrawBackgroundArt(Game& game, PrototypeUI& parts, bool movie, std::optional<int> layer) {
     const Point at = ArtAt(ActiveSettings(game).background);
-    const int depth = layer.value_or(game.Layer("Background"));
+    const int depth = layer.value_or(Layer(game, parts.backgroundLayer, "Background"));
     GameStage& stage = *game.Stage;
     if (movie) {
         if (stage.MovieIsDone("Background")) stage.RewindMovie("Background");
@@ -90,22 +100,25 @@ void DrawBackgroundArt(Game& game, bool movie, std::optional<int> layer) {
     }
 }
 
-void DrawFrame(Game& game, bool movie) {
+void DrawFrame(PlatformUI& self, bool movie) {
+    Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
     const Point texture = ArtAt(settings.reelTexture);
-    stage.DrawSprite("ReelTexture", texture.x, texture.y, game.Layer("ReelTexture"), {}, nullptr, 1, 1);
-    DrawBackgroundArt(game, movie, std::nullopt);
+    stage.DrawSprite("ReelTexture", texture.x, texture.y, Layer(game, parts.reelTextureLayer, "ReelTexture"), {}, nullptr, 1, 1);
+    DrawBackgroundArt(game, parts, movie, std::nullopt);
     // The bezel frames the reels from above them: without a place for it, it would hide them.
-    if (const Position& bezel = settings.bezel) stage.DrawSprite("Bezel", bezel->x, bezel->y, game.Layer("Bezel"), {}, nullptr, 1, 1);
+    if (const Position& bezel = settings.bezel)
+        stage.DrawSprite("Bezel", bezel->x, bezel->y, Layer(game, parts.bezelLayer, "Bezel"), {}, nullptr, 1, 1);
 }
 
 void DrawFrameWithMovie(PlatformUI& self) {
-    DrawFrame(self.game, true);
+    DrawFrame(self, true);
 }
 
 void DrawFrameWithSprite(PlatformUI& self) {
-    DrawFrame(self.game, false);
+    DrawFrame(self, false);
 }
 
 // Whether the background moves is settled once.
@@ -117,17 +130,17 @@ void ChooseBackground(PlatformUI& self) {
 
 void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
     Game& game = self.game;
-    DrawBackgroundArt(game, game.Stage->MovieExists("Background"), layer);
+    DrawBackgroundArt(game, Parts(self), game.Stage->MovieExists("Background"), layer);
 }
 
 void DrawPhoneMeter(PlatformUI& self) {
     Game& game = self.game;
-    game.Slot->DrawSprite("Phone", 0, 0, game.Layer("MeterPanel"), {}, nullptr, 1, 1);
+    game.Slot->DrawSprite("Phone", 0, 0, Layer(game, Parts(self).meterLayer, "MeterPanel"), {}, nullptr, 1, 1);
 }
 
 void DrawTabletMeter(PlatformUI& self) {
     Game& game = self.game;
-    game.Slot->DrawSprite("Tablet", 0, 0, game.Layer("MeterPanel"), {}, nullptr, 1, 1);
+    game.Slot->DrawSprite("Tablet", 0, 0, Layer(game, Parts(self).meterLayer, "MeterPanel"), {}, nullptr, 1, 1);
 }
 
 void Nothing(PlatformUI&) {}
@@ -140,9 +153,10 @@ void DrawMeter(Game& game, Surface& surface, int layer, std::string_view sprite,
 
 void DrawPrototypePanel(PlatformUI& self) {
     Game& game = self.game;
+    PrototypeUI& parts = Parts(self);
     const Settings& settings = ActiveSettings(game);
-    Surface& surface = PanelSurface(game);
-    const int layer = game.Layer("MeterPanel");
+    Surface& surface = PanelSurface(game, parts);
+    const int layer = Layer(game, parts.meterLayer, "MeterPanel");
     host::Developer* const developer = game.host.developer;
     Tint color = Surface::GenerateColor(1, 1, 1, 1);
     if (developer && developer->HasReplayManager() && developer->IsReplayMode()) {
@@ -150,7 +164,6 @@ void DrawPrototypePanel(PlatformUI& self) {
         surface.DrawString("Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color, 1, 1);
     }
     surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
-    PrototypeUI& parts = Parts(self);
     DrawMeter(game, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, parts.CreditsText, color);
     DrawMeter(game, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, parts.WinText, {});
     DrawMeter(game, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), parts.BetText, color);
@@ -176,9 +189,10 @@ void DrawSystemMessages(PlatformUI& self) {
     const std::optional<MessageAreas>& placed = ActiveSettings(game).messageArea;
     if (!placed) return;
     const MessageAreas& areas = *placed;
-    Surface& surface = PanelSurface(game);
+    PrototypeUI& parts = Parts(self);
+    Surface& surface = PanelSurface(game, parts);
     const Messages& messages = game.Utility().messages;
-    const int layer = game.Layer("SystemText");
+    const int layer = Layer(game, parts.textLayer, "SystemText");
     surface.DrawString("Message", messages.left.text, areas.left.x, areas.left.y, layer, Align::Left, messages.left.color, 1, 1);
     surface.DrawString("Message", messages.center.text, areas.center.x, areas.center.y, layer, Align::Center, messages.center.color, 1, 1);
     surface.DrawString("Message", messages.right.text, areas.right.x, areas.right.y, layer, Align::Right, messages.right.color, 1, 1);
@@ -188,8 +202,9 @@ void DrawFSCounter(PlatformUI& self) {
     Game& game = self.game;
     if (!game.InBonus()) return;
     const Settings& settings = ActiveSettings(game);
-    Surface& surface = PanelSurface(game);
-    const int layer = game.LYT.Int("LAYERS.Bonus.FreeGamesCounter");
+    PrototypeUI& parts = Parts(self);
+    Surface& surface = PanelSurface(game, parts);
+    const int layer = parts.freeGamesLayer.Of([&] { return game.LYT.Int("LAYERS.Bonus.FreeGamesCounter"); });
     const Point label = ArtAt(settings.spinsMeter);
     surface.DrawSprite("FreeGameLabel", label.x, label.y, layer, {}, nullptr, 1, 1);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);

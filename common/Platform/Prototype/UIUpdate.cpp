@@ -10,21 +10,22 @@
 namespace rw {
 namespace {
 
-bool PostRollUp(Game& game) {
-    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+// Asked several times a frame; the layout's answer is kept until it is written to.
+bool PostRollUp(Game& game, PrototypeUI& ui) {
+    return ui.postRollUp.Of([&] { return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE"); });
 }
 
 Money GetWin(PlatformUI& self) {
     Game& game = self.game;
-    if (PostRollUp(game) && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
+    if (PostRollUp(game, self.Ext<PrototypeUI>()) && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
     return game.RollupPlayer->GetTargetValue();
 }
 
 // What the credit meter shows of the rolled part: under POST_ROLL_UP the bonus credits nothing until it is over, and the
 // spin that triggers it only with PRE_ROLL_UP.
-Money RollingCredits(Game& game, const Money& rolledOff) {
+Money RollingCredits(Game& game, PrototypeUI& ui, const Money& rolledOff) {
     StageUtility& main = *game.MainUtility;
-    if (!PostRollUp(game)) return game.Utility().credits - rolledOff;
+    if (!PostRollUp(game, ui)) return game.Utility().credits - rolledOff;
     if (game.InBonus()) return main.credits;
     const bool toAnotherStage = game.CurrentAct().nextStageKey.has_value();
     if (toAnotherStage && !game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) return main.credits;
@@ -39,10 +40,10 @@ void Update(PlatformUI& self) {
     if (game.RollupPlayer->IsRollingUp()) {
         const Money rolledOff = ui.GetWin() - game.RollupPlayer->GetCurrentValue().Floor();
         ui.Win = stage.winMeter - rolledOff;
-        ui.Credits = RollingCredits(game, rolledOff);
+        ui.Credits = RollingCredits(game, ui, rolledOff);
     } else {
         ui.Win = stage.winMeter;
-        ui.Credits = PostRollUp(game) ? game.MainUtility->credits : stage.credits;
+        ui.Credits = PostRollUp(game, ui) ? game.MainUtility->credits : stage.credits;
     }
     ui.Buttons();
 }

@@ -122,6 +122,18 @@ TEST_F(PrototypeTest, TheMeterPanelIsDrawnByTheSlotWithItsArtElseByTheStageAndNo
     EXPECT_THAT(canvasHost.log.lines, IsEmpty());
 }
 
+TEST_F(PrototypeTest, ThePanelDrawsOnTheLayersThatTheLayoutHoldsAtEachFrame) {
+    testHost.slot.sprites.insert("CreditMeter");
+    for (const int layer : {7, 9}) {
+        game.LYT.Set("LAYERS.MeterPanel", layer);
+        game.LYT.Set("LAYERS.ReelTexture", layer + 1);
+        ui().DrawMeterPanel();
+        ui().DrawBackground();
+        EXPECT_EQ(testHost.slot.spriteDrawn.at("CreditMeter").layer, layer);
+        EXPECT_EQ(testHost.main.spriteDrawn.at("ReelTexture").layer, layer + 1);
+    }
+}
+
 TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
     StageUtility& main = *game.MainUtility;
     testHost.slot.sprites.insert("CoinIn");
