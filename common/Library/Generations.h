@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Tree.h"
 #include "host/Evaluator.h"
@@ -18,6 +19,23 @@ struct Generations {
         return {.layout = Tree::Writes(), .assets = screen.AssetGeneration(), .symbols = evaluator.SymbolGeneration()};
     }
     bool operator==(const Generations&) const = default;
+};
+
+// A value that only the layout decides, read again once the layout has been written to: for what a frame asks of it
+// again and again.
+template <class T>
+class KeptLayout {
+public:
+    template <class Read>
+    const T& Of(Read read) {
+        const std::uint64_t writes = Tree::Writes();
+        if (!value_ || writes_ != writes) value_ = read(), writes_ = writes;
+        return *value_;
+    }
+
+private:
+    std::optional<T> value_;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace rw

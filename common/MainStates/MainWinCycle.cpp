@@ -45,37 +45,20 @@ bool ZoomOn(Game& game) {
     return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
 }
 
-// A layout value that the drawing reads at each cell, read again after any write to a table, so that a frame sees a
-// value as soon as it is written.
-template <class T>
-class LayoutValue {
-public:
-    template <class Read>
-    T Get(Read read) {
-        const std::uint64_t writes = Tree::Writes();
-        if (!value_ || writes_ != writes) value_ = read(), writes_ = writes;
-        return *value_;
-    }
-
-private:
-    std::uint64_t writes_ = 0;
-    std::optional<T> value_;
-};
-
 // The state's `Ext<DrawingLayout>()`: the switches, layers and win-box adjustments of the drawing of an award.
 struct DrawingLayout {
-    LayoutValue<bool> zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
-    LayoutValue<int> animationLayer, staticLayer, winBoxLayer;
-    LayoutValue<host::Point> winBoxScale, winBoxOffset;
+    KeptLayout<bool> zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+    KeptLayout<int> animationLayer, staticLayer, winBoxLayer;
+    KeptLayout<host::Point> winBoxScale, winBoxOffset;
 };
 
-bool Switch(WinCycle& self, LayoutValue<bool> DrawingLayout::*member, Tree::Path path) {
-    return (self.Ext<DrawingLayout>().*member).Get([&] { return self.game.LYT.IsSet(path); });
+bool Switch(WinCycle& self, KeptLayout<bool> DrawingLayout::*member, Tree::Path path) {
+    return (self.Ext<DrawingLayout>().*member).Of([&] { return self.game.LYT.IsSet(path); });
 }
 
 // Read at the first cell that needs it: a layout need not have every layer.
-int DrawingLayer(WinCycle& self, LayoutValue<int> DrawingLayout::*member, Tree::Path name) {
-    return (self.Ext<DrawingLayout>().*member).Get([&] { return self.game.Layer(name); });
+int DrawingLayer(WinCycle& self, KeptLayout<int> DrawingLayout::*member, Tree::Path name) {
+    return (self.Ext<DrawingLayout>().*member).Of([&] { return self.game.Layer(name); });
 }
 
 int AnimationLayer(WinCycle& self) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Library/Formatting.h"
+#include "common/Library/Generations.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -18,23 +19,6 @@
 namespace rw {
 
 struct WinCycle;
-
-// A value that only the layout decides, read again once the layout has been written to: the panel asks for the same few
-// every frame.
-template <class T>
-class KeptLayout {
-public:
-    template <class Read>
-    const T& Of(Read read) {
-        const std::uint64_t writes = Tree::Writes();
-        if (!value_ || writes_ != writes) value_ = read(), writes_ = writes;
-        return *value_;
-    }
-
-private:
-    std::optional<T> value_;
-    std::uint64_t writes_ = 0;
-};
 
 // The development platform's own globals, in `game.Ext<Prototype>()`.
 struct Prototype {
