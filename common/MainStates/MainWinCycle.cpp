@@ -286,10 +286,12 @@ private:
 // found among the symbol assets and need not be looked for again.
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
     if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-        !self.DrawSymbolMovieAtPosition.probe)
+        !self.DrawSymbolMovieAtPosition.probe) {
         AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(self.game));
-    else
-        self.DrawSymbolMovieAtPosition(reel, segment, movie, layer);
+    } else {
+        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
+        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
+    }
 }
 
 // The frame.
@@ -774,7 +776,7 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
     const Tree& lyt = self.game.LYT;
-    const host::Point factor = self.Ext<DrawingLayout>().winBoxScale.Get([&] {
+    const host::Point factor = self.Ext<DrawingLayout>().winBoxScale.Of([&] {
         return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
     });
     return {scaleX * factor.x, scaleY * factor.y};
@@ -782,7 +784,7 @@ host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
     const Tree& lyt = self.game.LYT;
-    const host::Point shift = self.Ext<DrawingLayout>().winBoxOffset.Get([&] {
+    const host::Point shift = self.Ext<DrawingLayout>().winBoxOffset.Of([&] {
         return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
     });
     return {x + shift.x, y + shift.y};
