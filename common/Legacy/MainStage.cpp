@@ -198,6 +198,10 @@ const Module module{"Legacy/MainStage", Load};
 
 }  // namespace
 
+bool AttrsFromEvaluator(const GameStage& stage) {
+    return stage.CheckSymbolAttr.Is(&CheckSymbolAttr) && !stage.CheckSymbolAttr.probe;
+}
+
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;

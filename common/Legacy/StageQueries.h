@@ -8,4 +8,7 @@ struct GameStage;
 // the evaluator under the stage's own key. "Legacy/BonusStage" then makes the bonus setters do nothing.
 void InstallStageQueries(GameStage& stage);
 
+// Whether the stage's CheckSymbolAttr is the one that asks the evaluator, unwatched.
+bool AttrsFromEvaluator(const GameStage& stage);
+
 }  // namespace rw

@@ -26,6 +26,9 @@ struct RestingLook {
     bool oversized = false;
 };
 
+// Whether `symbol.Attr` keeps the library's body, unwatched, which asks the stage in its place.
+bool AttrAsksStage(const Symbol& symbol);
+
 // What every cell of the library's own pass shares, learnt at its first cell.
 struct RestingScene {
     std::uint64_t pass = 0;

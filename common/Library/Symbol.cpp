@@ -219,6 +219,10 @@ void Learn(Symbol& self, RestingLook& look, int symbol) {
 
 }  // namespace
 
+bool AttrAsksStage(const Symbol& symbol) {
+    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
+}
+
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
