@@ -205,6 +205,10 @@ bool AsksEvaluatorForSymbols(const GameStage& stage) {
            own(stage.GetWildMultiple, &GetWildMultiple) && own(stage.GetBonusSymbol, &GetBonusSymbol);
 }
 
+bool AsksEvaluatorForAttributes(const GameStage& stage) {
+    return stage.CheckSymbolAttr.Is(&CheckSymbolAttr) && !stage.CheckSymbolAttr.probe;
+}
+
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;

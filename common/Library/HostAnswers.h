@@ -11,9 +11,12 @@ struct Symbol;
 
 // The stage names its symbols and answers their attributes, wild multiples and its bonus symbol from the evaluator.
 bool AsksEvaluatorForSymbols(const GameStage& stage);
+// The stage answers its symbols' attributes from the evaluator.
+bool AsksEvaluatorForAttributes(const GameStage& stage);
 
-// The surface finds its sprites, and its sprites and movies, on its host screen.
+// The surface finds its sprites on its host screen.
 bool AsksScreenForSprites(const Surface& surface);
+// The surface finds its sprites and its movies on its host screen.
 bool AsksScreenForAssets(const Surface& surface);
 
 // The symbol drawer's Attr asks the stage.

@@ -220,6 +220,10 @@ void Learn(Symbol& self, RestingLook& look, int symbol) {
 
 }  // namespace
 
+bool AttrAsksStage(const Symbol& symbol) {
+    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
+}
+
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
@@ -475,10 +479,6 @@ RestingPass::RestingPass(Symbol& symbol)
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
     static constexpr StaticDraw atRest{.alpha = 1.0};
     DrawResting(symbol_, looks_, reel, segment, sprite, atRest);
-}
-
-bool AttrAsksStage(const Symbol& symbol) {
-    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
 }
 
 AnimationPass::AnimationPass(Symbol& symbol) : open_(OpenAnimationPass(symbol).open) {}

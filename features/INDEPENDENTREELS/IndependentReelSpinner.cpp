@@ -181,6 +181,7 @@ DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segmen
 
 UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
     if (!owner_) return;
+    if (IsIndependentStage(game)) game.Reel->Ext<IndependentReel>().updating = &spinner_;
     GameStage& stage = *game.Stage;
     for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
     // The first cells of the independent reels in the order of their numbers, as the numbering above gives them.
@@ -199,6 +200,7 @@ UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), own
 
 UpdateShape::~UpdateShape() {
     if (!owner_) return;
+    spinner_.game.Reel->Ext<IndependentReel>().updating = nullptr;
     spinner_.updateShape.clear();
     spinner_.updateCells.clear();
 }

@@ -91,8 +91,9 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
 
-// For the length of a spinner update: the window's shape and the layout's numbering are asked once, and the spinner's
-// numbering answers from them for every symbol drawn in the frame. An update of a layer's own makes one as it begins.
+// For the length of a spinner update: the window's shape, the layout's numbering and whether the stage spins its cells
+// alone are asked once, and the spinner's numbering and the reel library's members answer from them for every symbol drawn
+// in the frame. An update of a layer's own makes one as it begins.
 class UpdateShape {
 public:
     explicit UpdateShape(Game& game);
@@ -145,6 +146,9 @@ struct IndependentReel : Extension<Reel> {
     HOOK(independent_GetSegCount, int(int reel, int segment));
     // The clip of the cell that DrawSymbol drew last, which the window getter answers for every reel.
     YWindow window;
+    // The spinner while an update on an independent stage runs (`UpdateShape`), so that the members above need not ask
+    // the stage at every symbol; null otherwise.
+    IndependentSpinner* updating = nullptr;
 };
 
 // The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.

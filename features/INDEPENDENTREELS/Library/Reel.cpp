@@ -13,42 +13,53 @@ IndependentReel& Earlier(Reel& reel) {
     return reel.Ext<IndependentReel>();
 }
 
+// The spinner when the stage in play spins its cells alone, else null: known for the length of an update, asked otherwise.
+IndependentSpinner* CellSpinner(Reel& self, IndependentReel& earlier) {
+    if (earlier.updating) return earlier.updating;
+    return IsIndependentStage(self.game) ? &IndependentSpinnerOf(self.game) : nullptr;
+}
+
+bool OnCells(Reel& self, IndependentReel& earlier) {
+    return earlier.updating || IsIndependentStage(self.game);
+}
+
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
-    Game& game = self.game;
     IndependentReel& earlier = Earlier(self);
-    if (!IsIndependentStage(game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
-    IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
-    const Settings& settings = ActiveSettings(game);
+    IndependentSpinner* const spinner = CellSpinner(self, earlier);
+    if (!spinner) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
+    const DisplayCell cell = spinner->GetDispReelAndSegment(reel, segment);
+    const Settings& settings = ActiveSettings(self.game);
     const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    earlier.window = {top, top + spinner->NumSegmentsPerIndReel * settings.symbolHeight};
     return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset, noClip);
 }
 
 YWindow GetYWindow(Reel& self, int reel) {
-    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetYWindow(reel);
-    return Earlier(self).window;
+    IndependentReel& earlier = Earlier(self);
+    return OnCells(self, earlier) ? earlier.window : earlier.independent_GetYWindow(reel);
 }
 
 bool ShouldDrawOversizedAboveBelow(Reel& self) {
-    return !IsIndependentStage(self.game) && Earlier(self).independent_ShouldDrawOversizedAboveBelow();
+    IndependentReel& earlier = Earlier(self);
+    return !OnCells(self, earlier) && earlier.independent_ShouldDrawOversizedAboveBelow();
 }
 
 std::pair<int, int> GetTopAndBottomSegment(Reel& self, const Column& visible) {
-    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetTopAndBottomSegment(visible);
-    return {1, IndependentSpinnerOf(self.game).NumSegmentsPerIndReel};
+    IndependentReel& earlier = Earlier(self);
+    const IndependentSpinner* const spinner = CellSpinner(self, earlier);
+    return spinner ? std::pair(1, spinner->NumSegmentsPerIndReel) : earlier.independent_GetTopAndBottomSegment(visible);
 }
 
 WindowCell SymbolPositionAdjustments(Reel& self, int reel, int segment) {
-    Game& game = self.game;
-    if (!IsIndependentStage(game)) return {1, reel, segment};
-    const DisplayCell cell = IndependentSpinnerOf(game).GetDispReelAndSegment(reel, segment);
+    IndependentSpinner* const spinner = CellSpinner(self, Earlier(self));
+    if (!spinner) return {1, reel, segment};
+    const DisplayCell cell = spinner->GetDispReelAndSegment(reel, segment);
     return {cell.segment - segment + 1, cell.reel, cell.segment};
 }
 
 int GetSegCount(Reel& self, int reel, int segment) {
-    if (!IsIndependentStage(self.game)) return Earlier(self).independent_GetSegCount(reel, segment);
-    return segment;
+    IndependentReel& earlier = Earlier(self);
+    return OnCells(self, earlier) ? segment : earlier.independent_GetSegCount(reel, segment);
 }
 
 void Load(Game& game) {

@@ -113,6 +113,23 @@ TEST(IndependentReelsTest, AnUpdateHoldsTheWindowsShapeForItselfAlone) {
     EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 2}));
 }
 
+// The reel library learns that the stage spins its cells alone for an update's length only: off an independent stage, in
+// an update or after one, a reel's window takes all of its segments.
+TEST(IndependentReelsTest, TheReelsTakeAnUpdatesStageForItsLengthAlone) {
+    Independent play;
+    Reel& reel = *play.game().Reel;
+    const Column visible = List<int>::Filled(3, B1);
+    const auto edges = [&] { return reel.GetTopAndBottomSegment(visible); };
+    {
+        const UpdateShape shape(play.game());
+        EXPECT_EQ(edges(), std::pair(1, 1));
+    }
+    play.main().independent = false;
+    EXPECT_EQ(edges(), std::pair(1, 3));
+    const UpdateShape shape(play.game());
+    EXPECT_EQ(edges(), std::pair(1, 3));
+}
+
 // Each cell lands on its own stop, with its strip's neighbours beside it; a reel's stop delay adds advances, not stops.
 TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     Independent play;
