@@ -147,6 +147,13 @@ struct IndependentReel : Extension<Reel> {
     YWindow window;
 };
 
+// What DrawSymbol does on an independent stage before it draws through independent_DrawSymbol: it finds the display cell of
+// an independent reel's segment and clips the reel to that independent reel's cells.
+DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
+// Whether DrawSymbol keeps the pack's body, unwatched: a drawer of many cells may then place each with PlaceOnDisplay and
+// draw it as independent_DrawSymbol would.
+bool DrawsByDisplayCell(const Reel& reel);
+
 // The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.
 struct IndependentSpin : Extension<Spin> {
     HOOK(independent_CheckReelsForReplay, bool());

@@ -7,6 +7,17 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
+
+DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
+    Game& game = reel.game;
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    const DisplayCell cell = spinner.GetDispReelAndSegment(independentReel, segment);
+    const Settings& settings = ActiveSettings(game);
+    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
+    reel.Ext<IndependentReel>().window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    return cell;
+}
+
 namespace {
 
 IndependentReel& Earlier(Reel& reel) {
@@ -14,14 +25,9 @@ IndependentReel& Earlier(Reel& reel) {
 }
 
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
-    Game& game = self.game;
     IndependentReel& earlier = Earlier(self);
-    if (!IsIndependentStage(game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
-    IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
-    const Settings& settings = ActiveSettings(game);
-    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    if (!IsIndependentStage(self.game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
+    const DisplayCell cell = PlaceOnDisplay(self, reel, segment);
     return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset, noClip);
 }
 
@@ -70,4 +76,8 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+bool DrawsByDisplayCell(const Reel& reel) {
+    return reel.DrawSymbol.Is(&DrawSymbol) && !reel.DrawSymbol.probe;
+}
 }  // namespace rw
