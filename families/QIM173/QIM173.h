@@ -135,6 +135,8 @@ struct BlockSymbol : Extension<Symbol> {
     // GetSpriteObj's key of a cell: viewed where the family's body keeps it, else the hook's, held in `room`. Every symbol
     // drawn names one, and the host only looks it up.
     std::string_view SpriteObj(int reel, int segment, std::string& room) const;
+    // The same where the family's body keeps it, else empty.
+    std::string_view KeptSpriteObj(int reel, int segment) const;
 
 private:
     std::optional<BlockShared> shared_;
@@ -143,6 +145,23 @@ private:
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);
+
+struct HalfLayers;
+
+// Held by the spinner's update around its halves' draws: while one lives, each symbol's layer is asked once for all the
+// cells that draw it, as nothing that it depends on changes within an update.
+class HalfUpdate {
+public:
+    explicit HalfUpdate(Game& game);
+    ~HalfUpdate();
+    HalfUpdate(const HalfUpdate&) = delete;
+    HalfUpdate& operator=(const HalfUpdate&) = delete;
+
+private:
+    HalfLayers& layers_;
+    // An update inside another keeps the outer one's layers.
+    bool owner_;
+};
 
 // Whether an award's symbol carries one of these attributes.
 bool AwardIs(Game& game, const host::Award& award, std::string_view attribute);

@@ -2,6 +2,10 @@
 // every symbol passes through its block's flat tile mapper.
 #include "common/Library/Reel.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -47,6 +51,35 @@ int SymbolLayer(Game& game, int symbol, int staticLayer) {
     return game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : staticLayer;
 }
 
+}  // namespace
+
+// The layers asked in the spinner's update, by symbol: `game.Ext<HalfLayers>()`.
+struct HalfLayers {
+    bool open = false;
+    // Grown to the symbols drawn, then kept, so that an update allocates none.
+    std::vector<std::optional<int>> bySymbol;
+
+    int Of(Game& game, int symbol, int staticLayer) {
+        if (!open || symbol < 0) return SymbolLayer(game, symbol, staticLayer);
+        if (std::size_t(symbol) >= bySymbol.size()) bySymbol.resize(symbol + 1);
+        std::optional<int>& layer = bySymbol[symbol];
+        if (!layer) layer = SymbolLayer(game, symbol, staticLayer);
+        return *layer;
+    }
+};
+
+HalfUpdate::HalfUpdate(Game& game) : layers_(game.Ext<HalfLayers>()), owner_(!layers_.open) {
+    if (!owner_) return;
+    layers_.open = true;
+    std::fill(layers_.bySymbol.begin(), layers_.bySymbol.end(), std::nullopt);
+}
+
+HalfUpdate::~HalfUpdate() {
+    if (owner_) layers_.open = false;
+}
+
+namespace {
+
 void DrawPlaced(Surface& surface, const SymbolDrawInfo& info, const DrawnSymbol& drawn, int layer, std::string_view key) {
     surface.DrawSprite(info.name, drawn.x, drawn.y, layer, std::nullopt, drawn.source ? &*drawn.source : nullptr, info.scalex, info.scaley,
                        {.renderKey = key});
@@ -89,8 +122,8 @@ void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, C
 }
 
 // The draws of one half in a frame. While the reel's drawer and the pack's cell drawer keep their bodies, so that the half's
-// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells and window,
-// and its surface. Otherwise each symbol goes through the reel's DrawSymbol as before.
+// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells, window, tile
+// keys and surface. Otherwise each symbol goes through the reel's DrawSymbol as before.
 class HalfDraw {
 public:
     HalfDraw(Reel& reel, int independentReel)
@@ -108,8 +141,10 @@ public:
         for (int k = 0; k < 2; ++k) {
             cells_[k] = PlaceOnDisplay(reel, independentReel, k + 1);
             windows_[k] = HalfWindow(*settings_, shared, cells_[k].reel, cells_[k].segment);
+            keys_[k] = blocks_->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
         }
         surface_ = &reel.GetSymbolSurface();
+        layers_ = &game.Ext<HalfLayers>();
     }
 
     // The symbol at the half's segment `k`, moved by `y` and by `symbolOffset` cells.
@@ -124,9 +159,10 @@ public:
         const DrawnSymbol drawn =
             PlaceInHalf(*settings_, info, settings_->Cell(cell.reel, cell.segment), windows_[k - 1], 0, y, symbolOffset);
         if (!drawn.drawn) return;
-        const int layer = SymbolLayer(reel_.game, symbol, staticLayer_);
+        const int layer = layers_->Of(reel_.game, symbol, staticLayer_);
         std::string room;
-        DrawPlaced(*surface_, info, drawn, layer, blocks_->SpriteObj(cell.reel, cell.segment, room));
+        const std::string_view key = keys_[k - 1].empty() ? blocks_->SpriteObj(cell.reel, cell.segment, room) : keys_[k - 1];
+        DrawPlaced(*surface_, info, drawn, layer, key);
     }
 
 private:
@@ -137,8 +173,11 @@ private:
     BlockSymbol* blocks_ = nullptr;
     Surface* surface_ = nullptr;
     int staticLayer_ = 0;
+    HalfLayers* layers_ = nullptr;
     std::array<DisplayCell, 2> cells_;
     std::array<YWindow, 2> windows_{};
+    // Empty where GetSpriteObj is asked at each draw.
+    std::array<std::string_view, 2> keys_;
 };
 
 void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {

@@ -21,9 +21,13 @@ std::string BlockKey(Symbol&, int reel, int segment) {
 
 }  // namespace
 
+std::string_view BlockSymbol::KeptSpriteObj(int reel, int segment) const {
+    if (!GetSpriteObj.Is(&BlockKey) || GetSpriteObj.probe) return {};
+    return KeptFlatKey((reel + 1) / 2, (segment + 1) / 2);
+}
+
 std::string_view BlockSymbol::SpriteObj(int reel, int segment, std::string& room) const {
-    if (GetSpriteObj.Is(&BlockKey) && !GetSpriteObj.probe)
-        if (const std::string_view kept = KeptFlatKey((reel + 1) / 2, (segment + 1) / 2); !kept.empty()) return kept;
+    if (const std::string_view kept = KeptSpriteObj(reel, segment); !kept.empty()) return kept;
     return room = GetSpriteObj(reel, segment);
 }
 
