@@ -90,6 +90,9 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 };
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
+// Whether GetDispReelAndSegment keeps the pack's body, unwatched: the segments of an independent reel then lie one under
+// another on their display reel, from the display cell of its first.
+bool NumbersDownEachReel(const IndependentSpinner& spinner);
 
 // For the length of a spinner update: the window's shape and the layout's numbering are asked once, and the spinner's
 // numbering answers from them for every symbol drawn in the frame. An update of a layer's own makes one as it begins.

@@ -138,8 +138,10 @@ public:
         blocks_ = &BlockSymbolOf(game);
         const BlockShared shared = blocks_->Shared(game);
         staticLayer_ = shared.staticLayer;
+        const bool downward = NumbersDownEachReel(IndependentSpinnerOf(game));
         for (int k = 0; k < 2; ++k) {
-            cells_[k] = PlaceOnDisplay(reel, independentReel, k + 1);
+            cells_[k] =
+                k > 0 && downward ? DisplayCell{cells_[0].reel, cells_[0].segment + 1} : PlaceOnDisplay(reel, independentReel, k + 1);
             windows_[k] = HalfWindow(*settings_, shared, cells_[k].reel, cells_[k].segment);
             keys_[k] = blocks_->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
         }
