@@ -146,10 +146,10 @@ private:
 
 BlockSymbol& BlockSymbolOf(Game& game);
 
-struct HalfLayers;
+struct HalfScene;
 
-// Held by the spinner's update around its halves' draws: while one lives, each symbol's layer is asked once for all the
-// cells that draw it, as nothing that it depends on changes within an update.
+// Held by the spinner's update around its halves' draws: while one lives, what the halves share and each symbol's layer
+// are asked once for all of them, as nothing that they depend on changes within an update.
 class HalfUpdate {
 public:
     explicit HalfUpdate(Game& game);
@@ -158,8 +158,8 @@ public:
     HalfUpdate& operator=(const HalfUpdate&) = delete;
 
 private:
-    HalfLayers& layers_;
-    // An update inside another keeps the outer one's layers.
+    HalfScene& scene_;
+    // An update inside another keeps the outer one's scene.
     bool owner_;
 };
 

@@ -53,29 +53,56 @@ int SymbolLayer(Game& game, int symbol, int staticLayer) {
 
 }  // namespace
 
-// The layers asked in the spinner's update, by symbol: `game.Ext<HalfLayers>()`.
-struct HalfLayers {
-    bool open = false;
-    // Grown to the symbols drawn, then kept, so that an update allocates none.
-    std::vector<std::optional<int>> bySymbol;
+// What the halves drawn in the spinner's update share: `game.Ext<HalfScene>()`.
+struct HalfScene {
+    // What every half asks first, learnt at the first half of an update.
+    struct Common {
+        bool independent = false;
+        const Settings* settings = nullptr;
+        BlockSymbol* blocks = nullptr;
+        BlockShared shared;
+        IndependentReel* earlier = nullptr;
+        IndependentSpinner* spinner = nullptr;
+        // Asked at the first half that draws its symbols itself.
+        Surface* surface = nullptr;
+    };
 
-    int Of(Game& game, int symbol, int staticLayer) {
+    bool open = false;
+    std::optional<Common> common;
+    // The layers asked, by symbol. Grown to the symbols drawn, then kept, so that an update allocates none.
+    std::vector<std::optional<int>> layers;
+
+    // Outside an update, asked afresh.
+    Common& Learn(Reel& reel) {
+        if (open && common) return *common;
+        Game& game = reel.game;
+        common = Common{.independent = IsIndependentStage(game),
+                        .settings = &ActiveSettings(game),
+                        .blocks = &BlockSymbolOf(game),
+                        .shared = BlockSymbolOf(game).Shared(game),
+                        .earlier = &reel.Ext<IndependentReel>()};
+        if (common->independent) common->spinner = &IndependentSpinnerOf(game);
+        return *common;
+    }
+
+    int Layer(Game& game, int symbol, int staticLayer) {
         if (!open || symbol < 0) return SymbolLayer(game, symbol, staticLayer);
-        if (std::size_t(symbol) >= bySymbol.size()) bySymbol.resize(symbol + 1);
-        std::optional<int>& layer = bySymbol[symbol];
+        if (std::size_t(symbol) >= layers.size()) layers.resize(symbol + 1);
+        std::optional<int>& layer = layers[symbol];
         if (!layer) layer = SymbolLayer(game, symbol, staticLayer);
         return *layer;
     }
 };
 
-HalfUpdate::HalfUpdate(Game& game) : layers_(game.Ext<HalfLayers>()), owner_(!layers_.open) {
+HalfUpdate::HalfUpdate(Game& game) : scene_(game.Ext<HalfScene>()), owner_(!scene_.open) {
     if (!owner_) return;
-    layers_.open = true;
-    std::fill(layers_.bySymbol.begin(), layers_.bySymbol.end(), std::nullopt);
+    scene_.open = true;
+    scene_.common.reset();
+    std::fill(scene_.layers.begin(), scene_.layers.end(), std::nullopt);
 }
 
 HalfUpdate::~HalfUpdate() {
-    if (owner_) layers_.open = false;
+    if (owner_) scene_.open = false;
 }
 
 namespace {
@@ -122,31 +149,24 @@ void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, C
 }
 
 // The draws of one half in a frame. While the reel's drawer and the pack's cell drawer keep their bodies, so that the half's
-// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells, window, tile
-// keys and surface. Otherwise each symbol goes through the reel's DrawSymbol as before.
+// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells, window and
+// tile keys, and in the spinner's update what all halves share once for them. Otherwise each symbol goes through the
+// reel's DrawSymbol as before.
 class HalfDraw {
 public:
     HalfDraw(Reel& reel, int independentReel)
-        : reel_(reel),
-          independentReel_(independentReel),
-          direct_(IsIndependentStage(reel.game) && DrawsByDisplayCell(reel) &&
-                  reel.Ext<IndependentReel>().independent_DrawSymbol.Is(&DrawHalfSymbol) &&
-                  !reel.Ext<IndependentReel>().independent_DrawSymbol.probe) {
+        : reel_(reel), independentReel_(independentReel), scene_(reel.game.Ext<HalfScene>()), common_(scene_.Learn(reel)) {
+        direct_ = common_.independent && DrawsByDisplayCell(reel) && common_.earlier->independent_DrawSymbol.Is(&DrawHalfSymbol) &&
+                  !common_.earlier->independent_DrawSymbol.probe;
         if (!direct_) return;
-        Game& game = reel.game;
-        settings_ = &ActiveSettings(game);
-        blocks_ = &BlockSymbolOf(game);
-        const BlockShared shared = blocks_->Shared(game);
-        staticLayer_ = shared.staticLayer;
-        const bool downward = NumbersDownEachReel(IndependentSpinnerOf(game));
+        const bool downward = NumbersDownEachReel(*common_.spinner);
         for (int k = 0; k < 2; ++k) {
             cells_[k] =
                 k > 0 && downward ? DisplayCell{cells_[0].reel, cells_[0].segment + 1} : PlaceOnDisplay(reel, independentReel, k + 1);
-            windows_[k] = HalfWindow(*settings_, shared, cells_[k].reel, cells_[k].segment);
-            keys_[k] = blocks_->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
+            windows_[k] = HalfWindow(*common_.settings, common_.shared, cells_[k].reel, cells_[k].segment);
+            keys_[k] = common_.blocks->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
         }
-        surface_ = &reel.GetSymbolSurface();
-        layers_ = &game.Ext<HalfLayers>();
+        if (!common_.surface || !scene_.open) common_.surface = &reel.GetSymbolSurface();
     }
 
     // The symbol at the half's segment `k`, moved by `y` and by `symbolOffset` cells.
@@ -156,26 +176,23 @@ public:
             return;
         }
         const DisplayCell& cell = cells_[k - 1];
+        const Settings& settings = *common_.settings;
         SymbolDrawInfo modified;
         const SymbolDrawInfo& info = ModifiedDrawInfo(reel_, symbol, modified);
-        const DrawnSymbol drawn =
-            PlaceInHalf(*settings_, info, settings_->Cell(cell.reel, cell.segment), windows_[k - 1], 0, y, symbolOffset);
+        const DrawnSymbol drawn = PlaceInHalf(settings, info, settings.Cell(cell.reel, cell.segment), windows_[k - 1], 0, y, symbolOffset);
         if (!drawn.drawn) return;
-        const int layer = layers_->Of(reel_.game, symbol, staticLayer_);
+        const int layer = scene_.Layer(reel_.game, symbol, common_.shared.staticLayer);
         std::string room;
-        const std::string_view key = keys_[k - 1].empty() ? blocks_->SpriteObj(cell.reel, cell.segment, room) : keys_[k - 1];
-        DrawPlaced(*surface_, info, drawn, layer, key);
+        const std::string_view key = keys_[k - 1].empty() ? common_.blocks->SpriteObj(cell.reel, cell.segment, room) : keys_[k - 1];
+        DrawPlaced(*common_.surface, info, drawn, layer, key);
     }
 
 private:
     Reel& reel_;
     int independentReel_;
+    HalfScene& scene_;
+    HalfScene::Common& common_;
     bool direct_;
-    const Settings* settings_ = nullptr;
-    BlockSymbol* blocks_ = nullptr;
-    Surface* surface_ = nullptr;
-    int staticLayer_ = 0;
-    HalfLayers* layers_ = nullptr;
     std::array<DisplayCell, 2> cells_;
     std::array<YWindow, 2> windows_{};
     // Empty where GetSpriteObj is asked at each draw.
