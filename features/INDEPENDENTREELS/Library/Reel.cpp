@@ -7,27 +7,27 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
-
-DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
-    Game& game = reel.game;
-    IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    const DisplayCell cell = spinner.GetDispReelAndSegment(independentReel, segment);
-    const Settings& settings = ActiveSettings(game);
-    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    reel.Ext<IndependentReel>().window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
-    return cell;
-}
-
 namespace {
 
 IndependentReel& Earlier(Reel& reel) {
     return reel.Ext<IndependentReel>();
 }
 
+// Kept inside DrawSymbol, which runs at every cell.
+[[gnu::always_inline]] inline DisplayCell Place(Reel& self, IndependentReel& earlier, int reel, int segment) {
+    Game& game = self.game;
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
+    const Settings& settings = ActiveSettings(game);
+    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
+    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    return cell;
+}
+
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     IndependentReel& earlier = Earlier(self);
     if (!IsIndependentStage(self.game)) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
-    const DisplayCell cell = PlaceOnDisplay(self, reel, segment);
+    const DisplayCell cell = Place(self, earlier, reel, segment);
     return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset, noClip);
 }
 
@@ -76,6 +76,10 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
+    return Place(reel, Earlier(reel), independentReel, segment);
+}
 
 bool DrawsByDisplayCell(const Reel& reel) {
     return reel.DrawSymbol.Is(&DrawSymbol) && !reel.DrawSymbol.probe;
