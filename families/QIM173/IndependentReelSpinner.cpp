@@ -78,7 +78,7 @@ bool Update(IndependentUpdate& self) {
     utility.timer = game.Now();
     HalfBufferSpace& space = game.Ext<HalfBufferSpace>();
     const UpdateShape shape(game);
-    const BlockFrame frame(game);
+    const HalfUpdate halves(game);
     bool finished = true;
     for (int column = 1; column <= Columns; ++column)
         for (int half = 1; half <= Halves; ++half) {

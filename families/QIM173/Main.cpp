@@ -47,8 +47,12 @@ bool Kept(int tileReel, int tileSegment) {
 
 }  // namespace
 
+std::string_view KeptFlatKey(int tileReel, int tileSegment) {
+    return Kept(tileReel, tileSegment) ? FlatKeys[tileReel - 1][tileSegment - 1] : std::string_view();
+}
+
 std::string FlatKey(int tileReel, int tileSegment) {
-    if (Kept(tileReel, tileSegment)) return std::string(FlatKeys[tileReel - 1][tileSegment - 1]);
+    if (Kept(tileReel, tileSegment)) return std::string(KeptFlatKey(tileReel, tileSegment));
     return Cat("TILEMAPPER", tileReel, "_", tileSegment);
 }
 
@@ -66,14 +70,12 @@ BlockShared AskShared(Game& game) {
 
 }  // namespace
 
-BlockFrame::BlockFrame(Game& game) : kept_(BlockSymbolOf(game).frame), outer_(std::exchange(kept_, AskShared(game))) {}
-
-BlockFrame::~BlockFrame() {
-    kept_ = outer_;
-}
-
-BlockShared BlockSymbol::Shared(Game& game) const {
-    return frame ? *frame : AskShared(game);
+const BlockShared& BlockSymbol::Shared(Game& game) {
+    if (!shared_ || sharedAt_ != Tree::Writes()) {
+        shared_ = AskShared(game);
+        sharedAt_ = Tree::Writes();
+    }
+    return *shared_;
 }
 
 void SendTileMappers(Game& game, int tileReel, int tileSegment) {

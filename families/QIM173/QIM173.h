@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -101,6 +102,8 @@ struct TileMappers {
 // The block of a display cell, and its render keys.
 int BlockOfCell(int reel, int segment);
 std::string FlatKey(int tileReel, int tileSegment);
+// The flat key of one of the family's own blocks, kept rather than composed; empty past them.
+std::string_view KeptFlatKey(int tileReel, int tileSegment);
 std::string ExtrudedKey(int tileReel, int tileSegment);
 
 // Gives both of a block's mappers to the hosts that draw them.
@@ -114,24 +117,10 @@ void LightAward(BlockUtility& blocks, const host::Award& award);
 // The rotation that every movie drawn through a mapper takes.
 inline constexpr Rotation ZeroRot{};
 
-// What the family's symbol draws share in a frame: the reel window's cut-off offsets and the static layer.
+// What the family's symbol draws share: the reel window's cut-off offsets and the static layer.
 struct BlockShared {
     double cutoffTop = 0, cutoffBottom = 0;
     int staticLayer = 0;
-};
-
-// Held by the spinner's update and the resting drawer around their symbols' draws, so that the symbols ask the layout for
-// what they share once a frame, not at each symbol. The layout stays as it is while it lives.
-class BlockFrame {
-public:
-    explicit BlockFrame(Game& game);
-    ~BlockFrame();
-    BlockFrame(const BlockFrame&) = delete;
-    BlockFrame& operator=(const BlockFrame&) = delete;
-
-private:
-    std::optional<BlockShared>& kept_;
-    std::optional<BlockShared> outer_;
 };
 
 // `DrawBigSymbol` and `GetSpriteObj` of the symbol library, which the family adds: `symbol.Ext<BlockSymbol>()`.
@@ -141,13 +130,38 @@ struct BlockSymbol : Extension<Symbol> {
     // else `finished` as given.
     HOOK(DrawBigSymbol, bool(int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
                              bool finished));
-    // What the symbols drawn share while a BlockFrame lives.
-    std::optional<BlockShared> frame;
-    // The frame's where one lives, else asked now.
-    BlockShared Shared(Game& game) const;
+    // What the symbols drawn share, asked of the layout once for every frame until it is written to.
+    const BlockShared& Shared(Game& game);
+    // GetSpriteObj's key of a cell: viewed where the family's body keeps it, else the hook's, held in `room`. Every symbol
+    // drawn names one, and the host only looks it up.
+    std::string_view SpriteObj(int reel, int segment, std::string& room) const;
+    // The same where the family's body keeps it, else empty.
+    std::string_view KeptSpriteObj(int reel, int segment) const;
+
+private:
+    std::optional<BlockShared> shared_;
+    // The layout's count of writes when `shared_` was asked.
+    std::uint64_t sharedAt_ = 0;
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);
+
+struct HalfScene;
+
+// Held by the spinner's update around its halves' draws: while one lives, what the halves share and each symbol's layer
+// are asked once for all of them, as nothing that they depend on changes within an update.
+class HalfUpdate {
+public:
+    explicit HalfUpdate(Game& game);
+    ~HalfUpdate();
+    HalfUpdate(const HalfUpdate&) = delete;
+    HalfUpdate& operator=(const HalfUpdate&) = delete;
+
+private:
+    HalfScene& scene_;
+    // An update inside another keeps the outer one's scene.
+    bool owner_;
+};
 
 // Whether an award's symbol carries one of these attributes.
 bool AwardIs(Game& game, const host::Award& award, std::string_view attribute);

@@ -552,6 +552,10 @@ const Module module{"IndependentReelSpinner", Load};
 
 }  // namespace
 
+bool NumbersDownEachReel(const IndependentSpinner& spinner) {
+    return spinner.GetDispReelAndSegment.Is(&GetDispReelAndSegment) && !spinner.GetDispReelAndSegment.probe;
+}
+
 std::string ReelStopOfReel(IndependentSpinner&, int reel, int) {
     return Cat("ReelStop", reel);
 }

@@ -90,6 +90,9 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
 };
 
 IndependentSpinner& IndependentSpinnerOf(Game& game);
+// Whether GetDispReelAndSegment keeps the pack's body, unwatched: the segments of an independent reel then lie one under
+// another on their display reel, from the display cell of its first.
+bool NumbersDownEachReel(const IndependentSpinner& spinner);
 
 // For the length of a spinner update: the window's shape, the layout's numbering and whether the stage spins its cells
 // alone are asked once, and the spinner's numbering and the reel library's members answer from them for every symbol drawn
@@ -150,6 +153,13 @@ struct IndependentReel : Extension<Reel> {
     // the stage at every symbol; null otherwise.
     IndependentSpinner* updating = nullptr;
 };
+
+// What DrawSymbol does on an independent stage before it draws through independent_DrawSymbol: it finds the display cell of
+// an independent reel's segment and clips the reel to that independent reel's cells.
+DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
+// Whether DrawSymbol keeps the pack's body, unwatched: a drawer of many cells may then place each with PlaceOnDisplay and
+// draw it as independent_DrawSymbol would.
+bool DrawsByDisplayCell(const Reel& reel);
 
 // The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.
 struct IndependentSpin : Extension<Spin> {

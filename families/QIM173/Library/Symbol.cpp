@@ -15,9 +15,23 @@ BlockSymbol& BlockSymbolOf(Game& game) {
 
 namespace {
 
-std::string GetSpriteObj(Symbol&, int reel, int segment) {
+std::string BlockKey(Symbol&, int reel, int segment) {
     return FlatKey((reel + 1) / 2, (segment + 1) / 2);
 }
+
+}  // namespace
+
+std::string_view BlockSymbol::KeptSpriteObj(int reel, int segment) const {
+    if (!GetSpriteObj.Is(&BlockKey) || GetSpriteObj.probe) return {};
+    return KeptFlatKey((reel + 1) / 2, (segment + 1) / 2);
+}
+
+std::string_view BlockSymbol::SpriteObj(int reel, int segment, std::string& room) const {
+    if (const std::string_view kept = KeptSpriteObj(reel, segment); !kept.empty()) return kept;
+    return room = GetSpriteObj(reel, segment);
+}
+
+namespace {
 
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double>, std::optional<double>, std::optional<double>,
@@ -34,9 +48,9 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
                                                                                              : blocks.Shared(game).staticLayer;
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
-    const std::string key = blocks.GetSpriteObj(reel, segment);
+    std::string room;
     surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
-                       properties.scaleY, {.renderKey = key});
+                       properties.scaleY, {.renderKey = blocks.SpriteObj(reel, segment, room)});
     return at;
 }
 
@@ -59,7 +73,7 @@ void Load(Game& game) {
     Symbol& symbol = *game.Symbol;
     symbol.Draw = Draw;
     BlockSymbol& blocks = symbol.Ext<BlockSymbol>();
-    blocks.GetSpriteObj = GetSpriteObj;
+    blocks.GetSpriteObj = BlockKey;
     blocks.DrawBigSymbol = DrawBigSymbol;
 }
 

@@ -23,7 +23,6 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
-        const BlockFrame frame(game);
         for (int reel = 1; reel <= visible.size(); ++reel) {
             for (int segment = 1; segment <= visible[reel].size(); ++segment) {
                 const SymbolCell* const cell = FindCell(attributes, reel, segment);

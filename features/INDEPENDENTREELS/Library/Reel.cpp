@@ -23,14 +23,20 @@ bool OnCells(Reel& self, IndependentReel& earlier) {
     return earlier.updating || IsIndependentStage(self.game);
 }
 
+// A cell of an independent reel placed on its display cell, its window set to that cell's.
+DisplayCell Place(Reel& self, IndependentReel& earlier, IndependentSpinner& spinner, int reel, int segment) {
+    const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
+    const Settings& settings = ActiveSettings(self.game);
+    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
+    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    return cell;
+}
+
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     IndependentReel& earlier = Earlier(self);
     IndependentSpinner* const spinner = CellSpinner(self, earlier);
     if (!spinner) return earlier.independent_DrawSymbol(symbol, reel, segment, x, y, symbolOffset, noClip);
-    const DisplayCell cell = spinner->GetDispReelAndSegment(reel, segment);
-    const Settings& settings = ActiveSettings(self.game);
-    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    earlier.window = {top, top + spinner->NumSegmentsPerIndReel * settings.symbolHeight};
+    const DisplayCell cell = Place(self, earlier, *spinner, reel, segment);
     return earlier.independent_DrawSymbol(symbol, cell.reel, cell.segment, x, y, symbolOffset, noClip);
 }
 
@@ -81,4 +87,13 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
+    IndependentReel& earlier = Earlier(reel);
+    return Place(reel, earlier, earlier.updating ? *earlier.updating : IndependentSpinnerOf(reel.game), independentReel, segment);
+}
+
+bool DrawsByDisplayCell(const Reel& reel) {
+    return reel.DrawSymbol.Is(&DrawSymbol) && !reel.DrawSymbol.probe;
+}
 }  // namespace rw

@@ -7,9 +7,11 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
+#include "features/INDEPENDENTREELS/IndependentReels.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/PICKBONUS/Picks.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -41,6 +43,45 @@ TEST(QIM173Spin, TheActsStopsAreComparedWithItsGridInTheHostsNumbering) {
     ++game.CurrentAct().stops[9];
     EXPECT_THAT([&] { (*main.ReelSpinner->Start)(); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("stops independent reel 9 at 5 but its independentStops put it at 4")));
+}
+
+// The halves draw their symbols in one go while the reel's drawers keep their bodies: what they draw, and the reel's clip
+// that they leave, must be what a layer around the reel's DrawSymbol sees drawn one symbol at a time.
+TEST(QIM173Spin, HalvesDrawAlikeWhetherOrNotALayerWrapsTheReelsDrawer) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 12; ++frame) play.session.Step();
+    Game& game = play.game();
+    const auto drawHalves = [&] {
+        std::vector<dev::DrawCall>& draws = play.session.host.recorder.draws;
+        draws.clear();
+        VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+        for (int column = 1; column <= 6; ++column)
+            for (int half = 1; half <= 2; ++half) {
+                Column above{visible.Above[column][half]}, below{visible.Below[column][half]};
+                game.Reel->Draw(CellRecord(game, column, half), visible[column], above, below);
+            }
+        std::vector<std::string> seen;
+        for (const dev::DrawCall& call : draws)
+            seen.push_back(fmt::format("{} {} {} {} {}", call.name, call.place.x, call.place.y, call.place.layer,
+                                       call.source ? fmt::format("cut {} {}", call.source->top, call.source->bottom) : "whole"));
+        const YWindow clip = game.Reel->Ext<IndependentReel>().window;
+        seen.push_back(fmt::format("clip {} {}", clip.top, clip.bottom));
+        return seen;
+    };
+    const std::vector<std::string> own = drawHalves();
+    ASSERT_THAT(own, testing::Contains(testing::HasSubstr(" cut "))) << "some symbols are cut at their window";
+
+    static int asked;
+    asked = 0;
+    game.Reel->DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
+                                  double symbolOffset, bool noClip) {
+        ++asked;
+        return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
+    });
+    EXPECT_EQ(drawHalves(), own);
+    EXPECT_GE(asked, 12 * 2);
 }
 
 // Options 10 bets, x2, 5 bets: the pick pays 15 bets three times over, whichever objects are touched.

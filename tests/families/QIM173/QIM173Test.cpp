@@ -118,6 +118,16 @@ TEST_F(QIM173Test, TheWindowIsSixByFourWithSixBlocksAndTheirMappersMadeOnce) {
     EXPECT_EQ(game.Ext<TileMappers>().Extruded(1, 1).xangle, 0.05) << "the extruded copy follows";
 }
 
+// What the symbols share is kept between frames, so a write to the layout must show at the next draw.
+TEST_F(QIM173Test, WhatTheSymbolsShareFollowsTheLayoutsWrites) {
+    BlockSymbol& symbols = BlockSymbolOf(game);
+    const int layer = symbols.Shared(game).staticLayer;
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", Tree("-7"));
+    EXPECT_EQ(symbols.Shared(game).cutoffTop, -7);
+    game.LYT.Set("LAYERS.SymbolStatic", Tree(Cat(layer + 3)));
+    EXPECT_EQ(symbols.Shared(game).staticLayer, layer + 3);
+}
+
 TEST_F(QIM173Test, TheHostsHalfColumnsBecomeFourRowsOnce) {
     Show({{3, 4}, {4, 5}, {5, 3}, {3, 3}, {4, 4}, {5, 5}});
     const VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
