@@ -71,11 +71,7 @@ BlockShared AskShared(Game& game) {
 }  // namespace
 
 const BlockShared& BlockSymbol::Shared(Game& game) {
-    if (!shared_ || sharedAt_ != Tree::Writes()) {
-        shared_ = AskShared(game);
-        sharedAt_ = Tree::Writes();
-    }
-    return *shared_;
+    return shared_.Of([&] { return AskShared(game); });
 }
 
 void SendTileMappers(Game& game, int tileReel, int tileSegment) {

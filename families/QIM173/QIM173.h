@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/WinCycle.h"
@@ -139,9 +140,7 @@ struct BlockSymbol : Extension<Symbol> {
     std::string_view KeptSpriteObj(int reel, int segment) const;
 
 private:
-    std::optional<BlockShared> shared_;
-    // The layout's count of writes when `shared_` was asked.
-    std::uint64_t sharedAt_ = 0;
+    KeptLayout<BlockShared> shared_;
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);
@@ -149,7 +148,7 @@ BlockSymbol& BlockSymbolOf(Game& game);
 struct HalfScene;
 
 // Held by the spinner's update around its halves' draws: while one lives, what the halves share and each symbol's layer
-// are asked once for all of them, as nothing that they depend on changes within an update.
+// are asked once for all of them, and again after a write to the layout.
 class HalfUpdate {
 public:
     explicit HalfUpdate(Game& game);

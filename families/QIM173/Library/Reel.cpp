@@ -3,6 +3,7 @@
 #include "common/Library/Reel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -63,18 +64,20 @@ struct HalfScene {
         BlockShared shared;
         IndependentReel* earlier = nullptr;
         IndependentSpinner* spinner = nullptr;
-        // Asked at the first half that draws its symbols itself.
-        Surface* surface = nullptr;
     };
 
     bool open = false;
     std::optional<Common> common;
     // The layers asked, by symbol. Grown to the symbols drawn, then kept, so that an update allocates none.
     std::vector<std::optional<int>> layers;
+    // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
+    std::uint64_t writes = 0;
 
-    // Outside an update, asked afresh.
+    // Outside an update, or after a write to the layout, asked afresh.
     Common& Learn(Reel& reel) {
-        if (open && common) return *common;
+        if (open && common && writes == Tree::Writes()) return *common;
+        writes = Tree::Writes();
+        std::fill(layers.begin(), layers.end(), std::nullopt);
         Game& game = reel.game;
         common = Common{.independent = IsIndependentStage(game),
                         .settings = &ActiveSettings(game),
@@ -86,7 +89,7 @@ struct HalfScene {
     }
 
     int Layer(Game& game, int symbol, int staticLayer) {
-        if (!open || symbol < 0) return SymbolLayer(game, symbol, staticLayer);
+        if (!open || symbol < 0 || writes != Tree::Writes()) return SymbolLayer(game, symbol, staticLayer);
         if (std::size_t(symbol) >= layers.size()) layers.resize(symbol + 1);
         std::optional<int>& layer = layers[symbol];
         if (!layer) layer = SymbolLayer(game, symbol, staticLayer);
@@ -98,7 +101,6 @@ HalfUpdate::HalfUpdate(Game& game) : scene_(game.Ext<HalfScene>()), owner_(!scen
     if (!owner_) return;
     scene_.open = true;
     scene_.common.reset();
-    std::fill(scene_.layers.begin(), scene_.layers.end(), std::nullopt);
 }
 
 HalfUpdate::~HalfUpdate() {
@@ -166,7 +168,7 @@ public:
             windows_[k] = HalfWindow(*common_.settings, common_.shared, cells_[k].reel, cells_[k].segment);
             keys_[k] = common_.blocks->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
         }
-        if (!common_.surface || !scene_.open) common_.surface = &reel.GetSymbolSurface();
+        surface_ = &reel.GetSymbolSurface();
     }
 
     // The symbol at the half's segment `k`, moved by `y` and by `symbolOffset` cells.
@@ -184,7 +186,7 @@ public:
         const int layer = scene_.Layer(reel_.game, symbol, common_.shared.staticLayer);
         std::string room;
         const std::string_view key = keys_[k - 1].empty() ? common_.blocks->SpriteObj(cell.reel, cell.segment, room) : keys_[k - 1];
-        DrawPlaced(*common_.surface, info, drawn, layer, key);
+        DrawPlaced(*surface_, info, drawn, layer, key);
     }
 
 private:
@@ -197,6 +199,7 @@ private:
     std::array<YWindow, 2> windows_{};
     // Empty where GetSpriteObj is asked at each draw.
     std::array<std::string_view, 2> keys_;
+    Surface* surface_ = nullptr;
 };
 
 void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
