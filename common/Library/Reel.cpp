@@ -40,8 +40,7 @@ const SymbolDrawInfo& SymbolDrawInfos::at(int symbol) const {
     return *info;
 }
 
-const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
-    if (const SymbolDrawInfo* const kept = self.drawInfo.Find(symbol)) return *kept;
+const SymbolDrawInfo& LearnDrawInfo(Reel& self, int symbol) {
     SymbolDrawInfo info;
     const Point scale = self.GetSymbolScale(symbol);
     info.scalex = scale.x, info.scaley = scale.y;
@@ -715,8 +714,9 @@ void CheckCutoffWindow(Game& game) {
                 ToLower(key), offset, key, height);
 }
 
+// Learnt again after any write, so a wrapper that raises the layout's layer around a call still raises it.
 int StaticSymbolLayer(Reel& self, int) {
-    return self.game.Layer("SymbolStatic");
+    return KeptStaticLayer(self.game, KeptAnswers(self));
 }
 
 void Load(Game& game) {

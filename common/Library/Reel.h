@@ -368,7 +368,11 @@ void InstallReelMotion(Reel& reel);
 void LandReel(Game& game, SpinRecord& record);
 
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
-const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);
+const SymbolDrawInfo& LearnDrawInfo(Reel& reel, int symbol);
+inline const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol) {
+    const SymbolDrawInfo* const kept = reel.drawInfo.Find(symbol);
+    return kept ? *kept : LearnDrawInfo(reel, symbol);
+}
 // The same as ModifySymbolInfo leaves it for this draw: the kept one where no layer modifies it, else `copy`, changed.
 // A symbol is drawn some twenty times a frame, so it is copied only for a layer that modifies it.
 inline const SymbolDrawInfo& ModifiedDrawInfo(Reel& reel, int symbol, SymbolDrawInfo& copy) {
