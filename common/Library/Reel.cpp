@@ -763,11 +763,6 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
 }
 
-bool SymbolIsOversized(Reel& reel, int symbol) {
-    Game& game = reel.game;
-    return Oversized(game, KeptAnswers(reel), KeepsAttrs(game), symbol);
-}
-
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {
     Game& game = reel.game;
     const CellPoint& cell = ActiveSettings(game).Cell(place.reel, place.segment);

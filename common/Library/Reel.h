@@ -341,10 +341,6 @@ private:
     std::optional<ColumnDraw> scope_;
 };
 
-// The symbol's "Oversized" attribute, as `game.Symbol->Attr` gives it; kept across frames while that and the stage's
-// CheckSymbolAttr keep the library's bodies, for a drawer that asks it at every cell.
-bool SymbolIsOversized(Reel& reel, int symbol);
-
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
 // offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.
 struct CellMovieOffset {
