@@ -40,8 +40,7 @@ const SymbolDrawInfo& SymbolDrawInfos::at(int symbol) const {
     return *info;
 }
 
-const SymbolDrawInfo& DrawInfo(Reel& self, int symbol) {
-    if (const SymbolDrawInfo* const kept = self.drawInfo.Find(symbol)) return *kept;
+const SymbolDrawInfo& LearnDrawInfo(Reel& self, int symbol) {
     SymbolDrawInfo info;
     const Point scale = self.GetSymbolScale(symbol);
     info.scalex = scale.x, info.scaley = scale.y;
@@ -715,8 +714,9 @@ void CheckCutoffWindow(Game& game) {
                 ToLower(key), offset, key, height);
 }
 
+// Learnt again after any write, so a wrapper that raises the layout's layer around a call still raises it.
 int StaticSymbolLayer(Reel& self, int) {
-    return self.game.Layer("SymbolStatic");
+    return KeptStaticLayer(self.game, KeptAnswers(self));
 }
 
 void Load(Game& game) {
@@ -761,11 +761,6 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
     if (bare_) return DrawInColumn(reel_, *bare_, symbol, segment, 0, y, symbolOffset, false);
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
-}
-
-bool SymbolIsOversized(Reel& reel, int symbol) {
-    Game& game = reel.game;
-    return Oversized(game, KeptAnswers(reel), KeepsAttrs(game), symbol);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

@@ -341,10 +341,6 @@ private:
     std::optional<ColumnDraw> scope_;
 };
 
-// The symbol's "Oversized" attribute, as `game.Symbol->Attr` gives it; kept across frames while that and the stage's
-// CheckSymbolAttr keep the library's bodies, for a drawer that asks it at every cell.
-bool SymbolIsOversized(Reel& reel, int symbol);
-
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
 // offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.
 struct CellMovieOffset {
@@ -368,7 +364,11 @@ void InstallReelMotion(Reel& reel);
 void LandReel(Game& game, SpinRecord& record);
 
 // A symbol's draw info, made on its first draw from the reel's getters and kept.
-const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol);
+const SymbolDrawInfo& LearnDrawInfo(Reel& reel, int symbol);
+inline const SymbolDrawInfo& DrawInfo(Reel& reel, int symbol) {
+    const SymbolDrawInfo* const kept = reel.drawInfo.Find(symbol);
+    return kept ? *kept : LearnDrawInfo(reel, symbol);
+}
 // The same as ModifySymbolInfo leaves it for this draw: the kept one where no layer modifies it, else `copy`, changed.
 // A symbol is drawn some twenty times a frame, so it is copied only for a layer that modifies it.
 inline const SymbolDrawInfo& ModifiedDrawInfo(Reel& reel, int symbol, SymbolDrawInfo& copy) {
