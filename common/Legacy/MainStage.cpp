@@ -255,4 +255,8 @@ void InstallStageQueries(GameStage& stage) {
     stage.SetTotalSpins = SetTotalSpins;
 }
 
+bool NamesSymbolsAsEvaluator(const GameStage& stage) {
+    return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe;
+}
+
 }  // namespace rw

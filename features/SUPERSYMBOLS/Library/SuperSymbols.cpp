@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/Legacy/StageQueries.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
@@ -74,7 +75,7 @@ bool IsSuperSymbol(Game& game, int reel, int row) {
     return Supers(game).IsIndicator(CellOf(game, reel, row));
 }
 
-SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
+SuperSymbolInfo Decode(Game& game, int value) {
     const std::string digits = std::to_string(value);
     if (digits.size() < 3) Fail("{} is no super symbol: its digits are the width, the height and the symbol", value);
     SuperSymbolInfo info;
@@ -83,6 +84,21 @@ SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
     const std::string symbol = game.Stage->GetSymbolName(info.symbol);
     info.name = Supers(game).UseMultipleMovies ? Cat(symbol, "_", info.size.width, "x", info.size.height) : Cat(symbol, "_SS");
     return info;
+}
+
+// Asked at every super symbol drawn: the names are the stage's, so they are kept while it names its symbols as its evaluator.
+SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
+    GameStage& stage = *game.Stage;
+    host::Evaluator* const evaluator = game.host.evaluator;
+    if (!evaluator || !NamesSymbolsAsEvaluator(stage)) return Decode(game, value);
+    SuperSymbols& supers = Supers(game);
+    SuperSymbols::Decoded& decoded = supers.decoded;
+    const std::uint64_t symbols = evaluator->SymbolGeneration();
+    if (decoded.stage != &stage || decoded.symbols != symbols || decoded.multipleMovies != supers.UseMultipleMovies)
+        decoded = {.stage = &stage, .symbols = symbols, .multipleMovies = supers.UseMultipleMovies};
+    for (const auto& [known, info] : decoded.infos)
+        if (known == value) return info;
+    return decoded.infos.emplace_back(value, Decode(game, value)).second;
 }
 
 // A broken-up super symbol still decodes at its indicator: the saved index attributes hold it.
@@ -343,8 +359,15 @@ const Tree& PanOffsets(Game& game) {
     return game.LYT.Find("PAN_OFFSETS");
 }
 
+// Asked at every super symbol drawn; learnt again after any write to the layout.
 bool PanningOn(Game& game) {
-    return PanOffsets(game).Is("ENABLED", "TRUE");
+    SuperSymbols::Panning& known = Supers(game).panning;
+    if (known.writes != Tree::Writes()) {
+        known.on = PanOffsets(game).Is("ENABLED", "TRUE");
+        // Reading the offsets the first time writes them to the layout.
+        known.writes = Tree::Writes();
+    }
+    return known.on;
 }
 
 double PanDistance(Game& game, int reel, int row, SuperSize size, SuperSize art) {
