@@ -8,4 +8,8 @@ struct GameStage;
 // the evaluator under the stage's own key. "Legacy/BonusStage" then makes the bonus setters do nothing.
 void InstallStageQueries(GameStage& stage);
 
+// Whether the stage still names its symbols and tells their attributes as the evaluator does, unwatched: those answers
+// then hold while the evaluator's symbol generation stays.
+bool AsksEvaluatorForSymbols(const GameStage& stage);
+
 }  // namespace rw
