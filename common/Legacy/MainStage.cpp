@@ -198,6 +198,11 @@ const Module module{"Legacy/MainStage", Load};
 
 }  // namespace
 
+bool AsksEvaluatorForSymbols(const GameStage& stage) {
+    return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe && stage.CheckSymbolAttr.Is(&CheckSymbolAttr) &&
+           !stage.CheckSymbolAttr.probe;
+}
+
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;
@@ -253,10 +258,6 @@ void InstallStageQueries(GameStage& stage) {
     stage.totalSpins = TotalSpins;
     stage.spinCap = SpinCap;
     stage.SetTotalSpins = SetTotalSpins;
-}
-
-bool NamesSymbolsAsEvaluator(const GameStage& stage) {
-    return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe;
 }
 
 }  // namespace rw

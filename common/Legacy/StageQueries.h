@@ -8,8 +8,8 @@ struct GameStage;
 // the evaluator under the stage's own key. "Legacy/BonusStage" then makes the bonus setters do nothing.
 void InstallStageQueries(GameStage& stage);
 
-// Whether the stage's symbol names are its evaluator's (the library's GetSymbolName, unwatched): they then hold as long as
-// the evaluator's symbol answers do.
-bool NamesSymbolsAsEvaluator(const GameStage& stage);
+// Whether the stage still names its symbols and tells their attributes as the evaluator does, unwatched: those answers
+// then hold while the evaluator's symbol generation stays.
+bool AsksEvaluatorForSymbols(const GameStage& stage);
 
 }  // namespace rw

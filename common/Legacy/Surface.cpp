@@ -1,4 +1,6 @@
 // The host's own bodies for the members of every surface, and for the game's clock and console.
+#include "common/Legacy/Surface.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
@@ -188,4 +190,9 @@ void LoadHost(Game& game) {
 const Module hostModule{"Library/Host", LoadHost};
 
 }  // namespace
+
+bool AsksScreenForSprites(const Surface& surface) {
+    return surface.SpriteExists.Is(&Forward<&Screen::SpriteExists, bool, std::string_view>) && !surface.SpriteExists.probe;
+}
+
 }  // namespace rw

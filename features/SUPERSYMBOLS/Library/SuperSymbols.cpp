@@ -90,7 +90,7 @@ SuperSymbolInfo Decode(Game& game, int value) {
 SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
     GameStage& stage = *game.Stage;
     host::Evaluator* const evaluator = game.host.evaluator;
-    if (!evaluator || !NamesSymbolsAsEvaluator(stage)) return Decode(game, value);
+    if (!evaluator || !AsksEvaluatorForSymbols(stage)) return Decode(game, value);
     SuperSymbols& supers = Supers(game);
     SuperSymbols::Decoded& decoded = supers.decoded;
     const std::uint64_t symbols = evaluator->SymbolGeneration();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "tests/common/Library/ReelFixture.h"
@@ -110,6 +112,40 @@ TEST_F(SymbolTest, TheRestingSymbolsAskTheHostOncePerSymbolInEachPass) {
     draw();
     EXPECT_EQ(Printed("named").size(), 15);
     EXPECT_EQ(Printed("name ").size(), 15);
+}
+
+TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStays) {
+    testHost.main.sprites = {"M1", "M2", "M3"};
+    testHost.attributes[4] = "Oversized";
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    draw();
+    // Each change, made between two frames and on top of the ones before, shows in the next frame.
+    const struct {
+        std::function<void()> change;
+        std::string line;
+        std::size_t count;
+    } cases[] = {
+        {[] {}, "sprite M3 400 200 20 alpha 1 1 1", 1},
+        {[&] { game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7); }, "sprite M1 407 0 10 alpha 1 1 1", 1},
+        {[&] { game.Settings2->horizontalSymbolScale = 0.5; }, "sprite M1 407 0 10 alpha 1 0.5 1", 1},
+        {[&] {
+             game.Settings2->symbolOffsets["M2"].offset = Point{3, 4};
+         },
+         "sprite M2 403 104 10 alpha 1 0.5 1", 1},
+        // The host names the second row's symbol as the first's, so it takes that name's offset.
+        {[&] { testHost.symbolNames[3] = "M1"; }, "sprite M2 407 100 10 alpha 1 0.5 1", 1},
+        {[&] { testHost.attributes.erase(4); }, "sprite M3 400 200 10 alpha 1 0.5 1", 1},
+        {[&] { testHost.main.sprites.erase("M3"); }, "sprite M3", 0},
+        {[&] { game.LYT.Set("LAYERS.SymbolStatic", 11); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
+        {[&] { game.LYT.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", true); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
+        {[&] { game.Symbol->DrawWincycleMonochrome = true; }, "sprite M1 407 0 11 alpha 1 0.5 1 MONOCHROME", 1},
+    };
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        cases[at].change();
+        testHost.printed.clear();
+        draw();
+        EXPECT_EQ(Printed(cases[at].line).size(), cases[at].count) << "change " << at;
+    }
 }
 
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {
