@@ -82,7 +82,14 @@ struct RestingLooks {
     RestingScene scene;
     // By symbol; grown to the symbols that the stage shows and then kept, so that later passes reuse their texts.
     std::vector<RestingLook> looks;
+    // What DrawOverCells put around Draw, and what it draws over a cell.
+    BodyOf<&Symbol::Draw> overDraw;
+    void (*over)(Symbol& symbol, int reel, int segment) = nullptr;
 };
+
+// Wraps the symbol's Draw so that `over` draws after each cell, drawn or not: a pack's art above the cells. While that
+// wrapping stands alone around the library's Draw, a RestingPass still runs that Draw itself, then `over`.
+void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment));
 
 // One pass of the library's drawer over the resting symbols, in which nothing that a symbol's look depends on changes.
 class RestingPass {
@@ -94,10 +101,12 @@ public:
 
     // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`: a resting cell at its own depth.
     void Draw(int reel, int segment, std::string_view sprite) const {
-        if (direct_)
-            DrawDirectly(reel, segment, sprite);
-        else
+        if (!direct_) {
             symbol_.Draw(reel, segment, sprite, std::nullopt, 1.0);
+            return;
+        }
+        DrawDirectly(reel, segment, sprite);
+        if (over_) over_(symbol_, reel, segment);
     }
 
 private:
@@ -107,8 +116,9 @@ private:
     Symbol& symbol_;
     RestingLooks& looks_;
     std::uint64_t outer_;
-    // Draw keeps the library's body, which the pass runs without the hook.
+    // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
+    void (*over_)(Symbol& symbol, int reel, int segment) = nullptr;
 };
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a

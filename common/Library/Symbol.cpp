@@ -512,7 +512,24 @@ const Module module{"Library/Symbol", Load};
 
 RestingPass::RestingPass(Symbol& symbol)
     : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
+    if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
     looks_.pass = ++looks_.passes;
+}
+
+void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment)) {
+    RestingLooks& looks = symbol.Ext<RestingLooks>();
+    const bool own = symbol.Draw.Is(&rw::Draw);
+    symbol.Draw = symbol.Draw.Get().WrappedCapturing([over](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
+                                                            std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                                            std::optional<double> scaleX, std::optional<double> scaleY,
+                                                            std::optional<double> x, std::optional<double> y) {
+        const std::optional<Point> drawn = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+        over(self, reel, segment);
+        return drawn;
+    });
+    // Only a wrapping of the library's own Draw may be run past the hook.
+    looks.over = own ? over : nullptr;
+    looks.overDraw = symbol.Draw.Get();
 }
 
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {

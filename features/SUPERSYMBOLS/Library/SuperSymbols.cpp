@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Legacy/StageQueries.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
@@ -460,13 +461,10 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 }
 
 // An indicator's cell at rest draws its whole super symbol as well, clipped to the window.
-std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int row, std::string_view sprite,
-                                         std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
-                                         std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const std::optional<Point> drawn = previous(self, reel, row, sprite, depth, alpha, scaleX, scaleY, x, y);
+void DrawSuperSymbolOver(Symbol& self, int reel, int row) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
-    if (!supers.On()) return drawn;
+    if (!supers.On()) return;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place.
     const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
                                ? supers.IsIndicator(CellOf(game, reel, row))
@@ -475,7 +473,6 @@ std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbo
         const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
         self.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
     }
-    return drawn;
 }
 
 void ReadSettings(SuperSymbols& supers, host::Scenes& scenes) {
@@ -522,7 +519,7 @@ void Load(Game& game) {
     SuperDraw& super = symbol.Ext<SuperDraw>();
     super.Draw = DrawSuper;
     super.Animate = AnimateSuper;
-    symbol.Draw.Wrap(DrawWithSuperSymbol);
+    DrawOverCells(symbol, DrawSuperSymbolOver);
 }
 
 const Module module{"Library/SuperSymbols", Load};
