@@ -203,6 +203,10 @@ bool AsksEvaluatorForSymbols(const GameStage& stage) {
            !stage.CheckSymbolAttr.probe;
 }
 
+bool AttrsFromEvaluator(const GameStage& stage) {
+    return stage.CheckSymbolAttr.Is(&CheckSymbolAttr) && !stage.CheckSymbolAttr.probe;
+}
+
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;

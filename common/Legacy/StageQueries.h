@@ -12,4 +12,7 @@ void InstallStageQueries(GameStage& stage);
 // then hold while the evaluator's symbol generation stays.
 bool AsksEvaluatorForSymbols(const GameStage& stage);
 
+// Whether the stage's CheckSymbolAttr is the one that asks the evaluator, unwatched.
+bool AttrsFromEvaluator(const GameStage& stage);
+
 }  // namespace rw

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "common/Legacy/StageQueries.h"
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
@@ -140,6 +142,50 @@ OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) 
 
 namespace {
 
+// None of them comes from the host's assets.
+KeptDrawAnswers& KeptAnswers(Reel& self) {
+    Game& game = self.game;
+    KeptDrawAnswers& kept = self.keptAnswers;
+    host::Evaluator* const evaluator = game.host.evaluator;
+    const Generations now{.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
+    if (kept.learnt && kept.generations == now && kept.stage == game.Stage.get()) return kept;
+    const Tree& lyt = game.LYT;
+    kept.generations = now, kept.stage = game.Stage.get(), kept.learnt = true;
+    kept.cutoffTop = lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 0);
+    kept.cutoffBottom = lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
+    kept.staticLayer.reset();
+    kept.zoom = lyt.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM");
+    kept.fadeIn = lyt.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE");
+    kept.oversizedAboveBelow = lyt.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW");
+    // Keeps its room, so that a layer's write in steady play does not allocate.
+    std::fill(kept.oversized.begin(), kept.oversized.end(), -1);
+    return kept;
+}
+
+bool KeepsAttrs(Game& game) {
+    return game.Symbol && AttrAsksStage(*game.Symbol) && game.Stage && AttrsFromEvaluator(*game.Stage);
+}
+
+// Attr's body asks the stage of a symbol that is not negative.
+bool Oversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
+    if (!keptAttrs) return game.Symbol->Attr(symbol, "Oversized");
+    if (symbol < 0) return false;
+    if (std::size_t(symbol) >= kept.oversized.size()) kept.oversized.resize(symbol + 1, -1);
+    signed char& known = kept.oversized[symbol];
+    if (known < 0) known = game.Stage->CheckSymbolAttr(symbol, "Oversized");
+    return known;
+}
+
+int KeptStaticLayer(Game& game, KeptDrawAnswers& kept) {
+    if (!kept.staticLayer) kept.staticLayer = game.Layer("SymbolStatic");
+    return *kept.staticLayer;
+}
+
+YWindow WindowOf(const Settings& settings, int reel, const KeptDrawAnswers& kept) {
+    const List<CellPoint>& cells = settings.reel[reel];
+    return {cells.front().y + kept.cutoffTop, cells.back().y + settings.symbolHeight + kept.cutoffBottom};
+}
+
 SpinRecord* GetReelRecord(Reel& self, int reel) {
     const Ref<SpinRecord>* record = self.GetSpinnerState().Find(reel);
     return record ? record->get() : nullptr;
@@ -212,17 +258,22 @@ void AskShown(Reel& self, ColumnShared& column) {
     column.surface = &self.GetSymbolSurface();
     column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
-    column.zoomed = self.game.LYT.IsSet("SPINNER.ANTICIPATION.ZOOM.ZOOM") && self.IsAnticipated(column.reel);
+    column.zoomed = column.kept->zoom && self.IsAnticipated(column.reel);
+}
+
+// What a single cell shares with its column before it is known to show.
+ColumnShared CellShared(Reel& self, int reel) {
+    Game& game = self.game;
+    return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
 }
 
 // A kept column, asked whole at once.
 ColumnShared AskColumn(Reel& self, int reel) {
-    Game& game = self.game;
-    ColumnShared column{.reel = reel, .settings = &ActiveSettings(game)};
+    ColumnShared column = CellShared(self, reel);
     AskShown(self, column);
-    if (self.GetYWindow.Is(GetYWindow)) column.window = self.GetYWindow(reel);
+    if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
     if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
-        column.staticLayer = game.Layer("SymbolStatic");
+        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -254,10 +305,10 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     y += cell.y + symbolOffset * settings.symbolHeight;
     YWindow window = column.window ? *column.window : self.GetYWindow(reel);
     // The attribute is asked before the window check only where the window depends on it.
-    const bool cutAtLastCell = self.OversizedCutAtLastCell && game.Symbol->Attr(symbol, "Oversized");
-    if (cutAtLastCell) window.bottom -= game.LYT.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0);
+    const bool cutAtLastCell = self.OversizedCutAtLastCell && Oversized(game, *column.kept, column.keptAttrs, symbol);
+    if (cutAtLastCell) window.bottom -= KeptAnswers(self).cutoffBottom;
     if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
-    const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : game.Symbol->Attr(symbol, "Oversized");
+    const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : Oversized(game, *column.kept, column.keptAttrs, symbol);
     if (!column.surface) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
@@ -296,7 +347,7 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
 // Outside a ColumnDraw the cell asks its own window, and the rest once it is known to show.
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     if (ColumnShared* const kept = KeptColumn(self, reel)) return DrawInColumn(self, *kept, symbol, segment, x, y, symbolOffset, noClip);
-    ColumnShared single{.reel = reel, .settings = &ActiveSettings(self.game)};
+    ColumnShared single = CellShared(self, reel);
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
@@ -314,26 +365,17 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
 
 void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
                 bool edges) {
-    const int reel = record.reelIndex;
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    if (self.DrawSymbol.Is(DrawSymbolStandard) && !self.DrawSymbol.probe) {
-        // The bare standard drawer takes the column as asked once, without a call through the hook at each cell.
-        ColumnShared column = AskColumn(self, reel);
-        return ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
-            DrawInColumn(self, column, symbol, segment, 0, y, symbolOffset, false);
-        });
-    }
-    const ColumnDraw column(self);
+    ColumnCells cells(self, record.reelIndex);
     ForEachCell(visible, above, below, edgeSegments, edges,
-                [&](int symbol, int segment, double symbolOffset) { self.DrawSymbol(symbol, reel, segment, 0, y, symbolOffset); });
+                [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
     if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
     const double y = self.CalculateOffset(record);
-    if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(record.reelIndex))
-        self.DrawAnticipationFade(record.reelIndex);
+    if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
     DrawColumn(self, record, visible, above, below, y, true);
 }
 
@@ -398,12 +440,7 @@ DrawnSymbol DrawSymbolWithHiddenBonus(Previous<&Reel::DrawSymbol> previous, Reel
 }
 
 YWindow GetYWindow(Reel& self, int reel) {
-    const Settings& settings = ActiveSettings(self.game);
-    const List<CellPoint>& cells = settings.reel[reel];
-    // Asked for every symbol drawn: each offset is one remembered look-up.
-    const Tree& lyt = self.game.LYT;
-    return {cells.front().y + lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 0),
-            cells.back().y + settings.symbolHeight + lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 0)};
+    return WindowOf(ActiveSettings(self.game), reel, KeptAnswers(self));
 }
 
 double GetSymbolHeight(Reel& self, int) {
@@ -513,7 +550,7 @@ std::pair<int, int> GetTopAndBottomSegment(Reel&, const Column& visible) {
 }
 
 bool ShouldDrawOversizedAboveBelow(Reel& self) {
-    return self.game.LYT.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW");
+    return KeptAnswers(self).oversizedAboveBelow;
 }
 
 bool ShouldDrawOversizedBelow(Reel& self) {
@@ -713,6 +750,23 @@ void Load(Game& game) {
 const Module module{"Library/Reel", Load};
 
 }  // namespace
+
+ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
+    if (reel.DrawSymbol.Is(DrawSymbolStandard) && !reel.DrawSymbol.probe)
+        bare_ = AskColumn(reel, reelNumber);
+    else
+        scope_.emplace(reel);
+}
+
+DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
+    if (bare_) return DrawInColumn(reel_, *bare_, symbol, segment, 0, y, symbolOffset, false);
+    return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+}
+
+bool SymbolIsOversized(Reel& reel, int symbol) {
+    Game& game = reel.game;
+    return Oversized(game, KeptAnswers(reel), KeepsAttrs(game), symbol);
+}
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {
     Game& game = reel.game;

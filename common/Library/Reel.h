@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Library/Generations.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -118,14 +119,34 @@ struct AssetProperties;
 struct Settings;
 struct SymbolPlacementStep;
 
-// What every cell of a reel's column shares for the standard drawer: the active settings, its window (from the library's
-// own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its static layer (only under
-// the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a wrapper may raise it around a
-// call), its record, whether its anticipation zoom is on, its surface and its placement step. A single cell asks the last
-// four only once it is known to show, and its surface is null until then. Reel 0 holds nothing yet.
+// What the standard drawer keeps across frames of what only the layout and the stage's symbol answers decide: learnt under
+// `generations` and for `stage`, and learnt again once either differs. The static layer is read at its first use, since a
+// layout need not have it.
+struct KeptDrawAnswers {
+    Generations generations;
+    const GameStage* stage = nullptr;
+    bool learnt = false;
+    // SPINNER.CUTOFF_WINDOW_OFFSET's TOP and BOTTOM.
+    double cutoffTop = 0, cutoffBottom = 0;
+    std::optional<int> staticLayer;
+    // The anticipation's zoom and texture switches, and PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW.
+    bool zoom = false, fadeIn = false, oversizedAboveBelow = false;
+    // Each symbol's "Oversized" attribute, by symbol from 0: -1 until asked.
+    std::vector<signed char> oversized;
+};
+
+// What every cell of a reel's column shares for the standard drawer: the active settings, the kept answers and whether their
+// attributes stand for the symbols' (while Attr and the stage's CheckSymbolAttr keep the library's bodies, unwatched), its
+// window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
+// static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
+// wrapper may raise it around a call), its record, whether its anticipation zoom is on, its surface and its placement step.
+// A single cell asks the last four only once it is known to show, and its surface is null until then. Reel 0 holds nothing
+// yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
+    KeptDrawAnswers* kept = nullptr;
+    bool keptAttrs = false;
     std::optional<YWindow> window;
     std::optional<int> staticLayer;
     const SpinRecord* record = nullptr;
@@ -283,6 +304,7 @@ struct Reel : Kind<Reel> {
     std::map<int, double> AnimateStartTimer;
 
     SymbolDrawInfos drawInfo;
+    KeptDrawAnswers keptAnswers;
     // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
     std::optional<ColumnShared> drawingColumn;
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
@@ -302,6 +324,26 @@ private:
     Reel& reel_;
     std::optional<ColumnShared> outer_;
 };
+
+// Draws a reel's column as its DrawSymbol would, cell by cell at x 0, asking once what the cells share: while DrawSymbol is
+// the bare standard drawer, unwatched, each cell is drawn straight, else through the hook inside a ColumnDraw. A reel
+// model's Draw holds one around one column's cells, while the reel's records, anticipation and surface stay as they are.
+class ColumnCells {
+public:
+    ColumnCells(Reel& reel, int reelNumber);
+    DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
+
+private:
+    Reel& reel_;
+    int reelNumber_;
+    // The column, while the bare standard drawer draws it; else the scope of the hook's calls.
+    std::optional<ColumnShared> bare_;
+    std::optional<ColumnDraw> scope_;
+};
+
+// The symbol's "Oversized" attribute, as `game.Symbol->Attr` gives it; kept across frames while that and the stage's
+// CheckSymbolAttr keep the library's bodies, for a drawer that asks it at every cell.
+bool SymbolIsOversized(Reel& reel, int symbol);
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
 // offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.

@@ -34,6 +34,9 @@ struct RestingLook {
     AssetProperties properties;
 };
 
+// Whether `symbol.Attr` keeps the library's body, unwatched, which asks the stage in its place.
+bool AttrAsksStage(const Symbol& symbol);
+
 // What the looks of an era were learnt under. An era lasts one pass, or, while the library and the host's forwarders give
 // every answer that a look is made of, as long as these stay the same.
 struct RestingEra {

@@ -291,6 +291,10 @@ void Learn(Symbol& self, RestingLooks& known, RestingLook& look, int symbol) {
 
 }  // namespace
 
+bool AttrAsksStage(const Symbol& symbol) {
+    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
+}
+
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !PassScene(self, known).ownLooks) return nullptr;

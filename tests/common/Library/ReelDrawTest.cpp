@@ -111,6 +111,19 @@ TEST_F(ReelDrawTest, AColumnKeepsOnlyWhatEveryCellSharesAndOnlyWhileItIsDrawn) {
                 ElementsAre("sprite M1 0 0 12 1 1", "sprite M2 0 100 15 1 1", "sprite M3 0 200 20 1 1", "sprite M2 0 100 15 1 1"));
 }
 
+// What the drawer keeps from frame to frame follows the host's symbol answers and the layout written between frames.
+TEST_F(ReelTest, TheStandardDrawerLearnsAgainWhatTheHostOrTheLayoutChanged) {
+    SpinRecord& record = Record(30, "Done");
+    game.Reel->Draw(record, visible, above, below);
+    testHost.attributes[4] = "Oversized";
+    game.Reel->Draw(record, visible, above, below);
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", -150);
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 10 1 1",
+                                               "sprite M1 0 0 10 1 1", "sprite M2 0 100 10 1 1", "sprite M3 0 200 20 1 1",
+                                               "sprite M1 0 0 10 1 1", "sprite M2 0 100 10 [0 0 100 50] 1 1"));
+}
+
 TEST_F(ReelDrawTest, ModifiedInfoChangesOneDrawAndNotTheCache) {
     game.Reel->SetModifySymbolInfo([](Reel&, int, SymbolDrawInfo& info) { info.name += "_Glow"; });
     Draw(2, 2, 0);
