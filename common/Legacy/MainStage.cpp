@@ -201,12 +201,16 @@ const Module module{"Legacy/MainStage", Load};
 
 bool AsksEvaluatorForSymbols(const GameStage& stage) {
     const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return own(stage.GetSymbolName, &GetSymbolName) && own(stage.CheckSymbolAttr, &CheckSymbolAttr) &&
-           own(stage.GetWildMultiple, &GetWildMultiple) && own(stage.GetBonusSymbol, &GetBonusSymbol);
+    return AsksEvaluatorForNames(stage) && AsksEvaluatorForAttributes(stage) && own(stage.GetWildMultiple, &GetWildMultiple) &&
+           own(stage.GetBonusSymbol, &GetBonusSymbol);
 }
 
 bool AsksEvaluatorForAttributes(const GameStage& stage) {
     return stage.CheckSymbolAttr.Is(&CheckSymbolAttr) && !stage.CheckSymbolAttr.probe;
+}
+
+bool AsksEvaluatorForNames(const GameStage& stage) {
+    return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe;
 }
 
 void InstallStageQueries(GameStage& stage) {

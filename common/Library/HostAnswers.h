@@ -13,6 +13,8 @@ struct Symbol;
 bool AsksEvaluatorForSymbols(const GameStage& stage);
 // The stage answers its symbols' attributes from the evaluator.
 bool AsksEvaluatorForAttributes(const GameStage& stage);
+// The stage names its symbols from the evaluator.
+bool AsksEvaluatorForNames(const GameStage& stage);
 
 // The surface finds its sprites on its host screen.
 bool AsksScreenForSprites(const Surface& surface);

@@ -5,56 +5,91 @@
 #include <string>
 #include <vector>
 
+#include "common/Library/Generations.h"
 #include "common/Library/Symbol.h"
 
 namespace rw {
 
+struct GameStage;
 struct Settings;
 struct VisibleSymbolGrid;
 
-// What the library's Draw learnt of a symbol during one pass over the resting symbols.
+// What the library's Draw learnt of a symbol: its name, size and art in the era under way, its static properties in the
+// pass under way.
 struct RestingLook {
-    std::uint64_t pass = 0;
-    // The surface and sprite last asked for the symbol in the pass, none at first, and whether the surface has it.
+    std::uint64_t era = 0, pass = 0;
+    // The surface and sprite last asked for the symbol, none at first, and whether the surface has it. Only the answers of
+    // the era's own surface outlast a pass.
     Surface* surface = nullptr;
     std::string sprite;
     bool spriteExists = false;
-    // The name, static properties and size, learnt at the first cell whose sprite exists.
+    // Learnt at the first cell whose sprite exists; the offset from the layout's sprite properties only where the library
+    // gives the static properties.
     bool learnt = false;
     std::string name;
-    AssetProperties properties;
     bool oversized = false;
+    Point spriteOffset;
+    // The static properties, at the symbol's first cell in the pass.
+    bool placed = false;
+    AssetProperties properties;
 };
 
-// What every cell of the library's own pass shares, learnt at its first cell.
+// What the looks of an era were learnt under. An era lasts one pass, or, while the library and the host's forwarders give
+// every answer that a look is made of, as long as these stay the same.
+struct RestingEra {
+    Generations generations;
+    const GameStage* stage = nullptr;
+    Surface* surface = nullptr;
+    bool operator==(const RestingEra&) const = default;
+};
+
+// What an era's cells share that only the layout decides, read at the first cell that needs each.
+struct RestingLayout {
+    Tree spriteProperties;
+    std::optional<int> staticLayer, oversizedLayer;
+    // The layout's switches of the two monochrome looks.
+    bool wincycleMonochrome = false, animateMonochrome = false;
+};
+
+// What every cell of a pass shares, learnt at its first cell.
 struct RestingScene {
     std::uint64_t pass = 0;
     Surface* surface = nullptr;
     const VisibleSymbolGrid* visible = nullptr;
     const Settings* settings = nullptr;
     std::string_view renderKey;
-    // GetName and GetStaticProperties keep the library's bodies, the second unwatched, so a symbol's look is the same at
-    // each of its cells and is learnt from the two below.
+    // GetName and GetStaticProperties keep the library's bodies, so a symbol's look is the same at each of its cells.
     bool ownLooks = false;
+    // GetStaticProperties is also unwatched, so its body is run from the scene's values.
+    bool ownProperties = false;
     AssetProperties scales;
-    Tree spriteProperties;
     // Attr keeps the library's body, unwatched, so the stage is asked in its place.
     bool ownAttr = false;
-    // Read at the first cell that needs each: a layout need not have the oversized layer.
-    std::optional<int> staticLayer, oversizedLayer;
 };
 
-// `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's name, static
-// properties and size, and whether its art exists, once for all the cells that show it, as long as GetName and
-// GetStaticProperties keep its own bodies. Where the pass runs that Draw itself, with no layer around it, it also asks
-// what the cells share once. A pass never takes what another learnt.
+// `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's look once for all the
+// cells that show it, as long as GetName and GetStaticProperties keep its own bodies; where the library and the host's
+// forwarders give all that the look is made of, the look is kept from pass to pass until the layout, the host's asset or
+// symbol answers, the stage or the symbols' surface change. Where the pass runs that Draw itself, with no layer around it,
+// it also asks what the cells share once.
 struct RestingLooks {
     // Zero outside a pass.
     std::uint64_t pass = 0, passes = 0;
+    std::uint64_t era = 0, eras = 0;
+    // What the era was learnt under; none while it lasts a single pass.
+    std::optional<RestingEra> kept;
+    RestingLayout layout;
     RestingScene scene;
     // By symbol; grown to the symbols that the stage shows and then kept, so that later passes reuse their texts.
     std::vector<RestingLook> looks;
+    // What DrawOverCells put around Draw, and what it draws over a cell.
+    BodyOf<&Symbol::Draw> overDraw;
+    void (*over)(Symbol& symbol, int reel, int segment) = nullptr;
 };
+
+// Wraps the symbol's Draw so that `over` draws after each cell, drawn or not: a pack's art above the cells. While that
+// wrapping stands alone around the library's Draw, a RestingPass still runs that Draw itself, then `over`.
+void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment));
 
 // One pass of the library's drawer over the resting symbols, in which nothing that a symbol's look depends on changes.
 class RestingPass {
@@ -66,10 +101,12 @@ public:
 
     // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`: a resting cell at its own depth.
     void Draw(int reel, int segment, std::string_view sprite) const {
-        if (direct_)
-            DrawDirectly(reel, segment, sprite);
-        else
+        if (!direct_) {
             symbol_.Draw(reel, segment, sprite, std::nullopt, 1.0);
+            return;
+        }
+        DrawDirectly(reel, segment, sprite);
+        if (over_) over_(symbol_, reel, segment);
     }
 
 private:
@@ -79,8 +116,9 @@ private:
     Symbol& symbol_;
     RestingLooks& looks_;
     std::uint64_t outer_;
-    // Draw keeps the library's body, which the pass runs without the hook.
+    // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
+    void (*over_)(Symbol& symbol, int reel, int segment) = nullptr;
 };
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a

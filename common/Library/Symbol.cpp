@@ -30,10 +30,14 @@ const Tree& StageEntry(Game& game, const Tree& entry) {
 
 namespace {
 
-// SpriteOffset from these settings and SPRITE_PROPERTIES section.
-Point OffsetIn(Game& game, const Settings& settings, const Tree& spriteProperties, std::string_view name) {
-    if (const auto found = settings.symbolOffsets.find(name); found != settings.symbolOffsets.end() && found->second.offset)
-        return *found->second.offset;
+// The settings' offset of a symbol's sprite, which comes before the layout's.
+std::optional<Point> SettingsOffset(const Settings& settings, std::string_view name) {
+    const auto found = settings.symbolOffsets.find(name);
+    return found != settings.symbolOffsets.end() ? found->second.offset : std::nullopt;
+}
+
+// The offset of a symbol's sprite in the layout's SPRITE_PROPERTIES section, for the stage in play.
+Point LayoutOffset(Game& game, const Tree& spriteProperties, std::string_view name) {
     const Tree& entry = spriteProperties.At(name);
     if (!entry.IsTable()) return {};
     const Tree& staged = StageEntry(game, entry);
@@ -43,7 +47,8 @@ Point OffsetIn(Game& game, const Settings& settings, const Tree& spritePropertie
 }  // namespace
 
 Point SpriteOffset(Game& game, std::string_view name) {
-    return OffsetIn(game, ActiveSettings(game), game.LYT.Find("SPRITE_PROPERTIES"), name);
+    if (const std::optional<Point> offset = SettingsOffset(ActiveSettings(game), name)) return *offset;
+    return LayoutOffset(game, game.LYT.Find("SPRITE_PROPERTIES"), name);
 }
 
 bool CellCarries(Game& game, int reel, int segment, std::string_view attribute) {
@@ -193,11 +198,58 @@ Point Place(Surface& surface, const CellPoint& cell, std::string_view sprite, co
     return at;
 }
 
-// A symbol's look in the pass under way, fresh at its first cell.
+// Starts the era of a pass's looks: the last one goes on while every answer that a look is made of comes from the library
+// and the host's forwarders, and nothing that they depend on has changed.
+void BeginEra(Symbol& self, RestingLooks& known, const RestingScene& scene) {
+    Game& game = self.game;
+    Surface& surface = *scene.surface;
+    std::optional<RestingEra> now;
+    if (scene.ownProperties && scene.ownAttr && surface.screen && game.host.evaluator && AsksEvaluatorForNames(*game.Stage) &&
+        AsksEvaluatorForAttributes(*game.Stage) && AsksScreenForSprites(surface))
+        now = RestingEra{
+            .generations = Generations::Now(*surface.screen, *game.host.evaluator), .stage = game.Stage.get(), .surface = &surface};
+    if (now && known.kept == now) return;
+    known.kept = now;
+    known.era = ++known.eras;
+    const Tree& lyt = game.LYT;
+    known.layout = {.spriteProperties = lyt.Find("SPRITE_PROPERTIES"),
+                    .wincycleMonochrome = lyt.IsSet("WINCYCLE.MONOCHROME.DRAW_MONOCHROME"),
+                    .animateMonochrome = lyt.IsSet("PRESENTATION.ANIMATE.MONOCHROME.DRAW_MONOCHROME")};
+}
+
+// What the cells of the pass under way share, learnt at its first cell.
+const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
+    RestingScene& scene = known.scene;
+    if (scene.pass == known.pass) return scene;
+    Game& game = self.game;
+    const Settings& settings = ActiveSettings(game);
+    const bool ownLooks = self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties);
+    scene = {.pass = known.pass,
+             .surface = &SymbolSurface(game),
+             .visible = &game.Utility().VisibleSymbols,
+             .settings = &settings,
+             .ownLooks = ownLooks,
+             .ownProperties = ownLooks && !self.GetStaticProperties.probe,
+             .scales = StaticScales(game, settings),
+             .ownAttr = self.Attr.Is(&Attr) && !self.Attr.probe};
+    BeginEra(self, known, scene);
+    // DrawsMonochrome, with the layout's switches of the era.
+    const RestingLayout& layout = known.layout;
+    if ((self.DrawWincycleMonochrome && layout.wincycleMonochrome) || (self.DrawAnimateMonochrome && layout.animateMonochrome))
+        scene.renderKey = MonochromeKey;
+    return scene;
+}
+
+// A symbol's look in the pass under way, fresh at its first cell in the era and in the pass.
 RestingLook& FreshLook(RestingLooks& known, int symbol) {
     if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
     RestingLook& look = known.looks[symbol];
-    if (look.pass != known.pass) look.pass = known.pass, look.surface = nullptr, look.learnt = false;
+    if (look.era != known.era) look.era = known.era, look.surface = nullptr, look.learnt = false;
+    if (look.pass != known.pass) {
+        look.pass = known.pass, look.placed = false;
+        // A layer around the hook may have drawn it on a surface whose assets the era does not follow.
+        if (look.surface != known.scene.surface) look.surface = nullptr;
+    }
     return look;
 }
 
@@ -210,12 +262,30 @@ bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view spr
     return look.spriteExists;
 }
 
-// The symbol's name, static properties and size, as the library's GetName, GetStaticProperties and Attr give them.
-void Learn(Symbol& self, RestingLook& look, int symbol) {
-    look.learnt = true;
-    look.name = self.game.Stage->GetSymbolName(symbol);
-    look.properties = self.GetStaticProperties(look.name);
-    look.oversized = self.Attr(symbol, "Oversized");
+// The symbol's name, static properties and size, as the library's GetName, GetStaticProperties and Attr give them: the
+// name and size once an era, the static properties once a pass, since the settings and the bridge's scale may change.
+void Learn(Symbol& self, RestingLooks& known, RestingLook& look, int symbol) {
+    Game& game = self.game;
+    const RestingScene& scene = known.scene;
+    const bool fresh = !look.learnt;
+    if (fresh) {
+        look.learnt = true;
+        look.name = game.Stage->GetSymbolName(symbol);
+        if (scene.ownProperties) look.spriteOffset = LayoutOffset(game, known.layout.spriteProperties, look.name);
+    }
+    if (!look.placed) {
+        look.placed = true;
+        if (scene.ownProperties) {
+            // GetStaticProperties' body, from what the pass and the era learnt.
+            const Point offset = SettingsOffset(*scene.settings, look.name).value_or(look.spriteOffset);
+            look.properties = scene.scales;
+            look.properties.x = offset.x, look.properties.y = offset.y;
+        } else {
+            look.properties = self.GetStaticProperties(look.name);
+        }
+    }
+    // Attr's body asks the stage of a symbol that is not negative.
+    if (fresh) look.oversized = scene.ownAttr ? game.Stage->CheckSymbolAttr(symbol, "Oversized") : self.Attr(symbol, "Oversized");
 }
 
 }  // namespace
@@ -226,17 +296,17 @@ bool AttrAsksStage(const Symbol& symbol) {
 
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
-    if (!known.pass || symbol < 0 || !self.GetName.Is(&GetName) || !self.GetStaticProperties.Is(&GetStaticProperties)) return nullptr;
+    if (!known.pass || symbol < 0 || !PassScene(self, known).ownLooks) return nullptr;
     RestingLook& look = FreshLook(known, symbol);
-    if (!look.learnt) Learn(self, look, symbol);
+    Learn(self, known, look, symbol);
     return &look;
 }
 
 namespace {
 
 // A cell through the hook. A layer around the call may change the surface, the layers or the cell's point for it alone,
-// so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's name, static
-// properties and size are learnt at its first cell, and whether its art exists once a surface.
+// so they are asked at each call; in a pass, as long as the library names and places the symbols, a symbol's look is
+// learnt at its first cell, and whether its art exists once a surface.
 std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
                           std::optional<double> alpha, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                           std::optional<double> y) {
@@ -244,12 +314,10 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     RestingLooks& known = self.Ext<RestingLooks>();
     Surface& surface = SymbolSurface(game);
     const int* const shown = known.pass ? FindCell(game.Utility().VisibleSymbols, reel, segment) : nullptr;
-    RestingLook* const look = shown && *shown >= 0 && self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties)
-                                  ? &FreshLook(known, *shown)
-                                  : nullptr;
+    RestingLook* const look = shown && *shown >= 0 && PassScene(self, known).ownLooks ? &FreshLook(known, *shown) : nullptr;
     if (!(look ? KnownSpriteExists(*look, surface, sprite) : surface.SpriteExists(sprite))) return {};
     const int symbol = look ? *shown : VisibleSymbol(game, reel, segment);
-    if (look && !look->learnt) Learn(self, *look, symbol);
+    if (look) Learn(self, known, *look, symbol);
     const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
     int layer = 0;
@@ -261,57 +329,31 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
                  DrawsMonochrome(self) ? MonochromeKey : std::string_view());
 }
 
-// What the cells of the pass under way share, learnt at its first cell.
-RestingScene& PassScene(Symbol& self, RestingLooks& known) {
-    RestingScene& scene = known.scene;
-    if (scene.pass == known.pass) return scene;
-    Game& game = self.game;
-    const Settings& settings = ActiveSettings(game);
-    scene = {.pass = known.pass,
-             .surface = &SymbolSurface(game),
-             .visible = &game.Utility().VisibleSymbols,
-             .settings = &settings,
-             .renderKey = DrawsMonochrome(self) ? MonochromeKey : std::string_view(),
-             .ownLooks = self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties) && !self.GetStaticProperties.probe,
-             .scales = StaticScales(game, settings),
-             .spriteProperties = game.LYT.Find("SPRITE_PROPERTIES"),
-             .ownAttr = self.Attr.Is(&Attr) && !self.Attr.probe};
-    return scene;
-}
-
-int PassLayer(Game& game, std::optional<int>& layer, Tree::Path name) {
+int EraLayer(Game& game, std::optional<int>& layer, Tree::Path name) {
     if (!layer) layer = game.Layer(name);
     return *layer;
 }
 
-// A cell of the library's own pass, where no layer runs around the drawer: what the cells share is asked once a pass,
-// and a symbol's look and sprite once for all its cells. A cell outside the window, a negative symbol and a layer that
-// names or places the symbols are drawn as through the hook.
+// A cell of the library's own pass, where no layer runs around the drawer: what the cells share is asked once a pass or
+// an era, and a symbol's look and sprite once for all its cells. A cell outside the window, a negative symbol and a layer
+// that names or places the symbols are drawn as through the hook.
 std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, int segment, std::string_view sprite,
                                  const StaticDraw& draw) {
     Game& game = self.game;
-    RestingScene& scene = PassScene(self, known);
+    const RestingScene& scene = PassScene(self, known);
     const int* const symbol = FindCell(*scene.visible, reel, segment);
     if (!scene.ownLooks || !symbol || *symbol < 0)
         return Draw(self, reel, segment, sprite, draw.depth, draw.alpha, draw.scaleX, draw.scaleY, draw.x, draw.y);
     RestingLook& look = FreshLook(known, *symbol);
     if (!KnownSpriteExists(look, *scene.surface, sprite)) return {};
-    if (!look.learnt) {
-        look.learnt = true;
-        look.name = game.Stage->GetSymbolName(*symbol);
-        // GetStaticProperties' body, from what the pass learnt.
-        const Point offset = OffsetIn(game, *scene.settings, scene.spriteProperties, look.name);
-        look.properties = scene.scales;
-        look.properties.x = offset.x, look.properties.y = offset.y;
-        // Attr's body asks the stage of a symbol that is not negative.
-        look.oversized = scene.ownAttr ? game.Stage->CheckSymbolAttr(*symbol, "Oversized") : self.Attr(*symbol, "Oversized");
-    }
+    Learn(self, known, look, *symbol);
+    RestingLayout& layout = known.layout;
     int layer = 0;
     if (draw.depth)
         layer = *draw.depth;
     else
         layer =
-            look.oversized ? PassLayer(game, scene.oversizedLayer, "OversizedStatic") : PassLayer(game, scene.staticLayer, "SymbolStatic");
+            look.oversized ? EraLayer(game, layout.oversizedLayer, "OversizedStatic") : EraLayer(game, layout.staticLayer, "SymbolStatic");
     return Place(*scene.surface, scene.settings->Cell(reel, segment), sprite, look.properties, layer, draw, scene.renderKey);
 }
 
@@ -473,7 +515,24 @@ const Module module{"Library/Symbol", Load};
 
 RestingPass::RestingPass(Symbol& symbol)
     : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
+    if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
     looks_.pass = ++looks_.passes;
+}
+
+void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment)) {
+    RestingLooks& looks = symbol.Ext<RestingLooks>();
+    const bool own = symbol.Draw.Is(&rw::Draw);
+    symbol.Draw = symbol.Draw.Get().WrappedCapturing([over](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
+                                                            std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                                            std::optional<double> scaleX, std::optional<double> scaleY,
+                                                            std::optional<double> x, std::optional<double> y) {
+        const std::optional<Point> drawn = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+        over(self, reel, segment);
+        return drawn;
+    });
+    // Only a wrapping of the library's own Draw may be run past the hook.
+    looks.over = own ? over : nullptr;
+    looks.overDraw = symbol.Draw.Get();
 }
 
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {

@@ -18,8 +18,6 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
 
 namespace {
 
-std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment);
-
 void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -71,14 +69,6 @@ std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment) {
     return self.game.Utility().SymbolAttr()[reel][segment].name;
 }
 
-}  // namespace
-
-bool NamesCellsBySymbol(DrawSymbols& draw) {
-    return draw.GetSpriteForSegment.Is(&GetSpriteForSegment);
-}
-
-namespace {
-
 void Load(Game& game) {
     const Ref<DrawSymbols> draw = game.Make<DrawSymbols>();
     draw->exec = Draw;
@@ -90,4 +80,9 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainDrawSymbols", Load};
 
 }  // namespace
+
+bool NamesCellsBySymbol(DrawSymbols& draw) {
+    return draw.GetSpriteForSegment.Is(&GetSpriteForSegment);
+}
+
 }  // namespace rw

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
@@ -116,6 +118,20 @@ struct SuperSymbols : Extension<Game> {
     bool UseRegularSymbolAnims = false;
     // Whether a symbol's own source size (its settings key, the layout's sprite margins) reaches the super image getters.
     bool CustomImageSizes = true;
+
+    // The library's decoding, by indicator: kept while the stage that named them names its symbols as its evaluator does and
+    // the evaluator's symbol answers stand.
+    struct Decoded {
+        const struct GameStage* stage = nullptr;
+        std::uint64_t symbols = 0;
+        bool multipleMovies = false;
+        std::vector<std::pair<int, SuperSymbolInfo>> infos;
+    } decoded;
+    // Whether the pan offsets enable panning, as the layout said at its count of writes.
+    struct Panning {
+        std::optional<std::uint64_t> writes;
+        bool on = false;
+    } panning;
 
     bool On() const { return SuperSymbolIndex < 10000; }
     bool IsIndicator(int value) const { return value >= SuperSymbolIndex; }

@@ -276,12 +276,12 @@ void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Colu
             self.DrawAnticipationFade(reel);
     }
     const bool edges = moving || self.ShouldDrawOversizedAboveBelow();
-    const ColumnDraw column(self);
+    ColumnCells cells(self, reel);
     if (edges)
-        for (int row = 1; row <= above.size(); ++row) self.DrawSymbol(above[row], reel, top, 0, y, -(above.size() - row + 1));
-    for (int s = 1; s <= visible.size(); ++s) self.DrawSymbol(visible[s], reel, s, 0, y, 0);
+        for (int row = 1; row <= above.size(); ++row) cells.Draw(above[row], top, y, -(above.size() - row + 1));
+    for (int s = 1; s <= visible.size(); ++s) cells.Draw(visible[s], s, y, 0);
     if (moving && record.state != "BounceUp")
-        for (int row = 1; row <= below.size(); ++row) self.DrawSymbol(below[row], reel, bottom, 0, y, row);
+        for (int row = 1; row <= below.size(); ++row) cells.Draw(below[row], bottom, y, row);
 }
 
 // A super bonus symbol plays its base symbol's smart movie at its indicator; the last bonus cell decides the answer.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "common/Library/HostAnswers.h"
+#include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
@@ -74,7 +76,7 @@ bool IsSuperSymbol(Game& game, int reel, int row) {
     return Supers(game).IsIndicator(CellOf(game, reel, row));
 }
 
-SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
+SuperSymbolInfo Decode(Game& game, int value) {
     const std::string digits = std::to_string(value);
     if (digits.size() < 3) Fail("{} is no super symbol: its digits are the width, the height and the symbol", value);
     SuperSymbolInfo info;
@@ -83,6 +85,21 @@ SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
     const std::string symbol = game.Stage->GetSymbolName(info.symbol);
     info.name = Supers(game).UseMultipleMovies ? Cat(symbol, "_", info.size.width, "x", info.size.height) : Cat(symbol, "_SS");
     return info;
+}
+
+// Asked at every super symbol drawn: the names are the stage's, so they are kept while it names its symbols as its evaluator.
+SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
+    GameStage& stage = *game.Stage;
+    host::Evaluator* const evaluator = game.host.evaluator;
+    if (!evaluator || !AsksEvaluatorForNames(stage) || !AsksEvaluatorForAttributes(stage)) return Decode(game, value);
+    SuperSymbols& supers = Supers(game);
+    SuperSymbols::Decoded& decoded = supers.decoded;
+    const std::uint64_t symbols = evaluator->SymbolGeneration();
+    if (decoded.stage != &stage || decoded.symbols != symbols || decoded.multipleMovies != supers.UseMultipleMovies)
+        decoded = {.stage = &stage, .symbols = symbols, .multipleMovies = supers.UseMultipleMovies};
+    for (const auto& [known, info] : decoded.infos)
+        if (known == value) return info;
+    return decoded.infos.emplace_back(value, Decode(game, value)).second;
 }
 
 // A broken-up super symbol still decodes at its indicator: the saved index attributes hold it.
@@ -343,8 +360,15 @@ const Tree& PanOffsets(Game& game) {
     return game.LYT.Find("PAN_OFFSETS");
 }
 
+// Asked at every super symbol drawn; learnt again after any write to the layout.
 bool PanningOn(Game& game) {
-    return PanOffsets(game).Is("ENABLED", "TRUE");
+    SuperSymbols::Panning& known = Supers(game).panning;
+    if (known.writes != Tree::Writes()) {
+        known.on = PanOffsets(game).Is("ENABLED", "TRUE");
+        // Reading the offsets the first time writes them to the layout.
+        known.writes = Tree::Writes();
+    }
+    return known.on;
 }
 
 double PanDistance(Game& game, int reel, int row, SuperSize size, SuperSize art) {
@@ -437,13 +461,10 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 }
 
 // An indicator's cell at rest draws its whole super symbol as well, clipped to the window.
-std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int row, std::string_view sprite,
-                                         std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
-                                         std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const std::optional<Point> drawn = previous(self, reel, row, sprite, depth, alpha, scaleX, scaleY, x, y);
+void DrawSuperSymbolOver(Symbol& self, int reel, int row) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
-    if (!supers.On()) return drawn;
+    if (!supers.On()) return;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place.
     const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
                                ? supers.IsIndicator(CellOf(game, reel, row))
@@ -452,7 +473,6 @@ std::optional<Point> DrawWithSuperSymbol(Previous<&Symbol::Draw> previous, Symbo
         const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
         self.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
     }
-    return drawn;
 }
 
 void ReadSettings(SuperSymbols& supers, host::Scenes& scenes) {
@@ -499,7 +519,7 @@ void Load(Game& game) {
     SuperDraw& super = symbol.Ext<SuperDraw>();
     super.Draw = DrawSuper;
     super.Animate = AnimateSuper;
-    symbol.Draw.Wrap(DrawWithSuperSymbol);
+    DrawOverCells(symbol, DrawSuperSymbolOver);
 }
 
 const Module module{"Library/SuperSymbols", Load};

@@ -1,6 +1,5 @@
 // The win cycle plays a winning super symbol's win-cycle movie once over its visible part, however many of its cells the
 // award involves; cells of no super symbol are drawn as the common win cycle draws them.
-#include <cmath>
 
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -39,8 +38,9 @@ void DrawTexture(WinCycle& self, int reel, int row) {
         return;
     }
     if (SuperMovies(game).GetSuperSymbolMovie(reel, row)) return;
-    const Award* award = game.CurrentAward();
-    const std::string sprite = self.GetSpriteForPosition(reel, row, award);
+    // The award and flash phase that DrawAward holds for all the award's cells.
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    const std::string sprite = self.GetSpriteForPosition(reel, row, drawing.award);
     if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, row);
         self.DrawSymbolMovieAtPosition(reel, row, sprite);
@@ -48,9 +48,8 @@ void DrawTexture(WinCycle& self, int reel, int row) {
     } else if (!game.LITE) {
         if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS")) {
             self.DrawFadedSpriteAtPosition(reel, row, sprite);
-        } else {
-            double whole;
-            if (std::modf(game.Now(), &whole) >= self.FlashLength) self.DrawSymbolSpriteAtPosition(reel, row, sprite);
+        } else if (!drawing.flashing) {
+            self.DrawSymbolSpriteAtPosition(reel, row, sprite);
         }
     }
 }

@@ -9,7 +9,11 @@ namespace {
 constexpr std::string_view Id = "MainUtility.DrawSymbols.SuperSymbols";
 
 void DrawSymbolsAndAbove(DrawSymbols& self, std::optional<double> scale) {
-    self.Parent(Id).CallFor(self, scale);
+    {
+        // The rows above the window go through the reels' drawer: it asks once a reel what the reel's cells share.
+        const ColumnDraw columns(*self.game.Reel);
+        self.Parent(Id).CallFor(self, scale);
+    }
     StageUtility& utility = self.game.Utility();
     if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
 }

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "common/Library/RestingPass.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "tests/common/Library/ReelFixture.h"
@@ -6,6 +9,7 @@ namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 struct SymbolTest : ReelTest {
     Symbol& symbol() { return *game.Symbol; }
@@ -34,6 +38,33 @@ TEST_F(SymbolTest, AStaticIsDrawnOnlyWhenItExistsAtItsCellsDepth) {
     EXPECT_EQ(symbol().Draw(2, 1, "M1", 7, 1, 1.5, 2, -30, std::nullopt), (Point{70, 0}));
     EXPECT_THAT(Printed("sprite"),
                 ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1", "sprite M1 70 0 7 alpha 1 1.5 1"));
+}
+
+// A pack's art over the resting cells follows each cell, drawn or not: where the pass draws the cells itself, and where a
+// layer around the pack's wrapping sees every cell.
+TEST_F(SymbolTest, ArtDrawnOverTheRestingCellsFollowsEachCell) {
+    testHost.main.sprites = {"M1", "M3"};
+    DrawOverCells(symbol(), [](Symbol& self, int reel, int segment) {
+        if (reel == 1) self.game.Print("sprite over {}", segment);
+    });
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    for (const bool around : {false, true}) {
+        if (around)
+            symbol().Draw.Wrap([](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
+                                  std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                  std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+                self.game.Print("around");
+                return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+            });
+        testHost.printed.clear();
+        draw();
+        std::vector<std::string> sprites = Printed("sprite");
+        ASSERT_GE(sprites.size(), 5);
+        sprites.resize(5);
+        EXPECT_THAT(sprites, ElementsAre(StartsWith("sprite M1 0 0 "), "sprite over 1", "sprite over 2", StartsWith("sprite M3 0 200 "),
+                                         "sprite over 3"));
+        EXPECT_EQ(Printed("around").size(), around ? 15 : 0);
+    }
 }
 
 TEST_F(SymbolTest, TheRestingSymbolsAskTheHostOncePerSymbolInEachPass) {
@@ -110,6 +141,40 @@ TEST_F(SymbolTest, TheRestingSymbolsAskTheHostOncePerSymbolInEachPass) {
     draw();
     EXPECT_EQ(Printed("named").size(), 15);
     EXPECT_EQ(Printed("name ").size(), 15);
+}
+
+TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStays) {
+    testHost.main.sprites = {"M1", "M2", "M3"};
+    testHost.attributes[4] = "Oversized";
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    draw();
+    // Each change, made between two frames and on top of the ones before, shows in the next frame.
+    const struct {
+        std::function<void()> change;
+        std::string line;
+        std::size_t count;
+    } cases[] = {
+        {[] {}, "sprite M3 400 200 20 alpha 1 1 1", 1},
+        {[&] { game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7); }, "sprite M1 407 0 10 alpha 1 1 1", 1},
+        {[&] { game.Settings2->horizontalSymbolScale = 0.5; }, "sprite M1 407 0 10 alpha 1 0.5 1", 1},
+        {[&] {
+             game.Settings2->symbolOffsets["M2"].offset = Point{3, 4};
+         },
+         "sprite M2 403 104 10 alpha 1 0.5 1", 1},
+        // The host names the second row's symbol as the first's, so it takes that name's offset.
+        {[&] { testHost.symbolNames[3] = "M1"; }, "sprite M2 407 100 10 alpha 1 0.5 1", 1},
+        {[&] { testHost.attributes.erase(4); }, "sprite M3 400 200 10 alpha 1 0.5 1", 1},
+        {[&] { testHost.main.sprites.erase("M3"); }, "sprite M3", 0},
+        {[&] { game.LYT.Set("LAYERS.SymbolStatic", 11); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
+        {[&] { game.LYT.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", true); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
+        {[&] { game.Symbol->DrawWincycleMonochrome = true; }, "sprite M1 407 0 11 alpha 1 0.5 1 MONOCHROME", 1},
+    };
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        cases[at].change();
+        testHost.printed.clear();
+        draw();
+        EXPECT_EQ(Printed(cases[at].line).size(), cases[at].count) << "change " << at;
+    }
 }
 
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {

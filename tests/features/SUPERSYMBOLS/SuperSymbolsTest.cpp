@@ -100,6 +100,10 @@ TEST_F(SuperTest, IndicatorsDecodeAndCoveredCellsFindThem) {
     EXPECT_EQ(info.name, "M4_3x2");
     supers().UseMultipleMovies = false;
     EXPECT_EQ(supers().GetSuperSymbolByIndex(Big).name, "M1_SS");
+    // The art follows a stage that names its symbols itself, though the evaluator's answers stay.
+    game().Stage->GetSymbolName.Wrap(
+        [](Previous<&GameStage::GetSymbolName> previous, GameStage& self, int symbol) { return Cat("Gold", previous(self, symbol)); });
+    EXPECT_EQ(supers().GetSuperSymbolByIndex(Big).name, "GoldM1_SS");
 
     // Reels 2 to 4 are one big reel; the search moves left only across reels of the same digit.
     Matrix window = {{5, 5, 5}, {Big, Filler, Filler}, {Filler, Filler, Filler}, {Filler, Filler, Filler}, {Filler, 5, 5}};
@@ -403,6 +407,10 @@ TEST_F(SuperTest, APanSlidesTheArtOfAWinningSuperSymbolOverThePansTime) {
     offsets.Set("BOTTOM.USE_DEFAULT", "FALSE");
     game().LYT.Set("PAN_OFFSETS", offsets);
     EXPECT_DOUBLE_EQ(supers().PanSuperSymbols(2, 2), 12);
+    // Switched off between two asks, nothing pans.
+    offsets.Set("ENABLED", "FALSE");
+    game().LYT.Set("PAN_OFFSETS", offsets);
+    EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
 }
 
 // A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
