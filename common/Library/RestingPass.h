@@ -1,46 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Library/Generations.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 
 namespace rw {
 
 struct GameStage;
-struct Settings;
 struct VisibleSymbolGrid;
 
-// What the library's Draw learnt of a symbol: its name, size and art in the era under way, its static properties in the
-// pass under way.
+// What the library's Draw learnt of a symbol in the era under way.
 struct RestingLook {
-    std::uint64_t era = 0, pass = 0;
+    std::uint64_t era = 0;
+    // The last pass that drew the symbol through the hook.
+    std::uint64_t pass = 0;
     // The surface and sprite last asked for the symbol, none at first, and whether the surface has it. Only the answers of
     // the era's own surface outlast a pass.
     Surface* surface = nullptr;
     std::string sprite;
     bool spriteExists = false;
-    // Learnt at the first cell whose sprite exists; the offset from the layout's sprite properties only where the library
-    // gives the static properties.
+    // The name, static properties and size, learnt at the first cell whose sprite exists.
     bool learnt = false;
     std::string name;
-    bool oversized = false;
-    Point spriteOffset;
-    // The static properties, at the symbol's first cell in the pass.
-    bool placed = false;
     AssetProperties properties;
+    bool oversized = false;
 };
 
-// What the looks of an era were learnt under. An era lasts one pass, or, while the library and the host's forwarders give
-// every answer that a look is made of, as long as these stay the same.
+// What the looks of an era were learnt under, besides the library's bodies and the host's forwarders.
 struct RestingEra {
     Generations generations;
     const GameStage* stage = nullptr;
     Surface* surface = nullptr;
-    bool operator==(const RestingEra&) const = default;
+    host::Screen* screen = nullptr;
+    // The settings' part of the static properties.
+    AssetProperties scales;
+    std::map<std::string, SymbolOffset, std::less<>> offsets;
 };
 
 // What an era's cells share that only the layout decides, read at the first cell that needs each.
@@ -70,14 +71,16 @@ struct RestingScene {
 // `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's look once for all the
 // cells that show it, as long as GetName and GetStaticProperties keep its own bodies; where the library and the host's
 // forwarders give all that the look is made of, the look is kept from pass to pass until the layout, the host's asset or
-// symbol answers, the stage or the symbols' surface change. Where the pass runs that Draw itself, with no layer around it,
-// it also asks what the cells share once.
+// symbol answers, the stage, the symbols' surface or the settings' scales and offsets change. Where the pass runs that Draw itself, with no
+// layer around it, it also asks what the cells share once.
 struct RestingLooks {
     // Zero outside a pass.
     std::uint64_t pass = 0, passes = 0;
     std::uint64_t era = 0, eras = 0;
-    // What the era was learnt under; none while it lasts a single pass.
-    std::optional<RestingEra> kept;
+    // Whether the era outlasts its pass, and what it was learnt under then; assigned in place, so that its texts keep
+    // their room.
+    bool keeps = false;
+    RestingEra kept;
     RestingLayout layout;
     RestingScene scene;
     // By symbol; grown to the symbols that the stage shows and then kept, so that later passes reuse their texts.

@@ -198,18 +198,33 @@ Point Place(Surface& surface, const CellPoint& cell, std::string_view sprite, co
     return at;
 }
 
+// Whether the era's settings give the static properties that these settings give.
+bool SameSettings(const RestingEra& era, const AssetProperties& scales, const Settings& settings) {
+    const auto sameOffset = [](const auto& kept, const auto& now) {
+        return kept.first == now.first && kept.second.offset == now.second.offset;
+    };
+    return era.scales.scaleX == scales.scaleX && era.scales.scaleY == scales.scaleY &&
+           std::ranges::equal(era.offsets, settings.symbolOffsets, sameOffset);
+}
+
 // Starts the era of a pass's looks: the last one goes on while every answer that a look is made of comes from the library
 // and the host's forwarders, and nothing that they depend on has changed.
 void BeginEra(Symbol& self, RestingLooks& known, const RestingScene& scene) {
     Game& game = self.game;
     Surface& surface = *scene.surface;
-    std::optional<RestingEra> now;
-    if (scene.ownProperties && scene.ownAttr && surface.screen && game.host.evaluator && AsksEvaluatorForNames(*game.Stage) &&
-        AsksEvaluatorForAttributes(*game.Stage) && AsksScreenForSprites(surface))
-        now = RestingEra{
-            .generations = Generations::Now(*surface.screen, *game.host.evaluator), .stage = game.Stage.get(), .surface = &surface};
-    if (now && known.kept == now) return;
-    known.kept = now;
+    const Settings& settings = *scene.settings;
+    const bool keeps = scene.ownProperties && scene.ownAttr && surface.screen && game.host.evaluator &&
+                       AsksEvaluatorForNames(*game.Stage) && AsksEvaluatorForAttributes(*game.Stage) && AsksScreenForSprites(surface);
+    RestingEra& kept = known.kept;
+    if (keeps) {
+        const Generations now = Generations::Now(*surface.screen, *game.host.evaluator);
+        if (known.keeps && kept.generations == now && kept.stage == game.Stage.get() && kept.surface == &surface &&
+            kept.screen == surface.screen && SameSettings(kept, scene.scales, settings))
+            return;
+        kept.generations = now, kept.stage = game.Stage.get(), kept.surface = &surface, kept.screen = surface.screen;
+        kept.scales = scene.scales, kept.offsets = settings.symbolOffsets;
+    }
+    known.keeps = keeps;
     known.era = ++known.eras;
     const Tree& lyt = game.LYT;
     known.layout = {.spriteProperties = lyt.Find("SPRITE_PROPERTIES"),
@@ -218,9 +233,8 @@ void BeginEra(Symbol& self, RestingLooks& known, const RestingScene& scene) {
 }
 
 // What the cells of the pass under way share, learnt at its first cell.
-const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
+RestingScene& LearnScene(Symbol& self, RestingLooks& known) {
     RestingScene& scene = known.scene;
-    if (scene.pass == known.pass) return scene;
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const bool ownLooks = self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties);
@@ -240,52 +254,61 @@ const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
     return scene;
 }
 
-// A symbol's look in the pass under way, fresh at its first cell in the era and in the pass.
+const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
+    return known.scene.pass == known.pass ? known.scene : LearnScene(self, known);
+}
+
 RestingLook& FreshLook(RestingLooks& known, int symbol) {
     if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
     RestingLook& look = known.looks[symbol];
-    if (look.era != known.era) look.era = known.era, look.surface = nullptr, look.learnt = false;
+    look.era = known.era, look.surface = nullptr, look.learnt = false;
+    return look;
+}
+
+// A symbol's look in the era under way, fresh at its first cell in the era.
+RestingLook& EraLook(RestingLooks& known, int symbol) {
+    if (symbol < std::ssize(known.looks) && known.looks[symbol].era == known.era) return known.looks[symbol];
+    return FreshLook(known, symbol);
+}
+
+// The look for a cell through the hook, where a layer may draw the symbol on a surface whose assets the era does not
+// follow: what such a surface answered lasts the pass.
+RestingLook& HookLook(RestingLooks& known, int symbol) {
+    RestingLook& look = EraLook(known, symbol);
     if (look.pass != known.pass) {
-        look.pass = known.pass, look.placed = false;
-        // A layer around the hook may have drawn it on a surface whose assets the era does not follow.
+        look.pass = known.pass;
         if (look.surface != known.scene.surface) look.surface = nullptr;
     }
     return look;
 }
 
-// Whether the surface has the sprite, asked once for the cells of a symbol that show the same art on the same surface.
-bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
-    if (look.surface != &surface || look.sprite != sprite) {
-        look.surface = &surface, look.sprite = sprite;
-        look.spriteExists = surface.SpriteExists(sprite);
-    }
-    return look.spriteExists;
+bool AskSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
+    look.surface = &surface, look.sprite = sprite;
+    return look.spriteExists = surface.SpriteExists(sprite);
 }
 
-// The symbol's name, static properties and size, as the library's GetName, GetStaticProperties and Attr give them: the
-// name and size once an era, the static properties once a pass, since the settings and the bridge's scale may change.
+// Whether the surface has the sprite, asked once for the cells of a symbol that show the same art on the same surface.
+bool KnownSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
+    return look.surface == &surface && look.sprite == sprite ? look.spriteExists : AskSpriteExists(look, surface, sprite);
+}
+
+// The symbol's name, static properties and size, as the library's GetName, GetStaticProperties and Attr give them.
 void Learn(Symbol& self, RestingLooks& known, RestingLook& look, int symbol) {
     Game& game = self.game;
     const RestingScene& scene = known.scene;
-    const bool fresh = !look.learnt;
-    if (fresh) {
-        look.learnt = true;
-        look.name = game.Stage->GetSymbolName(symbol);
-        if (scene.ownProperties) look.spriteOffset = LayoutOffset(game, known.layout.spriteProperties, look.name);
-    }
-    if (!look.placed) {
-        look.placed = true;
-        if (scene.ownProperties) {
-            // GetStaticProperties' body, from what the pass and the era learnt.
-            const Point offset = SettingsOffset(*scene.settings, look.name).value_or(look.spriteOffset);
-            look.properties = scene.scales;
-            look.properties.x = offset.x, look.properties.y = offset.y;
-        } else {
-            look.properties = self.GetStaticProperties(look.name);
-        }
+    look.learnt = true;
+    look.name = game.Stage->GetSymbolName(symbol);
+    if (scene.ownProperties) {
+        // GetStaticProperties' body, from what the pass learnt.
+        const std::optional<Point> set = SettingsOffset(*scene.settings, look.name);
+        const Point offset = set ? *set : LayoutOffset(game, known.layout.spriteProperties, look.name);
+        look.properties = scene.scales;
+        look.properties.x = offset.x, look.properties.y = offset.y;
+    } else {
+        look.properties = self.GetStaticProperties(look.name);
     }
     // Attr's body asks the stage of a symbol that is not negative.
-    if (fresh) look.oversized = scene.ownAttr ? game.Stage->CheckSymbolAttr(symbol, "Oversized") : self.Attr(symbol, "Oversized");
+    look.oversized = scene.ownAttr ? game.Stage->CheckSymbolAttr(symbol, "Oversized") : self.Attr(symbol, "Oversized");
 }
 
 }  // namespace
@@ -297,8 +320,8 @@ bool AttrAsksStage(const Symbol& symbol) {
 RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLooks& known = self.Ext<RestingLooks>();
     if (!known.pass || symbol < 0 || !PassScene(self, known).ownLooks) return nullptr;
-    RestingLook& look = FreshLook(known, symbol);
-    Learn(self, known, look, symbol);
+    RestingLook& look = EraLook(known, symbol);
+    if (!look.learnt) Learn(self, known, look, symbol);
     return &look;
 }
 
@@ -314,10 +337,10 @@ std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view 
     RestingLooks& known = self.Ext<RestingLooks>();
     Surface& surface = SymbolSurface(game);
     const int* const shown = known.pass ? FindCell(game.Utility().VisibleSymbols, reel, segment) : nullptr;
-    RestingLook* const look = shown && *shown >= 0 && PassScene(self, known).ownLooks ? &FreshLook(known, *shown) : nullptr;
+    RestingLook* const look = shown && *shown >= 0 && PassScene(self, known).ownLooks ? &HookLook(known, *shown) : nullptr;
     if (!(look ? KnownSpriteExists(*look, surface, sprite) : surface.SpriteExists(sprite))) return {};
     const int symbol = look ? *shown : VisibleSymbol(game, reel, segment);
-    if (look) Learn(self, known, *look, symbol);
+    if (look && !look->learnt) Learn(self, known, *look, symbol);
     const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     // A literal path is found again by its address, a path chosen between two by its text: each name stays a literal.
     int layer = 0;
@@ -344,9 +367,9 @@ std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, in
     const int* const symbol = FindCell(*scene.visible, reel, segment);
     if (!scene.ownLooks || !symbol || *symbol < 0)
         return Draw(self, reel, segment, sprite, draw.depth, draw.alpha, draw.scaleX, draw.scaleY, draw.x, draw.y);
-    RestingLook& look = FreshLook(known, *symbol);
+    RestingLook& look = EraLook(known, *symbol);
     if (!KnownSpriteExists(look, *scene.surface, sprite)) return {};
-    Learn(self, known, look, *symbol);
+    if (!look.learnt) Learn(self, known, look, *symbol);
     RestingLayout& layout = known.layout;
     int layer = 0;
     if (draw.depth)

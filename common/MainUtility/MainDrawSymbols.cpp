@@ -34,8 +34,9 @@ void Draw(DrawSymbols& self, std::optional<double>) {
         const RestingPass pass(*game.Symbol);
         for (int reel = 1; reel <= reels; ++reel) {
             const int segments = stage.GetSegmentCount(reel);
-            for (int segment = 1; segment <= segments; ++segment) {
-                const SymbolCell* const cell = FindCell(attributes, reel, segment);
+            const List<SymbolCell>* const column = attributes.Find(reel);
+            for (int segment = 1; column && segment <= segments; ++segment) {
+                const SymbolCell* const cell = column->Find(segment);
                 if (!cell || !cell->show) continue;
                 if (cellNames)
                     pass.Draw(reel, segment, cell->name);

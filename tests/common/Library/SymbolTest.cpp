@@ -148,6 +148,7 @@ TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStay
     testHost.attributes[4] = "Oversized";
     DrawSymbols& draw = *game.MainUtility->DrawSymbols;
     draw();
+    const auto offsetM2 = [&](double x, double y) { game.Settings2->symbolOffsets["M2"].offset = Point{x, y}; };
     // Each change, made between two frames and on top of the ones before, shows in the next frame.
     const struct {
         std::function<void()> change;
@@ -157,10 +158,8 @@ TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStay
         {[] {}, "sprite M3 400 200 20 alpha 1 1 1", 1},
         {[&] { game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7); }, "sprite M1 407 0 10 alpha 1 1 1", 1},
         {[&] { game.Settings2->horizontalSymbolScale = 0.5; }, "sprite M1 407 0 10 alpha 1 0.5 1", 1},
-        {[&] {
-             game.Settings2->symbolOffsets["M2"].offset = Point{3, 4};
-         },
-         "sprite M2 403 104 10 alpha 1 0.5 1", 1},
+        {[&] { offsetM2(3, 4); }, "sprite M2 403 104 10 alpha 1 0.5 1", 1},
+        {[&] { offsetM2(5, 6); }, "sprite M2 405 106 10 alpha 1 0.5 1", 1},
         // The host names the second row's symbol as the first's, so it takes that name's offset.
         {[&] { testHost.symbolNames[3] = "M1"; }, "sprite M2 407 100 10 alpha 1 0.5 1", 1},
         {[&] { testHost.attributes.erase(4); }, "sprite M3 400 200 10 alpha 1 0.5 1", 1},
