@@ -224,9 +224,8 @@ Money operator%(const Money& a, const Money& b) {
     return Money::Arithmetic::Apply(a, b, [](const auto& x, const auto& y) { return FlooredRemainder(x, y); });
 }
 
-std::strong_ordering operator<=>(const Money& a, const Money& b) {
-    if (!a.big_ && !b.big_) return a.units_ <=> b.units_;
-    return Money::Arithmetic::Wide(a).compare(Money::Arithmetic::Wide(b)) <=> 0;
+std::strong_ordering Money::CompareWide(const Money& a, const Money& b) {
+    return Arithmetic::Wide(a).compare(Arithmetic::Wide(b)) <=> 0;
 }
 
 Amount::Amount(double number) : kind_(Kind::Number), number_(number) {

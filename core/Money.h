@@ -57,10 +57,16 @@ public:
     Money& operator-=(const Money& other) { return *this = *this - other; }
     Money& operator*=(const Money& other) { return *this = *this * other; }
 
-    friend std::strong_ordering operator<=>(const Money& a, const Money& b);
+    // Meters compare amounts every frame: those that fit the units are compared here.
+    friend std::strong_ordering operator<=>(const Money& a, const Money& b) {
+        if (!a.big_ && !b.big_) return a.units_ <=> b.units_;
+        return CompareWide(a, b);
+    }
     friend bool operator==(const Money& a, const Money& b) { return (a <=> b) == 0; }
 
 private:
+    static std::strong_ordering CompareWide(const Money& a, const Money& b);
+
     __extension__ using Units = __int128;
     static constexpr int UnitsPerCent = 10'000;
     struct Big;

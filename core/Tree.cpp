@@ -402,8 +402,9 @@ bool Tree::operator==(const Tree& other) const {
     return type_ == other.type_ && node_ == other.node_ && (IsText() ? text_ == other.text_ : number_ == other.number_);
 }
 
+// Only a change of table counts: a value that keeps its table, as a cache that takes the same section again, writes nothing.
 Tree& Tree::operator=(const Tree& other) {
-    if (node_ || other.node_) writes.fetch_add(1, std::memory_order_relaxed);
+    if (node_ != other.node_) writes.fetch_add(1, std::memory_order_relaxed);
     type_ = other.type_;
     number_ = other.number_;
     text_ = other.text_;
@@ -412,7 +413,7 @@ Tree& Tree::operator=(const Tree& other) {
 }
 
 Tree& Tree::operator=(Tree&& other) noexcept {
-    if (node_ || other.node_) writes.fetch_add(1, std::memory_order_relaxed);
+    if (node_ != other.node_) writes.fetch_add(1, std::memory_order_relaxed);
     type_ = other.type_;
     number_ = other.number_;
     text_ = std::move(other.text_);

@@ -56,8 +56,8 @@ public:
     // The symbol that an act of a spin shows at a cell once stopped; nothing when the evaluator cannot say.
     virtual std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) = 0;
 
-    // Counts the changes to what the evaluator answers about a stage's symbols: their count, names, types and attributes.
-    // While the count stays, the game may keep those answers.
+    // Counts the changes to what the evaluator answers about a stage's symbols: their count, names, types, attributes,
+    // wild multiples and the bonus symbol. While the count stays, the game may keep those answers.
     virtual std::uint64_t SymbolGeneration() = 0;
     virtual int GetSymbolCount(std::string_view stage) = 0;
     virtual std::string GetSymbolName(std::string_view stage, int symbol) = 0;

@@ -12,11 +12,11 @@ namespace rw {
 // and "'"; everything between words stays as it is.
 std::string TitleCaseWords(Game& game, std::string_view text);
 
+struct MoneyDisplay;
+
 // The text of `game.MONETARY_FORMAT(cents, true)` for a meter that shows it every frame. While the library's own bodies make
 // the currency text it depends on the cents alone, so it is made again only when they change; a layer's own body, and the
 // credits display, are asked every time.
-struct MoneyDisplay;
-
 class MeterText {
 public:
     const std::string& Of(Game& game, const Money& cents);

@@ -53,16 +53,18 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    // Each run of cells asks once what its cells share.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
+        ColumnCells cells(*game.Reel, reel);
         for (int position = 1; position <= count; ++position)
-            if (!HiddenBySuperSymbol(game, reel, -position))
-                game.Reel->DrawSymbol((*above)[position], reel, 1, 0, 0, -(count - position + 1));
+            if (!HiddenBySuperSymbol(game, reel, -position)) cells.Draw((*above)[position], 1, 0, -(count - position + 1));
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {
         const int last = game.Stage->GetSegmentCount(reel);
-        for (int position = 1; position <= below->size(); ++position) game.Reel->DrawSymbol((*below)[position], reel, last, 0, 0, position);
+        ColumnCells cells(*game.Reel, reel);
+        for (int position = 1; position <= below->size(); ++position) cells.Draw((*below)[position], last, 0, position);
     }
 }
 

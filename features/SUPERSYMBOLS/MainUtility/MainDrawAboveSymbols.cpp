@@ -9,11 +9,7 @@ namespace {
 constexpr std::string_view Id = "MainUtility.DrawSymbols.SuperSymbols";
 
 void DrawSymbolsAndAbove(DrawSymbols& self, std::optional<double> scale) {
-    {
-        // The rows above the window go through the reels' drawer: it asks once a reel what the reel's cells share.
-        const ColumnDraw columns(*self.game.Reel);
-        self.Parent(Id).CallFor(self, scale);
-    }
+    self.Parent(Id).CallFor(self, scale);
     StageUtility& utility = self.game.Utility();
     if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
 }
