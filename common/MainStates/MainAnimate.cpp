@@ -3,7 +3,9 @@
 
 #include "common/Game.h"
 #include "common/Library/Easing.h"
+#include "common/Library/Generations.h"
 #include "common/Library/Helper.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Stage.h"
@@ -163,20 +165,37 @@ std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segm
     return CellSymbolMovie(self.game, SymbolSurface(self.game), reel, segment);
 }
 
-bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
-    Game& game = self.game;
+// Where DrawSymbolMovieAtPosition puts a cell's movie or sprite.
+struct AnimatePlacement {
     host::Point scale{1, 1}, offset;
-    int depth = layer.value_or(game.Layer("SymbolAnimation"));
+    int depth = 0;
+};
+
+AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    Game& game = self.game;
+    AnimatePlacement at{.depth = layer.value_or(game.Layer("SymbolAnimation"))};
     // Unlike the win cycle's, this zoom goes on under a transition.
     if (ZoomOn(game)) {
-        scale = self.GetScale(name);
-        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
-        offset = self.GetOffset(reel, segment, scale.x, scale.y);
+        at.scale = self.GetScale(name);
+        at.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
+        at.offset = self.GetOffset(reel, segment, at.scale.x, at.scale.y);
     }
-    if (SymbolSurface(game).MovieExists(name))
-        return game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-    if (game.LITE) self.DrawSheen(reel, segment, depth + 1, scale.x, scale.y, offset.x, offset.y);
-    return game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    return at;
+}
+
+// A movie that the symbol assets have: the library's Animate need not look for it again.
+bool DrawFoundMovie(Animate& self, int reel, int segment, std::string_view movie, const AnimatePlacement& at) {
+    Game& game = self.game;
+    return AnimateFound(*game.Symbol, SymbolSurface(game), reel, segment, movie, at.depth, at.scale.x, at.scale.y, at.offset.x,
+                        at.offset.y);
+}
+
+bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
+    Game& game = self.game;
+    const AnimatePlacement at = PlaceAnimation(self, reel, segment, name, layer);
+    if (SymbolSurface(game).MovieExists(name)) return DrawFoundMovie(self, reel, segment, name, at);
+    if (game.LITE) self.DrawSheen(reel, segment, at.depth + 1, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
+    return game.Symbol->AnimateStatic(reel, segment, name, false, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
 }
 
 // One sweep of the sheen across the cell, clipped to it, during the ScaleDuration after the start.
@@ -249,26 +268,83 @@ host::Point GetCenterPoint(Animate& self) {
 bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::string_view> movie);
 bool WinShouldZoom(Animate& self, int reel, int segment);
 
+// What the library's GetMovieForPosition answers for each symbol: its name, where the symbol assets have a movie of it. The
+// stage's names and the surface's assets alone decide it, so it is kept across frames under their generations.
+struct KeptAnimateMovies {
+    struct Answer {
+        bool asked = false;
+        std::optional<std::string> movie;
+    };
+    const GameStage* stage = nullptr;
+    const Surface* surface = nullptr;
+    Generations generations;
+    // By symbol from 0; learnt again in place, so that a change in steady play does not allocate.
+    std::vector<Answer> symbols;
+};
+
+// The kept answers, while GetMovieForPosition keeps the library's body and the stage and surface pass the host's answers on,
+// all unwatched; else null.
+KeptAnimateMovies* KeptMovies(Animate& self) {
+    Game& game = self.game;
+    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe || !game.host.evaluator) return nullptr;
+    const GameStage& stage = *game.Stage;
+    const Surface& surface = SymbolSurface(game);
+    if (!surface.screen || !AsksEvaluatorForNames(stage) || !AsksScreenForAssets(surface)) return nullptr;
+    KeptAnimateMovies& kept = self.Ext<KeptAnimateMovies>();
+    const Generations now = Generations::Now(*surface.screen, *game.host.evaluator);
+    if (kept.stage != &stage || kept.surface != &surface || kept.generations != now) {
+        kept.stage = &stage, kept.surface = &surface, kept.generations = now;
+        for (KeptAnimateMovies::Answer& answer : kept.symbols) answer.asked = false;
+    }
+    return &kept;
+}
+
+// GetMovieForPosition's answer for the cell from the kept ones: null for none. `fresh` holds one asked apart.
+const std::string* KeptMovie(Animate& self, KeptAnimateMovies& kept, int reel, int segment, std::optional<std::string>& fresh) {
+    const int* const symbol = FindCell(self.game.Utility().VisibleSymbols, reel, segment);
+    if (!symbol) return nullptr;
+    if (*symbol < 0) return (fresh = GetMovieForPosition(self, reel, segment)) ? &*fresh : nullptr;
+    if (std::size_t(*symbol) >= kept.symbols.size()) kept.symbols.resize(*symbol + 1);
+    KeptAnimateMovies::Answer& answer = kept.symbols[*symbol];
+    if (!answer.asked) answer.movie = GetMovieForPosition(self, reel, segment), answer.asked = true;
+    return answer.movie ? &*answer.movie : nullptr;
+}
+
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     Animate& main = *game.MainStates.animate;
     // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
     const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
+    KeptAnimateMovies* const kept = ownTest ? KeptMovies(self) : nullptr;
+    // A kept movie is one that the symbol assets have: the library's drawer need not look for it again.
+    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe;
+    const auto draw = [&](int reel, int segment, const std::string& movie) {
+        if (drawFound)
+            DrawFoundMovie(self, reel, segment, movie, PlaceAnimation(self, reel, segment, movie, std::nullopt));
+        else
+            self.DrawSymbolMovieAtPosition(reel, segment, movie);
+    };
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
     const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom) && !self.WinShouldZoom.probe;
     const bool zoomOn = ownZoom && ZoomOn(game);
+    const AnimationPass pass(*game.Symbol);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const bool mayAnimate = !ownTest || cell.animatedWin;
-        const std::optional<std::string> movie = mayAnimate ? self.GetMovieForPosition(reel, segment) : std::nullopt;
-        if (mayAnimate && self.IsAnimatedWin(reel, segment, movie)) {
+        std::optional<std::string> asked;
+        const std::string* movie = nullptr;
+        if (mayAnimate && kept)
+            movie = KeptMovie(self, *kept, reel, segment, asked);
+        else if (mayAnimate && (asked = self.GetMovieForPosition(reel, segment)))
+            movie = &*asked;
+        if (mayAnimate && self.IsAnimatedWin(reel, segment, movie ? std::optional<std::string_view>(*movie) : std::nullopt)) {
             if (main.IsStillAnimating(*movie)) {
                 self.Finished = false;
-                self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+                draw(reel, segment, *movie);
                 if (self.DrawSymbolMovieOverlay) self.DrawSymbolMovieOverlay(reel, segment, *movie);
             } else if (self.ShouldShowWinCycleAnimOnLastFrame()) {
                 self.ShowWinCycleAnimOnLastFrame(reel, segment);
             } else {
-                self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+                draw(reel, segment, *movie);
             }
             return;
         }

@@ -395,18 +395,20 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return finished;
 }
 
-// The symbol of a cell where its fall has brought it; `down` is the reel's direction, asked once for its cells.
-void DrawFalling(Reel& reels, const TumbleReel& record, bool down, int segment, int symbol) {
+// Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
+// asked once for the reel's cells).
+double FallOffset(const TumbleReel& record, bool down, int segment) {
     const FallingSymbol* const falling = record.symbols.Find(segment);
     const double distance = falling ? falling->howFarAwayItIsNow : 0;
-    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, down ? -distance : distance, 0);
+    return down ? -distance : distance;
 }
 
 void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
     const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
     const bool down = record.direction == "Down";
+    ColumnCells cells(self, record.reelIndex);
     for (int segment = 1; segment <= visible.size(); ++segment)
-        if (visible[segment] != hidden) DrawFalling(self, record, down, segment, visible[segment]);
+        if (visible[segment] != hidden) cells.Draw(visible[segment], segment, FallOffset(record, down, segment), 0);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -481,7 +483,7 @@ bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
-    DrawFalling(reels, record, record.direction == "Down", segment, symbol);
+    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, FallOffset(record, record.direction == "Down", segment), 0);
 }
 
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {

@@ -109,6 +109,22 @@ TEST_F(AnimateTest, ALayersOwnMovieOrCellTestIsAskedAboutEveryCell) {
     }
 }
 
+// The cells' movies are kept from frame to frame: one that the symbol assets gain or lose in between shows from the next.
+TEST_F(AnimateTest, AMovieThatTheAssetsGainOrLoseBetweenFramesShowsInTheNext) {
+    Animated({1});
+    testHost.main.movies.clear();
+    testHost.slot.movies.clear();
+    Enter(game.MainStates.animate, 10);
+    EXPECT_EQ(Current(), "winCycle");
+    Enter(elsewhere, 11);
+    testHost.main.movies = testHost.slot.movies = {"M1"};
+    Enter(game.MainStates.animate, 12);
+    EXPECT_EQ(Current(), "animate");
+    testHost.main.movies.clear();
+    testHost.slot.movies.clear();
+    EXPECT_THAT(States({12.1}), ElementsAre("winCycle"));
+}
+
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
     Animated({1, 2});
     Enter(game.MainStates.animate);
