@@ -20,6 +20,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/CellMovie.h"
 #include "common/MainStates/PaylineRule.h"
+#include "common/MainStates/PlainBonusArt.h"
 #include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -103,9 +104,9 @@ int StageActCount(Game& game) {
 enum class Trait { Wild, Triple, Split, SplitBonus, Royal, Bonus, PickBonus };
 constexpr std::array<std::string_view, 7> TraitNames{"Wild", "Triple", "Split", "SplitBonus", "Royal", "Bonus", "PickBonus"};
 
-// The win movies of a symbol: its plain one and its two win-cycle variants.
-enum class Variant { Plain, Loop, WinCycle };
-constexpr std::array<std::string_view, 3> VariantSuffixes{"", "Loop", "WinCycle"};
+// The win movies of a symbol: its plain one, its two win-cycle variants and its art without text.
+enum class Variant { Plain, Loop, WinCycle, NoText };
+constexpr std::array<std::string_view, 4> VariantSuffixes{"", "Loop", "WinCycle", "NoText"};
 
 // The host's answers about one symbol, each asked at its first use.
 class SymbolAnswers {
@@ -158,7 +159,7 @@ private:
     Game* game_;
     int symbol_;
     std::optional<std::string> name_;
-    std::array<std::optional<std::string>, 3> movies_;
+    std::array<std::optional<std::string>, VariantSuffixes.size()> movies_;
     std::optional<bool> bonus_;
     std::optional<int> wildMultiple_;
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
@@ -877,7 +878,7 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
     return Cat(self.game.Stage->GetSymbolName(symbol), "Loop");
 }
 
-const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
+const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers) {
     Game& game = self.game;
     if (Switch(self, &DrawingLayout::flashBelowBet, "WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
@@ -889,6 +890,14 @@ const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
     if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) variant = self.UseLoopMovie() ? Variant::Loop : Variant::WinCycle;
     if (!answers.HasMovie(variant)) return nullptr;
     return &answers.Movie(variant);
+}
+
+const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
+    const std::string* const movie = SymbolWinMovie(self, answers);
+    if (!answers.IsBonusSymbol()) return movie;
+    PlainBonusArt* const art = self.FindExt<PlainBonusArt>();
+    if (art && art->Shows && art->Shows() && answers.HasMovie(Variant::NoText)) return &answers.Movie(Variant::NoText);
+    return movie;
 }
 
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {

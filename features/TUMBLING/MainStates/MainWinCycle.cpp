@@ -2,6 +2,7 @@
 // skips the awards that pay nothing, and after the bonus shows the bonus symbols without their text.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/PlainBonusArt.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -66,18 +67,10 @@ bool ShouldSwapLeftMessage(Previous<&WinCycle::ShouldSwapLeftMessage> previous, 
     return !Tumbling(self.game) || previous(self);
 }
 
-std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
-    std::optional<std::string> movie = previous(self, reel, segment);
+// Only after the bonus, or during a transition, has the bonus symbol its plain art, from the symbols' own assets.
+bool ShowsPlainBonusArt(WinCycle& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    // Only after the bonus, or during a transition, has the bonus symbol its plain art.
-    if (!utility.returnFromBonus && !game.TransitionPlaying && !game.CurrentTransition) return movie;
-    const int bonus = game.Stage->GetBonusSymbol();
-    const List<int>* const column = utility.VisibleSymbols.Find(reel);
-    if (!column || column->ValueOr(segment, -1) != bonus) return movie;
-    const std::string plain = Cat(game.Stage->GetSymbolName(bonus), "NoText");
-    if (game.SymbolDrawObject && game.SymbolDrawObject->MovieExists(plain)) movie = plain;
-    return movie;
+    return (game.Utility().returnFromBonus || game.TransitionPlaying || game.CurrentTransition) && game.SymbolDrawObject;
 }
 
 // With a reveal to come the reveal's last state clears the flag.
@@ -101,7 +94,9 @@ void Load(Game& game) {
     winCycle.CycleAward->GetNextAward.Wrap(GetNextAward);
     winCycle.UseLoopMovie = [](WinCycle& self) { return Tumbling(self.game); };
     winCycle.ShouldSwapLeftMessage.Wrap(ShouldSwapLeftMessage);
-    winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
+    // Also where the return from the bonus draws its cells through the main win cycle's movies.
+    winCycle.Ext<PlainBonusArt>().Shows = ShowsPlainBonusArt;
+    if (const Ref<WinCycle>& back = game.MainStates.returnFromBonusWinCycle) back->Ext<PlainBonusArt>().Shows = ShowsPlainBonusArt;
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     tumbling.HandleCelebrationEnd = HandleCelebrationEnd;
     game.Event->Register("CelebrationEnd", tumbling.HandleCelebrationEnd);

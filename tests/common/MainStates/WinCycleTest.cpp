@@ -1,4 +1,5 @@
 #include "common/Library/Events.h"
+#include "common/MainStates/PlainBonusArt.h"
 #include "common/MainStates/WinCycle.h"
 #include "tests/common/MainStates/WinStates.h"
 
@@ -270,6 +271,22 @@ TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSays
     EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), std::nullopt);
     TheAct().win = 101;
     EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), "M1WinCycle");
+}
+
+// A layer's plain art takes the place of the bonus symbol's win movie, where the symbol assets have it, and only while the
+// layer says so.
+TEST_F(WinCycleTest, ALayersPlainArtForTheBonusSymbolShowsWhileItSaysSo) {
+    Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle", "M1NoText"};
+    winCycle.Ext<PlainBonusArt>().Shows = [](WinCycle& self) { return self.game.MainUtility->returnFromBonus; };
+    game.MainUtility->returnFromBonus = true;
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "B1WinCycle") << "without the art";
+    testHost.slot.movies.insert("B1NoText");
+    testHost.main.movies.insert("B1NoText");
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "B1NoText");
+    EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), "M1WinCycle") << "another symbol keeps its movie";
+    game.MainUtility->returnFromBonus = false;
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "B1WinCycle");
 }
 
 TEST_F(WinCycleTest, TogglingTheMoneyFormatShowsTheTotalAndTheAwardAgain) {
