@@ -261,7 +261,7 @@ const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
 RestingLook& FreshLook(RestingLooks& known, int symbol) {
     if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
     RestingLook& look = known.looks[symbol];
-    look.era = known.era, look.surface = nullptr, look.learnt = false;
+    look.era = known.era, look.surface = nullptr, look.learnt = false, look.restingLayer.reset();
     return look;
 }
 
@@ -271,15 +271,19 @@ RestingLook& EraLook(RestingLooks& known, int symbol) {
     return FreshLook(known, symbol);
 }
 
-// The look for a cell through the hook, where a layer may draw the symbol on a surface whose assets the era does not
-// follow: what such a surface answered lasts the pass.
-RestingLook& HookLook(RestingLooks& known, int symbol) {
-    RestingLook& look = EraLook(known, symbol);
+// A look asked for by a layer, which may draw the symbol on a surface whose assets the era does not follow: what such a
+// surface answered lasts the pass.
+RestingLook& ForLayer(RestingLooks& known, RestingLook& look) {
     if (look.pass != known.pass) {
         look.pass = known.pass;
         if (look.surface != known.scene.surface) look.surface = nullptr;
     }
     return look;
+}
+
+// The look for a cell through the hook.
+RestingLook& HookLook(RestingLooks& known, int symbol) {
+    return ForLayer(known, EraLook(known, symbol));
 }
 
 bool AskSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
@@ -323,6 +327,10 @@ RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLook& look = EraLook(known, symbol);
     if (!look.learnt) Learn(self, known, look, symbol);
     return &look;
+}
+
+bool PassSpriteExists(Symbol& self, RestingLook& look, Surface& surface, std::string_view sprite) {
+    return KnownSpriteExists(ForLayer(self.Ext<RestingLooks>(), look), surface, sprite);
 }
 
 namespace {
@@ -375,8 +383,8 @@ std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, in
     if (draw.depth)
         layer = *draw.depth;
     else
-        layer =
-            look.oversized ? EraLayer(game, layout.oversizedLayer, "OversizedStatic") : EraLayer(game, layout.staticLayer, "SymbolStatic");
+        layer = *(look.restingLayer = look.oversized ? EraLayer(game, layout.oversizedLayer, "OversizedStatic")
+                                                     : EraLayer(game, layout.staticLayer, "SymbolStatic"));
     return Place(*scene.surface, scene.settings->Cell(reel, segment), sprite, look.properties, layer, draw, scene.renderKey);
 }
 
@@ -557,6 +565,9 @@ void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int se
     looks.over = own ? over : nullptr;
     looks.overDraw = symbol.Draw.Get();
 }
+
+RestingPass::Column::Column(const RestingPass& pass, int reel)
+    : pass_(pass), reel_(reel), shown_(pass.direct_ ? pass.symbol_.game.Utility().VisibleSymbols.Find(reel) : nullptr) {}
 
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
     static constexpr StaticDraw atRest{.alpha = 1.0};

@@ -35,13 +35,14 @@ void Draw(DrawSymbols& self, std::optional<double>) {
         for (int reel = 1; reel <= reels; ++reel) {
             const int segments = stage.GetSegmentCount(reel);
             const List<SymbolCell>* const column = attributes.Find(reel);
+            const RestingPass::Column cells(pass, reel);
             for (int segment = 1; column && segment <= segments; ++segment) {
                 const SymbolCell* const cell = column->Find(segment);
                 if (!cell || !cell->show) continue;
                 if (cellNames)
-                    pass.Draw(reel, segment, cell->name);
+                    cells.Draw(segment, cell->name);
                 else
-                    pass.Draw(reel, segment, self.GetSpriteForSegment(reel, segment));
+                    cells.Draw(segment, self.GetSpriteForSegment(reel, segment));
             }
             if (edges) self.DrawOversizedSymbols(reel);
         }
@@ -54,17 +55,23 @@ void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     // Each run of cells asks once what its cells share.
+    // Both runs of a reel share one column, made at the first cell that needs it.
+    std::optional<ColumnCells> cells;
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
-        ColumnCells cells(*game.Reel, reel);
-        for (int position = 1; position <= count; ++position)
-            if (!HiddenBySuperSymbol(game, reel, -position)) cells.Draw((*above)[position], 1, 0, -(count - position + 1));
+        for (int position = 1; position <= count; ++position) {
+            if (HiddenBySuperSymbol(game, reel, -position)) continue;
+            if (!cells) cells.emplace(*game.Reel, reel);
+            cells->Draw((*above)[position], 1, 0, -(count - position + 1));
+        }
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {
         const int last = game.Stage->GetSegmentCount(reel);
-        ColumnCells cells(*game.Reel, reel);
-        for (int position = 1; position <= below->size(); ++position) cells.Draw((*below)[position], last, 0, position);
+        for (int position = 1; position <= below->size(); ++position) {
+            if (!cells) cells.emplace(*game.Reel, reel);
+            cells->Draw((*below)[position], last, 0, position);
+        }
     }
 }
 
