@@ -169,8 +169,4 @@ private:
 // layer names or places the symbols. A layer's own resting drawer asks it as the library's does.
 RestingLook* PassLook(Symbol& drawer, int symbol);
 
-// Whether the surface has the sprite, for a cell of the symbol whose look PassLook gave: asked once for the symbol's cells
-// that show the same art on the same surface, and again in each pass on a surface other than the library's.
-bool PassSpriteExists(Symbol& drawer, RestingLook& look, Surface& surface, std::string_view sprite);
-
 }  // namespace rw

@@ -271,19 +271,15 @@ RestingLook& EraLook(RestingLooks& known, int symbol) {
     return FreshLook(known, symbol);
 }
 
-// A look asked for by a layer, which may draw the symbol on a surface whose assets the era does not follow: what such a
-// surface answered lasts the pass.
-RestingLook& ForLayer(RestingLooks& known, RestingLook& look) {
+// The look for a cell through the hook, where a layer may draw the symbol on a surface whose assets the era does not
+// follow: what such a surface answered lasts the pass.
+RestingLook& HookLook(RestingLooks& known, int symbol) {
+    RestingLook& look = EraLook(known, symbol);
     if (look.pass != known.pass) {
         look.pass = known.pass;
         if (look.surface != known.scene.surface) look.surface = nullptr;
     }
     return look;
-}
-
-// The look for a cell through the hook.
-RestingLook& HookLook(RestingLooks& known, int symbol) {
-    return ForLayer(known, EraLook(known, symbol));
 }
 
 bool AskSpriteExists(RestingLook& look, Surface& surface, std::string_view sprite) {
@@ -327,10 +323,6 @@ RestingLook* PassLook(Symbol& self, int symbol) {
     RestingLook& look = EraLook(known, symbol);
     if (!look.learnt) Learn(self, known, look, symbol);
     return &look;
-}
-
-bool PassSpriteExists(Symbol& self, RestingLook& look, Surface& surface, std::string_view sprite) {
-    return KnownSpriteExists(ForLayer(self.Ext<RestingLooks>(), look), surface, sprite);
 }
 
 namespace {
