@@ -168,5 +168,8 @@ private:
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
 // layer names or places the symbols. A layer's own resting drawer asks it as the library's does.
 RestingLook* PassLook(Symbol& drawer, int symbol);
+// Whether the surface has the sprite of a cell that shows the symbol: in a pass, and while the library names and places the
+// symbols, asked once for the cells of the symbol that show the same art on the same surface, as the library's Draw asks it.
+bool PassSpriteExists(Symbol& drawer, int symbol, Surface& surface, std::string_view sprite);
 
 }  // namespace rw

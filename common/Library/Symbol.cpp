@@ -325,6 +325,12 @@ RestingLook* PassLook(Symbol& self, int symbol) {
     return &look;
 }
 
+bool PassSpriteExists(Symbol& self, int symbol, Surface& surface, std::string_view sprite) {
+    RestingLooks& known = self.Ext<RestingLooks>();
+    if (!known.pass || symbol < 0 || !PassScene(self, known).ownLooks) return surface.SpriteExists(sprite);
+    return KnownSpriteExists(HookLook(known, symbol), surface, sprite);
+}
+
 namespace {
 
 // A cell through the hook. A layer around the call may change the surface, the layers or the cell's point for it alone,
