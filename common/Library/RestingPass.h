@@ -10,11 +10,11 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 
 struct GameStage;
-struct VisibleSymbolGrid;
 
 // What the library's Draw learnt of a symbol in the era under way.
 struct RestingLook {
@@ -118,10 +118,10 @@ public:
     // with the same art on the same surface, is drawn from what was learnt then; the others go through the pass's Draw.
     class Column {
     public:
-        Column(const RestingPass& pass, int reel);
+        Column(const RestingPass& pass, int reel) : pass_(pass), reel_(reel), shown_(pass.visible_ ? pass.visible_->Find(reel) : nullptr) {}
 
         void Draw(int segment, std::string_view sprite) const {
-            const RestingLook* const look = pass_.direct_ && shown_ ? pass_.KnownLook(shown_->Find(segment), sprite) : nullptr;
+            const RestingLook* const look = shown_ ? pass_.KnownLook(shown_->Find(segment), sprite) : nullptr;
             if (!look) {
                 pass_.Draw(reel_, segment, sprite);
                 return;
@@ -163,6 +163,8 @@ private:
     // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
     void (*over_)(Symbol& symbol, int reel, int segment) = nullptr;
+    // The symbols shown, where the pass runs the library's Draw itself.
+    const VisibleSymbolGrid* visible_ = nullptr;
 };
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a

@@ -545,6 +545,7 @@ const Module module{"Library/Symbol", Load};
 RestingPass::RestingPass(Symbol& symbol)
     : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
     if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
+    if (direct_) visible_ = &symbol.game.Utility().VisibleSymbols;
     looks_.pass = ++looks_.passes;
 }
 
@@ -563,9 +564,6 @@ void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int se
     looks.over = own ? over : nullptr;
     looks.overDraw = symbol.Draw.Get();
 }
-
-RestingPass::Column::Column(const RestingPass& pass, int reel)
-    : pass_(pass), reel_(reel), shown_(pass.direct_ ? pass.symbol_.game.Utility().VisibleSymbols.Find(reel) : nullptr) {}
 
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {
     static constexpr StaticDraw atRest{.alpha = 1.0};
