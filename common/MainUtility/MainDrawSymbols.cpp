@@ -55,23 +55,17 @@ void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     // Each run of cells asks once what its cells share.
-    // Both runs of a reel share one column, made at the first cell that needs it.
-    std::optional<ColumnCells> cells;
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
-        for (int position = 1; position <= count; ++position) {
-            if (HiddenBySuperSymbol(game, reel, -position)) continue;
-            if (!cells) cells.emplace(*game.Reel, reel);
-            cells->Draw((*above)[position], 1, 0, -(count - position + 1));
-        }
+        ColumnCells cells(*game.Reel, reel);
+        for (int position = 1; position <= count; ++position)
+            if (!HiddenBySuperSymbol(game, reel, -position)) cells.Draw((*above)[position], 1, 0, -(count - position + 1));
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {
         const int last = game.Stage->GetSegmentCount(reel);
-        for (int position = 1; position <= below->size(); ++position) {
-            if (!cells) cells.emplace(*game.Reel, reel);
-            cells->Draw((*below)[position], last, 0, position);
-        }
+        ColumnCells cells(*game.Reel, reel);
+        for (int position = 1; position <= below->size(); ++position) cells.Draw((*below)[position], last, 0, position);
     }
 }
 
