@@ -10,11 +10,11 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 
 struct GameStage;
-struct VisibleSymbolGrid;
 
 // What the library's Draw learnt of a symbol in the era under way.
 struct RestingLook {
@@ -31,6 +31,8 @@ struct RestingLook {
     std::string name;
     AssetProperties properties;
     bool oversized = false;
+    // The layer of its resting cells, once the library's pass has drawn one in the era.
+    std::optional<int> restingLayer;
 };
 
 // What the looks of an era were learnt under, besides the library's bodies and the host's forwarders.
@@ -112,9 +114,48 @@ public:
         if (over_) over_(symbol_, reel, segment);
     }
 
+    // The pass's cells of one reel, whose shown symbols are found once. A cell whose symbol the pass has drawn in the era,
+    // with the same art on the same surface, is drawn from what was learnt then; the others go through the pass's Draw.
+    class Column {
+    public:
+        Column(const RestingPass& pass, int reel) : pass_(pass), reel_(reel), shown_(pass.visible_ ? pass.visible_->Find(reel) : nullptr) {}
+
+        void Draw(int segment, std::string_view sprite) const {
+            const RestingLook* const look = shown_ ? pass_.KnownLook(shown_->Find(segment), sprite) : nullptr;
+            if (!look) {
+                pass_.Draw(reel_, segment, sprite);
+                return;
+            }
+            if (look->spriteExists) pass_.DrawKnown(*look, reel_, segment, sprite);
+            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment);
+        }
+
+    private:
+        const RestingPass& pass_;
+        int reel_;
+        const List<int>* shown_;
+    };
+
 private:
     // The library's body of Draw, without the hook.
     void DrawDirectly(int reel, int segment, std::string_view sprite) const;
+
+    // The look of a shown symbol that the pass's own Draw learnt in the era for this art on the pass's surface, else null.
+    const RestingLook* KnownLook(const int* symbol, std::string_view sprite) const {
+        const RestingLooks& known = looks_;
+        if (!symbol || *symbol < 0 || *symbol >= std::ssize(known.looks) || known.scene.pass != known.pass) return nullptr;
+        const RestingLook& look = known.looks[*symbol];
+        return look.era == known.era && look.restingLayer && look.surface == known.scene.surface && look.sprite == sprite ? &look : nullptr;
+    }
+
+    // What DrawDirectly draws for a known look whose art exists.
+    void DrawKnown(const RestingLook& look, int reel, int segment, std::string_view sprite) const {
+        const RestingScene& scene = looks_.scene;
+        const CellPoint& cell = scene.settings->Cell(reel, segment);
+        scene.surface->DrawSprite(sprite, cell.x + look.properties.x, cell.y + look.properties.y, *look.restingLayer,
+                                  Surface::GenerateColor(1, 1, 1, 1), nullptr, look.properties.scaleX, look.properties.scaleY,
+                                  {.renderKey = scene.renderKey});
+    }
 
     Symbol& symbol_;
     RestingLooks& looks_;
@@ -122,10 +163,15 @@ private:
     // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
     void (*over_)(Symbol& symbol, int reel, int segment) = nullptr;
+    // The symbols shown, where the pass runs the library's Draw itself.
+    const VisibleSymbolGrid* visible_ = nullptr;
 };
 
 // The symbol's look in the pass under way, learnt at its first cell; null outside a pass, for a negative symbol, and while a
 // layer names or places the symbols. A layer's own resting drawer asks it as the library's does.
 RestingLook* PassLook(Symbol& drawer, int symbol);
+// Whether the surface has the sprite of a cell that shows the symbol: in a pass, and while the library names and places the
+// symbols, asked once for the cells of the symbol that show the same art on the same surface, as the library's Draw asks it.
+bool PassSpriteExists(Symbol& drawer, int symbol, Surface& surface, std::string_view sprite);
 
 }  // namespace rw

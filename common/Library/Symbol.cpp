@@ -261,7 +261,7 @@ const RestingScene& PassScene(Symbol& self, RestingLooks& known) {
 RestingLook& FreshLook(RestingLooks& known, int symbol) {
     if (symbol >= std::ssize(known.looks)) known.looks.resize(symbol + 1);
     RestingLook& look = known.looks[symbol];
-    look.era = known.era, look.surface = nullptr, look.learnt = false;
+    look.era = known.era, look.surface = nullptr, look.learnt = false, look.restingLayer.reset();
     return look;
 }
 
@@ -325,6 +325,12 @@ RestingLook* PassLook(Symbol& self, int symbol) {
     return &look;
 }
 
+bool PassSpriteExists(Symbol& self, int symbol, Surface& surface, std::string_view sprite) {
+    RestingLooks& known = self.Ext<RestingLooks>();
+    if (!known.pass || symbol < 0 || !PassScene(self, known).ownLooks) return surface.SpriteExists(sprite);
+    return KnownSpriteExists(HookLook(known, symbol), surface, sprite);
+}
+
 namespace {
 
 // A cell through the hook. A layer around the call may change the surface, the layers or the cell's point for it alone,
@@ -375,8 +381,8 @@ std::optional<Point> DrawResting(Symbol& self, RestingLooks& known, int reel, in
     if (draw.depth)
         layer = *draw.depth;
     else
-        layer =
-            look.oversized ? EraLayer(game, layout.oversizedLayer, "OversizedStatic") : EraLayer(game, layout.staticLayer, "SymbolStatic");
+        layer = *(look.restingLayer = look.oversized ? EraLayer(game, layout.oversizedLayer, "OversizedStatic")
+                                                     : EraLayer(game, layout.staticLayer, "SymbolStatic"));
     return Place(*scene.surface, scene.settings->Cell(reel, segment), sprite, look.properties, layer, draw, scene.renderKey);
 }
 
@@ -539,6 +545,7 @@ const Module module{"Library/Symbol", Load};
 RestingPass::RestingPass(Symbol& symbol)
     : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
     if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
+    if (direct_) visible_ = &symbol.game.Utility().VisibleSymbols;
     looks_.pass = ++looks_.passes;
 }
 

@@ -35,13 +35,14 @@ void Draw(DrawSymbols& self, std::optional<double>) {
         for (int reel = 1; reel <= reels; ++reel) {
             const int segments = stage.GetSegmentCount(reel);
             const List<SymbolCell>* const column = attributes.Find(reel);
+            const RestingPass::Column cells(pass, reel);
             for (int segment = 1; column && segment <= segments; ++segment) {
                 const SymbolCell* const cell = column->Find(segment);
                 if (!cell || !cell->show) continue;
                 if (cellNames)
-                    pass.Draw(reel, segment, cell->name);
+                    cells.Draw(segment, cell->name);
                 else
-                    pass.Draw(reel, segment, self.GetSpriteForSegment(reel, segment));
+                    cells.Draw(segment, self.GetSpriteForSegment(reel, segment));
             }
             if (edges) self.DrawOversizedSymbols(reel);
         }

@@ -28,28 +28,17 @@ BlockUtility& BlocksOf(Game& game) {
     return BlocksOf(game.Utility());
 }
 
-int BlockOfCell(int reel, int segment) {
-    return (reel + 1) / 2 + (segment > 2 ? 3 : 0);
-}
-
 namespace {
 
-// By block column, then block row, for the family's three by two blocks. Every symbol drawn names one, so they are kept
-// rather than composed.
-constexpr std::array<std::array<std::string_view, 2>, 3> FlatKeys{
-    {{"TILEMAPPER1_1", "TILEMAPPER1_2"}, {"TILEMAPPER2_1", "TILEMAPPER2_2"}, {"TILEMAPPER3_1", "TILEMAPPER3_2"}}};
+// As FlatKeys.
 constexpr std::array<std::array<std::string_view, 2>, 3> ExtrudedKeys{
     {{"TILEMAPPER3D1_1", "TILEMAPPER3D1_2"}, {"TILEMAPPER3D2_1", "TILEMAPPER3D2_2"}, {"TILEMAPPER3D3_1", "TILEMAPPER3D3_2"}}};
 
 bool Kept(int tileReel, int tileSegment) {
-    return tileReel >= 1 && tileReel <= std::ssize(FlatKeys) && tileSegment >= 1 && tileSegment <= std::ssize(FlatKeys[0]);
+    return !KeptFlatKey(tileReel, tileSegment).empty();
 }
 
 }  // namespace
-
-std::string_view KeptFlatKey(int tileReel, int tileSegment) {
-    return Kept(tileReel, tileSegment) ? FlatKeys[tileReel - 1][tileSegment - 1] : std::string_view();
-}
 
 std::string FlatKey(int tileReel, int tileSegment) {
     if (Kept(tileReel, tileSegment)) return std::string(KeptFlatKey(tileReel, tileSegment));

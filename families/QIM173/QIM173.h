@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
@@ -101,10 +102,23 @@ struct TileMappers {
 };
 
 // The block of a display cell, and its render keys.
-int BlockOfCell(int reel, int segment);
+inline int BlockOfCell(int reel, int segment) {
+    return (reel + 1) / 2 + (segment > 2 ? 3 : 0);
+}
 std::string FlatKey(int tileReel, int tileSegment);
+// By block column, then block row, for the family's three by two blocks. Every symbol drawn names one, so they are kept
+// rather than composed.
+inline constexpr std::array<std::array<std::string_view, 2>, 3> FlatKeys{
+    {{"TILEMAPPER1_1", "TILEMAPPER1_2"}, {"TILEMAPPER2_1", "TILEMAPPER2_2"}, {"TILEMAPPER3_1", "TILEMAPPER3_2"}}};
 // The flat key of one of the family's own blocks, kept rather than composed; empty past them.
-std::string_view KeptFlatKey(int tileReel, int tileSegment);
+inline std::string_view KeptFlatKey(int tileReel, int tileSegment) {
+    const bool kept = tileReel >= 1 && tileReel <= std::ssize(FlatKeys) && tileSegment >= 1 && tileSegment <= std::ssize(FlatKeys[0]);
+    return kept ? FlatKeys[tileReel - 1][tileSegment - 1] : std::string_view();
+}
+// The kept flat key of a display cell's block.
+inline std::string_view CellFlatKey(int reel, int segment) {
+    return KeptFlatKey((reel + 1) / 2, (segment + 1) / 2);
+}
 std::string ExtrudedKey(int tileReel, int tileSegment);
 
 // Gives both of a block's mappers to the hosts that draw them.
@@ -138,12 +152,44 @@ struct BlockSymbol : Extension<Symbol> {
     std::string_view SpriteObj(int reel, int segment, std::string& room) const;
     // The same where the family's body keeps it, else empty.
     std::string_view KeptSpriteObj(int reel, int segment) const;
+    // Whether GetSpriteObj keeps the family's body, unwatched: a cell's key is then CellFlatKey's.
+    bool KeepsSpriteObj() const;
 
 private:
     KeptLayout<BlockShared> shared_;
 };
 
 BlockSymbol& BlockSymbolOf(Game& game);
+
+// Held by a resting drawer around its cells: while the symbol's Draw keeps the family's body, unwatched, what the cells share
+// is asked once and each is drawn straight, else through the hook. Inside a RestingPass, whether a symbol's sprite exists
+// and its look are asked at its first cell, for the cells after it that show the same sprite.
+class RestingCells {
+public:
+    explicit RestingCells(Game& game);
+    // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`.
+    void Draw(int reel, int segment, std::string_view sprite);
+
+    // The symbols' surface and window, the settings, the static layer and whether GetSpriteObj keeps the family's body.
+    struct Shared {
+        Surface* surface = nullptr;
+        const VisibleSymbolGrid* visible = nullptr;
+        const Settings* settings = nullptr;
+        BlockSymbol* blocks = nullptr;
+        int staticLayer = 0;
+        bool keptKeys = false;
+    };
+
+private:
+    struct Known;
+    struct Kept;
+
+    Symbol& symbol_;
+    std::optional<Shared> shared_;
+    Kept* kept_ = nullptr;
+    // Tells this one's answers from those of the one before.
+    std::uint64_t stamp_ = 0;
+};
 
 struct HalfScene;
 

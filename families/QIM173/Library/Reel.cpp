@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -29,20 +30,20 @@ YWindow HalfWindow(const Settings& settings, const BlockShared& shared, int colu
             settings.Cell(column, first + 1).y + settings.symbolHeight + shared.cutoffBottom};
 }
 
-// Where a symbol of a half goes, cut at the half's window: `drawn` tells whether any of it shows.
+// Where a symbol of a half goes, cut at the half's window: `drawn` tells whether any of it shows. `custom` gives the part of
+// the image that the settings' custom offset takes off its right and bottom edges, asked only of a symbol that is cut.
+template <class Custom>
 DrawnSymbol PlaceInHalf(const Settings& settings, const SymbolDrawInfo& info, const CellPoint& cell, const YWindow& window, double x,
-                        double y, double symbolOffset) {
+                        double y, double symbolOffset, Custom custom) {
     DrawnSymbol drawn{.x = cell.x + x, .y = cell.y + y + symbolOffset * settings.symbolHeight};
     if (drawn.y + info.scaledheight <= window.top || drawn.y >= window.bottom) return drawn;
     drawn.drawn = true;
     if (drawn.y < window.top || drawn.y + info.scaledheight > window.bottom) {
-        Point custom;
-        if (const auto found = settings.symbolOffsets.find(info.name); found != settings.symbolOffsets.end() && found->second.offset)
-            custom = {found->second.offset->x / info.scalex, found->second.offset->y / info.scaley};
+        const Point cut = custom();
         drawn.source = Rect{.left = 0,
                             .top = std::max(0.0, (window.top - drawn.y) / info.scaley),
-                            .right = info.imgwidth - custom.x,
-                            .bottom = std::min(info.imgheight - custom.y, (window.bottom - drawn.y) / info.scaley)};
+                            .right = info.imgwidth - cut.x,
+                            .bottom = std::min(info.imgheight - cut.y, (window.bottom - drawn.y) / info.scaley)};
         drawn.y = std::max(drawn.y, window.top);
     }
     return drawn;
@@ -52,9 +53,17 @@ int SymbolLayer(Game& game, int symbol, int staticLayer) {
     return game.Symbol->Attr(symbol, "Oversized") ? game.Layer("OversizedStatic") : staticLayer;
 }
 
+Point CustomCut(const Settings& settings, const SymbolDrawInfo& info) {
+    const auto found = settings.symbolOffsets.find(info.name);
+    if (found == settings.symbolOffsets.end() || !found->second.offset) return {};
+    return {found->second.offset->x / info.scalex, found->second.offset->y / info.scaley};
+}
+
+DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset, bool);
+
 }  // namespace
 
-// What the halves drawn in the spinner's update share: `game.Ext<HalfScene>()`.
+// What the halves drawn in the spinner's update share: `reel.Ext<HalfScene>()` of the game's reel, which every half asks.
 struct HalfScene {
     // What every half asks first, learnt at the first half of an update.
     struct Common {
@@ -64,28 +73,60 @@ struct HalfScene {
         BlockShared shared;
         IndependentReel* earlier = nullptr;
         IndependentSpinner* spinner = nullptr;
+        // The reel's drawer and the pack's cell drawer keep their bodies, so that a half's symbols are drawn straight.
+        bool direct = false;
+        // The spinner's numbering keeps the pack's body: a half's second cell lies under its first.
+        bool downward = false;
+        // GetSpriteObj keeps the family's body: a cell's key is its block's kept one.
+        bool keptKeys = false;
     };
 
     bool open = false;
     std::optional<Common> common;
-    // The layers asked, by symbol. Grown to the symbols drawn, then kept, so that an update allocates none.
+    // Each symbol's layer. While Attr passes the stage's answer on and the stage the evaluator's, it depends only on the
+    // layout and the symbol answers, and is kept across updates while their generations and the stage stay; else it is
+    // asked again in each update. Grown to the symbols drawn, then kept, so that an update allocates none.
     std::vector<std::optional<int>> layers;
+    Generations layersUnder;
+    const GameStage* layersStage = nullptr;
+    bool layersKept = false;
+    // Each symbol's custom cut, asked once an update: the settings are not the layout's.
+    std::vector<std::optional<Point>> cuts;
     // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
     std::uint64_t writes = 0;
 
     // Outside an update, or after a write to the layout, asked afresh.
-    Common& Learn(Reel& reel) {
-        if (open && common && writes == Tree::Writes()) return *common;
+    Common& Learn(Reel& reel) { return open && common && writes == Tree::Writes() ? *common : Relearn(reel); }
+
+    Common& Relearn(Reel& reel) {
         writes = Tree::Writes();
-        std::fill(layers.begin(), layers.end(), std::nullopt);
         Game& game = reel.game;
+        KeepLayers(game);
+        std::fill(cuts.begin(), cuts.end(), std::nullopt);
+        BlockSymbol& blocks = BlockSymbolOf(game);
+        IndependentReel& earlier = reel.Ext<IndependentReel>();
         common = Common{.independent = IsIndependentStage(game),
                         .settings = &ActiveSettings(game),
-                        .blocks = &BlockSymbolOf(game),
-                        .shared = BlockSymbolOf(game).Shared(game),
-                        .earlier = &reel.Ext<IndependentReel>()};
-        if (common->independent) common->spinner = &IndependentSpinnerOf(game);
+                        .blocks = &blocks,
+                        .shared = blocks.Shared(game),
+                        .earlier = &earlier,
+                        .keptKeys = blocks.KeepsSpriteObj()};
+        if (!common->independent) return *common;
+        common->spinner = &IndependentSpinnerOf(game);
+        common->direct =
+            DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.Is(&DrawHalfSymbol) && !earlier.independent_DrawSymbol.probe;
+        common->downward = NumbersDownEachReel(*common->spinner);
         return *common;
+    }
+
+    // Forgets the layers unless what they were learnt under still holds.
+    void KeepLayers(Game& game) {
+        host::Evaluator* const evaluator = game.host.evaluator;
+        const bool keeps = evaluator && AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage);
+        const Generations now{.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
+        if (keeps && layersKept && layersUnder == now && layersStage == game.Stage.get()) return;
+        std::fill(layers.begin(), layers.end(), std::nullopt);
+        layersKept = keeps, layersUnder = now, layersStage = game.Stage.get();
     }
 
     int Layer(Game& game, int symbol, int staticLayer) {
@@ -95,9 +136,18 @@ struct HalfScene {
         if (!layer) layer = SymbolLayer(game, symbol, staticLayer);
         return *layer;
     }
+
+    // A symbol's custom cut, from its kept info: one that a layer modifies for a draw is asked at each.
+    Point Cut(const Reel& reel, const Settings& settings, int symbol, const SymbolDrawInfo& info) {
+        if (!open || symbol < 0 || reel.ModifySymbolInfo) return CustomCut(settings, info);
+        if (std::size_t(symbol) >= cuts.size()) cuts.resize(symbol + 1);
+        std::optional<Point>& cut = cuts[symbol];
+        if (!cut) cut = CustomCut(settings, info);
+        return *cut;
+    }
 };
 
-HalfUpdate::HalfUpdate(Game& game) : scene_(game.Ext<HalfScene>()), owner_(!scene_.open) {
+HalfUpdate::HalfUpdate(Game& game) : scene_(game.Reel->Ext<HalfScene>()), owner_(!scene_.open) {
     if (!owner_) return;
     scene_.open = true;
     scene_.common.reset();
@@ -121,8 +171,8 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
     const Settings& settings = ActiveSettings(game);
     BlockSymbol& blocks = BlockSymbolOf(game);
     const BlockShared shared = blocks.Shared(game);
-    const DrawnSymbol drawn =
-        PlaceInHalf(settings, info, settings.Cell(column, row), HalfWindow(settings, shared, column, row), x, y, symbolOffset);
+    const DrawnSymbol drawn = PlaceInHalf(settings, info, settings.Cell(column, row), HalfWindow(settings, shared, column, row), x, y,
+                                          symbolOffset, [&] { return CustomCut(settings, info); });
     if (!drawn.drawn) return drawn;
     const int layer = SymbolLayer(game, symbol, shared.staticLayer);
     std::string room;
@@ -151,54 +201,63 @@ void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, C
 }
 
 // The draws of one half in a frame. While the reel's drawer and the pack's cell drawer keep their bodies, so that the half's
-// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells, window and
-// tile keys, and in the spinner's update what all halves share once for them. Otherwise each symbol goes through the
-// reel's DrawSymbol as before.
+// symbols would come to DrawHalfSymbol one by one, what they share is asked once: the half's display cells, their points,
+// window and tile keys, and in the spinner's update what all halves share once for them. Otherwise each symbol goes through
+// the reel's DrawSymbol as before.
 class HalfDraw {
 public:
     HalfDraw(Reel& reel, int independentReel)
-        : reel_(reel), independentReel_(independentReel), scene_(reel.game.Ext<HalfScene>()), common_(scene_.Learn(reel)) {
-        direct_ = common_.independent && DrawsByDisplayCell(reel) && common_.earlier->independent_DrawSymbol.Is(&DrawHalfSymbol) &&
-                  !common_.earlier->independent_DrawSymbol.probe;
-        if (!direct_) return;
-        const bool downward = NumbersDownEachReel(*common_.spinner);
+        : reel_(reel), independentReel_(independentReel), scene_(reel.Ext<HalfScene>()), common_(scene_.Learn(reel)) {
+        if (!common_.direct) return;
+        const Settings& settings = *common_.settings;
         for (int k = 0; k < 2; ++k) {
-            cells_[k] =
-                k > 0 && downward ? DisplayCell{cells_[0].reel, cells_[0].segment + 1} : PlaceOnDisplay(reel, independentReel, k + 1);
-            windows_[k] = HalfWindow(*common_.settings, common_.shared, cells_[k].reel, cells_[k].segment);
-            keys_[k] = common_.blocks->KeptSpriteObj(cells_[k].reel, cells_[k].segment);
+            const DisplayCell cell = k > 0 && common_.downward ? DisplayCell{cells_[0].reel, cells_[0].segment + 1}
+                                                               : PlaceOnDisplay(reel, independentReel, k + 1);
+            cells_[k] = {.reel = cell.reel,
+                         .segment = cell.segment,
+                         .point = &settings.Cell(cell.reel, cell.segment),
+                         .window = HalfWindow(settings, common_.shared, cell.reel, cell.segment),
+                         .key = common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view()};
         }
         surface_ = &reel.GetSymbolSurface();
     }
 
     // The symbol at the half's segment `k`, moved by `y` and by `symbolOffset` cells.
     void operator()(int symbol, int k, double y, double symbolOffset) const {
-        if (!direct_) {
+        if (!common_.direct) {
             reel_.DrawSymbol(symbol, independentReel_, k, 0, y, symbolOffset);
             return;
         }
-        const DisplayCell& cell = cells_[k - 1];
+        const Cell& cell = cells_[k - 1];
         const Settings& settings = *common_.settings;
         SymbolDrawInfo modified;
         const SymbolDrawInfo& info = ModifiedDrawInfo(reel_, symbol, modified);
-        const DrawnSymbol drawn = PlaceInHalf(settings, info, settings.Cell(cell.reel, cell.segment), windows_[k - 1], 0, y, symbolOffset);
+        const DrawnSymbol drawn = PlaceInHalf(settings, info, *cell.point, cell.window, 0, y, symbolOffset,
+                                              [&] { return scene_.Cut(reel_, settings, symbol, info); });
         if (!drawn.drawn) return;
         const int layer = scene_.Layer(reel_.game, symbol, common_.shared.staticLayer);
+        if (!cell.key.empty()) {
+            DrawPlaced(*surface_, info, drawn, layer, cell.key);
+            return;
+        }
         std::string room;
-        const std::string_view key = keys_[k - 1].empty() ? common_.blocks->SpriteObj(cell.reel, cell.segment, room) : keys_[k - 1];
-        DrawPlaced(*surface_, info, drawn, layer, key);
+        DrawPlaced(*surface_, info, drawn, layer, common_.blocks->SpriteObj(cell.reel, cell.segment, room));
     }
 
 private:
+    // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
+    struct Cell {
+        int reel = 1, segment = 1;
+        const CellPoint* point = nullptr;
+        YWindow window;
+        std::string_view key;
+    };
+
     Reel& reel_;
     int independentReel_;
     HalfScene& scene_;
     HalfScene::Common& common_;
-    bool direct_;
-    std::array<DisplayCell, 2> cells_;
-    std::array<YWindow, 2> windows_{};
-    // Empty where GetSpriteObj is asked at each draw.
-    std::array<std::string_view, 2> keys_;
+    std::array<Cell, 2> cells_;
     Surface* surface_ = nullptr;
 };
 

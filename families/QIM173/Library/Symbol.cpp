@@ -1,6 +1,10 @@
 // Resting cells and whole blocks draw through their block's flat tile mapper, so that a block tilts and shrinks as one.
 #include "common/Library/Symbol.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "common/Game.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
@@ -21,9 +25,12 @@ std::string BlockKey(Symbol&, int reel, int segment) {
 
 }  // namespace
 
+bool BlockSymbol::KeepsSpriteObj() const {
+    return GetSpriteObj.Is(&BlockKey) && !GetSpriteObj.probe;
+}
+
 std::string_view BlockSymbol::KeptSpriteObj(int reel, int segment) const {
-    if (!GetSpriteObj.Is(&BlockKey) || GetSpriteObj.probe) return {};
-    return KeptFlatKey((reel + 1) / 2, (segment + 1) / 2);
+    return KeepsSpriteObj() ? CellFlatKey(reel, segment) : std::string_view();
 }
 
 std::string_view BlockSymbol::SpriteObj(int reel, int segment, std::string& room) const {
@@ -33,26 +40,97 @@ std::string_view BlockSymbol::SpriteObj(int reel, int segment, std::string& room
 
 namespace {
 
-std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
-                          std::optional<double> alpha, std::optional<double>, std::optional<double>, std::optional<double>,
-                          std::optional<double>) {
+// A resting cell whose sprite exists, through its block's mapper: `look` is its symbol's in the pass under way, else null.
+std::optional<Point> DrawShown(Symbol& self, const RestingCells::Shared& shared, int reel, int segment, const int* symbol,
+                               const RestingLook* look, std::string_view sprite, std::optional<int> depth, Color color) {
     Game& game = self.game;
-    Surface& surface = SymbolSurface(game);
-    if (!surface.SpriteExists(sprite)) return std::nullopt;
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    const RestingLook* const look = symbol ? PassLook(self, *symbol) : nullptr;
     const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
-    BlockSymbol& blocks = BlockSymbolOf(game);
     const int layer = depth                                                                  ? *depth
                       : symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")) ? game.Layer("OversizedStatic")
-                                                                                             : blocks.Shared(game).staticLayer;
-    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
+                                                                                             : shared.staticLayer;
+    const CellPoint& cell = shared.settings->Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     std::string room;
-    surface.DrawSprite(sprite, at.x, at.y, layer, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX,
-                       properties.scaleY, {.renderKey = blocks.SpriteObj(reel, segment, room)});
+    const std::string_view key = shared.keptKeys ? CellFlatKey(reel, segment) : shared.blocks->SpriteObj(reel, segment, room);
+    shared.surface->DrawSprite(sprite, at.x, at.y, layer, color, nullptr, properties.scaleX, properties.scaleY, {.renderKey = key});
     return at;
 }
+
+std::optional<Point> DrawCell(Symbol& self, const RestingCells::Shared& shared, int reel, int segment, std::string_view sprite,
+                              std::optional<int> depth, Color color) {
+    Surface& surface = *shared.surface;
+    const int* const symbol = FindCell(*shared.visible, reel, segment);
+    if (!(symbol ? PassSpriteExists(self, *symbol, surface, sprite) : surface.SpriteExists(sprite))) return std::nullopt;
+    return DrawShown(self, shared, reel, segment, symbol, symbol ? PassLook(self, *symbol) : nullptr, sprite, depth, color);
+}
+
+RestingCells::Shared AskShared(Game& game) {
+    BlockSymbol& blocks = BlockSymbolOf(game);
+    return {.surface = &SymbolSurface(game),
+            .visible = &game.Utility().VisibleSymbols,
+            .settings = &ActiveSettings(game),
+            .blocks = &blocks,
+            .staticLayer = blocks.Shared(game).staticLayer,
+            .keptKeys = blocks.KeepsSpriteObj()};
+}
+
+std::optional<Point> DrawThroughMapper(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth,
+                                       std::optional<double> alpha, std::optional<double>, std::optional<double>, std::optional<double>,
+                                       std::optional<double>) {
+    return DrawCell(self, AskShared(self.game), reel, segment, sprite, depth, Surface::GenerateColor(alpha.value_or(1), 1, 1, 1));
+}
+
+}  // namespace
+
+// What a RestingCells learnt of a symbol whose sprite exists and whose look the pass gives: the sprite and the look.
+struct RestingCells::Known {
+    std::uint64_t cells = 0;
+    std::string sprite;
+    RestingLook look;
+};
+
+// `symbol.Ext<RestingCells::Kept>()`: by symbol, grown to the symbols shown and then kept, so that a pass allocates none.
+struct RestingCells::Kept {
+    std::uint64_t made = 0;
+    std::vector<Known> bySymbol;
+};
+
+RestingCells::RestingCells(Game& game) : symbol_(*game.Symbol) {
+    if (!symbol_.Draw.Is(&DrawThroughMapper) || symbol_.Draw.probe) return;
+    shared_ = AskShared(game);
+    kept_ = &symbol_.Ext<Kept>();
+    stamp_ = ++kept_->made;
+}
+
+void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
+    if (!shared_) {
+        symbol_.Draw(reel, segment, sprite, std::nullopt, 1.0);
+        return;
+    }
+    const Color color = Surface::GenerateColor(1, 1, 1, 1);
+    const int* const symbol = FindCell(*shared_->visible, reel, segment);
+    if (!symbol || *symbol < 0) {
+        DrawCell(symbol_, *shared_, reel, segment, sprite, std::nullopt, color);
+        return;
+    }
+    if (std::size_t(*symbol) >= kept_->bySymbol.size()) kept_->bySymbol.resize(*symbol + 1);
+    Known& known = kept_->bySymbol[*symbol];
+    if (known.cells != stamp_ || known.sprite != sprite) {
+        if (!PassSpriteExists(symbol_, *symbol, *shared_->surface, sprite)) return;
+        const RestingLook* const look = PassLook(symbol_, *symbol);
+        if (!look) {
+            DrawShown(symbol_, *shared_, reel, segment, symbol, nullptr, sprite, std::nullopt, color);
+            return;
+        }
+        known.cells = stamp_;
+        known.sprite.assign(sprite);
+        known.look.properties = look->properties;
+        known.look.oversized = look->oversized;
+    }
+    DrawShown(symbol_, *shared_, reel, segment, symbol, &known.look, sprite, std::nullopt, color);
+}
+
+namespace {
 
 bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view asset, int blockReel, int blockSegment, int blockNumber,
                    bool finished) {
@@ -71,7 +149,7 @@ bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view
 
 void Load(Game& game) {
     Symbol& symbol = *game.Symbol;
-    symbol.Draw = Draw;
+    symbol.Draw = DrawThroughMapper;
     BlockSymbol& blocks = symbol.Ext<BlockSymbol>();
     blocks.GetSpriteObj = BlockKey;
     blocks.DrawBigSymbol = DrawBigSymbol;

@@ -23,6 +23,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
+        RestingCells cells(game);
         for (int reel = 1; reel <= visible.size(); ++reel) {
             for (int segment = 1; segment <= visible[reel].size(); ++segment) {
                 const SymbolCell* const cell = FindCell(attributes, reel, segment);
@@ -30,9 +31,9 @@ void Draw(DrawSymbols& self, std::optional<double>) {
                 const int block = BlockOfCell(reel, segment);
                 if (!blocks.BigSymbols[block]) {
                     if (cellNames)
-                        game.Symbol->Draw(reel, segment, cell->name, std::nullopt, 1.0);
+                        cells.Draw(reel, segment, cell->name);
                     else
-                        game.Symbol->Draw(reel, segment, self.GetSpriteForSegment(reel, segment), std::nullopt, 1.0);
+                        cells.Draw(reel, segment, self.GetSpriteForSegment(reel, segment));
                     continue;
                 }
                 if (reel % 2 == 0 || segment % 2 == 0) continue;

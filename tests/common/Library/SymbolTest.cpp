@@ -164,6 +164,7 @@ TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStay
         {[&] { testHost.symbolNames[3] = "M1"; }, "sprite M2 407 100 10 alpha 1 0.5 1", 1},
         {[&] { testHost.attributes.erase(4); }, "sprite M3 400 200 10 alpha 1 0.5 1", 1},
         {[&] { testHost.main.sprites.erase("M3"); }, "sprite M3", 0},
+        {[&] { testHost.main.sprites.insert("M3"); }, "sprite M3 400 200 10 alpha 1 0.5 1", 1},
         {[&] { game.LYT.Set("LAYERS.SymbolStatic", 11); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
         {[&] { game.LYT.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", true); }, "sprite M1 407 0 11 alpha 1 0.5 1", 1},
         {[&] { game.Symbol->DrawWincycleMonochrome = true; }, "sprite M1 407 0 11 alpha 1 0.5 1 MONOCHROME", 1},

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
@@ -336,6 +338,43 @@ TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMo
         EXPECT_EQ(winCycle.Ext<BlockWinCycle>().NumberOfBlocks, award->ofAKindCount);
         EXPECT_EQ(winCycle.Ext<BlockWinCycle>().DrawWinTimer, 5);
     }
+}
+
+// The layers, sprites and keys of the symbols drawn are kept from frame to frame: what the host declares between two frames
+// must show at the next, spinning and at rest.
+TEST_F(QIM173Test, TheSymbolsDrawnFollowTheHostsAnswersFromFrameToFrame) {
+    game.LYT.Set("LAYERS.OversizedStatic", Tree("40"));
+    const int staticLayer = BlockSymbolOf(game).Shared(game).staticLayer;
+    // The layers that the symbol M1 was drawn on since the last look.
+    const auto layersOfM1 = [this] {
+        std::set<std::string> layers;
+        for (const std::string& line : testHost.log.Starting("Main.DrawSprite M1 ")) layers.insert(line.substr(line.rfind(' ') + 1));
+        testHost.log.clear();
+        return layers;
+    };
+    const auto frame = [this] {
+        testHost.now += 0.1;
+        game.Event->Update();
+    };
+    testHost.randoms = {0.0};
+    game.Event->Trigger("Mainspin:Start");
+    testHost.log.clear();
+    frame();
+    EXPECT_EQ(layersOfM1(), std::set<std::string>{Cat(staticLayer)});
+    testHost.attributes[3] = "Oversized";
+    frame();
+    EXPECT_EQ(layersOfM1(), std::set<std::string>{"40"});
+
+    Show(Plain());
+    const auto restingCells = [this] {
+        testHost.log.clear();
+        game.MainUtility->DrawSymbols();
+        return testHost.log.Starting("Main.DrawSprite M1 ").size();
+    };
+    testHost.main.sprites.erase("M1");
+    EXPECT_EQ(restingCells(), 0);
+    testHost.main.sprites.insert("M1");
+    EXPECT_EQ(restingCells(), 4) << "once the host has the sprite";
 }
 
 TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
