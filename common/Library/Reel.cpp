@@ -763,6 +763,14 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
 }
 
+bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
+    if (!bare_ || !bare_->window || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
+    const Settings& settings = *bare_->settings;
+    // Summed as the drawer sums it, so that a cell on the window's edge is judged alike.
+    const double top = y + (settings.Cell(reelNumber_, segment).y + symbolOffset * settings.symbolHeight);
+    return top + DrawInfo(reel_, symbol).scaledheight > bare_->window->top && top < bare_->window->bottom;
+}
+
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {
     Game& game = reel.game;
     const CellPoint& cell = ActiveSettings(game).Cell(place.reel, place.segment);

@@ -332,6 +332,10 @@ class ColumnCells {
 public:
     ColumnCells(Reel& reel, int reelNumber);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
+    // False only where the bare standard drawer would pass the cell by as lying wholly outside the window, asked without
+    // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
+    // layer modifies the draw info or the window follows the cell.
+    bool Reaches(int symbol, int segment, double y, double symbolOffset) const;
 
 private:
     Reel& reel_;
