@@ -266,10 +266,9 @@ ColumnShared CellShared(Reel& self, int reel) {
     return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
 }
 
-// A kept column, asked whole at once.
+// A kept column, asked at once but for what only its cells that show need, which its first such cell asks.
 ColumnShared AskColumn(Reel& self, int reel) {
     ColumnShared column = CellShared(self, reel);
-    AskShown(self, column);
     if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
     if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
         column.staticLayer = KeptStaticLayer(self.game, *column.kept);
