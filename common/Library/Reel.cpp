@@ -266,10 +266,9 @@ ColumnShared CellShared(Reel& self, int reel) {
     return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
 }
 
-// A kept column, asked whole at once.
+// A kept column, asked at once but for what only its cells that show need, which its first such cell asks.
 ColumnShared AskColumn(Reel& self, int reel) {
     ColumnShared column = CellShared(self, reel);
-    AskShown(self, column);
     if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
     if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
         column.staticLayer = KeptStaticLayer(self.game, *column.kept);
@@ -761,6 +760,14 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
     if (bare_) return DrawInColumn(reel_, *bare_, symbol, segment, 0, y, symbolOffset, false);
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+}
+
+bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
+    if (!bare_ || !bare_->window || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
+    const Settings& settings = *bare_->settings;
+    // Summed as the drawer sums it, so that a cell on the window's edge is judged alike.
+    const double top = y + (settings.Cell(reelNumber_, segment).y + symbolOffset * settings.symbolHeight);
+    return top + DrawInfo(reel_, symbol).scaledheight > bare_->window->top && top < bare_->window->bottom;
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

@@ -140,8 +140,8 @@ struct KeptDrawAnswers {
 // window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
 // wrapper may raise it around a call), its record, whether its anticipation zoom is on, its surface and its placement step.
-// A single cell asks the last four only once it is known to show, and its surface is null until then. Reel 0 holds nothing
-// yet.
+// A column asks the last four only once one of its cells is known to show, and its surface is null until then. Reel 0
+// holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
@@ -332,6 +332,10 @@ class ColumnCells {
 public:
     ColumnCells(Reel& reel, int reelNumber);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
+    // False only where the bare standard drawer would pass the cell by as lying wholly outside the window, asked without
+    // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
+    // layer modifies the draw info or the window follows the cell.
+    bool Reaches(int symbol, int segment, double y, double symbolOffset) const;
 
 private:
     Reel& reel_;

@@ -54,18 +54,21 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // Each run of cells asks once what its cells share.
+    // Each run of cells asks once what its cells share, and passes by those that cannot reach the window.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
         ColumnCells cells(*game.Reel, reel);
         for (int position = 1; position <= count; ++position)
-            if (!HiddenBySuperSymbol(game, reel, -position)) cells.Draw((*above)[position], 1, 0, -(count - position + 1));
+            if (const int symbol = (*above)[position], offset = -(count - position + 1);
+                !HiddenBySuperSymbol(game, reel, -position) && cells.Reaches(symbol, 1, 0, offset))
+                cells.Draw(symbol, 1, 0, offset);
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {
         const int last = game.Stage->GetSegmentCount(reel);
         ColumnCells cells(*game.Reel, reel);
-        for (int position = 1; position <= below->size(); ++position) cells.Draw((*below)[position], last, 0, position);
+        for (int position = 1; position <= below->size(); ++position)
+            if (cells.Reaches((*below)[position], last, 0, position)) cells.Draw((*below)[position], last, 0, position);
     }
 }
 

@@ -257,31 +257,55 @@ void SetFinalAdvance(Reel& self, SpinRecord& record, int advanceOffset) {
 
 // Drawing.
 
+void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below);
+
+// A sub-reel's cells at the big reel's offset, after its anticipation's fade. Where the bare standard drawer draws them, the
+// rows beyond the window that cannot reach it are passed by.
+void DrawCells(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below, double y, bool fade) {
+    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
+    // A moving reel always shows its edges; one at rest as the layout says.
+    const bool moving = record.state != "Done";
+    if (fade && self.IsAnticipated(reel)) self.DrawAnticipationFade(reel);
+    const bool edges = moving || self.ShouldDrawOversizedAboveBelow();
+    ColumnCells cells(self, reel);
+    const auto draw = [&](int symbol, int segment, double symbolOffset) {
+        if (cells.Reaches(symbol, segment, y, symbolOffset)) cells.Draw(symbol, segment, y, symbolOffset);
+    };
+    if (edges)
+        for (int row = 1; row <= above.size(); ++row) draw(above[row], top, -(above.size() - row + 1));
+    for (int s = 1; s <= visible.size(); ++s) cells.Draw(visible[s], s, y, 0);
+    if (moving && record.state != "BounceUp")
+        for (int row = 1; row <= below.size(); ++row) draw(below[row], bottom, row);
+}
+
+// The fade's switch, asked only of a moving reel.
+bool FadesIn(Reel& self) {
+    return self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE");
+}
+
+// While DrawSubReel keeps the library's body, unwatched, the big reel's offset and fade switch are asked once for all its
+// sub-reels.
 void Draw(Reel& self, SpinRecord& record) {
+    BigReels& library = self.Ext<BigReels>();
+    const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
+    if (own && record.isDisabled) return;
+    const bool moving = record.state != "Done";
+    const double y = own && moving ? self.CalculateOffset(record) : 0;
+    const bool fade = own && moving && FadesIn(self);
     for (const int reel : Big(record).reels) {
         const Columns columns = ColumnsOf(self.game, reel);
-        self.Ext<BigReels>().DrawSubReel(record, reel, columns.visible, columns.above, columns.below);
+        if (own)
+            DrawCells(self, record, reel, columns.visible, columns.above, columns.below, y, fade);
+        else
+            library.DrawSubReel(record, reel, columns.visible, columns.above, columns.below);
     }
 }
 
 void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
-    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
-    // A moving reel always shows its edges; one at rest as the layout says.
     const bool moving = record.state != "Done";
-    double y = 0;
-    if (moving) {
-        y = self.CalculateOffset(record);
-        if (self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && self.IsAnticipated(reel))
-            self.DrawAnticipationFade(reel);
-    }
-    const bool edges = moving || self.ShouldDrawOversizedAboveBelow();
-    ColumnCells cells(self, reel);
-    if (edges)
-        for (int row = 1; row <= above.size(); ++row) cells.Draw(above[row], top, y, -(above.size() - row + 1));
-    for (int s = 1; s <= visible.size(); ++s) cells.Draw(visible[s], s, y, 0);
-    if (moving && record.state != "BounceUp")
-        for (int row = 1; row <= below.size(); ++row) cells.Draw(below[row], bottom, y, row);
+    const double y = moving ? self.CalculateOffset(record) : 0;
+    DrawCells(self, record, reel, visible, above, below, y, moving && FadesIn(self));
 }
 
 // A super bonus symbol plays its base symbol's smart movie at its indicator; the last bonus cell decides the answer.

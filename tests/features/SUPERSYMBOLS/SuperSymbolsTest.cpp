@@ -461,6 +461,28 @@ TEST_F(SuperTest, AnAnticipatingBigReelFadesInItsTextureOverAllItsColumns) {
     EXPECT_TRUE(textures().empty());
 }
 
+// A moving big reel draws the super symbol that hangs into the window from two rows above it, cut at the window's top, while
+// the one-cell symbol above it cannot reach the window.
+TEST_F(SuperTest, AMovingBigReelDrawsTheRowsAboveThatReachTheWindow) {
+    Spin("no-win");
+    constexpr int F5 = 6;
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[2]->state = "Advance";
+    grid().Above[2] = {M1, Big, Filler};
+    grid()[2] = {F5, F5, F5};
+    grid().Below[2] = {F5, F5, F5};
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    const DrawCall* art = Drawn("M1_3x3", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    EXPECT_DOUBLE_EQ(art->place.y, 85);
+    std::vector<std::string> column;
+    for (const DrawCall& draw : session.host.recorder.draws)
+        if (draw.kind == DrawCall::Kind::Sprite && draw.place.x == art->place.x) column.push_back(draw.name);
+    EXPECT_THAT(column, testing::Not(testing::Contains("M1")));
+    EXPECT_TRUE(art->source);
+}
+
 }  // namespace
 }  // namespace rw::dev
 
