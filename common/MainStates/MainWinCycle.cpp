@@ -574,10 +574,7 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
         DrawWinMovie(self, reel, segment, *movie, std::nullopt);
         if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
         DecorateZoomed(self, reel, segment, drawing.award);
-        return;
-    }
-    if (self.CoversCell && self.CoversCell(reel, segment)) return;
-    if (zoom) {
+    } else if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
         DecorateZoomed(self, reel, segment, drawing.award);

@@ -99,9 +99,6 @@ struct WinCycle : Kind<WinCycle, State> {
     HOOK(DrawAward, void(const Award& award));
     HOOK(ShouldDrawAward, bool(int symbol));
     HOOK(DrawTexture, void(int reel, int segment));
-    // For a pack whose own art stands for some winning cells: true where DrawTexture leaves a cell without a win movie to
-    // it, drawing no static there. None in the library.
-    HOOK(CoversCell, bool(int reel, int segment));
     // Called on the main win cycle for both stages.
     HOOK(SkipAward, bool(const Award& award));
     HOOK(ShouldDimNonWinningSymbols, bool());

@@ -11,10 +11,47 @@ namespace {
 
 constexpr std::string_view Id = "MainStates.winCycle.SuperSymbols";
 
-// The first winning cell of a super symbol registers it for DrawAward to play its movie over its visible part, and draws no
-// static.
-bool CoversCell(WinCycle& self, int reel, int row) {
-    return SuperMovies(self.game).GetSuperSymbolMovie(reel, row).has_value();
+void Decorate(WinCycle& self, int reel, int row) {
+    Game& game = self.game;
+    const List<Award>& awards = game.CurrentAct().awards;
+    const Award* award = awards.Find(game.Utility().CurrentAward);
+    if (award && game.LYT.Has("WINCYCLE.ZOOM.GLOW") && self.PaylineGlowColor)
+        if (host::Screen* const screen = SymbolSurface(game).screen)
+            if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
+                const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
+                glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
+            }
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, row);
+}
+
+void DrawTexture(WinCycle& self, int reel, int row) {
+    Game& game = self.game;
+    const bool zoom = game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
+    if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, row);
+        movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+        if (self.ShouldDoContinuousAnimation()) return;
+        self.DrawSymbolMovieAtPosition(reel, row, *movie);
+        if (self.HideStatics || zoom) {
+            game.VisibleSymbolAttr->Hide(reel, row);
+            Decorate(self, reel, row);
+        }
+        return;
+    }
+    if (SuperMovies(game).GetSuperSymbolMovie(reel, row)) return;
+    // The award and flash phase that DrawAward holds for all the award's cells.
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    const std::string sprite = self.GetSpriteForPosition(reel, row, drawing.award);
+    if (zoom) {
+        game.VisibleSymbolAttr->Hide(reel, row);
+        self.DrawSymbolMovieAtPosition(reel, row, sprite);
+        Decorate(self, reel, row);
+    } else if (!game.LITE) {
+        if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS")) {
+            self.DrawFadedSpriteAtPosition(reel, row, sprite);
+        } else if (!drawing.flashing) {
+            self.DrawSymbolSpriteAtPosition(reel, row, sprite);
+        }
+    }
 }
 
 // The registry is filled by the earlier member's cells and emptied again in the same frame.
@@ -68,7 +105,7 @@ void Load(Game& game) {
     game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, Id);
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
-    winCycle.CoversCell = CoversCell;
+    winCycle.DrawTexture = DrawTexture;
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     if (!winCycle.CycleAward) return;
