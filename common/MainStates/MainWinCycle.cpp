@@ -45,15 +45,32 @@ bool ZoomOn(Game& game) {
     return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
 }
 
+// The layout's switches of the drawing of an award, read together after a write: a cell asks for several.
+struct DrawingSwitches {
+    bool zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+};
+
 // The state's `Ext<DrawingLayout>()`: the switches, layers and win-box adjustments of the drawing of an award.
 struct DrawingLayout {
-    KeptLayout<bool> zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+    KeptLayout<DrawingSwitches> switches;
     KeptLayout<int> animationLayer, staticLayer, winBoxLayer;
     KeptLayout<host::Point> winBoxScale, winBoxOffset;
 };
 
-bool Switch(WinCycle& self, KeptLayout<bool> DrawingLayout::*member, Tree::Path path) {
-    return (self.Ext<DrawingLayout>().*member).Of([&] { return self.game.LYT.IsSet(path); });
+// Read again at each use: a layer may write the layout between two.
+const DrawingSwitches& Switches(WinCycle& self) {
+    return self.Ext<DrawingLayout>().switches.Of([&] {
+        const Tree& lyt = self.game.LYT;
+        return DrawingSwitches{.zoom = lyt.IsSet("WINCYCLE.ZOOM.ZOOM"),
+                               .showPaylines = lyt.IsSet("WINCYCLE.SHOW_PAYLINES"),
+                               .groupPaylines = lyt.IsSet("WINCYCLE.GROUP_PAYLINES"),
+                               .drawStaticOverride = lyt.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE"),
+                               .showWinbox = lyt.IsSet("WINCYCLE.SHOW_WINBOX"),
+                               .showDim = lyt.IsSet("WINCYCLE.SHOW_DIM"),
+                               .fadeRoyals = lyt.IsSet("WINCYCLE.FADE_ROYALS"),
+                               .flashBelowBet = lyt.IsSet("WINCYCLE.FLASH_BELOW_BET"),
+                               .zoomShadow = lyt.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")};
+    });
 }
 
 // Read at the first cell that needs it: a layout need not have every layer.
@@ -66,7 +83,7 @@ int AnimationLayer(WinCycle& self) {
 }
 
 bool ZoomOn(WinCycle& self) {
-    return Switch(self, &DrawingLayout::zoom, "WINCYCLE.ZOOM.ZOOM");
+    return Switches(self).zoom;
 }
 
 // Zoomed drawing pauses under a transition, so the win shows at its normal size beneath it.
@@ -79,7 +96,7 @@ bool IsRealMoney(Game& game) {
 }
 
 bool ShowingPaylines(WinCycle& self) {
-    return Switch(self, &DrawingLayout::showPaylines, "WINCYCLE.SHOW_PAYLINES") || IsRealMoney(self.game);
+    return Switches(self).showPaylines || IsRealMoney(self.game);
 }
 
 bool InGrid(Game& game, int reel, int segment) {
@@ -163,6 +180,12 @@ private:
     std::optional<int> wildMultiple_;
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
+
+// The member still has the library's body, with nothing watching it.
+template <class Member, class Body>
+bool Unwatched(const Member& member, Body* body) {
+    return member.Is(body) && !member.probe;
+}
 
 // What kept answers were learnt under: the stage and the symbol surface, and the generations of their answers.
 struct AnswerKey {
@@ -254,17 +277,22 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
 // GetMovieForPosition's body over the answers about the cell's symbol: the movie, or null.
 const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers);
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
+void DrawBackgroundOverlay(WinCycle& self, int reel, int segment);
+int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
 // A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the answers are
 // known, the known answer in place of a copy.
+// `known`, where given, holds the answers about the cell's symbol, in the grid.
 class CellWinMovie {
 public:
-    CellWinMovie(WinCycle& self, int reel, int segment) {
-        AwardPass* const pass = KnownAnswers(self);
-        if (pass && self.GetMovieForPosition.Is(&GetMovieForPosition) && !self.GetMovieForPosition.probe) {
-            if (InGrid(self.game, reel, segment))
+    CellWinMovie(WinCycle& self, int reel, int segment, SymbolAnswers* known = nullptr) {
+        AwardPass* const pass = known ? nullptr : KnownAnswers(self);
+        if ((known || pass) && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
+            if (known)
+                movie_ = WinMovie(self, *known);
+            else if (InGrid(self.game, reel, segment))
                 movie_ = WinMovie(self, AnswersFor(self.game, pass, self.GetSymbol(reel, segment), fresh_));
         } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
             movie_ = &*asked_;
@@ -442,9 +470,7 @@ Award* Step(CycleAward& self, WinCycle& state) {
     utility.CurrentLine += 1;
     self.ShowSymbols();
     const bool ways = utility.CheckFeature("Ways");
-    if (!award || utility.CurrentLine > award->paylines.size() || Switch(state, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES") ||
-        ways)
-        award = self.GetNextAward();
+    if (!award || utility.CurrentLine > award->paylines.size() || Switches(state).groupPaylines || ways) award = self.GetNextAward();
     // Scatters have an empty payline list, not none, so they never end the pass by themselves.
     if (!award) {
         utility.allAwardsShown = true;
@@ -495,6 +521,10 @@ void CycleWinBanner(WinCycle& self, const Award* award) {
 
 // The drawing of one award.
 
+bool ShouldDrawAward(WinCycle& self, int symbol);
+void DrawTexture(WinCycle& self, int reel, int segment);
+void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -514,6 +544,11 @@ void DrawAward(WinCycle& self, const Award& award) {
     std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
     drawn.clear();
     drawn.reserve(award.involved.size());
+    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
+    // answers from here rather than asking for the symbol again.
+    const bool handsOn = Unwatched(self.GetSymbol, &GetSymbol) && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
+                         (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
+                         Unwatched(self.DrawTexture, &DrawTexture);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         if (!InGrid(game, reel, segment)) continue;
@@ -522,7 +557,12 @@ void DrawAward(WinCycle& self, const Award& award) {
         if (!self.ShouldDrawAward(symbol)) continue;
         drawn.push_back({{reel, segment}, symbol});
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
-        self.DrawTexture(reel, segment);
+        if (handsOn) {
+            std::optional<SymbolAnswers> fresh;
+            DrawCellTexture(self, reel, segment, &AnswersFor(game, &scope.Pass(), symbol, fresh));
+        } else {
+            self.DrawTexture(reel, segment);
+        }
     }
 
     if (self.ShouldDoContinuousAnimation()) {
@@ -532,7 +572,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         self.DoContinuousBonusAnimation();
     }
 
-    if (Switch(self, &DrawingLayout::showWinbox, "WINCYCLE.SHOW_WINBOX")) {
+    if (Switches(self).showWinbox) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
         std::ranges::sort(drawn);
@@ -558,16 +598,17 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
                 glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
             }
-    if (Switch(self, &DrawingLayout::zoomShadow, "WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, segment);
+    if (Switches(self).zoomShadow) self.DrawShadow(reel, segment);
 }
 
-void DrawTexture(WinCycle& self, int reel, int segment) {
+// DrawTexture's body; `known`, where given, holds the answers about the cell's symbol, in the grid.
+void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     const bool zoom = ZoomOn(self);
-    const CellWinMovie found(self, reel, segment);
+    const CellWinMovie found(self, reel, segment, known);
     const std::string* const movie = found.Get();
-    if (movie && !Switch(self, &DrawingLayout::drawStaticOverride, "WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+    if (movie && !Switches(self).drawStaticOverride) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
         DrawWinMovie(self, reel, segment, *movie, std::nullopt);
@@ -579,7 +620,7 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
         DecorateZoomed(self, reel, segment, drawing.award);
     } else if (!game.LITE) {
         const std::string sprite = self.GetSpriteForPosition(reel, segment, drawing.award);
-        if (Switch(self, &DrawingLayout::fadeRoyals, "WINCYCLE.FADE_ROYALS"))
+        if (Switches(self).fadeRoyals)
             self.DrawFadedSpriteAtPosition(reel, segment, sprite);
         else if (!drawing.flashing)
             self.DrawSymbolSpriteAtPosition(reel, segment, sprite);
@@ -588,8 +629,12 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
     }
 }
 
+void DrawTexture(WinCycle& self, int reel, int segment) {
+    DrawCellTexture(self, reel, segment, nullptr);
+}
+
 bool ShouldDimNonWinningSymbols(WinCycle& self) {
-    return Switch(self, &DrawingLayout::showDim, "WINCYCLE.SHOW_DIM");
+    return Switches(self).showDim;
 }
 
 void DimNonWinningSymbols(WinCycle& self) {
@@ -599,7 +644,7 @@ void DimNonWinningSymbols(WinCycle& self) {
 
 void DrawPaylines(WinCycle& self, const Award& award) {
     Game& game = self.game;
-    if (Switch(self, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES")) {
+    if (Switches(self).groupPaylines) {
         for (int line = award.paylines.size(); line >= 1; --line) game.Stage->DrawPayline(award.paylines[line]);
     } else if (const int* const payline = award.paylines.Find(game.Utility().CurrentLine)) {
         game.Stage->DrawPayline(*payline);
@@ -879,7 +924,7 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
 
 const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
     Game& game = self.game;
-    if (Switch(self, &DrawingLayout::flashBelowBet, "WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
+    if (Switches(self).flashBelowBet && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
         return nullptr;
     if (answers.IsBonusSymbol())
