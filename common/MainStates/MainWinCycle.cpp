@@ -210,6 +210,13 @@ std::optional<AnswerKey> KeepingKey(Game& game) {
                      .stageAssets = stage.screen->AssetGeneration()};
 }
 
+// A cell that DrawAward drew, from 1, with its symbol and, where the pass keeps them, the answers about it.
+struct DrawnCell {
+    std::pair<int, int> cell;
+    int symbol = 0;
+    SymbolAnswers* answers = nullptr;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -222,7 +229,7 @@ struct AwardPass {
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
-    std::vector<std::pair<std::pair<int, int>, int>> drawn;
+    std::vector<DrawnCell> drawn;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -262,13 +269,27 @@ AwardPass* KnownAnswers(WinCycle& self) {
     return pass->kept && pass->kept == KeepingKey(self.game) ? pass : nullptr;
 }
 
+// The pass's answers about a symbol, made there at its first question; null once the pass has no room left.
+SymbolAnswers* KeptAnswers(Game& game, AwardPass& pass, int symbol) {
+    for (SymbolAnswers& known : pass.symbols)
+        if (known.Symbol() == symbol) return &known;
+    if (pass.symbols.size() == KnownSymbols) return nullptr;
+    return &pass.symbols.emplace_back(game, symbol);
+}
+
 // The answers about a symbol: the known ones, else fresh ones in `fresh`.
 SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
-    if (!pass) return fresh.emplace(game, symbol);
-    for (SymbolAnswers& known : pass->symbols)
-        if (known.Symbol() == symbol) return known;
-    if (pass->symbols.size() == KnownSymbols) return fresh.emplace(game, symbol);
-    return pass->symbols.emplace_back(game, symbol);
+    SymbolAnswers* const kept = pass ? KeptAnswers(game, *pass, symbol) : nullptr;
+    return kept ? *kept : fresh.emplace(game, symbol);
+}
+
+// The question's answer from the answers about a symbol, the pass's where it keeps them. (A held `std::optional` of
+// answers would be cleared in full at each question.)
+template <class Question>
+auto Answer(Game& game, AwardPass* pass, int symbol, Question question) {
+    if (SymbolAnswers* const kept = pass ? KeptAnswers(game, *pass, symbol) : nullptr) return question(*kept);
+    SymbolAnswers fresh(game, symbol);
+    return question(fresh);
 }
 
 // Defined with the drawing below: the library's bodies that DrawTexture passes by, and the drawing of a movie that the
@@ -293,7 +314,7 @@ public:
             if (known)
                 movie_ = WinMovie(self, *known);
             else if (InGrid(self.game, reel, segment))
-                movie_ = WinMovie(self, AnswersFor(self.game, pass, self.GetSymbol(reel, segment), fresh_));
+                FindIn(self, *pass, self.GetSymbol(reel, segment));
         } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
             movie_ = &*asked_;
         }
@@ -305,7 +326,16 @@ public:
     const std::string* Get() const { return movie_; }
 
 private:
-    std::optional<SymbolAnswers> fresh_;
+    // The movie from the pass's answers; from fresh ones, copied, once the pass has no room left.
+    void FindIn(WinCycle& self, AwardPass& pass, int symbol) {
+        if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) {
+            movie_ = WinMovie(self, *kept);
+            return;
+        }
+        SymbolAnswers fresh(self.game, symbol);
+        if (const std::string* const movie = WinMovie(self, fresh)) movie_ = &asked_.emplace(*movie);
+    }
+
     std::optional<std::string> asked_;
     const std::string* movie_ = nullptr;
 };
@@ -524,6 +554,10 @@ void CycleWinBanner(WinCycle& self, const Award* award) {
 bool ShouldDrawAward(WinCycle& self, int symbol);
 void DrawTexture(WinCycle& self, int reel, int segment);
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
+void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers);
+host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
+host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
 
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
@@ -539,7 +573,6 @@ void DrawAward(WinCycle& self, const Award& award) {
 
     // Grouped paylines repeat their cells: the first repeat ends the walk. An award has a few cells, so a list that is
     // searched beats a tree that allocates a node for each; the outermost drawing keeps its list's room.
-    using DrawnCell = std::pair<std::pair<int, int>, int>;
     std::vector<DrawnCell> nested;
     std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
     drawn.clear();
@@ -552,17 +585,16 @@ void DrawAward(WinCycle& self, const Award& award) {
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         if (!InGrid(game, reel, segment)) continue;
-        if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.first == std::pair{reel, segment}; })) break;
+        if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = self.GetSymbol(reel, segment);
         if (!self.ShouldDrawAward(symbol)) continue;
-        drawn.push_back({{reel, segment}, symbol});
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
-        if (handsOn) {
-            std::optional<SymbolAnswers> fresh;
-            DrawCellTexture(self, reel, segment, &AnswersFor(game, &scope.Pass(), symbol, fresh));
-        } else {
+        SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
+        drawn.push_back({{reel, segment}, symbol, answers});
+        if (answers)
+            DrawCellTexture(self, reel, segment, answers);
+        else
             self.DrawTexture(reel, segment);
-        }
     }
 
     if (self.ShouldDoContinuousAnimation()) {
@@ -575,8 +607,13 @@ void DrawAward(WinCycle& self, const Award& award) {
     if (Switches(self).showWinbox) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
-        std::ranges::sort(drawn);
-        for (const auto& [cell, symbol] : drawn) self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
+        std::ranges::sort(drawn, {}, &DrawnCell::cell);
+        const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
+        for (const auto& [cell, symbol, answers] : drawn)
+            if (boxes && answers)
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers);
+            else
+                self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
     drawing = {};
 
@@ -677,11 +714,12 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
-        std::optional<SymbolAnswers> fresh;
-        if (!AnswersFor(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
+        if (!Answer(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1),
+                    [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
+            continue;
         wilds.wild = true;
-        std::optional<SymbolAnswers> freshType;
-        const int multiple = award.type ? AnswersFor(game, pass, *award.type, freshType).WildMultiple() : 1;
+        const int multiple =
+            award.type ? Answer(game, pass, *award.type, [](SymbolAnswers& answers) { return answers.WildMultiple(); }) : 1;
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
@@ -761,8 +799,8 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
-void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
-    if (!symbol) return;
+// DrawWinBox's body, over the answers about the cell's symbol.
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers) {
     Game& game = self.game;
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
@@ -772,14 +810,15 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
         scale = {scale.x * zoom.x, scale.y * zoom.y};
         offset = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
     }
-    scale = self.AdjustWinboxScale(scale.x, scale.y);
-    offset = self.AdjustWinboxOffset(offset.x, offset.y);
+    // The library's adjustments need no call through their hooks.
+    scale = Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) ? AdjustWinboxScale(self, scale.x, scale.y)
+                                                                  : self.AdjustWinboxScale(scale.x, scale.y);
+    offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? AdjustWinboxOffset(self, offset.x, offset.y)
+                                                                     : self.AdjustWinboxOffset(offset.x, offset.y);
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
     AwardPass* const pass = KnownAnswers(self);
-    std::optional<SymbolAnswers> fresh;
-    SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
         box = Box::Triple;
@@ -817,6 +856,12 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
         }
         owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
     }
+}
+
+void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
+    if (!symbol) return;
+    std::optional<SymbolAnswers> fresh;
+    DrawCellWinBox(self, reel, segment, color, split, triple, AnswersFor(self.game, KnownAnswers(self), *symbol, fresh));
 }
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
