@@ -277,14 +277,8 @@ SymbolAnswers* KeptAnswers(Game& game, AwardPass& pass, int symbol) {
     return &pass.symbols.emplace_back(game, symbol);
 }
 
-// The answers about a symbol: the known ones, else fresh ones in `fresh`.
-SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
-    SymbolAnswers* const kept = pass ? KeptAnswers(game, *pass, symbol) : nullptr;
-    return kept ? *kept : fresh.emplace(game, symbol);
-}
-
-// The question's answer from the answers about a symbol, the pass's where it keeps them. (A held `std::optional` of
-// answers would be cleared in full at each question.)
+// The question's answer from the answers about a symbol: the pass's where it keeps them, else fresh ones. (Not an empty
+// `std::optional` of answers held ready: making one clears all of its room.)
 template <class Question>
 auto Answer(Game& game, AwardPass* pass, int symbol, Question question) {
     if (SymbolAnswers* const kept = pass ? KeptAnswers(game, *pass, symbol) : nullptr) return question(*kept);
@@ -860,8 +854,8 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
 
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
     if (!symbol) return;
-    std::optional<SymbolAnswers> fresh;
-    DrawCellWinBox(self, reel, segment, color, split, triple, AnswersFor(self.game, KnownAnswers(self), *symbol, fresh));
+    Answer(self.game, KnownAnswers(self), *symbol,
+           [&](SymbolAnswers& answers) { DrawCellWinBox(self, reel, segment, color, split, triple, answers); });
 }
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
@@ -984,10 +978,11 @@ const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
-    std::optional<SymbolAnswers> fresh;
-    const std::string* const movie = WinMovie(self, AnswersFor(game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh));
-    if (!movie) return {};
-    return *movie;
+    return Answer(game, KnownAnswers(self), self.GetSymbol(reel, segment), [&](SymbolAnswers& answers) -> std::optional<std::string> {
+        const std::string* const movie = WinMovie(self, answers);
+        if (!movie) return {};
+        return *movie;
+    });
 }
 
 bool UseLoopMovie(WinCycle&) {
@@ -995,8 +990,7 @@ bool UseLoopMovie(WinCycle&) {
 }
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
-    std::optional<SymbolAnswers> fresh;
-    return AnswersFor(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh).Name();
+    return Answer(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), [](SymbolAnswers& answers) { return answers.Name(); });
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
