@@ -1093,6 +1093,9 @@ void ReadLayout(WinCycle& state) {
 void Load(Game& game) {
     const Ref<WinCycle> state = game.Make<WinCycle>("winCycle");
     WinCycle& winCycle = *state;
+    // Made first, so that they come first in its extensions: the drawing asks for them several times a cell.
+    winCycle.Ext<DrawingLayout>();
+    winCycle.Ext<AwardPass>();
     ReadLayout(winCycle);
     winCycle.exec = Frame;
     winCycle.OnStateStart = OnStateStart;
