@@ -149,6 +149,8 @@ struct AnimationLooks {
     // The first `known` entries are this pass's; the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
+    // Whether the settings shift any symbol's animation, learnt once a pass.
+    std::optional<bool> shifted;
 };
 
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
@@ -171,10 +173,24 @@ AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     return properties;
 }
 
+// Whether the settings shift any symbol's animation, learnt once a pass.
+bool AnimationsShifted(Symbol& self, const Settings& settings) {
+    const auto ask = [&] {
+        return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
+            const std::optional<Point>& offset = entry.second.animationOffset;
+            return offset && (offset->x != 0 || offset->y != 0);
+        });
+    };
+    AnimationLooks* const looks = self.FindExt<AnimationLooks>();
+    if (!looks || looks->open == 0) return ask();
+    if (!looks->shifted) looks->shifted = ask();
+    return *looks->shifted;
+}
+
 // Opens a pass; the outermost forgets what the last one learnt.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) looks.known = 0;
+    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset();
     return looks;
 }
 
@@ -390,6 +406,8 @@ bool AnimationExists(Symbol& self, int reel, int segment) {
     return self.game.Stage->MovieExists(CellName(self.game, reel, segment));
 }
 
+Point GetAnimationOffset(Symbol& self, int reel, int segment, std::string_view, double scaleX, double scaleY);
+
 host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
                                       std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                                       std::optional<double> y) {
@@ -398,7 +416,10 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
     const double popX = scaleX.value_or(1), popY = scaleY.value_or(1);
     AssetProperties properties = AnimationPropertiesOf(self, movie);
 
-    Point offset = self.GetAnimationOffset(reel, segment, movie, popX, popY);
+    // The library's offset needs no call through the hook.
+    Point offset = self.GetAnimationOffset.Is(&GetAnimationOffset) && !self.GetAnimationOffset.probe
+                       ? GetAnimationOffset(self, reel, segment, movie, popX, popY)
+                       : self.GetAnimationOffset(reel, segment, movie, popX, popY);
     offset.x += properties.x, offset.y += properties.y;
     const CellPoint& cell = settings.Cell(reel, segment);
     double atX = cell.x + settings.symbolAnimationOffset.x * popX + offset.x;
@@ -421,7 +442,9 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
 // Animate past its look for the movie on the surface.
 bool DrawAnimation(Symbol& self, Surface& surface, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
                    std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const host::Placement at = self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
+    const host::Placement at = self.GetAnimationPlacement.Is(&GetAnimationPlacement) && !self.GetAnimationPlacement.probe
+                                   ? GetAnimationPlacement(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y)
+                                   : self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     return !surface.MovieIsDone(movie);
 }
@@ -445,11 +468,7 @@ Point GetAnimationOffset(Symbol& self, int reel, int segment, std::string_view, 
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     // Where no symbol is shifted, the cell's symbol need not be named.
-    if (std::ranges::none_of(settings.symbolOffsets, [](const auto& entry) {
-            const std::optional<Point>& offset = entry.second.animationOffset;
-            return offset && (offset->x != 0 || offset->y != 0);
-        }))
-        return {};
+    if (!AnimationsShifted(self, settings)) return {};
     const std::string name = game.Stage->GetSymbolName(VisibleSymbol(game, reel, segment));
     const auto found = settings.symbolOffsets.find(name);
     if (found == settings.symbolOffsets.end() || !found->second.animationOffset) return {};

@@ -46,15 +46,32 @@ bool ZoomOn(Game& game) {
     return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
 }
 
+// The layout's switches of the drawing of an award, read together after a write: a cell asks for several.
+struct DrawingSwitches {
+    bool zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+};
+
 // The state's `Ext<DrawingLayout>()`: the switches, layers and win-box adjustments of the drawing of an award.
 struct DrawingLayout {
-    KeptLayout<bool> zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+    KeptLayout<DrawingSwitches> switches;
     KeptLayout<int> animationLayer, staticLayer, winBoxLayer;
     KeptLayout<host::Point> winBoxScale, winBoxOffset;
 };
 
-bool Switch(WinCycle& self, KeptLayout<bool> DrawingLayout::*member, Tree::Path path) {
-    return (self.Ext<DrawingLayout>().*member).Of([&] { return self.game.LYT.IsSet(path); });
+// Read again at each use: a layer may write the layout between two.
+const DrawingSwitches& Switches(WinCycle& self) {
+    return self.Ext<DrawingLayout>().switches.Of([&] {
+        const Tree& lyt = self.game.LYT;
+        return DrawingSwitches{.zoom = lyt.IsSet("WINCYCLE.ZOOM.ZOOM"),
+                               .showPaylines = lyt.IsSet("WINCYCLE.SHOW_PAYLINES"),
+                               .groupPaylines = lyt.IsSet("WINCYCLE.GROUP_PAYLINES"),
+                               .drawStaticOverride = lyt.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE"),
+                               .showWinbox = lyt.IsSet("WINCYCLE.SHOW_WINBOX"),
+                               .showDim = lyt.IsSet("WINCYCLE.SHOW_DIM"),
+                               .fadeRoyals = lyt.IsSet("WINCYCLE.FADE_ROYALS"),
+                               .flashBelowBet = lyt.IsSet("WINCYCLE.FLASH_BELOW_BET"),
+                               .zoomShadow = lyt.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")};
+    });
 }
 
 // Read at the first cell that needs it: a layout need not have every layer.
@@ -67,7 +84,7 @@ int AnimationLayer(WinCycle& self) {
 }
 
 bool ZoomOn(WinCycle& self) {
-    return Switch(self, &DrawingLayout::zoom, "WINCYCLE.ZOOM.ZOOM");
+    return Switches(self).zoom;
 }
 
 // Zoomed drawing pauses under a transition, so the win shows at its normal size beneath it.
@@ -80,7 +97,7 @@ bool IsRealMoney(Game& game) {
 }
 
 bool ShowingPaylines(WinCycle& self) {
-    return Switch(self, &DrawingLayout::showPaylines, "WINCYCLE.SHOW_PAYLINES") || IsRealMoney(self.game);
+    return Switches(self).showPaylines || IsRealMoney(self.game);
 }
 
 bool InGrid(Game& game, int reel, int segment) {
@@ -165,6 +182,12 @@ private:
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
 
+// The member still has the library's body, with nothing watching it.
+template <class Member, class Body>
+bool Unwatched(const Member& member, Body* body) {
+    return member.Is(body) && !member.probe;
+}
+
 // What kept answers were learnt under: the stage and the symbol surface, and the generations of their answers.
 struct AnswerKey {
     const GameStage* stage = nullptr;
@@ -188,6 +211,13 @@ std::optional<AnswerKey> KeepingKey(Game& game) {
                      .stageAssets = stage.screen->AssetGeneration()};
 }
 
+// A cell that DrawAward drew, from 1, with its symbol and, where the pass keeps them, the answers about it.
+struct DrawnCell {
+    std::pair<int, int> cell;
+    int symbol = 0;
+    SymbolAnswers* answers = nullptr;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -200,7 +230,7 @@ struct AwardPass {
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
-    std::vector<std::pair<std::pair<int, int>, int>> drawn;
+    std::vector<DrawnCell> drawn;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -240,13 +270,21 @@ AwardPass* KnownAnswers(WinCycle& self) {
     return pass->kept && pass->kept == KeepingKey(self.game) ? pass : nullptr;
 }
 
-// The answers about a symbol: the known ones, else fresh ones in `fresh`.
-SymbolAnswers& AnswersFor(Game& game, AwardPass* pass, int symbol, std::optional<SymbolAnswers>& fresh) {
-    if (!pass) return fresh.emplace(game, symbol);
-    for (SymbolAnswers& known : pass->symbols)
-        if (known.Symbol() == symbol) return known;
-    if (pass->symbols.size() == KnownSymbols) return fresh.emplace(game, symbol);
-    return pass->symbols.emplace_back(game, symbol);
+// The pass's answers about a symbol, made there at its first question; null once the pass has no room left.
+SymbolAnswers* KeptAnswers(Game& game, AwardPass& pass, int symbol) {
+    for (SymbolAnswers& known : pass.symbols)
+        if (known.Symbol() == symbol) return &known;
+    if (pass.symbols.size() == KnownSymbols) return nullptr;
+    return &pass.symbols.emplace_back(game, symbol);
+}
+
+// The question's answer from the answers about a symbol: the pass's where it keeps them, else fresh ones. (Not an empty
+// `std::optional` of answers held ready: making one clears all of its room.)
+template <class Question>
+auto Answer(Game& game, AwardPass* pass, int symbol, Question question) {
+    if (SymbolAnswers* const kept = pass ? KeptAnswers(game, *pass, symbol) : nullptr) return question(*kept);
+    SymbolAnswers fresh(game, symbol);
+    return question(fresh);
 }
 
 // Defined with the drawing below: the library's bodies that DrawTexture passes by, and the drawing of a movie that the
@@ -255,18 +293,23 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
 // GetMovieForPosition's body over the answers about the cell's symbol: the movie, or null.
 const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers);
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
+void DrawBackgroundOverlay(WinCycle& self, int reel, int segment);
+int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
 // A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the answers are
 // known, the known answer in place of a copy.
+// `known`, where given, holds the answers about the cell's symbol, in the grid.
 class CellWinMovie {
 public:
-    CellWinMovie(WinCycle& self, int reel, int segment) {
-        AwardPass* const pass = KnownAnswers(self);
-        if (pass && self.GetMovieForPosition.Is(&GetMovieForPosition) && !self.GetMovieForPosition.probe) {
-            if (InGrid(self.game, reel, segment))
-                movie_ = WinMovie(self, AnswersFor(self.game, pass, self.GetSymbol(reel, segment), fresh_));
+    CellWinMovie(WinCycle& self, int reel, int segment, SymbolAnswers* known = nullptr) {
+        AwardPass* const pass = known ? nullptr : KnownAnswers(self);
+        if ((known || pass) && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
+            if (known)
+                movie_ = WinMovie(self, *known);
+            else if (InGrid(self.game, reel, segment))
+                FindIn(self, *pass, self.GetSymbol(reel, segment));
         } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
             movie_ = &*asked_;
         }
@@ -278,7 +321,16 @@ public:
     const std::string* Get() const { return movie_; }
 
 private:
-    std::optional<SymbolAnswers> fresh_;
+    // The movie from the pass's answers; from fresh ones, copied, once the pass has no room left.
+    void FindIn(WinCycle& self, AwardPass& pass, int symbol) {
+        if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) {
+            movie_ = WinMovie(self, *kept);
+            return;
+        }
+        SymbolAnswers fresh(self.game, symbol);
+        if (const std::string* const movie = WinMovie(self, fresh)) movie_ = &asked_.emplace(*movie);
+    }
+
     std::optional<std::string> asked_;
     const std::string* movie_ = nullptr;
 };
@@ -443,9 +495,7 @@ Award* Step(CycleAward& self, WinCycle& state) {
     utility.CurrentLine += 1;
     self.ShowSymbols();
     const bool ways = utility.CheckFeature("Ways");
-    if (!award || utility.CurrentLine > award->paylines.size() || Switch(state, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES") ||
-        ways)
-        award = self.GetNextAward();
+    if (!award || utility.CurrentLine > award->paylines.size() || Switches(state).groupPaylines || ways) award = self.GetNextAward();
     // Scatters have an empty payline list, not none, so they never end the pass by themselves.
     if (!award) {
         utility.allAwardsShown = true;
@@ -496,6 +546,14 @@ void CycleWinBanner(WinCycle& self, const Award* award) {
 
 // The drawing of one award.
 
+bool ShouldDrawAward(WinCycle& self, int symbol);
+void DrawTexture(WinCycle& self, int reel, int segment);
+void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
+void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers);
+host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
+host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -510,20 +568,28 @@ void DrawAward(WinCycle& self, const Award& award) {
 
     // Grouped paylines repeat their cells: the first repeat ends the walk. An award has a few cells, so a list that is
     // searched beats a tree that allocates a node for each; the outermost drawing keeps its list's room.
-    using DrawnCell = std::pair<std::pair<int, int>, int>;
     std::vector<DrawnCell> nested;
     std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
     drawn.clear();
     drawn.reserve(award.involved.size());
+    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
+    // answers from here rather than asking for the symbol again.
+    const bool handsOn = Unwatched(self.GetSymbol, &GetSymbol) && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
+                         (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
+                         Unwatched(self.DrawTexture, &DrawTexture);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         if (!InGrid(game, reel, segment)) continue;
-        if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.first == std::pair{reel, segment}; })) break;
+        if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = self.GetSymbol(reel, segment);
         if (!self.ShouldDrawAward(symbol)) continue;
-        drawn.push_back({{reel, segment}, symbol});
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
-        self.DrawTexture(reel, segment);
+        SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
+        drawn.push_back({{reel, segment}, symbol, answers});
+        if (answers)
+            DrawCellTexture(self, reel, segment, answers);
+        else
+            self.DrawTexture(reel, segment);
     }
 
     if (self.ShouldDoContinuousAnimation()) {
@@ -533,11 +599,16 @@ void DrawAward(WinCycle& self, const Award& award) {
         self.DoContinuousBonusAnimation();
     }
 
-    if (Switch(self, &DrawingLayout::showWinbox, "WINCYCLE.SHOW_WINBOX")) {
+    if (Switches(self).showWinbox) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
-        std::ranges::sort(drawn);
-        for (const auto& [cell, symbol] : drawn) self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
+        std::ranges::sort(drawn, {}, &DrawnCell::cell);
+        const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
+        for (const auto& [cell, symbol, answers] : drawn)
+            if (boxes && answers)
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers);
+            else
+                self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
     drawing = {};
 
@@ -559,16 +630,17 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
                 glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
             }
-    if (Switch(self, &DrawingLayout::zoomShadow, "WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, segment);
+    if (Switches(self).zoomShadow) self.DrawShadow(reel, segment);
 }
 
-void DrawTexture(WinCycle& self, int reel, int segment) {
+// DrawTexture's body; `known`, where given, holds the answers about the cell's symbol, in the grid.
+void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     const bool zoom = ZoomOn(self);
-    const CellWinMovie found(self, reel, segment);
+    const CellWinMovie found(self, reel, segment, known);
     const std::string* const movie = found.Get();
-    if (movie && !Switch(self, &DrawingLayout::drawStaticOverride, "WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+    if (movie && !Switches(self).drawStaticOverride) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
         DrawWinMovie(self, reel, segment, *movie, std::nullopt);
@@ -580,7 +652,7 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
         DecorateZoomed(self, reel, segment, drawing.award);
     } else if (!game.LITE) {
         const std::string sprite = self.GetSpriteForPosition(reel, segment, drawing.award);
-        if (Switch(self, &DrawingLayout::fadeRoyals, "WINCYCLE.FADE_ROYALS"))
+        if (Switches(self).fadeRoyals)
             self.DrawFadedSpriteAtPosition(reel, segment, sprite);
         else if (!drawing.flashing)
             self.DrawSymbolSpriteAtPosition(reel, segment, sprite);
@@ -589,8 +661,12 @@ void DrawTexture(WinCycle& self, int reel, int segment) {
     }
 }
 
+void DrawTexture(WinCycle& self, int reel, int segment) {
+    DrawCellTexture(self, reel, segment, nullptr);
+}
+
 bool ShouldDimNonWinningSymbols(WinCycle& self) {
-    return Switch(self, &DrawingLayout::showDim, "WINCYCLE.SHOW_DIM");
+    return Switches(self).showDim;
 }
 
 void DimNonWinningSymbols(WinCycle& self) {
@@ -600,7 +676,7 @@ void DimNonWinningSymbols(WinCycle& self) {
 
 void DrawPaylines(WinCycle& self, const Award& award) {
     Game& game = self.game;
-    if (Switch(self, &DrawingLayout::groupPaylines, "WINCYCLE.GROUP_PAYLINES")) {
+    if (Switches(self).groupPaylines) {
         for (int line = award.paylines.size(); line >= 1; --line) game.Stage->DrawPayline(award.paylines[line]);
     } else if (const int* const payline = award.paylines.Find(game.Utility().CurrentLine)) {
         game.Stage->DrawPayline(*payline);
@@ -633,11 +709,12 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
-        std::optional<SymbolAnswers> fresh;
-        if (!AnswersFor(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1), fresh).Has(Trait::Wild)) continue;
+        if (!Answer(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1),
+                    [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
+            continue;
         wilds.wild = true;
-        std::optional<SymbolAnswers> freshType;
-        const int multiple = award.type ? AnswersFor(game, pass, *award.type, freshType).WildMultiple() : 1;
+        const int multiple =
+            award.type ? Answer(game, pass, *award.type, [](SymbolAnswers& answers) { return answers.WildMultiple(); }) : 1;
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
@@ -717,8 +794,8 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
-void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
-    if (!symbol) return;
+// DrawWinBox's body, over the answers about the cell's symbol.
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers) {
     Game& game = self.game;
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
@@ -728,14 +805,15 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
         scale = {scale.x * zoom.x, scale.y * zoom.y};
         offset = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
     }
-    scale = self.AdjustWinboxScale(scale.x, scale.y);
-    offset = self.AdjustWinboxOffset(offset.x, offset.y);
+    // The library's adjustments need no call through their hooks.
+    scale = Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) ? AdjustWinboxScale(self, scale.x, scale.y)
+                                                                  : self.AdjustWinboxScale(scale.x, scale.y);
+    offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? AdjustWinboxOffset(self, offset.x, offset.y)
+                                                                     : self.AdjustWinboxOffset(offset.x, offset.y);
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
     AwardPass* const pass = KnownAnswers(self);
-    std::optional<SymbolAnswers> fresh;
-    SymbolAnswers& answers = AnswersFor(game, pass, *symbol, fresh);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
         box = Box::Triple;
@@ -773,6 +851,12 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
         }
         owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
     }
+}
+
+void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple) {
+    if (!symbol) return;
+    Answer(self.game, KnownAnswers(self), *symbol,
+           [&](SymbolAnswers& answers) { DrawCellWinBox(self, reel, segment, color, split, triple, answers); });
 }
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
@@ -880,7 +964,7 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
 
 const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers) {
     Game& game = self.game;
-    if (Switch(self, &DrawingLayout::flashBelowBet, "WINCYCLE.FLASH_BELOW_BET") && game.CurrentAct().win <= game.Utility().GetBet() &&
+    if (Switches(self).flashBelowBet && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
         return nullptr;
     if (answers.IsBonusSymbol())
@@ -903,10 +987,11 @@ const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
-    std::optional<SymbolAnswers> fresh;
-    const std::string* const movie = WinMovie(self, AnswersFor(game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh));
-    if (!movie) return {};
-    return *movie;
+    return Answer(game, KnownAnswers(self), self.GetSymbol(reel, segment), [&](SymbolAnswers& answers) -> std::optional<std::string> {
+        const std::string* const movie = WinMovie(self, answers);
+        if (!movie) return {};
+        return *movie;
+    });
 }
 
 bool UseLoopMovie(WinCycle&) {
@@ -914,8 +999,7 @@ bool UseLoopMovie(WinCycle&) {
 }
 
 std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const Award*) {
-    std::optional<SymbolAnswers> fresh;
-    return AnswersFor(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), fresh).Name();
+    return Answer(self.game, KnownAnswers(self), self.GetSymbol(reel, segment), [](SymbolAnswers& answers) { return answers.Name(); });
 }
 
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
@@ -1018,6 +1102,9 @@ void ReadLayout(WinCycle& state) {
 void Load(Game& game) {
     const Ref<WinCycle> state = game.Make<WinCycle>("winCycle");
     WinCycle& winCycle = *state;
+    // Made first, so that they come first in its extensions: the drawing asks for them several times a cell.
+    winCycle.Ext<DrawingLayout>();
+    winCycle.Ext<AwardPass>();
     ReadLayout(winCycle);
     winCycle.exec = Frame;
     winCycle.OnStateStart = OnStateStart;
