@@ -142,12 +142,20 @@ OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) 
 namespace {
 
 // None of them comes from the host's assets.
+Generations AnswersNow(Game& game) {
+    host::Evaluator* const evaluator = game.host.evaluator;
+    return {.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
+}
+
+bool Current(Reel& self, const KeptDrawAnswers& kept) {
+    return kept.learnt && kept.generations == AnswersNow(self.game) && kept.stage == self.game.Stage.get();
+}
+
 KeptDrawAnswers& KeptAnswers(Reel& self) {
     Game& game = self.game;
     KeptDrawAnswers& kept = self.keptAnswers;
-    host::Evaluator* const evaluator = game.host.evaluator;
-    const Generations now{.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
-    if (kept.learnt && kept.generations == now && kept.stage == game.Stage.get()) return kept;
+    if (Current(self, kept)) return kept;
+    const Generations now = AnswersNow(game);
     const Tree& lyt = game.LYT;
     kept.generations = now, kept.stage = game.Stage.get(), kept.learnt = true;
     kept.cutoffTop = lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 0);
@@ -266,13 +274,12 @@ ColumnShared CellShared(Reel& self, int reel) {
     return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
 }
 
-// A kept column, asked whole at once.
-ColumnShared AskColumn(Reel& self, int reel) {
+// A kept column, asked whole at once; `straight` while the bare standard drawer draws it.
+ColumnShared AskColumn(Reel& self, int reel, bool straight) {
     ColumnShared column = CellShared(self, reel);
     AskShown(self, column);
     if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
-    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
-        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
+    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && straight) column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -280,7 +287,7 @@ ColumnShared AskColumn(Reel& self, int reel) {
 ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
     if (!column) return nullptr;
-    if (column->reel != reel) *column = AskColumn(self, reel);
+    if (column->reel != reel) *column = AskColumn(self, reel, self.DrawSymbol.Is(DrawSymbolStandard));
     return &*column;
 }
 
@@ -362,20 +369,26 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
         for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
 }
 
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
-                bool edges) {
+// Through the caller's cells, or the reel's own.
+void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y, bool edges,
+                ColumnCells* through) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    ColumnCells cells(self, record.reelIndex);
+    std::optional<ColumnCells> own;
+    ColumnCells& cells = through ? *through : own.emplace(self, record.reelIndex);
     ForEachCell(visible, above, below, edgeSegments, edges,
                 [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
 }
 
-void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+void DrawThrough(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* through) {
     if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
+    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), through);
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record, visible, above, below, y, true);
+    DrawColumn(self, record, visible, above, below, y, true, through);
+}
+
+void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    DrawThrough(self, record, visible, above, below, nullptr);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
@@ -752,15 +765,40 @@ const Module module{"Library/Reel", Load};
 }  // namespace
 
 ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
-    if (reel.DrawSymbol.Is(DrawSymbolStandard) && !reel.DrawSymbol.probe)
-        bare_ = AskColumn(reel, reelNumber);
+    if (IsStandardDrawer(reel.DrawSymbol))
+        bare_ = AskColumn(reel, reelNumber, true);
     else
         scope_.emplace(reel);
 }
 
+ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
+    : reel_(reel), reelNumber_(reelNumber), bare_(AskColumn(reel, reelNumber, true)) {}
+
+// The reels drawn before may have spun since the column was asked, and moved what it was asked under.
+void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
+    if (Current(reel_, *bare_->kept))
+        AskShown(reel_, *bare_);
+    else
+        *bare_ = AskColumn(reel_, reelNumber_, true);
+    firstSegment_ = firstSegment;
+    bare_->window = window;
+}
+
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
-    if (bare_) return DrawInColumn(reel_, *bare_, symbol, segment, 0, y, symbolOffset, false);
+    if (bare_) return DrawInColumn(reel_, *bare_, symbol, firstSegment_ + segment - 1, 0, y, symbolOffset, false);
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+}
+
+bool IsStandardDrawer(const AnyHook& drawer) {
+    return drawer.Is(DrawSymbolStandard) && !drawer.probe;
+}
+
+bool DrawsStandardReels(const Reel& reel) {
+    return reel.Draw.Is(Draw) && !reel.Draw.probe;
+}
+
+void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells) {
+    DrawThrough(reel, record, visible, above, below, &cells);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {
