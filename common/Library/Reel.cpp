@@ -173,14 +173,20 @@ bool KeepsAttrs(Game& game) {
     return game.Symbol && AttrAsksStage(*game.Symbol) && game.Stage && AsksEvaluatorForAttributes(*game.Stage);
 }
 
-// Attr's body asks the stage of a symbol that is not negative.
-bool Oversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
+bool AskOversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
     if (!keptAttrs) return game.Symbol->Attr(symbol, "Oversized");
     if (symbol < 0) return false;
     if (std::size_t(symbol) >= kept.oversized.size()) kept.oversized.resize(symbol + 1, -1);
-    signed char& known = kept.oversized[symbol];
-    if (known < 0) known = game.Stage->CheckSymbolAttr(symbol, "Oversized");
-    return known;
+    const bool oversized = game.Stage->CheckSymbolAttr(symbol, "Oversized");
+    kept.oversized[symbol] = oversized;
+    return oversized;
+}
+
+// Attr's body asks the stage of a symbol that is not negative; a known answer is read in line, as every cell asks it.
+inline bool Oversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
+    if (keptAttrs && symbol >= 0 && std::size_t(symbol) < kept.oversized.size() && kept.oversized[symbol] >= 0)
+        return kept.oversized[symbol];
+    return AskOversized(game, kept, keptAttrs, symbol);
 }
 
 int KeptStaticLayer(Game& game, KeptDrawAnswers& kept) {
@@ -303,8 +309,9 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     Game& game = self.game;
     const Settings& settings = *column.settings;
     const int reel = column.reel;
-    SymbolDrawInfo modified;
-    const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
+    // Made only for a layer that modifies the info.
+    std::optional<SymbolDrawInfo> modified;
+    const SymbolDrawInfo& info = self.ModifySymbolInfo ? ModifiedDrawInfo(self, symbol, modified.emplace()) : DrawInfo(self, symbol);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
@@ -369,26 +376,15 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
         for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
 }
 
-// Through the caller's cells, or the reel's own.
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y, bool edges,
-                ColumnCells* through) {
-    const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    std::optional<ColumnCells> own;
-    ColumnCells& cells = through ? *through : own.emplace(self, record.reelIndex);
-    ForEachCell(visible, above, below, edgeSegments, edges,
+void DrawColumn(Reel& self, const Column& visible, const Column& above, const Column& below, double y, bool edges, ColumnCells& cells) {
+    ForEachCell(visible, above, below, self.GetTopAndBottomSegment(visible), edges,
                 [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
 }
 
-void DrawThrough(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* through) {
-    if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), through);
-    const double y = self.CalculateOffset(record);
-    if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record, visible, above, below, y, true, through);
-}
-
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
-    DrawThrough(self, record, visible, above, below, nullptr);
+    if (record.isDisabled) return;
+    ColumnCells cells(self, record.reelIndex);
+    DrawReel(self, record, visible, above, below, cells);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
@@ -774,12 +770,12 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
     : reel_(reel), reelNumber_(reelNumber), bare_(AskColumn(reel, reelNumber, true)) {}
 
-// The reels drawn before may have spun since the column was asked, and moved what it was asked under.
+// The reels placed before may have spun since the column was asked: a landing may write the layout or arm an anticipation.
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
-    if (Current(reel_, *bare_->kept))
-        AskShown(reel_, *bare_);
-    else
+    if (!Current(reel_, *bare_->kept))
         *bare_ = AskColumn(reel_, reelNumber_, true);
+    else if (bare_->kept->zoom)
+        bare_->zoomed = reel_.IsAnticipated(reelNumber_);
     firstSegment_ = firstSegment;
     bare_->window = window;
 }
@@ -797,8 +793,12 @@ bool DrawsStandardReels(const Reel& reel) {
     return reel.Draw.Is(Draw) && !reel.Draw.probe;
 }
 
-void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells) {
-    DrawThrough(reel, record, visible, above, below, &cells);
+void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells) {
+    if (record.isDisabled) return;
+    if (record.state == "Done") return DrawColumn(self, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
+    const double y = self.CalculateOffset(record);
+    if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
+    DrawColumn(self, visible, above, below, y, true, cells);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

@@ -171,6 +171,7 @@ public:
 
 private:
     Reel& reel_;
+    IndependentReel& earlier_;
     int displayReel_;
     std::optional<ColumnCells> cells_;
     // The pack's window getter, which answers the window of the cell placed last.
