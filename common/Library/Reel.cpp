@@ -151,10 +151,8 @@ bool Current(Reel& self, const KeptDrawAnswers& kept) {
     return kept.learnt && kept.generations == AnswersNow(self.game) && kept.stage == self.game.Stage.get();
 }
 
-KeptDrawAnswers& KeptAnswers(Reel& self) {
+void Learn(Reel& self, KeptDrawAnswers& kept) {
     Game& game = self.game;
-    KeptDrawAnswers& kept = self.keptAnswers;
-    if (Current(self, kept)) return kept;
     const Generations now = AnswersNow(game);
     const Tree& lyt = game.LYT;
     kept.generations = now, kept.stage = game.Stage.get(), kept.learnt = true;
@@ -166,6 +164,11 @@ KeptDrawAnswers& KeptAnswers(Reel& self) {
     kept.oversizedAboveBelow = lyt.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW");
     // Keeps its room, so that a layer's write in steady play does not allocate.
     std::fill(kept.oversized.begin(), kept.oversized.end(), -1);
+}
+
+KeptDrawAnswers& KeptAnswers(Reel& self) {
+    KeptDrawAnswers& kept = self.keptAnswers;
+    if (!Current(self, kept)) Learn(self, kept);
     return kept;
 }
 
