@@ -142,12 +142,18 @@ OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) 
 namespace {
 
 // None of them comes from the host's assets.
-KeptDrawAnswers& KeptAnswers(Reel& self) {
-    Game& game = self.game;
-    KeptDrawAnswers& kept = self.keptAnswers;
+Generations AnswersNow(Game& game) {
     host::Evaluator* const evaluator = game.host.evaluator;
-    const Generations now{.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
-    if (kept.learnt && kept.generations == now && kept.stage == game.Stage.get()) return kept;
+    return {.layout = Tree::Writes(), .symbols = evaluator ? evaluator->SymbolGeneration() : 0};
+}
+
+bool Current(Reel& self, const KeptDrawAnswers& kept) {
+    return kept.learnt && kept.generations == AnswersNow(self.game) && kept.stage == self.game.Stage.get();
+}
+
+void Learn(Reel& self, KeptDrawAnswers& kept) {
+    Game& game = self.game;
+    const Generations now = AnswersNow(game);
     const Tree& lyt = game.LYT;
     kept.generations = now, kept.stage = game.Stage.get(), kept.learnt = true;
     kept.cutoffTop = lyt.Number("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 0);
@@ -158,6 +164,11 @@ KeptDrawAnswers& KeptAnswers(Reel& self) {
     kept.oversizedAboveBelow = lyt.IsSet("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW");
     // Keeps its room, so that a layer's write in steady play does not allocate.
     std::fill(kept.oversized.begin(), kept.oversized.end(), -1);
+}
+
+KeptDrawAnswers& KeptAnswers(Reel& self) {
+    KeptDrawAnswers& kept = self.keptAnswers;
+    if (!Current(self, kept)) Learn(self, kept);
     return kept;
 }
 
@@ -165,14 +176,20 @@ bool KeepsAttrs(Game& game) {
     return game.Symbol && AttrAsksStage(*game.Symbol) && game.Stage && AsksEvaluatorForAttributes(*game.Stage);
 }
 
-// Attr's body asks the stage of a symbol that is not negative.
-bool Oversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
+bool AskOversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
     if (!keptAttrs) return game.Symbol->Attr(symbol, "Oversized");
     if (symbol < 0) return false;
     if (std::size_t(symbol) >= kept.oversized.size()) kept.oversized.resize(symbol + 1, -1);
-    signed char& known = kept.oversized[symbol];
-    if (known < 0) known = game.Stage->CheckSymbolAttr(symbol, "Oversized");
-    return known;
+    const bool oversized = game.Stage->CheckSymbolAttr(symbol, "Oversized");
+    kept.oversized[symbol] = oversized;
+    return oversized;
+}
+
+// Attr's body asks the stage of a symbol that is not negative; a known answer is read in line, as every cell asks it.
+inline bool Oversized(Game& game, KeptDrawAnswers& kept, bool keptAttrs, int symbol) {
+    if (keptAttrs && symbol >= 0 && std::size_t(symbol) < kept.oversized.size() && kept.oversized[symbol] >= 0)
+        return kept.oversized[symbol];
+    return AskOversized(game, kept, keptAttrs, symbol);
 }
 
 int KeptStaticLayer(Game& game, KeptDrawAnswers& kept) {
@@ -266,12 +283,12 @@ ColumnShared CellShared(Reel& self, int reel) {
     return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
 }
 
-// A kept column, asked at once but for what only its cells that show need, which its first such cell asks.
-ColumnShared AskColumn(Reel& self, int reel) {
+// A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
+// while the bare standard drawer draws it.
+ColumnShared AskColumn(Reel& self, int reel, bool straight) {
     ColumnShared column = CellShared(self, reel);
     if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
-    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && self.DrawSymbol.Is(DrawSymbolStandard))
-        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
+    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && straight) column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -279,7 +296,7 @@ ColumnShared AskColumn(Reel& self, int reel) {
 ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
     if (!column) return nullptr;
-    if (column->reel != reel) *column = AskColumn(self, reel);
+    if (column->reel != reel) *column = AskColumn(self, reel, self.DrawSymbol.Is(DrawSymbolStandard));
     return &*column;
 }
 
@@ -295,8 +312,9 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     Game& game = self.game;
     const Settings& settings = *column.settings;
     const int reel = column.reel;
-    SymbolDrawInfo modified;
-    const SymbolDrawInfo& info = ModifiedDrawInfo(self, symbol, modified);
+    // Made only for a layer that modifies the info.
+    std::optional<SymbolDrawInfo> modified;
+    const SymbolDrawInfo& info = self.ModifySymbolInfo ? ModifiedDrawInfo(self, symbol, modified.emplace()) : DrawInfo(self, symbol);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
@@ -361,20 +379,15 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
         for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
 }
 
-void DrawColumn(Reel& self, const SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y,
-                bool edges) {
-    const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    ColumnCells cells(self, record.reelIndex);
-    ForEachCell(visible, above, below, edgeSegments, edges,
+void DrawColumn(Reel& self, const Column& visible, const Column& above, const Column& below, double y, bool edges, ColumnCells& cells) {
+    ForEachCell(visible, above, below, self.GetTopAndBottomSegment(visible), edges,
                 [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, record, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
-    const double y = self.CalculateOffset(record);
-    if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record, visible, above, below, y, true);
+    ColumnCells cells(self, record.reelIndex);
+    DrawReel(self, record, visible, above, below, cells);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
@@ -751,14 +764,27 @@ const Module module{"Library/Reel", Load};
 }  // namespace
 
 ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
-    if (reel.DrawSymbol.Is(DrawSymbolStandard) && !reel.DrawSymbol.probe)
-        bare_ = AskColumn(reel, reelNumber);
+    if (IsStandardDrawer(reel.DrawSymbol))
+        bare_ = AskColumn(reel, reelNumber, true);
     else
         scope_.emplace(reel);
 }
 
+ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
+    : reel_(reel), reelNumber_(reelNumber), bare_(AskColumn(reel, reelNumber, true)) {}
+
+// The reels placed before may have spun since the column was asked: a landing may write the layout or arm an anticipation.
+void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
+    if (!Current(reel_, *bare_->kept))
+        *bare_ = AskColumn(reel_, reelNumber_, true);
+    else if (bare_->kept->zoom)
+        bare_->zoomed = reel_.IsAnticipated(reelNumber_);
+    firstSegment_ = firstSegment;
+    bare_->window = window;
+}
+
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
-    if (bare_) return DrawInColumn(reel_, *bare_, symbol, segment, 0, y, symbolOffset, false);
+    if (bare_) return DrawInColumn(reel_, *bare_, symbol, firstSegment_ + segment - 1, 0, y, symbolOffset, false);
     return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
 }
 
@@ -768,6 +794,22 @@ bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset
     // Summed as the drawer sums it, so that a cell on the window's edge is judged alike.
     const double top = y + (settings.Cell(reelNumber_, segment).y + symbolOffset * settings.symbolHeight);
     return top + DrawInfo(reel_, symbol).scaledheight > bare_->window->top && top < bare_->window->bottom;
+}
+
+bool IsStandardDrawer(const AnyHook& drawer) {
+    return drawer.Is(DrawSymbolStandard) && !drawer.probe;
+}
+
+bool DrawsStandardReels(const Reel& reel) {
+    return reel.Draw.Is(Draw) && !reel.Draw.probe;
+}
+
+void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells) {
+    if (record.isDisabled) return;
+    if (record.state == "Done") return DrawColumn(self, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
+    const double y = self.CalculateOffset(record);
+    if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
+    DrawColumn(self, visible, above, below, y, true, cells);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

@@ -331,6 +331,13 @@ private:
 class ColumnCells {
 public:
     ColumnCells(Reel& reel, int reelNumber);
+    // The column's cells drawn straight by the standard drawer whatever DrawSymbol is: for a reel model whose DrawSymbol
+    // only places its own reels' cells on the column (Place) before the bare standard drawer draws them, which it knows.
+    struct Straight {};
+    ColumnCells(Reel& reel, int reelNumber, Straight);
+    // The cells that follow are a reel's that begins at the column's `firstSegment`, clipped to `window` (asked of the reel's
+    // window getter at each cell when absent). Only for cells drawn straight.
+    void Place(int firstSegment, std::optional<YWindow> window);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // False only where the bare standard drawer would pass the cell by as lying wholly outside the window, asked without
     // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
@@ -340,10 +347,19 @@ public:
 private:
     Reel& reel_;
     int reelNumber_;
+    // Where Place puts segment 1.
+    int firstSegment_ = 1;
     // The column, while the bare standard drawer draws it; else the scope of the hook's calls.
     std::optional<ColumnShared> bare_;
     std::optional<ColumnDraw> scope_;
 };
+
+// Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
+bool IsStandardDrawer(const AnyHook& drawer);
+// Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
+bool DrawsStandardReels(const Reel& reel);
+// The library's Draw of a reel, its symbols drawn through `cells`.
+void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells);
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
 // offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.

@@ -445,6 +445,7 @@ bool Update(IndependentUpdate& self) {
             List<int>& visibleColumn = CellColumns::Sized(grid, reel, segments);
             List<int>& aboveColumn = CellColumns::Sized(grid.Above, reel, segments);
             List<int>& belowColumn = CellColumns::Sized(grid.Below, reel, segments);
+            DisplayReelCells drawn(*game.Reel, reel);
             for (int segment = 1; segment <= segments; ++segment) {
                 SpinRecord& cell = CellRecord(game, reel, segment);
                 CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
@@ -454,7 +455,7 @@ bool Update(IndependentUpdate& self) {
                     game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
                     cells.Store();
                 }
-                game.Reel->Draw(cell, visible, above, below);
+                drawn.Draw(cell, visible, above, below);
                 if (cell.smartReel) self.DrawSmartAnimation(cell.reelIndex);
             }
         }

@@ -161,6 +161,23 @@ DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
 // draw it as independent_DrawSymbol would.
 bool DrawsByDisplayCell(const Reel& reel);
 
+// Draws the cells of a display reel in an update, each spun as a reel of its own, as the reel's Draw would one by one: while
+// Draw, DrawSymbol and the numbering keep the library's and the pack's bodies and the drawer under the pack's is the bare
+// standard one, the display reel's column is asked once and each symbol is drawn straight at its display cell.
+class DisplayReelCells {
+public:
+    DisplayReelCells(Reel& reel, int displayReel);
+    void Draw(SpinRecord& cell, Column& visible, Column& above, Column& below);
+
+private:
+    Reel& reel_;
+    IndependentReel& earlier_;
+    int displayReel_;
+    std::optional<ColumnCells> cells_;
+    // The pack's window getter, which answers the window of the cell placed last.
+    bool placedWindow_ = false;
+};
+
 // The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.
 struct IndependentSpin : Extension<Spin> {
     HOOK(independent_CheckReelsForReplay, bool());

@@ -96,4 +96,21 @@ DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
 bool DrawsByDisplayCell(const Reel& reel) {
     return reel.DrawSymbol.Is(&DrawSymbol) && !reel.DrawSymbol.probe;
 }
+
+DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), earlier_(Earlier(reel)), displayReel_(displayReel) {
+    if (!earlier_.updating || !DrawsStandardReels(reel) || !DrawsByDisplayCell(reel) ||
+        !IsStandardDrawer(earlier_.independent_DrawSymbol) || !NumbersDownEachReel(*earlier_.updating))
+        return;
+    cells_.emplace(reel, displayReel, ColumnCells::Straight{});
+    placedWindow_ = reel.GetYWindow.Is(&GetYWindow);
+}
+
+// DrawSymbol would place each symbol of the cell: its segments lie one under another from the first's display cell.
+void DisplayReelCells::Draw(SpinRecord& cell, Column& visible, Column& above, Column& below) {
+    if (!cells_ || cell.isDisabled) return reel_.Draw(cell, visible, above, below);
+    const DisplayCell first = Place(reel_, earlier_, *earlier_.updating, cell.reelIndex, 1);
+    if (first.reel != displayReel_) return reel_.Draw(cell, visible, above, below);
+    cells_->Place(first.segment, placedWindow_ ? std::optional(earlier_.window) : std::nullopt);
+    DrawReel(reel_, cell, visible, above, below, *cells_);
+}
 }  // namespace rw

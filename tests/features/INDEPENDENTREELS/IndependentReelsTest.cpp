@@ -130,6 +130,33 @@ TEST(IndependentReelsTest, TheReelsTakeAnUpdatesStageForItsLengthAlone) {
     EXPECT_EQ(edges(), std::pair(1, 3));
 }
 
+// While the drawer under the pack's is the bare standard one, an update draws each display reel's cells straight: it draws
+// what a wrapped drawer draws symbol by symbol, a layer's change of the layout as a cell lands in mid-update included.
+TEST(IndependentReelsTest, AnUpdateDrawsItsCellsStraightAsTheDrawerWould) {
+    const auto sprites = [](bool wrapped) {
+        Independent play;
+        Reel& reel = *play.game().Reel;
+        IndependentReel& earlier = reel.Ext<IndependentReel>();
+        EXPECT_FALSE(IsStandardDrawer(reel.DrawSymbol));
+        EXPECT_TRUE(IsStandardDrawer(earlier.independent_DrawSymbol));
+        if (wrapped) {
+            earlier.independent_DrawSymbol.Wrap([](Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment,
+                                                   double x, double y, double offset,
+                                                   bool noClip) { return previous(self, symbol, reel, segment, x, y, offset, noClip); });
+            EXPECT_FALSE(IsStandardDrawer(earlier.independent_DrawSymbol));
+        }
+        play.game().Event->Register("ReelSpinnerBounceDown", Callback::Capturing([](Game& game, const EventArgs& event) {
+                                        if (event.p1.Number() == 8) game.LYT.Set("LAYERS.SymbolStatic", -12);
+                                    }));
+        play.Land("smart");
+        return play.Lines({"draw", ".sprite"});
+    };
+    const std::vector<std::string> straight = sprites(false);
+    EXPECT_EQ(straight, sprites(true));
+    EXPECT_TRUE(
+        std::any_of(straight.begin(), straight.end(), [](const std::string& line) { return line.find(" -12 ") != std::string::npos; }));
+}
+
 // Each cell lands on its own stop, with its strip's neighbours beside it; a reel's stop delay adds advances, not stops.
 TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     Independent play;
