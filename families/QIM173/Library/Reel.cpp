@@ -71,7 +71,6 @@ struct HalfScene {
         const Settings* settings = nullptr;
         BlockSymbol* blocks = nullptr;
         BlockShared shared;
-        IndependentReel* earlier = nullptr;
         IndependentSpinner* spinner = nullptr;
         // The reel's drawer and the pack's cell drawer keep their bodies, so that a half's symbols are drawn straight.
         bool direct = false;
@@ -109,7 +108,6 @@ struct HalfScene {
                         .settings = &ActiveSettings(game),
                         .blocks = &blocks,
                         .shared = blocks.Shared(game),
-                        .earlier = &earlier,
                         .keptKeys = blocks.KeepsSpriteObj()};
         if (!common->independent) return *common;
         common->spinner = &IndependentSpinnerOf(game);
