@@ -157,6 +157,9 @@ struct IndependentReel : Extension<Reel> {
 // What DrawSymbol does on an independent stage before it draws through independent_DrawSymbol: it finds the display cell of
 // an independent reel's segment and clips the reel to that independent reel's cells.
 DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
+// The clip that PlaceOnDisplay gives the reel, for a drawer that knows the display cell of the independent reel's first
+// segment (as the spinner's `updateCells` give it while NumbersDownEachReel holds).
+void ClipToIndependentReel(Reel& reel, const IndependentSpinner& spinner, DisplayCell first);
 // Whether DrawSymbol keeps the pack's body, unwatched: a drawer of many cells may then place each with PlaceOnDisplay and
 // draw it as independent_DrawSymbol would.
 bool DrawsByDisplayCell(const Reel& reel);

@@ -71,7 +71,6 @@ struct HalfScene {
         const Settings* settings = nullptr;
         BlockSymbol* blocks = nullptr;
         BlockShared shared;
-        IndependentReel* earlier = nullptr;
         IndependentSpinner* spinner = nullptr;
         // The reel's drawer and the pack's cell drawer keep their bodies, so that a half's symbols are drawn straight.
         bool direct = false;
@@ -109,7 +108,6 @@ struct HalfScene {
                         .settings = &ActiveSettings(game),
                         .blocks = &blocks,
                         .shared = blocks.Shared(game),
-                        .earlier = &earlier,
                         .keptKeys = blocks.KeepsSpriteObj()};
         if (!common->independent) return *common;
         common->spinner = &IndependentSpinnerOf(game);
@@ -210,9 +208,10 @@ public:
         : reel_(reel), independentReel_(independentReel), scene_(reel.Ext<HalfScene>()), common_(scene_.Learn(reel)) {
         if (!common_.direct) return;
         const Settings& settings = *common_.settings;
+        const DisplayCell first = PlaceFirst(reel, independentReel);
+        const DisplayCell second = common_.downward ? DisplayCell{first.reel, first.segment + 1} : PlaceOnDisplay(reel, independentReel, 2);
         for (int k = 0; k < 2; ++k) {
-            const DisplayCell cell = k > 0 && common_.downward ? DisplayCell{cells_[0].reel, cells_[0].segment + 1}
-                                                               : PlaceOnDisplay(reel, independentReel, k + 1);
+            const DisplayCell& cell = k > 0 ? second : first;
             cells_[k] = {.reel = cell.reel,
                          .segment = cell.segment,
                          .point = &settings.Cell(cell.reel, cell.segment),
@@ -245,6 +244,16 @@ public:
     }
 
 private:
+    // The display cell of the half's first segment, where PlaceOnDisplay puts it: found in the update's numbering while the
+    // spinner keeps the pack's.
+    DisplayCell PlaceFirst(Reel& reel, int independentReel) const {
+        const IndependentSpinner& spinner = *common_.spinner;
+        const DisplayCell* const first = common_.downward ? spinner.updateCells.Find(independentReel) : nullptr;
+        if (!first) return PlaceOnDisplay(reel, independentReel, 1);
+        ClipToIndependentReel(reel, spinner, *first);
+        return *first;
+    }
+
     // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
     struct Cell {
         int reel = 1, segment = 1;

@@ -23,12 +23,16 @@ bool OnCells(Reel& self, IndependentReel& earlier) {
     return earlier.updating || IsIndependentStage(self.game);
 }
 
+void Clip(Reel& self, IndependentReel& earlier, const IndependentSpinner& spinner, DisplayCell first) {
+    const Settings& settings = ActiveSettings(self.game);
+    const double top = settings.Cell(first.reel, first.segment).y;
+    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+}
+
 // A cell of an independent reel placed on its display cell, its window set to that cell's.
 DisplayCell Place(Reel& self, IndependentReel& earlier, IndependentSpinner& spinner, int reel, int segment) {
     const DisplayCell cell = spinner.GetDispReelAndSegment(reel, segment);
-    const Settings& settings = ActiveSettings(self.game);
-    const double top = settings.Cell(cell.reel, cell.segment - segment + 1).y;
-    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    Clip(self, earlier, spinner, {cell.reel, cell.segment - segment + 1});
     return cell;
 }
 
@@ -91,6 +95,10 @@ const Module module{"Library/Reel", Load};
 DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
     IndependentReel& earlier = Earlier(reel);
     return Place(reel, earlier, earlier.updating ? *earlier.updating : IndependentSpinnerOf(reel.game), independentReel, segment);
+}
+
+void ClipToIndependentReel(Reel& reel, const IndependentSpinner& spinner, DisplayCell first) {
+    Clip(reel, Earlier(reel), spinner, first);
 }
 
 bool DrawsByDisplayCell(const Reel& reel) {

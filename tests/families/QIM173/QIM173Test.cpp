@@ -340,41 +340,41 @@ TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMo
     }
 }
 
-// The layers, sprites and keys of the symbols drawn are kept from frame to frame: what the host declares between two frames
-// must show at the next, spinning and at rest.
+// What the symbols drawn by the spinner and at rest learn is kept from frame to frame: what the host declares between two
+// frames must show at the next.
 TEST_F(QIM173Test, TheSymbolsDrawnFollowTheHostsAnswersFromFrameToFrame) {
     game.LYT.Set("LAYERS.OversizedStatic", Tree("40"));
     const int staticLayer = BlockSymbolOf(game).Shared(game).staticLayer;
-    // The layers that the symbol M1 was drawn on since the last look.
-    const auto layersOfM1 = [this] {
+    Show(Plain());
+    // The layers of the draws of the symbol M1 in a frame of the spinner, by the resting top half of column 3.
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    record->reelIndex = 3;
+    record->state = "Done";
+    Column above{9}, below{9};
+    const auto spinnerLayersOfM1 = [&] {
+        testHost.log.clear();
+        {
+            const UpdateShape shape(game);
+            const HalfUpdate halves(game);
+            game.Reel->Draw(*record, game.MainUtility->VisibleSymbols[3], above, below);
+        }
         std::set<std::string> layers;
         for (const std::string& line : testHost.log.Starting("Main.DrawSprite M1 ")) layers.insert(line.substr(line.rfind(' ') + 1));
-        testHost.log.clear();
         return layers;
     };
-    const auto frame = [this] {
-        testHost.now += 0.1;
-        game.Event->Update();
-    };
-    testHost.randoms = {0.0};
-    game.Event->Trigger("Mainspin:Start");
-    testHost.log.clear();
-    frame();
-    EXPECT_EQ(layersOfM1(), std::set<std::string>{Cat(staticLayer)});
+    EXPECT_EQ(spinnerLayersOfM1(), std::set<std::string>{Cat(staticLayer)});
     testHost.attributes[3] = "Oversized";
-    frame();
-    EXPECT_EQ(layersOfM1(), std::set<std::string>{"40"});
+    EXPECT_EQ(spinnerLayersOfM1(), std::set<std::string>{"40"});
 
-    Show(Plain());
-    const auto restingCells = [this] {
+    const auto restingCellsOfM1 = [this] {
         testHost.log.clear();
         game.MainUtility->DrawSymbols();
         return testHost.log.Starting("Main.DrawSprite M1 ").size();
     };
     testHost.main.sprites.erase("M1");
-    EXPECT_EQ(restingCells(), 0);
+    EXPECT_EQ(restingCellsOfM1(), 0);
     testHost.main.sprites.insert("M1");
-    EXPECT_EQ(restingCells(), 4) << "once the host has the sprite";
+    EXPECT_EQ(restingCellsOfM1(), 4) << "once the host has the sprite";
 }
 
 TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
